@@ -1,0 +1,39 @@
+# The two commands a fresh machine needs: `make run` and `make test`.
+# Each installs the missing Debian packages first.
+
+JOBS        ?= $(shell nproc)
+ARGS        ?=
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps run test tsan bench fuzz clean
+
+deps:
+	@scripts/install-deps
+
+run: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target client -j $(JOBS)
+	@build/release/apps/client/client $(ARGS)
+
+test: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) -LE fuzz
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@scripts/run-benchmarks build/release
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,34 @@
+// The headless game client.
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+  CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};
+  app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
+
+  std::string server;
+  int rounds = 3;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir = "build/client-data";
+  std::string logLevel = "Error";
+  app.add_option("--server", server, "Game server URL (default: start the local server in-process on a free loopback port)");
+  app.add_option("--rounds", rounds, "Fishing rounds to play")->check(CLI::NonNegativeNumber);
+  app.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; },
+                                    "Seed of the engine random generator (default: drawn at start)");
+  app.add_option("--data-dir", dataDir, "Persistent data folder (preferences, downloaded balance store)");
+  app.add_option("--log-level", logLevel, "Log level: None, Debug, Info, Warn, Error, Fatal, All")
+      ->check(CLI::IsMember({"None", "Debug", "Info", "Warn", "Error", "Fatal", "All"}));
+  CLI11_PARSE(app, argc, argv);
+
+  std::cout << "client " << CLIENT_VERSION << "\n";
+  std::cout << "server: " << (server.empty() ? "embedded local server on a free loopback port" : server) << "\n"
+            << "rounds: " << rounds << "\n"
+            << "seed: " << (seedGiven ? std::to_string(seed) : std::string("drawn at start")) << "\n"
+            << "data dir: " << dataDir << "\n"
+            << "log level: " << logLevel << "\n";
+  std::cout << "Start-up and play are not built yet: this build stops after reading its options.\n";
+  return 0;
+}

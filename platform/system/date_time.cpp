@@ -1,0 +1,187 @@
+#include "platform/system/date_time.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/system/device_clock.h"
+#include "platform/system/exceptions.h"
+
+namespace platform {
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+constexpr int64_t kDaysTo1970 = -DaysFromCivil(1, 1, 1);
+
+std::string TwoDigits(int v) { return fmt::format("{:02}", v); }
+
+}  // namespace
+
+std::string TimeSpan::ToString() const {
+  const bool negative = Ticks < 0;
+  const uint64_t abs = negative ? 0 - static_cast<uint64_t>(Ticks) : static_cast<uint64_t>(Ticks);
+  const uint64_t days = abs / TicksPerDay;
+  const uint64_t rest = abs % TicksPerDay;
+  std::string text = negative ? "-" : "";
+  if (days) text += fmt::format("{}.", days);
+  text += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60,
+                      rest / TicksPerSecond % 60);
+  if (const uint64_t fraction = rest % TicksPerSecond) text += fmt::format(".{:07}", fraction);
+  return text;
+}
+
+bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DateTime::DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw ArgumentOutOfRangeException("month");
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+int64_t DateTime::DateToTicks(int year, int month, int day) {
+  if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("year");
+  if (day < 1 || day > DaysInMonth(year, month)) throw ArgumentOutOfRangeException("day");
+  return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970) *
+         TimeSpan::TicksPerDay;
+}
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind)
+    : kind_(kind) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    throw ArgumentOutOfRangeException({}, "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+  if (millisecond < 0 || millisecond > 999) throw ArgumentOutOfRangeException("millisecond");
+  ticks_ = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+}
+
+void DateTime::Civil(int& year, int& month, int& day) const {
+  const int64_t z = ticks_ / TimeSpan::TicksPerDay - kDaysTo1970 + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (month <= 2));
+}
+
+int DateTime::Year() const { int y, m, d; Civil(y, m, d); return y; }
+int DateTime::Month() const { int y, m, d; Civil(y, m, d); return m; }
+int DateTime::Day() const { int y, m, d; Civil(y, m, d); return d; }
+
+DateTime DateTime::AddMilliseconds(double ms) const {
+  const double ticks = ms * static_cast<double>(TimeSpan::TicksPerMillisecond);
+  if (!(std::fabs(ticks) <= static_cast<double>(MaxTicks))) throw ArgumentOutOfRangeException("value");
+  const int64_t result = ticks_ + static_cast<int64_t>(ticks);
+  if (result < 0 || result > MaxTicks)
+    throw ArgumentOutOfRangeException("value", "The added or subtracted value results in an un-representable DateTime.");
+  return DateTime(result, kind_);
+}
+
+DateTime DateTime::ToUniversalTime() const {
+  if (kind_ == DateTimeKind::Utc) return *this;
+  // Local to UTC: the offset in force at (approximately) that instant.
+  const TimeSpan offset = DeviceClock::Current().LocalOffset(ticks_);
+  return DateTime(ticks_ - offset.Ticks, DateTimeKind::Utc);
+}
+
+DateTime DateTime::ToLocalTime() const {
+  if (kind_ == DateTimeKind::Local) return *this;
+  const TimeSpan offset = DeviceClock::Current().LocalOffset(ticks_);
+  return DateTime(ticks_ + offset.Ticks, DateTimeKind::Local);
+}
+
+std::string DateTime::ToRoundTripString() const { return ToString("O"); }
+
+std::string DateTime::ToString() const { return ToString("G"); }
+
+std::string DateTime::ToString(std::string_view format) const {
+  if (format == "O" || format == "o") format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+  else if (format == "s") format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+  else if (format == "u") format = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+  else if (format.empty() || format == "G") format = "MM/dd/yyyy HH:mm:ss";
+  else if (format == "d") format = "MM/dd/yyyy";
+  else if (format == "T") format = "HH:mm:ss";
+
+  int year, month, day;
+  Civil(year, month, day);
+  std::string out;
+  size_t i = 0;
+  auto run = [&](char c) {
+    size_t n = 1;
+    while (i + n < format.size() && format[i + n] == c) ++n;
+    return n;
+  };
+  while (i < format.size()) {
+    const char c = format[i];
+    size_t n = 1;
+    switch (c) {
+      case 'y':
+        n = run(c);
+        out += n <= 2 ? fmt::format("{:0{}}", year % 100, n) : fmt::format("{:0{}}", year, n);
+        break;
+      case 'M': n = run(c); out += n == 1 ? std::to_string(month) : TwoDigits(month); break;
+      case 'd': n = run(c); out += n == 1 ? std::to_string(day) : TwoDigits(day); break;
+      case 'H': n = run(c); out += n == 1 ? std::to_string(Hour()) : TwoDigits(Hour()); break;
+      case 'h': {
+        n = run(c);
+        const int h12 = Hour() % 12 == 0 ? 12 : Hour() % 12;
+        out += n == 1 ? std::to_string(h12) : TwoDigits(h12);
+        break;
+      }
+      case 'm': n = run(c); out += n == 1 ? std::to_string(Minute()) : TwoDigits(Minute()); break;
+      case 's': n = run(c); out += n == 1 ? std::to_string(Second()) : TwoDigits(Second()); break;
+      case 't': n = run(c); out += (Hour() < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2); break;
+      case 'f':
+      case 'F': {
+        n = run(c);
+        if (n > 7) throw FormatException();
+        std::string digits = fmt::format("{:07}", ticks_ % TimeSpan::TicksPerSecond).substr(0, n);
+        if (c == 'F') {
+          while (!digits.empty() && digits.back() == '0') digits.pop_back();
+          // A trailing "." before an empty F fraction is dropped, as the round-trip parsers expect.
+          if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
+        }
+        out += digits;
+        break;
+      }
+      case 'K':
+        if (kind_ == DateTimeKind::Utc) {
+          out += 'Z';
+        } else if (kind_ == DateTimeKind::Local) {
+          const int64_t off = DeviceClock::Current().LocalOffset(ticks_).Ticks;
+          const int64_t mins = (off < 0 ? -off : off) / TimeSpan::TicksPerMinute;
+          out += fmt::format("{}{:02}:{:02}", off < 0 ? '-' : '+', mins / 60, mins % 60);
+        }
+        break;
+      case '\'':
+      case '"': {
+        const size_t end = format.find(c, i + 1);
+        if (end == std::string_view::npos) throw FormatException("Cannot find a matching quote character.");
+        out.append(format.substr(i + 1, end - i - 1));
+        n = end - i + 1;
+        break;
+      }
+      case '\\':
+        if (i + 1 >= format.size()) throw FormatException();
+        out += format[i + 1];
+        n = 2;
+        break;
+      default: out += c; break;
+    }
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace platform

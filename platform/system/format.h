@@ -1,0 +1,121 @@
+#pragma once
+// Composite format texts as the game writes them: "{0}", "{1:O}", "{0:0.##}",
+// "{0,-8:N0}", "{{" and "}}" for literal braces. Invariant culture: a point as
+// decimal separator, a comma for groups, whatever the process locale.
+//
+// FormatArg is a non-owning view of one argument: build the argument list in
+// the call that formats it (the logging facade does), never store it.
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/system/date_time.h"
+
+namespace platform {
+
+class FormatArg;
+
+template <class T>
+concept HasMemberToString = requires(const T& v) {
+  { v.ToString() } -> std::convertible_to<std::string>;
+};
+// A free ToString(v) found by argument-dependent lookup (enum declarations give one).
+template <class T>
+concept HasFreeToString = requires(const T& v) {
+  { ToString(v) } -> std::convertible_to<std::string>;
+};
+
+class FormatArg {
+ public:
+  enum class Kind : uint8_t { Null, Bool, Int, UInt, Float, Double, Text, Date, Span, Custom };
+
+  FormatArg() = default;
+  FormatArg(std::nullptr_t) {}
+  FormatArg(bool v) : kind_(Kind::Bool) { u_.i = v; }
+  FormatArg(char v) : kind_(Kind::Text), text_(&charStore_, 1), charStore_(v) {}
+  template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+  FormatArg(T v) {
+    if constexpr (std::is_signed_v<T>) { kind_ = Kind::Int; u_.i = v; }
+    else { kind_ = Kind::UInt; u_.u = v; }
+  }
+  FormatArg(float v) : kind_(Kind::Float) { u_.f = v; }
+  FormatArg(double v) : kind_(Kind::Double) { u_.d = v; }
+  FormatArg(const char* v) : kind_(v ? Kind::Text : Kind::Null), text_(v ? v : "") {}
+  FormatArg(std::string_view v) : kind_(Kind::Text), text_(v) {}
+  FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
+  FormatArg(const DateTime& v) : kind_(Kind::Date), date_(v) {}
+  FormatArg(const TimeSpan& v) : kind_(Kind::Span) { u_.i = v.Ticks; }
+  FormatArg(const std::exception& e) : kind_(Kind::Custom), ptr_(&e), fn_(&ExceptionText) {}
+  FormatArg(const std::exception_ptr& e) : kind_(e ? Kind::Custom : Kind::Null), ptr_(&e), fn_(&ExceptionPtrText) {}
+
+  template <class T>
+    requires(HasMemberToString<T> && !std::derived_from<T, std::exception> &&
+             !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan>)
+  FormatArg(const T& v)
+      : kind_(Kind::Custom), ptr_(&v), fn_([](const void* p) -> std::string { return static_cast<const T*>(p)->ToString(); }) {}
+
+  template <class T>
+    requires(!HasMemberToString<T> && HasFreeToString<T> && !std::is_arithmetic_v<T>)
+  FormatArg(const T& v)
+      : kind_(Kind::Custom), ptr_(&v), fn_([](const void* p) -> std::string { return ToString(*static_cast<const T*>(p)); }) {}
+
+  template <class T>
+  FormatArg(const std::optional<T>& v) : FormatArg(v ? FormatArg(*v) : FormatArg()) {}
+  template <class T>
+  FormatArg(const std::shared_ptr<T>& v) : FormatArg(v ? FormatArg(*v) : FormatArg()) {}
+
+  FormatArg(const FormatArg& o) { *this = o; }
+  FormatArg& operator=(const FormatArg& o);
+
+  Kind kind() const { return kind_; }
+  // The argument's text for a format specification ("" for the default form).
+  std::string Format(std::string_view spec = {}) const;
+
+ private:
+  static std::string ExceptionText(const void* p);
+  static std::string ExceptionPtrText(const void* p);
+
+  Kind kind_ = Kind::Null;
+  union {
+    int64_t i;
+    uint64_t u;
+    float f;
+    double d;
+  } u_{};
+  std::string_view text_;
+  char charStore_ = 0;
+  DateTime date_;
+  const void* ptr_ = nullptr;
+  std::string (*fn_)(const void*) = nullptr;
+};
+
+// Fills the numbered placeholders of `format` with `args`. A malformed text or
+// an index without an argument throws FormatException.
+std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
+
+template <class... Args>
+std::string FormatText(std::string_view format, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+  return FormatComposite(format, std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+// Number forms shared with the rest of the code.
+// Standard (N, F, D, X, G, P, E, R) and custom ("0.##", "#,0", "00") numeric
+// specifications; custom patterns round half away from zero, as the game's
+// texts expect.
+std::string FormatNumber(double value, std::string_view spec, bool isFloat = false);
+std::string FormatInteger(int64_t value, std::string_view spec);
+std::string FormatUnsigned(uint64_t value, std::string_view spec);
+
+// Shortest text that reads back to the same value ("1.5", "0.1", "1E+20").
+std::string DoubleToString(double value);
+std::string FloatToString(float value);
+
+}  // namespace platform
