@@ -1,0 +1,59 @@
+#include "libs/foundation/custom_random.h"
+
+#include <mutex>
+#include <random>
+
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::Common {
+namespace {
+
+struct Generator {
+  std::mutex mutex;
+  std::mt19937_64 engine{std::random_device{}()};
+};
+
+Generator& Shared() {
+  static Generator generator;
+  return generator;
+}
+
+// Uniform in [0, bound) without modulo bias; bound > 0.
+uint64_t Below(std::mt19937_64& engine, uint64_t bound) {
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
+  uint64_t x;
+  do x = engine();
+  while (x >= limit);
+  return x % bound;
+}
+
+}  // namespace
+
+int32_t CustomRandom::RandomRange(int32_t min, int32_t max) {
+  if (min > max) throw platform::ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
+  if (min == max) return min;
+  auto& g = Shared();
+  std::lock_guard lock(g.mutex);
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  return static_cast<int32_t>(min + static_cast<int64_t>(Below(g.engine, span)));
+}
+
+uint32_t CustomRandom::RandomRange(uint32_t min, uint32_t max) {
+  return static_cast<uint32_t>(RandomRange(static_cast<int32_t>(min), static_cast<int32_t>(max)));
+}
+
+double CustomRandom::RandomRange(double min, double max) { return min + (max - min) * RandomRange(); }
+
+double CustomRandom::RandomRange() {
+  auto& g = Shared();
+  std::lock_guard lock(g.mutex);
+  return static_cast<double>(g.engine() >> 11) * 0x1.0p-53;
+}
+
+void CustomRandom::Reseed(uint64_t seed) {
+  auto& g = Shared();
+  std::lock_guard lock(g.mutex);
+  g.engine.seed(seed);
+}
+
+}  // namespace Orvendal::Common

@@ -1,0 +1,66 @@
+#include "platform/engine/engine_random.h"
+
+#include <random>
+
+namespace platform::engine {
+namespace {
+
+struct State {
+  uint32_t s[4];
+};
+
+State Seeded(uint32_t seed) {
+  State st{};
+  st.s[0] = seed;
+  for (int i = 1; i < 4; ++i) st.s[i] = 1812433253u * (st.s[i - 1] ^ (st.s[i - 1] >> 30)) + static_cast<uint32_t>(i);
+  return st;
+}
+
+State& Current() {
+  static State state = Seeded(std::random_device{}());
+  return state;
+}
+
+}  // namespace
+
+void Random::InitState(int32_t seed) { Current() = Seeded(static_cast<uint32_t>(seed)); }
+
+uint32_t Random::Next() {
+  uint32_t* s = Current().s;
+  uint32_t t = s[0] ^ (s[0] << 11);
+  s[0] = s[1];
+  s[1] = s[2];
+  s[2] = s[3];
+  s[3] = s[3] ^ (s[3] >> 19) ^ t ^ (t >> 8);
+  return s[3];
+}
+
+uint32_t Random::Below(uint32_t bound) {
+  // Lemire's multiply-and-reject.
+  uint64_t m = uint64_t{Next()} * bound;
+  auto low = static_cast<uint32_t>(m);
+  if (low < bound) {
+    const uint32_t threshold = (0u - bound) % bound;
+    while (low < threshold) {
+      m = uint64_t{Next()} * bound;
+      low = static_cast<uint32_t>(m);
+    }
+  }
+  return static_cast<uint32_t>(m >> 32);
+}
+
+int32_t Random::Range(int32_t min, int32_t maxExclusive) {
+  if (min == maxExclusive) return min;
+  // Offsets in unsigned arithmetic: the span of two int32 bounds fits 32 bits.
+  if (min < maxExclusive)
+    return static_cast<int32_t>(static_cast<uint32_t>(min) +
+                                Below(static_cast<uint32_t>(maxExclusive) - static_cast<uint32_t>(min)));
+  return static_cast<int32_t>(static_cast<uint32_t>(min) -
+                              Below(static_cast<uint32_t>(min) - static_cast<uint32_t>(maxExclusive)));
+}
+
+float Random::value() { return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f; }
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+}  // namespace platform::engine
