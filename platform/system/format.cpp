@@ -1,5 +1,6 @@
 #include "platform/system/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -154,10 +155,50 @@ std::string ApplyCustom(const CustomPattern& p, bool negative, std::string intDi
   return out;
 }
 
-std::string CustomDouble(double value, std::string_view spec) {
+// Custom patterns see a value as the runtime does: first rounded to 15
+// significant digits (7 for a float), then cut to the pattern's decimals with
+// a first dropped digit of 5 or more rounding away from zero; so 1.005 with
+// "0.##" gives 1.01 although its binary value lies just below.
+std::string CustomFixedDigits(double absValue, int decimals, bool isFloat) {
+  if (absValue == 0) return FixedDigits(0, decimals);
+  const int significant = isFloat ? 7 : 15;
+  const std::string sci = fmt::format("{:.{}e}", absValue, significant - 1);
+  const size_t e = sci.find('e');
+  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+  const int exponent = std::stoi(sci.substr(e + 1));
+  // Plain decimal text of digits * 10^(exponent - significant + 1).
+  std::string intDigits, fracDigits;
+  if (exponent >= 0) {
+    if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+      intDigits = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+      intDigits = digits.substr(0, static_cast<size_t>(exponent) + 1);
+      fracDigits = digits.substr(static_cast<size_t>(exponent) + 1);
+    }
+  } else {
+    intDigits = "0";
+    fracDigits = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  }
+  const size_t keep = static_cast<size_t>(decimals);
+  const bool up = fracDigits.size() > keep && fracDigits[keep] >= '5';
+  fracDigits.resize(keep, '0');
+  std::string text = keep ? intDigits + "." + fracDigits : intDigits;
+  if (up) {
+    size_t i = text.size();
+    while (i-- > 0) {
+      if (text[i] == '.') continue;
+      if (text[i] != '9') { ++text[i]; break; }
+      text[i] = '0';
+    }
+    if (i == static_cast<size_t>(-1)) text.insert(0, "1");
+  }
+  return text;
+}
+
+std::string CustomDouble(double value, std::string_view spec, bool isFloat) {
   const CustomPattern p = ParseCustom(spec);
   if (p.percent) value *= 100.0;
-  const std::string fixed = FixedDigits(std::fabs(value), p.maxFrac);
+  const std::string fixed = CustomFixedDigits(std::fabs(value), p.maxFrac, isFloat);
   const size_t point = fixed.find('.');
   std::string intDigits = fixed.substr(0, point);
   std::string fracDigits = point == std::string::npos ? "" : fixed.substr(point + 1);
@@ -182,8 +223,8 @@ std::string SignedFixed(double value, int decimals, bool group) {
 }  // namespace
 
 namespace {
-// Shortest round-trip digits in the runtime's layout: plain inside
-// [1e-5, 1e15), else "d.dddE+XX".
+// Shortest round-trip digits in the runtime's layout: plain from 1e-4 up to
+// an exponent below max(digit count, 15) (7 for a float), else "d.dddE+XX".
 template <class T>
 std::string ShortestText(T value) {
   if (!std::isfinite(value)) return NonFinite(value);
@@ -200,7 +241,8 @@ std::string ShortestText(T value) {
   int exponent = 0;
   std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
   std::string out = negative ? "-" : "";
-  if (exponent < -5 || exponent >= 15) {
+  const int plainDigits = std::max(static_cast<int>(digits.size()), std::is_same_v<T, float> ? 7 : 15);
+  if (exponent < -4 || exponent >= plainDigits) {
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
     out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
@@ -224,7 +266,7 @@ std::string FormatNumber(double value, std::string_view spec, bool isFloat) {
   int precision;
   if (!ParseStandard(spec, letter, precision)) {
     if (spec.empty()) return isFloat ? FloatToString(static_cast<float>(value)) : DoubleToString(value);
-    return CustomDouble(value, spec);
+    return CustomDouble(value, spec, isFloat);
   }
   switch (letter) {
     case 'N': case 'n': return SignedFixed(value, precision < 0 ? 2 : precision, true);
