@@ -1,0 +1,107 @@
+#include "platform/async/task.h"
+
+#include "platform/async/error_sink.h"
+#include "platform/async/main_thread.h"
+#include "platform/async/scheduler.h"
+
+namespace platform::async::detail {
+namespace {
+
+// Owns a coroutine handle on its way to the main thread; a queue torn down
+// before it ran destroys the coroutine instead of leaking it.
+struct PostedResume {
+  std::coroutine_handle<> handle;
+  explicit PostedResume(std::coroutine_handle<> h) : handle(h) {}
+  PostedResume(const PostedResume&) = delete;
+  ~PostedResume() {
+    if (handle) handle.destroy();
+  }
+  void Resume() { std::exchange(handle, {}).resume(); }
+};
+
+void Run(Continuation& continuation) {
+  if (continuation.coroutine) {
+    continuation.coroutine.resume();
+    return;
+  }
+  try {
+    continuation.action();
+  } catch (...) {
+    ReportError(std::current_exception());
+  }
+}
+
+}  // namespace
+
+TaskStateBase::~TaskStateBase() {
+  if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed))
+    ReportError(error_);
+}
+
+bool TaskStateBase::TryAddContinuation(Continuation&& continuation) {
+  std::lock_guard lock(mutex_);
+  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
+  continuations_.push_back(std::move(continuation));
+  return true;
+}
+
+std::exception_ptr TaskStateBase::Error() {
+  if (!IsCompleted()) return nullptr;
+  MarkObserved();
+  return error_;
+}
+
+void TaskStateBase::ThrowIfNotSucceeded() {
+  switch (Status()) {
+    case TaskStatus::Succeeded:
+      return;
+    case TaskStatus::Pending:
+      throw InvalidOperationException("The task has not completed yet.");
+    default:
+      MarkObserved();
+      std::rethrow_exception(error_);
+  }
+}
+
+void TaskStateBase::Abandon() {
+  std::vector<Continuation> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
+    dropped.swap(continuations_);
+  }
+  for (auto& continuation : dropped)
+    if (continuation.coroutine) continuation.coroutine.destroy();
+}
+
+bool TaskStateBase::TrySetException(std::exception_ptr error) {
+  if (!error) error = std::make_exception_ptr(ArgumentNullException("exception"));
+  return Complete(TaskStatus::Faulted, std::move(error), [] {});
+}
+
+bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
+  if (!error) error = std::make_exception_ptr(TaskCanceledException());
+  return Complete(TaskStatus::Canceled, std::move(error), [] {});
+}
+
+void TaskStateBase::RunContinuations(std::vector<Continuation>& run) {
+  if (run.empty()) return;
+  const bool onMain = IsMainThread();
+  IScheduler* scheduler = onMain ? nullptr : Scheduler::Current();
+  for (auto& continuation : run) {
+    if (continuation.anyThread || !scheduler) {
+      Run(continuation);
+    } else if (continuation.coroutine) {
+      auto posted = std::make_shared<PostedResume>(continuation.coroutine);
+      scheduler->Post([posted] { posted->Resume(); });
+    } else {
+      scheduler->Post(std::move(continuation.action));
+    }
+  }
+}
+
+void ReportForgottenFault(TaskStatus status, const std::exception_ptr& error) {
+  if (status == TaskStatus::Faulted) ReportError(error);
+}
+
+}  // namespace platform::async::detail

@@ -1,0 +1,419 @@
+#pragma once
+// Task<T>: an eagerly started coroutine whose outcome lives in shared state, so
+// one task may be awaited by many. Awaiting a task that has already completed
+// continues inline, in the same call. A continuation resumes at once when the
+// task completes on the main thread, and goes through the main-thread queue
+// when it completes on another thread (ConfigureAwait(false) resumes on the
+// completing thread instead).
+//
+// Outcomes: succeeded (with a value), faulted (with an exception) or cancelled
+// (a body that throws OperationCanceledException is cancelled, not faulted).
+// A fault that nobody observes (by awaiting, Result, Exception or Forget)
+// reaches the error sink when the last reference to the task goes.
+//
+// A task whose producer goes away without completing it (a dropped completion
+// source, a frame loop torn down under a delay) is abandoned: it stays pending
+// and the coroutines suspended on it are destroyed, so nothing leaks.
+#include <atomic>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/async/flow_local.h"
+#include "platform/system/exceptions.h"
+
+namespace platform::async {
+
+enum class TaskStatus : uint8_t { Pending, Succeeded, Faulted, Canceled };
+
+template <class T = void>
+class Task;
+template <class T = void>
+class TaskCompletionSource;
+
+namespace detail {
+
+struct Continuation {
+  std::coroutine_handle<> coroutine;
+  std::function<void()> action;
+  bool anyThread = false;
+};
+
+class TaskStateBase {
+ public:
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  ~TaskStateBase();
+
+  TaskStatus Status() const { return status_.load(std::memory_order_acquire); }
+  bool IsCompleted() const { return Status() != TaskStatus::Pending; }
+
+  // Queues `continuation` for completion; false when the task has completed
+  // already, and the caller continues itself.
+  bool TryAddContinuation(Continuation&& continuation);
+  // The error of a fault or cancellation (null otherwise); marks it observed.
+  std::exception_ptr Error();
+  void MarkObserved() { observed_.store(true, std::memory_order_relaxed); }
+  // Rethrows the error of a failed task; InvalidOperationException while pending.
+  void ThrowIfNotSucceeded();
+  // The producer is gone without completing: drop what waits on the task.
+  void Abandon();
+
+  bool TrySetException(std::exception_ptr error);
+  bool TrySetCanceled(std::exception_ptr error = nullptr);
+
+ protected:
+  template <class Store>
+  bool Complete(TaskStatus status, std::exception_ptr error, Store&& store) {
+    std::vector<Continuation> run;
+    {
+      std::lock_guard lock(mutex_);
+      if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
+      store();
+      error_ = std::move(error);
+      status_.store(status, std::memory_order_release);
+      run.swap(continuations_);
+    }
+    RunContinuations(run);
+    return true;
+  }
+
+ private:
+  static void RunContinuations(std::vector<Continuation>& run);
+
+  std::mutex mutex_;
+  std::atomic<TaskStatus> status_{TaskStatus::Pending};
+  std::atomic<bool> observed_{false};
+  std::exception_ptr error_;
+  std::vector<Continuation> continuations_;
+};
+
+template <class T>
+class TaskState final : public TaskStateBase {
+ public:
+  template <class U>
+  bool TrySetResult(U&& value) {
+    return Complete(TaskStatus::Succeeded, nullptr, [&] { value_.emplace(std::forward<U>(value)); });
+  }
+  T Get() {
+    ThrowIfNotSucceeded();
+    return *value_;
+  }
+
+ private:
+  std::optional<T> value_;
+};
+
+template <>
+class TaskState<void> final : public TaskStateBase {
+ public:
+  bool TrySetResult() {
+    return Complete(TaskStatus::Succeeded, nullptr, [] {});
+  }
+  void Get() { ThrowIfNotSucceeded(); }
+};
+
+template <class T>
+struct TaskAwaiter {
+  std::shared_ptr<TaskState<T>> state;
+  bool anyThread = false;
+
+  bool await_ready() const {
+    if (!state) throw NullReferenceException("An empty task was awaited.");
+    return state->IsCompleted();
+  }
+  bool await_suspend(std::coroutine_handle<> handle) {
+    return state->TryAddContinuation({handle, {}, anyThread});
+  }
+  T await_resume() const { return state->Get(); }
+};
+
+// Awaits a task without rethrowing its failure (the caller inspects it).
+template <class T>
+struct CompletionAwaiter : TaskAwaiter<T> {
+  void await_resume() const { this->state->MarkObserved(); }
+};
+
+// A forgotten task that faulted; cancellation stays quiet.
+void ReportForgottenFault(TaskStatus status, const std::exception_ptr& error);
+
+template <class A>
+decltype(auto) GetAwaiter(A&& awaitable) {
+  if constexpr (requires { std::forward<A>(awaitable).operator co_await(); })
+    return std::forward<A>(awaitable).operator co_await();
+  else
+    return std::forward<A>(awaitable);
+}
+
+// The flow-context bookkeeping shared by every task coroutine: `outer` is the
+// context of whoever runs the coroutine at the moment (put back on every
+// suspension), `flow` the coroutine's own across a suspension.
+struct PromiseBase {
+  FlowContext::Ptr flow;
+  FlowContext::Ptr outer;
+  std::exception_ptr error;
+  bool canceled = false;
+
+  void unhandled_exception() {
+    error = std::current_exception();
+    try {
+      throw;
+    } catch (const OperationCanceledException&) {
+      canceled = true;
+    } catch (...) {
+    }
+  }
+
+  struct InitialAwaiter {
+    PromiseBase* promise;
+    bool await_ready() const noexcept { return true; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept { promise->outer = FlowContext::Current(); }
+  };
+  InitialAwaiter initial_suspend() noexcept { return {this}; }
+
+  template <class Inner>
+  struct FlowAwaiter {
+    Inner inner;
+    PromiseBase* promise;
+    bool suspended = false;
+
+    bool await_ready() { return inner.await_ready(); }
+
+    template <class P>
+    auto await_suspend(std::coroutine_handle<P> handle) {
+      using R = decltype(inner.await_suspend(handle));
+      // Once `inner` has taken the handle the coroutine may run elsewhere:
+      // from then on only locals are touched.
+      suspended = true;
+      promise->flow = FlowContext::Current();
+      FlowContext::Ptr outerContext = promise->outer;
+      if constexpr (std::is_void_v<R>) {
+        inner.await_suspend(handle);
+        FlowContext::Exchange(std::move(outerContext));
+      } else if constexpr (std::is_same_v<R, bool>) {
+        if (!inner.await_suspend(handle)) {
+          suspended = false;
+          return false;
+        }
+        FlowContext::Exchange(std::move(outerContext));
+        return true;
+      } else {
+        auto next = inner.await_suspend(handle);
+        FlowContext::Exchange(std::move(outerContext));
+        return next;
+      }
+    }
+
+    decltype(auto) await_resume() {
+      if (suspended) promise->outer = FlowContext::Exchange(promise->flow);
+      return inner.await_resume();
+    }
+  };
+
+  template <class A>
+  auto await_transform(A&& awaitable) {
+    using Inner = std::decay_t<decltype(GetAwaiter(std::forward<A>(awaitable)))>;
+    return FlowAwaiter<Inner>{GetAwaiter(std::forward<A>(awaitable)), this};
+  }
+};
+
+template <class T>
+struct PromiseResult {
+  std::optional<T> value;
+  template <class U = T>
+  void return_value(U&& result) {
+    value.emplace(std::forward<U>(result));
+  }
+  void PublishValue(TaskState<T>& state) { state.TrySetResult(std::move(*value)); }
+};
+
+template <>
+struct PromiseResult<void> {
+  void return_void() {}
+  void PublishValue(TaskState<void>& state) { state.TrySetResult(); }
+};
+
+template <class T>
+struct TaskPromise : PromiseBase, PromiseResult<T> {
+  std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+  TaskPromise() = default;
+  TaskPromise(const TaskPromise&) = delete;
+  ~TaskPromise() {
+    // Only an abandoned coroutine is destroyed before it finishes.
+    if (state) state->Abandon();
+  }
+
+  Task<T> get_return_object();
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<TaskPromise> handle) const noexcept {
+      auto& promise = handle.promise();
+      auto state = std::move(promise.state);
+      FlowContext::Exchange(std::move(promise.outer));
+      if (promise.error) {
+        if (promise.canceled)
+          state->TrySetCanceled(promise.error);
+        else
+          state->TrySetException(promise.error);
+      } else {
+        promise.PublishValue(*state);
+      }
+      handle.destroy();
+    }
+    void await_resume() const noexcept {}
+  };
+  FinalAwaiter final_suspend() noexcept { return {}; }
+};
+
+}  // namespace detail
+
+template <class T>
+class [[nodiscard]] Task {
+ public:
+  using promise_type = detail::TaskPromise<T>;
+  using State = detail::TaskState<T>;
+
+  // An empty task; awaiting it throws NullReferenceException.
+  Task() = default;
+  explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  bool IsValid() const { return state_ != nullptr; }
+  TaskStatus Status() const { return RequireState().Status(); }
+  bool IsCompleted() const { return Status() != TaskStatus::Pending; }
+  bool IsCompletedSuccessfully() const { return Status() == TaskStatus::Succeeded; }
+  bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
+  bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
+
+  // The error of a faulted or cancelled task, null otherwise; marks it observed.
+  std::exception_ptr Exception() const { return RequireState().Error(); }
+  // The outcome of a completed task: its value, or its error rethrown.
+  // InvalidOperationException while pending (the main thread never blocks).
+  T Result() const { return RequireState().Get(); }
+
+  detail::TaskAwaiter<T> operator co_await() const { return {state_, false}; }
+
+  // Awaitable; with false the continuation runs on the completing thread.
+  detail::TaskAwaiter<T> ConfigureAwait(bool continueOnCapturedContext) const {
+    return {state_, !continueOnCapturedContext};
+  }
+  // Awaitable that completes with the task but never rethrows its failure.
+  detail::CompletionAwaiter<T> WhenCompleted() const { return {{state_, false}}; }
+
+  // Runs `action` when the task completes: at once when it already has; on
+  // the completing thread when `anyThread`, else as an awaiting coroutine would.
+  void OnCompleted(std::function<void()> action, bool anyThread = false) const {
+    if (!RequireState().TryAddContinuation({{}, action, anyThread})) action();
+  }
+
+  // Fire and forget: a later fault goes to the error sink; cancellation is quiet.
+  void Forget() const {
+    if (!state_) return;
+    state_->MarkObserved();
+    // A raw pointer: the continuation only runs while the state completes.
+    State* raw = state_.get();
+    OnCompleted([raw] { detail::ReportForgottenFault(raw->Status(), raw->Error()); }, true);
+  }
+
+  static Task FromException(std::exception_ptr error) {
+    auto state = std::make_shared<State>();
+    state->TrySetException(std::move(error));
+    return Task(std::move(state));
+  }
+  // A cancelled task; awaiting it throws `error`, by default TaskCanceledException.
+  static Task FromCanceled(std::exception_ptr error = nullptr) {
+    auto state = std::make_shared<State>();
+    state->TrySetCanceled(std::move(error));
+    return Task(std::move(state));
+  }
+  template <class U>
+    requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
+  static Task FromResult(U&& value) {
+    auto state = std::make_shared<State>();
+    state->TrySetResult(std::forward<U>(value));
+    return Task(std::move(state));
+  }
+  static Task CompletedTask()
+    requires std::is_void_v<T>
+  {
+    auto state = std::make_shared<State>();
+    state->TrySetResult();
+    return Task(std::move(state));
+  }
+
+  // The shared state itself, for combinators.
+  const std::shared_ptr<State>& SharedState() const { return state_; }
+
+  friend bool operator==(const Task& a, const Task& b) { return a.state_ == b.state_; }
+
+ private:
+  State& RequireState() const {
+    if (!state_) throw NullReferenceException("The task is empty.");
+    return *state_;
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+template <class T>
+Task<T> detail::TaskPromise<T>::get_return_object() {
+  return Task<T>(state);
+}
+
+template <class T>
+class TaskCompletionSource {
+ public:
+  TaskCompletionSource() : core_(std::make_shared<Core>()) {}
+
+  ::platform::async::Task<T> Task() const { return ::platform::async::Task<T>(core_->state); }
+
+  template <class U>
+    requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
+  bool TrySetResult(U&& value) const {
+    return core_->state->TrySetResult(std::forward<U>(value));
+  }
+  bool TrySetResult() const
+    requires std::is_void_v<T>
+  {
+    return core_->state->TrySetResult();
+  }
+  template <class... U>
+  void SetResult(U&&... value) const {
+    if (!TrySetResult(std::forward<U>(value)...)) ThrowCompleted();
+  }
+  bool TrySetException(std::exception_ptr error) const { return core_->state->TrySetException(std::move(error)); }
+  void SetException(std::exception_ptr error) const {
+    if (!TrySetException(std::move(error))) ThrowCompleted();
+  }
+  bool TrySetCanceled(std::exception_ptr error = nullptr) const {
+    return core_->state->TrySetCanceled(std::move(error));
+  }
+  void SetCanceled() const {
+    if (!TrySetCanceled()) ThrowCompleted();
+  }
+
+ private:
+  struct Core {
+    std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
+    Core() = default;
+    Core(const Core&) = delete;
+    ~Core() { state->Abandon(); }
+  };
+  [[noreturn]] static void ThrowCompleted() {
+    throw InvalidOperationException(
+        "An attempt was made to transition a task to a final state when it had already completed.");
+  }
+
+  std::shared_ptr<Core> core_;
+};
+
+}  // namespace platform::async

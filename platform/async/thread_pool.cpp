@@ -1,0 +1,98 @@
+#include "platform/async/thread_pool.h"
+
+#include "platform/async/error_sink.h"
+#include "platform/async/flow_local.h"
+
+namespace platform::async {
+
+ThreadPool::ThreadPool(size_t threadCount) {
+  if (threadCount == 0) throw ArgumentOutOfRangeException("threadCount");
+  threads_.reserve(threadCount);
+  for (size_t i = 0; i < threadCount; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+  timerThread_ = std::thread([this] { TimerLoop(); });
+}
+
+ThreadPool::~ThreadPool() {
+  std::deque<std::function<void()>> dropped;
+  std::multimap<Clock::time_point, std::function<void()>> droppedTimers;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    dropped.swap(jobs_);
+    droppedTimers.swap(timers_);
+  }
+  wake_.notify_all();
+  timerWake_.notify_all();
+  for (auto& thread : threads_) thread.join();
+  timerThread_.join();
+}
+
+ThreadPool& ThreadPool::Default() {
+  static ThreadPool pool(std::max(2u, std::thread::hardware_concurrency()));
+  return pool;
+}
+
+void ThreadPool::QueueUserWorkItem(std::function<void()> job) {
+  auto flowing = [context = FlowContext::Current(), job = std::move(job)] {
+    FlowContextScope scope(context);
+    job();
+  };
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    jobs_.push_back(std::move(flowing));
+  }
+  wake_.notify_one();
+}
+
+void ThreadPool::QueueAt(Clock::time_point due, std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    timers_.emplace(due, [context = FlowContext::Current(), job = std::move(job)] {
+      FlowContextScope scope(context);
+      job();
+    });
+  }
+  timerWake_.notify_one();
+}
+
+void ThreadPool::WorkerLoop() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    try {
+      job();
+    } catch (...) {
+      ReportError(std::current_exception());
+    }
+  }
+}
+
+void ThreadPool::TimerLoop() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (timers_.empty()) {
+      timerWake_.wait(lock);
+      continue;
+    }
+    auto first = timers_.begin();
+    if (Clock::now() < first->first) {
+      timerWake_.wait_until(lock, first->first);
+      continue;
+    }
+    auto job = std::move(first->second);
+    timers_.erase(first);
+    lock.unlock();
+    QueueUserWorkItem(std::move(job));
+    lock.lock();
+  }
+}
+
+}  // namespace platform::async

@@ -1,0 +1,86 @@
+#pragma once
+// The frame loop. One frame runs, in this order:
+//   1. the clock advances (Time);
+//   2. FixedUpdate, once per fixed step that fits into the game time so far;
+//   3. input (OnInput);
+//   4. the main-thread queue drains;
+//   5. Update: tasks waiting for the update phase, then OnUpdate;
+//   6. routines whose waits are over resume;
+//   7. LateUpdate: tasks waiting for it, then OnLateUpdate;
+//   8. post-late update: tasks waiting for it, then OnPostLateUpdate;
+//   9. end of frame: tasks waiting for it, then OnEndOfFrame.
+// The loop is the scheduler of tasks and the runner of routines while it
+// lives; creating it records the calling thread as the main thread.
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/async/scheduler.h"
+#include "platform/engine/main_thread_queue.h"
+#include "platform/engine/routine.h"
+#include "platform/system/event.h"
+
+namespace platform::engine {
+
+class FrameLoop : public async::IScheduler {
+ public:
+  FrameLoop();
+  ~FrameLoop() override;
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+
+  // The loop alive now, or null.
+  static FrameLoop* Current();
+
+  Event<> OnFixedUpdate;
+  Event<> OnInput;
+  Event<> OnUpdate;
+  Event<> OnLateUpdate;
+  Event<> OnPostLateUpdate;
+  Event<> OnEndOfFrame;
+  Event<bool> OnApplicationPause;
+  Event<bool> OnApplicationFocus;
+  Event<> OnApplicationQuit;
+
+  // One frame of `unscaledDelta` seconds; `realtime` is the real-time clock
+  // at its start.
+  void RunFrame(float unscaledDelta, double realtime);
+
+  // Raise their event when the state changes.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool IsPaused() const { return paused_; }
+  bool IsFocused() const { return focused_; }
+  // Raises OnApplicationQuit once.
+  void Quit();
+  bool HasQuit() const { return quit_; }
+
+  MainThreadQueue& MainThread() { return queue_; }
+  RoutineRunner& Routines() { return routines_; }
+
+  // async::IScheduler
+  void Post(std::function<void()> action) override;
+  void AddPhaseItem(async::FramePhase phase, std::unique_ptr<async::IPhaseItem> item) override;
+  double Clock(async::TimeKind kind) const override;
+  int64_t FrameCount() const override;
+
+ private:
+  using Items = std::vector<std::unique_ptr<async::IPhaseItem>>;
+  void RunPhase(async::FramePhase phase, const Event<>& handlers);
+
+  MainThreadQueue queue_;
+  RoutineRunner routines_;
+  std::mutex addMutex_;
+  std::array<Items, async::kFramePhaseCount> added_;
+  std::array<Items, async::kFramePhaseCount> items_;
+  Items polling_;
+  bool paused_ = false;
+  bool focused_ = true;
+  bool quit_ = false;
+  FrameLoop* previous_ = nullptr;
+  async::IScheduler* previousScheduler_ = nullptr;
+  RoutineRunner* previousRunner_ = nullptr;
+};
+
+}  // namespace platform::engine
