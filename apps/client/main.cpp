@@ -4,6 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "libs/foundation/custom_random.h"
+#include "libs/foundation/runtime_helpers.h"
+#include "platform/engine/engine_random.h"
+
 int main(int argc, char** argv) {
   CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};
   app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
@@ -23,12 +27,19 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"None", "Debug", "Info", "Warn", "Error", "Fatal", "All"}));
   CLI11_PARSE(app, argc, argv);
 
+  Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
+  if (seedGiven) {
+    platform::engine::Random::InitState(static_cast<int32_t>(seed));
+    Orvendal::Common::CustomRandom::Reseed(seed);
+  }
+
   std::cout << "client " << CLIENT_VERSION << "\n";
   std::cout << "server: " << (server.empty() ? "embedded local server on a free loopback port" : server) << "\n"
             << "rounds: " << rounds << "\n"
             << "seed: " << (seedGiven ? std::to_string(seed) : std::string("drawn at start")) << "\n"
             << "data dir: " << dataDir << "\n"
             << "log level: " << logLevel << "\n";
-  std::cout << "Start-up and play are not built yet: this build stops after reading its options.\n";
+  std::cout << "Start-up and play are not built yet: this build stops after reading its options.\n\n"
+            << app.help();
   return 0;
 }
