@@ -1,0 +1,319 @@
+#include "platform/di/di_container.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace platform::di {
+namespace {
+
+std::string Quoted(const TypeId& type, const BindingId& id) {
+  std::string text = "'" + type.Name() + "'";
+  if (id.IsSet()) text += " with ID '" + id.Text() + "'";
+  return text;
+}
+
+// Clears the building mark of a request whether the build returns or throws.
+class BuildingMark {
+ public:
+  BuildingMark(const void*& slot, TypeId& typeSlot, const void* provider, TypeId type)
+      : slot_(slot), typeSlot_(typeSlot) {
+    slot_ = provider;
+    typeSlot_ = type;
+  }
+  ~BuildingMark() {
+    slot_ = nullptr;
+    typeSlot_ = TypeId();
+  }
+
+ private:
+  const void*& slot_;
+  TypeId& typeSlot_;
+};
+
+}  // namespace
+
+std::string InjectContext::ObjectGraph() const {
+  std::vector<std::string> names;
+  for (const InjectContext* context = this; context; context = context->ParentContext) {
+    if (context->building_) names.push_back(context->buildingType_.Name());
+  }
+  std::string graph;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!graph.empty()) graph += " -> ";
+    graph += *it;
+  }
+  return graph;
+}
+
+// ---- DisposableManager ----
+
+void DisposableManager::Add(std::shared_ptr<IDisposable> disposable) {
+  Add(std::move(disposable), std::numeric_limits<std::size_t>::max());
+}
+
+void DisposableManager::AddLate(std::shared_ptr<ILateDisposable> disposable) {
+  AddLate(std::move(disposable), std::numeric_limits<std::size_t>::max());
+}
+
+void DisposableManager::Add(std::shared_ptr<IDisposable> disposable, std::size_t order) {
+  if (disposable) disposables_.push_back({order, sequence_++, std::move(disposable)});
+}
+
+void DisposableManager::AddLate(std::shared_ptr<ILateDisposable> disposable, std::size_t order) {
+  if (disposable) lateDisposables_.push_back({order, sequence_++, std::move(disposable)});
+}
+
+template <class T, class Call>
+void DisposableManager::RunReversed(std::vector<Entry<T>>& entries, Call call) {
+  auto taken = std::exchange(entries, {});
+  std::stable_sort(taken.begin(), taken.end(), [](const Entry<T>& a, const Entry<T>& b) {
+    return a.order != b.order ? a.order > b.order : a.sequence > b.sequence;
+  });
+  std::exception_ptr first;
+  for (auto& entry : taken) {
+    try {
+      call(*entry.item);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void DisposableManager::Dispose() {
+  RunReversed(disposables_, [](IDisposable& d) { d.Dispose(); });
+}
+
+void DisposableManager::LateDispose() {
+  RunReversed(lateDisposables_, [](ILateDisposable& d) { d.LateDispose(); });
+}
+
+// ---- Binding ----
+
+bool Binding::HasContract(const TypeId& type) const {
+  return std::find(contracts_.begin(), contracts_.end(), type) != contracts_.end();
+}
+
+void Binding::RemoveContractType(const TypeId& type) {
+  auto it = std::find(contracts_.begin(), contracts_.end(), type);
+  if (it == contracts_.end()) return;
+  contracts_.erase(it);
+  container_->UnindexContract(*this, type);
+}
+
+std::vector<TypeId> Binding::ConcreteTypes() const {
+  std::vector<TypeId> types;
+  for (const auto& concrete : concretes_) types.push_back(concrete->type);
+  return types;
+}
+
+void Binding::RemoveConcreteType(const TypeId& type) {
+  std::erase_if(concretes_, [&](const std::shared_ptr<Concrete>& c) { return c->type == type; });
+}
+
+Binding::Caster Binding::FindCaster(const Concrete& concrete, const TypeId& contract) const {
+  for (const auto& [type, caster] : concrete.casters) {
+    if (type == contract) return caster;
+  }
+  throw AssertException("Binding of '" + concrete.type.Name() + "' cannot serve '" + contract.Name() + "'.");
+}
+
+// ---- DiContainer ----
+
+DiContainer::DiContainer(std::string name) : DiContainer(nullptr, std::move(name)) {}
+
+DiContainer::DiContainer(std::shared_ptr<DiContainer> parent, std::string name)
+    : name_(std::move(name)), parent_(std::move(parent)) {
+  Bind<DisposableManager>().FromInstance(disposables_);
+}
+
+DiContainer::~DiContainer() = default;
+
+std::shared_ptr<DiContainer> DiContainer::CreateSubContainer(std::string name) {
+  auto self = weak_from_this().lock();
+  Assert(self != nullptr, "A container must be held by a shared pointer to have children.");
+  return std::make_shared<DiContainer>(std::move(self), std::move(name));
+}
+
+std::shared_ptr<Binding> DiContainer::NewBinding(std::vector<TypeId> contracts) {
+  auto binding = std::make_shared<Binding>();
+  binding->container_ = this;
+  binding->order_ = nextOrder_++;
+  binding->contracts_ = std::move(contracts);
+  bindings_.push_back(binding);
+  for (const auto& contract : binding->contracts_) IndexContract(binding, contract);
+  return binding;
+}
+
+void DiContainer::IndexContract(const std::shared_ptr<Binding>& binding, const TypeId& contract) {
+  auto& list = byContract_[contract];
+  auto at = std::upper_bound(list.begin(), list.end(), binding->order_,
+                             [](std::size_t order, const std::shared_ptr<Binding>& b) { return order < b->order_; });
+  list.insert(at, binding);
+}
+
+void DiContainer::UnindexContract(const Binding& binding, const TypeId& contract) {
+  auto it = byContract_.find(contract);
+  if (it == byContract_.end()) return;
+  std::erase_if(it->second, [&](const std::shared_ptr<Binding>& b) { return b.get() == &binding; });
+}
+
+bool DiContainer::UnbindContract(const TypeId& contract, const BindingId& id) {
+  auto it = byContract_.find(contract);
+  if (it == byContract_.end()) return false;
+  std::vector<std::shared_ptr<Binding>> matching;
+  for (const auto& binding : it->second) {
+    if (binding->id_ == id) matching.push_back(binding);
+  }
+  for (const auto& binding : matching) binding->RemoveContractType(contract);
+  return !matching.empty();
+}
+
+void DiContainer::LocalMatches(const InjectContext& context, std::vector<Match>& out) const {
+  auto it = byContract_.find(context.MemberType);
+  if (it == byContract_.end()) return;
+  for (const auto& binding : it->second) {
+    if (!(binding->id_ == context.Id)) continue;
+    const auto& when = binding->whenInjectedInto_;
+    if (!when.empty() && std::find(when.begin(), when.end(), context.ObjectType) == when.end()) continue;
+    for (const auto& concrete : binding->concretes_) out.push_back({binding, concrete});
+  }
+}
+
+bool DiContainer::HasMatch(const TypeId& contract, const BindingId& id) const {
+  InjectContext context;
+  context.MemberType = contract;
+  context.Id = id;
+  std::vector<Match> matches;
+  for (const DiContainer* c = this; c; c = c->parent_.get()) {
+    c->LocalMatches(context, matches);
+    if (!matches.empty()) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optional) {
+  std::vector<Match> matches;
+  for (DiContainer* c = this; c && matches.empty(); c = c->parent_.get()) c->LocalMatches(context, matches);
+  std::string building;
+  if (!context.ObjectType.IsNone()) building = " while building object with type '" + context.ObjectType.Name() + "'";
+  if (matches.empty()) {
+    if (optional) return nullptr;
+    std::string message = "Unable to resolve " + Quoted(context.MemberType, context.Id) + building + ".";
+    auto graph = context.ObjectGraph();
+    if (!graph.empty()) message += " Object graph: " + graph;
+    throw AssertException(message);
+  }
+  std::vector<Match> general;
+  if (matches.size() > 1) {
+    general = matches;
+    // A binding made for this requester wins over general ones.
+    std::erase_if(matches, [](const Match& m) { return m.binding->whenInjectedInto_.empty(); });
+    if (matches.empty()) matches.swap(general);
+  }
+  if (matches.size() > 1) {
+    throw AssertException("Found multiple matches when only one was expected for type " +
+                          Quoted(context.MemberType, context.Id) + building + ".");
+  }
+  auto object = GetInstance(matches.front(), context);
+  return matches.front().binding->FindCaster(*matches.front().concrete, context.MemberType)(object);
+}
+
+std::vector<std::shared_ptr<void>> DiContainer::ResolveMany(InjectContext& context, bool localOnly) {
+  std::vector<Match> matches;
+  for (DiContainer* c = this; c; c = c->parent_.get()) {
+    c->LocalMatches(context, matches);
+    if (localOnly) break;
+  }
+  std::vector<std::shared_ptr<void>> objects;
+  objects.reserve(matches.size());
+  for (const auto& match : matches) {
+    auto object = GetInstance(match, context);
+    objects.push_back(match.binding->FindCaster(*match.concrete, context.MemberType)(object));
+  }
+  return objects;
+}
+
+std::shared_ptr<void> DiContainer::GetInstance(const Match& match, InjectContext& context) {
+  auto& binding = *match.binding;
+  auto& concrete = *match.concrete;
+  if (concrete.isInstance) {
+    if (!concrete.instanceSeen) {
+      concrete.instanceSeen = true;
+      binding.container_->RegisterDisposal(binding, concrete, concrete.cached);
+    }
+    return concrete.cached;
+  }
+  switch (binding.scope_) {
+    case Scope::Single: {
+      auto& singletons = binding.container_->singletons_;
+      if (auto it = singletons.find(concrete.type); it != singletons.end()) return it->second;
+      auto object = Build(match, context);
+      // A callback may already have stored one; the first stays.
+      return singletons.try_emplace(concrete.type, std::move(object)).first->second;
+    }
+    case Scope::Cached:
+      if (!concrete.cached) {
+        auto object = Build(match, context);
+        if (!concrete.cached) concrete.cached = std::move(object);
+      }
+      return concrete.cached;
+    case Scope::Transient:
+      break;
+  }
+  return Build(match, context);
+}
+
+std::shared_ptr<void> DiContainer::Build(const Match& match, InjectContext& context) {
+  auto& binding = *match.binding;
+  auto& concrete = *match.concrete;
+  for (const InjectContext* c = &context; c; c = c->ParentContext) {
+    if (c->building_ == &concrete) {
+      std::string graph = context.ObjectGraph();
+      throw AssertException("Found circular dependency when creating type '" + concrete.type.Name() +
+                            "'. Object graph: " + graph + " -> " + concrete.type.Name());
+    }
+  }
+  if (!concrete.create) {
+    throw AssertException("Binding of " + Quoted(context.MemberType, context.Id) + " to '" + concrete.type.Name() +
+                          "' has no source.");
+  }
+  BuildingMark mark(context.building_, context.buildingType_, &concrete, concrete.type);
+  auto& owner = *binding.container_;
+  detail::BuildContext build{owner, context, concrete.type, {binding.arguments_, {}}};
+  auto create = concrete.create;
+  auto object = create(build);
+  owner.RegisterDisposal(binding, concrete, object);
+  auto callbacks = binding.onInstantiated_;
+  for (const auto& callback : callbacks) callback(context, object);
+  return object;
+}
+
+void DiContainer::RegisterDisposal(const Binding& binding, const Binding::Concrete& concrete,
+                                   const std::shared_ptr<void>& object) {
+  if (binding.HasContract(TypeId::Of<IDisposable>())) {
+    auto cast = binding.FindCaster(concrete, TypeId::Of<IDisposable>())(object);
+    disposables_->Add(std::static_pointer_cast<IDisposable>(cast), binding.order_);
+  }
+  if (binding.HasContract(TypeId::Of<ILateDisposable>())) {
+    auto cast = binding.FindCaster(concrete, TypeId::Of<ILateDisposable>())(object);
+    disposables_->AddLate(std::static_pointer_cast<ILateDisposable>(cast), binding.order_);
+  }
+}
+
+void DiContainer::ResolveRoots() {
+  for (; rootsResolved_ < bindings_.size(); ++rootsResolved_) {
+    auto binding = bindings_[rootsResolved_];
+    if (!binding->nonLazy_) continue;
+    auto concretes = binding->concretes_;
+    for (const auto& concrete : concretes) {
+      InjectContext context;
+      context.Container = this;
+      context.MemberType = binding->contracts_.empty() ? concrete->type : binding->contracts_.front();
+      context.Id = binding->id_;
+      GetInstance({binding, concrete}, context);
+    }
+  }
+}
+
+}  // namespace platform::di

@@ -1,0 +1,32 @@
+#pragma once
+// Type identities with readable names for container messages.
+#include <cstddef>
+#include <string>
+#include <typeinfo>
+
+namespace platform::di {
+
+std::string DemangledName(const std::type_info& type);
+
+class TypeId {
+ public:
+  TypeId() = default;
+  explicit TypeId(const std::type_info& type) : info_(&type) {}
+  template <class T>
+  static TypeId Of() {
+    return TypeId(typeid(T));
+  }
+  std::string Name() const { return DemangledName(*info_); }
+  bool IsNone() const { return *info_ == typeid(void); }
+  bool operator==(const TypeId& other) const { return *info_ == *other.info_; }
+  std::size_t Hash() const { return info_->hash_code(); }
+
+ private:
+  const std::type_info* info_ = &typeid(void);
+};
+
+struct TypeIdHash {
+  std::size_t operator()(const TypeId& id) const { return id.Hash(); }
+};
+
+}  // namespace platform::di
