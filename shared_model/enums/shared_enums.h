@@ -1,0 +1,9 @@
+#pragma once
+// Every enumeration the shared model's records, key structs and balance tables use.
+#include "shared_model/enums/duel_type.h"
+#include "shared_model/enums/fishing_configs.h"
+#include "shared_model/enums/item_type.h"
+#include "shared_model/enums/login_provider.h"
+#include "shared_model/enums/quest_type_enum.h"
+#include "shared_model/enums/shop_item_type.h"
+#include "shared_model/enums/tutorial_configs.h"
