@@ -95,7 +95,9 @@ WaitHandle::~WaitHandle() = default;
 
 bool WaitHandle::WaitOne(int64_t timeoutMs) {
   if (timeoutMs < -1) throw ArgumentOutOfRangeException("timeoutMs");
-  auto& core = *core_;
+  // A copy: a waiter just woken may still be leaving when the handle goes.
+  const auto keep = core_;
+  auto& core = *keep;
   std::unique_lock lock(core.mutex);
   ++core.blocked;
   bool signaled = true;
@@ -108,7 +110,10 @@ bool WaitHandle::WaitOne(int64_t timeoutMs) {
   return signaled;
 }
 
-void WaitHandle::Set() { core_->Set(); }
+void WaitHandle::Set() {
+  const auto keep = core_;
+  keep->Set();
+}
 
 void WaitHandle::Reset() {
   std::lock_guard lock(core_->mutex);
