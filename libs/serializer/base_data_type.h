@@ -1,0 +1,166 @@
+#pragma once
+// The codec contract. Every type the serializer writes has one codec, a
+// BaseDataType<T>; BaseDataType<> is its untyped face.
+//
+// The typed half (DefaultObject, ReadData, WriteData, CustomParse,
+// ToViewString of a T) is what codecs use on each other: no boxing. The
+// untyped half (GetDefaultObject, ToObject, ToByteArray, Parse, Validate,
+// ToViewString of an Object) serves callers that know a type only at run
+// time; BaseDataType<T> implements it once on top of the typed half.
+//
+// Reading is tolerant: ReadData gives DefaultObject when the input has fewer
+// than Size bytes left, and when Read fails it logs
+// "{0}.ReadData exception: {1}", counts the failure on the reader and gives
+// DefaultObject. Writing is strict: a value of the wrong type or a missing
+// plain value throws.
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "libs/serializer/binary_reader.h"
+#include "libs/serializer/binary_writer.h"
+#include "libs/serializer/object.h"
+#include "libs/serializer/type_descriptor.h"
+#include "libs/serializer/value_text.h"
+#include "platform/system/exceptions.h"
+#include "platform/system/format.h"
+
+namespace Orvendal::ByteParser::DataTypes {
+
+template <>
+class BaseDataType<void> {
+ public:
+  virtual ~BaseDataType() = default;
+  BaseDataType(const BaseDataType&) = delete;
+  BaseDataType& operator=(const BaseDataType&) = delete;
+
+  // The type this codec serves; the registry files the codec under it.
+  const TypeDescriptor& GetSourceType() const { return source_; }
+
+  virtual Object GetDefaultObject() const = 0;
+  // Bytes that must remain before a value is read: the exact width of a
+  // fixed-size value, a minimum for varying ones, 0 where nothing is required.
+  virtual uint8_t Size() const = 0;
+  virtual Object ToObject(BinaryReader& reader) const = 0;
+  virtual void ToByteArray(BinaryWriter& writer, const Object& data) const = 0;
+  virtual Object Parse(std::string_view text) const = 0;
+  virtual bool Validate(const Object& data) const = 0;
+  virtual std::string ToViewString(const Object& data) const = 0;
+
+  // The codec class's name without namespace, as log lines print it; a
+  // generic codec names its type arguments: "EnumDataType<ItemType>".
+  virtual std::string ClassName() const = 0;
+  virtual std::string_view Namespace() const = 0;
+  // The class name qualified by its namespace.
+  std::string ToString() const { return std::string(Namespace()) + "." + ClassName(); }
+
+ private:
+  template <class T>
+  friend class BaseDataType;
+  // Only BaseDataType<T> derives from here, so every codec filed under a
+  // type's descriptor is a BaseDataType of that very type.
+  explicit BaseDataType(const TypeDescriptor& source) : source_(source) {}
+
+  const TypeDescriptor& source_;
+};
+
+namespace detail {
+void LogReadFailure(const BaseDataType<>& codec, BinaryReader& reader, const std::exception_ptr& error);
+}  // namespace detail
+
+template <class T>
+class BaseDataType : public BaseDataType<> {
+  static_assert(!std::is_same_v<T, Object>, "the universal object type is served through its own wrapper type");
+
+ public:
+  using ValueType = T;
+  static constexpr TypeCategory Category = CategoryOf<T>;
+
+  // Typed half.
+  virtual T DefaultObject() const = 0;
+  virtual void WriteData(BinaryWriter& writer, const T& data) const = 0;
+  // What a missing reference writes (reference types only): nothing, unless
+  // the codec's format has a form for it (an empty sequence's count).
+  virtual void WriteNull(BinaryWriter&) const {}
+  virtual T CustomParse(std::string_view text) const = 0;
+  virtual std::string ToViewString(const T& data) const { return ValueText(data); }
+
+  // The tolerant read.
+  T ReadData(BinaryReader& reader) const {
+    const int64_t position = reader.Position();
+    const int64_t length = reader.Length();
+    if (position >= length || position + Size() > length) return DefaultObject();
+    try {
+      return Read(reader);
+    } catch (...) {
+      detail::LogReadFailure(*this, reader, std::current_exception());
+      return DefaultObject();
+    }
+  }
+
+  // Parse without boxing: "-" is the default, any other text CustomParse.
+  T ParseValue(std::string_view text) const { return text == "-" ? DefaultObject() : CustomParse(text); }
+
+  // Untyped half.
+  Object GetDefaultObject() const override { return Object(DefaultObject()); }
+  Object ToObject(BinaryReader& reader) const override { return Object(ReadData(reader)); }
+  void ToByteArray(BinaryWriter& writer, const Object& data) const override {
+    if constexpr (Category == TypeCategory::Reference) {
+      if (!data.HasValue()) return WriteNull(writer);
+      WriteData(writer, TakeReference(data));
+    } else {
+      WriteData(writer, TakeOut(data));
+    }
+  }
+  Object Parse(std::string_view text) const override { return Object(ParseValue(text)); }
+  bool Validate(const Object& data) const override {
+    if constexpr (Category == TypeCategory::OptionalValue) return data.TryGet<typename T::value_type>() != nullptr;
+    else return data.TryGet<T>() != nullptr;
+  }
+  std::string ToViewString(const Object& data) const override {
+    if constexpr (Category == TypeCategory::Reference) {
+      if (!data.HasValue()) return std::string();
+      return ToViewString(TakeReference(data));
+    } else {
+      return ToViewString(TakeOut(data));
+    }
+  }
+
+ protected:
+  BaseDataType() : BaseDataType<>(TypeOf<T>()) {}
+  // Reads exactly one value; may throw on bad or short data.
+  virtual T Read(BinaryReader& reader) const = 0;
+
+  // A T out of an untyped value, with the contract's errors.
+  static const T& TakeReference(const Object& data) {
+    if (const T* v = data.TryGet<T>()) return *v;
+    throw platform::InvalidCastException();
+  }
+  static T TakeOut(const Object& data) {
+    if constexpr (Category == TypeCategory::OptionalValue) {
+      if (!data.HasValue()) return T();
+      if (const auto* v = data.TryGet<typename T::value_type>()) return T(*v);
+      throw platform::InvalidCastException();
+    } else {
+      if (!data.HasValue()) throw platform::NullReferenceException();
+      if (auto v = data.As<T>()) return *v;
+      throw platform::InvalidCastException();
+    }
+  }
+};
+
+}  // namespace Orvendal::ByteParser::DataTypes
+
+namespace Orvendal::ByteParser::DataTypes::Simple {
+
+// The base of fixed-size value codecs: the default is the all-zero value.
+template <class T>
+class ValueDataType : public BaseDataType<T> {
+ public:
+  T DefaultObject() const final { return T{}; }
+};
+
+}  // namespace Orvendal::ByteParser::DataTypes::Simple

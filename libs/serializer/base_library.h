@@ -1,0 +1,157 @@
+#pragma once
+// The codec registry: one codec per type for the whole process. The
+// built-in codecs are registered on first use; the game's codec library adds
+// its own; every other type gets a codec from the creation chain on its first
+// demand, which is then registered and reused.
+//
+// A codec registered for a type already present replaces the entry; code
+// that holds the earlier codec keeps it alive and keeps using it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "libs/serializer/base_data_type.h"
+#include "libs/serializer/internal_log.h"
+#include "libs/serializer/type_descriptor.h"
+
+namespace Orvendal::ByteParser::DataTypes::Simple {
+class BooleanDataType;
+class ByteDataType;
+class SByteDataType;
+class ShortDataType;
+class UShortDataType;
+class IntDataType;
+class UIntDataType;
+class LongDataType;
+class ULongDataType;
+class FloatDataType;
+class DoubleDataType;
+class StringDataType;
+class GuidDataType;
+class ColorDataType;
+class ImageDataType;
+class DateDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Simple
+
+namespace Orvendal::ByteParser::DataTypes::Nullable {
+class NullableBooleanDataType;
+class NullableByteDataType;
+class NullableSByteDataType;
+class NullableShortDataType;
+class NullableUShortDataType;
+class NullableIntDataType;
+class NullableUIntDataType;
+class NullableLongDataType;
+class NullableULongDataType;
+class NullableFloatDataType;
+class NullableDoubleDataType;
+class NullableGuidDataType;
+class NullableColorDataType;
+class NullableImageDataType;
+class NullableDateDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Nullable
+
+namespace Orvendal::ByteParser {
+
+class BaseLibrary {
+ public:
+  using Codec = TypeDescriptor::Codec;
+  template <class T>
+  using TypedCodec = std::shared_ptr<const DataTypes::BaseDataType<T>>;
+  // A creator for types the compiled steps do not serve: a codec, or null
+  // when the type is not its own.
+  using Creator = std::function<Codec(const TypeDescriptor&)>;
+
+  // The codec of a type, found or built. Throws "Type=<name> is not defined.
+  // You should add it in BaseLibrary or derived class." when none can be made.
+  static Codec GetValue(const TypeDescriptor& type);
+  template <class T>
+  static TypedCodec<T> GetValue() {
+    const TypeDescriptor& type = TypeOf<T>();
+    Init();
+    Codec codec = type.RegisteredCodec();
+    if (!codec) codec = TryCreateType(type, true);
+    // Every codec filed under TypeOf<T>() is a BaseDataType<T> (see BaseDataType<>).
+    return std::static_pointer_cast<const DataTypes::BaseDataType<T>>(std::move(codec));
+  }
+
+  // Registers a codec under its source type, replacing any earlier one.
+  static void Add(Codec baseDataType);
+  // Registers one new instance of each codec class, in order.
+  template <class... DataTypeClasses>
+  static void Add() {
+    (Add(std::make_shared<const DataTypeClasses>()), ...);
+  }
+  // The creators tried after the compiled steps, before the universal object step.
+  static void AddCreator(Creator creator);
+
+  // Former type names ("Full.Name, Module") that now stand for a type, so
+  // data naming a type by an old name or module still reads.
+  static void RegisterTypeName(std::string oldTypeFullNameWithAssemblyName, const TypeDescriptor& newType);
+  static const TypeDescriptor* TryGetRegisteredType(std::string_view oldTypeFullNameWithAssemblyName);
+  // The closed set of types that names read from the wire may resolve to,
+  // filed as "Full.Name, Module". Nothing else is ever looked up by name.
+  static void RegisterDeclaredType(const TypeDescriptor& type, std::string_view moduleName);
+  static const TypeDescriptor* TryGetDeclaredType(std::string_view typeFullNameWithAssemblyName);
+
+  // Registers the built-in codecs once; every operation above calls it first.
+  static void Init();
+
+  // The built-in codecs, as registered at start. A later registration for
+  // the same type replaces the registry entry only.
+  static const std::shared_ptr<const DataTypes::Simple::BooleanDataType>& Boolean();
+  static const std::shared_ptr<const DataTypes::Simple::ByteDataType>& Byte();
+  static const std::shared_ptr<const DataTypes::Simple::SByteDataType>& SByte();
+  static const std::shared_ptr<const DataTypes::Simple::ShortDataType>& Short();
+  static const std::shared_ptr<const DataTypes::Simple::UShortDataType>& UShort();
+  static const std::shared_ptr<const DataTypes::Simple::IntDataType>& Int();
+  static const std::shared_ptr<const DataTypes::Simple::UIntDataType>& UInt();
+  static const std::shared_ptr<const DataTypes::Simple::LongDataType>& Long();
+  static const std::shared_ptr<const DataTypes::Simple::ULongDataType>& ULong();
+  static const std::shared_ptr<const DataTypes::Simple::FloatDataType>& Float();
+  static const std::shared_ptr<const DataTypes::Simple::DoubleDataType>& Double();
+  static const std::shared_ptr<const DataTypes::Simple::StringDataType>& String();
+  static const std::shared_ptr<const DataTypes::Simple::GuidDataType>& Guid();
+  static const std::shared_ptr<const DataTypes::Simple::ColorDataType>& Color();
+  static const std::shared_ptr<const DataTypes::Simple::ImageDataType>& Image();
+  static const std::shared_ptr<const DataTypes::Simple::DateDataType>& Date();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableBooleanDataType>& NBoolean();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableByteDataType>& NByte();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableSByteDataType>& NSByte();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableShortDataType>& NShort();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableUShortDataType>& NUShort();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableIntDataType>& NInt();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableUIntDataType>& NUInt();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableLongDataType>& NLong();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableULongDataType>& NULong();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableFloatDataType>& NFloat();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableDoubleDataType>& NDouble();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableGuidDataType>& NGuid();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableColorDataType>& NColor();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableImageDataType>& NImage();
+  static const std::shared_ptr<const DataTypes::Nullable::NullableDateDataType>& NDate();
+
+  // Instance creation for the creation chain (MakeCodec). `className` is the
+  // constructed codec class's short name, `templateName` its template's.
+  static Codec CreateInstance(const TypeDescriptor& type, std::string_view templateName, const std::string& className,
+                              const std::function<Codec()>& construct, bool typed);
+
+ private:
+  static Codec TryCreateType(const TypeDescriptor& type, bool typed);
+};
+
+template <class Codec>
+TypeDescriptor::Codec MakeCodec(const TypeDescriptor& type, std::string_view templateName) {
+  std::string className = std::string(templateName) + "<" + type.ShortName + ">";
+  return BaseLibrary::CreateInstance(type, templateName, className,
+                                     [] { return std::make_shared<const Codec>(); }, true);
+}
+
+// The short class name of a generic codec over T: "EnumDataType<ItemType>".
+template <class T>
+std::string GenericCodecName(std::string_view templateName) {
+  return std::string(templateName) + "<" + TypeOf<T>().ShortName + ">";
+}
+
+}  // namespace Orvendal::ByteParser

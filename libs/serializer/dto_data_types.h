@@ -1,0 +1,346 @@
+#pragma once
+// The record codecs, built from the record declaration (record_decl.h).
+//
+// Class record: a presence mask of its n members, the body length as a
+// count, then the present members in order-number order. A member is present
+// when it is required, when it is an optional value holding a value or a
+// reference that is not null, or when it is a plain value other than its
+// type's default. A record without members is the single byte 00. A reader
+// skips body bytes it did not use (members a newer peer appended).
+//
+// Struct record: the members back to back, no header; every member required.
+//
+// Member codecs are taken from the registry once, when the codec is built,
+// and held; writing and reading do no lookups and no boxing.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "libs/serializer/base_data_type.h"
+#include "libs/serializer/base_library.h"
+#include "libs/serializer/data_types_size.h"
+#include "libs/serializer/internal_log.h"
+#include "libs/serializer/record_accessors.h"
+#include "libs/serializer/record_json.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::ByteParser::DataTypes::Generic::DTO {
+
+inline constexpr std::string_view kDtoNamespace = "Orvendal.ByteParser.DataTypes.Generic.DTO";
+
+template <class T = void>
+class IBaseDTODataType;
+
+// What other parts ask of any record codec.
+template <>
+class IBaseDTODataType<void> {
+ public:
+  virtual ~IBaseDTODataType() = default;
+  virtual uint8_t PropertiesCount() const = 0;
+};
+
+namespace detail {
+
+// Whether a plain member value equals its type's default, by the type's own
+// equality: +0 and -0 are both the default; a struct record compares member by member.
+template <class M>
+bool IsDefaultValue(const M& value) {
+  if constexpr (std::is_floating_point_v<M>) return value == M(0);
+  else if constexpr (StructRecord<M>)
+    return std::apply([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordOf<M>().Members_);
+  else return value == M{};
+}
+
+// "<0>,<1>,..." split at a separator with empty pieces dropped; nothing trimmed.
+std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator);
+
+[[noreturn]] void ThrowJsonParse(const std::exception& e);
+void LogBodyOverrun(std::string_view fullName);
+
+}  // namespace detail
+
+// The member model both record codecs share.
+template <class T>
+class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
+ protected:
+  static constexpr auto Decl = RecordOf<T>();
+  static constexpr size_t N = decltype(Decl)::Count;
+  static_assert(ByteParser::detail::OrdersAreExact(Decl),
+                "record members must be listed in order-number order, numbered exactly 0, 1, ..., n - 1");
+  static_assert(N <= 255, "a record has at most 255 members");
+  static_assert(ByteParser::detail::StructHasNoOptionalValues(Decl),
+                "a struct record cannot have an optional-value member: its wire form has no presence bits");
+  static_assert(ByteParser::detail::ClassReferencesHaveNullState(Decl),
+                "a text, list or nested-record member of a class record needs a null state: declare it "
+                "std::optional<...> (or std::shared_ptr<...> for a record)");
+
+  template <size_t I>
+  using MType = typename std::remove_cvref_t<decltype(std::get<I>(Decl.Members_))>::Type;
+  template <size_t I>
+  using Traits = MemberTraits<MType<I>>;
+  template <size_t I>
+  using CType = typename Traits<I>::CodecType;
+
+  template <class Seq>
+  struct CodecTuple;
+  template <size_t... I>
+  struct CodecTuple<std::index_sequence<I...>> {
+    using type = std::tuple<std::shared_ptr<const BaseDataType<CType<I>>>...>;
+    static type Make() { return type(BaseLibrary::GetValue<CType<I>>()...); }
+  };
+  using Codecs = CodecTuple<std::make_index_sequence<N>>;
+
+  template <class F>
+  static void ForEach(F&& f) {
+    [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }(std::make_index_sequence<N>{});
+  }
+
+  IBaseDTODataType() : DataTypes(Codecs::Make()) {}
+
+  static std::string SimpleName() { return std::string(Decl.Name); }
+
+  // The member codecs, by order number.
+  const typename Codecs::type DataTypes;
+
+ public:
+  uint8_t Size() const final { return 0; }
+  uint8_t PropertiesCount() const final { return static_cast<uint8_t>(N); }
+  std::string_view Namespace() const override { return kDtoNamespace; }
+};
+
+template <class T>
+class IBaseDTORefDataType : public IBaseDTODataType<T> {
+  using Base = IBaseDTODataType<T>;
+  using Base::DataTypes;
+  using Base::ForEach;
+  using Base::N;
+  template <size_t I>
+  using Traits = typename Base::template Traits<I>;
+  template <size_t I>
+  using MType = typename Base::template MType<I>;
+
+ public:
+  IBaseDTORefDataType() = default;
+
+  T DefaultObject() const override { return CreateDefaultObject(); }
+
+  // A blank record whose required text, list and nested-record members hold
+  // their codecs' defaults; everything else stays empty or zero.
+  T CreateDefaultObject() const {
+    T value{};
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      auto& m = value.*MemberOf<T, I>().Ptr;
+      m = MType<I>{};
+      if constexpr (Traits<I>::Shape == MemberShape::NullReference) {
+        if (MemberOf<T, I>().IsRequired) Traits<I>::Set(m, std::get<I>(DataTypes)->DefaultObject());
+      }
+    });
+    return value;
+  }
+
+  void WriteData(BinaryWriter& writer, const T& value) const override {
+    if constexpr (N == 0) {
+      writer.WriteByte(0);
+    } else {
+      bool flags[N];
+      // Every presence is decided before a byte is written, so a required
+      // member without a value leaves nothing of this record behind.
+      ForEach([&](auto i) { flags[i] = IsPresent<decltype(i)::value>(value); });
+      DataTypeMask::WriteMask(writer, flags, N);
+      const size_t lengthAt = DataTypesSize::ReserveSize(writer);
+      try {
+        ForEach([&](auto i) {
+          constexpr size_t I = decltype(i)::value;
+          if (flags[I]) std::get<I>(DataTypes)->WriteData(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
+        });
+      } catch (...) {
+        writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
+        throw;
+      }
+      DataTypesSize::PatchSize(writer, lengthAt);
+    }
+  }
+
+  T CustomParse(std::string_view text) const override {
+    try {
+      return Json::FromJson<T>(Json::Json::parse(text));
+    } catch (const nlohmann::json::exception& e) {
+      detail::ThrowJsonParse(e);
+    }
+  }
+  std::string ToViewString(const T& value) const override { return Json::ToJson(value, false).dump(); }
+  using BaseDataType<T>::ToViewString;
+
+  std::string ClassName() const override { return GenericCodecName<T>("IBaseDTORefDataType"); }
+
+ protected:
+  T Read(BinaryReader& reader) const override {
+    T value{};
+    if constexpr (N == 0) {
+      DataTypeMask::ReadMask(reader, nullptr, 0);
+    } else {
+      bool flags[N] = {};
+      DataTypeMask::ReadMask(reader, flags, N);
+      const int64_t length = DataTypesSize::ReadSize(reader);
+      const int64_t bodyStart = reader.Position();
+      ForEach([&](auto i) {
+        constexpr size_t I = decltype(i)::value;
+        auto& m = value.*MemberOf<T, I>().Ptr;
+        if (flags[I]) {
+          Traits<I>::Set(m, std::get<I>(DataTypes)->ReadData(reader));
+        } else if (MemberOf<T, I>().IsRequired) {
+          throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
+                                    "' must have a value.");
+        } else {
+          m = MType<I>{};
+        }
+      });
+      // A negative length is never followed backwards: it only reports the overrun.
+      const int64_t bodyEnd = bodyStart + length;
+      if (reader.Position() > bodyEnd) {
+        reader.AddFailure();
+        detail::LogBodyOverrun(Base::Decl.FullName);
+      } else if (reader.Position() < bodyEnd) {
+        reader.SetPosition(bodyEnd);
+      }
+    }
+    return value;
+  }
+
+ private:
+  template <size_t I>
+  bool IsPresent(const T& value) const {
+    const auto& m = value.*MemberOf<T, I>().Ptr;
+    constexpr MemberShape shape = Traits<I>::Shape;
+    if constexpr (shape == MemberShape::PlainValue) {
+      return MemberOf<T, I>().IsRequired || !detail::IsDefaultValue(m);
+    } else if constexpr (shape == MemberShape::OptionalValue) {
+      return m.has_value();
+    } else {
+      if (Traits<I>::Get(m)) return true;
+      if (MemberOf<T, I>().IsRequired)
+        throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
+                                  "' is required and must have a value.");
+      return false;
+    }
+  }
+};
+
+template <class T>
+class IBaseDTOValueDataType : public IBaseDTODataType<T> {
+  using Base = IBaseDTODataType<T>;
+  using Base::DataTypes;
+  using Base::ForEach;
+  using Base::N;
+  template <size_t I>
+  using Traits = typename Base::template Traits<I>;
+
+ public:
+  IBaseDTOValueDataType() {
+    if constexpr (N == 0) {
+      throw platform::Exception("Struct by type: " + Base::SimpleName() + ", has not properties with DataMember attribute.");
+    } else {
+      ForEach([&](auto i) {
+        constexpr size_t I = decltype(i)::value;
+        if (!MemberOf<T, I>().IsRequired)
+          throw platform::Exception("Struct property " + std::string(MemberOf<T, I>().Name) + " must be required and must have a value.");
+      });
+    }
+  }
+
+  virtual std::string_view ToViewStringSeparator() const { return ","; }
+
+  T DefaultObject() const override { return CreateDefaultObject(); }
+  T CreateDefaultObject() const {
+    T value{};
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      if constexpr (Traits<I>::Shape == MemberShape::PlainReference || Traits<I>::Shape == MemberShape::NullReference)
+        Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->DefaultObject());
+    });
+    return value;
+  }
+
+  void WriteData(BinaryWriter& writer, const T& value) const override {
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
+      if (!m) throw platform::Exception("Property " + std::string(MemberOf<T, I>().Name) + " is required and must have a value.");
+      std::get<I>(DataTypes)->WriteData(writer, *m);
+    });
+  }
+
+  // The members' own texts joined by the separator, in order-number order.
+  std::string ToViewString(const T& value) const override {
+    std::string out;
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      if constexpr (I > 0) out += ToViewStringSeparator();
+      if (const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) out += std::get<I>(DataTypes)->ToViewString(*m);
+    });
+    return out;
+  }
+  using BaseDataType<T>::ToViewString;
+
+  T CustomParse(std::string_view text) const override {
+    const auto pieces = detail::SplitDroppingEmpty(text, ToViewStringSeparator());
+    if (pieces.size() < N) throw platform::IndexOutOfRangeException();
+    T value{};
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->ParseValue(pieces[I]));
+    });
+    return value;
+  }
+
+  std::string ClassName() const override { return GenericCodecName<T>("IBaseDTOValueDataType"); }
+
+ protected:
+  T Read(BinaryReader& reader) const override {
+    T value{};
+    ForEach([&](auto i) {
+      constexpr size_t I = decltype(i)::value;
+      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->ReadData(reader));
+    });
+    return value;
+  }
+};
+
+}  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
+
+namespace Orvendal::ByteParser::Extensions {
+
+struct IBaseDTOExt {
+  // The members of a record type in order-number order; empty for a type
+  // that is not a record.
+  static const std::vector<CachedProperty>& GetCachedPropertiesByDataMemberAttribute(const TypeDescriptor& type);
+
+  // The record's text for log lines: its JSON with every present sensitive
+  // member written as "***". Never fails: on a failure it logs
+  // "Exception ToViewString('{0}').\r\n{1}" and gives "{}".
+  template <class T>
+  static std::string IBaseDTOToString(const T& record) {
+    try {
+      return Json::ToJson(record, true).dump();
+    } catch (...) {
+      LogToStringFailure(RecordOf<T>().Name, std::current_exception());
+      return "{}";
+    }
+  }
+  template <class T>
+  static std::string IBaseDTOToString(const std::shared_ptr<T>& record) {
+    return record ? IBaseDTOToString(*record) : "null";
+  }
+
+ private:
+  static void LogToStringFailure(std::string_view typeName, const std::exception_ptr& error);
+};
+
+}  // namespace Orvendal::ByteParser::Extensions

@@ -1,0 +1,73 @@
+#include "libs/serializer/simple_data_types.h"
+
+namespace Orvendal::ByteParser::DataTypes::Simple {
+
+std::string StringDataType::Read(BinaryReader& reader) const {
+  const int32_t length = reader.Read7BitEncoded();
+  if (length < 0)
+    throw platform::IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
+  // Checked before anything is allocated: a hostile length cannot make the
+  // reader reserve more than the input holds.
+  if (length > reader.Remaining()) {
+    reader.SetPosition(reader.Length());
+    throw platform::EndOfStreamException();
+  }
+  return DecodeUtf8(reader.ReadSpan(static_cast<size_t>(length)));
+}
+
+Types::Guid GuidDataType::Read(BinaryReader& reader) const {
+  const auto bytes = reader.ReadSpan(16);
+  if (bytes.size() != 16) throw platform::EndOfStreamException();
+  Types::Guid g;
+  std::copy(bytes.begin(), bytes.end(), g.Bytes.begin());
+  return g;
+}
+
+std::string DecodeUtf8(std::span<const uint8_t> bytes) {
+  size_t i = 0;
+  while (i < bytes.size() && bytes[i] < 0x80) ++i;
+  if (i == bytes.size()) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+  std::string out(reinterpret_cast<const char*>(bytes.data()), i);
+  out.reserve(bytes.size() + 8);
+  static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+  const size_t n = bytes.size();
+  while (i < n) {
+    const uint8_t b = bytes[i];
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    size_t need;
+    uint8_t lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) need = 1;
+    else if (b >= 0xE0 && b <= 0xEF) {
+      need = 2;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      need = 3;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    } else {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    size_t k = 1;
+    for (; k <= need && i + k < n; ++k) {
+      const uint8_t c = bytes[i + k];
+      if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF)) break;
+    }
+    if (k == need + 1) {
+      out.append(reinterpret_cast<const char*>(bytes.data() + i), need + 1);
+    } else {
+      out += kReplacement;
+    }
+    i += k;
+  }
+  return out;
+}
+
+}  // namespace Orvendal::ByteParser::DataTypes::Simple

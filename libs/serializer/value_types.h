@@ -1,0 +1,63 @@
+#pragma once
+// The library's small value types: the identifier and the three value
+// structs of Orvendal.Types.Structs. Each is a plain value with its own text
+// form; the codecs in simple_data_types.h give their wire forms.
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Orvendal::Types {
+
+// A 128-bit identifier, held in its wire byte order: the first group as a
+// little-endian 32-bit number, the next two as little-endian 16-bit numbers,
+// then eight bytes in text order.
+struct Guid {
+  std::array<uint8_t, 16> Bytes{};
+
+  // Any of the accepted text forms (32 digits; grouped with "-"; inside {}
+  // or (); the hexadecimal-field form). Throws platform::FormatException.
+  static Guid Parse(std::string_view text);
+  // 32 lower-case digits grouped 8-4-4-4-12.
+  std::string ToString() const;
+  auto operator<=>(const Guid&) const = default;
+};
+
+}  // namespace Orvendal::Types
+
+namespace Orvendal::Types::Structs {
+
+struct ColorType {
+  int32_t Color = 0;
+  ColorType() = default;
+  explicit ColorType(int32_t color) : Color(color) {}
+  // Decimal integer syntax; throws platform::FormatException or OverflowException.
+  explicit ColorType(std::string_view text);
+  std::string ToString() const { return std::to_string(Color); }
+  auto operator<=>(const ColorType&) const = default;
+};
+
+struct ImageType {
+  int32_t ImageId = 0;
+  ImageType() = default;
+  explicit ImageType(int32_t imageId) : ImageId(imageId) {}
+  explicit ImageType(std::string_view text);
+  std::string ToString() const { return std::to_string(ImageId); }
+  auto operator<=>(const ImageType&) const = default;
+};
+
+// No calendar check: every combination, 0.0.0 included, is a valid Date.
+struct Date {
+  uint8_t Day = 0;
+  uint8_t Month = 0;
+  int16_t Year = 0;
+  Date() = default;
+  Date(uint8_t day, uint8_t month, int16_t year) : Day(day), Month(month), Year(year) {}
+  // "d.m.y": split at ".", empty pieces dropped, pieces after the third ignored.
+  explicit Date(std::string_view text);
+  std::string ToString() const;
+  auto operator<=>(const Date&) const = default;
+};
+
+}  // namespace Orvendal::Types::Structs
