@@ -123,7 +123,7 @@ Binding::Caster Binding::FindCaster(const Concrete& concrete, const TypeId& cont
 DiContainer::DiContainer(std::string name) : DiContainer(nullptr, std::move(name)) {}
 
 DiContainer::DiContainer(std::shared_ptr<DiContainer> parent, std::string name)
-    : name_(std::move(name)), parent_(std::move(parent)) {
+    : name_(std::move(name)), parent_(std::move(parent)), parentRaw_(parent_.get()) {
   Bind<DisposableManager>().FromInstance(disposables_);
 }
 
@@ -133,6 +133,12 @@ std::shared_ptr<DiContainer> DiContainer::CreateSubContainer(std::string name) {
   auto self = weak_from_this().lock();
   Assert(self != nullptr, "A container must be held by a shared pointer to have children.");
   return std::make_shared<DiContainer>(std::move(self), std::move(name));
+}
+
+std::shared_ptr<DiContainer> DiContainer::CreateOwnedChild() {
+  auto child = std::make_shared<DiContainer>();
+  child->parentRaw_ = this;
+  return child;
 }
 
 std::shared_ptr<Binding> DiContainer::NewBinding(std::vector<TypeId> contracts) {
@@ -185,7 +191,7 @@ bool DiContainer::HasMatch(const TypeId& contract, const BindingId& id) const {
   context.MemberType = contract;
   context.Id = id;
   std::vector<Match> matches;
-  for (const DiContainer* c = this; c; c = c->parent_.get()) {
+  for (const DiContainer* c = this; c; c = c->parentRaw_) {
     c->LocalMatches(context, matches);
     if (!matches.empty()) return true;
   }
@@ -194,7 +200,7 @@ bool DiContainer::HasMatch(const TypeId& contract, const BindingId& id) const {
 
 std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optional) {
   std::vector<Match> matches;
-  for (DiContainer* c = this; c && matches.empty(); c = c->parent_.get()) c->LocalMatches(context, matches);
+  for (DiContainer* c = this; c && matches.empty(); c = c->parentRaw_) c->LocalMatches(context, matches);
   std::string building;
   if (!context.ObjectType.IsNone()) building = " while building object with type '" + context.ObjectType.Name() + "'";
   if (matches.empty()) {
@@ -221,7 +227,7 @@ std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optio
 
 std::vector<std::shared_ptr<void>> DiContainer::ResolveMany(InjectContext& context, bool localOnly) {
   std::vector<Match> matches;
-  for (DiContainer* c = this; c; c = c->parent_.get()) {
+  for (DiContainer* c = this; c; c = c->parentRaw_) {
     c->LocalMatches(context, matches);
     if (localOnly) break;
   }

@@ -447,8 +447,7 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   std::shared_ptr<DiContainer> CreateSubContainer(std::string name = {});
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  DiContainer* Parent() const { return parent_.get(); }
-  const std::shared_ptr<DiContainer>& ParentPtr() const { return parent_; }
+  DiContainer* Parent() const { return parentRaw_; }
 
   template <class... I>
   ContractBinder<I...> Bind() {
@@ -574,6 +573,9 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
     }
   }
 
+  template <class C>
+  friend class SubContainerBinder;
+  std::shared_ptr<DiContainer> CreateOwnedChild();
   std::shared_ptr<Binding> NewBinding(std::vector<TypeId> contracts);
   void IndexContract(const std::shared_ptr<Binding>& binding, const TypeId& contract);
   void UnindexContract(const Binding& binding, const TypeId& contract);
@@ -585,7 +587,10 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   void RegisterDisposal(const Binding& binding, const Binding::Concrete& concrete, const std::shared_ptr<void>& object);
 
   std::string name_;
+  // Children keep their parent alive, except those a parent's own binding
+  // holds (sub-container sources), which would otherwise form a cycle.
   std::shared_ptr<DiContainer> parent_;
+  DiContainer* parentRaw_ = nullptr;
   std::vector<std::shared_ptr<Binding>> bindings_;
   std::unordered_map<TypeId, std::vector<std::shared_ptr<Binding>>, TypeIdHash> byContract_;
   std::unordered_map<TypeId, std::shared_ptr<void>, TypeIdHash> singletons_;
@@ -734,7 +739,7 @@ ConcreteBinder<C>& SubContainerBinder<C>::ByMethod(std::function<void(DiContaine
   auto state = std::make_shared<State>(State{std::move(install), nullptr});
   binder_.Concrete().create = [state, id = id_](detail::BuildContext& build) {
     if (!state->child) {
-      auto child = build.container.CreateSubContainer();
+      auto child = build.container.CreateOwnedChild();
       state->install(*child);
       child->ResolveRoots();
       state->child = std::move(child);
