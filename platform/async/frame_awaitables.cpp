@@ -6,54 +6,56 @@ namespace {
 // Clock comparisons allow for the rounding of frame deltas summed as floats.
 constexpr double kClockTolerance = 1e-6;
 
+// The item is the wait's only producer: dropped unfinished, it abandons the task.
+template <class Ready>
 class FrameWaitItem final : public IPhaseItem {
  public:
-  FrameWaitItem(std::function<bool()> ready, CancellationToken token)
-      : ready_(std::move(ready)), token_(std::move(token)) {}
-
-  Task<void> Start(FramePhase phase, IScheduler& scheduler) && {
-    auto task = source_.Task();
-    registration_ = token_.Register([source = source_] { source.TrySetCanceled(); });
-    scheduler.AddPhaseItem(phase, std::make_unique<FrameWaitItem>(std::move(*this)));
-    return task;
+  FrameWaitItem(Ready ready, const CancellationToken& token)
+      : state_(std::make_shared<detail::TaskState<void>>()), ready_(std::move(ready)) {
+    if (token.CanBeCanceled()) registration_ = token.Register([state = state_] { state->TrySetCanceled(); });
   }
+  FrameWaitItem(const FrameWaitItem&) = delete;
+  ~FrameWaitItem() override { state_->Abandon(); }
 
-  FrameWaitItem(FrameWaitItem&&) = default;
+  Task<void> GetTask() const { return Task<void>(state_); }
 
   bool Poll() override {
-    if (source_.Task().IsCompleted()) return true;
+    if (state_->IsCompleted()) return true;
     bool ready = false;
     try {
       ready = ready_();
     } catch (...) {
       registration_.Dispose();
-      source_.TrySetException(std::current_exception());
+      state_->TrySetException(std::current_exception());
       return true;
     }
     if (!ready) return false;
     registration_.Dispose();
-    source_.TrySetResult();
+    state_->TrySetResult();
     return true;
   }
 
  private:
-  TaskCompletionSource<void> source_;
-  std::function<bool()> ready_;
-  CancellationToken token_;
+  std::shared_ptr<detail::TaskState<void>> state_;
+  Ready ready_;
   CancellationTokenRegistration registration_;
 };
 
-Task<void> Wait(FramePhase phase, CancellationToken token, std::function<bool()> ready) {
+template <class Ready>
+Task<void> Wait(FramePhase phase, const CancellationToken& token, Ready ready) {
   if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
   auto& scheduler = Scheduler::Require();
-  return FrameWaitItem(std::move(ready), std::move(token)).Start(phase, scheduler);
+  auto item = std::make_unique<FrameWaitItem<Ready>>(std::move(ready), token);
+  auto task = item->GetTask();
+  scheduler.AddPhaseItem(phase, std::move(item));
+  return task;
 }
 
 Task<void> WaitFor(TimeKind kind, int64_t milliseconds, FramePhase phase, CancellationToken token) {
   if (milliseconds < 0) throw ArgumentOutOfRangeException("millisecondsDelay");
   auto& scheduler = Scheduler::Require();
   const double due = scheduler.Clock(kind) + static_cast<double>(milliseconds) / 1000.0 - kClockTolerance;
-  return Wait(phase, std::move(token), [&scheduler, kind, due] { return scheduler.Clock(kind) >= due; });
+  return Wait(phase, token, [&scheduler, kind, due] { return scheduler.Clock(kind) >= due; });
 }
 
 }  // namespace
@@ -61,11 +63,11 @@ Task<void> WaitFor(TimeKind kind, int64_t milliseconds, FramePhase phase, Cancel
 Task<void> NextFrame(FramePhase timing, CancellationToken token) {
   auto& scheduler = Scheduler::Require();
   const int64_t frame = scheduler.FrameCount();
-  return Wait(timing, std::move(token), [&scheduler, frame] { return scheduler.FrameCount() > frame; });
+  return Wait(timing, token, [&scheduler, frame] { return scheduler.FrameCount() > frame; });
 }
 
 Task<void> Yield(FramePhase timing, CancellationToken token) {
-  return Wait(timing, std::move(token), [] { return true; });
+  return Wait(timing, token, [] { return true; });
 }
 
 Task<void> Delay(int64_t millisecondsDelay, bool ignoreTimeScale, FramePhase delayTiming, CancellationToken token) {
@@ -79,7 +81,7 @@ Task<void> DelayRealtime(int64_t millisecondsDelay, FramePhase delayTiming, Canc
 
 Task<void> WaitUntil(std::function<bool()> predicate, FramePhase timing, CancellationToken token) {
   if (!predicate) throw ArgumentNullException("predicate");
-  return Wait(timing, std::move(token), std::move(predicate));
+  return Wait(timing, token, std::move(predicate));
 }
 
 }  // namespace platform::async

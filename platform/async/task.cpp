@@ -41,7 +41,10 @@ TaskStateBase::~TaskStateBase() {
 bool TaskStateBase::TryAddContinuation(Continuation&& continuation) {
   std::lock_guard lock(mutex_);
   if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
-  continuations_.push_back(std::move(continuation));
+  if (first_.Empty())
+    first_ = std::move(continuation);
+  else
+    continuations_.push_back(std::move(continuation));
   return true;
 }
 
@@ -64,12 +67,15 @@ void TaskStateBase::ThrowIfNotSucceeded() {
 }
 
 void TaskStateBase::Abandon() {
+  Continuation first;
   std::vector<Continuation> dropped;
   {
     std::lock_guard lock(mutex_);
     if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
+    first = std::exchange(first_, {});
     dropped.swap(continuations_);
   }
+  if (first.coroutine) first.coroutine.destroy();
   for (auto& continuation : dropped)
     if (continuation.coroutine) continuation.coroutine.destroy();
 }
@@ -84,11 +90,11 @@ bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
   return Complete(TaskStatus::Canceled, std::move(error), [] {});
 }
 
-void TaskStateBase::RunContinuations(std::vector<Continuation>& run) {
-  if (run.empty()) return;
+void TaskStateBase::RunContinuations(Continuation& first, std::vector<Continuation>& rest) {
+  if (first.Empty()) return;
   const bool onMain = IsMainThread();
   IScheduler* scheduler = onMain ? nullptr : Scheduler::Current();
-  for (auto& continuation : run) {
+  auto dispatch = [scheduler](Continuation& continuation) {
     if (continuation.anyThread || !scheduler) {
       Run(continuation);
     } else if (continuation.coroutine) {
@@ -97,7 +103,9 @@ void TaskStateBase::RunContinuations(std::vector<Continuation>& run) {
     } else {
       scheduler->Post(std::move(continuation.action));
     }
-  }
+  };
+  dispatch(first);
+  for (auto& continuation : rest) dispatch(continuation);
 }
 
 void ReportForgottenFault(TaskStatus status, const std::exception_ptr& error) {

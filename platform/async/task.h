@@ -43,6 +43,8 @@ struct Continuation {
   std::coroutine_handle<> coroutine;
   std::function<void()> action;
   bool anyThread = false;
+
+  bool Empty() const { return !coroutine && !action; }
 };
 
 class TaskStateBase {
@@ -72,6 +74,7 @@ class TaskStateBase {
  protected:
   template <class Store>
   bool Complete(TaskStatus status, std::exception_ptr error, Store&& store) {
+    Continuation first;
     std::vector<Continuation> run;
     {
       std::lock_guard lock(mutex_);
@@ -79,19 +82,22 @@ class TaskStateBase {
       store();
       error_ = std::move(error);
       status_.store(status, std::memory_order_release);
+      first = std::exchange(first_, {});
       run.swap(continuations_);
     }
-    RunContinuations(run);
+    RunContinuations(first, run);
     return true;
   }
 
  private:
-  static void RunContinuations(std::vector<Continuation>& run);
+  static void RunContinuations(Continuation& first, std::vector<Continuation>& rest);
 
   std::mutex mutex_;
   std::atomic<TaskStatus> status_{TaskStatus::Pending};
   std::atomic<bool> observed_{false};
   std::exception_ptr error_;
+  // Most tasks have one awaiter; it lives inline, the others in the vector.
+  Continuation first_;
   std::vector<Continuation> continuations_;
 };
 
