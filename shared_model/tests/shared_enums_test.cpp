@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct EnumCase {
   uint8_t width;
   bool isSigned;
   size_t count;
+  size_t repeatedValues;  // members whose value an earlier member already has
   std::string_view lastName;  // the last declared member pins the end of the list
   int64_t lastValue;
   size_t underlyingSize;
@@ -34,9 +36,10 @@ struct EnumCase {
 
 template <class E>
 EnumCase Case(std::string_view name, uint8_t width, bool isSigned, size_t count, std::string_view lastName,
-              int64_t lastValue, std::string_view ns = "Common.Base.Types.Enums") {
+              int64_t lastValue, std::string_view ns = "Common.Base.Types.Enums", size_t repeatedValues = 0) {
   using U = std::underlying_type_t<E>;
-  return {name, ns, typeid(E), width, isSigned, count, lastName, lastValue, sizeof(U), std::is_signed_v<U>,
+  return {name, ns, typeid(E), width, isSigned, count, repeatedValues, lastName, lastValue,
+          sizeof(U), std::is_signed_v<U>,
           [](int64_t v) { return ToString(static_cast<E>(static_cast<U>(v))); }};
 }
 
@@ -87,7 +90,8 @@ const std::vector<EnumCase>& AllEnums() {
       Case<TutorialPassingType>("TutorialPassingType", 2, false, 5, "ChampionshipEvent", 8),
       Case<TutorialStepsEnum>("TutorialStepsEnum", 1, false, 12, "DuelHint", 12),
       Case<UserTelegramTaskTypeEnum>("UserTelegramTaskTypeEnum", 1, false, 3, "CollectStars", 3),
-      Case<CustomErrorCode>("CustomErrorCode", 2, true, 199, "SetUserTelegramIdFailed", 32197, "Common.Protocol"),
+      Case<CustomErrorCode>("CustomErrorCode", 2, true, 199, "SetUserTelegramIdFailed", 32197, "Common.Protocol",
+                            1),
   };
   return cases;
 }
@@ -116,7 +120,9 @@ TEST(SharedEnums, EveryEnumResolvesByRunTimeTypeWithItsWidthNamesAndSortedValues
 
     std::set<std::string_view> names;
     std::vector<int64_t> values;
-    for (const auto& [name, value] : info->Members) {
+    for (const auto& member : info->Members) {
+      const std::string_view name = member.first;
+      const int64_t value = member.second;
       SCOPED_TRACE(std::string(name));
       EXPECT_TRUE(names.insert(name).second) << "declared twice";
       EXPECT_GE(value, info->MinValue());
@@ -128,6 +134,8 @@ TEST(SharedEnums, EveryEnumResolvesByRunTimeTypeWithItsWidthNamesAndSortedValues
       EXPECT_EQ(c.toString(value), first->first);
       values.push_back(value);
     }
+
+    EXPECT_EQ(std::set<int64_t>(values.begin(), values.end()).size(), c.count - c.repeatedValues);
 
     std::stable_sort(values.begin(), values.end(),
                      [&](int64_t a, int64_t b) { return UnsignedBits(a, c.width) < UnsignedBits(b, c.width); });
