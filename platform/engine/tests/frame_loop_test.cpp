@@ -141,3 +141,25 @@ TEST_F(FrameLoopTest, AnActionPostedFromAnotherThreadDuringADrainWaitsForTheNext
 
 }  // namespace
 }  // namespace platform::engine
+
+namespace platform::engine {
+namespace {
+
+TEST(RealTimeDriverTest, RunsFramesOnTheWallClockUntilAskedToStop) {
+  RealTimeDriver driver;
+  Time::SetTargetFrameRate(1000);
+  int frames = 0;
+  bool pausedFrame = false;
+  driver.OnUpdate += [&] {
+    pausedFrame = pausedFrame || driver.IsPaused();
+    if (++frames == 5) driver.RequestStop();
+  };
+  driver.Run();
+  EXPECT_EQ(frames, 5);
+  EXPECT_FALSE(pausedFrame);
+  EXPECT_EQ(Time::frameCount(), 5);
+  EXPECT_GT(Time::realtimeSinceStartup(), 0.0);
+}
+
+}  // namespace
+}  // namespace platform::engine
