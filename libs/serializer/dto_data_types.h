@@ -101,12 +101,12 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
     [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }(std::make_index_sequence<N>{});
   }
 
-  IBaseDTODataType() : DataTypes(Codecs::Make()) {}
+  IBaseDTODataType() : MemberCodecs(Codecs::Make()) {}
 
   static std::string SimpleName() { return std::string(Decl.Name); }
 
   // The member codecs, by order number.
-  const typename Codecs::type DataTypes;
+  const typename Codecs::type MemberCodecs;
 
  public:
   uint8_t Size() const final { return 0; }
@@ -117,7 +117,6 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
 template <class T>
 class IBaseDTORefDataType : public IBaseDTODataType<T> {
   using Base = IBaseDTODataType<T>;
-  using Base::DataTypes;
   using Base::ForEach;
   using Base::N;
   template <size_t I>
@@ -139,7 +138,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       auto& m = value.*MemberOf<T, I>().Ptr;
       m = MType<I>{};
       if constexpr (Traits<I>::Shape == MemberShape::NullReference) {
-        if (MemberOf<T, I>().IsRequired) Traits<I>::Set(m, std::get<I>(DataTypes)->DefaultObject());
+        if (MemberOf<T, I>().IsRequired) Traits<I>::Set(m, std::get<I>(this->MemberCodecs)->DefaultObject());
       }
     });
     return value;
@@ -158,7 +157,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       try {
         ForEach([&](auto i) {
           constexpr size_t I = decltype(i)::value;
-          if (flags[I]) std::get<I>(DataTypes)->WriteData(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
+          if (flags[I]) std::get<I>(this->MemberCodecs)->WriteData(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
         });
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
@@ -194,7 +193,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
         constexpr size_t I = decltype(i)::value;
         auto& m = value.*MemberOf<T, I>().Ptr;
         if (flags[I]) {
-          Traits<I>::Set(m, std::get<I>(DataTypes)->ReadData(reader));
+          Traits<I>::Set(m, std::get<I>(this->MemberCodecs)->ReadData(reader));
         } else if (MemberOf<T, I>().IsRequired) {
           throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
                                     "' must have a value.");
@@ -236,7 +235,6 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
 template <class T>
 class IBaseDTOValueDataType : public IBaseDTODataType<T> {
   using Base = IBaseDTODataType<T>;
-  using Base::DataTypes;
   using Base::ForEach;
   using Base::N;
   template <size_t I>
@@ -263,7 +261,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
       if constexpr (Traits<I>::Shape == MemberShape::PlainReference || Traits<I>::Shape == MemberShape::NullReference)
-        Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->DefaultObject());
+        Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->DefaultObject());
     });
     return value;
   }
@@ -273,7 +271,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
       constexpr size_t I = decltype(i)::value;
       const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
       if (!m) throw platform::Exception("Property " + std::string(MemberOf<T, I>().Name) + " is required and must have a value.");
-      std::get<I>(DataTypes)->WriteData(writer, *m);
+      std::get<I>(this->MemberCodecs)->WriteData(writer, *m);
     });
   }
 
@@ -283,7 +281,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
       if constexpr (I > 0) out += ToViewStringSeparator();
-      if (const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) out += std::get<I>(DataTypes)->ToViewString(*m);
+      if (const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) out += std::get<I>(this->MemberCodecs)->ToViewString(*m);
     });
     return out;
   }
@@ -295,7 +293,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
     T value{};
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
-      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->ParseValue(pieces[I]));
+      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->ParseValue(pieces[I]));
     });
     return value;
   }
@@ -307,7 +305,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
     T value{};
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
-      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(DataTypes)->ReadData(reader));
+      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->ReadData(reader));
     });
     return value;
   }

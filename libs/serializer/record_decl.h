@@ -9,7 +9,7 @@
 //   struct AuthenticateRequest {
 //     std::optional<std::string> DeviceToken;   // text: null is not ""
 //     std::optional<std::string> AccessToken;
-//     LoginProvider LoginProvider{};            // an ORV_ENUM enum
+//     Enums::LoginProvider LoginProvider{};     // an ORV_ENUM enum (qualified: same name)
 //     std::optional<std::string> LoginId;
 //     int32_t ClientTime = 0;
 //     std::shared_ptr<DeviceInfoDTO> Device;    // nested class record

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/tests/test_records.h"
+#include "libs/serializer/tests/test_support.h"
+
+namespace Orvendal::Testing {
+namespace {
+using namespace ByteParser;
+using namespace ByteParser::DataTypes;
+using ByteParser::Extensions::IBaseDTOExt;
+
+template <class T>
+std::string Encode(const T& value) {
+  return ToHex(DataTypeExt::ToBytes(value));
+}
+
+template <class T>
+T Decode(const char* hex, ReadStatus* status = nullptr) {
+  const auto bytes = Hex(hex);
+  return DataTypeExt::ToDataType<T>(bytes, status);
+}
+
+class ClassRecords : public SerializerLogTest {};
+
+TEST_F(ClassRecords, DocumentedWireForms) {
+  EXPECT_EQ(Encode(RodThrowRequest{5, true, 0.5f}), "0E 01 07 05 00 01 00 00 00 3F");
+  EXPECT_EQ(Encode(UserInfoUpdateRequest{"ab", 3}), "06 01 04 02 61 62 03");
+  EXPECT_EQ(Encode(UserInfoUpdateRequest{std::nullopt, 0}), "00 01 00");
+  EXPECT_EQ(Encode(UserInfoUpdateRequest{"", 0}), "02 01 01 00");
+  EXPECT_EQ(Encode(LureMenuVisitRequest{}), "00");
+  ChangePropertiesDTO delta;
+  delta.TransactionTime = 100;
+  delta.IsChanged = true;
+  EXPECT_EQ(Encode(delta), "0F 40 00 00 00 01 04 64 00 00 00");
+  EXPECT_EQ(Encode(ChangePropertiesDTO{}), "0F 00 00 00 00 01 00");
+  EXPECT_EQ(Encode(OptionalMiddle{1, std::nullopt, 2}), "0A 01 08 01 00 00 00 02 00 00 00");
+  EXPECT_EQ(Encode(OptionalMiddle{1, 0, 2}), "0E 01 0C 01 00 00 00 00 00 00 00 02 00 00 00");
+}
+
+TEST_F(ClassRecords, RoundTripKeepsNullApartFromEmpty) {
+  EXPECT_FALSE(Decode<UserInfoUpdateRequest>("00 01 00").Name.has_value());
+  EXPECT_EQ(Decode<UserInfoUpdateRequest>("02 01 01 00").Name, std::optional<std::string>(""));
+  const auto ab = Decode<UserInfoUpdateRequest>("06 01 04 02 61 62 03");
+  EXPECT_EQ(ab.Name, std::optional<std::string>("ab"));
+  EXPECT_EQ(ab.AvatarId, 3);
+
+  Outer outer;
+  outer.Required = std::make_shared<Inner>(Inner{"in", 7});
+  outer.InPlace = Inner{"", 0};
+  outer.Key = {ItemType::Rod, 15, -3};
+  outer.Ratio = 0.0;
+  const auto back = DataTypeExt::ToDataType<Outer>(DataTypeExt::ToBytes(outer));
+  ASSERT_TRUE(back.Required);
+  EXPECT_EQ(back.Required->Text, std::optional<std::string>("in"));
+  EXPECT_EQ(back.Required->Number, 7);
+  EXPECT_FALSE(back.Maybe);
+  ASSERT_TRUE(back.InPlace);
+  EXPECT_EQ(back.InPlace->Text, std::optional<std::string>(""));
+  EXPECT_EQ(back.Key.Id, 15);
+  EXPECT_EQ(back.Key.Value, -3);
+  EXPECT_EQ(back.Ratio, std::optional<double>(0.0));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ClassRecords, NewerPeerMembersAreSkipped) {
+  RodThrowRequestV2 newer{5, true, 0.5f, 7};
+  EXPECT_EQ(Encode(newer), "1E 01 0B 05 00 01 00 00 00 3F 07 00 00 00");
+  // Two records back to back: the reader of three members lands on the second.
+  auto bytes = DataTypeExt::ToBytes(newer);
+  const auto second = DataTypeExt::ToBytes(RodThrowRequest{9, false, 1.0f});
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  BinaryReader r(bytes);
+  const auto codec = BaseLibrary::GetValue<RodThrowRequest>();
+  const auto first = codec->ReadData(r);
+  EXPECT_EQ(r.Position(), 14);
+  EXPECT_EQ(first.BaitRadarBonusStorageId, 5);
+  EXPECT_EQ(codec->ReadData(r).BaitRadarBonusStorageId, 9);
+  // And the other way round: an older record reads into the newer type.
+  const auto older = Decode<RodThrowRequestV2>("0E 01 07 05 00 01 00 00 00 3F");
+  EXPECT_EQ(older.Extra, 0);
+  EXPECT_EQ(older.LureProbability, 0.5f);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ClassRecords, MissingRequiredMemberGivesTheDefaultRecord) {
+  ReadStatus status;
+  const auto r = Decode<RodThrowRequest>("06 01 03 05 00 01", &status);
+  EXPECT_EQ(r.BaitRadarBonusStorageId, 0);
+  EXPECT_FALSE(r.ResetSonar);
+  EXPECT_EQ(status.Failures, 1u);
+  EXPECT_EQ(Errors(), std::vector<std::string>{
+                          "IBaseDTORefDataType<RodThrowRequest>.ReadData exception: Exception: Type: 'RodThrowRequest', "
+                          "property: 'LureProbability' must have a value."});
+}
+
+TEST_F(ClassRecords, ShortBodyLengthIsReportedNotFatal) {
+  const auto bytes = Hex("0E 01 02 05 00 01 00 00 00 3F AA");
+  BinaryReader r(bytes);
+  const auto value = BaseLibrary::GetValue<RodThrowRequest>()->ReadData(r);
+  EXPECT_EQ(value.LureProbability, 0.5f);
+  EXPECT_EQ(r.Position(), 10);  // 5 past the declared end of the body
+  EXPECT_EQ(r.Failures(), 1u);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"'Common.Protocol.RequestAndResponse.RodThrowRequest Read(BinaryReader reader)': "
+                                               "'BinaryReader reader' read more data than the size of data type"});
+}
+
+TEST_F(ClassRecords, HostileBodyLengthsNeverSeekBackwards) {
+  // A negative body length only reports the overrun; a huge one skips past the end.
+  const auto negative = Hex("04 04 FF FF FF FF 07 AA");
+  BinaryReader r(negative);
+  EXPECT_EQ(BaseLibrary::GetValue<UserInfoUpdateRequest>()->ReadData(r).AvatarId, 7);
+  EXPECT_EQ(r.Position(), 7);
+  EXPECT_EQ(Errors().size(), 1u);
+  const auto huge = Hex("04 04 FF FF FF 7F 07 01 02");
+  BinaryReader r2(huge);
+  EXPECT_EQ(BaseLibrary::GetValue<UserInfoUpdateRequest>()->ReadData(r2).AvatarId, 7);
+  EXPECT_EQ(BaseLibrary::Byte()->ReadData(r2), 0);
+  EXPECT_EQ(r2.Remaining(), 0);
+}
+
+TEST_F(ClassRecords, EmptyRecordsReadInStep) {
+  const auto bytes = Hex("00 00 00");
+  BinaryReader r(bytes);
+  const auto codec = BaseLibrary::GetValue<LureMenuVisitRequest>();
+  for (int i = 0; i < 3; ++i) codec->ReadData(r);
+  EXPECT_EQ(r.Position(), 3);
+}
+
+TEST_F(ClassRecords, OptionalDefaultsAreNotSent) {
+  Outer outer;
+  outer.Required = std::make_shared<Inner>(Inner{"x", 0});
+  outer.Weight = -0.0f;
+  const auto bytes = DataTypeExt::ToBytes(outer);
+  EXPECT_EQ(ToHex(bytes), "02 01 05 02 01 02 01 78");  // only Required, whose Number 0 is absent too
+  EXPECT_FALSE(std::signbit(DataTypeExt::ToDataType<Outer>(bytes).Weight));
+  outer.Weight = 1.0f;
+  outer.Key.Type = ItemType::Rod;
+  EXPECT_EQ(DataTypeExt::ToDataType<Outer>(DataTypeExt::ToBytes(outer)).Key.Type, ItemType::Rod);
+}
+
+TEST_F(ClassRecords, RequiredNullMemberRefusesToWrite) {
+  AuthenticateRequest request;
+  request.AccessToken = "a";
+  request.ApplicationVersion = "1";
+  BinaryWriter w;
+  w.WriteByte(0x55);
+  try {
+    BaseLibrary::GetValue<AuthenticateRequest>()->WriteData(w, request);
+    FAIL();
+  } catch (const platform::Exception& e) {
+    EXPECT_EQ(e.Message(), "Type: 'AuthenticateRequest', property: 'DeviceToken' is required and must have a value.");
+  }
+  EXPECT_EQ(ToHex(w.Written()), "55");
+  // A nested failure leaves this record's mask in the caller's writer and no more.
+  Outer outer;
+  outer.Required = std::make_shared<Inner>();
+  EXPECT_THROW(BaseLibrary::GetValue<Outer>()->WriteData(w, outer), platform::Exception);
+  EXPECT_EQ(ToHex(w.Written()), "55 02");
+  // The owning entry point returns nothing.
+  EXPECT_THROW(DataTypeExt::ToBytes(outer), platform::Exception);
+}
+
+TEST_F(ClassRecords, DefaultObjectFillsRequiredReferencesOnly) {
+  const auto d = BaseLibrary::GetValue<AuthenticateRequest>()->DefaultObject();
+  EXPECT_EQ(d.DeviceToken, std::optional<std::string>(""));
+  EXPECT_EQ(d.AccessToken, std::optional<std::string>(""));
+  EXPECT_EQ(d.ApplicationVersion, std::optional<std::string>(""));
+  EXPECT_FALSE(d.LoginId.has_value());
+  EXPECT_FALSE(d.BranchTags.has_value());
+  EXPECT_EQ(d.ClientTime, 0);
+  const auto outer = BaseLibrary::GetValue<Outer>()->DefaultObject();
+  ASSERT_TRUE(outer.Required);
+  EXPECT_EQ(outer.Required->Text, std::optional<std::string>(""));
+  EXPECT_FALSE(outer.Maybe);
+}
+
+TEST_F(ClassRecords, TextFormsAndTheMaskedLogText) {
+  AuthenticateRequest request{"device-secret", "token-secret", "1.2.3", std::nullopt, "main", LoginProvider::Google, 77};
+  const auto codec = BaseLibrary::GetValue<AuthenticateRequest>();
+  const std::string json = codec->ToViewString(request);
+  EXPECT_EQ(json, R"({"DeviceToken":"device-secret","AccessToken":"token-secret","ApplicationVersion":"1.2.3","LoginId":null,)"
+                  R"("BranchTags":"main","LoginProvider":2,"ClientTime":77})");
+  const auto back = codec->CustomParse(json);
+  EXPECT_EQ(back.DeviceToken, request.DeviceToken);
+  EXPECT_EQ(back.LoginProvider, LoginProvider::Google);
+  EXPECT_FALSE(back.LoginId.has_value());
+  EXPECT_EQ(IBaseDTOExt::IBaseDTOToString(request),
+            R"({"DeviceToken":"***","AccessToken":"***","ApplicationVersion":"1.2.3","LoginId":null,)"
+            R"("BranchTags":"main","LoginProvider":2,"ClientTime":77})");
+  EXPECT_THROW(codec->CustomParse("{"), platform::FormatException);
+  EXPECT_THROW(codec->CustomParse(R"({"ClientTime":"x"})"), platform::FormatException);
+  EXPECT_EQ(BaseLibrary::GetValue<RodThrowRequest>()->ToViewString(RodThrowRequest{1, false, 0.1f}),
+            R"({"BaitRadarBonusStorageId":1,"ResetSonar":false,"LureProbability":0.1})");
+}
+
+class StructRecords : public SerializerLogTest {};
+
+TEST_F(StructRecords, MembersBackToBack) {
+  EXPECT_EQ(Encode(ItemValue{ItemType::Currency, 300, 5000}), "01 2C 01 88 13 00 00");
+  const auto v = Decode<ItemValue>("01 2C 01 88 13 00 00");
+  EXPECT_EQ(v.Type, ItemType::Currency);
+  EXPECT_EQ(v.Id, 300);
+  EXPECT_EQ(v.Value, 5000);
+  EXPECT_EQ(Encode(ChampionshipLeaderboardIdBotId{{3}, {513}}), "03 01 02");
+  EXPECT_EQ(Encode(MinMaxTuple<int16_t>{-1, 2}), "FF FF 02 00");
+}
+
+TEST_F(StructRecords, ShortInputReadsMemberByMember) {
+  const auto bytes = Hex("0A 00 FF FF");
+  BinaryReader r(bytes);
+  const auto v = BaseLibrary::GetValue<ItemIdCount>()->ReadData(r);
+  EXPECT_EQ(v.ItemId, 10);
+  EXPECT_EQ(v.Count, 0);
+  EXPECT_EQ(r.Position(), 2);
+  BinaryReader atEnd(std::span<const uint8_t>{});
+  EXPECT_EQ(BaseLibrary::GetValue<ItemIdCount>()->ReadData(atEnd).ItemId, 0);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST(StructRecordText, JoinedByCommasAndParsedBack) {
+  const auto key = BaseLibrary::GetValue<ItemTypeItemId>();
+  EXPECT_EQ(key->ToViewString(ItemTypeItemId{}), "None,0");
+  EXPECT_EQ(key->ToViewString(ItemTypeItemId{ItemType::Rod, 15}), "Rod,15");
+  EXPECT_EQ(BaseLibrary::GetValue<BotPointsHour>()->ToViewString(BotPointsHour{}), "0,0");
+  EXPECT_EQ(BaseLibrary::GetValue<ChapterIndexQuestIndex>()->ToViewString(ChapterIndexQuestIndex{1, 2}), "1,2");
+  EXPECT_EQ(BaseLibrary::GetValue<ChampionshipLeaderboardIdBotId>()->ToViewString({{3}, {513}}), "3,513");
+  for (const char* text : {"Rod,15", "2,15", "Rod,,15", "Rod,15,7"}) {
+    const auto v = key->ParseValue(text);
+    EXPECT_EQ(v.ItemType, ItemType::Rod) << text;
+    EXPECT_EQ(v.ItemId, 15) << text;
+  }
+  EXPECT_THROW(key->ParseValue("Rod"), platform::IndexOutOfRangeException);
+  EXPECT_EQ(key->ParseValue("-").ItemId, 0);
+  const auto range = BaseLibrary::GetValue<MinMaxTuple<uint8_t>>()->ParseValue("9,2");
+  EXPECT_EQ(range.MinValue, 9);
+  EXPECT_EQ(range.MaxValue, 2);
+}
+
+TEST(RecordAccessors, GetAndSetThroughUntypedValues) {
+  const auto& props = IBaseDTOExt::GetCachedPropertiesByDataMemberAttribute(TypeOf<AuthenticateRequest>());
+  ASSERT_EQ(props.size(), 7u);
+  EXPECT_EQ(props[0].PropertyName, "DeviceToken");
+  EXPECT_TRUE(props[0].IsRequired);
+  EXPECT_TRUE(props[0].IsSensitive);
+  EXPECT_EQ(props[0].Description, "push token of the device");
+  EXPECT_EQ(props[0].PropertyType, TypeOf<std::string>());
+  EXPECT_FALSE(props[0].PropertyTypeIsValueType);
+  EXPECT_EQ(props[6].Order, 6);
+  EXPECT_TRUE(props[6].PropertyTypeIsValueType);
+
+  Object record{AuthenticateRequest{}};
+  EXPECT_FALSE(props[0].GetValue(record).HasValue());
+  props[0].SetValue(record, Object(std::string("dev")));
+  props[6].SetValue(record, Object(12));
+  EXPECT_EQ(record.TryGet<AuthenticateRequest>()->DeviceToken, std::optional<std::string>("dev"));
+  EXPECT_EQ(*props[6].GetValue(record).TryGet<int32_t>(), 12);
+  props[0].SetValue(record, Object());
+  EXPECT_FALSE(record.TryGet<AuthenticateRequest>()->DeviceToken.has_value());
+  EXPECT_THROW(props[6].SetValue(record, Object()), platform::NullReferenceException);
+  EXPECT_THROW(props[6].SetValue(record, Object(std::string("x"))), platform::InvalidCastException);
+  Object notARecord(5);
+  EXPECT_THROW(props[0].GetValue(notARecord), platform::InvalidCastException);
+
+  // A struct held untyped is changed in place.
+  const auto& keyProps = IBaseDTOExt::GetCachedPropertiesByDataMemberAttribute(TypeOf<ItemValue>());
+  Object key{ItemValue{}};
+  keyProps[1].SetValue(key, Object(int16_t{44}));
+  EXPECT_EQ(key.TryGet<ItemValue>()->Id, 44);
+  EXPECT_TRUE(IBaseDTOExt::GetCachedPropertiesByDataMemberAttribute(TypeOf<int32_t>()).empty());
+}
+
+}  // namespace
+}  // namespace Orvendal::Testing
