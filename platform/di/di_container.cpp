@@ -201,11 +201,13 @@ bool DiContainer::HasMatch(const TypeId& contract, const BindingId& id) const {
 std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optional) {
   std::vector<Match> matches;
   for (DiContainer* c = this; c && matches.empty(); c = c->parentRaw_) c->LocalMatches(context, matches);
-  std::string building;
-  if (!context.ObjectType.IsNone()) building = " while building object with type '" + context.ObjectType.Name() + "'";
+  auto building = [&context] {
+    return context.ObjectType.IsNone() ? std::string()
+                                       : " while building object with type '" + context.ObjectType.Name() + "'";
+  };
   if (matches.empty()) {
     if (optional) return nullptr;
-    std::string message = "Unable to resolve " + Quoted(context.MemberType, context.Id) + building + ".";
+    std::string message = "Unable to resolve " + Quoted(context.MemberType, context.Id) + building() + ".";
     auto graph = context.ObjectGraph();
     if (!graph.empty()) message += " Object graph: " + graph;
     throw AssertException(message);
@@ -219,7 +221,7 @@ std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optio
   }
   if (matches.size() > 1) {
     throw AssertException("Found multiple matches when only one was expected for type " +
-                          Quoted(context.MemberType, context.Id) + building + ".");
+                          Quoted(context.MemberType, context.Id) + building() + ".");
   }
   auto object = GetInstance(matches.front(), context);
   return matches.front().binding->FindCaster(*matches.front().concrete, context.MemberType)(object);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/frame_loop.h"
+
 namespace platform::reactive {
 namespace {
 
@@ -27,6 +29,7 @@ Registry& GetRegistry() {
 }  // namespace
 
 DisposablePtr FrameTick::Register(std::function<void()> onFrame) {
+  if (auto* loop = engine::FrameLoop::Current()) return loop->OnUpdate.Add(std::move(onFrame));
   auto entry = std::make_shared<Entry>(std::move(onFrame));
   {
     std::lock_guard lock(GetRegistry().mutex);

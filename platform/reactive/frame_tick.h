@@ -1,8 +1,10 @@
 #pragma once
-// The once-per-frame pulse that polled streams run on. The frame loop calls
-// Tick() once per frame; callbacks run in registration order. A callback
-// registered during a tick first runs on the next one; one disposed during a
-// tick does not run again, even later in that tick.
+// The once-per-frame pulse that polled streams run on: the Update phase of
+// the frame loop alive when a callback is registered. Without a live loop
+// the callback goes on a manual pulse instead, which Tick() drives (tools
+// and tests that run no loop). Callbacks run in registration order; one
+// registered during a pulse first runs on the next; one disposed during a
+// pulse does not run again.
 #include <functional>
 
 #include "platform/system/disposable.h"
@@ -12,6 +14,7 @@ namespace platform::reactive {
 class FrameTick {
  public:
   static DisposablePtr Register(std::function<void()> onFrame);
+  // Runs the callbacks on the manual pulse once.
   static void Tick();
 };
 

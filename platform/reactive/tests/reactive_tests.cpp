@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/frame_driver.h"
 #include "platform/reactive/observe_every_value_changed.h"
 #include "platform/reactive/reactive_collection.h"
 #include "platform/reactive/reactive_dictionary.h"
@@ -261,6 +262,21 @@ TEST(ObserveEveryValueChangedTest, PollsOncePerFrameAndCompletesWhenTheSourceIsG
   counter = 2;
   FrameTick::Tick();
   EXPECT_THAT(polled, ElementsAre(0, 1));
+}
+
+TEST(ObserveEveryValueChangedTest, RunsOnTheUpdatePhaseOfTheLiveFrameLoop) {
+  engine::FrameDriver driver;
+  int level = 1;
+  std::vector<int> heard;
+  auto subscription = ObserveEveryValueChanged([&] { return level; }).Subscribe([&](int v) { heard.push_back(v); });
+  level = 2;
+  FrameTick::Tick();
+  EXPECT_THAT(heard, ElementsAre(1));
+  driver.Step();
+  level = 3;
+  driver.Step();
+  driver.Step();
+  EXPECT_THAT(heard, ElementsAre(1, 2, 3));
 }
 
 TEST(SubjectThreadsTest, SubscribeAndDisposeFromOtherThreadsWhileFiring) {
