@@ -1,5 +1,7 @@
 #include "platform/engine/frame_loop.h"
 
+#include <atomic>
+
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
 #include "platform/engine/log_console.h"
@@ -8,9 +10,10 @@
 namespace platform::engine {
 namespace {
 FrameLoop* current = nullptr;
-}
+std::atomic<uint64_t> nextGeneration{1};
+}  // namespace
 
-FrameLoop::FrameLoop() {
+FrameLoop::FrameLoop() : generation_(nextGeneration.fetch_add(1)) {
   async::RecordMainThread();
   detail::CurrentTime().Reset();
   async::SetErrorSink([](const std::exception_ptr& error) { EngineLog::LogException(error); });
@@ -20,6 +23,11 @@ FrameLoop::FrameLoop() {
 }
 
 FrameLoop::~FrameLoop() {
+  try {
+    OnDestroying();
+  } catch (...) {
+    async::ReportError(std::current_exception());
+  }
   RoutineRunner::Install(previousRunner_);
   async::Scheduler::Install(previousScheduler_);
   current = previous_;

@@ -42,6 +42,8 @@ class FrameLoop : public async::IScheduler {
   Event<bool> OnApplicationPause;
   Event<bool> OnApplicationFocus;
   Event<> OnApplicationQuit;
+  // Raised first thing when the loop is destroyed, while it still exists.
+  Event<> OnDestroying;
 
   // One frame of `unscaledDelta` seconds; `realtime` is the real-time clock
   // at its start.
@@ -55,6 +57,9 @@ class FrameLoop : public async::IScheduler {
   // Raises OnApplicationQuit once.
   void Quit();
   bool HasQuit() const { return quit_; }
+
+  // Never the same for two loops of one process.
+  uint64_t Generation() const { return generation_; }
 
   MainThreadQueue& MainThread() { return queue_; }
   RoutineRunner& Routines() { return routines_; }
@@ -78,6 +83,7 @@ class FrameLoop : public async::IScheduler {
   bool paused_ = false;
   bool focused_ = true;
   bool quit_ = false;
+  uint64_t generation_;
   FrameLoop* previous_ = nullptr;
   async::IScheduler* previousScheduler_ = nullptr;
   RoutineRunner* previousRunner_ = nullptr;
