@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <vector>
 
 #include "platform/system/exceptions.h"
 
@@ -13,13 +12,6 @@ namespace {
 std::mutex& RegistryMutex() {
   static std::mutex m;
   return m;
-}
-
-// Installed loggers are read without a lock from any thread; each one stays
-// alive for the process so a reader never sees a freed logger.
-std::vector<std::shared_ptr<ILog>>& KeptLoggers() {
-  static std::vector<std::shared_ptr<ILog>> loggers;
-  return loggers;
 }
 
 std::map<std::string, InternalLog*, std::less<>>& Channels() {
@@ -51,11 +43,7 @@ InternalLog& InternalLog::Channel(std::string_view namespaceString) {
   return channel;
 }
 
-void InternalLog::Init(std::shared_ptr<ILog> logger) {
-  std::lock_guard lock(RegistryMutex());
-  logger_.store(logger.get(), std::memory_order_release);
-  if (logger) KeptLoggers().push_back(std::move(logger));
-}
+void InternalLog::Init(std::shared_ptr<ILog> logger) { logger_.Install(std::move(logger)); }
 
 bool InternalLog::ShouldLog(LogLevel level) const {
   if (ILog* logger = Logger()) return LogLevelExt::Contains(logger->Level(), level);

@@ -6,7 +6,6 @@
 // for a library's channel. A message of level L passes a logger of level M
 // only when every bit of L is set in M; format and arguments reach the writer
 // unformatted, so dropped lines cost no formatting.
-#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <string_view>
 
 #include "platform/system/format.h"
+#include "platform/system/service_slot.h"
 
 namespace Orvendal::Logger {
 
@@ -108,10 +108,10 @@ class InternalLog {
     Write(level, format, LogArgs(list, sizeof...(A)));
   }
   void Write(LogLevel level, std::string_view format, LogArgs args) const;
-  ILog* Logger() const { return logger_.load(std::memory_order_acquire); }
+  ILog* Logger() const { return logger_.Get(); }
 
   std::string namespace_;
-  std::atomic<ILog*> logger_{nullptr};
+  platform::ServiceSlot<ILog> logger_;
 };
 
 // The game's global facade, channel "Orvendal.Logger".

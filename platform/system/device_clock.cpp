@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
-#include <vector>
+
+#include "platform/system/service_slot.h"
 
 namespace platform {
 namespace {
@@ -15,14 +15,9 @@ SystemDeviceClock& SystemClock() {
   return clock;
 }
 
-std::atomic<const IDeviceClock*> g_current{nullptr};
-
-// Every installed clock stays alive for the process, so a reader that fetched
-// the pointer just before a swap never sees a freed object.
-std::mutex g_keepMutex;
-std::vector<std::shared_ptr<IDeviceClock>>& KeepAlive() {
-  static std::vector<std::shared_ptr<IDeviceClock>> clocks;
-  return clocks;
+ServiceSlot<IDeviceClock>& Slot() {
+  static ServiceSlot<IDeviceClock> slot;
+  return slot;
 }
 
 }  // namespace
@@ -41,15 +36,11 @@ TimeSpan SystemDeviceClock::LocalOffset(int64_t utcTicks) const {
 }
 
 const IDeviceClock& DeviceClock::Current() {
-  const IDeviceClock* clock = g_current.load(std::memory_order_acquire);
+  const IDeviceClock* clock = Slot().Get();
   return clock ? *clock : SystemClock();
 }
 
-void DeviceClock::Install(std::shared_ptr<IDeviceClock> clock) {
-  std::lock_guard lock(g_keepMutex);
-  g_current.store(clock.get(), std::memory_order_release);
-  if (clock) KeepAlive().push_back(std::move(clock));
-}
+void DeviceClock::Install(std::shared_ptr<IDeviceClock> clock) { Slot().Install(std::move(clock)); }
 
 DateTime DeviceClock::Now() { return UtcNow().ToLocalTime(); }
 
