@@ -1,0 +1,132 @@
+#include "platform/engine/container_contexts.h"
+
+#include <algorithm>
+
+#include "platform/engine/transform.h"
+
+namespace platform::engine {
+
+namespace {
+std::vector<ProjectContextComponent*> projects;
+std::vector<SceneContextComponent*> sceneContexts;
+}  // namespace
+
+di::DiContainer& MonoInstaller::Container() const {
+  if (!container_) throw InvalidOperationException("The installer is not installing.");
+  return *container_;
+}
+
+ContextComponent::ContextComponent(const ContextComponent& other)
+    : Component(other), contextName(other.contextName), installers_(other.installers_) {}
+
+void ContextComponent::AddInstaller(std::function<void(di::DiContainer&)> install) {
+  installers_.push_back(std::move(install));
+}
+
+di::Context& ContextComponent::GetContext() const {
+  if (!context_) throw InvalidOperationException("The context of '" + name() + "' has not run yet.");
+  return *context_;
+}
+
+std::shared_ptr<di::DiContainer> ContextComponent::Container() const { return GetContext().Container(); }
+
+void ContextComponent::Run() {
+  if (context_) return;
+  context_ = MakeContext();
+  for (const auto& installer : gameObject().GetComponents<MonoInstaller>()) {
+    context_->AddInstaller([installer](di::DiContainer& container) {
+      installer->container_ = &container;
+      installer->InstallBindings();
+      installer->container_ = nullptr;
+    });
+  }
+  for (const auto& install : installers_) context_->AddInstaller(install);
+  context_->Run();
+}
+
+void ContextComponent::Update() {
+  if (context_) context_->Tick();
+}
+void ContextComponent::LateUpdate() {
+  if (context_) context_->LateTick();
+}
+void ContextComponent::FixedUpdate() {
+  if (context_) context_->FixedTick();
+}
+void ContextComponent::OnDestroy() {
+  if (context_) context_->Destroy();
+}
+
+ProjectContextComponent::~ProjectContextComponent() { std::erase(projects, this); }
+
+ProjectContextComponent* ProjectContextComponent::Instance() { return projects.empty() ? nullptr : projects.back(); }
+
+std::unique_ptr<di::Context> ProjectContextComponent::MakeContext() {
+  projects.push_back(this);
+  return std::make_unique<di::ProjectContext>(contextName);
+}
+
+void ProjectContextComponent::OnDestroy() {
+  std::erase(projects, this);
+  ContextComponent::OnDestroy();
+}
+
+SceneContextComponent::~SceneContextComponent() { std::erase(sceneContexts, this); }
+
+SceneContextComponent* SceneContextComponent::Find(Scene scene) {
+  for (auto* context : sceneContexts)
+    if (context->HasOwner() && context->gameObject().scene() == scene) return context;
+  return nullptr;
+}
+
+SceneContextComponent* SceneContextComponent::Active() {
+  return sceneContexts.empty() ? nullptr : sceneContexts.back();
+}
+
+std::unique_ptr<di::Context> SceneContextComponent::MakeContext() {
+  sceneContexts.push_back(this);
+  auto* project = ProjectContextComponent::Instance();
+  return std::make_unique<di::SceneContext>(project && project->HasRun() ? project->Container() : nullptr,
+                                            contextName);
+}
+
+void SceneContextComponent::OnDestroy() {
+  std::erase(sceneContexts, this);
+  ContextComponent::OnDestroy();
+}
+
+std::unique_ptr<di::Context> GameObjectContextComponent::MakeContext() {
+  ContextComponent* parent = nullptr;
+  if (auto* above = gameObject().Parent()) {
+    auto found = above->GetComponentInParent<ContextComponent>();
+    parent = found.get();
+  }
+  if (!parent) parent = SceneContextComponent::Find(gameObject().scene());
+  if (!parent) parent = ProjectContextComponent::Instance();
+  if (!parent) throw InvalidOperationException("No context above the object context of '" + name() + "'.");
+  parent->Run();
+  return std::make_unique<di::ObjectContext>(parent->GetContext(), contextName);
+}
+
+void InjectGameObject(di::DiContainer& container, GameObject& object, di::detail::Arguments& arguments,
+                      const std::function<bool(const Component&)>& takesArguments) {
+  const auto components = object.Components();
+  for (const auto& c : components) {
+    if (takesArguments && takesArguments(*c)) {
+      c->Inject(container, arguments);
+    } else {
+      di::detail::Arguments none;
+      c->Inject(container, none);
+    }
+  }
+  const auto children = object.Children();
+  for (const auto& child : children) InjectGameObject(container, *child, arguments, takesArguments);
+}
+
+std::shared_ptr<GameObject> InstantiatePrefab(di::DiContainer& container, const GameObject& prefab, Transform* parent) {
+  di::detail::Arguments none;
+  return detail::InstantiateWith(prefab, parent,
+                                 [&](GameObject& made) { InjectGameObject(container, made, none, nullptr); });
+}
+
+}  // namespace platform::engine
