@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "libs/foundation/serializer.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"
@@ -167,14 +168,17 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
     }
   }
 
+  // The JSON text form, through the installed JSON facade.
   T CustomParse(std::string_view text) const override {
     try {
-      return Json::FromJson<T>(Json::Json::parse(text));
+      return Json::FromJson<T>(Orvendal::Json::Serializer::Instance().DeserializeJson(text));
     } catch (const nlohmann::json::exception& e) {
       detail::ThrowJsonParse(e);
     }
   }
-  std::string ToViewString(const T& value) const override { return Json::ToJson(value, false).dump(); }
+  std::string ToViewString(const T& value) const override {
+    return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(value, false));
+  }
   using BaseDataType<T>::ToViewString;
 
   std::string ClassName() const override { return GenericCodecName<T>("IBaseDTORefDataType"); }
@@ -320,13 +324,13 @@ struct IBaseDTOExt {
   // that is not a record.
   static const std::vector<CachedProperty>& GetCachedPropertiesByDataMemberAttribute(const TypeDescriptor& type);
 
-  // The record's text for log lines: its JSON with every present sensitive
-  // member written as "***". Never fails: on a failure it logs
+  // The record's text for log lines: its JSON (through the JSON facade) with
+  // every present sensitive member written as "***". Never fails: on a failure it logs
   // "Exception ToViewString('{0}').\r\n{1}" and gives "{}".
   template <class T>
   static std::string IBaseDTOToString(const T& record) {
     try {
-      return Json::ToJson(record, true).dump();
+      return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(record, true));
     } catch (...) {
       LogToStringFailure(RecordOf<T>().Name, std::current_exception());
       return "{}";

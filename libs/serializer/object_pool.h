@@ -9,21 +9,18 @@
 #include <memory>
 #include <thread>
 
+#include "libs/foundation/runtime_helpers.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::ByteParser::Pools {
 
-// How many idle objects a pool keeps, by the platform kind the process runs
-// as: 0 a web build inside the engine (8), 1 any other engine build, the
-// game client (4 x processors), 2 no engine, the server (16 x processors),
-// anything else 16.
-int32_t PoolSizeFor(int32_t platformKind, uint32_t processors);
-// The kind this process sizes its pools by; the client's by default. The
-// local server sets NotEngine (2) before the first serialisation.
-int32_t PoolPlatformKind();
-void SetPoolPlatformKind(int32_t platformKind);
+// How many idle objects a pool keeps, by the platform the process runs as
+// (RuntimeHelpers): a web build inside the engine 8, any other engine build
+// (the game client) 4 x processors, no engine (the server) 16 x processors,
+// anything else 16. Read when a pool is first made.
+int32_t PoolSizeFor(RuntimePlatform platform, uint32_t processors);
 inline int32_t DefaultPoolSizeForCurrentRuntime() {
-  return PoolSizeFor(PoolPlatformKind(), std::thread::hardware_concurrency());
+  return PoolSizeFor(RuntimeHelpers::Platform(), std::thread::hardware_concurrency());
 }
 
 template <class T>

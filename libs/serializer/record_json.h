@@ -6,8 +6,9 @@
 // "Infinity" and "-Infinity". The log form (redacted) writes "***" in place
 // of every present sensitive member, at any depth.
 //
-// The composite codecs give their container types a JSON form by
-// specialising JsonAdapter<T> with static ToJson(value, redact) and FromJson(json).
+// Any other type is the text of its codec. The composite codecs give their
+// container types a JSON form by specialising JsonAdapter<T> with static
+// ToJson(value, redact) and FromJson(json).
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "libs/serializer/base_library.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/value_types.h"
 #include "platform/system/exceptions.h"
@@ -145,7 +147,7 @@ Json ToJson(const T& value, bool redact) {
     for (const auto& e : value) out.push_back(ToJson(e, redact));
     return out;
   } else if constexpr (DeclaredRecord<T>) return detail::RecordToJson(value, redact);
-  else static_assert(sizeof(T) == 0, "this member type has no JSON form: give it a JsonAdapter");
+  else return BaseLibrary::GetValue<T>()->ToViewString(value);  // any other type: its codec's text
 }
 
 template <class T>
@@ -179,7 +181,21 @@ T FromJson(const Json& json) {
     for (const auto& e : json) out.push_back(FromJson<typename T::value_type>(e));
     return out;
   } else if constexpr (DeclaredRecord<T>) return detail::RecordFromJson<T>(json);
-  else static_assert(sizeof(T) == 0, "this member type has no JSON form: give it a JsonAdapter");
+  else return BaseLibrary::GetValue<T>()->ParseValue(FromJson<std::string>(json));
 }
 
 }  // namespace Orvendal::ByteParser::Json
+
+// Declared records convert to and from JSON wherever nlohmann meets them
+// (the JSON facade's Serialize and Deserialize included).
+template <class T>
+struct nlohmann::adl_serializer<T, std::enable_if_t<Orvendal::ByteParser::DeclaredRecord<T>>> {
+  template <class J>
+  static void to_json(J& json, const T& value) {
+    json = Orvendal::ByteParser::Json::ToJson(value, false);
+  }
+  template <class J>
+  static void from_json(const J& json, T& value) {
+    value = Orvendal::ByteParser::Json::FromJson<T>(Orvendal::ByteParser::Json::Json(json));
+  }
+};

@@ -196,6 +196,17 @@ TEST_F(ClassRecords, TextFormsAndTheMaskedLogText) {
             R"({"BaitRadarBonusStorageId":1,"ResetSonar":false,"LureProbability":0.1})");
 }
 
+TEST_F(ClassRecords, LogTextNeverFails) {
+  Orvendal::Json::Serializer::SetInstance(nullptr);
+  EXPECT_EQ(IBaseDTOExt::IBaseDTOToString(RodThrowRequest{}), "{}");
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Exception ToViewString('RodThrowRequest').\r\nException: Serializer not set"});
+  EXPECT_THROW(BaseLibrary::GetValue<RodThrowRequest>()->ToViewString(RodThrowRequest{}), platform::Exception);
+  Orvendal::Json::Serializer::SetInstance(std::make_shared<PlainJsonSerializer>());
+  // Records also pass through the facade as they are.
+  EXPECT_EQ(Orvendal::Json::Serializer::Serialize(UserInfoUpdateRequest{"n", 2}), R"({"Name":"n","AvatarId":2})");
+  EXPECT_EQ(Orvendal::Json::Serializer::Deserialize<UserInfoUpdateRequest>(R"({"AvatarId":9})").AvatarId, 9);
+}
+
 class StructRecords : public SerializerLogTest {};
 
 TEST_F(StructRecords, MembersBackToBack) {

@@ -51,3 +51,14 @@ class SerializerLogTest : public ::testing::Test {
 };
 
 }  // namespace Orvendal::Testing
+
+#include "libs/foundation/serializer.h"
+
+namespace Orvendal::Testing {
+// The game installs its JSON serializer at start-up; the tests install a plain one.
+class PlainJsonSerializer final : public Json::ISerializer {
+ public:
+  std::string SerializeJson(const nlohmann::ordered_json& value) const override { return value.dump(); }
+  nlohmann::ordered_json DeserializeJson(std::string_view text) const override { return nlohmann::ordered_json::parse(text); }
+};
+}  // namespace Orvendal::Testing
