@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/engine_random.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
 #include "platform/system/exceptions.h"
 
@@ -98,6 +99,21 @@ class ShuffleSequence {
 
 class CollectionsExtensions {
  public:
+  // Keeps `disposable` in `list` for a later DisposeAndClean.
+  template <class D>
+    requires std::derived_from<D, platform::IDisposable>
+  static void Track(std::shared_ptr<D> disposable, std::vector<platform::DisposablePtr>& list) {
+    list.push_back(std::move(disposable));
+  }
+  // The same for a property, handed back so the call can sit inside an expression.
+  template <class T, class Equal>
+  static std::shared_ptr<platform::reactive::ReadOnlyReactiveProperty<T, Equal>> Track(
+      std::shared_ptr<platform::reactive::ReadOnlyReactiveProperty<T, Equal>> property,
+      std::vector<platform::DisposablePtr>& list) {
+    list.push_back(property);
+    return property;
+  }
+
   // Disposes every non-null element in order, then clears the list. The first
   // failure stops the walk and leaves the list as it is; a disposal that
   // changes the list fails with InvalidOperationException.
