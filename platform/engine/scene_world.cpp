@@ -166,29 +166,24 @@ namespace platform::engine::detail {
 
 // ---- World ----
 
-World::World() = default;
+World::World()
+    : loop_(
+          [this](FrameLoop& loop) {
+            return std::vector<DisposablePtr>{loop.OnFixedUpdate.Add([this] { RunFixedUpdate(); }),
+                                              loop.OnUpdate.Add([this] { RunUpdate(); }),
+                                              loop.OnLateUpdate.Add([this] { RunLateUpdate(); }),
+                                              loop.OnEndOfFrame.Add([this] { RunEndOfFrame(); })};
+          },
+          [this] { Reset(); }) {}
 
 World& World::Get() {
   // Never destroyed: objects may still be released during static teardown.
   static World* world = new World();
-  auto* loop = FrameLoop::Current();
-  if (loop && loop->Generation() != world->attached_ && loop->Generation() != world->dying_) world->Attach(loop);
+  world->loop_.Ensure();
   return *world;
 }
 
-void World::Attach(FrameLoop* loop) {
-  subscriptions_.clear();
-  loop_ = loop;
-  attached_ = loop->Generation();
-  subscriptions_.push_back(loop->OnFixedUpdate.Add([this] { RunFixedUpdate(); }));
-  subscriptions_.push_back(loop->OnUpdate.Add([this] { RunUpdate(); }));
-  subscriptions_.push_back(loop->OnLateUpdate.Add([this] { RunLateUpdate(); }));
-  subscriptions_.push_back(loop->OnEndOfFrame.Add([this] { RunEndOfFrame(); }));
-  subscriptions_.push_back(loop->OnDestroying.Add([this] { Reset(); }));
-}
-
 void World::Reset() {
-  dying_ = attached_;
   auto records = scenes;
   for (auto& record : records)
     for (auto& root : record.roots) DestroyNow(*root);
@@ -204,9 +199,6 @@ void World::Reset() {
   sceneLoaded.Clear();
   sceneUnloaded.Clear();
   activeSceneChanged.Clear();
-  loop_ = nullptr;
-  attached_ = 0;
-  subscriptions_.clear();
 }
 
 void World::Call(Component& c, void (Component::*callback)()) {
@@ -392,7 +384,7 @@ void World::QueueDestroy(Object& object) {
     EngineLog::LogError("Destroying the transform component is not permitted. Destroy the object instead.");
     return;
   }
-  if (!loop_) {
+  if (!loop_.Attached()) {
     DestroyNow(object);
     return;
   }

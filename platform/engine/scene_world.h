@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/loop_attachment.h"
 #include "platform/engine/scene.h"
 
 namespace platform::engine::detail {
@@ -66,7 +67,6 @@ class World {
 
  private:
   World();
-  void Attach(FrameLoop* loop);
   void Reset();
   void RunUpdate();
   void RunLateUpdate();
@@ -94,12 +94,7 @@ class World {
     bool prepared = false;
   };
 
-  FrameLoop* loop_ = nullptr;
-  uint64_t attached_ = 0;
-  // The loop being torn down: components released during its teardown must
-  // not attach the world to it again.
-  uint64_t dying_ = 0;
-  std::vector<DisposablePtr> subscriptions_;
+  LoopAttachment loop_;
   int nextHandle_ = 1;
   int active_ = 0;
   int building_ = 0;

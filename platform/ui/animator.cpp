@@ -1,0 +1,100 @@
+#include "platform/ui/animator.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+int32_t Animator::StringToHash(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return static_cast<int32_t>(hash);
+}
+
+bool AnimatorStateInfo::IsName(std::string_view name) const { return shortNameHash == Animator::StringToHash(name); }
+
+void Animator::AddState(std::string name) {
+  if (std::find(states_.begin(), states_.end(), name) != states_.end()) return;
+  states_.push_back(std::move(name));
+  if (current_.empty()) current_ = states_.front();
+}
+
+void Animator::AddTransition(const std::string& from, const std::string& to, const std::string& trigger) {
+  AddState(from);
+  AddState(to);
+  transitions_.push_back({from, to, trigger});
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  history_.push_back(name);
+  triggers_[name] = true;
+  TryTransitions();
+}
+
+void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+  auto it = triggers_.find(name);
+  return it != triggers_.end() && it->second;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+int Animator::GetInteger(const std::string& name) const {
+  auto it = ints_.find(name);
+  return it == ints_.end() ? 0 : it->second;
+}
+float Animator::GetFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Animator::Play(const std::string& state) {
+  if (std::find(states_.begin(), states_.end(), state) == states_.end())
+    throw ArgumentException("Animator has no state '" + state + "'.");
+  Enter(state);
+  TryTransitions();
+}
+
+void Animator::Enter(const std::string& state) {
+  if (!current_.empty()) OnStateExit(StringToHash(current_));
+  current_ = state;
+  OnStateEnter(StringToHash(current_));
+}
+
+void Animator::TryTransitions() {
+  // One transition per trigger; a chain stops when no trigger applies.
+  for (size_t guard = 0; guard <= transitions_.size(); ++guard) {
+    auto it = std::find_if(transitions_.begin(), transitions_.end(),
+                           [&](const Transition& t) { return t.from == current_ && IsTriggerSet(t.trigger); });
+    if (it == transitions_.end()) return;
+    triggers_.erase(it->trigger);
+    Enter(it->to);
+  }
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer != 0) throw IndexOutOfRangeException("The animator has one layer.");
+  return {current_.empty() ? 0 : StringToHash(current_)};
+}
+
+void Animator::FireEvent(std::string_view functionName) {
+  const auto components = gameObject().Components();
+  for (const auto& c : components)
+    if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(c.get())) receiver->OnAnimationEvent(functionName);
+}
+
+void Animator::OnDisable() {
+  if (keepAnimatorStateOnDisable) return;
+  triggers_.clear();
+  bools_.clear();
+  ints_.clear();
+  floats_.clear();
+  current_ = states_.empty() ? std::string() : states_.front();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,85 @@
+#pragma once
+// A state-machine animator without clips: it records the parameters it is
+// given, moves between named states on triggers (a trigger with no
+// transition from the current state stays set until one consumes it or it is
+// reset), reports the layer-0 state as a stable hash of its name, fires
+// state-enter and state-exit callbacks, and delivers clip events by name to
+// the receivers on its object. Disabled, it returns to its default state and
+// clears its parameters unless keepAnimatorStateOnDisable is set.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/system/event.h"
+
+namespace platform::ui {
+
+struct AnimatorStateInfo {
+  int32_t shortNameHash = 0;
+  bool IsName(std::string_view name) const;
+};
+
+// Components that receive clip events (called by function name).
+class IAnimationEventReceiver {
+ public:
+  virtual ~IAnimationEventReceiver() = default;
+  virtual void OnAnimationEvent(std::string_view functionName) = 0;
+};
+
+class Animator final : public engine::Component {
+ public:
+  // FNV-1a of the UTF-8 text, as a signed 32-bit number.
+  static int32_t StringToHash(std::string_view name);
+
+  // The first state added is the default one.
+  void AddState(std::string name);
+  void AddTransition(const std::string& from, const std::string& to, const std::string& trigger);
+
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerSet(const std::string& name) const;
+  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(const std::string& name) const;
+  // Every SetTrigger call, in order.
+  const std::vector<std::string>& TriggerHistory() const { return history_; }
+
+  // Enters `state` at once (ArgumentException for an unknown one).
+  void Play(const std::string& state);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  const std::string& CurrentStateName() const { return current_; }
+
+  bool keepAnimatorStateOnDisable = false;
+  Event<int32_t> OnStateEnter;
+  Event<int32_t> OnStateExit;
+
+  // A clip event: every receiver on this object gets it, in component order.
+  void FireEvent(std::string_view functionName);
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void Enter(const std::string& state);
+  void TryTransitions();
+
+  struct Transition {
+    std::string from, to, trigger;
+  };
+  std::vector<std::string> states_;
+  std::vector<Transition> transitions_;
+  std::string current_;
+  std::map<std::string, bool> triggers_;
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, float> floats_;
+  std::vector<std::string> history_;
+};
+
+}  // namespace platform::ui

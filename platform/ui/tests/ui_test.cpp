@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "platform/engine/time.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+
+namespace platform::ui {
+namespace {
+
+using engine::FrameDriver;
+using engine::GameObject;
+using engine::Time;
+
+class UiTest : public ::testing::Test {
+ protected:
+  FrameDriver engine;
+  engine::ScopedLogCapture log;
+};
+
+TEST_F(UiTest, TweensReachTheirEndOnScaledTimeAndCompleteOnce) {
+  auto object = GameObject::Create("o");
+  int completed = 0;
+  auto move = Tweens::Move(object->transform(), {10, 0, 0}, 1.0f);
+  move->OnComplete([&] { ++completed; });
+  float value = -1;
+  auto unscaled = Tweens::Float(0, 4, 1.0f, [&](float v) { value = v; });
+  unscaled->SetUpdate(true);
+  Time::SetTimeScale(0.5f);
+
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(object->transform().position().x, 2.5f);
+  EXPECT_FLOAT_EQ(value, 2.0f);
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(value, 4.0f);
+  EXPECT_FALSE(unscaled->IsActive());
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(object->transform().position().x, 7.5f);
+  EXPECT_EQ(completed, 0);
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(object->transform().position().x, 10.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(move->IsActive());
+  engine.Step(2, 0.5f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(UiTest, DelaysLoopsEasesAndKill) {
+  std::vector<float> seen;
+  int steps = 0;
+  auto tween = Tweens::Float(0, 1, 1.0f, [&](float v) { seen.push_back(v); });
+  tween->SetDelay(0.5f).SetLoops(2, LoopType::Yoyo).SetEase([](float t) { return t * t; }).OnStepComplete([&] { ++steps; });
+  engine.Step(1, 0.25f);
+  EXPECT_TRUE(seen.empty());
+  engine.Step(1, 0.25f);
+  engine.Step(3, 0.5f);  // the delay is over, then 1.5 s of a 2 s yoyo
+  EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.25f, 1.0f, 0.25f}));
+  EXPECT_EQ(steps, 1);
+
+  int completed = 0;
+  int killed = 0;
+  float last = 0;
+  auto killedEarly = Tweens::Float(3, 9, 10.0f, [&](float v) { last = v; });
+  killedEarly->OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+  engine.Step();
+  killedEarly->Kill(true);
+  killedEarly->Kill(true);
+  EXPECT_EQ(last, 9);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(killed, 1);
+
+  auto quiet = Tweens::Float(0, 1, 1.0f, [&](float v) { last = v; });
+  quiet->OnComplete([&] { ++completed; });
+  quiet->Kill();
+  engine.Step(100);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(UiTest, SequencesPlaceTweensAndCallbacksOnOneTimeline) {
+  std::vector<std::string> trace;
+  float a = 0;
+  float b = 0;
+  auto sequence = Tweens::MakeSequence();
+  sequence->Append(Tweens::Float(0, 1, 1.0f, [&](float v) { a = v; }))
+      .AppendCallback([&] { trace.push_back("after a"); })
+      .Append(Tweens::Float(0, 2, 1.0f, [&](float v) { b = v; }))
+      .Join(Tweens::Float(0, 1, 0.5f, [](float) {}));
+  sequence->OnComplete([&] { trace.push_back("done"); });
+  EXPECT_FLOAT_EQ(sequence->Duration(), 2.0f);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(a, 0.5f);
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"after a"}));
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(b, 1.0f);
+  engine.Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(b, 2.0f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"after a", "done"}));
+}
+
+TEST_F(UiTest, ATweenOfADestroyedTargetStopsQuietly) {
+  auto object = GameObject::Create("o");
+  int completed = 0;
+  Tweens::Scale(object->transform(), 3.0f, 1.0f)->OnComplete([&] { ++completed; });
+  engine.Step();
+  engine::Object::Destroy(object);
+  engine.Step(100);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+  auto group = GameObject::Create("g")->AddComponent<CanvasGroup>();
+  Tweens::Fade(*group, 0.0f, 1.0f);
+  EXPECT_EQ(Tweens::Kill(*group, true), 1);
+  EXPECT_EQ(group->alpha(), 0);
+}
+
+TEST_F(UiTest, KeyframedCurvesInterpolateAndEaseTweens) {
+  auto linear = engine::AnimationCurve::Linear(0, 0, 2, 4);
+  EXPECT_FLOAT_EQ(linear.Evaluate(1), 2);
+  EXPECT_FLOAT_EQ(linear.Evaluate(-1), 0);
+  EXPECT_FLOAT_EQ(linear.Evaluate(3), 4);
+  auto smooth = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  EXPECT_FLOAT_EQ(smooth.Evaluate(0.5f), 0.5f);
+  EXPECT_LT(smooth.Evaluate(0.25f), 0.25f);
+  EXPECT_EQ(engine::AnimationCurve().Evaluate(1), 0);
+
+  float v = 0;
+  Tweens::Float(0, 10, 1.0f, [&](float x) { v = x; })->SetEase(smooth);
+  engine.Step(1, 0.25f);
+  EXPECT_NEAR(v, 10 * smooth.Evaluate(0.25f), 1e-4);
+}
+
+class Hits : public engine::Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+             public IAnimationEventReceiver {
+ public:
+  std::vector<std::string> trace;
+  void OnBeginDrag(PointerEventData&) override { trace.push_back("begin"); }
+  void OnDrag(PointerEventData& d) override { trace.push_back("drag " + std::to_string(static_cast<int>(d.delta.x))); }
+  void OnEndDrag(PointerEventData&) override { trace.push_back("end"); }
+  void OnAnimationEvent(std::string_view name) override { trace.push_back(std::string(name)); }
+};
+
+TEST_F(UiTest, ButtonsTogglesAndPointerEventsRespectGroupsAndActivity) {
+  auto panel = GameObject::Create("panel");
+  auto group = panel->AddComponent<CanvasGroup>();
+  auto buttonObject = GameObject::Create("button", &panel->transform());
+  auto button = buttonObject->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick += [&] { ++clicks; };
+  EXPECT_TRUE(EventSystem::SendPointerClick(*buttonObject));
+  button->SetInteractable(false);
+  EXPECT_FALSE(button->Click());
+  button->SetInteractable(true);
+  group->SetInteractable(false);
+  EXPECT_FALSE(button->Click());
+  group->SetInteractable(true);
+  buttonObject->SetActive(false);
+  EXPECT_FALSE(button->Click());
+  EXPECT_EQ(clicks, 1);
+
+  auto toggle = GameObject::Create("t")->AddComponent<Toggle>();
+  std::vector<bool> values;
+  toggle->onValueChanged += [&](bool on) { values.push_back(on); };
+  toggle->Click();
+  toggle->SetIsOn(true);
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(values, (std::vector<bool>{true}));
+
+  auto area = GameObject::Create("area", &panel->transform());
+  auto hits = area->AddComponent<Hits>();
+  auto inner = GameObject::Create("inner", &area->transform());
+  EventSystem::SendBeginDrag(*inner);
+  PointerEventData drag;
+  drag.delta = {5, 0};
+  EventSystem::SendDrag(*inner, drag);
+  EventSystem::SendEndDrag(*inner);
+  group->SetBlocksRaycasts(false);
+  EXPECT_FALSE(EventSystem::SendDrag(*inner));
+  EXPECT_EQ(hits->trace, (std::vector<std::string>{"begin", "drag 5", "end"}));
+}
+
+TEST_F(UiTest, ScrollRectNormalizedPositionFollowsTheContent) {
+  auto view = GameObject::Create("view");
+  auto viewRect = view->AddComponent<engine::RectTransform>();
+  viewRect->SetSizeDelta({100, 100});
+  auto scroll = view->AddComponent<ScrollRect>();
+  auto content = GameObject::Create("content", viewRect.get())->AddComponent<engine::RectTransform>();
+  content->SetSizeDelta({100, 500});
+  scroll->content = content;
+  scroll->SetVelocity({0, 30});
+  EXPECT_EQ(scroll->normalizedPosition(), (Vector2{0, 1}));
+  scroll->SetNormalizedPosition({0, 0.25f});
+  EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 300}));
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0.25f);
+  scroll->StopMovement();
+  EXPECT_EQ(scroll->velocity(), (Vector2{}));
+
+  auto line = view->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  const Vector3 points[] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  line->SetPositions(points, 3);
+  EXPECT_EQ(line->GetPosition(1), (Vector3{4, 5, 6}));
+  EXPECT_THROW(line->GetPosition(2), IndexOutOfRangeException);
+}
+
+TEST_F(UiTest, AnimatorMovesOnTriggersFiresCallbacksAndEvents) {
+  auto object = GameObject::Create("a");
+  auto animator = object->AddComponent<Animator>();
+  auto hits = object->AddComponent<Hits>();
+  animator->AddTransition("Idle", "Shown", "Show");
+  animator->AddTransition("Shown", "Deactivated", "Hide");
+  std::vector<int32_t> entered;
+  std::vector<int32_t> exited;
+  animator->OnStateEnter += [&](int32_t h) { entered.push_back(h); };
+  animator->OnStateExit += [&](int32_t h) { exited.push_back(h); };
+
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  animator->SetTrigger("Hide");
+  EXPECT_TRUE(animator->IsTriggerSet("Hide"));
+  animator->SetTrigger("Show");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Deactivated"));
+  EXPECT_EQ(entered, (std::vector<int32_t>{Animator::StringToHash("Shown"), Animator::StringToHash("Deactivated")}));
+  EXPECT_EQ(exited, (std::vector<int32_t>{Animator::StringToHash("Idle"), Animator::StringToHash("Shown")}));
+  EXPECT_EQ(animator->TriggerHistory(), (std::vector<std::string>{"Hide", "Show"}));
+  EXPECT_EQ(Animator::StringToHash("Idle"), Animator::StringToHash("Idle"));
+  EXPECT_NE(Animator::StringToHash("Idle"), Animator::StringToHash("Shown"));
+
+  animator->SetInteger("level", 3);
+  animator->SetFloat("speed", 0.5f);
+  animator->keepAnimatorStateOnDisable = true;
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(animator->GetInteger("level"), 3);
+  EXPECT_EQ(animator->CurrentStateName(), "Deactivated");
+  animator->keepAnimatorStateOnDisable = false;
+  animator->SetEnabled(false);
+  EXPECT_EQ(animator->GetFloat("speed"), 0);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
+  animator->FireEvent("OnComplete");
+  EXPECT_EQ(hits->trace, (std::vector<std::string>{"OnComplete"}));
+}
+
+}  // namespace
+}  // namespace platform::ui

@@ -1,0 +1,123 @@
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+bool CanvasGroup::AllowsInteraction(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+    for (const auto& group : o->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->interactable_) return false;
+      if (group->ignoreParentGroups_) return true;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+bool BlocksRaycasts(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->Parent())
+    for (const auto& group : o->GetComponents<CanvasGroup>())
+      if (group->enabled() && !group->blocksRaycasts()) return true;
+  return false;
+}
+
+template <class Handler, class Call>
+bool Send(engine::GameObject& target, PointerEventData& data, Call call) {
+  if (!target.activeInHierarchy() || BlocksRaycasts(target)) return false;
+  for (engine::GameObject* o = &target; o; o = o->Parent()) {
+    for (const auto& component : o->Components()) {
+      auto* handler = dynamic_cast<Handler*>(component.get());
+      if (!handler || !component->isActiveAndEnabled()) continue;
+      call(*handler, data);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool EventSystem::SendPointerClick(engine::GameObject& target, PointerEventData data) {
+  return Send<IPointerClickHandler>(target, data, [](auto& h, auto& d) { h.OnPointerClick(d); });
+}
+bool EventSystem::SendPointerDown(engine::GameObject& target, PointerEventData data) {
+  return Send<IPointerDownHandler>(target, data, [](auto& h, auto& d) { h.OnPointerDown(d); });
+}
+bool EventSystem::SendPointerUp(engine::GameObject& target, PointerEventData data) {
+  return Send<IPointerUpHandler>(target, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+}
+bool EventSystem::SendBeginDrag(engine::GameObject& target, PointerEventData data) {
+  return Send<IBeginDragHandler>(target, data, [](auto& h, auto& d) { h.OnBeginDrag(d); });
+}
+bool EventSystem::SendDrag(engine::GameObject& target, PointerEventData data) {
+  return Send<IDragHandler>(target, data, [](auto& h, auto& d) { h.OnDrag(d); });
+}
+bool EventSystem::SendEndDrag(engine::GameObject& target, PointerEventData data) {
+  return Send<IEndDragHandler>(target, data, [](auto& h, auto& d) { h.OnEndDrag(d); });
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  onClick();
+  return true;
+}
+
+void Toggle::SetIsOn(bool value) {
+  if (isOn_ == value) return;
+  isOn_ = value;
+  onValueChanged(value);
+}
+
+bool Toggle::Click() {
+  if (!IsInteractable()) return false;
+  SetIsOn(!isOn_);
+  return true;
+}
+
+Vector2 ScrollRect::ScrollRange() const {
+  if (!content) return {};
+  const auto* view = viewport ? viewport.get() : dynamic_cast<const engine::RectTransform*>(&transform());
+  const Vector2 viewSize = view ? view->rect().size() : Vector2{};
+  const Vector2 contentSize = content->rect().size();
+  return {std::max(0.0f, contentSize.x - viewSize.x), std::max(0.0f, contentSize.y - viewSize.y)};
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+  if (!content) return {};
+  const Vector2 range = ScrollRange();
+  const Vector2 at = content->anchoredPosition();
+  return {range.x > 0 ? -at.x / range.x : 0, range.y > 0 ? 1 - at.y / range.y : 0};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 value) {
+  if (!content) return;
+  const Vector2 range = ScrollRange();
+  Vector2 at = content->anchoredPosition();
+  if (horizontal) at.x = -std::clamp(value.x, 0.0f, 1.0f) * range.x;
+  if (vertical) at.y = (1 - std::clamp(value.y, 0.0f, 1.0f)) * range.y;
+  content->SetAnchoredPosition(at);
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= positionCount()) throw IndexOutOfRangeException("Index out of bounds of the line's points.");
+  return positions_[static_cast<size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+  if (index < 0 || index >= positionCount()) throw IndexOutOfRangeException("Index out of bounds of the line's points.");
+  positions_[static_cast<size_t>(index)] = position;
+}
+
+void LineRenderer::SetPositions(const Vector3* points, int count) {
+  const int n = std::min(count, positionCount());
+  for (int i = 0; i < n; ++i) positions_[static_cast<size_t>(i)] = points[i];
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,216 @@
+#pragma once
+// UI widgets as state without drawing, and the pointer events tests send.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/asset_types.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/value_types.h"
+#include "platform/system/event.h"
+
+namespace platform::ui {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+class Canvas final : public engine::Component {
+ public:
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int value) { sortingOrder_ = value; }
+
+ private:
+  bool overrideSorting_ = false;
+  int sortingOrder_ = 0;
+};
+
+// Lets a canvas receive pointer events.
+class GraphicRaycaster final : public engine::Component {};
+
+class CanvasGroup final : public engine::Component {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float value) { alpha_ = value; }
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool value) { interactable_ = value; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+
+  // Whether the groups on `object` and above let its widgets be used.
+  static bool AllowsInteraction(const engine::GameObject& object);
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+class Graphic : public engine::Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color value) { color_ = value; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+ private:
+  Color color_ = Color::white();
+  bool raycastTarget_ = true;
+};
+
+class Image final : public Graphic {
+ public:
+  std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float value) { fillAmount_ = value < 0 ? 0 : (value > 1 ? 1 : value); }
+
+ private:
+  std::shared_ptr<engine::Sprite> sprite_;
+  float fillAmount_ = 1;
+};
+
+class Text final : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::string text_;
+};
+
+struct PointerEventData {
+  Vector2 position;
+  Vector2 delta;
+  Vector2 pressPosition;
+  int pointerId = 0;
+};
+
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// Sends an event to the first object from `target` upwards with an active
+// handler of its kind; true when one took it. Objects whose canvas groups
+// block raycasts do not receive events.
+class EventSystem {
+ public:
+  static bool SendPointerClick(engine::GameObject& target, PointerEventData data = {});
+  static bool SendPointerDown(engine::GameObject& target, PointerEventData data = {});
+  static bool SendPointerUp(engine::GameObject& target, PointerEventData data = {});
+  static bool SendBeginDrag(engine::GameObject& target, PointerEventData data = {});
+  static bool SendDrag(engine::GameObject& target, PointerEventData data = {});
+  static bool SendEndDrag(engine::GameObject& target, PointerEventData data = {});
+};
+
+class Selectable : public engine::Component {
+ public:
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool value) { interactable_ = value; }
+  // Interactable, active and enabled, and allowed by the canvas groups.
+  bool IsInteractable() const;
+
+ private:
+  bool interactable_ = true;
+};
+
+class Button final : public Selectable, public IPointerClickHandler {
+ public:
+  Event<> onClick;
+  // A simulated tap: calls the listeners when the button can be used; true
+  // when it did.
+  bool Click();
+  void OnPointerClick(PointerEventData&) override { Click(); }
+};
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+ public:
+  Event<bool> onValueChanged;
+  bool isOn() const { return isOn_; }
+  // Notifies only on a change.
+  void SetIsOn(bool value);
+  void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
+  bool Click();
+  void OnPointerClick(PointerEventData&) override { Click(); }
+
+ private:
+  bool isOn_ = false;
+};
+
+// Scrolls `content` inside `viewport` (its own rectangle when unset). The
+// normalized position assumes content anchored at the top left: x 0 is the
+// left end, y 1 the top.
+class ScrollRect final : public engine::Component {
+ public:
+  std::shared_ptr<engine::RectTransform> content;
+  std::shared_ptr<engine::RectTransform> viewport;
+  bool horizontal = true;
+  bool vertical = true;
+
+  Vector2 velocity() const { return velocity_; }
+  void SetVelocity(Vector2 value) { velocity_ = value; }
+  void StopMovement() { velocity_ = {}; }
+  Vector2 normalizedPosition() const;
+  void SetNormalizedPosition(Vector2 value);
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override {
+    map.Remap(content);
+    map.Remap(viewport);
+  }
+
+ private:
+  Vector2 ScrollRange() const;
+  Vector2 velocity_;
+};
+
+class LineRenderer final : public engine::Component {
+ public:
+  int positionCount() const { return static_cast<int>(positions_.size()); }
+  void SetPositionCount(int count) { positions_.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+  Vector3 GetPosition(int index) const;
+  void SetPosition(int index, Vector3 position);
+  // The first `count` points.
+  void SetPositions(const Vector3* points, int count);
+  const std::vector<Vector3>& positions() const { return positions_; }
+  bool useWorldSpace = true;
+
+ private:
+  std::vector<Vector3> positions_;
+};
+
+}  // namespace platform::ui
