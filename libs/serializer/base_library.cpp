@@ -14,7 +14,6 @@
 namespace Orvendal::ByteParser {
 using namespace DataTypes::Simple;
 using namespace DataTypes::Nullable;
-using Logger::LogLevel;
 
 namespace {
 
@@ -155,8 +154,7 @@ BaseLibrary::Codec BaseLibrary::CreateInstance(const TypeDescriptor& type, std::
       // A typed demand can only take a codec of exactly its type.
       if (typed && codec->GetSourceType() != type) throw platform::InvalidCastException();
       auto& log = InternalLog::Log();
-      if (log.ShouldLog(LogLevel::Debug))
-        log.Debug("TryCreateInstance - created instantiate of type {0} for type '{1}'.\r\n", className, type.ShortName);
+      log.Debug("TryCreateInstance - created instantiate of type {0} for type '{1}'.\r\n", className, type.ShortName);
       if (codec->GetSourceType() != type)
         log.Warn("BaseDataType({0}) doesn't match type({1}).\r\n", codec->GetSourceType().FullName, type.FullName);
       Add(codec);
