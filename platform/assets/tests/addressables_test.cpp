@@ -1,0 +1,138 @@
+#include "platform/assets/addressables.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/asset_types.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+
+namespace platform::assets {
+namespace {
+
+using engine::GameObject;
+using engine::TextAsset;
+
+class Badge : public engine::Component {
+ public:
+  std::string title;
+  int count = 0;
+};
+
+class AddressablesTest : public ::testing::Test {
+ protected:
+  AddressablesTest() {
+    Addressables::Initialize("data/catalog");
+    Addressables::RegisterTemplate("Prefabs/Badge", [](const nlohmann::json& values) {
+      auto object = GameObject::CreateTemplate("Badge");
+      auto badge = object->AddComponent<Badge>();
+      badge->title = values.at("title").get<std::string>();
+      badge->count = values.at("count").get<int>();
+      return object;
+    });
+  }
+
+  // Frames until the load is done, without blocking.
+  template <class T>
+  void Pump(const AsyncOperationHandle<T>& handle) {
+    ASSERT_TRUE(engine.StepUntil([&] { return handle.IsDone(); }, 100000));
+  }
+
+  engine::FrameDriver engine;
+  engine::ScopedLogCapture log;
+};
+
+TEST_F(AddressablesTest, LoadsAsynchronouslyOrBlockingAndSharesCachedAssets) {
+  auto first = Addressables::LoadAssetAsync<TextAsset>("Texts/Hello");
+  EXPECT_TRUE(first.IsValid());
+  EXPECT_EQ(first.Result(), nullptr);
+  bool called = false;
+  first.OnCompleted([&](const auto& h) { called = h.Status() == AsyncOperationStatus::Succeeded; });
+  Pump(first);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(first.Result()->text(), "hello");
+  EXPECT_EQ(first.PercentComplete(), 1.0f);
+  EXPECT_TRUE(first.Task().IsCompletedSuccessfully());
+
+  auto second = Addressables::LoadAssetAsync<TextAsset>("Texts/Hello");
+  EXPECT_TRUE(second.IsDone());
+  EXPECT_EQ(second.Result(), first.Result());
+  EXPECT_EQ(Addressables::ReferenceCount("Texts/Hello"), 2);
+
+  auto asset = first.Result();
+  Addressables::Release(first);
+  EXPECT_FALSE(first.IsValid());
+  EXPECT_EQ(Addressables::ReferenceCount("Texts/Hello"), 1);
+  EXPECT_FALSE(asset->IsDestroyed());
+  Addressables::Release(second);
+  EXPECT_EQ(Addressables::ReferenceCount("Texts/Hello"), 0);
+  EXPECT_TRUE(asset->IsDestroyed());
+  Addressables::Release(second);
+  EXPECT_EQ(log->Texts(engine::LogType::Error).size(), 1u);
+
+  auto blocking = Addressables::LoadAssetAsync<TextAsset>("Texts/Bytes");
+  auto bytes = blocking.WaitForCompletion();
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(bytes->bytes(), (std::vector<uint8_t>{0x00, 0x01, 0xff}));
+  engine.Step(3);
+  EXPECT_EQ(Addressables::ReferenceCount("Texts/Bytes"), 1);
+}
+
+TEST_F(AddressablesTest, LabelsTemplatesAndSpritesLoadByTheirKinds) {
+  auto texts = Addressables::LoadAssetsAsync<TextAsset>("BaseTexts");
+  texts.WaitForCompletion();
+  EXPECT_EQ(texts.Results().size(), 2u);
+  auto firstOfLabel = Addressables::LoadAssetAsync<TextAsset>("BaseTexts");
+  EXPECT_EQ(firstOfLabel.WaitForCompletion()->text(), "hello");
+
+  auto badge = Addressables::LoadAssetAsync<GameObject>("Prefabs/Badge").WaitForCompletion();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->IsTemplate());
+  EXPECT_EQ(badge->GetComponent<Badge>()->title, "Gold");
+  EXPECT_EQ(badge->GetComponent<Badge>()->count, 3);
+
+  auto sprite = Addressables::LoadAssetAsync<engine::Sprite>("Sprites/Chests").WaitForCompletion();
+  EXPECT_EQ(sprite->size(), (engine::Vector2{64, 32}));
+  EXPECT_EQ(Addressables::LoadAssetAsync<TextAsset>("Sprites/Chests").Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AddressablesTest, MissingKeysAndFilesFailTheHandleWithAClearError) {
+  auto missing = Addressables::LoadAssetAsync<TextAsset>("Nope");
+  EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(missing.WaitForCompletion(), nullptr);
+  try {
+    std::rethrow_exception(missing.OperationException());
+  } catch (const InvalidKeyException& e) {
+    EXPECT_STREQ(e.what(), "No Location found for Key=Nope");
+  }
+  auto absent = Addressables::LoadAssetAsync<TextAsset>("Texts/Missing");
+  Pump(absent);
+  EXPECT_EQ(absent.Status(), AsyncOperationStatus::Failed);
+  auto noFactory = Addressables::LoadAssetAsync<GameObject>("Prefabs/Plain");
+  EXPECT_EQ(noFactory.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(log->Texts(engine::LogType::Exception).size(), 3u);
+  EXPECT_THROW(Addressables::Initialize("data/none"), IOException);
+}
+
+TEST_F(AddressablesTest, LocatorsDownloadSizesAndScenes) {
+  std::vector<ResourceLocation> found;
+  auto locators = Addressables::ResourceLocators();
+  ASSERT_EQ(locators.size(), 1u);
+  EXPECT_TRUE(locators[0]->Locate("Prefabs/Badge", typeid(GameObject), found));
+  EXPECT_FALSE(locators[0]->Locate("Prefabs/Badge", typeid(TextAsset), found));
+  EXPECT_FALSE(locators[0]->Locate("Nope", typeid(engine::Object), found));
+  EXPECT_EQ(found.size(), 1u);
+  EXPECT_EQ(Addressables::GetDownloadSizeAsync("BaseTexts").Result(), 0);
+
+  bool built = false;
+  engine::SceneManager::RegisterScene("Lake", [&](engine::Scene) { built = true; });
+  auto op = Addressables::LoadSceneAsync("Assets/Scenes/Lake", engine::LoadSceneMode::Single, false);
+  engine.Step(2);
+  EXPECT_FALSE(built);
+  op->SetAllowSceneActivation(true);
+  engine.Step();
+  EXPECT_TRUE(built);
+  EXPECT_THROW(Addressables::LoadSceneAsync("Assets/Scenes/None"), InvalidKeyException);
+}
+
+}  // namespace
+}  // namespace platform::assets
