@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <cmath>
 
 #include "libs/serializer/data_type_ext.h"
@@ -129,15 +130,24 @@ TEST(SimpleCodecs, TextForms) {
   EXPECT_EQ(BaseLibrary::Double()->ToViewString(1e15), "1E+15");
 }
 
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(SimpleCodecs, FloatingTextIsInvariantWhateverTheLocale) {
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  const char* cSaved = std::setlocale(LC_ALL, nullptr);
+  const std::string cLocale = cSaved ? cSaved : "C";
+  std::setlocale(LC_ALL, "de_DE.UTF-8");  // where installed, the C library's too
   EXPECT_EQ(BaseLibrary::Double()->ToViewString(1000.5), "1000.5");
+  EXPECT_EQ(BaseLibrary::Float()->ToViewString(0.25f), "0.25");
+  EXPECT_EQ(BaseLibrary::Int()->ToViewString(-12345), "-12345");
   EXPECT_EQ(BaseLibrary::Float()->CustomParse("1,000.5"), 1000.5f);
   EXPECT_EQ(BaseLibrary::Double()->CustomParse("1.5e3"), 1500.0);
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no German locale installed; checked under the current one";
+  std::setlocale(LC_ALL, cLocale.c_str());
+  std::locale::global(saved);
 }
 
 TEST(SimpleCodecs, ParseRules) {
