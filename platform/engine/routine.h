@@ -12,6 +12,11 @@
 // Stopping a routine stops the nested routine it waits for; stopping one that
 // has finished does nothing. A routine that throws is logged and ended with
 // the routines that wait on it as nested ones.
+//
+// g++ 12 destroys a closure built inside the co_yield expression twice when
+// the routine is stopped at that wait. Reference captures survive that; a
+// closure that owns something (a shared_ptr, a string) must be built in a
+// named local or a helper before the co_yield.
 #include <coroutine>
 #include <exception>
 #include <functional>
