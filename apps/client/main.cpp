@@ -5,10 +5,13 @@
 #include <string>
 
 #include "libs/foundation/custom_random.h"
+#include "libs/foundation/detached_objects.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "platform/engine/engine_random.h"
 
 int main(int argc, char** argv) {
+  // The engine's earliest initialisation stage, before anything boots.
+  Quellbay::Utils::DetachedObjects::Reload();
   CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};
   app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
 

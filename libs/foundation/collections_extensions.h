@@ -16,6 +16,7 @@
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/tween.h"
 
 namespace Quellbay::Utils {
 
@@ -180,5 +181,19 @@ class CollectionsExtensions {
     return std::ranges::begin(sequence)[platform::engine::Random::Range(0, static_cast<int>(count))];
   }
 };
+
+// Tween lists: the tweens of a view or a flow, killed together.
+inline void Track(platform::ui::TweenPtr tween, std::vector<platform::ui::TweenPtr>& list) {
+  list.push_back(std::move(tween));
+}
+
+// Kills every tween of the list (completing it first when asked), then
+// clears it. The first failure stops the walk and leaves the list as it is.
+inline void KillTweensAndKill(std::vector<platform::ui::TweenPtr>& list, bool complete) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (const platform::ui::TweenPtr tween = list[i]) tween->Kill(complete);
+  }
+  list.clear();
+}
 
 }  // namespace Quellbay::Utils
