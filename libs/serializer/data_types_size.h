@@ -2,11 +2,14 @@
 // Counts: a width byte (1, 2 or 4) and the count in the narrowest width that
 // holds it, so 2 bytes up to 255, 3 up to 65535, else 5. Lists, dictionaries,
 // two-dimensional arrays and class record bodies carry their sizes this way.
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 
 #include "libs/serializer/binary_reader.h"
 #include "libs/serializer/binary_writer.h"
+#include "platform/system/exceptions.h"
 
 namespace Orvendal::ByteParser::DataTypes {
 
@@ -46,5 +49,69 @@ struct DataTypeMask {
   // mask bits past `count` are ignored.
   static void ReadMask(BinaryReader& reader, bool* flags, size_t count);
 };
+
+
+inline void DataTypesSize::WriteSize(BinaryWriter& writer, int32_t size) {
+  // Signed comparisons: a negative count takes the byte width and keeps its
+  // low eight bits, as the format always did.
+  if (size <= 255) {
+    writer.WriteByte(1);
+    writer.WriteByte(static_cast<uint8_t>(size));
+  } else if (size <= 65535) {
+    writer.WriteByte(2);
+    writer.Write<uint16_t>(static_cast<uint16_t>(size));
+  } else {
+    writer.WriteByte(4);
+    writer.Write<int32_t>(size);
+  }
+}
+
+inline int32_t DataTypesSize::ReadSize(BinaryReader& reader) {
+  if (reader.Remaining() < 1) return 0;
+  switch (reader.ReadByte()) {
+    case 1: return reader.ReadByte();
+    case 2: return reader.Read<uint16_t>();
+    case 4: return reader.Read<int32_t>();
+    default: return 0;
+  }
+}
+
+inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, size_t count) {
+  const size_t k = count / 7;
+  uint8_t* mask = writer.Extend(k + 1);
+  std::memset(mask, 0, k + 1);
+  for (size_t p = 0; p < k; ++p) mask[p >> 3] |= static_cast<uint8_t>(1u << (p & 7));
+  for (size_t i = 0; i < count; ++i)
+    if (flags[i]) {
+      const size_t p = k + 1 + i;
+      mask[p >> 3] |= static_cast<uint8_t>(1u << (p & 7));
+    }
+}
+
+inline void DataTypeMask::ReadMask(BinaryReader& reader, bool* flags, size_t count) {
+  const int64_t start = reader.Position();
+  // Count the leading ones; the stop bit ends them.
+  int64_t k = 0;
+  for (;;) {
+    const uint8_t b = reader.ReadByte();
+    if (b == 0xFF) {
+      k += 8;
+      continue;
+    }
+    k += std::countr_one(b);
+    break;
+  }
+  const int64_t maskBytes = k + 1;
+  if (reader.Length() - start < maskBytes) {
+    reader.SetPosition(reader.Length());
+    throw platform::EndOfStreamException();
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const int64_t p = k + 1 + static_cast<int64_t>(i);
+    if (p >= 8 * maskBytes) break;
+    flags[i] = (reader.At(start + (p >> 3)) >> (p & 7)) & 1;
+  }
+  reader.SetPosition(start + maskBytes);
+}
 
 }  // namespace Orvendal::ByteParser::DataTypes
