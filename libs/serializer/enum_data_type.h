@@ -11,6 +11,7 @@
 
 #include "libs/foundation/cast_to.h"
 #include "libs/foundation/enum_decl.h"
+#include "libs/foundation/enum_ext.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/simple_data_types.h"
@@ -62,13 +63,13 @@ class EnumDataType : public BaseDataType<E> {
   // A decimal 32-bit integer gives that value (checked against the width,
   // not against the members); else a member name, case-sensitive.
   E CustomParse(std::string_view text) const override {
-    if (text.empty()) throw platform::ArgumentNullException("s");
-    if (auto number = TextParse::TryParseInteger<int32_t>(text)) return CastTo<E>::From(*number);
     if constexpr (DeclaredEnum<E>) {
-      for (const auto& member : EnumInfo<E>().Members)
-        if (member.Name == text) return member.Value;
+      return ::Orvendal::Extensions::EnumExt::ParseToEnum<E>(text);
+    } else {
+      if (text.empty()) throw platform::ArgumentNullException("s");
+      if (auto number = TextParse::TryParseInteger<int32_t>(text)) return CastTo<E>::From(*number);
+      detail::ThrowEnumNotDefined(text, TypeOf<E>().ShortName);
     }
-    detail::ThrowEnumNotDefined(text, TypeOf<E>().ShortName);
   }
   std::string ClassName() const override { return GenericCodecName<E>("EnumDataType"); }
   std::string_view Namespace() const override { return "Orvendal.ByteParser.DataTypes"; }
