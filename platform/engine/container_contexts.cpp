@@ -83,6 +83,12 @@ SceneContextComponent* SceneContextComponent::Active() {
   return sceneContexts.empty() ? nullptr : sceneContexts.back();
 }
 
+SceneContextComponent* SceneContextComponent::ForContainer(const di::DiContainer* container) {
+  for (auto* context : sceneContexts)
+    if (context->HasRun() && context->Container().get() == container) return context;
+  return nullptr;
+}
+
 std::unique_ptr<di::Context> SceneContextComponent::MakeContext() {
   sceneContexts.push_back(this);
   auto* project = ProjectContextComponent::Instance();

@@ -88,6 +88,8 @@ class SceneContextComponent final : public ContextComponent {
   static SceneContextComponent* Find(Scene scene);
   // The newest scene context that has run, or null.
   static SceneContextComponent* Active();
+  // The scene context whose container is `container`, or null.
+  static SceneContextComponent* ForContainer(const di::DiContainer* container);
 
  protected:
   std::unique_ptr<di::Context> MakeContext() override;
