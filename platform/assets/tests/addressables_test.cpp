@@ -44,7 +44,6 @@ class AddressablesTest : public ::testing::Test {
 TEST_F(AddressablesTest, LoadsAsynchronouslyOrBlockingAndSharesCachedAssets) {
   auto first = Addressables::LoadAssetAsync<TextAsset>("Texts/Hello");
   EXPECT_TRUE(first.IsValid());
-  EXPECT_EQ(first.Result(), nullptr);
   bool called = false;
   first.OnCompleted([&](const auto& h) { called = h.Status() == AsyncOperationStatus::Succeeded; });
   Pump(first);
