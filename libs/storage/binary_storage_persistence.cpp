@@ -1,0 +1,166 @@
+#include "libs/storage/binary_storage_persistence.h"
+
+#include <cstring>
+
+#include "libs/foundation/log.h"
+#include "platform/async/main_thread.h"
+#include "platform/crypto/digest.h"
+#include "platform/crypto/encoding.h"
+#include "platform/engine/application_paths.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/preferences_holder.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+namespace fs = std::filesystem;
+using Logger::Log;
+
+constexpr std::string_view kZeroDigest = "00000000000000000000000000000000";
+
+std::string RememberedDigest() {
+  if (!platform::async::IsMainThread()) return std::string(kZeroDigest);
+  return platform::storage::PreferencesHolder::Current().GetString(BinaryStoragePersistence::kVersionHashKey, "");
+}
+
+void RecordDigest(const std::string& digest) {
+  if (!platform::async::IsMainThread()) return;
+  auto& preferences = platform::storage::PreferencesHolder::Current();
+  preferences.SetString(BinaryStoragePersistence::kVersionHashKey, digest);
+  preferences.Save();
+}
+
+std::span<const uint8_t> AsBytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// A file that cannot be read is reported and treated as absent.
+std::optional<std::string> ReadOrReport(const fs::path& path, std::string_view what) {
+  try {
+    return platform::storage::ReadFileIfExists(path);
+  } catch (const std::exception& e) {
+    Log::Error("Storage: the {0} '{1}' could not be read, it is not used: {2}", what, path.string(), e.what());
+    return std::nullopt;
+  }
+}
+
+fs::path ResourcePath(const std::string& name) { return platform::engine::ApplicationPaths::resourcesPath() / name; }
+
+}  // namespace
+
+void BinaryStoragePersistence::InitializeMainThreadId() { platform::async::RecordMainThread(); }
+
+std::string BinaryStoragePersistence::StorageName(const std::optional<std::string>& environment,
+                                                  std::optional<int32_t> branchId) {
+  std::string name = environment.value_or(std::string());
+  if (branchId) name += "_" + std::to_string(*branchId);
+  return name;
+}
+
+std::string BinaryStoragePersistence::Md5Sum(std::span<const uint8_t> bytes) {
+  std::string hex = platform::crypto::ToHexLower(platform::crypto::Md5(bytes));
+  if (hex.size() < 32) hex.insert(0, 32 - hex.size(), '0');
+  return hex;
+}
+
+void BinaryStoragePersistence::SetEnvironmentAndBranch(const std::optional<std::string>& environment,
+                                                       std::optional<int32_t> branchId) {
+  if (loaded_ && environment == environment_ && branchId == branchId_) return;
+  const std::string name = StorageName(environment, branchId);
+  const std::string resourcesSubPath = "Storage/" + name;
+  const std::string resourcesVersionPath = resourcesSubPath + "_version";
+  std::optional<fs::path> persistentPath = persistenPath_;
+  if (platform::async::IsMainThread())
+    persistentPath = platform::engine::ApplicationPaths::persistentDataPath() / "Storage" / (name + ".bytes");
+
+  auto store = std::make_unique<BinaryStorageDTO>(Choose(resourcesSubPath, resourcesVersionPath, persistentPath));
+
+  binaryStorageDTO_ = std::move(store);
+  environment_ = environment;
+  branchId_ = branchId;
+  resourcesSubPath_ = resourcesSubPath;
+  resourcesVersionPath_ = resourcesVersionPath;
+  persistenPath_ = std::move(persistentPath);
+  loaded_ = true;
+}
+
+BinaryStorageDTO BinaryStoragePersistence::Choose(const std::string& resourcesSubPath,
+                                                  const std::string& resourcesVersionPath,
+                                                  const std::optional<fs::path>& persistentPath) const {
+  std::optional<std::string> file;
+  if (persistentPath) file = ReadOrReport(*persistentPath, "store file");
+  if (file && !file->empty()) {
+    const std::string digest = RememberedDigest();
+    if (!digest.empty() && Md5Sum(AsBytes(*file)) == digest) {
+      BinaryStorageDTO downloaded = BinaryStorageCodec::ByteBinaryStorageDto(AsBytes(*file));
+      const std::optional<std::string> versionAsset = ReadOrReport(ResourcePath(resourcesVersionPath), "shipped version");
+      if (!versionAsset) return downloaded;
+      int32_t shippedVersion = 0;
+      if (versionAsset->size() < 4) {
+        Log::Error("Storage: the shipped version '{0}' holds {1} bytes instead of at least 4; it counts as version 0.",
+                   resourcesVersionPath, static_cast<int64_t>(versionAsset->size()));
+      } else {
+        std::memcpy(&shippedVersion, versionAsset->data(), sizeof shippedVersion);
+      }
+      if (downloaded.Version >= shippedVersion) return downloaded;
+    }
+  }
+  const std::optional<std::string> shipped = ReadOrReport(ResourcePath(resourcesSubPath), "shipped store");
+  if (!shipped) return BinaryStorageDTO::Default();
+  return BinaryStorageCodec::ByteBinaryStorageDto(AsBytes(*shipped));
+}
+
+const BinaryStorageDTO& BinaryStoragePersistence::Loaded() const {
+  if (!binaryStorageDTO_) throw platform::InvalidOperationException("The balance store is not loaded yet.");
+  return *binaryStorageDTO_;
+}
+
+BinaryStorageDTO& BinaryStoragePersistence::Loaded() {
+  return const_cast<BinaryStorageDTO&>(static_cast<const BinaryStoragePersistence*>(this)->Loaded());
+}
+
+void BinaryStoragePersistence::SaveKeys(const UpdatedRows& updated, int32_t storageVersion) {
+  BinaryStorageDTO& store = Loaded();
+  store.Version = storageVersion;
+  for (const auto& [key, bytes] : updated) store.KeyValues->insert_or_assign(key, bytes);
+}
+
+void BinaryStoragePersistence::Store() {
+  const std::vector<uint8_t> bytes = BinaryStorageCodec::Encode(Loaded());
+  if (persistenPath_ && !persistenPath_->empty()) {
+    if (persistenPath_->has_parent_path()) fs::create_directories(persistenPath_->parent_path());
+    platform::storage::WriteFileAtomically(
+        *persistenPath_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  RecordDigest(Md5Sum(bytes));
+}
+
+void BinaryStoragePersistence::Remove(int64_t key) { Loaded().KeyValues->erase(key); }
+
+int32_t BinaryStoragePersistence::GetVersion() const { return Loaded().Version; }
+
+int32_t BinaryStoragePersistence::GetVersion(const IStorageKey<>&, int32_t) const { return 1; }
+
+KeyVersions BinaryStoragePersistence::GetVersions(const KeySet& keys, int32_t) const {
+  KeyVersions versions;
+  versions.reserve(keys.size());
+  for (const StorageKeyPtr& key : keys) versions.emplace_back(key, 1);
+  return versions;
+}
+
+RowBytes BinaryStoragePersistence::LoadKey(const IStorageKey<>& key, int32_t) const {
+  if (!binaryStorageDTO_) return nullptr;
+  const StorageRows& rows = *binaryStorageDTO_->KeyValues;
+  auto it = rows.find(key.Key());
+  return it == rows.end() ? nullptr : it->second;
+}
+
+KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVersions) const {
+  KeyRows rows;
+  rows.reserve(keyStorageItemVersions.size());
+  for (const auto& [key, version] : keyStorageItemVersions) rows.emplace_back(key, LoadKey(*key, version));
+  return rows;
+}
+
+}  // namespace Orvendal::BalanceStorage

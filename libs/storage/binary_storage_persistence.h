@@ -1,0 +1,72 @@
+#pragma once
+// The balance store of one environment and branch, held in memory and kept
+// in "<data>/Storage/<env>_<branch>.bytes". The downloaded file is trusted
+// only when its MD5 digest equals the preference "StorageVersionHash" and its
+// version is not older than the shipped store's ("<resources>/Storage/<name>"
+// with "<name>_version"); otherwise the shipped store is used, else an empty
+// store of version 0.
+//
+// The preference store and the persistent data folder are touched from the
+// main thread only: off it the digest reads as 32 zeros, so the file is never
+// trusted there, and nothing is recorded.
+//
+// A load never fails: an unreadable file is an Error line in the application
+// log and counts as a failed check. The new name and paths take effect only
+// once the new store is in memory, so a later Store writes the store it
+// loaded to its own file.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "libs/storage/binary_storage_dto.h"
+#include "libs/storage/storage_persistence.h"
+
+namespace Orvendal::BalanceStorage {
+
+class BinaryStoragePersistence final : public IStoragePersistence {
+ public:
+  static constexpr std::string_view kVersionHashKey = "StorageVersionHash";
+
+  // Loads the store of the pair when it differs from the loaded one.
+  void SetEnvironmentAndBranch(const std::optional<std::string>& environment, std::optional<int32_t> branchId);
+
+  void SaveKeys(const UpdatedRows& updated, int32_t storageVersion) override;
+  // Encodes the store (refusing a row over 65,535 bytes before anything is
+  // written), replaces the file atomically, then records and saves the digest.
+  void Store() override;
+  void Remove(int64_t key) override;
+  int32_t GetVersion() const;
+  int32_t GetVersion(const IStorageKey<>& key, int32_t storageVersion) const override;
+  KeyVersions GetVersions(const KeySet& keys, int32_t storageVersion) const override;
+  RowBytes LoadKey(const IStorageKey<>& key, int32_t storageItemVersion) const override;
+  KeyRows LoadKeys(const KeyVersions& keyStorageItemVersions) const override;
+
+  // Records the calling thread as the main thread (main() and test fixtures).
+  static void InitializeMainThreadId();
+
+  // "{0}_{1}" of environment and branch; the environment alone without a branch.
+  static std::string StorageName(const std::optional<std::string>& environment, std::optional<int32_t> branchId);
+  // 32 lower-case hexadecimal digits.
+  static std::string Md5Sum(std::span<const uint8_t> bytes);
+
+  const std::optional<std::filesystem::path>& PersistentPath() const { return persistenPath_; }
+
+ private:
+  const BinaryStorageDTO& Loaded() const;
+  BinaryStorageDTO& Loaded();
+  BinaryStorageDTO Choose(const std::string& resourcesSubPath, const std::string& resourcesVersionPath,
+                          const std::optional<std::filesystem::path>& persistentPath) const;
+
+  std::optional<std::string> environment_;
+  std::optional<int32_t> branchId_;
+  bool loaded_ = false;
+  std::string resourcesSubPath_;
+  std::string resourcesVersionPath_;
+  std::optional<std::filesystem::path> persistenPath_;
+  std::unique_ptr<BinaryStorageDTO> binaryStorageDTO_;
+};
+
+}  // namespace Orvendal::BalanceStorage

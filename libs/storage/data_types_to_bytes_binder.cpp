@@ -1,0 +1,170 @@
+#include "libs/storage/data_types_to_bytes_binder.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeindex>
+
+#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/data_type_ext.h"
+#include "platform/system/format.h"
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+using ByteParser::Object;
+
+// The integer type that stands for a type in the binder's values: an
+// enumeration's underlying integer, an integer itself, else the type.
+std::type_index IntegerIdentity(std::type_index type) {
+  const EnumTypeInfo* info = FindEnumTypeInfo(type);
+  if (!info) return type;
+  switch (info->Width) {
+    case 1: return info->IsSigned ? typeid(int8_t) : typeid(uint8_t);
+    case 2: return info->IsSigned ? typeid(int16_t) : typeid(uint16_t);
+    case 4: return info->IsSigned ? typeid(int32_t) : typeid(uint32_t);
+    default: return info->IsSigned ? typeid(int64_t) : typeid(uint64_t);
+  }
+}
+
+bool Accepts(const Codec& codec, const Object& value) {
+  if (codec->Validate(value)) return true;
+  if (!value.HasValue()) return false;
+  const ByteParser::TypeDescriptor& source = codec->GetSourceType();
+  if (!source.IsEnum && !FindEnumTypeInfo(value.Type())) return false;
+  return IntegerIdentity(source.Index) == IntegerIdentity(value.Type());
+}
+
+std::string ShortTypeName(const Object& value) {
+  if (!value.HasValue()) return "null";
+  if (const ByteParser::TypeDescriptor* type = ByteParser::FindType(value.Type())) return type->ShortName;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(value.Type().name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(value.Type().name());
+}
+
+}  // namespace
+
+DataTypeStorageTypeCache& DataTypeStorageTypeCache::Instance() {
+  static DataTypeStorageTypeCache* instance = new DataTypeStorageTypeCache();
+  return *instance;
+}
+
+std::vector<Codec> DataTypeStorageTypeCache::GetElements(const StorageTypeInfo& type,
+                                                          const std::vector<ColumnDecl>& columns, size_t length) const {
+  std::vector<Codec> codecs(length);
+  for (const ColumnDecl& column : columns) codecs[column.Index] = ByteParser::BaseLibrary::GetValue(column.ValueType());
+  for (size_t i = 0; i < length; ++i) {
+    if (!codecs[i])
+      throw platform::InvalidOperationException("Storage type " + type.FullName + " declares no column at index " +
+                                                std::to_string(i) + ".");
+  }
+  return codecs;
+}
+
+DescriptionStorageTypeCache& DescriptionStorageTypeCache::Instance() {
+  static DescriptionStorageTypeCache* instance = new DescriptionStorageTypeCache();
+  return *instance;
+}
+
+std::vector<std::string> DescriptionStorageTypeCache::GetElements(const StorageTypeInfo&,
+                                                                   const std::vector<ColumnDecl>& columns,
+                                                                   size_t length) const {
+  std::vector<std::string> descriptions(length);
+  for (const ColumnDecl& column : columns)
+    descriptions[column.Index] = std::string(column.Desc.empty() ? column.Name : column.Desc);
+  return descriptions;
+}
+
+DataTypesToBytesBinder::~DataTypesToBytesBinder() { delete data_.load(std::memory_order_acquire); }
+
+const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
+  if (const auto* codecs = baseDataTypes_.load(std::memory_order_acquire)) return *codecs;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageType());
+  baseDataTypes_.store(&codecs, std::memory_order_release);
+  return codecs;
+}
+
+int32_t DataTypesToBytesBinder::BaseDataTypesSize() const {
+  int32_t size = baseDataTypesSize_.load(std::memory_order_acquire);
+  if (size >= 0) return size;
+  size = 0;
+  for (const Codec& codec : BaseDataTypes()) size += codec->Size();
+  baseDataTypesSize_.store(size, std::memory_order_release);
+  return size;
+}
+
+std::vector<Object> DataTypesToBytesBinder::GetDefaultValues() const {
+  std::vector<Object> values;
+  values.reserve(BaseDataTypes().size());
+  for (const Codec& codec : BaseDataTypes()) values.push_back(codec->GetDefaultObject());
+  return values;
+}
+
+void DataTypesToBytesBinder::PublishData(std::unique_ptr<const std::vector<Object>> data, bool replace) const {
+  if (replace) {
+    delete data_.exchange(data.release(), std::memory_order_acq_rel);
+    return;
+  }
+  const std::vector<Object>* expected = nullptr;
+  if (data_.compare_exchange_strong(expected, data.get(), std::memory_order_acq_rel)) data.release();
+}
+
+const std::vector<Object>& DataTypesToBytesBinder::Data() const {
+  if (const auto* data = data_.load(std::memory_order_acquire)) return *data;
+  const RowBytes bytes = Bytes();
+  std::span<const uint8_t> view;
+  if (bytes) view = *bytes;
+  PublishData(std::make_unique<const std::vector<Object>>(ByteParser::Methods::ToObjects(BaseDataTypes(), view)), false);
+  return *data_.load(std::memory_order_acquire);
+}
+
+bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
+  log_ = std::move(log);
+  if ((bytes && !bytes->empty()) || BaseDataTypesSize() == 0) {
+    SetBytes(std::move(bytes));
+    return true;
+  }
+  if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
+  return false;
+}
+
+bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr log) {
+  log_ = std::move(log);
+  if (values.empty() && !BaseDataTypes().empty()) return false;
+  PublishData(std::make_unique<const std::vector<Object>>(std::move(values)), true);
+  GetBytes();
+  return true;
+}
+
+bool DataTypesToBytesBinder::Init(StorageLoggerPtr log) { return Init(GetDefaultValues(), std::move(log)); }
+
+RowBytes DataTypesToBytesBinder::GetBytes() {
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
+  SetBytes(bytes);
+  return bytes;
+}
+
+void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Data()); }
+
+bool DataTypesToBytesBinder::IsLocalized(uint8_t index) const {
+  const std::vector<Codec>& codecs = BaseDataTypes();
+  if (index >= codecs.size()) throw platform::IndexOutOfRangeException();
+  return dynamic_cast<const LocalizedDictionaryDataType*>(codecs[index].get()) != nullptr;
+}
+
+const Object& DataTypesToBytesBinder::GetObject(int32_t index) const {
+  const std::vector<Codec>& codecs = BaseDataTypes();
+  const std::vector<Object>& data = Data();
+  if (index < 0 || static_cast<size_t>(index) >= codecs.size() || static_cast<size_t>(index) >= data.size())
+    throw platform::IndexOutOfRangeException(platform::FormatText(
+        "Requested out of bounds storage index for key {0}, at index {1}", StorageKeyString(), index));
+  const Object& value = data[static_cast<size_t>(index)];
+  const Codec& codec = codecs[static_cast<size_t>(index)];
+  if (Accepts(codec, value)) return value;
+  throw platform::InvalidOperationException(platform::FormatText(
+      "Incorrect data type for key {0}, at index {1}, requested type {2}, desired type {3}.", StorageKeyString(), index,
+      ShortTypeName(value), codec->ClassName()));
+}
+
+}  // namespace Orvendal::BalanceStorage

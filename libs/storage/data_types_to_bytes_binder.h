@@ -1,0 +1,165 @@
+#pragma once
+// The row column binder: the base of everything the storage makes from stored
+// bytes. It holds the row bytes, knows from the object's declared class which
+// column codecs the row has (storage_type.h), decodes the bytes into one value
+// per column on first use, encodes values back, and hands single columns to
+// the accessors by index with a type check.
+//
+// Decoding is lazy and lock-free: concurrent first reads may both decode; one
+// result is published whole and the other dropped. Row bytes are an immutable
+// shared buffer, so a row stays readable however long it outlives its store.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "libs/serializer/base_library.h"
+#include "libs/serializer/object.h"
+#include "libs/storage/localized_dictionary_data_type.h"
+#include "libs/storage/row_bytes.h"
+#include "libs/storage/storage_logger.h"
+#include "libs/storage/storage_type.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::BalanceStorage {
+
+using Codec = ByteParser::TypeDescriptor::Codec;
+
+// A per-class table built from the class's columns on first use and kept for
+// the process; the entry of a column is at its index.
+template <class T>
+class BaseStorageTypeCache {
+ public:
+  virtual ~BaseStorageTypeCache() = default;
+
+  const std::vector<T>& Get(const StorageTypeInfo& type) {
+    {
+      std::shared_lock lock(mutex_);
+      if (auto it = cache_.find(&type); it != cache_.end()) return *it->second;
+    }
+    auto built = std::make_unique<const std::vector<T>>(Create(type));
+    std::unique_lock lock(mutex_);
+    // A table built meanwhile by another thread is equal; the first one stays,
+    // so references already handed out never change.
+    return *cache_.try_emplace(&type, std::move(built)).first->second;
+  }
+
+ protected:
+  virtual std::vector<T> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                     size_t length) const = 0;
+
+ private:
+  std::vector<T> Create(const StorageTypeInfo& type) const {
+    const std::vector<ColumnDecl> columns = type.Columns();
+    if (columns.empty()) return {};
+    size_t length = 0;
+    for (const ColumnDecl& column : columns) length = std::max<size_t>(length, column.Index + 1u);
+    return GetElements(type, columns, length);
+  }
+
+  std::shared_mutex mutex_;
+  std::unordered_map<const StorageTypeInfo*, std::unique_ptr<const std::vector<T>>> cache_;
+};
+
+class DataTypeStorageTypeCache final : public BaseStorageTypeCache<Codec> {
+ public:
+  static DataTypeStorageTypeCache& Instance();
+
+ protected:
+  // Throws when an index has no column: every row needs a codec in each place.
+  std::vector<Codec> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                 size_t length) const override;
+};
+
+class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::string> {
+ public:
+  static DescriptionStorageTypeCache& Instance();
+
+ protected:
+  std::vector<std::string> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                       size_t length) const override;
+};
+
+class DataTypesToBytesBinder {
+ public:
+  virtual ~DataTypesToBytesBinder();
+  DataTypesToBytesBinder(const DataTypesToBytesBinder&) = delete;
+  DataTypesToBytesBinder& operator=(const DataTypesToBytesBinder&) = delete;
+
+  // The declaration of the object's most derived class.
+  virtual const StorageTypeInfo& StorageType() const = 0;
+
+  // Takes row bytes; decoding waits for the first read. False (with an Error
+  // line) when there are no bytes but the columns need some.
+  bool Init(RowBytes bytes, StorageLoggerPtr log);
+  // Makes the object its class's default row.
+  bool Init(StorageLoggerPtr log);
+
+  // The column values, decoded on first use.
+  const std::vector<ByteParser::Object>& Data() const;
+  const std::vector<Codec>& BaseDataTypes() const;
+  std::vector<ByteParser::Object> GetDefaultValues() const;
+  // Encodes Data, keeps the result as the row bytes and returns it.
+  RowBytes GetBytes();
+  virtual void PreLoad();
+
+ protected:
+  DataTypesToBytesBinder() = default;
+
+  // Takes column values (held, not copied) and encodes them.
+  bool Init(std::vector<ByteParser::Object> values, StorageLoggerPtr log);
+
+  virtual std::string StorageKeyString() const = 0;
+  virtual std::string GetLocalized(uint8_t index) const = 0;
+
+  // The typed read of one column. A text read of a localised column is its
+  // text in the current language.
+  template <class T>
+  T Get(uint8_t index) const {
+    if (IsLocalized(index)) {
+      if constexpr (std::is_same_v<T, std::string>) return GetLocalized(index);
+      else WarnCast(index, ByteParser::TypeName<T>::Full(), ByteParser::TypeName<std::string>::Full());
+    }
+    const Codec& codec = BaseDataTypes()[index];
+    if (codec->GetSourceType() != ByteParser::TypeOf<T>()) WarnCast(index, ByteParser::TypeName<T>::Full(), codec->ToString());
+    // Enumerations and their underlying integers are interchangeable here.
+    if (auto value = GetObject(index).template As<T>()) return std::move(*value);
+    throw platform::InvalidCastException();
+  }
+  // What a declared column accessor reads: a localised column's declared
+  // accessor does not read the row.
+  template <class T>
+  T Column(uint8_t index) const {
+    if constexpr (std::is_same_v<T, TextMap>) return T{};
+    else return Get<T>(index);
+  }
+
+  const ByteParser::Object& GetObject(int32_t index) const;
+  bool IsLocalized(uint8_t index) const;
+  void DataToBytes() { GetBytes(); }
+
+  RowBytes Bytes() const { return bytes_.load(std::memory_order_acquire); }
+  void SetBytes(RowBytes bytes) { bytes_.store(std::move(bytes), std::memory_order_release); }
+  const StorageLoggerPtr& Log() const { return log_; }
+
+ private:
+  int32_t BaseDataTypesSize() const;
+  void WarnCast(uint8_t index, const std::string& requested, const std::string& desired) const {
+    if (!log_ || !log_->IsEnabled(Logger::LogLevel::Warn)) return;
+    log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
+                  StorageKeyString(), static_cast<int32_t>(index), requested, desired);
+  }
+  void PublishData(std::unique_ptr<const std::vector<ByteParser::Object>> data, bool replace) const;
+
+  StorageLoggerPtr log_;
+  std::atomic<RowBytes> bytes_;
+  mutable std::atomic<const std::vector<ByteParser::Object>*> data_{nullptr};
+  mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
+  mutable std::atomic<int32_t> baseDataTypesSize_{-1};
+};
+
+}  // namespace Orvendal::BalanceStorage

@@ -1,0 +1,62 @@
+#include "libs/storage/storage.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "platform/async/flow_local.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+struct FacadeState {
+  std::atomic<std::shared_ptr<IStorageItemInstance>> storageInstance;
+  std::mutex mutex;
+  std::optional<std::string> defaultLanguage;
+  platform::async::FlowLocal<int32_t> version;
+  platform::async::FlowLocal<std::optional<std::string>> language;
+};
+
+FacadeState& State() {
+  static FacadeState* state = new FacadeState();
+  return *state;
+}
+
+}  // namespace
+
+std::shared_ptr<IStorageItemInstance> Storage::StorageInstance() {
+  auto instance = State().storageInstance.load(std::memory_order_acquire);
+  if (!instance) throw platform::InvalidOperationException("Storage: StorageInstance not set.");
+  return instance;
+}
+
+void Storage::SetStorageInstance(std::shared_ptr<IStorageItemInstance> storageInstance) {
+  State().storageInstance.store(std::move(storageInstance), std::memory_order_release);
+}
+
+int32_t Storage::Version() { return State().version.Value(); }
+
+std::string Storage::Language() {
+  FacadeState& state = State();
+  if (std::optional<std::string> language = state.language.Value()) return *language;
+  std::optional<std::string> fallback;
+  {
+    std::lock_guard lock(state.mutex);
+    fallback = state.defaultLanguage;
+  }
+  if (!fallback) throw platform::InvalidOperationException("Default Language not set");
+  state.language.SetValue(fallback);
+  return *fallback;
+}
+
+void Storage::SetLanguage(std::string language) { State().language.SetValue(std::move(language)); }
+
+void Storage::Init(std::shared_ptr<IStorageItemInstance> storageInstance, std::string defaultLanguage) {
+  SetStorageInstance(std::move(storageInstance));
+  FacadeState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.defaultLanguage = std::move(defaultLanguage);
+}
+
+}  // namespace Orvendal::BalanceStorage

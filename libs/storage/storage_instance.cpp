@@ -1,0 +1,228 @@
+#include "libs/storage/storage_instance.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "libs/storage/storage.h"
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+using Logger::LogLevel;
+
+StorageItemPtr CreateItem(const StorageTypeInfo& t) {
+  if (!t.Create) throw platform::InvalidOperationException("Type - " + t.Name + " has no storage declaration.");
+  return t.Create();
+}
+
+std::string BytesText(const RowBytes& bytes) {
+  std::string text;
+  if (!bytes) return text;
+  for (size_t i = 0; i < bytes->size(); ++i) {
+    if (i) text += ", ";
+    text += std::to_string((*bytes)[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+// ---- item cache ----
+
+bool StorageInstanceCache::TryGetInstance(const IStorageKey<>& key, int32_t, StorageItemPtr& obj) const {
+  std::shared_lock lock(mutex_);
+  auto it = data_.find(key.Key());
+  if (it == data_.end()) return false;
+  obj = it->second;
+  return true;
+}
+
+StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, StorageItemPtr item) {
+  StorageItemPtr replaced;
+  std::unique_lock lock(mutex_);
+  auto [it, inserted] = data_.try_emplace(key.Key(), item);
+  if (!inserted) replaced = std::exchange(it->second, item);
+  lock.unlock();
+  return item;
+}
+
+bool StorageInstanceCache::TryRemove(int64_t key) {
+  StorageItemPtr removed;
+  std::unique_lock lock(mutex_);
+  auto it = data_.find(key);
+  if (it == data_.end()) return false;
+  removed = std::move(it->second);
+  data_.erase(it);
+  return true;
+}
+
+void StorageInstanceCache::Clear() {
+  std::unordered_map<int64_t, StorageItemPtr> dropped;
+  std::unique_lock lock(mutex_);
+  dropped.swap(data_);
+}
+
+// ---- grid keys ----
+
+std::shared_ptr<const IGridStorageKey> GridKeyCache::GetGridSKFromCache(const StorageTypeInfo& t) {
+  static std::shared_mutex mutex;
+  static auto* cache = new std::unordered_map<const StorageTypeInfo*, std::shared_ptr<const IGridStorageKey>>();
+  {
+    std::shared_lock lock(mutex);
+    if (auto it = cache->find(&t); it != cache->end()) return it->second;
+  }
+  auto grid = std::dynamic_pointer_cast<IGridStorageItem>(CreateItem(t));
+  if (!grid) throw platform::InvalidCastException();
+  auto key = grid->GridSK();
+  std::unique_lock lock(mutex);
+  (*cache)[&t] = key;
+  return key;
+}
+
+// ---- engine ----
+
+std::shared_ptr<StorageInstance> StorageInstance::Create(std::shared_ptr<IStoragePersistence> persistence,
+                                                         std::shared_ptr<IStorageInstanceCache> instanceCache,
+                                                         StorageLoggerPtr log) {
+  return std::shared_ptr<StorageInstance>(new StorageInstance(std::move(persistence), std::move(instanceCache), std::move(log)));
+}
+
+std::string StorageInstance::Language() const { return Storage::Language(); }
+
+bool StorageInstance::CheckType(const StorageTypeInfo& t) {
+  if (!t.IsBaseStorageItem)
+    throw platform::ArgumentException("Type - " + t.Name + " must inherit from 'IBaseStorageItem'.", "t");
+  if (t.IsAbstract) throw platform::ArgumentException("Type - " + t.Name + " can't be abstract.", "t");
+  return true;
+}
+
+void StorageInstance::DebugInstantiate(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion) const {
+  if (!log_ || !log_->IsEnabled(LogLevel::Debug)) return;
+  log_->Debug("Storage Get instantiate: {0}, storageItemVersion = {1}, storageVersion = {2}", key.ToStringFull(),
+              storageItemVersion, storageVersion);
+}
+
+void StorageInstance::Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion,
+                               const StorageItemPtr& item) {
+  instanceCache_->Add(key, storageItemVersion, item);
+  instanceCache_->Add(key, storageVersion, item);
+}
+
+std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
+                                                           std::optional<int32_t> storageItemVersion) {
+  StorageKeyPtr key = GridKeyCache::GetGridSKFromCache(t);
+  return detail::CastItem<IGridStorageItem>(Get(key, t, storageVersion, storageItemVersion));
+}
+
+StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion,
+                                    std::optional<int32_t> storageItemVersion) {
+  CheckType(t);
+  StorageItemPtr item;
+  if (instanceCache_->TryGetInstance(*key, storageVersion, item)) return item;
+  int32_t version = storageItemVersion.value_or(0);
+  if (version == 0) version = persistence_->GetVersion(*key, storageVersion);
+  if (instanceCache_->TryGetInstance(*key, version, item)) return instanceCache_->Add(*key, storageVersion, item);
+
+  DebugInstantiate(*key, version, storageVersion);
+  item = CreateItem(t);
+  if (version != 0) {
+    RowBytes bytes = persistence_->LoadKey(*key, version);
+    if (item->Init(key, bytes, version, weak_from_this(), log_)) {
+      Register(*key, version, storageVersion, item);
+      return item;
+    }
+    if (log_ && log_->IsEnabled(LogLevel::Error))
+      log_->Error("Storage.Get can't instantiate<{0}>: key = '{1}', storageItemVersion = {2}, value = [{3}].", t.Name,
+                  key->ToStringFull(), version, BytesText(bytes));
+  }
+  item->Init(key, version, weak_from_this(), log_);
+  // A row that failed to initialise from its bytes is not cached: the next
+  // read tries the store again.
+  if (version == 0) Register(*key, version, storageVersion, item);
+  return item;
+}
+
+StorageItemPtr StorageInstance::GetDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion) {
+  StorageItemPtr item = CreateItem(t);
+  item->Init(key, storageVersion, weak_from_this(), log_);
+  return instanceCache_->Add(*key, storageVersion, item);
+}
+
+std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInner(const KeySet& keys,
+                                                                                   const StorageTypeInfo& t,
+                                                                                   int32_t storageVersion) {
+  CheckType(t);
+  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> result;
+  if (keys.empty()) return result;
+  result.reserve(keys.size());
+
+  KeyVersions versions = persistence_->GetVersions(keys, storageVersion);
+  // Entries are matched by 64-bit Key, as every map of the storage is.
+  std::unordered_map<int64_t, size_t> versionAt;
+  versionAt.reserve(versions.size());
+  for (size_t i = 0; i < versions.size(); ++i) versionAt.emplace(versions[i].first->Key(), i);
+  std::vector<bool> versionTaken(versions.size(), false);
+  auto versionOf = [&](const IStorageKey<>& key) -> const int32_t* {
+    auto it = versionAt.find(key.Key());
+    if (it == versionAt.end() || versionTaken[it->second]) return nullptr;
+    return &versions[it->second].second;
+  };
+
+  std::unordered_set<int64_t> found;
+  for (const StorageKeyPtr& key : keys) {
+    const int32_t* version = versionOf(*key);
+    StorageItemPtr item;
+    if (!version || !instanceCache_->TryGetInstance(*key, *version, item)) continue;
+    result.emplace_back(key, std::move(item));
+    versionTaken[versionAt[key->Key()]] = true;
+    found.insert(key->Key());
+  }
+  if (found.size() == keys.size()) return result;
+
+  KeyVersions remaining;
+  remaining.reserve(versions.size());
+  for (size_t i = 0; i < versions.size(); ++i)
+    if (!versionTaken[i]) remaining.push_back(versions[i]);
+  const KeyRows loaded = persistence_->LoadKeys(remaining);
+  for (const auto& [key, bytes] : loaded) {
+    const int32_t* version = versionOf(*key);
+    if (!version || *version == 0) continue;
+    DebugInstantiate(*key, *version, storageVersion);
+    StorageItemPtr item = CreateItem(t);
+    if (!item->Init(key, bytes, *version, weak_from_this(), log_)) {
+      if (log_ && log_->IsEnabled(LogLevel::Error))
+        log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
+                    key->ToStringFull(), *version, BytesText(bytes), t.Name);
+      continue;
+    }
+    instanceCache_->Add(*key, *version, item);
+    result.emplace_back(key, std::move(item));
+    found.insert(key->Key());
+  }
+
+  for (const StorageKeyPtr& key : keys) {
+    if (found.count(key->Key())) continue;
+    DebugInstantiate(*key, 0, storageVersion);
+    StorageItemPtr item = CreateItem(t);
+    item->Init(key, storageVersion, weak_from_this(), log_);
+    instanceCache_->Add(*key, 0, item);
+    result.emplace_back(key, std::move(item));
+  }
+  return result;
+}
+
+void StorageInstance::Remove(std::span<const int64_t> keys) {
+  for (int64_t key : keys) {
+    instanceCache_->TryRemove(key);
+    persistence_->Remove(key);
+  }
+}
+
+void StorageInstance::Set(const UpdatedRows& updated, int32_t storageVersion) {
+  persistence_->SaveKeys(updated, storageVersion);
+  persistence_->Store();
+  for (const auto& entry : updated) instanceCache_->TryRemove(entry.first);
+}
+
+}  // namespace Orvendal::BalanceStorage

@@ -1,0 +1,47 @@
+#pragma once
+// The storage engine: items from the item cache, or created from the row
+// bytes the persistence holds, initialised, cached and handed out. It takes
+// no lock of its own; the cache and the grid-key cache are concurrent maps.
+#include <memory>
+
+#include "libs/storage/storage_item_instance.h"
+
+namespace Orvendal::BalanceStorage {
+
+class StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
+ public:
+  // Items hold the engine weakly, so it is always made shared.
+  static std::shared_ptr<StorageInstance> Create(std::shared_ptr<IStoragePersistence> persistence,
+                                                 std::shared_ptr<IStorageInstanceCache> instanceCache,
+                                                 StorageLoggerPtr log);
+
+  std::string Language() const override;
+  std::shared_ptr<IGridStorageItem> GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
+                                            std::optional<int32_t> storageItemVersion = std::nullopt) override;
+  StorageItemPtr Get(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion,
+                     std::optional<int32_t> storageItemVersion = std::nullopt) override;
+  StorageItemPtr GetDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion) override;
+  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
+                                                                    int32_t storageVersion) override;
+  void Remove(std::span<const int64_t> keys) override;
+  void Set(const UpdatedRows& updated, int32_t storageVersion) override;
+
+  using IStorageItemInstance::Get;
+  using IStorageItemInstance::GetAllInner;
+  using IStorageItemInstance::GetGrid;
+
+ private:
+  StorageInstance(std::shared_ptr<IStoragePersistence> persistence, std::shared_ptr<IStorageInstanceCache> instanceCache,
+                  StorageLoggerPtr log)
+      : persistence_(std::move(persistence)), instanceCache_(std::move(instanceCache)), log_(std::move(log)) {}
+
+  static bool CheckType(const StorageTypeInfo& t);
+  void DebugInstantiate(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion) const;
+  void Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion, const StorageItemPtr& item);
+
+  const std::shared_ptr<IStoragePersistence> persistence_;
+  const std::shared_ptr<IStorageInstanceCache> instanceCache_;
+  const StorageLoggerPtr log_;
+};
+
+}  // namespace Orvendal::BalanceStorage

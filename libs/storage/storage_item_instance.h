@@ -1,0 +1,104 @@
+#pragma once
+// The storage engine's contract: items by key and class, created from stored
+// rows, cached by 64-bit key and handed out shared. The virtual operations take
+// the class's descriptor; the typed forms below convert the result.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "libs/storage/base_storage_item.h"
+#include "libs/storage/storage_persistence.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::BalanceStorage {
+
+using StorageItemPtr = std::shared_ptr<IBaseStorageItem>;
+
+namespace detail {
+template <class T>
+std::shared_ptr<T> CastItem(StorageItemPtr item) {
+  auto typed = std::dynamic_pointer_cast<T>(std::move(item));
+  if (!typed) throw platform::InvalidCastException();
+  return typed;
+}
+}  // namespace detail
+
+// The storage key of each table class, made once from a throwaway instance.
+class GridKeyCache {
+ public:
+  static std::shared_ptr<const IGridStorageKey> GetGridSKFromCache(const StorageTypeInfo& t);
+  template <class T>
+  static std::shared_ptr<const IGridStorageKey> GetGridSKFromCache() { return GetGridSKFromCache(StorageTypeOf<T>()); }
+};
+
+class IStorageItemInstance {
+ public:
+  virtual ~IStorageItemInstance() = default;
+
+  // The storage facade's language of the calling flow.
+  virtual std::string Language() const = 0;
+  virtual std::shared_ptr<IGridStorageItem> GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
+                                                    std::optional<int32_t> storageItemVersion = std::nullopt) = 0;
+  virtual StorageItemPtr Get(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion,
+                             std::optional<int32_t> storageItemVersion = std::nullopt) = 0;
+  virtual StorageItemPtr GetDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion) = 0;
+  // One item per key, in insertion order: cached rows, rows made from stored
+  // bytes, default rows, each group in the order of `keys`.
+  virtual std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
+                                                                            int32_t storageVersion) = 0;
+  virtual void Remove(std::span<const int64_t> keys) = 0;
+  virtual void Set(const UpdatedRows& updated, int32_t storageVersion) = 0;
+
+  template <class T>
+  std::shared_ptr<T> GetGrid(int32_t storageVersion) {
+    return Get<T>(GridKeyCache::GetGridSKFromCache<T>(), storageVersion);
+  }
+  template <class T>
+  std::shared_ptr<T> Get(const StorageKeyPtr& key, int32_t storageVersion,
+                         std::optional<int32_t> storageItemVersion = std::nullopt) {
+    return detail::CastItem<T>(Get(key, StorageTypeOf<T>(), storageVersion, storageItemVersion));
+  }
+  // Keyed by each key's InnerKey; every key must be an IStorageKey<TKey>.
+  template <class TKey, class T>
+  std::vector<std::pair<TKey, std::shared_ptr<T>>> GetAllInner(const KeySet& keys, int32_t storageVersion) {
+    std::vector<std::pair<TKey, std::shared_ptr<T>>> result;
+    auto items = GetAllInner(keys, StorageTypeOf<T>(), storageVersion);
+    result.reserve(items.size());
+    for (auto& [key, item] : items) {
+      const auto* typedKey = dynamic_cast<const IStorageKey<TKey>*>(key.get());
+      if (!typedKey) throw platform::InvalidCastException();
+      result.emplace_back(typedKey->InnerKey(), detail::CastItem<T>(std::move(item)));
+    }
+    return result;
+  }
+};
+
+// Created items by 64-bit Key; the versions are accepted and not used.
+class IStorageInstanceCache {
+ public:
+  virtual ~IStorageInstanceCache() = default;
+  virtual bool TryGetInstance(const IStorageKey<>& key, int32_t version, StorageItemPtr& obj) const = 0;
+  virtual StorageItemPtr Add(const IStorageKey<>& key, int32_t version, StorageItemPtr item) = 0;
+  virtual bool TryRemove(int64_t key) = 0;
+  virtual void Clear() = 0;
+};
+
+class StorageInstanceCache final : public IStorageInstanceCache {
+ public:
+  bool TryGetInstance(const IStorageKey<>& key, int32_t version, StorageItemPtr& obj) const override;
+  StorageItemPtr Add(const IStorageKey<>& key, int32_t version, StorageItemPtr item) override;
+  bool TryRemove(int64_t key) override;
+  void Clear() override;
+
+ private:
+  mutable std::shared_mutex mutex_;
+  std::unordered_map<int64_t, StorageItemPtr> data_;
+};
+
+}  // namespace Orvendal::BalanceStorage

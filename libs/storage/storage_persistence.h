@@ -1,0 +1,34 @@
+#pragma once
+// The store as the engine sees it: row bytes and per-key versions by key, the
+// store's changes key by key, and the write of the whole store.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "libs/storage/row_bytes.h"
+#include "libs/storage/storage_key.h"
+
+namespace Orvendal::BalanceStorage {
+
+// Ordered collections of keys: a set enumerates in insertion order, and a
+// map from key to a value is the list of its entries in order.
+using KeySet = std::vector<StorageKeyPtr>;
+using KeyVersions = std::vector<std::pair<StorageKeyPtr, int32_t>>;
+using KeyRows = std::vector<std::pair<StorageKeyPtr, RowBytes>>;
+// Rows by 64-bit key, as a sync delta carries them.
+using UpdatedRows = std::vector<std::pair<int64_t, RowBytes>>;
+
+class IStoragePersistence {
+ public:
+  virtual ~IStoragePersistence() = default;
+  virtual void SaveKeys(const UpdatedRows& updated, int32_t storageVersion) = 0;
+  virtual void Store() = 0;
+  virtual void Remove(int64_t key) = 0;
+  virtual int32_t GetVersion(const IStorageKey<>& key, int32_t storageVersion) const = 0;
+  virtual KeyVersions GetVersions(const KeySet& keys, int32_t storageVersion) const = 0;
+  // The stored buffer itself (null when there is no such row).
+  virtual RowBytes LoadKey(const IStorageKey<>& key, int32_t storageItemVersion) const = 0;
+  virtual KeyRows LoadKeys(const KeyVersions& keyStorageItemVersions) const = 0;
+};
+
+}  // namespace Orvendal::BalanceStorage

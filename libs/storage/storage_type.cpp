@@ -1,0 +1,45 @@
+#include "libs/storage/storage_type.h"
+
+#include <mutex>
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<StorageTypeInfo>> types;
+};
+
+Registry& TheRegistry() {
+  static Registry* registry = new Registry();
+  return *registry;
+}
+
+}  // namespace
+
+std::vector<ColumnDecl> StorageTypeInfo::Columns() const {
+  std::vector<ColumnDecl> columns;
+  for (const StorageTypeInfo* type = this; type; type = type->Base)
+    columns.insert(columns.end(), type->OwnColumns.begin(), type->OwnColumns.end());
+  return columns;
+}
+
+std::vector<const StorageTypeInfo*> KnownStorageTypes() {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  std::vector<const StorageTypeInfo*> out;
+  out.reserve(registry.types.size());
+  for (const auto& type : registry.types) out.push_back(type.get());
+  return out;
+}
+
+namespace detail {
+const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.types.push_back(std::move(info));
+  return *registry.types.back();
+}
+}  // namespace detail
+
+}  // namespace Orvendal::BalanceStorage

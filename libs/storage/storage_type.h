@@ -1,0 +1,151 @@
+#pragma once
+// The storage's part of the declaration layer: how a table, row or text class
+// tells the storage, once, its game names, whether it is abstract, how to make
+// an empty instance, and its columns. The binder, the engine and the preloader
+// read everything from it; nothing else restates a class's columns.
+//
+// Worked example (a row type with a localised column):
+//
+//   class CollectionGRSI : public GridRowStorageItem {
+//     ORV_STORAGE_CLASS(CollectionGRSI, "Common.Storage.Grids", GridRowStorageItem,
+//       (NameTranslate, 0, "Name", TextMap),
+//       (LocationId,    1, "LocationId", int16_t),
+//       (Rewards,       2, "Rewards", std::vector<ItemValue>))
+//     // The localised text itself is read through its column index.
+//     std::string Name() const { return GetLocalized(0); }
+//   };
+//
+// One line per column: (accessor name, index, description, value type). Each
+// line makes a const accessor that reads its column by index (a TextMap
+// column's accessor returns an empty map: its texts are items of their own).
+// The index is the column's place in the row; indices of a class and its
+// bases run from 0 without a gap. ORV_STORAGE_ABSTRACT_CLASS declares a class
+// that is never created (no factory). The class's simple name is the C++
+// name and its full name the namespace text, a point and the name, as in the
+// record declaration. The macro opens a `public:` section.
+//
+// The three storage markers (IBaseStorageItem, IGridStorageItem,
+// IGridRowStorageItem) are the C++ bases of the class and are read from them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "libs/foundation/preprocessor.h"
+#include "libs/serializer/type_descriptor.h"
+
+namespace Orvendal::BalanceStorage {
+
+class IBaseStorageItem;
+class IGridStorageItem;
+class IGridRowStorageItem;
+
+struct ColumnDecl {
+  std::string_view Name;
+  uint8_t Index = 0;
+  std::string_view Desc;
+  const ByteParser::TypeDescriptor& (*ValueType)() = nullptr;
+};
+
+// The run-time descriptor of a storage class (and of any other class the
+// engine may be asked about, which then has no factory and no columns).
+class StorageTypeInfo {
+ public:
+  using Factory = std::shared_ptr<IBaseStorageItem> (*)();
+
+  std::string Name;      // simple name, as messages show it
+  std::string FullName;  // with namespace
+  bool IsAbstract = false;
+  bool IsBaseStorageItem = false;
+  bool IsGridStorageItem = false;
+  bool IsGridRowStorageItem = false;
+  const StorageTypeInfo* Base = nullptr;  // the declared base class, null at the root
+  Factory Create = nullptr;               // a new, uninitialised object; null when abstract
+  std::span<const ColumnDecl> OwnColumns;
+
+  // The class's columns and those of its bases, most derived class first.
+  std::vector<ColumnDecl> Columns() const;
+
+  StorageTypeInfo() = default;
+  StorageTypeInfo(const StorageTypeInfo&) = delete;
+  StorageTypeInfo& operator=(const StorageTypeInfo&) = delete;
+};
+
+template <class T>
+concept DeclaredStorageClass = requires { typename T::OrvStorageSelf; } && std::is_same_v<typename T::OrvStorageSelf, T>;
+
+namespace detail {
+const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
+}  // namespace detail
+
+// The descriptor of T, made once.
+template <class T>
+const StorageTypeInfo& StorageTypeOf() {
+  static const StorageTypeInfo& info = [] () -> const StorageTypeInfo& {
+    auto info = std::make_unique<StorageTypeInfo>();
+    info->IsBaseStorageItem = std::is_base_of_v<IBaseStorageItem, T>;
+    info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T>;
+    info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T>;
+    if constexpr (DeclaredStorageClass<T>) {
+      info->Name = std::string(T::OrvStorageName);
+      info->FullName = std::string(T::OrvStorageFullName);
+      info->IsAbstract = T::OrvStorageAbstract;
+      if constexpr (!std::is_void_v<typename T::OrvStorageBase>) info->Base = &StorageTypeOf<typename T::OrvStorageBase>();
+      if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
+      info->OwnColumns = T::OrvStorageColumns();
+    } else {
+      info->Name = ByteParser::TypeName<T>::Short();
+      info->FullName = ByteParser::TypeName<T>::Full();
+      info->IsAbstract = std::is_abstract_v<T>;
+    }
+    return detail::AddStorageType(std::move(info));
+  }();
+  return info;
+}
+
+// Every storage descriptor made so far, in the order they were made.
+std::vector<const StorageTypeInfo*> KnownStorageTypes();
+
+}  // namespace Orvendal::BalanceStorage
+
+#define ORV_STORAGE_CLASS(Self, Namespace, Base, ...)                                      \
+  ORV_STORAGE_DECLARE_(false, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)            \
+  static std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> OrvStorageCreate() { \
+    return std::shared_ptr<Self>(new Self());                                              \
+  }
+#define ORV_STORAGE_ABSTRACT_CLASS(Self, Namespace, Base, ...) \
+  ORV_STORAGE_DECLARE_(true, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)
+
+#define ORV_STORAGE_DECLARE_(Abstract, Self, Namespace, Base, ...)                                           \
+ public:                                                                                                     \
+  using OrvStorageSelf = Self;                                                                               \
+  using OrvStorageBase = Base;                                                                               \
+  static constexpr bool OrvStorageAbstract = Abstract;                                                       \
+  static constexpr std::string_view OrvStorageName = #Self;                                                  \
+  static constexpr std::string_view OrvStorageFullName = Namespace "." #Self;                                \
+  static std::span<const ::Orvendal::BalanceStorage::ColumnDecl> OrvStorageColumns() {                       \
+    static constexpr std::array<::Orvendal::BalanceStorage::ColumnDecl, ORV_PP_COUNT(__VA_ARGS__)> columns{{ \
+        ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_DECL_, Self, __VA_ARGS__)}};                                      \
+    return columns;                                                                                          \
+  }                                                                                                          \
+  const ::Orvendal::BalanceStorage::StorageTypeInfo& StorageType() const override {                          \
+    return ::Orvendal::BalanceStorage::StorageTypeOf<Self>();                                                \
+  }                                                                                                          \
+  ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_ACCESSOR_, Self, __VA_ARGS__)
+
+#define ORV_STORAGE_UNPAREN_(...) __VA_ARGS__
+#define ORV_STORAGE_COLUMN_DECL_(Self, line) ORV_STORAGE_COLUMN_DECL_EXPAND_(ORV_STORAGE_UNPAREN_ line)
+#define ORV_STORAGE_COLUMN_DECL_EXPAND_(...) ORV_STORAGE_COLUMN_DECL_LINE_(__VA_ARGS__)
+#define ORV_STORAGE_COLUMN_DECL_LINE_(Name, Index, Desc, ...) \
+  ::Orvendal::BalanceStorage::ColumnDecl{#Name, Index, Desc, &::Orvendal::ByteParser::TypeOf<__VA_ARGS__>},
+#define ORV_STORAGE_COLUMN_ACCESSOR_(Self, line) ORV_STORAGE_COLUMN_ACCESSOR_EXPAND_(ORV_STORAGE_UNPAREN_ line)
+#define ORV_STORAGE_COLUMN_ACCESSOR_EXPAND_(...) ORV_STORAGE_COLUMN_ACCESSOR_LINE_(__VA_ARGS__)
+#define ORV_STORAGE_COLUMN_ACCESSOR_LINE_(Name, Index, Desc, ...)                                        \
+  __VA_ARGS__ Name() const {                                                                             \
+    static_assert(!::Orvendal::ByteParser::IsOptionalValue<__VA_ARGS__>, "a column has no optional type"); \
+    return this->template Column<__VA_ARGS__>(Index);                                                    \
+  }
