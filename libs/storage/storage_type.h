@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "libs/foundation/preprocessor.h"
-#include "libs/serializer/type_descriptor.h"
+#include "libs/serializer/data_type_ext.h"
 
 namespace Orvendal::BalanceStorage {
 

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "libs/storage/binary_storage_persistence.h"
+#include "libs/storage/tests/storage_test_support.h"
+
+namespace StorageTests {
+namespace {
+
+const std::vector<uint8_t> kGolden = Bytes({0x06, 0x01, 0x12, 0x05, 0x00, 0x00, 0x00, 0x01, 0x01, 0x0A, 0x03, 0x00, 0x00,
+                                            0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x2C, 0x01});
+
+int64_t Marker(const BinaryStoragePersistence& persistence) {
+  RowBytes row = persistence.LoadKey(StorageKey<>(1), 1);
+  return row && !row->empty() ? (*row)[0] : -1;
+}
+
+class PersistenceTest : public StorageFixture {
+ protected:
+  // A store whose row 1 names where it came from.
+  static std::vector<uint8_t> Marked(int32_t version, int marker) { return StoreBytes(version, {{1, Bytes({marker})}}); }
+  void Download(const std::vector<uint8_t>& bytes) {
+    WriteFile(StoreFile("prod_1"), bytes);
+    preferences_->SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(bytes));
+  }
+};
+
+TEST_F(PersistenceTest, GoldenStoreBothWays) {
+  BinaryStorageDTO store = BinaryStorageDTO::Default();
+  store.Version = 5;
+  store.KeyValues->emplace(778, MakeRowBytes(Bytes({0x2C, 0x01})));
+  EXPECT_EQ(BinaryStorageCodec::Encode(store), kGolden);
+
+  const BinaryStorageDTO decoded = BinaryStorageCodec::ByteBinaryStorageDto(kGolden);
+  EXPECT_EQ(decoded.Version, 5);
+  ASSERT_EQ(decoded.KeyValues->size(), 1u);
+  EXPECT_EQ(*decoded.KeyValues->at(778), Bytes({0x2C, 0x01}));
+  // Bytes a newer writer appends inside the body are skipped.
+  std::vector<uint8_t> longer = kGolden;
+  longer[2] = 0x13;
+  longer.push_back(0x7F);
+  EXPECT_EQ(BinaryStorageCodec::ByteBinaryStorageDto(longer).KeyValues->size(), 1u);
+  EXPECT_EQ(BinaryStoragePersistence::StorageName("prod", 1), "prod_1");
+  EXPECT_EQ(BinaryStoragePersistence::StorageName(std::nullopt, std::nullopt), "");
+}
+
+TEST_F(PersistenceTest, UndecodableStoreIsTheDefaultWithTheSerializersLine) {
+  // Only Version is marked present: the required rows are missing.
+  const BinaryStorageDTO store = BinaryStorageCodec::ByteBinaryStorageDto(Bytes({0x02, 0x01, 0x04, 9, 0, 0, 0}));
+  EXPECT_EQ(store.Version, 0);
+  EXPECT_TRUE(store.KeyValues->empty());
+  EXPECT_EQ(serializerLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error).size(), 1u);
+}
+
+enum class FileKind { None, Empty, Valid, Unreadable };
+enum class PrefKind { Right, Missing, Empty, UpperCase, OneByteChanged };
+
+struct LoadCase {
+  const char* name;
+  FileKind file;
+  int32_t fileVersion;
+  PrefKind pref;
+  bool shippedStore;
+  std::optional<std::vector<uint8_t>> shippedVersion;
+  int expectMarker;  // 1 downloaded, 2 shipped, -1 default
+  bool expectAppError;
+};
+
+TEST_F(PersistenceTest, LoadSelection) {
+  const LoadCase cases[] = {
+      {"no file", FileKind::None, 10, PrefKind::Right, true, VersionBytes(10), 2, false},
+      {"empty file", FileKind::Empty, 10, PrefKind::Right, true, VersionBytes(10), 2, false},
+      {"no preference", FileKind::Valid, 10, PrefKind::Missing, true, VersionBytes(10), 2, false},
+      {"empty preference", FileKind::Valid, 10, PrefKind::Empty, true, VersionBytes(10), 2, false},
+      {"upper-case digest", FileKind::Valid, 10, PrefKind::UpperCase, true, VersionBytes(10), 2, false},
+      {"one byte changed", FileKind::Valid, 10, PrefKind::OneByteChanged, true, VersionBytes(10), 2, false},
+      {"unreadable file", FileKind::Unreadable, 10, PrefKind::Right, true, VersionBytes(10), 2, true},
+      {"older than shipped", FileKind::Valid, 10, PrefKind::Right, true, VersionBytes(12), 2, false},
+      {"equal versions", FileKind::Valid, 12, PrefKind::Right, true, VersionBytes(12), 1, false},
+      {"no version asset", FileKind::Valid, 3, PrefKind::Right, true, std::nullopt, 1, false},
+      {"short version asset", FileKind::Valid, 3, PrefKind::Right, true, Bytes({12, 0}), 1, true},
+      {"older, shipped store missing", FileKind::Valid, 10, PrefKind::Right, false, VersionBytes(12), -1, false},
+      {"neither copy", FileKind::None, 10, PrefKind::Missing, false, std::nullopt, -1, false},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root_);
+    preferences_->DeleteAll();
+    appLog_->Clear();
+
+    const std::vector<uint8_t> file = Marked(c.fileVersion, 1);
+    std::string digest = BinaryStoragePersistence::Md5Sum(file);
+    switch (c.file) {
+      case FileKind::None: break;
+      case FileKind::Empty: WriteFile(StoreFile("prod_1"), {}); break;
+      case FileKind::Valid: WriteFile(StoreFile("prod_1"), file); break;
+      case FileKind::Unreadable: std::filesystem::create_directories(StoreFile("prod_1")); break;
+    }
+    if (c.pref == PrefKind::OneByteChanged && c.file == FileKind::Valid) {
+      std::vector<uint8_t> damaged = file;
+      damaged.back() ^= 0x01;
+      WriteFile(StoreFile("prod_1"), damaged);
+    }
+    if (c.pref == PrefKind::UpperCase) std::transform(digest.begin(), digest.end(), digest.begin(), ::toupper);
+    if (c.pref == PrefKind::Empty) digest.clear();
+    if (c.pref != PrefKind::Missing) preferences_->SetString(BinaryStoragePersistence::kVersionHashKey, digest);
+    if (c.shippedStore) WriteFile(Resources() / "Storage" / "prod_1", Marked(11, 2));
+    if (c.shippedVersion) WriteFile(Resources() / "Storage" / "prod_1_version", *c.shippedVersion);
+
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    EXPECT_EQ(Marker(persistence), c.expectMarker);
+    EXPECT_EQ(persistence.GetVersion(), c.expectMarker == 1 ? c.fileVersion : c.expectMarker == 2 ? 11 : 0);
+    EXPECT_EQ(AppErrors().size(), c.expectAppError ? 1u : 0u);
+  }
+}
+
+TEST_F(PersistenceTest, StoredFileIsUsedByTheNextStart) {
+  Ship("prod_1", Marked(4, 2), 4);
+  {
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    persistence.SaveKeys({{1, MakeRowBytes(Bytes({1}))}, {99, MakeRowBytes(Bytes({7, 7}))}}, 9);
+    persistence.Store();
+    EXPECT_EQ(preferences_->SaveCount(), 1);
+  }
+  EXPECT_EQ(Digest(), BinaryStoragePersistence::Md5Sum(ReadFile(StoreFile("prod_1"))));
+  BinaryStoragePersistence next;
+  next.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(Marker(next), 1);
+  EXPECT_EQ(next.GetVersion(), 9);
+  EXPECT_EQ(*next.LoadKey(StorageKey<>(99), 1), Bytes({7, 7}));
+}
+
+TEST_F(PersistenceTest, CrashBeforeTheRenameLeavesTheOldFileTrusted) {
+  Download(Marked(10, 1));
+  // A temp file of an interrupted write lies beside the store file.
+  WriteFile(StoreFile("prod_1").string() + ".tmp", Bytes({0xDE, 0xAD}));
+  BinaryStoragePersistence persistence;
+  persistence.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(Marker(persistence), 1);
+  persistence.SaveKeys({}, 11);
+  persistence.Store();
+  BinaryStoragePersistence next;
+  next.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(next.GetVersion(), 11);
+}
+
+TEST_F(PersistenceTest, CrashAfterTheRenameFallsBackToTheShippedCopy) {
+  Ship("prod_1", Marked(4, 2), 4);
+  Download(Marked(10, 1));
+  // The new file is in place but its digest was never recorded.
+  WriteFile(StoreFile("prod_1"), Marked(12, 1));
+  BinaryStoragePersistence persistence;
+  persistence.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(Marker(persistence), 2);
+  EXPECT_TRUE(AppErrors().empty());
+}
+
+TEST_F(PersistenceTest, OverlongRowIsRefusedBeforeAnythingIsWritten) {
+  Download(Marked(10, 1));
+  const std::vector<uint8_t> before = ReadFile(StoreFile("prod_1"));
+  const std::string digest = Digest();
+  BinaryStoragePersistence persistence;
+  persistence.SetEnvironmentAndBranch("prod", 1);
+  persistence.SaveKeys({{4242, MakeRowBytes(std::vector<uint8_t>(65536, 1))}}, 11);
+  try {
+    persistence.Store();
+    FAIL() << "an overlong row was stored";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("4242"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(StoreFile("prod_1")), before);
+  EXPECT_EQ(Digest(), digest);
+  EXPECT_FALSE(std::filesystem::exists(StoreFile("prod_1").string() + ".tmp"));
+  // The longest row the length field holds is stored whole.
+  persistence.SaveKeys({{4242, MakeRowBytes(std::vector<uint8_t>(65535, 1))}}, 11);
+  persistence.Store();
+  BinaryStoragePersistence next;
+  next.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(next.LoadKey(StorageKey<>(4242), 1)->size(), 65535u);
+}
+
+TEST_F(PersistenceTest, OffTheMainThreadNothingIsTrustedOrRecorded) {
+  Ship("prod_1", Marked(4, 2), 4);
+  Download(Marked(10, 1));
+  const std::string digest = Digest();
+  BinaryStoragePersistence persistence;
+  std::thread worker([&] {
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    EXPECT_EQ(Marker(persistence), 2);  // the digest reads as 32 zeros here
+    EXPECT_FALSE(persistence.PersistentPath().has_value());
+    persistence.SaveKeys({}, 20);
+    persistence.Store();  // no path: nothing written; off the main thread: nothing recorded
+  });
+  worker.join();
+  EXPECT_EQ(Digest(), digest);
+  EXPECT_EQ(preferences_->SaveCount(), 0);
+
+  // A load off the main thread keeps the path of the last main-thread load.
+  persistence.SetEnvironmentAndBranch("prod", 2);
+  std::thread again([&] { persistence.SetEnvironmentAndBranch("prod", 3); });
+  again.join();
+  EXPECT_EQ(persistence.PersistentPath(), StoreFile("prod_2"));
+}
+
+TEST_F(PersistenceTest, ChangesInMemoryAndBranchSwitch) {
+  Ship("prod_1", StoreBytes(4, {{1, Bytes({1})}, {2, Bytes({2})}}), 4);
+  Ship("prod_3", StoreBytes(30, {{3, Bytes({3})}}), 30);
+  BinaryStoragePersistence persistence;
+  persistence.SetEnvironmentAndBranch("prod", 1);
+  persistence.Remove(1);
+  persistence.Remove(777);  // not stored: nothing happens
+  persistence.SaveKeys({}, 7);
+  EXPECT_EQ(persistence.GetVersion(), 7);
+  EXPECT_EQ(persistence.LoadKey(StorageKey<>(2), 1)->at(0), 2);
+
+  const KeySet keys{std::make_shared<StorageKey<>>(1), std::make_shared<StorageKey<>>(2), std::make_shared<StorageKey<>>(3)};
+  const KeyVersions versions = persistence.GetVersions(keys, 0);
+  ASSERT_EQ(versions.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(versions[i], std::make_pair(keys[i], 1));
+  const KeyRows rows = persistence.LoadKeys(versions);
+  EXPECT_EQ(rows[0].second, nullptr);  // removed
+  EXPECT_EQ(rows[1].second->at(0), 2);
+  EXPECT_EQ(rows[2].second, nullptr);  // not in this branch
+
+  persistence.SetEnvironmentAndBranch("prod", 1);  // same pair: the changes survive
+  EXPECT_EQ(persistence.GetVersion(), 7);
+  persistence.SetEnvironmentAndBranch("prod", 3);
+  EXPECT_EQ(persistence.GetVersion(), 30);
+  persistence.SetEnvironmentAndBranch("prod", 1);  // unsaved changes are gone
+  EXPECT_EQ(persistence.GetVersion(), 4);
+  EXPECT_NE(persistence.LoadKey(StorageKey<>(1), 1), nullptr);
+}
+
+}  // namespace
+}  // namespace StorageTests
