@@ -13,6 +13,7 @@
 #include "libs/foundation/coroutine_utils.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/main_thread_queue.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
@@ -51,7 +52,9 @@ class ICoroutineManager {
   virtual void ITerminateCoroutine(const std::shared_ptr<ICoroutineHandler>& routine) = 0;
 };
 
-class CoroutineManager : public platform::engine::RoutineOwner, public IMainThreadRunner, public ICoroutineManager {
+// A component, so the composition root can add it to the project container's
+// object; it also works on its own (tests, tools).
+class CoroutineManager : public platform::engine::Component, public IMainThreadRunner, public ICoroutineManager {
  public:
   using Callback = std::function<void()>;
 

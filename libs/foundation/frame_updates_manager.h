@@ -4,17 +4,18 @@
 // Subscribing and unsubscribing are safe from any thread; the events are
 // raised on the main thread.
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/game_object.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
 
 namespace Quellbay::Utils {
 
-class FrameUpdatesManager final {
+class FrameUpdatesManager final : public platform::engine::Component {
  public:
   explicit FrameUpdatesManager(platform::engine::FrameLoop& loop);
   // On the current frame loop; InvalidOperationException without one.
   FrameUpdatesManager();
-  ~FrameUpdatesManager();
+  ~FrameUpdatesManager() override;
   FrameUpdatesManager(const FrameUpdatesManager&) = delete;
   FrameUpdatesManager& operator=(const FrameUpdatesManager&) = delete;
 
