@@ -34,6 +34,17 @@ std::vector<const StorageTypeInfo*> KnownStorageTypes() {
 }
 
 namespace detail {
+std::string WithoutNamespace(const std::string& name) {
+  size_t start = 0;
+  int depth = 0;
+  for (size_t i = 0; i + 1 < name.size(); ++i) {
+    if (name[i] == '<') ++depth;
+    else if (name[i] == '>') --depth;
+    else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+  }
+  return name.substr(start);
+}
+
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);

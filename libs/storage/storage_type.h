@@ -80,6 +80,8 @@ concept DeclaredStorageClass = requires { typename T::OrvStorageSelf; } && std::
 
 namespace detail {
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
+// A C++ type name without its namespaces: "a::b::C<d::E>" gives "C<d::E>".
+std::string WithoutNamespace(const std::string& name);
 }  // namespace detail
 
 // The descriptor of T, made once.
@@ -98,7 +100,7 @@ const StorageTypeInfo& StorageTypeOf() {
       if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
       info->OwnColumns = T::OrvStorageColumns();
     } else {
-      info->Name = ByteParser::TypeName<T>::Short();
+      info->Name = detail::WithoutNamespace(ByteParser::TypeName<T>::Short());
       info->FullName = ByteParser::TypeName<T>::Full();
       info->IsAbstract = std::is_abstract_v<T>;
     }

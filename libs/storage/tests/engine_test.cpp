@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "libs/storage/storage_instance.h"
+#include "libs/storage/tests/storage_test_support.h"
+
+namespace StorageTests {
+namespace {
+
+// A store in memory that counts the calls the engine makes.
+class CountingPersistence final : public IStoragePersistence {
+ public:
+  std::map<int64_t, RowBytes> rows;
+  std::map<int64_t, int32_t> versions;  // per-key version; 1 when absent
+  int32_t storeVersion = 0;
+  mutable int getVersion = 0, getVersions = 0, loadKey = 0, loadKeys = 0;
+  int saveKeys = 0, store = 0, remove = 0;
+
+  void SaveKeys(const UpdatedRows& updated, int32_t storageVersion) override {
+    ++saveKeys;
+    storeVersion = storageVersion;
+    for (const auto& [key, bytes] : updated) rows[key] = bytes;
+  }
+  void Store() override { ++store; }
+  void Remove(int64_t key) override {
+    ++remove;
+    rows.erase(key);
+  }
+  int32_t GetVersion(const IStorageKey<>& key, int32_t) const override {
+    ++getVersion;
+    return VersionOf(key.Key());
+  }
+  KeyVersions GetVersions(const KeySet& keys, int32_t) const override {
+    ++getVersions;
+    KeyVersions out;
+    for (const auto& key : keys) out.emplace_back(key, VersionOf(key->Key()));
+    return out;
+  }
+  RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
+    ++loadKey;
+    auto it = rows.find(key.Key());
+    return it == rows.end() ? nullptr : it->second;
+  }
+  KeyRows LoadKeys(const KeyVersions& keys) const override {
+    ++loadKeys;
+    KeyRows out;
+    for (const auto& [key, version] : keys) {
+      auto it = rows.find(key->Key());
+      out.emplace_back(key, it == rows.end() ? nullptr : it->second);
+    }
+    return out;
+  }
+
+ private:
+  int32_t VersionOf(int64_t key) const {
+    auto it = versions.find(key);
+    return it == versions.end() ? 1 : it->second;
+  }
+};
+
+const std::vector<uint8_t> kChestRow = Bytes({0x2C, 0x01, 0x00, 0x00, 0x07, 0x00, 0x00, 0xC0, 0x3F});
+
+StorageKeyPtr RowKey(uint8_t row) {
+  const uint8_t bytes[] = {row};
+  return std::make_shared<GridRowStorageKey<uint8_t>>(1, row, 20, bytes);
+}
+
+class EngineTest : public StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    engine_ = StorageInstance::Create(persistence_, cache_, log_);
+  }
+  std::shared_ptr<CountingPersistence> persistence_ = std::make_shared<CountingPersistence>();
+  std::shared_ptr<StorageInstanceCache> cache_ = std::make_shared<StorageInstanceCache>();
+  std::shared_ptr<StorageInstance> engine_;
+};
+
+TEST_F(EngineTest, CachedItemIsReturnedWhateverTheVersions) {
+  persistence_->rows[RowKey(1)->Key()] = MakeRowBytes(kChestRow);
+  auto first = engine_->Get<ChestConfigGRSI>(RowKey(1), 0);
+  EXPECT_EQ(first->MinChestOpenPrice(), 300);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 7, 9), first);
+  EXPECT_EQ(persistence_->loadKey, 1);
+  // An explicit item version is used as it is.
+  engine_->Get<ChestConfigGRSI>(RowKey(2), 0, 4);
+  EXPECT_EQ(persistence_->getVersion, 1);
+}
+
+TEST_F(EngineTest, MissingRowIsAnUncachedDefaultWithTwoErrorLines) {
+  auto first = engine_->Get<ChestConfigGRSI>(RowKey(3), 0);
+  EXPECT_EQ(first->MinChestOpenPrice(), 0);
+  EXPECT_EQ(StorageErrors(), (std::vector<std::string>{
+                                 "DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0",
+                                 "Storage.Get can't instantiate<ChestConfigGRSI>: key = 'Key = 788, bytes=[20, 3]', "
+                                 "storageItemVersion = 1, value = []."}));
+  EXPECT_NE(engine_->Get<ChestConfigGRSI>(RowKey(3), 0), first);
+  EXPECT_EQ(StorageErrors().size(), 4u);
+  // A row whose columns take no bytes initialises without any and is cached.
+  auto text = engine_->Get<OnlyTextGRSI>(RowKey(4), 0);
+  EXPECT_EQ(engine_->Get<OnlyTextGRSI>(RowKey(4), 0), text);
+}
+
+TEST_F(EngineTest, VersionZeroGivesACachedDefaultWithoutLoading) {
+  persistence_->versions[RowKey(5)->Key()] = 0;
+  auto item = engine_->Get<ChestConfigGRSI>(RowKey(5), 0);
+  EXPECT_EQ(item->Version(), 0);
+  EXPECT_EQ(persistence_->loadKey, 0);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(5), 0), item);
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
+TEST_F(EngineTest, GetAllInnerOrdersCachedStoredDefault) {
+  EXPECT_TRUE((engine_->GetAllInner<uint8_t, ChestConfigGRSI>({}, 0).empty()));
+  EXPECT_EQ(persistence_->getVersions, 0);
+
+  persistence_->rows[RowKey(1)->Key()] = MakeRowBytes(kChestRow);
+  persistence_->rows[RowKey(2)->Key()] = MakeRowBytes(kChestRow);
+  auto cached = engine_->Get<ChestConfigGRSI>(RowKey(2), 0);
+  storageWriter_->Clear();
+  const auto all = engine_->GetAllInner<uint8_t, ChestConfigGRSI>({RowKey(3), RowKey(1), RowKey(2)}, 0);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].first, 2);
+  EXPECT_EQ(all[0].second, cached);
+  EXPECT_EQ(all[1].first, 1);
+  EXPECT_EQ(all[1].second->MinChestOpenPrice(), 300);
+  EXPECT_EQ(all[2].first, 3);
+  EXPECT_EQ(all[2].second->MinChestOpenPrice(), 0);
+  EXPECT_EQ(StorageErrors(), (std::vector<std::string>{
+                                 "DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0",
+                                 "Storage.GetAll can't instantiate<ChestConfigGRSI>: Key = 788, bytes=[20, 3], "
+                                 "storageItemVersion = 1, value = []."}));
+  storageWriter_->Clear();
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(3), 0), all[2].second);
+  EXPECT_TRUE(StorageErrors().empty());
+
+  // Every key cached: the rows are not loaded again.
+  const int loads = persistence_->loadKeys;
+  engine_->GetAllInner<uint8_t, ChestConfigGRSI>({RowKey(1), RowKey(2), RowKey(3)}, 0);
+  EXPECT_EQ(persistence_->loadKeys, loads);
+
+  // Version 0: a default row.
+  persistence_->rows[RowKey(6)->Key()] = MakeRowBytes(kChestRow);
+  persistence_->versions[RowKey(6)->Key()] = 0;
+  const auto zero = engine_->GetAllInner<uint8_t, ChestConfigGRSI>({RowKey(6)}, 0);
+  EXPECT_EQ(zero[0].second->MinChestOpenPrice(), 0);
+}
+
+TEST_F(EngineTest, DefaultSetAndRemove) {
+  persistence_->rows[RowKey(1)->Key()] = MakeRowBytes(kChestRow);
+  auto stored = engine_->Get<ChestConfigGRSI>(RowKey(1), 0);
+  auto byDefault = engine_->GetDefault(RowKey(1), StorageTypeOf<ChestConfigGRSI>(), 3);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0), byDefault);
+  EXPECT_EQ(stored->MinChestOpenPrice(), 300);  // handed out, unchanged
+
+  engine_->Set({}, 8);
+  EXPECT_EQ(persistence_->storeVersion, 8);
+  EXPECT_EQ(persistence_->store, 1);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0), byDefault);
+
+  engine_->Set({{RowKey(1)->Key(), MakeRowBytes(Bytes({9, 0, 0, 0, 0, 0, 0, 0, 0}))}}, 9);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 9);
+
+  const int64_t removed[] = {RowKey(1)->Key(), 123456};
+  engine_->Remove(removed);
+  EXPECT_EQ(persistence_->remove, 2);
+  EXPECT_EQ(persistence_->store, 2);  // Remove alone never writes
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 0);
+}
+
+TEST_F(EngineTest, ClassChecksAndGridKeys) {
+  try {
+    engine_->Get(RowKey(1), StorageTypeOf<NotAnItem>(), 0);
+    FAIL();
+  } catch (const platform::ArgumentException& e) {
+    EXPECT_EQ(e.ParamName(), "t");
+    EXPECT_NE(std::string(e.what()).find("Type - NotAnItem must inherit from 'IBaseStorageItem'."), std::string::npos);
+  }
+  try {
+    engine_->GetAllInner(KeySet{RowKey(1)}, StorageTypeOf<GridRowStorageItem>(), 0);
+    FAIL();
+  } catch (const platform::ArgumentException& e) {
+    EXPECT_NE(std::string(e.what()).find("Type - GridRowStorageItem can't be abstract."), std::string::npos);
+  }
+  auto grid = engine_->GetGrid<TestGridGSI>(0);
+  EXPECT_EQ(grid->SK()->Key(), 10);
+  EXPECT_EQ(engine_->GetGrid(StorageTypeOf<TestGridGSI>(), 0), grid);
+  EXPECT_THROW(engine_->GetGrid(StorageTypeOf<ChestConfigGRSI>(), 0), platform::InvalidCastException);
+}
+
+}  // namespace
+}  // namespace StorageTests
