@@ -41,6 +41,13 @@ class FlowContextScope {
   FlowContext::Ptr previous_;
 };
 
+namespace detail {
+inline uint64_t NextFlowSlot() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace detail
+
 template <class T>
 class FlowLocal {
  public:
@@ -62,10 +69,8 @@ class FlowLocal {
   }
 
  private:
-  static uint64_t NextSlot() {
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-  }
+  // One counter for every value type: slots of different types never collide.
+  static uint64_t NextSlot() { return detail::NextFlowSlot(); }
   uint64_t slot_;
 };
 
