@@ -10,17 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "bench/platform_bench/per_item.h"
 #include "platform/di/di_container.h"
 #include "platform/reactive/reactive_property.h"
 
 namespace {
 
 constexpr int kItems = 1'000;
-
-void ReportNanosecondsPerItem(benchmark::State& state, int items) {
-  state.counters["ns_per_item"] =
-      benchmark::Counter(items / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void BM_ReactivePropertyWriteTo1000Subscribers(benchmark::State& state) {
   platform::reactive::ReactiveProperty<int> value(0);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bench/platform_bench/per_item.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/frame_driver.h"
 
@@ -17,12 +18,6 @@ using platform::engine::RoutineOwner;
 using platform::engine::WaitForSeconds;
 
 constexpr int kItems = 10'000;
-
-// Reports the frame time divided over the items, in nanoseconds.
-void NanosecondsPerItem(benchmark::State& state, int items) {
-  state.counters["ns_per_item"] =
-      benchmark::Counter(items / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void BM_EmptyFrame(benchmark::State& state) {
   FrameDriver engine;
@@ -44,7 +39,7 @@ void BM_FrameWithLiveRoutines(benchmark::State& state) {
   for (int i = 0; i < kItems; ++i) owner.StartRoutine(EveryFrame(&counter));
   for (auto _ : state) engine.Step();
   benchmark::DoNotOptimize(counter);
-  NanosecondsPerItem(state, kItems);
+  ReportNanosecondsPerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithLiveRoutines);
 
@@ -57,7 +52,7 @@ void BM_FrameWithIdleRoutines(benchmark::State& state) {
   RoutineOwner owner;
   for (int i = 0; i < kItems; ++i) owner.StartRoutine(Sleeping());
   for (auto _ : state) engine.Step();
-  NanosecondsPerItem(state, kItems);
+  ReportNanosecondsPerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithIdleRoutines);
 
@@ -76,7 +71,7 @@ void BM_FrameWithAwaitingTasks(benchmark::State& state) {
   for (int i = 0; i < kItems; ++i) tasks.push_back(AwaitEveryFrame(&counter));
   for (auto _ : state) engine.Step();
   benchmark::DoNotOptimize(counter);
-  NanosecondsPerItem(state, kItems);
+  ReportNanosecondsPerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithAwaitingTasks);
 
