@@ -35,6 +35,10 @@ class CallbackList {
              std::is_constructible_v<Function, F>)
   CallbackList(F&& function) : CallbackList(Function(std::forward<F>(function))) {}  // NOLINT
 
+  // A subscriber bound to an object's method: equal to every other built from the same pair.
+  template <class T, class M>
+  CallbackList(T* target, M method) : CallbackList(Function(target, method)) {}
+
   static CallbackList Of(Subscriber subscriber) {
     CallbackList list;
     if (subscriber.Call) list.items_ = std::make_shared<const std::vector<Subscriber>>(std::vector<Subscriber>{std::move(subscriber)});

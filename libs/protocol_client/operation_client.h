@@ -188,7 +188,8 @@ class BaseHttpOperationClient : public Protocol::Client::BaseOperationClient<TCh
     const bool known = httpOperations_->TryGetOperation(frame->OperationCode, operation);
     if (sentOperation && sentOperation->Code() != frame->OperationCode) LogOtherOperation(*sentOperation, *frame, operation);
     if (!known) {
-      InternalLog::Log().Error("[{0}] '{1}' Cannot find operation by  operationCode: {0}", frame->OperationCode);
+      InternalLog::Log().Error("[{0}] '{1}' Cannot find operation by  operationCode: {0}", frame->OperationCode,
+                               frame->OperationCode);
       return [failHandler = callbacks.FailHandler, returnCode = frame->ReturnCode, debugMessage = frame->DebugMessage] {
         if (failHandler) failHandler(returnCode, debugMessage);
       };

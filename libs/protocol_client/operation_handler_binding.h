@@ -18,8 +18,8 @@ namespace Orvendal::Protocol::Http::Client {
 using namespace Protocol::Client;
 
 template <class TChangedDTO>
-class BaseHttpOperationHandlerBinding : public Interfaces::IOperationHandlerBinding<TChangedDTO>,
-                                        public virtual Interfaces::IOperationHandlers<TChangedDTO> {
+class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOperationHandlerBinding<TChangedDTO>,
+                                        public virtual Protocol::Client::Interfaces::IOperationHandlers<TChangedDTO> {
   using Lists = ProcessHandlerLists<TChangedDTO>;
 
  public:

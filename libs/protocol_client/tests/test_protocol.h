@@ -102,6 +102,13 @@ class RouteOperation
   bool IsAsync() const override { return method_ == HttpMethodType::Get; }
   std::vector<std::string> RequiredRequestHeadersEnumerable() const override { return headers_; }
   std::vector<std::string> RequiredResponseHeadersEnumerable() const override { return {}; }
+  void OnResponseInner(const TResponse&, TestSession&) const override {
+    if (Recorder) Recorder->push_back("hook");
+  }
+  void OnResponseHeadersInner(const HeaderMap&, TestSession&) const override {
+    if (Recorder) Recorder->push_back("headers-hook");
+  }
+  std::vector<std::string>* Recorder = nullptr;
 
  private:
   std::string route_;
