@@ -49,7 +49,7 @@ StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
     const auto length = reader.Read<uint16_t>();
     const std::span<const uint8_t> row = reader.ReadSpan(length);
     if (row.size() < length) throw platform::EndOfStreamException();
-    rows.insert_or_assign(key, MakeRowBytes(std::vector<uint8_t>(row.begin(), row.end())));
+    rows.insert_or_assign(key, std::make_shared<const std::vector<uint8_t>>(row.begin(), row.end()));
   }
   return rows;
 }
