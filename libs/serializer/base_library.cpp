@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "libs/serializer/composite_data_types.h"
 #include "libs/serializer/nullable_data_types.h"
+#include "libs/serializer/polymorphic_types.h"
 #include "libs/serializer/simple_data_types.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
@@ -20,9 +22,10 @@ namespace {
 template <class C>
 using Ptr = std::shared_ptr<const C>;
 
-// The built-in codecs, built in registration order. The date, colour and
-// image codecs take the byte, short and int codecs built before them.
-struct Builtins {
+// The simple and optional-value codecs, built and registered first. The
+// date, colour and image codecs take the byte, short and int codecs built
+// before them.
+struct Simples {
   Ptr<BooleanDataType> Boolean = std::make_shared<const BooleanDataType>();
   Ptr<ByteDataType> Byte = std::make_shared<const ByteDataType>();
   Ptr<SByteDataType> SByte = std::make_shared<const SByteDataType>();
@@ -56,21 +59,67 @@ struct Builtins {
   Ptr<NullableImageDataType> NImage = std::make_shared<const NullableImageDataType>();
   Ptr<NullableDateDataType> NDate = std::make_shared<const NullableDateDataType>();
 
-  Builtins() {
-    for (const TypeDescriptor::Codec& codec : std::initializer_list<TypeDescriptor::Codec>{
-             Boolean, Byte, SByte, Short, UShort, Int, UInt, Long, ULong, Float, Double, String, Guid, Color, Image, Date,
-             NBoolean, NByte, NSByte, NShort, NUShort, NInt, NUInt, NLong, NULong, NFloat, NDouble, NGuid, NColor, NImage,
-             NDate})
-      codec->GetSourceType().Register(codec);
-    // The composites add here, in this order: the one-dimensional arrays,
-    // the two-dimensional arrays and the raw number lists.
+  std::vector<TypeDescriptor::Codec> All{Boolean, Byte,  SByte,   Short,  UShort,  Int,    UInt,    Long,
+                                         ULong,   Float, Double,  String, Guid,    Color,  Image,   Date,
+                                         NBoolean, NByte, NSByte, NShort, NUShort, NInt,   NUInt,   NLong,
+                                         NULong,  NFloat, NDouble, NGuid, NColor,  NImage, NDate};
+
+  Simples() {
+    for (const TypeDescriptor::Codec& codec : All) codec->GetSourceType().Register(codec);
   }
 };
 
-// Initialised exactly once; a thread that arrives meanwhile waits.
-const Builtins& State() {
-  static const Builtins* builtins = new Builtins;  // codecs live as long as the process
-  return *builtins;
+const Simples& SimpleState() {
+  static const Simples* simples = new Simples;  // codecs live as long as the process
+  return *simples;
+}
+
+// Set while this thread builds the composite built-ins: their constructors
+// take their element codecs from the registry, which must not wait for itself.
+thread_local bool buildingComposites = false;
+
+// The array, two-dimensional array and raw list codecs, built after the
+// simple ones, whose registry entries their constructors read.
+struct Composites {
+ private:
+  // Declared first: the member initialisers below fill it.
+  std::vector<TypeDescriptor::Codec> registered;
+
+ public:
+#define ORV_COMPOSITE_MEMBER_(Ns, Name) Ptr<Ns::Name##DataType> Name = Register(std::make_shared<const Ns::Name##DataType>());
+  ORV_ARRAY_BUILTINS_(ORV_COMPOSITE_MEMBER_)
+  ORV_ARRAY2D_BUILTINS_(ORV_COMPOSITE_MEMBER_)
+  ORV_LIST_BUILTINS_(ORV_COMPOSITE_MEMBER_)
+#undef ORV_COMPOSITE_MEMBER_
+  std::vector<TypeDescriptor::Codec> All;
+
+  template <class C>
+  Ptr<C> Register(Ptr<C> codec) {
+    codec->GetSourceType().Register(codec);
+    registered.push_back(codec);
+    return codec;
+  }
+
+  Composites() : All(SimpleState().All) {
+    All.insert(All.end(), registered.begin(), registered.end());
+    // The simple values may travel as polymorphic values under their system names.
+    [](auto... types) { (PolymorphicTypes::Register<typename decltype(types)::type>("mscorlib"), ...); }(
+        std::type_identity<bool>{}, std::type_identity<uint8_t>{}, std::type_identity<int8_t>{}, std::type_identity<int16_t>{},
+        std::type_identity<uint16_t>{}, std::type_identity<int32_t>{}, std::type_identity<uint32_t>{}, std::type_identity<int64_t>{},
+        std::type_identity<uint64_t>{}, std::type_identity<float>{}, std::type_identity<double>{}, std::type_identity<std::string>{},
+        std::type_identity<Types::Guid>{});
+  }
+};
+
+const Composites& State() {
+  static const Composites* composites = [] {
+    buildingComposites = true;
+    struct Reset {
+      ~Reset() { buildingComposites = false; }
+    } reset;
+    return new Composites;
+  }();
+  return *composites;
 }
 
 struct Names {
@@ -112,7 +161,12 @@ struct BuildGuard {
 
 }  // namespace
 
-void BaseLibrary::Init() { State(); }
+void BaseLibrary::Init() {
+  SimpleState();
+  if (!buildingComposites) State();
+}
+
+std::span<const BaseLibrary::Codec> BaseLibrary::BuiltIns() { return State().All; }
 
 BaseLibrary::Codec BaseLibrary::GetValue(const TypeDescriptor& type) {
   Init();
@@ -210,7 +264,7 @@ const TypeDescriptor* BaseLibrary::TryGetDeclaredType(std::string_view typeFullN
 }
 
 #define ORV_BUILTIN_(Ns, Name)                                                    \
-  const std::shared_ptr<const Ns::Name##DataType>& BaseLibrary::Name() { return State().Name; }
+  const std::shared_ptr<const Ns::Name##DataType>& BaseLibrary::Name() { return SimpleState().Name; }
 ORV_BUILTIN_(DataTypes::Simple, Boolean)
 ORV_BUILTIN_(DataTypes::Simple, Byte)
 ORV_BUILTIN_(DataTypes::Simple, SByte)
@@ -231,7 +285,7 @@ ORV_BUILTIN_(DataTypes::Simple, Date)
 
 #define ORV_NULLABLE_BUILTIN_(Name)                                                                  \
   const std::shared_ptr<const DataTypes::Nullable::Nullable##Name##DataType>& BaseLibrary::N##Name() { \
-    return State().N##Name;                                                                          \
+    return SimpleState().N##Name;                                                                    \
   }
 ORV_NULLABLE_BUILTIN_(Boolean)
 ORV_NULLABLE_BUILTIN_(Byte)
@@ -249,5 +303,12 @@ ORV_NULLABLE_BUILTIN_(Color)
 ORV_NULLABLE_BUILTIN_(Image)
 ORV_NULLABLE_BUILTIN_(Date)
 #undef ORV_NULLABLE_BUILTIN_
+
+#define ORV_COMPOSITE_BUILTIN_(Ns, Name) \
+  const std::shared_ptr<const Ns::Name##DataType>& BaseLibrary::Name() { return State().Name; }
+ORV_ARRAY_BUILTINS_(ORV_COMPOSITE_BUILTIN_)
+ORV_ARRAY2D_BUILTINS_(ORV_COMPOSITE_BUILTIN_)
+ORV_LIST_BUILTINS_(ORV_COMPOSITE_BUILTIN_)
+#undef ORV_COMPOSITE_BUILTIN_
 
 }  // namespace Orvendal::ByteParser

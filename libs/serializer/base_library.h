@@ -7,6 +7,7 @@
 // A codec registered for a type already present replaces the entry; code
 // that holds the earlier codec keeps it alive and keeps using it.
 #include <functional>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,55 @@ class NullableColorDataType;
 class NullableImageDataType;
 class NullableDateDataType;
 }  // namespace Orvendal::ByteParser::DataTypes::Nullable
+
+namespace Orvendal::ByteParser::DataTypes::Array {
+class BooleanArrayDataType;
+class ByteArrayDataType;
+class SByteArrayDataType;
+class ShortArrayDataType;
+class UShortArrayDataType;
+class IntArrayDataType;
+class UIntArrayDataType;
+class LongArrayDataType;
+class ULongArrayDataType;
+class FloatArrayDataType;
+class DoubleArrayDataType;
+class StringArrayDataType;
+class GuidArrayDataType;
+class ColorArrayDataType;
+class ImageArrayDataType;
+class DateArrayDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Array
+
+namespace Orvendal::ByteParser::DataTypes::Array2D {
+class BooleanArray2DDataType;
+class ByteArray2DDataType;
+class SByteArray2DDataType;
+class ShortArray2DDataType;
+class UShortArray2DDataType;
+class IntArray2DDataType;
+class UIntArray2DDataType;
+class LongArray2DDataType;
+class ULongArray2DDataType;
+class FloatArray2DDataType;
+class DoubleArray2DDataType;
+class StringArray2DDataType;
+class GuidArray2DDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Array2D
+
+namespace Orvendal::ByteParser::DataTypes::Generic::List {
+class ByteListDataType;
+class SByteListDataType;
+class ShortListDataType;
+class UShortListDataType;
+class IntListDataType;
+class UIntListDataType;
+class LongListDataType;
+class ULongListDataType;
+class FloatListDataType;
+class DoubleListDataType;
+class GuidListDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Generic::List
 
 namespace Orvendal::ByteParser {
 
@@ -131,6 +181,35 @@ class BaseLibrary {
   static const std::shared_ptr<const DataTypes::Nullable::NullableColorDataType>& NColor();
   static const std::shared_ptr<const DataTypes::Nullable::NullableImageDataType>& NImage();
   static const std::shared_ptr<const DataTypes::Nullable::NullableDateDataType>& NDate();
+#define ORV_BUILTIN_ACCESSOR_(Ns, Name) static const std::shared_ptr<const Ns::Name##DataType>& Name();
+#define ORV_ARRAY_BUILTINS_(X)                                                                     \
+  X(DataTypes::Array, BooleanArray) X(DataTypes::Array, ByteArray) X(DataTypes::Array, SByteArray)     \
+  X(DataTypes::Array, ShortArray) X(DataTypes::Array, UShortArray) X(DataTypes::Array, IntArray)       \
+  X(DataTypes::Array, UIntArray) X(DataTypes::Array, LongArray) X(DataTypes::Array, ULongArray)        \
+  X(DataTypes::Array, FloatArray) X(DataTypes::Array, DoubleArray) X(DataTypes::Array, StringArray)    \
+  X(DataTypes::Array, GuidArray) X(DataTypes::Array, ColorArray) X(DataTypes::Array, ImageArray)       \
+  X(DataTypes::Array, DateArray)
+#define ORV_ARRAY2D_BUILTINS_(X)                                                                            \
+  X(DataTypes::Array2D, BooleanArray2D) X(DataTypes::Array2D, ByteArray2D) X(DataTypes::Array2D, SByteArray2D)  \
+  X(DataTypes::Array2D, ShortArray2D) X(DataTypes::Array2D, UShortArray2D) X(DataTypes::Array2D, IntArray2D)    \
+  X(DataTypes::Array2D, UIntArray2D) X(DataTypes::Array2D, LongArray2D) X(DataTypes::Array2D, ULongArray2D)     \
+  X(DataTypes::Array2D, FloatArray2D) X(DataTypes::Array2D, DoubleArray2D) X(DataTypes::Array2D, StringArray2D) \
+  X(DataTypes::Array2D, GuidArray2D)
+#define ORV_LIST_BUILTINS_(X)                                                                              \
+  X(DataTypes::Generic::List, ByteList) X(DataTypes::Generic::List, SByteList)                               \
+  X(DataTypes::Generic::List, ShortList) X(DataTypes::Generic::List, UShortList)                             \
+  X(DataTypes::Generic::List, IntList) X(DataTypes::Generic::List, UIntList)                                 \
+  X(DataTypes::Generic::List, LongList) X(DataTypes::Generic::List, ULongList)                               \
+  X(DataTypes::Generic::List, FloatList) X(DataTypes::Generic::List, DoubleList)                             \
+  X(DataTypes::Generic::List, GuidList)
+  ORV_ARRAY_BUILTINS_(ORV_BUILTIN_ACCESSOR_)
+  ORV_ARRAY2D_BUILTINS_(ORV_BUILTIN_ACCESSOR_)
+  ORV_LIST_BUILTINS_(ORV_BUILTIN_ACCESSOR_)
+#undef ORV_BUILTIN_ACCESSOR_
+
+  // Every built-in codec in registration order: the simple values, the
+  // optional values, the arrays, the two-dimensional arrays, the raw lists.
+  static std::span<const Codec> BuiltIns();
 
   // Instance creation for the creation chain (MakeCodec). `className` is the
   // constructed codec class's short name, `templateName` its template's.
@@ -145,6 +224,12 @@ template <class Codec>
 TypeDescriptor::Codec MakeCodec(const TypeDescriptor& type, std::string_view templateName) {
   std::string className = std::string(templateName) + "<" + type.ShortName + ">";
   return BaseLibrary::CreateInstance(type, templateName, className,
+                                     [] { return std::make_shared<const Codec>(); }, true);
+}
+
+template <class Codec>
+TypeDescriptor::Codec MakeNamedCodec(const TypeDescriptor& type, std::string_view templateName) {
+  return BaseLibrary::CreateInstance(type, templateName, Codec::GenericName(),
                                      [] { return std::make_shared<const Codec>(); }, true);
 }
 

@@ -76,11 +76,17 @@ class BinaryReader {
   uint32_t Failures() const { return failures_; }
   void AddFailure() { ++failures_; }
 
+  // What counts read from this input have made its readers allocate so far,
+  // so nested counts cannot multiply the read budget (DataTypesSize).
+  int64_t Allocated() const { return allocated_; }
+  void AddAllocated(int64_t bytes) { allocated_ += bytes; }
+
  private:
   const uint8_t* data_ = nullptr;
   int64_t length_ = 0;
   int64_t position_ = 0;
   uint32_t failures_ = 0;
+  int64_t allocated_ = 0;
 };
 
 }  // namespace Orvendal::ByteParser

@@ -5,7 +5,7 @@
 //    1 enumeration                    EnumDataType<E>
 //    2 record: class                  IBaseDTORefDataType<R>
 //              struct                 IBaseDTOValueDataType<R>
-//              abstract or interface  InheritedRecordStep (composites)
+//              abstract or interface  IInheritedDTODataType<R>, for std::shared_ptr<R>
 //    3 range                          RangeStep (composites)
 //    4 two-component vector           Vector2Step (composites)
 //    5 list                           ListStep (composites)
@@ -85,7 +85,7 @@ struct CodecFactory {
       return MakeCodec<DataTypes::Generic::DTO::IBaseDTORefDataType<T>>(TypeOf<T>(), "IBaseDTORefDataType");
     } else if constexpr (StructRecord<T>) {
       return MakeCodec<DataTypes::Generic::DTO::IBaseDTOValueDataType<T>>(TypeOf<T>(), "IBaseDTOValueDataType");
-    } else if constexpr (AbstractRecord<T>) {
+    } else if constexpr (InheritedRecordStep<T>::Applies) {
       return InheritedRecordStep<T>::Create();
     } else if constexpr (RangeStep<T>::Applies) {
       return RangeStep<T>::Create();
@@ -112,3 +112,5 @@ struct CodecFactory {
 };
 
 }  // namespace Orvendal::ByteParser
+
+#include "libs/serializer/composite_steps.h"

@@ -14,6 +14,7 @@
 
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/binary_stream_helper.h"
+#include "libs/serializer/composite_data_types.h"
 #include "libs/serializer/dto_data_types.h"
 #include "libs/serializer/enum_data_type.h"
 #include "libs/serializer/nullable_data_types.h"

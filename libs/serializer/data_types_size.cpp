@@ -39,6 +39,14 @@ void DataTypesSize::CheckReadBudget(int64_t count, size_t elementBytes) {
                                               "-byte elements exceeds the read budget of 67108864 bytes.");
 }
 
-
+void DataTypesSize::CheckReadBudget(BinaryReader& reader, int64_t count, size_t elementBytes) {
+  CheckReadBudget(count, elementBytes);
+  const int64_t bytes = count * static_cast<int64_t>(elementBytes ? elementBytes : 1);
+  const int64_t allowance = kReadBudgetBytes + 64 * reader.Length();
+  if (reader.Allocated() + bytes > allowance)
+    throw platform::InvalidOperationException("The counts of this input ask for more than " + std::to_string(allowance) +
+                                              " bytes in all.");
+  reader.AddAllocated(bytes);
+}
 
 }  // namespace Orvendal::ByteParser::DataTypes

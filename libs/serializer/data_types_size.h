@@ -39,6 +39,9 @@ struct DataTypesSize {
   // Throws when `count` elements of `elementBytes` each exceed the read
   // budget, or when the count is negative.
   static void CheckReadBudget(int64_t count, size_t elementBytes);
+  // The same for a count read from `reader`, which also keeps what all its
+  // counts allocate together within the budget plus 64 bytes per input byte.
+  static void CheckReadBudget(BinaryReader& reader, int64_t count, size_t elementBytes);
 };
 
 // Presence masks: leading one-bits (one per 7 members past the first 7), a

@@ -27,6 +27,7 @@
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"
 #include "libs/serializer/internal_log.h"
+#include "libs/serializer/polymorphic_types.h"
 #include "libs/serializer/record_accessors.h"
 #include "libs/serializer/record_json.h"
 #include "platform/system/exceptions.h"
@@ -102,7 +103,8 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
     [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }(std::make_index_sequence<N>{});
   }
 
-  IBaseDTODataType() : MemberCodecs(Codecs::Make()) {}
+  // A record with a codec may travel as a polymorphic value.
+  IBaseDTODataType() : MemberCodecs(Codecs::Make()) { PolymorphicTypes::Register<T>(ModuleOf<T>()); }
 
   static std::string SimpleName() { return std::string(Decl.Name); }
 
@@ -346,3 +348,6 @@ struct IBaseDTOExt {
 };
 
 }  // namespace Orvendal::ByteParser::Extensions
+
+// Member types of any shape need their composite codecs at hand.
+#include "libs/serializer/composite_data_types.h"

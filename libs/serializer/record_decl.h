@@ -45,6 +45,11 @@
 //    members have a null state: std::optional<...> (std::shared_ptr<...> for
 //    a nested record), because null and empty differ on the wire.
 // Members may be inherited from a base struct: name them as usual.
+//
+// The record's code module, which polymorphic values write in front of the
+// full name, is the first part of the namespace ("Common" above) unless the
+// struct says otherwise with ORV_RECORD_MODULE("Common.Shared") next to its
+// declaration.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -106,6 +111,18 @@ template <DeclaredRecord T>
 inline constexpr auto RecordDeclOf = RecordOf<T>();
 template <DeclaredRecord T, size_t I>
 constexpr const auto& MemberOf() { return std::get<I>(RecordDeclOf<T>.Members_); }
+
+// The code module of a record: ORV_RECORD_MODULE's text, else the first
+// part of the record's full name.
+template <DeclaredRecord T>
+constexpr std::string_view ModuleOf() {
+  if constexpr (requires { T::OrvRecordModule_; }) {
+    return T::OrvRecordModule_;
+  } else {
+    constexpr std::string_view full = RecordDeclOf<T>.FullName;
+    return full.substr(0, full.find('.'));
+  }
+}
 
 template <class T>
 constexpr bool IsRecordOfKind(RecordKind kind) {
@@ -269,6 +286,8 @@ namespace Orvendal::Types::Interfaces {
 template <class T>
 concept IBaseDTO = ByteParser::DeclaredRecord<T>;
 }  // namespace Orvendal::Types::Interfaces
+
+#define ORV_RECORD_MODULE(Module) static constexpr std::string_view OrvRecordModule_ = Module;
 
 #define ORV_RECORD(Self, Namespace, ...) ORV_RECORD_DECLARE_(Class, Self, Namespace __VA_OPT__(, ) __VA_ARGS__)
 #define ORV_STRUCT_RECORD(Self, Namespace, ...) ORV_RECORD_DECLARE_(Struct, Self, Namespace __VA_OPT__(, ) __VA_ARGS__)

@@ -143,9 +143,12 @@ TEST_F(Registry, FormerTypeNames) {
   EXPECT_EQ(BaseLibrary::TryGetRegisteredType("Old.Name, OldModule"), nullptr);
   BaseLibrary::RegisterTypeName("Old.Name, OldModule", TypeOf<RodThrowRequest>());
   EXPECT_EQ(BaseLibrary::TryGetRegisteredType("Old.Name, OldModule"), &TypeOf<RodThrowRequest>());
-  EXPECT_EQ(BaseLibrary::TryGetDeclaredType("Common.Protocol.RequestAndResponse.RodThrowRequest, Common"), nullptr);
-  BaseLibrary::RegisterDeclaredType(TypeOf<RodThrowRequest>(), "Common");
+  // Records join the declared types when their codec is built; others only when registered.
+  BaseLibrary::GetValue<RodThrowRequest>();
   EXPECT_EQ(BaseLibrary::TryGetDeclaredType("Common.Protocol.RequestAndResponse.RodThrowRequest, Common"), &TypeOf<RodThrowRequest>());
+  EXPECT_EQ(BaseLibrary::TryGetDeclaredType("Orvendal.Testing.Opaque, Orvendal"), nullptr);
+  BaseLibrary::RegisterDeclaredType(TypeOf<Opaque>(), "Orvendal");
+  EXPECT_EQ(BaseLibrary::TryGetDeclaredType("Orvendal.Testing.Opaque, Orvendal"), &TypeOf<Opaque>());
 }
 
 TEST(RegistryThreads, ConcurrentFirstDemandsAllGetAWorkingCodec) {

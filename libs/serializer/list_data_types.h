@@ -1,0 +1,190 @@
+#pragma once
+// Lists: a count (width byte and count), then the elements in order, each
+// in its element codec's form. A missing list writes count 0 (01 00); a read
+// always gives a new list of exactly count elements, defaults where the
+// input ran out. A negative count, or one whose elements would pass the read
+// budget, fails the read.
+//
+// View text: the elements' texts joined by ","; parse text: one element per
+// line (CR and LF separate, empty lines dropped, nothing trimmed).
+//
+//   ListStrongDataType<E>   std::vector<E> of any other element type; the
+//                           element codec is taken on the first element
+//   ListDataType<T>         another generic list type T (std::deque<E>),
+//                           through the untyped element codec
+//   ByteListDataType ...    std::vector of the eleven fixed-width numbers and
+//   GuidListDataType        identifiers: the elements as one raw block
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/serializer/collection_data_type.h"
+#include "libs/serializer/data_types_size.h"
+#include "libs/serializer/dictionary_data_types.h"
+#include "libs/serializer/simple_data_types.h"
+
+namespace Orvendal::ByteParser::DataTypes::Generic::List {
+
+inline constexpr std::string_view kListNamespace = "Orvendal.ByteParser.DataTypes.Generic.List";
+
+// T: a list type with size(), operator[], push_back and value_type.
+template <class T>
+class BaseListDataType : public BaseCollectionDataType<T> {
+ public:
+  using E = typename T::value_type;
+
+  T DefaultObject() const override { return T(); }
+  void WriteData(BinaryWriter& writer, const T& data) const override {
+    DataTypesSize::WriteSize(writer, static_cast<int32_t>(data.size()));
+    WriteList(writer, data);
+  }
+  void WriteNull(BinaryWriter& writer) const override { DataTypesSize::WriteSize(writer, 0); }
+  // Each line through the element codec's Parse: a line "-" is the default.
+  T CustomParse(std::string_view text) const override {
+    T out;
+    for (std::string_view piece : DataTypes::detail::SplitAtAny(text, this->CustomParseSplitChars()))
+      out.push_back(Generic::detail::FromObject<E>(ValueDataType->Parse(piece)));
+    return out;
+  }
+  std::string_view Namespace() const override { return kListNamespace; }
+
+ protected:
+  BaseListDataType() : ValueDataType(BaseLibrary::GetValue(TypeOf<E>())) {}
+
+  T Read(BinaryReader& reader) const override { return ReadList(reader, DataTypesSize::ReadSize(reader)); }
+  std::string_view ToViewStringSeparator() const override { return ","; }
+  std::string ToCustomString(const T& data, std::string_view separator) const override {
+    return DataTypes::detail::JoinTexts(data.size(), separator, [&](size_t i) { return ValueDataType->ToViewString(Object(data[i])); });
+  }
+  virtual T ReadList(BinaryReader& reader, int32_t count) const = 0;
+  virtual void WriteList(BinaryWriter& writer, const T& data) const = 0;
+
+  const TypeDescriptor::Codec ValueDataType;
+};
+
+// The raw list of a fixed-width number or identifier: its elements are
+// their little-endian images back to back, moved as one block.
+template <class E>
+class BaseSimpleListDataType : public BaseListDataType<std::vector<E>> {
+  static_assert(std::is_trivially_copyable_v<E>);
+  static_assert(std::endian::native == std::endian::little, "the raw block is the elements' little-endian images");
+
+ public:
+  BaseSimpleListDataType() : width_(this->ValueDataType->Size()) {
+    if (width_ != sizeof(E)) throw platform::InvalidOperationException("The element codec of a raw list must be " + std::to_string(sizeof(E)) + " bytes wide.");
+  }
+
+ protected:
+  std::vector<E> ReadList(BinaryReader& reader, int32_t count) const override {
+    DataTypesSize::CheckReadBudget(reader, count, width_);
+    std::vector<E> out(static_cast<size_t>(count));
+    const auto bytes = reader.ReadSpan(out.size() * width_);
+    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
+    return out;
+  }
+  void WriteList(BinaryWriter& writer, const std::vector<E>& data) const override {
+    writer.WriteBytes(data.data(), data.size() * width_);
+  }
+
+ private:
+  const size_t width_;
+};
+
+#define ORV_RAW_LIST_CODEC_(Name, E)                                  \
+  class Name final : public BaseSimpleListDataType<E> {               \
+   public:                                                            \
+    std::string ClassName() const override { return #Name; }          \
+  };
+ORV_RAW_LIST_CODEC_(ByteListDataType, uint8_t)
+ORV_RAW_LIST_CODEC_(SByteListDataType, int8_t)
+ORV_RAW_LIST_CODEC_(ShortListDataType, int16_t)
+ORV_RAW_LIST_CODEC_(UShortListDataType, uint16_t)
+ORV_RAW_LIST_CODEC_(IntListDataType, int32_t)
+ORV_RAW_LIST_CODEC_(UIntListDataType, uint32_t)
+ORV_RAW_LIST_CODEC_(LongListDataType, int64_t)
+ORV_RAW_LIST_CODEC_(ULongListDataType, uint64_t)
+ORV_RAW_LIST_CODEC_(FloatListDataType, float)
+ORV_RAW_LIST_CODEC_(DoubleListDataType, double)
+ORV_RAW_LIST_CODEC_(GuidListDataType, Types::Guid)
+#undef ORV_RAW_LIST_CODEC_
+
+// Another generic list type, element by element through the untyped codec.
+template <class T>
+class ListDataType final : public BaseListDataType<T> {
+  using E = typename T::value_type;
+
+ public:
+  ListDataType() = default;
+  static std::string GenericName() { return "ListDataType<" + TypeName<T>::Short() + ">"; }
+  std::string ClassName() const override { return GenericName(); }
+
+ protected:
+  T ReadList(BinaryReader& reader, int32_t count) const override {
+    DataTypesSize::CheckReadBudget(reader, count, sizeof(E));
+    T out;
+    const auto& codec = *this->ValueDataType;
+    DataTypes::detail::ReadElements(
+        reader, count, [&](E value) { out.push_back(std::move(value)); },
+        [&] { return Generic::detail::FromObject<E>(codec.ToObject(reader)); },
+        [&] { return Generic::detail::FromObject<E>(codec.GetDefaultObject()); });
+    return out;
+  }
+  void WriteList(BinaryWriter& writer, const T& data) const override {
+    for (size_t i = 0; i < data.size(); ++i) this->ValueDataType->ToByteArray(writer, Object(data[i]));
+  }
+};
+
+template <class E>
+class ListStrongDataType final : public BaseCollectionDataType<std::vector<E>> {
+ public:
+  using T = std::vector<E>;
+  ListStrongDataType() = default;
+
+  T DefaultObject() const override { return T(); }
+  void WriteData(BinaryWriter& writer, const T& data) const override {
+    DataTypesSize::WriteSize(writer, static_cast<int32_t>(data.size()));
+    if (data.empty()) return;
+    const auto& codec = _valueDataType.Get();
+    for (const auto& element : data) codec.WriteData(writer, element);
+  }
+  void WriteNull(BinaryWriter& writer) const override { DataTypesSize::WriteSize(writer, 0); }
+  // Each line through the element codec's CustomParse: "-" has no meaning here.
+  T CustomParse(std::string_view text) const override {
+    T out;
+    for (std::string_view piece : DataTypes::detail::SplitAtAny(text, this->CustomParseSplitChars()))
+      out.push_back(_valueDataType.Get().CustomParse(piece));
+    return out;
+  }
+
+  static std::string GenericName() { return "ListStrongDataType<" + TypeName<E>::Short() + ">"; }
+  std::string ClassName() const override { return GenericName(); }
+  std::string_view Namespace() const override { return kListNamespace; }
+
+ protected:
+  T Read(BinaryReader& reader) const override {
+    const int32_t count = DataTypesSize::ReadSize(reader);
+    DataTypesSize::CheckReadBudget(reader, count, sizeof(E));
+    T out;
+    if (count == 0) return out;
+    out.reserve(static_cast<size_t>(count));
+    const auto& codec = _valueDataType.Get();
+    DataTypes::detail::ReadElements(
+        reader, count, [&](E value) { out.push_back(std::move(value)); }, [&] { return codec.ReadData(reader); },
+        [&] { return codec.DefaultObject(); });
+    return out;
+  }
+  std::string_view ToViewStringSeparator() const override { return ","; }
+  std::string ToCustomString(const T& data, std::string_view separator) const override {
+    if (data.empty()) return std::string();
+    const auto& codec = _valueDataType.Get();
+    return DataTypes::detail::JoinTexts(data.size(), separator, [&](size_t i) { return codec.ToViewString(data[i]); });
+  }
+
+ private:
+  LazyDataType<E> _valueDataType;
+};
+
+}  // namespace Orvendal::ByteParser::DataTypes::Generic::List

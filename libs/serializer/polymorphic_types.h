@@ -1,0 +1,60 @@
+#pragma once
+// The types a polymorphic value may have: each filed with its code module
+// and full name, the pair written in front of such a value, and with what
+// the polymorphic codec needs to write, read and show a value it knows only
+// by its run-time type. The set is closed: records join it when their codec
+// is built, other types through Register; names read from the wire resolve
+// against it and the registry's former names only.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "libs/serializer/base_library.h"
+#include "libs/serializer/object.h"
+#include "libs/serializer/record_json.h"
+
+namespace Orvendal::ByteParser {
+
+struct PolymorphicType {
+  const TypeDescriptor* Type = nullptr;
+  std::string Module;
+  // Writes the value at `mostDerived`, an object of exactly Type, through Type's registered codec.
+  void (*Write)(BinaryWriter& writer, const void* mostDerived) = nullptr;
+  // A shared copy of the value an untyped read of Type gave.
+  std::shared_ptr<void> (*Share)(Object&& value) = nullptr;
+  // Throws `value` as a pointer to Type, for a handler that takes any public base of it.
+  void (*ThrowPointer)(void* value) = nullptr;
+  Json::Json (*ToJson)(const void* mostDerived, bool redact) = nullptr;
+  Json::Json (*ObjectToJson)(const Object& value, bool redact) = nullptr;
+};
+
+class PolymorphicTypes {
+ public:
+  template <class T>
+  static void Register(std::string_view module) {
+    PolymorphicType entry;
+    entry.Type = &TypeOf<T>();
+    entry.Module = std::string(module);
+    entry.Write = [](BinaryWriter& writer, const void* value) { BaseLibrary::GetValue<T>()->WriteData(writer, *static_cast<const T*>(value)); };
+    entry.Share = [](Object&& value) -> std::shared_ptr<void> {
+      T* held = value.TryGetMutable<T>();
+      if (!held) throw platform::InvalidCastException();
+      return std::make_shared<T>(std::move(*held));
+    };
+    entry.ThrowPointer = [](void* value) { throw static_cast<T*>(value); };
+    entry.ToJson = [](const void* value, bool redact) { return Json::ToJson(*static_cast<const T*>(value), redact); };
+    entry.ObjectToJson = [](const Object& value, bool redact) {
+      const T* held = value.TryGet<T>();
+      return held ? Json::ToJson(*held, redact) : Json::Json();
+    };
+    Register(std::move(entry));
+  }
+  // Files the entry and its "Full.Name, Module" with the registry's declared types.
+  static void Register(PolymorphicType entry);
+
+  static const PolymorphicType* Find(std::type_index type);
+  static const PolymorphicType* Find(const TypeDescriptor& type) { return Find(type.Index); }
+};
+
+}  // namespace Orvendal::ByteParser
