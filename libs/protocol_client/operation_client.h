@@ -262,6 +262,10 @@ class BaseHttpOperationClient : public Protocol::Client::BaseOperationClient<TCh
         Security::OperationPVA4::AddSignatureHeaders(operation, canonicalUri, dataBytes, *configurations_, headers);
       else forSession.push_back(name);
     }
+    // The signature's own headers may not be asked of the session as well.
+    for (const std::string& name : forSession)
+      if (headers.ContainsKey(name))
+        throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
     session.GetRequestRequiredHeaderValues(forSession, headers);
     for (const std::string& name : forSession)
       if (!headers.ContainsKey(name))
