@@ -7,7 +7,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "libs/foundation/array_ext.h"
 #include "libs/foundation/enum_ext.h"
+#include "libs/serializer/data_type_ext.h"
+#include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/custom_error_code.h"
 
@@ -15,7 +18,43 @@ namespace {
 using namespace Common::Base::Types::Enums;
 using Common::Protocol::CustomErrorCode;
 using Orvendal::EnumTypeInfo;
+using Orvendal::ByteParser::BaseLibrary;
+using Orvendal::ByteParser::Object;
+using Orvendal::ByteParser::TypeDescriptor;
+using Orvendal::ByteParser::DataTypes::DataTypeExt;
 using Orvendal::Extensions::EnumExt;
+
+std::vector<uint8_t> LittleEndian(int64_t value, size_t width) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
+  return bytes;
+}
+
+// Every member, and the first value no member declares, through the codec the
+// registry gives for the enum's run-time type: bytes in the enum's width and
+// back, the text and the parse of that text.
+template <class E>
+void SweepCodec(const TypeDescriptor& type) {
+  using U = std::underlying_type_t<E>;
+  const auto codec = BaseLibrary::GetValue(type);
+  EXPECT_EQ(codec->Size(), sizeof(U));
+  const auto check = [&](E value, const std::string& text) {
+    SCOPED_TRACE(text);
+    const std::vector<uint8_t> bytes = DataTypeExt::ToBytes(Object(value), type);
+    EXPECT_EQ(bytes, LittleEndian(static_cast<int64_t>(static_cast<U>(value)), sizeof(U)));
+    const Object back = DataTypeExt::ToDataType(bytes, type);
+    ASSERT_NE(back.TryGet<E>(), nullptr);
+    EXPECT_EQ(*back.TryGet<E>(), value);
+    EXPECT_EQ(codec->ToViewString(Object(value)), text);
+    const Object parsed = codec->Parse(text);
+    ASSERT_NE(parsed.TryGet<E>(), nullptr);
+    EXPECT_EQ(*parsed.TryGet<E>(), value);
+  };
+  for (const auto& member : Orvendal::EnumInfo<E>().Members) check(member.Value, std::string(*Orvendal::EnumName(member.Value)));
+  U unused = 0;
+  while (Orvendal::EnumName(static_cast<E>(unused))) ++unused;
+  check(static_cast<E>(unused), std::to_string(static_cast<int64_t>(unused)));
+}
 
 // What the declarations must say, next to what the compiled type and the
 // run-time registry report.
@@ -32,6 +71,7 @@ struct EnumCase {
   size_t underlyingSize;
   bool underlyingSigned;
   std::string (*toString)(int64_t);
+  void (*sweepCodec)(const TypeDescriptor&);
 };
 
 template <class E>
@@ -40,7 +80,7 @@ EnumCase Case(std::string_view name, uint8_t width, bool isSigned, size_t count,
   using U = std::underlying_type_t<E>;
   return {name, ns, typeid(E), width, isSigned, count, repeatedValues, lastName, lastValue,
           sizeof(U), std::is_signed_v<U>,
-          [](int64_t v) { return ToString(static_cast<E>(static_cast<U>(v))); }};
+          [](int64_t v) { return ToString(static_cast<E>(static_cast<U>(v))); }, &SweepCodec<E>};
 }
 
 const std::vector<EnumCase>& AllEnums() {
@@ -101,9 +141,13 @@ uint64_t UnsignedBits(int64_t value, uint8_t width) {
 }
 
 TEST(SharedEnums, EveryEnumResolvesByRunTimeTypeWithItsWidthNamesAndSortedValues) {
+  Common::Logic::ByteParser::CustomLibrary::Init();
   ASSERT_EQ(AllEnums().size(), 46u);
   for (const EnumCase& c : AllEnums()) {
     SCOPED_TRACE(std::string(c.name));
+    const TypeDescriptor* type = Orvendal::ByteParser::FindType(c.type);
+    ASSERT_NE(type, nullptr);
+    c.sweepCodec(*type);
     const EnumTypeInfo* info = Orvendal::FindEnumTypeInfo(c.type);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->Name, c.name);
@@ -162,6 +206,18 @@ TEST(SharedEnums, ValuesNoMemberDeclaresRenderAsNumbers) {
   EXPECT_EQ(text("NotificationMessageType", 0), "0");
   EXPECT_EQ(text("CustomErrorCode", 32338), "32338");
   EXPECT_EQ(text("CustomErrorCode", -32768), "-32768");
+}
+
+TEST(SharedEnums, WidthsOnTheWire) {
+  Common::Logic::ByteParser::CustomLibrary::Init();
+  const auto hex = [](auto value) { return Orvendal::Extensions::ArrayExt::Hex(DataTypeExt::ToBytes(value)); };
+  EXPECT_EQ(hex(static_cast<BoosterTypeEnum>(9)), "0900");  // Weight | Sonar
+  EXPECT_EQ(hex(GenderEnum::All), "FF");
+  EXPECT_EQ(hex(FreeChestOpenType::ByTime), "00000000");
+  EXPECT_EQ(hex(PurchaseTypeEnum::Offer), "02000000");
+  EXPECT_EQ(hex(TutorialPassingType::ChampionshipEvent), "0800");
+  EXPECT_EQ(hex(static_cast<PersonalItemType>(19)), "13");
+  EXPECT_EQ(hex(CustomErrorCode::ConnectionLost), "14FC");
 }
 
 TEST(SharedEnums, AnEnumWithoutMembersHasNoValues) {
