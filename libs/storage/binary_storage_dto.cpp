@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "libs/foundation/log.h"
 #include "libs/serializer/data_type_ext.h"
@@ -12,6 +13,35 @@ namespace Orvendal::BalanceStorage {
 namespace {
 constexpr size_t kMaxRowLength = 65535;
 constexpr int64_t kMinEntryBytes = 10;  // key and row length
+
+// The buffer a store is being decoded from, on this thread: rows inside it
+// become views into it instead of copies.
+struct RowSource {
+  std::shared_ptr<const std::string> buffer;
+};
+thread_local const RowSource* currentSource = nullptr;
+
+class RowSourceScope {
+ public:
+  explicit RowSourceScope(const RowSource& source) : previous_(std::exchange(currentSource, &source)) {}
+  ~RowSourceScope() { currentSource = previous_; }
+  RowSourceScope(const RowSourceScope&) = delete;
+  RowSourceScope& operator=(const RowSourceScope&) = delete;
+
+ private:
+  const RowSource* previous_;
+};
+
+bool Inside(const std::string& buffer, std::span<const uint8_t> part) {
+  const auto* begin = reinterpret_cast<const uint8_t*>(buffer.data());
+  return part.data() >= begin && part.data() + part.size() <= begin + buffer.size();
+}
+
+// Every row of one decode shares one block: the source buffer and the views.
+struct SharedRows {
+  std::shared_ptr<const std::string> buffer;
+  std::unique_ptr<RowView[]> views;
+};
 }  // namespace
 
 void StorageRowsDataType::WriteData(ByteParser::BinaryWriter& writer, const StorageRows& rows) const {
@@ -44,12 +74,23 @@ StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
     throw platform::FormatException("The store announces " + std::to_string(count) + " rows in " +
                                     std::to_string(reader.Remaining()) + " bytes.");
   rows.reserve(static_cast<size_t>(count));
+  std::shared_ptr<SharedRows> shared;
   for (int32_t i = 0; i < count; ++i) {
     const auto key = reader.Read<int64_t>();
     const auto length = reader.Read<uint16_t>();
     const std::span<const uint8_t> row = reader.ReadSpan(length);
     if (row.size() < length) throw platform::EndOfStreamException();
-    rows.insert_or_assign(key, std::make_shared<const std::vector<uint8_t>>(row.begin(), row.end()));
+    if (currentSource && Inside(*currentSource->buffer, row)) {
+      if (!shared) {
+        shared = std::make_shared<SharedRows>();
+        shared->buffer = currentSource->buffer;
+        shared->views = std::make_unique<RowView[]>(static_cast<size_t>(count));
+      }
+      shared->views[static_cast<size_t>(i)] = RowView(row.data(), row.size());
+      rows.insert_or_assign(key, RowBytes(shared, &shared->views[static_cast<size_t>(i)]));
+    } else {
+      rows.insert_or_assign(key, MakeRowBytes(std::vector<uint8_t>(row.begin(), row.end())));
+    }
   }
   return rows;
 }
@@ -70,6 +111,13 @@ void BinaryStorageCodec::EnsureRegistered() {
 std::vector<uint8_t> BinaryStorageCodec::Encode(const BinaryStorageDTO& store) {
   EnsureRegistered();
   return ByteParser::DataTypes::DataTypeExt::ToBytes(store);
+}
+
+BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::shared_ptr<const std::string> file) {
+  if (!file) return BinaryStorageDTO::Default();
+  const RowSource source{file};
+  RowSourceScope scope(source);
+  return ByteBinaryStorageDto(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()));
 }
 
 BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::span<const uint8_t> bytes) {

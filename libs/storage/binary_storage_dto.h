@@ -9,6 +9,7 @@
 // codec of their own in the dictionary wire form; it writes entries in key
 // order, so equal stores give equal files and equal digests.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,6 +80,8 @@ struct BinaryStorageCodec {
   // decode gives the record's default with the serializer's Error line; any
   // other failure is a Warn line in the application log and the default store.
   static BinaryStorageDTO ByteBinaryStorageDto(std::span<const uint8_t> bytes);
+  // The same for a whole file; its rows are views into `file`, kept alive by them.
+  static BinaryStorageDTO ByteBinaryStorageDto(std::shared_ptr<const std::string> file);
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -36,12 +36,14 @@ std::span<const uint8_t> AsBytes(const std::string& text) {
 }
 
 // A file that cannot be read is reported and treated as absent.
-std::optional<std::string> ReadOrReport(const fs::path& path, std::string_view what) {
+std::shared_ptr<const std::string> ReadOrReport(const fs::path& path, std::string_view what) {
   try {
-    return platform::storage::ReadFileIfExists(path);
+    std::optional<std::string> bytes = platform::storage::ReadFileIfExists(path);
+    if (!bytes) return nullptr;
+    return std::make_shared<const std::string>(std::move(*bytes));
   } catch (const std::exception& e) {
     Log::Error("Storage: the {0} '{1}' could not be read, it is not used: {2}", what, path.string(), e.what());
-    return std::nullopt;
+    return nullptr;
   }
 }
 
@@ -88,13 +90,13 @@ void BinaryStoragePersistence::SetEnvironmentAndBranch(const std::optional<std::
 BinaryStorageDTO BinaryStoragePersistence::Choose(const std::string& resourcesSubPath,
                                                   const std::string& resourcesVersionPath,
                                                   const std::optional<fs::path>& persistentPath) const {
-  std::optional<std::string> file;
+  std::shared_ptr<const std::string> file;
   if (persistentPath) file = ReadOrReport(*persistentPath, "store file");
   if (file && !file->empty()) {
     const std::string digest = RememberedDigest();
     if (!digest.empty() && Md5Sum(AsBytes(*file)) == digest) {
-      BinaryStorageDTO downloaded = BinaryStorageCodec::ByteBinaryStorageDto(AsBytes(*file));
-      const std::optional<std::string> versionAsset = ReadOrReport(ResourcePath(resourcesVersionPath), "shipped version");
+      BinaryStorageDTO downloaded = BinaryStorageCodec::ByteBinaryStorageDto(file);
+      const std::shared_ptr<const std::string> versionAsset = ReadOrReport(ResourcePath(resourcesVersionPath), "shipped version");
       if (!versionAsset) return downloaded;
       int32_t shippedVersion = 0;
       if (versionAsset->size() < 4) {
@@ -106,9 +108,7 @@ BinaryStorageDTO BinaryStoragePersistence::Choose(const std::string& resourcesSu
       if (downloaded.Version >= shippedVersion) return downloaded;
     }
   }
-  const std::optional<std::string> shipped = ReadOrReport(ResourcePath(resourcesSubPath), "shipped store");
-  if (!shipped) return BinaryStorageDTO::Default();
-  return BinaryStorageCodec::ByteBinaryStorageDto(AsBytes(*shipped));
+  return BinaryStorageCodec::ByteBinaryStorageDto(ReadOrReport(ResourcePath(resourcesSubPath), "shipped store"));
 }
 
 const BinaryStorageDTO& BinaryStoragePersistence::Loaded() const {

@@ -140,7 +140,7 @@ bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr l
 bool DataTypesToBytesBinder::Init(StorageLoggerPtr log) { return Init(GetDefaultValues(), std::move(log)); }
 
 RowBytes DataTypesToBytesBinder::GetBytes() {
-  auto bytes = std::make_shared<const std::vector<uint8_t>>(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
+  RowBytes bytes = MakeRowBytes(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
   SetBytes(bytes);
   return bytes;
 }
