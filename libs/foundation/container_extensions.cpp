@@ -59,6 +59,16 @@ class ChildKernel final : public di::IInitializable,
   std::shared_ptr<di::Kernel> kernel_;
 };
 
+// Lets go of what it holds at its container's late disposal.
+class LateRelease final : public di::ILateDisposable {
+ public:
+  explicit LateRelease(std::shared_ptr<void> held) : held_(std::move(held)) {}
+  void LateDispose() override { held_.reset(); }
+
+ private:
+  std::shared_ptr<void> held_;
+};
+
 }  // namespace
 
 di::DiContainer* ContainerQuellbayStaticExtensions::NamedContainer(di::DiContainer& container) {
@@ -129,6 +139,43 @@ std::shared_ptr<di::DiContainer> ContainerQuellbayStaticExtensions::CreateSubCon
   auto child = parentContainer->CreateSubContainer();
   BindKernelManually(child);
   return child;
+}
+
+platform::engine::ContextComponent& ContainerQuellbayStaticExtensions::ContextOf(
+    const platform::engine::GameObject& object) {
+  auto context = object.GetComponentInParent<platform::engine::ContextComponent>();
+  if (!context)
+    throw platform::InvalidOperationException("No context on '" + object.name() + "' or on an object above it.");
+  return *context;
+}
+
+platform::engine::SceneContextComponent& ContainerQuellbayStaticExtensions::ActiveSceneContext() {
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  if (!scene) throw platform::InvalidOperationException("No scene context is loaded.");
+  return *scene;
+}
+
+std::shared_ptr<di::DiContainer> ContainerQuellbayStaticExtensions::CreateIsolatedChild(di::DiContainer& container,
+                                                                                       bool withKernel) {
+  auto child = container.CreateSubContainer();
+  HoldUntilLateDisposal(container, child);
+  if (withKernel) BindKernelManually(child);
+  return child;
+}
+
+void ContainerQuellbayStaticExtensions::ResolveRootsAfter(platform::engine::ContextComponent& context,
+                                                          const std::shared_ptr<di::DiContainer>& child) {
+  using namespace platform::engine;
+  const bool known = dynamic_cast<SceneContextComponent*>(&context) || dynamic_cast<ProjectContextComponent*>(&context) ||
+                     dynamic_cast<GameObjectContextComponent*>(&context);
+  if (!known) return;
+  context.GetContext().OnPostResolve([weak = std::weak_ptr<di::DiContainer>(child)] {
+    if (auto alive = weak.lock()) alive->ResolveRoots();
+  });
+}
+
+void ContainerQuellbayStaticExtensions::HoldUntilLateDisposal(di::DiContainer& owner, std::shared_ptr<void> held) {
+  owner.Disposables().AddLate(std::make_shared<LateRelease>(std::move(held)));
 }
 
 }  // namespace Quellbay::Utils

@@ -1,9 +1,10 @@
 #pragma once
 // The game's conventions on top of the container: disposal with the nearest
 // named container, resolution after the first location-scene load, child
-// containers with their own kernel, activation-strategy bindings, cross-scene
-// providers and factories whose products are set up once the balance storage
-// is synced.
+// containers with their own kernel, isolated child containers, bindings whose
+// objects come from resolved factories or a sub-container, activation-strategy
+// bindings, cross-scene providers and factories whose products are set up once
+// the balance storage is synced.
 //
 // The services these rest on belong to later layers and are met through the
 // small interfaces below: ILocationLoadingStrategy (the location loader),
@@ -11,6 +12,8 @@
 // lifecycle hub are template parameters of BaseBalancingSyncedFactory.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/di/kernel.h"
+#include "platform/di/memory_pool.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/system/event.h"
 #include "platform/system/exceptions.h"
@@ -91,9 +95,23 @@ class ContainerQuellbayStaticExtensions {
   // Without `add` the binding has exactly the contract T1.
   template <class T1>
   static auto BindIDisposableConditional(di::DiContainer& container, bool add) {
-    auto binder = container.Bind<T1, platform::IDisposable>();
-    if (!add) binder.GetBinding().RemoveContractType(di::TypeId::Of<platform::IDisposable>());
-    return binder;
+    return BindIDisposableConditional(container, add, di::Contracts<T1>{});
+  }
+  // The contracts of `types` in their order, then the disposable contract
+  // when `add`. A list that already names it keeps it once, where it stands:
+  // a second entry would make it ambiguous to resolve.
+  template <class... Ts>
+  static auto BindIDisposableConditional(di::DiContainer& container, bool add, di::Contracts<Ts...> types) {
+    static_assert(sizeof...(Ts) > 0, "name at least one contract type");
+    (void)types;
+    if constexpr ((std::is_same_v<Ts, platform::IDisposable> || ...)) {
+      (void)add;
+      return container.Bind<Ts...>();
+    } else {
+      auto binder = container.Bind<Ts..., platform::IDisposable>();
+      if (!add) binder.GetBinding().RemoveContractType(di::TypeId::Of<platform::IDisposable>());
+      return binder;
+    }
   }
   template <class Binder>
   static Binder& SingleOrTransientConditional(Binder& binding, bool isTransient) {
@@ -133,13 +151,113 @@ class ContainerQuellbayStaticExtensions {
     AutoResolveOnSceneLoad<T>(container);
   }
 
+  template <class T, class TConfigurator>
+  static void BindRemoteOverridableActivationStrategy(di::DiContainer& container,
+                                                      [[maybe_unused]] std::string_view name = {}) {
+    using Factory = di::PlaceholderFactory<TConfigurator>;
+    // The strategy takes IFactory<TConfigurator> and makes its configurators
+    // through it; the placeholder is not a contract of its own here.
+    auto factory = container.BindFactory<Factory>();
+    auto& binding = factory.Binding();
+    binding.GetBinding().RemoveContractType(di::TypeId::Of<Factory>());
+    binding.AsSingle();
+    SubscribeIDisposableAfterResolve(binding);
+    BindActivationStrategy<T>(container);
+  }
+
   // The child gets its own kernel, run by its parent's kernel.
   static void BindKernelManually(const std::shared_ptr<di::DiContainer>& subContainer);
   static std::shared_ptr<di::DiContainer> CreateSubContainerWithKernel(const std::shared_ptr<di::DiContainer>& parentContainer);
 
+  // Installs TInstaller into a new child of `container`, whose roots resolve
+  // after the context that `parentInstaller` sits on (or the nearest one
+  // above it) has resolved; with a context of another kind they never do.
+  // The child lives until `container` has disposed its objects.
+  template <class TInstaller>
+  static void InstallInIsolatedContainer(di::DiContainer& container, const platform::engine::Component& parentInstaller) {
+    auto& context = ContextOf(parentInstaller.gameObject());
+    auto child = CreateIsolatedChild(container, false);
+    child->Install<TInstaller>();
+    ResolveRootsAfter(context, child);
+  }
+  // The same under the active scene context, optionally with the child's own
+  // kernel run by `container`'s.
+  template <class TInstaller>
+  static void InstallInIsolatedContainerSceneContext(di::DiContainer& container, bool withKernel) {
+    auto& scene = ActiveSceneContext();
+    auto child = CreateIsolatedChild(container, withKernel);
+    child->Install<TInstaller>();
+    ResolveRootsAfter(scene, child);
+  }
+
+  // The object comes from TSubFactory, resolved once from the binding's
+  // container (so it must be bound there or above); the scope is the
+  // caller's.
+  template <class TConcrete, class TSubFactory>
+  static di::ConcreteBinder<TConcrete>& FromIFactoryInResolve(di::ConcreteBinder<TConcrete>& binding) {
+    static_assert(std::is_convertible_v<TSubFactory*, di::IFactory<TConcrete>*>,
+                  "the sub-factory must implement IFactory<TConcrete>");
+    auto factory = std::make_shared<std::shared_ptr<di::IFactory<TConcrete>>>();
+    return binding.FromMethod([factory, owner = &binding.GetBinding().Container()](di::InjectContext& request) {
+      if (!*factory) *factory = ResolveFor<TSubFactory>(*owner, request);
+      return (*factory)->Create();
+    });
+  }
+  // Factory and pool items come from TSubFactory, resolved once.
+  template <class TContract, class TSubFactory, class TFactory>
+    requires std::is_same_v<typename TFactory::ProductType, TContract> &&
+             std::is_same_v<typename TFactory::ArgsTuple, std::tuple<>>
+  static di::FactoryBinder<TFactory>& FromFactoryInResolve(di::FactoryBinder<TFactory>& binding) {
+    return binding.template FromResolvedFactory<TSubFactory>();
+  }
+  template <class TContract, class TSubFactory, class TPool>
+    requires std::is_same_v<typename TPool::ProductType, TContract>
+  static di::PoolBinder<TPool>& FromFactoryInResolve(di::PoolBinder<TPool>& binding) {
+    return binding.template FromResolvedFactory<TSubFactory>();
+  }
+  template <class TParam, class TContract, class TSubFactory, class TFactory>
+    requires std::is_same_v<typename TFactory::ProductType, TContract> &&
+             std::is_same_v<typename TFactory::ArgsTuple, std::tuple<TParam>>
+  static di::FactoryBinder<TFactory>& FromFactoryInResolve(di::FactoryBinder<TFactory>& binding) {
+    return binding.template FromResolvedFactory<TSubFactory>();
+  }
+
+  // Served, cached, by the object `subContainer` resolves for T; `id`, when
+  // set, goes on the binding and on that lookup. The binding's container
+  // keeps `subContainer` until it has disposed its objects.
+  template <class T>
+  static void FromSubContainerInstanceCached(di::ConcreteBinder<T>& binding,
+                                             std::shared_ptr<di::DiContainer> subContainer, di::BindingId id = {}) {
+    auto& owner = binding.GetBinding().Container();
+    std::weak_ptr<di::DiContainer> source = subContainer;
+    HoldUntilLateDisposal(owner, std::move(subContainer));
+    if (id.IsSet()) binding.WithId(id);
+    binding
+        .FromMethod([source, id](di::InjectContext& request) {
+          auto sub = source.lock();
+          if (!sub)
+            throw platform::ObjectDisposedException("The sub-container serving '" + di::TypeId::Of<T>().Name() +
+                                                    "' is gone.");
+          return ResolveFor<T>(*sub, request, id);
+        })
+        .AsCached();
+  }
+
   template <class C>
   static di::ConcreteBinder<C>& UnbindOnResolve(di::ConcreteBinder<C>& binding) {
     binding.OnInstantiated([](di::InjectContext& context, const std::shared_ptr<C>&) { context.Container->Unbind<C>(); });
+    return binding;
+  }
+
+  // Removes the bindings of C's declared interfaces (its Interfaces list)
+  // from the resolving container once the object exists.
+  template <class C>
+  static di::ConcreteBinder<C>& UnbindInterfaceOnResolve(di::ConcreteBinder<C>& binding) {
+    static_assert(CountOf(static_cast<di::InterfacesOf<C>*>(nullptr)) > 0,
+                  "the class names no interfaces (using Interfaces = Contracts<...>)");
+    binding.OnInstantiated([](di::InjectContext& context, const std::shared_ptr<C>&) {
+      UnbindEach(*context.Container, static_cast<di::InterfacesOf<C>*>(nullptr));
+    });
     return binding;
   }
 
@@ -172,6 +290,35 @@ class ContainerQuellbayStaticExtensions {
 
  private:
   static void AutoResolve(di::DiContainer& container, std::function<void(di::DiContainer&)> resolve);
+  // The context on `object`, else the nearest one above it.
+  static platform::engine::ContextComponent& ContextOf(const platform::engine::GameObject& object);
+  static platform::engine::SceneContextComponent& ActiveSceneContext();
+  static std::shared_ptr<di::DiContainer> CreateIsolatedChild(di::DiContainer& container, bool withKernel);
+  static void ResolveRootsAfter(platform::engine::ContextComponent& context, const std::shared_ptr<di::DiContainer>& child);
+  // Dropped after `owner`'s late disposal: a child holds its parent, so the
+  // parent may not hold it for longer.
+  static void HoldUntilLateDisposal(di::DiContainer& owner, std::shared_ptr<void> held);
+
+  // A request made on behalf of `request`, so cycles and the object graph
+  // are reported through it.
+  template <class T>
+  static std::shared_ptr<T> ResolveFor(di::DiContainer& container, di::InjectContext& request, di::BindingId id = {}) {
+    di::InjectContext context;
+    context.Container = &container;
+    context.MemberType = di::TypeId::Of<T>();
+    context.Id = std::move(id);
+    context.ObjectType = request.ObjectType;
+    context.ParentContext = &request;
+    return std::static_pointer_cast<T>(container.ResolveOne(context, false));
+  }
+  template <class... I>
+  static constexpr size_t CountOf(di::Contracts<I...>*) {
+    return sizeof...(I);
+  }
+  template <class... I>
+  static void UnbindEach(di::DiContainer& container, di::Contracts<I...>*) {
+    (container.Unbind<I>(), ...);
+  }
 };
 
 // A factory whose products are set up from the balancing facade once the
