@@ -1,0 +1,64 @@
+// Decodes arbitrary bytes as every key struct, the generic tuple, the engine
+// values and the optional enumerations of the shared model, then writes each
+// decoded value again and renders it as text: decoding must never crash or
+// read out of bounds, and every decoded value must be writable.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "libs/serializer/data_type_ext.h"
+#include "platform/engine/value_types.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/enums/login_provider.h"
+#include "shared_model/enums/tutorial_configs.h"
+#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/min_max_tuple.h"
+
+namespace {
+
+using namespace Common::Base::Types::Enums;
+using namespace Common::Base::Types::Structs;
+using namespace Orvendal::ByteParser;
+
+template <class T>
+void DecodeAll(std::span<const uint8_t> bytes) {
+  const auto codec = BaseLibrary::GetValue<T>();
+  BinaryReader reader(bytes);
+  BinaryWriter writer;
+  for (int i = 0; i < 64 && reader.Remaining() > 0; ++i) {
+    const int64_t before = reader.Position();
+    const T value = codec->ReadData(reader);
+    codec->WriteData(writer, value);
+    codec->ToViewString(value);
+    if (reader.Position() == before) break;  // a default read consumes nothing
+  }
+}
+
+template <class... T>
+void DecodeEach(std::span<const uint8_t> bytes) {
+  (DecodeAll<T>(bytes), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Common::Logic::ByteParser::CustomLibrary::Init();
+  const std::span<const uint8_t> bytes(data, size);
+  DecodeEach<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace,
+             ChampionshipLeaderboardId, ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex, ChestRewardIndex,
+             ComboIdIndex, DuelFishIndex, DuelLureFishIndex, DuelTypeDuelId, EventIdChapterIndex,
+             FishTensionBehaviourIdBehaviourStep, FreeChestScheduler, ItemIdCount, ItemLevel, ItemTypeItemId, ItemValue,
+             LureStatusLocationId, OfferCondition, RodIdZoneTensionId, ShopItemKey, WellDoneTextIdIndex>(bytes);
+  DecodeEach<MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, platform::engine::Color, platform::engine::Quaternion,
+             platform::engine::Vector2, platform::engine::Vector3, platform::engine::Vector4,
+             std::optional<CurrencyItemType>, std::optional<DevicePlatformType>, std::optional<ItemType>,
+             std::optional<LoginProvider>, ItemType, LoginProvider, TutorialConfigs>(bytes);
+  // The key structs' text forms as read back by their text constructors.
+  BinaryReader reader(bytes);
+  const ItemValue value = BaseLibrary::GetValue<ItemValue>()->ReadData(reader);
+  ItemValue back(value.ToString());
+  const DuelLureFishIndex duel = BaseLibrary::GetValue<DuelLureFishIndex>()->ReadData(reader);
+  DuelLureFishIndex duelBack(duel.ToString());
+  return 0;
+}
