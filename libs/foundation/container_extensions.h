@@ -101,11 +101,10 @@ class ContainerQuellbayStaticExtensions {
   // when `add`. A list that already names it keeps it once, where it stands:
   // a second entry would make it ambiguous to resolve.
   template <class... Ts>
-  static auto BindIDisposableConditional(di::DiContainer& container, bool add, di::Contracts<Ts...> types) {
+  static auto BindIDisposableConditional(di::DiContainer& container, [[maybe_unused]] bool add,
+                                         di::Contracts<Ts...> /*types*/) {
     static_assert(sizeof...(Ts) > 0, "name at least one contract type");
-    (void)types;
     if constexpr ((std::is_same_v<Ts, platform::IDisposable> || ...)) {
-      (void)add;
       return container.Bind<Ts...>();
     } else {
       auto binder = container.Bind<Ts..., platform::IDisposable>();
