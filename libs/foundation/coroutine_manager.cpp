@@ -28,7 +28,7 @@ Routine RunInSequence(std::vector<Routine> routines, CoroutineManager::Callback 
 }  // namespace
 
 CoroutineManager::CoroutineManager(FrameLoop& loop)
-    : frameSubscription_(loop.OnUpdate.Add(platform::Action(this, &CoroutineManager::Update))) {}
+    : frameSubscription_(loop.OnUpdate.Add(platform::Action(this, &CoroutineManager::DrainMainThreadActions))) {}
 
 CoroutineManager::CoroutineManager() : CoroutineManager(RequireLoop()) {}
 
@@ -131,7 +131,7 @@ void CoroutineManager::ITerminateCoroutine(const std::shared_ptr<ICoroutineHandl
   TerminateCoroutine(*handle);
 }
 
-void CoroutineManager::Update() { _mainThreadActions.Drain(); }
+void CoroutineManager::DrainMainThreadActions() { _mainThreadActions.Drain(); }
 
 void CoroutineManager::OnLocationSwitch() {
   // Taken out first: stopping a routine may register another one, which

@@ -112,7 +112,9 @@ class CoroutineManager : public platform::engine::Component, public IMainThreadR
   void ITerminateCoroutine(const std::shared_ptr<ICoroutineHandler>& routine) override;
 
  private:
-  void Update();
+  // Not the component callback: the frame-loop subscription drives the drain
+  // whether or not the host sits on an object.
+  void DrainMainThreadActions();
   void OnLocationSwitch();
 
   platform::engine::MainThreadQueue _mainThreadActions;

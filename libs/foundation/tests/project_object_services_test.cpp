@@ -2,6 +2,8 @@
 // project container's object, bound under their own types and interfaces.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "libs/foundation/coroutine_manager.h"
 #include "libs/foundation/frame_updates_manager.h"
 #include "platform/engine/container_contexts.h"
@@ -42,6 +44,20 @@ TEST(ProjectObjectServices, HostAndHubAreComponentsOfTheProjectObjectAndDieWithI
   engine.Step(2);
   EXPECT_EQ(updates, 2);
   EXPECT_EQ(delayed, 1);
+
+  // On an object the host still drains once per frame: an action posted
+  // during the drain waits for the next frame.
+  std::vector<std::string> order;
+  std::thread([&] {
+    host->RunInMainThread([&] {
+      order.push_back("first");
+      std::thread([&] { host->RunInMainThread([&] { order.push_back("posted during the drain"); }); }).join();
+    });
+  }).join();
+  engine.Step(1);
+  EXPECT_EQ(order, std::vector<std::string>{"first"});
+  engine.Step(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "posted during the drain"}));
 
   // The hard reload destroys the project object: its routines end with it.
   int ended = 0;
