@@ -94,15 +94,18 @@ struct Setup {
   std::shared_ptr<Session> session = std::make_shared<Session>();
   Http::Client::BaseHttpOperationClient<Delta, Session, Http::RequestAndResponse::CustomHttpOperationResponse> client{
       serializer, binding, operations, std::make_shared<Configuration>()};
-  Http::Client::BaseHttpEventClient<Delta, Http::RequestAndResponse::CustomHttpEventData> eventClient{
-      serializer, eventBinding, std::make_shared<Events>()};
+  Http::Client::BaseHttpEventClient<Delta, Http::RequestAndResponse::CustomHttpEventData> eventClient{serializer, eventBinding,
+                                                                                                      std::make_shared<Events>()};
   // Wraps freely: it only keeps the handlers' work observable.
   uint64_t sink = 0;
 
   Setup() {
-    binding->PreProcessHandlerSubscribe(Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink += static_cast<uint64_t>(d.Gold); }));
-    binding->PostProcessHandlerSubscribe(Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink -= static_cast<uint64_t>(d.Gold); }));
-    eventBinding->PreProcessHandlerSubscribe(Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink ^= static_cast<uint64_t>(d.Gold); }));
+    binding->PreProcessHandlerSubscribe(
+        Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink += static_cast<uint64_t>(d.Gold); }));
+    binding->PostProcessHandlerSubscribe(
+        Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink -= static_cast<uint64_t>(d.Gold); }));
+    eventBinding->PreProcessHandlerSubscribe(
+        Client::OperationProcessHandler<Delta>([this](const Delta& d) { sink ^= static_cast<uint64_t>(d.Gold); }));
     Http::Operations::IBaseHttpOperation<>* found = nullptr;
     operations->TryGetOperation(2, found);
     const auto* operation = dynamic_cast<const Operation*>(found);

@@ -39,10 +39,12 @@ template <class TRequest, class TResponse>
 class IBaseOperation : public virtual IBaseOperation<> {};
 
 template <class TRequest, class TResponse, class TCodeType, class TErrorType>
-class BaseOperation : public BaseNetwork::NetworkAction<TRequest, TCodeType>, public virtual IBaseOperation<TResponse, TResponse> {
+class BaseOperation : public BaseNetwork::NetworkAction<TRequest, TCodeType>,
+                      public virtual IBaseOperation<TResponse, TResponse> {
   static_assert(std::is_same_v<std::underlying_type_t<TErrorType>, int16_t>, "result codes are signed 16-bit");
   static_assert(std::is_base_of_v<Protocol::RequestAndResponse::IBaseRequest, TRequest>, "a request record is an IBaseRequest");
-  static_assert(std::is_base_of_v<Protocol::RequestAndResponse::IBaseResponse, TResponse>, "a response record is an IBaseResponse");
+  static_assert(std::is_base_of_v<Protocol::RequestAndResponse::IBaseResponse, TResponse>,
+                "a response record is an IBaseResponse");
 
  public:
   using Request = TRequest;
@@ -91,7 +93,8 @@ template <class TRequest, class TResponse, class TCodeType, class TErrorType, cl
 class BaseHttpOperation : public CustomOperations::BaseOperation<TRequest, TResponse, TCodeType, TErrorType>,
                           public virtual IBaseHttpOperation<TSession> {
   static_assert(std::is_base_of_v<RequestAndResponse::BaseHttpRequest, TRequest>, "an HTTP request derives from BaseHttpRequest");
-  static_assert(std::is_base_of_v<RequestAndResponse::BaseHttpResponse, TResponse>, "an HTTP response derives from BaseHttpResponse");
+  static_assert(std::is_base_of_v<RequestAndResponse::BaseHttpResponse, TResponse>,
+                "an HTTP response derives from BaseHttpResponse");
   static_assert(std::is_base_of_v<Interfaces::ISessionPersistence, TSession>, "the session store is an ISessionPersistence");
 
  public:

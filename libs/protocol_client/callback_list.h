@@ -28,12 +28,13 @@ class CallbackList {
   CallbackList() = default;
   CallbackList(std::nullptr_t) {}
   CallbackList(Function function) {  // NOLINT: one function is a one-subscriber list
-    if (function) items_ = std::make_shared<const std::vector<Subscriber>>(std::vector<Subscriber>{{std::move(function), {}, nullptr}});
+    if (function)
+      items_ = std::make_shared<const std::vector<Subscriber>>(std::vector<Subscriber>{{std::move(function), {}, nullptr}});
   }
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, CallbackList> && !std::is_same_v<std::decay_t<F>, Function> &&
-             std::is_constructible_v<Function, F>)
-  CallbackList(F&& function) : CallbackList(Function(std::forward<F>(function))) {}  // NOLINT
+  requires(!std::is_same_v<std::decay_t<F>, CallbackList> && !std::is_same_v<std::decay_t<F>, Function> &&
+           std::is_constructible_v<Function, F>) CallbackList(F&& function)
+      : CallbackList(Function(std::forward<F>(function))) {}  // NOLINT
 
   // A subscriber bound to an object's method: equal to every other built from the same pair.
   template <class T, class M>
@@ -41,7 +42,8 @@ class CallbackList {
 
   static CallbackList Of(Subscriber subscriber) {
     CallbackList list;
-    if (subscriber.Call) list.items_ = std::make_shared<const std::vector<Subscriber>>(std::vector<Subscriber>{std::move(subscriber)});
+    if (subscriber.Call)
+      list.items_ = std::make_shared<const std::vector<Subscriber>>(std::vector<Subscriber>{std::move(subscriber)});
     return list;
   }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "libs/protocol_client/base_event.h"
 #include "libs/protocol_client/handler_kinds.h"
 #include "libs/protocol_client/network_action.h"
 #include "libs/protocol_client/operation_client.h"
@@ -21,17 +22,6 @@
 #include "libs/protocol_client/request_and_response.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
-
-namespace Orvendal::Protocol::CustomEvents {
-
-class IBaseEvent : public virtual BaseNetwork::INetworkAction {};
-
-template <class T, class TCodeType>
-class BaseEvent : public BaseNetwork::NetworkAction<T, TCodeType>, public virtual IBaseEvent {
-  static_assert(std::is_base_of_v<Protocol::RequestAndResponse::IBaseResponse, T>, "an event payload is a response record");
-};
-
-}  // namespace Orvendal::Protocol::CustomEvents
 
 namespace Orvendal::Protocol::Http::Events {
 
@@ -58,7 +48,7 @@ class BaseHttpEventsHandlerBinding : public virtual Protocol::Client::Interfaces
   virtual void PreProcessHandlerSubscribe(Protocol::Client::OperationProcessHandler<TChangedDTO> operationProcessHandler) {
     lists_.Subscribe(Lists::Kind::Pre, operationProcessHandler);
   }
-  Protocol::Client::EventHandler ProcessEvent(const BaseNetwork::INetworkAction& eventData) const override {
+  Protocol::Client::EventHandler ProcessEvent(const CustomEvents::IBaseEvent& eventData) const override {
     return Find(operationResponseHandlers_, eventData.Code());
   }
   Protocol::Client::OperationProcessHandlerWithAction<TChangedDTO> PreProcessHandler() const override {
@@ -142,20 +132,24 @@ class BaseHttpEventClient : public Protocol::Client::BaseEventClient<TChangedDTO
     std::optional<TEventData> frame = this->Serializer->template Deserialize<TEventData>(bytes);
     if (!frame)
       throw platform::ArgumentException(
-          platform::FormatText("Can't deserialize {0} from given bte array!", ByteParser::TypeOf<TEventData>().FullName), "bytes");
+          platform::FormatText("Can't deserialize {0} from given bte array!", ByteParser::TypeOf<TEventData>().FullName),
+          "bytes");
     Events::IBaseHttpEvent* httpEvent = nullptr;
     if (httpEvents_->TryGetOperation(frame->Code(), httpEvent)) return GetHandlerAction(*httpEvent, *frame);
     return [code = frame->Code()] { InternalLog::Log().Error("[{0}] '{1}' Cannot find event by  Code: {0}", code, code); };
   }
 
  protected:
-  virtual Protocol::Client::DeferredAction GetHandlerAction(const Events::IBaseHttpEvent& httpEvent, const TEventData& frame) const {
+  virtual Protocol::Client::DeferredAction GetHandlerAction(const Events::IBaseHttpEvent& httpEvent,
+                                                            const TEventData& frame) const {
     const std::optional<std::vector<uint8_t>> payload = frame.GetResponse();
     if (!payload)
-      return Protocol::Client::FailingAction(platform::FormatText("Failed to response data is empty for event: {0}|'{1}'", httpEvent.Code(), httpEvent.CodeName()));
+      return Protocol::Client::FailingAction(
+          platform::FormatText("Failed to response data is empty for event: {0}|'{1}'", httpEvent.Code(), httpEvent.CodeName()));
     ByteParser::Object response = this->Serializer->Deserialize(*payload, httpEvent.RequestType());
     if (!response.HasValue())
-      return Protocol::Client::FailingAction(platform::FormatText("Failed to deserialize response for event: {0}|'{1}'", httpEvent.Code(), httpEvent.CodeName()));
+      return Protocol::Client::FailingAction(
+          platform::FormatText("Failed to deserialize response for event: {0}|'{1}'", httpEvent.Code(), httpEvent.CodeName()));
     return [this, &httpEvent, delta = this->DecodeDelta(frame.GetChanged()), response = std::move(response)] {
       CallHandler(httpEvent, delta, response);
     };

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "libs/protocol_client/base_event.h"
 #include "libs/protocol_client/base_operation.h"
 #include "libs/protocol_client/callback_list.h"
 #include "libs/protocol_client/network_action.h"
@@ -62,7 +63,7 @@ class IOperationHandlerBinding {
 template <class TChangedDTO>
 class IEventHandlers : public virtual INetworkActionHandlers<TChangedDTO> {
  public:
-  virtual EventHandler ProcessEvent(const BaseNetwork::INetworkAction& eventData) const = 0;
+  virtual EventHandler ProcessEvent(const CustomEvents::IBaseEvent& eventData) const = 0;
 };
 
 template <class TChangedDTO>

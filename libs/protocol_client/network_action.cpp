@@ -30,8 +30,7 @@ void LogDuplicateRequestType(const std::string& requestType, const std::type_inf
 void LogMissingCode(uint8_t code, const std::string& actionKind) {
   if (code <= 200)
     InternalLog::Log().Error("Network action list. Please register networkAction:'{1}' class by code={0}", code, actionKind);
-  else
-    InternalLog::Log().Warn("Network action list. NetworkAction code={0}, register if need it", code);
+  else InternalLog::Log().Warn("Network action list. NetworkAction code={0}, register if need it", code);
 }
 
 }  // namespace Orvendal::Protocol::BaseNetwork

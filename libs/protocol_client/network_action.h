@@ -91,8 +91,7 @@ class NetworkActions {
     const uint8_t code = operation->Code();
     if (Actions[code]) return LogDuplicateCode(code, operation->CodeName(), typeid(*operation));
     const std::type_index type = operation->RequestType().Index();
-    if (ActionsByRequestType.contains(type))
-      return LogDuplicateRequestType(operation->RequestType().Name(), typeid(*operation));
+    if (ActionsByRequestType.contains(type)) return LogDuplicateRequestType(operation->RequestType().Name(), typeid(*operation));
     ActionsByRequestType.emplace(type, operation);
     Actions[code] = std::move(operation);
   }
@@ -121,9 +120,13 @@ struct NetworkActionExt {
     log.Info("[{0}] '{1}' {2} '{3}': {4}", networkAction.Code(), networkAction.CodeName(), prefix, typeName, text);
   }
   template <class F>
-  static void LogRequest(const INetworkAction& a, bool present, F&& text) { LogDTO(a, "Request", "BaseHttpRequest", present, text); }
+  static void LogRequest(const INetworkAction& a, bool present, F&& text) {
+    LogDTO(a, "Request", "BaseHttpRequest", present, text);
+  }
   template <class F>
-  static void LogResponse(const INetworkAction& a, bool present, F&& text) { LogDTO(a, "Response", "IBaseResponse", present, text); }
+  static void LogResponse(const INetworkAction& a, bool present, F&& text) {
+    LogDTO(a, "Response", "IBaseResponse", present, text);
+  }
   template <class TChangedDTO, class F>
   static void LogPreProcess(const INetworkAction& a, F&& text) {
     LogDTO(a, "PreProcess", ByteParser::RecordOf<TChangedDTO>().Name, true, text);

@@ -102,8 +102,8 @@ class BaseOperationClient : public NetworkActionClient<TChangedDTO> {
       : NetworkActionClient<TChangedDTO>(std::move(serializer), handlers), handlers_(std::move(handlers)) {}
 
   // The delta is decoded now; the fail handlers run when the action runs.
-  virtual DeferredAction GetFailHandlerAction(const CustomOperations::IBaseOperation<>& operation, const TOperationResponse& frame,
-                                              const Client::FailHandler& failHandler) const {
+  virtual DeferredAction GetFailHandlerAction(const CustomOperations::IBaseOperation<>& operation,
+                                              const TOperationResponse& frame, const Client::FailHandler& failHandler) const {
     auto delta = this->DecodeDelta(frame.GetChanged());
     return [this, &operation, returnCode = frame.ReturnCode, debugMessage = frame.DebugMessage, failHandler,
             delta = std::move(delta)] { CallFailHandler(operation, returnCode, debugMessage, failHandler, delta); };
@@ -146,7 +146,8 @@ class IBaseHttpOperationClient {
   // now; the hooks and handlers run when the action is invoked. The client
   // and the session store must outlive the action. `sentOperation`, when
   // given, is checked against the operation the frame names.
-  virtual DeferredAction OperationResponseAction(std::span<const uint8_t> bytes, const std::shared_ptr<TSession>& sessionPersistence,
+  virtual DeferredAction OperationResponseAction(std::span<const uint8_t> bytes,
+                                                 const std::shared_ptr<TSession>& sessionPersistence,
                                                  const Operations::HeaderMap& headers, const BaseHttpCallbacks& callbacks,
                                                  const Operations::IBaseHttpOperation<>* sentOperation = nullptr) const = 0;
 };
@@ -198,8 +199,7 @@ class BaseHttpOperationClient : public Protocol::Client::BaseOperationClient<TCh
       constexpr std::string_view format = "[{0}] '{1}' OnOperationResponse errorCode: {2} debugMessage: \"{3}\"";
       if (callbacks.FailHandler)
         InternalLog::Log().Info(format, operation->Code(), operation->CodeName(), frame->ReturnCode, frame->DebugMessage);
-      else
-        InternalLog::Log().Error(format, operation->Code(), operation->CodeName(), frame->ReturnCode, frame->DebugMessage);
+      else InternalLog::Log().Error(format, operation->Code(), operation->CodeName(), frame->ReturnCode, frame->DebugMessage);
       return this->GetFailHandlerAction(*operation, *frame, callbacks.FailHandler);
     }
     const auto* httpOperation = dynamic_cast<const HttpOperation*>(operation);
@@ -210,19 +210,20 @@ class BaseHttpOperationClient : public Protocol::Client::BaseOperationClient<TCh
 
  protected:
   virtual DeferredAction GetHandlerAction(const HttpOperation& operation, const TOperationResponse& frame,
-                                          const std::shared_ptr<TSession>& sessionPersistence, const Operations::HeaderMap& headers,
+                                          const std::shared_ptr<TSession>& sessionPersistence,
+                                          const Operations::HeaderMap& headers,
                                           const Protocol::Client::OperationResponseHandler<>& responseHandler,
                                           const Protocol::Client::SuccessHandler& successHandler) const {
     const std::optional<std::vector<uint8_t>> payload = frame.GetResponse();
     if (!payload)
-      return Protocol::Client::FailingAction(platform::FormatText("Failed to response data is empty for operation: {0}|'{1}'", operation.Code(),
-                                          operation.CodeName()));
+      return Protocol::Client::FailingAction(platform::FormatText("Failed to response data is empty for operation: {0}|'{1}'",
+                                                                  operation.Code(), operation.CodeName()));
     ByteParser::Object response = this->Serializer->Deserialize(*payload, operation.ResponseType());
     if (!response.HasValue())
-      return Protocol::Client::FailingAction(platform::FormatText("Failed to deserialize response for operation: {0}|'{1}'", operation.Code(),
-                                          operation.CodeName()));
-    return [this, &operation, sessionPersistence, headers, responseHandler, successHandler, delta = this->DecodeDelta(frame.GetChanged()),
-            response = std::move(response)] {
+      return Protocol::Client::FailingAction(platform::FormatText("Failed to deserialize response for operation: {0}|'{1}'",
+                                                                  operation.Code(), operation.CodeName()));
+    return [this, &operation, sessionPersistence, headers, responseHandler, successHandler,
+            delta = this->DecodeDelta(frame.GetChanged()), response = std::move(response)] {
       CallHandler(operation, *sessionPersistence, headers, responseHandler, successHandler, delta, response);
     };
   }
@@ -252,8 +253,7 @@ class BaseHttpOperationClient : public Protocol::Client::BaseOperationClient<TCh
       const std::string& name = names[i];
       // A name listed twice would otherwise slip through the session's set.
       for (size_t j = 0; j < i; ++j)
-        if (names[j] == name)
-          throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
+        if (names[j] == name) throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
       if (name == "X-APP-V") headers.Add(name, configurations_->AppVersion());
       else if (name == "X-APP-ID") headers.Add(name, configurations_->AppId());
       else if (name == "Content-Type") headers.Add(name, configurations_->ContentType());

@@ -32,8 +32,7 @@ class ISessionPersistence {
  public:
   virtual ~ISessionPersistence() = default;
   // Adds a value for each name of `names` the store knows; leaves the rest.
-  virtual void GetRequestRequiredHeaderValues(const std::vector<std::string>& names,
-                                              Operations::HeaderMap& headerValues) = 0;
+  virtual void GetRequestRequiredHeaderValues(const std::vector<std::string>& names, Operations::HeaderMap& headerValues) = 0;
 };
 
 }  // namespace Orvendal::Protocol::Http::Interfaces

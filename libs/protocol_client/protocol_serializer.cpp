@@ -1,7 +1,8 @@
 #include "libs/protocol_client/protocol_serializer.h"
 
-#include "libs/serializer/data_type_ext.h"
 #include <mutex>
+
+#include "libs/serializer/data_type_ext.h"
 
 namespace Orvendal::Protocol {
 

@@ -28,9 +28,13 @@ class IProtocolSerializer {
   virtual ByteParser::Object Deserialize(std::span<const uint8_t> bytes, const RecordType& type) const = 0;
 
   template <class T>
-  std::string ToString(const T& t) const { return ToString(ByteParser::Object(t), RecordTypeOf<T>()); }
+  std::string ToString(const T& t) const {
+    return ToString(ByteParser::Object(t), RecordTypeOf<T>());
+  }
   template <class T>
-  std::vector<uint8_t> Serialize(const T& t) const { return Serialize(ByteParser::Object(t), RecordTypeOf<T>()); }
+  std::vector<uint8_t> Serialize(const T& t) const {
+    return Serialize(ByteParser::Object(t), RecordTypeOf<T>());
+  }
   template <class T>
   std::optional<T> Deserialize(std::span<const uint8_t> bytes) const {
     ByteParser::Object value = Deserialize(bytes, RecordTypeOf<T>());

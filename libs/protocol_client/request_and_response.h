@@ -145,18 +145,14 @@ struct CustomHttpOperationResponse : CustomHttpOperation {
   int16_t ReturnCode = 0;
   std::optional<std::string> DebugMessage;
 
-  ORV_RECORD(CustomHttpOperationResponse, "Orvendal.Protocol.Http.RequestAndResponse",
-             (OperationCode, 0, Required),
-             (ReturnCode, 1, Required),
-             (Parameters, 2, Optional),
-             (DebugMessage, 3, Optional))
+  ORV_RECORD(CustomHttpOperationResponse, "Orvendal.Protocol.Http.RequestAndResponse", (OperationCode, 0, Required),
+             (ReturnCode, 1, Required), (Parameters, 2, Optional), (DebugMessage, 3, Optional))
 };
 
 struct CustomHttpEventData : CustomHttpOperation {
   uint8_t Code() const { return OperationCode; }
 
-  ORV_RECORD(CustomHttpEventData, "Orvendal.Protocol.Http.RequestAndResponse",
-             (OperationCode, 0, Required),
+  ORV_RECORD(CustomHttpEventData, "Orvendal.Protocol.Http.RequestAndResponse", (OperationCode, 0, Required),
              (Parameters, 1, Optional))
 };
 

@@ -17,8 +17,7 @@ class HeaderMap {
 
   // A name already present is an error, as a dictionary's Add is.
   void Add(std::string name, std::string value) {
-    if (ContainsKey(name))
-      throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
+    if (ContainsKey(name)) throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
     entries_.emplace_back(std::move(name), std::move(value));
   }
   // Adds or replaces, for answers whose headers may repeat.

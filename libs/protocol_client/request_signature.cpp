@@ -92,12 +92,13 @@ std::string OperationPVA4::GenerateAuthorizationHeader(const Operations::IBaseHt
                                                        std::string_view canonicalUri, const platform::DateTime& date,
                                                        std::string_view canonicalHeaders, std::string_view hashedRequestPayload,
                                                        const Interfaces::IConfigurationsPersistence& configuration) {
-  return PVA4::GetSignature(date, ToString(operation.HttpMethod()), canonicalUri, canonicalHeaders, Helpers::Constants::SignedHeaders,
-                            hashedRequestPayload, SignatureLabels::Algorithm, SignatureLabels::Region, configuration.AppVersion(),
-                            configuration.AppKey());
+  return PVA4::GetSignature(date, ToString(operation.HttpMethod()), canonicalUri, canonicalHeaders,
+                            Helpers::Constants::SignedHeaders, hashedRequestPayload, SignatureLabels::Algorithm,
+                            SignatureLabels::Region, configuration.AppVersion(), configuration.AppKey());
 }
 
-std::string OperationPVA4::CanonicalHeaders(std::string_view contentType, std::string_view serverUrl, std::string_view requestDate) {
+std::string OperationPVA4::CanonicalHeaders(std::string_view contentType, std::string_view serverUrl,
+                                            std::string_view requestDate) {
   std::string out;
   const std::pair<std::string_view, std::string_view> lines[] = {
       {"content-type", contentType}, {"host", serverUrl}, {"x-pva-date", requestDate}};
@@ -106,7 +107,8 @@ std::string OperationPVA4::CanonicalHeaders(std::string_view contentType, std::s
 }
 
 void OperationPVA4::AddSignatureHeaders(const Operations::IBaseHttpOperation<>& operation, std::string_view canonicalUri,
-                                        std::span<const uint8_t> body, const Interfaces::IConfigurationsPersistence& configuration,
+                                        std::span<const uint8_t> body,
+                                        const Interfaces::IConfigurationsPersistence& configuration,
                                         Operations::HeaderMap& headers) {
   const platform::DateTime time = Common::CustomDate::DateTimeFromSeconds(Common::CustomDate::Now());
   std::string requestDate = PVA4::RequestDate(time);
@@ -114,7 +116,8 @@ void OperationPVA4::AddSignatureHeaders(const Operations::IBaseHttpOperation<>& 
       configuration.ContentType(), Interfaces::IConfigurationsPersistenceExt::GetCurrentServerUrl(configuration), requestDate);
   headers.Add("x-pva-date", std::move(requestDate));
   std::string payloadHash = platform::crypto::ToHexUpper(PVA4::Hash(body));
-  std::string signature = GenerateAuthorizationHeader(operation, canonicalUri, time, canonicalHeaders, payloadHash, configuration);
+  std::string signature =
+      GenerateAuthorizationHeader(operation, canonicalUri, time, canonicalHeaders, payloadHash, configuration);
   headers.Add("x-pva", std::move(payloadHash));
   headers.Add("AuthorizationApp", std::move(signature));
 }

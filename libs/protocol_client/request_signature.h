@@ -30,9 +30,9 @@ struct PVA4 {
   // yyyyMMdd'T'HHmmss'Z', the time as given.
   static std::string RequestDate(const platform::DateTime& date);
   static std::string CredentialScope(const platform::DateTime& date, std::string_view region, std::string_view service);
-  static std::string CanonicalRequest(std::string_view method, std::string_view canonicalURI, std::string_view canonicalQueryString,
-                                      std::string_view canonicalHeaders, std::string_view signedHeaders,
-                                      std::string_view hashedRequestPayload);
+  static std::string CanonicalRequest(std::string_view method, std::string_view canonicalURI,
+                                      std::string_view canonicalQueryString, std::string_view canonicalHeaders,
+                                      std::string_view signedHeaders, std::string_view hashedRequestPayload);
   static std::string GetSignature(const platform::DateTime& date, std::string_view method, std::string_view canonicalURI,
                                   std::string_view canonicalHeaders, std::string_view signedHeaders,
                                   std::string_view hashedRequestPayload, std::string_view algorithm, std::string_view region,

@@ -1,6 +1,7 @@
+#include "libs/protocol_client/event_client.h"
+
 #include <gtest/gtest.h>
 
-#include "libs/protocol_client/event_client.h"
 #include "libs/protocol_client/tests/test_protocol.h"
 
 namespace TestProtocol {
@@ -24,8 +25,8 @@ class TestEvents : public Http::Events::BaseHttpEvents {
   std::vector<uint8_t> Codes() const override { return {}; }
 };
 
-std::vector<uint8_t> EventFrame(uint8_t code, std::optional<std::vector<uint8_t>> payload, std::optional<std::vector<uint8_t>> delta,
-                                bool withParameters = true) {
+std::vector<uint8_t> EventFrame(uint8_t code, std::optional<std::vector<uint8_t>> payload,
+                                std::optional<std::vector<uint8_t>> delta, bool withParameters = true) {
   CustomHttpEventData frame;
   frame.OperationCode = code;
   if (withParameters) {
@@ -41,12 +42,10 @@ class EventClientTest : public ::testing::Test {
   void SetUp() override {
     protocolLog = CapturingLogWriter::InstallChannel("Orvendal.Protocol");
     clientLog = CapturingLogWriter::InstallChannel("Orvendal.Protocol.Http.Client");
-    binding->PreProcessHandlerSubscribe(Client::OperationProcessHandler<Delta>([this](const Delta& d) {
-      calls.push_back("pre:" + std::to_string(d.Gold));
-    }));
-    binding->PreProcessHandlerSubscribe(Client::OperationProcessHandler<Delta>([this](const Delta& d) {
-      calls.push_back("pre2:" + std::to_string(d.Gold));
-    }));
+    binding->PreProcessHandlerSubscribe(
+        Client::OperationProcessHandler<Delta>([this](const Delta& d) { calls.push_back("pre:" + std::to_string(d.Gold)); }));
+    binding->PreProcessHandlerSubscribe(
+        Client::OperationProcessHandler<Delta>([this](const Delta& d) { calls.push_back("pre2:" + std::to_string(d.Gold)); }));
   }
   void TearDown() override {
     Orvendal::Logger::InternalLog::Channel("Orvendal.Protocol").Init(nullptr);
@@ -57,7 +56,7 @@ class EventClientTest : public ::testing::Test {
   std::shared_ptr<CapturingLogWriter> protocolLog, clientLog;
   std::shared_ptr<BaseHttpEventsHandlerBinding<Delta>> binding = std::make_shared<BaseHttpEventsHandlerBinding<Delta>>();
   BaseHttpEventClient<Delta, CustomHttpEventData> client{std::make_shared<BinaryProtocolSerializer>(), binding,
-                                                          std::make_shared<TestEvents>()};
+                                                         std::make_shared<TestEvents>()};
 };
 
 TEST_F(EventClientTest, RegisteredEventWithDeltaRunsPreProcessThenTheRecordLineThenPostProcess) {

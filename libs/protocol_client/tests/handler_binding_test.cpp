@@ -116,8 +116,10 @@ TEST_F(HandlerBindingTest, NoOperationFillsSuccessAndFailLookups) {
 TEST_F(HandlerBindingTest, ConcurrentSubscribeUnsubscribeAndDispatch) {
   constexpr int kRounds = 300;
   std::atomic<int> called{0};
-  Client::OperationResponseHandler<PingResponse> churn([&](const PingResponse&) { called.fetch_add(1, std::memory_order_relaxed); });
-  Client::OperationResponseHandler<PingResponse> keep([&](const PingResponse&) { called.fetch_add(1, std::memory_order_relaxed); });
+  Client::OperationResponseHandler<PingResponse> churn(
+      [&](const PingResponse&) { called.fetch_add(1, std::memory_order_relaxed); });
+  Client::OperationResponseHandler<PingResponse> keep(
+      [&](const PingResponse&) { called.fetch_add(1, std::memory_order_relaxed); });
   std::thread unsubscriber([&] {
     for (int i = 0; i < kRounds; ++i) {
       binding.OperationResponseHandlerSubscribe(*ops.Ping, churn);

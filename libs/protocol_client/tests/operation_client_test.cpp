@@ -1,6 +1,7 @@
+#include "libs/protocol_client/operation_client.h"
+
 #include <gtest/gtest.h>
 
-#include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
 #include "libs/protocol_client/tests/test_protocol.h"
 
@@ -78,8 +79,8 @@ class OperationClientTest : public ::testing::Test {
   std::shared_ptr<BaseHttpOperationHandlerBinding<Delta>> binding = std::make_shared<BaseHttpOperationHandlerBinding<Delta>>();
   std::shared_ptr<TestConfiguration> configuration = std::make_shared<TestConfiguration>();
   std::shared_ptr<TestSession> session = std::make_shared<TestSession>();
-  BaseHttpOperationClient<Delta, TestSession, CustomHttpOperationResponse> client{
-      std::make_shared<BinaryProtocolSerializer>(), binding, ops, configuration};
+  BaseHttpOperationClient<Delta, TestSession, CustomHttpOperationResponse> client{std::make_shared<BinaryProtocolSerializer>(),
+                                                                                  binding, ops, configuration};
 };
 
 PingResponse Ping(int32_t value) {
@@ -112,26 +113,46 @@ struct FrameCase {
 
 TEST_F(OperationClientTest, FramesRunTheirCallsInTheSpecifiedOrder) {
   const std::vector<FrameCase> cases = {
-      {"success with delta", Frame(2, 0, Bytes(Ping(5)), Bytes(Gold(3))), true,
+      {"success with delta",
+       Frame(2, 0, Bytes(Ping(5)), Bytes(Gold(3))),
+       true,
        {"info [2] 'Ping' PreProcess 'Delta': {\"Gold\":3}", "pre:3", "headers-hook", kPingResponseLine, "hook", "call-response",
         "handler:5", "info [2] 'Ping' PostProcess 'Delta': {\"Gold\":3}", "post:3", "call-success"}},
-      {"success without delta", Frame(2, 0, Bytes(Ping(5)), std::nullopt), true,
+      {"success without delta",
+       Frame(2, 0, Bytes(Ping(5)), std::nullopt),
+       true,
        {"headers-hook", kPingResponseLine, "hook", "call-response", "handler:5", "call-success"}},
-      {"undecodable delta is no delta", Frame(2, 0, Bytes(Ping(5)), std::vector<uint8_t>{0x00, 0x01, 0x00}), true,
+      {"undecodable delta is no delta",
+       Frame(2, 0, Bytes(Ping(5)), std::vector<uint8_t>{0x00, 0x01, 0x00}),
+       true,
        {"headers-hook", kPingResponseLine, "hook", "call-response", "handler:5", "call-success"}},
-      {"fail with delta", Frame(4, 9, std::nullopt, Bytes(Gold(1)), "no money"), true,
+      {"fail with delta",
+       Frame(4, 9, std::nullopt, Bytes(Gold(1)), "no money"),
+       true,
        {"info [4] 'Buy' OnOperationResponse errorCode: 9 debugMessage: \"no money\"",
         "info [4] 'Buy' PreProcess 'Delta': {\"Gold\":1}", "pre:1", "info [4] 'Buy' PostProcess 'Delta': {\"Gold\":1}", "post:1",
         "call-fail:9:no money"}},
-      {"fail without a per-call fail handler logs an Error", Frame(4, 9, Bytes(Buy(2)), std::nullopt), false,
+      {"fail without a per-call fail handler logs an Error",
+       Frame(4, 9, Bytes(Buy(2)), std::nullopt),
+       false,
        {"error [4] 'Buy' OnOperationResponse errorCode: 9 debugMessage: \"\""}},
-      {"unregistered code", Frame(9, 0, Bytes(Ping(5)), Bytes(Gold(3)), "who"), true,
+      {"unregistered code",
+       Frame(9, 0, Bytes(Ping(5)), Bytes(Gold(3)), "who"),
+       true,
        {"error [9] '9' Cannot find operation by  operationCode: 9", "call-fail:0:who"}},
       {"empty body", {}, true, {}, "Failed to deserialize TOperationResponse"},
       {"undecodable body", {0x02, 0x01, 0x07}, true, {}, "Failed to deserialize TOperationResponse"},
-      {"no parameters", Frame(2, 0, std::nullopt, std::nullopt), true, {}, nullptr,
+      {"no parameters",
+       Frame(2, 0, std::nullopt, std::nullopt),
+       true,
+       {},
+       nullptr,
        "Failed to response data is empty for operation: 2|'Ping'"},
-      {"undecodable response", Frame(2, 0, std::vector<uint8_t>{0xFF}, Bytes(Gold(3))), true, {}, nullptr,
+      {"undecodable response",
+       Frame(2, 0, std::vector<uint8_t>{0xFF}, Bytes(Gold(3))),
+       true,
+       {},
+       nullptr,
        "Failed to deserialize response for operation: 2|'Ping'"},
   };
   for (const FrameCase& c : cases) {
@@ -173,8 +194,9 @@ TEST_F(OperationClientTest, DispatchFollowsTheFrameAndAMismatchWithTheSentOperat
 }
 
 TEST_F(OperationClientTest, AHandlerErrorStopsTheLaterSteps) {
-  binding->OperationResponseHandlerSubscribe(*ops->Ping, Client::OperationResponseHandler<PingResponse>(
-                                                             [](const PingResponse&) { throw platform::FormatException("boom"); }));
+  binding->OperationResponseHandlerSubscribe(*ops->Ping, Client::OperationResponseHandler<PingResponse>([](const PingResponse&) {
+    throw platform::FormatException("boom");
+  }));
   const auto action = Action(Frame(2, 0, Bytes(Ping(5)), Bytes(Gold(3))));
   calls.clear();
   EXPECT_THROW(action(), platform::FormatException);
@@ -214,7 +236,10 @@ TEST(OperationHeadersTest, HeadersGoOutInWalkOrderWithTheSessionsLast) {
   const std::vector<HeaderCase> cases = {
       {"configuration headers",
        {"X-APP-V", "Accept-Language", "Content-Type", "X-APP-ID", "Content-Encoding"},
-       {{"X-APP-V", "1.4.2"}, {"Content-Type", "application/octet-stream"}, {"X-APP-ID", "app-id"}, {"Content-Encoding", "gzip"},
+       {{"X-APP-V", "1.4.2"},
+        {"Content-Type", "application/octet-stream"},
+        {"X-APP-ID", "app-id"},
+        {"Content-Encoding", "gzip"},
         {"Accept-Language", "en"}},
        {}},
       {"unknown header still sends",

@@ -37,18 +37,19 @@ TEST_F(RegistryTest, DuplicateCodeIsRefusedAndTheFirstActionKeepsBothEntries) {
   ASSERT_TRUE(registry.TryGet(typeid(PingRequest), found));
   EXPECT_EQ(found, first.get());
   EXPECT_EQ(log->Texts(Op::Error),
-            std::vector<std::string>{"Network action list. Duplicate code=2, codeName=Ping for networkAction=OtherPing. Please fix it."});
+            std::vector<std::string>{
+                "Network action list. Duplicate code=2, codeName=Ping for networkAction=OtherPing. Please fix it."});
 }
 
 TEST_F(RegistryTest, MissingCodesAreErrorsUpTo200AndWarningsAbove) {
   Registry registry;
   registry.Add(std::make_shared<PingOperation>("Get", HttpMethodType::Get, std::vector<std::string>{}));
   registry.ValidateOperations();
-  EXPECT_EQ(log->Entries(),
-            (std::vector<CapturingLogWriter::Entry>{
-                {Op::Error,
-                 "Network action list. Please register networkAction:'Orvendal.Protocol.Http.Operations.IBaseHttpOperation' class by code=200"},
-                {Op::Warning, "Network action list. NetworkAction code=201, register if need it"}}));
+  EXPECT_EQ(log->Entries(), (std::vector<CapturingLogWriter::Entry>{
+                                {Op::Error,
+                                 "Network action list. Please register "
+                                 "networkAction:'Orvendal.Protocol.Http.Operations.IBaseHttpOperation' class by code=200"},
+                                {Op::Warning, "Network action list. NetworkAction code=201, register if need it"}}));
 }
 
 TEST_F(RegistryTest, LookupByTypeIsExact) {
@@ -79,8 +80,8 @@ TEST_F(RegistryTest, RecordTextIsBuiltOnlyWhenTheChannelAdmitsInfo) {
   BaseNetwork::NetworkActionExt::LogRequest(*registry.Ping, true, text);
   BaseNetwork::NetworkActionExt::LogResponse(*registry.Ping, false, text);
   EXPECT_EQ(built, 1);
-  EXPECT_EQ(log->Texts(Op::Info), (std::vector<std::string>{"[2] 'Ping' Request 'BaseHttpRequest': {}",
-                                                             "[2] 'Ping' Response 'IBaseResponse': { }"}));
+  EXPECT_EQ(log->Texts(Op::Info),
+            (std::vector<std::string>{"[2] 'Ping' Request 'BaseHttpRequest': {}", "[2] 'Ping' Response 'IBaseResponse': { }"}));
   log = CapturingLogWriter::InstallChannel("Orvendal.Protocol", Orvendal::Logger::LogLevel::Error);
   BaseNetwork::NetworkActionExt::LogRequest(*registry.Ping, true, text);
   EXPECT_EQ(built, 1);

@@ -1,9 +1,10 @@
+#include "libs/protocol_client/request_signature.h"
+
 #include <gtest/gtest.h>
 
 #include "libs/foundation/custom_date.h"
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
-#include "libs/protocol_client/request_signature.h"
 #include "libs/protocol_client/signature_labels.h"
 #include "libs/protocol_client/tests/test_protocol.h"
 #include "platform/crypto/digest.h"
@@ -37,8 +38,8 @@ TEST(RequestSignatureTest, CanonicalRequestLineByLineWithTrimmedValues) {
   EXPECT_EQ(headers, "content-type:T\nhost:S\nx-pva-date:D\n");
   const std::string request =
       PVA4::CanonicalRequest("Post", "Operations/APost", "", headers, Http::Helpers::Constants::SignedHeaders, "H");
-  EXPECT_EQ(Lines(request), (std::vector<std::string>{"Post", "Operations/APost", "", "content-type:T", "host:S", "x-pva-date:D", "",
-                                                       "Content-Type;host;x-pva-date", "H"}));
+  EXPECT_EQ(Lines(request), (std::vector<std::string>{"Post", "Operations/APost", "", "content-type:T", "host:S", "x-pva-date:D",
+                                                      "", "Content-Type;host;x-pva-date", "H"}));
 }
 
 TEST(RequestSignatureTest, StringToSignAndKeyChain) {
@@ -47,8 +48,8 @@ TEST(RequestSignatureTest, StringToSignAndKeyChain) {
   EXPECT_EQ(PVA4::CreateStringToSign(SignatureLabels::Algorithm, date, SignatureLabels::Region, "1.4.2", "ABC"),
             "ORVS-HMAC-SHA256\n20240131T235959Z\n20240131/orv/1.4.2/orvs_request\nABC");
 
-  using platform::crypto::HmacSha256;
   using platform::crypto::AsBytes;
+  using platform::crypto::HmacSha256;
   auto k = HmacSha256(AsBytes("ORVSkey"), AsBytes("20240131"));
   k = HmacSha256(k, AsBytes("orv"));
   k = HmacSha256(k, AsBytes("svc"));
@@ -65,8 +66,8 @@ class SignedRequestTest : public ::testing::Test {
   Http::Operations::RequestData Build(std::vector<std::string> headers) {
     auto ops = std::make_shared<TestOperations>(std::move(headers));
     Http::Client::BaseHttpOperationClient<Delta, TestSession, CustomHttpOperationResponse> client(
-        std::make_shared<BinaryProtocolSerializer>(), std::make_shared<Http::Client::BaseHttpOperationHandlerBinding<Delta>>(), ops,
-        configuration);
+        std::make_shared<BinaryProtocolSerializer>(), std::make_shared<Http::Client::BaseHttpOperationHandlerBinding<Delta>>(),
+        ops, configuration);
     TestSession session;
     BuyRequest request;
     request.ItemId = 12;
@@ -92,8 +93,9 @@ TEST_F(SignedRequestTest, AddsDateHashAndSignatureAtTheirPlaceInTheWalk) {
   const DateTime signedAt(2024, 2, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc);
   const std::string canonicalHeaders =
       "content-type:application/octet-stream\nhost:https://srv.test/\nx-pva-date:20240201T000000Z\n";
-  EXPECT_EQ(h[2].second, PVA4::GetSignature(signedAt, "Post", "Operations/APost", canonicalHeaders, "Content-Type;host;x-pva-date",
-                                            h[1].second, "ORVS-HMAC-SHA256", "orv", "1.4.2", configuration->Key));
+  EXPECT_EQ(h[2].second,
+            PVA4::GetSignature(signedAt, "Post", "Operations/APost", canonicalHeaders, "Content-Type;host;x-pva-date",
+                               h[1].second, "ORVS-HMAC-SHA256", "orv", "1.4.2", configuration->Key));
   for (const auto& [name, value] : h) EXPECT_EQ(value.find(configuration->Key), std::string::npos) << name;
 }
 

@@ -138,7 +138,9 @@ inline const BinaryProtocolSerializer& Binary() {
 }
 
 template <class T>
-std::vector<uint8_t> Bytes(const T& record) { return Binary().Serialize(record); }
+std::vector<uint8_t> Bytes(const T& record) {
+  return Binary().Serialize(record);
+}
 
 // A response frame: key 1 the response bytes, key 0 the delta bytes.
 inline std::vector<uint8_t> Frame(uint8_t code, int16_t returnCode, std::optional<std::vector<uint8_t>> response,
