@@ -8,6 +8,7 @@
 // Decoding is lazy and lock-free: concurrent first reads may both decode; one
 // result is published whole and the other dropped. Row bytes are an immutable
 // shared buffer, so a row stays readable however long it outlives its store.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
