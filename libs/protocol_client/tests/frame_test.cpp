@@ -27,12 +27,12 @@ TEST(FrameParametersTest, WritesCountThenKeyAndByteListPerEntryInInsertionOrder)
   EXPECT_EQ(back->Parameters, frame.Parameters);
 }
 
-TEST(FrameParametersTest, FirstEntryOfAKeyWinsAndTruncatedListsMakeTheFrameUndecodable) {
+TEST(FrameParametersTest, FirstEntryOfAKeyWinsAndAListRunningPastTheBodyMakesTheFrameUndecodable) {
   // Two entries under key 1: the first stays.
   auto first = Binary().Deserialize<CustomHttpEventData>(Hex("06 01 0B 04 01 02 01 01 01 AA 01 01 01 BB "));
   ASSERT_TRUE(first);
   EXPECT_EQ(*first->GetResponse(), std::vector<uint8_t>{0xAA});
-  // A list that promises more bytes than are left.
+  // A list that runs past the end of the frame.
   EXPECT_FALSE(Binary().Deserialize<CustomHttpEventData>(Hex("06 01 06 04 01 01 01 01 05 AA ")));
 }
 
