@@ -49,20 +49,14 @@ TextMap LocalizedDictionaryDataType::CustomParse(std::string_view text) const {
     // the text) is dropped; what was read so far stays.
     const bool hasText = position + 1 < parts.size() && !(position + 2 == parts.size() && parts[position + 1].empty());
     std::string key = part.substr(0, 2);
-    if (StartsWithCode(part) && hasText && map.find(key) == map.end()) {
-      map.emplace(std::move(key), parts[position + 1]);
+    if (StartsWithCode(part) && hasText && !map.contains(key)) {
+      map.try_emplace(std::move(key), parts[position + 1]);
       position += 2;
     } else {
       ++position;
     }
   }
   return map;
-}
-
-std::string LocalizedDictionaryDataType::ToViewString(const TextMap& data) const {
-  std::string text;
-  for (const auto& [code, value] : data) text += code + ":" + value + "\r\n";
-  return text;
 }
 
 TextMap LocalizedDictionaryDataType::Read(ByteParser::BinaryReader&) const {

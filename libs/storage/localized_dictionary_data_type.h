@@ -7,34 +7,26 @@
 //
 // Its text form is a set of translations, two capital letters and a colon
 // before each text: "EN:Hello DE:Hallo".
-//
-// The general dictionary codec base of the serializer is not available yet;
-// until it is, this codec carries that base's view text itself.
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "libs/serializer/base_data_type.h"
+#include "libs/serializer/dictionary_data_types.h"
 
 namespace Orvendal::BalanceStorage {
 
 // Language code to text: the value type of every localised column.
-using TextMap = std::map<std::string, std::string>;
+using TextMap = Types::Dictionary<std::string, std::string>;
 
-class LocalizedDictionaryDataType final : public ByteParser::DataTypes::BaseDataType<TextMap> {
+class LocalizedDictionaryDataType final : public ByteParser::DataTypes::Generic::DictionaryDataType<TextMap> {
  public:
   static constexpr std::string_view kPlaceholder = "<Localized data>";
 
-  TextMap DefaultObject() const override { return {}; }
   uint8_t Size() const override { return 0; }
   // Reads nothing: the column's value in a decoded row is the placeholder.
   ByteParser::Object ToObject(ByteParser::BinaryReader&) const override { return ByteParser::Object(std::string(kPlaceholder)); }
   void ToByteArray(ByteParser::BinaryWriter&, const ByteParser::Object&) const override {}
   void WriteData(ByteParser::BinaryWriter&, const TextMap&) const override {}
   TextMap CustomParse(std::string_view text) const override;
-  // Each entry as "<code>:<text>" and CR LF, in map order.
-  std::string ToViewString(const TextMap& data) const override;
-  using BaseDataType<TextMap>::ToViewString;
 
   std::string ClassName() const override { return "LocalizedDictionaryDataType"; }
   std::string_view Namespace() const override { return "Orvendal.BalanceStorage"; }

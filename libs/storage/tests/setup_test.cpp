@@ -180,20 +180,23 @@ TEST_F(SetupTest, LanguageIsLocalToTheFlow) {
   // A task started before an Initialize, in a flow without a language, takes
   // the default on its first read and keeps it when the default changes.
   platform::async::FlowContextScope fresh(nullptr);
-  std::promise<void> firstRead, secondRead;
+  std::promise<void> firstRead, firstDone, secondRead;
   std::promise<std::string> seen;
   auto firstGate = firstRead.get_future().share();
   auto secondGate = secondRead.get_future().share();
+  auto firstReadDone = firstDone.get_future();
   auto result = seen.get_future();
   platform::async::ThreadPool::Default().QueueUserWorkItem([&, firstGate, secondGate] {
     firstGate.wait();
     std::string text = Storage::Language();
+    firstDone.set_value();
     secondGate.wait();
     seen.set_value(text + Storage::Language());
   });
   auto later = NewInitializer();
   later->Initialize("DE");
   firstRead.set_value();
+  ASSERT_EQ(firstReadDone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   auto third = NewInitializer();
   third->Initialize("UA");
   secondRead.set_value();
