@@ -75,7 +75,7 @@ class FormatArg {
   FormatArg& operator=(const FormatArg& o);
 
   Kind kind() const { return kind_; }
-  // The argument's text for a format specification ("" for the default form).
+  // The argument's text for a format string ("" for the default form).
   std::string Format(std::string_view spec = {}) const;
 
  private:
