@@ -103,14 +103,14 @@ class Dictionary {
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
-  bool contains(const K& key) const { return index_.contains(key); }
+  bool contains(const K& key) const { return IndexOf(key) != kNone; }
   const V* Find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const size_t at = IndexOf(key);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   V* Find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const size_t at = IndexOf(key);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   const V& at(const K& key) const {
     if (const V* v = Find(key)) return *v;
@@ -123,19 +123,17 @@ class Dictionary {
 
   // Adds the entry unless the key is present; returns the entry and whether it was added.
   std::pair<value_type*, bool> try_emplace(K key, V value) {
-    auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (!added) return {&entries_[it->second], false};
+    if (const size_t at = IndexOf(key); at != kNone) return {&entries_[at], false};
     entries_.emplace_back(std::move(key), std::move(value));
+    if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
+    else if (entries_.size() > kLinear) Reindex();
     return {&entries_.back(), true};
   }
   bool Remove(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const size_t at = it->second;
-    index_.erase(it);
+    const size_t at = IndexOf(key);
+    if (at == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (auto& [k, i] : index_)
-      if (i > at) --i;
+    Reindex();
     return true;
   }
   void clear() {
@@ -147,6 +145,25 @@ class Dictionary {
   bool operator==(const Dictionary& other) const { return entries_ == other.entries_; }
 
  private:
+  // Small dictionaries, the common case on the wire, are searched in place;
+  // larger ones keep a hash index.
+  static constexpr size_t kLinear = 8;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t IndexOf(const K& key) const {
+    if (index_.empty()) {
+      for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return i;
+      return kNone;
+    }
+    auto it = index_.find(key);
+    return it == index_.end() ? kNone : it->second;
+  }
+  void Reindex() {
+    index_.clear();
+    if (entries_.size() <= kLinear) return;
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+  }
+
   std::vector<value_type> entries_;
   std::unordered_map<K, size_t, Hash> index_;
 };

@@ -9,9 +9,17 @@ void LogUnknownType(std::string_view fullName, std::string_view module) {
       fullName, module);
 }
 
+thread_local int NestingGuard::depth_ = 0;
+
+NestingGuard::NestingGuard() {
+  if (depth_ >= kMaxNesting)
+    throw platform::InvalidOperationException("Polymorphic values nest more than " + std::to_string(kMaxNesting) + " deep.");
+  ++depth_;
+}
+
 void ThrowNotPolymorphic(std::string_view typeName) {
   throw platform::InvalidOperationException("Type " + std::string(typeName) +
-                                            " has no wire name: declare it as a record or register it with PolymorphicTypes.");
+                                            " has no wire name: build its record codec first or register it with PolymorphicTypes.");
 }
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple::detail

@@ -26,6 +26,20 @@ namespace Orvendal::ByteParser::DataTypes::Simple {
 namespace detail {
 void LogUnknownType(std::string_view fullName, std::string_view module);
 [[noreturn]] void ThrowNotPolymorphic(std::string_view typeName);
+
+// Polymorphic values are the one way a value can hold a value of its own
+// type, so hostile input could nest them until the stack runs out.
+inline constexpr int kMaxNesting = 64;
+class NestingGuard {
+ public:
+  NestingGuard();
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  static thread_local int depth_;
+};
 }  // namespace detail
 
 // T: Types::AnyObject or std::shared_ptr<X>.
@@ -73,6 +87,7 @@ class ObjectDataType : public BaseDataType<T> {
       detail::LogUnknownType(fullName, module);
       return DefaultObject();
     }
+    const detail::NestingGuard nesting;
     Object value = BaseLibrary::GetValue(*type)->ToObject(reader);
     if constexpr (kAny) {
       return T(std::move(value));
@@ -97,7 +112,11 @@ class ObjectDataType : public BaseDataType<T> {
   static const PolymorphicType& Entry(std::type_index type) {
     if (const PolymorphicType* entry = PolymorphicTypes::Find(type)) return *entry;
     const TypeDescriptor* known = FindType(type);
-    detail::ThrowNotPolymorphic(known ? known->FullName : std::string(type.name()));
+    if (!known) detail::ThrowNotPolymorphic(type.name());
+    // A record joins the set when its codec is built.
+    BaseLibrary::GetValue(*known);
+    if (const PolymorphicType* entry = PolymorphicTypes::Find(type)) return *entry;
+    detail::ThrowNotPolymorphic(known->FullName);
   }
   static void WriteNames(BinaryWriter& writer, const PolymorphicType& type) {
     TypeDataType().WriteData(writer, type.Module);

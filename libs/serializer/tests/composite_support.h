@@ -10,6 +10,13 @@
 
 namespace Orvendal::Testing {
 
+// Equal values; shared values compare what they point to.
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  if constexpr (requires { a.get(); *a; }) return a && b ? *a == *b : a == b;
+  else return a == b;
+}
+
 // Writes `value` with its registry codec, compares the bytes with `hex`, reads
 // them back to an equal value and checks that the read used every byte (an
 // empty text as the very last byte is read as the default, without reading it).
@@ -20,7 +27,7 @@ void ExpectWire(const T& value, const std::string& hex, bool endsWithEmptyText =
   codec->WriteData(writer, value);
   EXPECT_EQ(ToHex(writer.Written()), hex) << codec->ClassName();
   ByteParser::BinaryReader reader(writer.Written());
-  EXPECT_EQ(codec->ReadData(reader), value) << codec->ClassName();
+  EXPECT_TRUE(SameValue(codec->ReadData(reader), value)) << codec->ClassName();
   EXPECT_EQ(reader.Position(), reader.Length() - (endsWithEmptyText ? 1 : 0)) << codec->ClassName();
   EXPECT_EQ(reader.Failures(), 0u) << codec->ClassName();
 }

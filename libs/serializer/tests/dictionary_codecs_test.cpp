@@ -49,6 +49,22 @@ TEST_F(Dictionaries, ReadsTolerantly) {
   EXPECT_EQ(Errors()[0], "DictionaryStrongDataType<Int16,Int32>.ReadData exception: EndOfStreamException: Unable to read beyond the end of the stream.");
 }
 
+TEST_F(Dictionaries, LargeDictionariesKeepOrderAndTheFirstKey) {
+  ShortIntMap map;
+  for (int16_t k = 20; k > 0; --k) EXPECT_TRUE(map.try_emplace(k, k * 10).second);
+  EXPECT_FALSE(map.try_emplace(3, 0).second);
+  EXPECT_EQ(map.at(3), 30);
+  EXPECT_TRUE(map.Remove(20));
+  EXPECT_EQ(map.begin()->first, 19);
+  EXPECT_EQ(map.at(1), 10);
+  EXPECT_FALSE(map.contains(20));
+  ExpectWire(map, [&] {
+    std::string hex = "01 13";
+    for (int16_t k = 19; k > 0; --k) hex += " " + ToHex(DataTypeExt::ToBytes(k)) + " " + ToHex(DataTypeExt::ToBytes(int32_t{k * 10}));
+    return hex;
+  }());
+}
+
 TEST_F(Dictionaries, CountsPastTheReadBudgetFail) {
   EXPECT_EQ(ReadHex<ShortIntMap>("04 FF FF FF 7F 07 00", -1, 1), ShortIntMap{});
   ASSERT_EQ(Errors().size(), 1u);

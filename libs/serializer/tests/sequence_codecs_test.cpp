@@ -10,6 +10,10 @@ namespace Orvendal::Testing {
 inline bool operator==(const ItemValue& a, const ItemValue& b) { return a.Type == b.Type && a.Id == b.Id && a.Value == b.Value; }
 template <class T>
 bool operator==(const MinMaxTuple<T>& a, const MinMaxTuple<T>& b) { return a.MinValue == b.MinValue && a.MaxValue == b.MaxValue; }
+// A type no codec serves.
+struct NoCodec {
+  bool operator==(const NoCodec&) const = default;
+};
 
 namespace {
 using namespace ByteParser;
@@ -95,8 +99,8 @@ TEST_F(Arrays, RegistryCodecs) {
   EXPECT_EQ(BaseLibrary::GetValue<Array<bool>>()->ClassName(), "BooleanArrayDataType");
   EXPECT_EQ(BaseLibrary::GetValue<Array<Named>>()->ClassName(), "GenericArrayDataType<Named>");
   EXPECT_EQ(BaseLibrary::GetValue<Array<Array<uint8_t>>>()->ClassName(), "GenericArrayDataType<Byte[]>");
-  const std::string notDefined = ThrownMessage([] { BaseLibrary::GetValue<Array<Opaque>>(); });
-  EXPECT_NE(notDefined.find("Type=Opaque is not defined."), std::string::npos) << notDefined;
+  const std::string notDefined = ThrownMessage([] { BaseLibrary::GetValue<Array<NoCodec>>(); });
+  EXPECT_NE(notDefined.find("Type=Orvendal::Testing::NoCodec is not defined."), std::string::npos) << notDefined;
 }
 
 class Lists : public SerializerLogTest {};
@@ -191,15 +195,15 @@ TEST_F(Lists, TextForms) {
 }
 
 TEST_F(Lists, ElementWithoutCodecFailsOnlyAtTheFirstElement) {
-  const auto codec = BaseLibrary::GetValue<std::vector<Opaque>>();
-  EXPECT_EQ(codec->ClassName(), "ListStrongDataType<Opaque>");
-  EXPECT_EQ(ToHex(DataTypeExt::ToBytes(std::vector<Opaque>{})), "01 00");
-  EXPECT_EQ(ReadHex<std::vector<Opaque>>("01 00", 2), std::vector<Opaque>{});
-  EXPECT_EQ(codec->ToViewString(std::vector<Opaque>{}), "");
-  EXPECT_EQ(codec->CustomParse(""), std::vector<Opaque>{});
+  const auto codec = BaseLibrary::GetValue<std::vector<NoCodec>>();
+  EXPECT_EQ(codec->ClassName(), "ListStrongDataType<Orvendal::Testing::NoCodec>");
+  EXPECT_EQ(ToHex(DataTypeExt::ToBytes(std::vector<NoCodec>{})), "01 00");
+  EXPECT_EQ(ReadHex<std::vector<NoCodec>>("01 00", 2), std::vector<NoCodec>{});
+  EXPECT_EQ(codec->ToViewString(std::vector<NoCodec>{}), "");
+  EXPECT_EQ(codec->CustomParse(""), std::vector<NoCodec>{});
   for (int attempt = 0; attempt < 2; ++attempt) {
     BinaryWriter writer;
-    EXPECT_NE(ThrownMessage([&] { codec->WriteData(writer, {Opaque{}}); }).find("Type=Opaque is not defined."), std::string::npos);
+    EXPECT_NE(ThrownMessage([&] { codec->WriteData(writer, {NoCodec{}}); }).find("is not defined."), std::string::npos);
   }
 }
 
