@@ -352,14 +352,18 @@ void Register() {
             ->Unit(benchmark::kMicrosecond);
 }
 
-// Keeps each run's time per operation for the ratio table.
+// Keeps each benchmark's time per operation for the ratio table: the median
+// when it is repeated (--benchmark_repetitions), else its one run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        ns_[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e3;  // reported in microseconds
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+        ns_[run.run_name.str()] = run.GetAdjustedRealTime() * 1e3;  // reported in microseconds
+    }
   }
   void PrintRatios() const {
     std::printf("\n%-10s %-7s %14s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",

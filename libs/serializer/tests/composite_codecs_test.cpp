@@ -19,6 +19,10 @@ struct ItemReward : IReward {
   ORV_RECORD_MODULE("Common.Shared")
   ORV_RECORD(ItemReward, "Common.Rewards", (Name, 0, Optional))
 };
+struct BoxReward : IReward {
+  std::shared_ptr<IReward> Inner;
+  ORV_RECORD(BoxReward, "Common.Rewards", (Inner, 0, Optional))
+};
 struct Unrelated {
   int32_t A = 0;
   ORV_RECORD(Unrelated, "Common.Rewards", (A, 0, Required))
@@ -197,6 +201,24 @@ TEST_F(Polymorphic, UnknownAndMismatchedNames) {
   const auto renamed = Hex("09 4F 6C 64 4D 6F 64 75 6C 65 08 4F 6C 64 2E 43 6F 69 6E 02 01 04 09 00 00 00");
   EXPECT_EQ(dynamic_cast<CoinReward&>(*DataTypeExt::ToDataType<std::shared_ptr<IReward>>(renamed)).Amount, 9);
   EXPECT_EQ(DataTypeExt::ToDataType<Types::AnyObject>(Hex("01 02")).HasValue(), false);
+}
+
+TEST_F(Polymorphic, NestingIsBounded) {
+  BaseLibrary::GetValue<CoinReward>();
+  BaseLibrary::GetValue<BoxReward>();
+  std::shared_ptr<IReward> nested = std::make_shared<CoinReward>();
+  for (int i = 0; i < 70; ++i) {
+    auto box = std::make_shared<BoxReward>();
+    box->Inner = nested;
+    nested = box;
+  }
+  ReadStatus status;
+  auto back = DataTypeExt::ToDataType<std::shared_ptr<IReward>>(DataTypeExt::ToBytes(nested), &status);
+  EXPECT_FALSE(status.Ok());
+  int depth = 0;
+  while (auto* box = dynamic_cast<BoxReward*>(back.get())) back = box->Inner, ++depth;
+  EXPECT_LE(depth, 64);
+  EXPECT_NE(Errors().back().find("Polymorphic values nest more than 64 deep."), std::string::npos) << Errors().back();
 }
 
 TEST_F(Polymorphic, ObjectValues) {
