@@ -7,40 +7,8 @@
 #include "shared_model/byte_parser/model_types.h"
 #include "shared_model/byte_parser/nullable_data_types.h"
 #include "shared_model/byte_parser/struct_data_types.h"
-#include "shared_model/enums/shared_enums.h"
-#include "shared_model/protocol/custom_error_code.h"
-#include "shared_model/structs/key_structs.h"
-#include "shared_model/structs/min_max_tuple.h"
 
 namespace Common::Logic::ByteParser {
-
-namespace {
-
-using namespace Common::Base::Types::Enums;
-using namespace Common::Base::Types::Structs;
-
-// The model's base types, so that each resolves by its run-time type id
-// before any record or table names it.
-void RegisterBaseTypes() {
-  RegisterTypes<AchievementType, BoosterTypeEnum, BotDifficultyEnum, ButtonType, CardType, ChestStatusEnum,
-                ChestTypeEnum, ControlsModeEnum, CounterItemType, CurrencyItemType, DailyChallengeBotType,
-                DailyChallengeTutorialSteps, DevicePlatformType, DuelConfigs, DuelStateEnum, DuelType, FishingConfigs,
-                FishState, FishTagEnum, FreeChestOpenType, GenderEnum, ItemRarity, ItemType, LocalizationEnum,
-                LoginProvider, LureProbabilityConfigs, LureStatus, MeasurementSystem, ModifierType,
-                NotificationMessageType, OfferAppearConditionEnum, OfferCategoryEnum, OfferPopupShowTypeEnum,
-                OfferTypeEnum, PersonalItemType, PurchaseTypeEnum, QuestConditionType, QuestTypeEnum,
-                RodParameterType, ShopItemType, TutorialConfigs, TutorialDoneConditionType, TutorialPassingType,
-                TutorialStepsEnum, UserTelegramTaskTypeEnum, Common::Protocol::CustomErrorCode>();
-  RegisterTypes<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace,
-                ChampionshipLeaderboardId, ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex, ChestRewardIndex,
-                ComboIdIndex, DuelFishIndex, DuelLureFishIndex, DuelTypeDuelId, EventIdChapterIndex,
-                FishTensionBehaviourIdBehaviourStep, FreeChestScheduler, ItemIdCount, ItemLevel, ItemTypeItemId,
-                ItemValue, LureStatusLocationId, OfferCondition, RodIdZoneTensionId, ShopItemKey,
-                WellDoneTextIdIndex>();
-  RegisterTypes<MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>>();
-}
-
-}  // namespace
 
 const std::vector<CodecClass>& CustomLibrary::Types() {
   static const std::vector<CodecClass> types{
@@ -85,10 +53,13 @@ void CustomLibrary::Init() {
   // Start-up runs it once on one thread; the flag only makes a repeat a no-op.
   static std::atomic<bool> initialized{false};
   if (initialized.exchange(true)) return;
-  for (const std::string_view group : {"ByteParser.Enums", "ByteParser.Nullable", "ByteParser.Structs", "ByteParser.Arrays"})
+  for (const std::string_view group :
+       {"ByteParser.Enums", "ByteParser.Nullable", "ByteParser.Structs", "ByteParser.Arrays"})
     Add(GetByNamespace(group));
   Add(std::make_shared<const Orvendal::BalanceStorage::LocalizedDictionaryDataType>());
-  RegisterBaseTypes();
+  RegisterSharedEnumTypes();
+  RegisterKeyStructTypes();
+  RegisterKeyStructListTypes();
 }
 
 }  // namespace Common::Logic::ByteParser

@@ -20,7 +20,8 @@ struct CodecClass {
 
   template <class C>
   static CodecClass Of() {
-    return {C::kNamespace, C::kName, [] () -> Orvendal::ByteParser::TypeDescriptor::Codec { return std::make_shared<const C>(); }};
+    return {C::kNamespace, C::kName,
+            []() -> Orvendal::ByteParser::TypeDescriptor::Codec { return std::make_shared<const C>(); }};
   }
 };
 

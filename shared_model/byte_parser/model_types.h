@@ -2,16 +2,15 @@
 // Run-time type ids for the model. The registry can only build a codec for a
 // type whose descriptor was made from compiled code, so the model makes the
 // descriptors of its types up front: RegisterTypes<T...>() makes T's and,
-// through record members, list elements, dictionary keys and values and
-// optional values, every type T is made of. Afterwards FindType(typeid(X))
-// finds each of them and BaseLibrary::GetValue builds or gives its codec.
+// through record members, sequence elements, dictionary keys and values,
+// tuple items and optional values, those of every type T is made of.
+// Afterwards FindType(typeid(X)) finds each of them and
+// BaseLibrary::GetValue builds or gives its codec.
 #include <atomic>
-#include <map>
 #include <memory>
-#include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
-#include <vector>
 
 // The codec classes the creation chain may build must be complete where a
 // descriptor is made.
@@ -25,26 +24,30 @@ void RegisterType();
 namespace detail {
 template <class T>
 struct Parts {
-  static void Register() {}
-};
-template <class X>
-struct Parts<std::optional<X>> {
-  static void Register() { RegisterType<X>(); }
+  static void Register() {
+    if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
+      RegisterType<typename T::key_type>();
+      RegisterType<typename T::mapped_type>();
+    } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+      RegisterType<typename T::value_type>();  // sequences, arrays, optional values
+    }
+  }
 };
 template <class X>
 struct Parts<std::shared_ptr<X>> {
+  static void Register() { RegisterType<std::remove_cv_t<X>>(); }
+};
+template <class... Ts>
+struct Parts<std::tuple<Ts...>> {
+  static void Register() { (RegisterType<Ts>(), ...); }
+};
+template <class X>
+struct Parts<Orvendal::Types::Structs::Range<X>> {
   static void Register() { RegisterType<X>(); }
 };
-template <class X, class A>
-struct Parts<std::vector<X, A>> {
+template <class X>
+struct Parts<Orvendal::Types::Structs::Vector2<X>> {
   static void Register() { RegisterType<X>(); }
-};
-template <class K, class V, class C, class A>
-struct Parts<std::map<K, V, C, A>> {
-  static void Register() {
-    RegisterType<K>();
-    RegisterType<V>();
-  }
 };
 }  // namespace detail
 
@@ -70,5 +73,23 @@ template <class... T>
 void RegisterTypes() {
   (RegisterType<T>(), ...);
 }
+
+template <class... T>
+struct TypeList {};
+template <class... T>
+void RegisterTypes(TypeList<T...>) {
+  RegisterTypes<T...>();
+}
+
+// The model's base types, so that each resolves by run-time type before any
+// record or table names it; CustomLibrary::Init calls them. Each lives in a
+// source of its own, as registering a type compiles its whole codec.
+//
+// Every shared enumeration and the result codes.
+void RegisterSharedEnumTypes();
+// The key structs and range tuples, and lists of them (rewards, the key
+// lists of dynamic tables, the leaderboard columns).
+void RegisterKeyStructTypes();
+void RegisterKeyStructListTypes();
 
 }  // namespace Common::Logic::ByteParser

@@ -70,7 +70,8 @@ namespace engine = platform::engine;
     static constexpr std::string_view kName = #Name;                      \
     std::string ClassName() const override { return #Name; }              \
   };
-ORV_ENGINE_VALUE_CODEC_(ColorDataType, Color, &engine::Color::r, &engine::Color::g, &engine::Color::b, &engine::Color::a)
+ORV_ENGINE_VALUE_CODEC_(ColorDataType, Color, &engine::Color::r, &engine::Color::g, &engine::Color::b,
+                        &engine::Color::a)
 ORV_ENGINE_VALUE_CODEC_(QuaternionDataType, Quaternion, &engine::Quaternion::x, &engine::Quaternion::y,
                         &engine::Quaternion::z, &engine::Quaternion::w)
 ORV_ENGINE_VALUE_CODEC_(Vector2DataType, Vector2, &engine::Vector2::x, &engine::Vector2::y)

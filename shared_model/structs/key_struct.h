@@ -75,7 +75,8 @@ template <class T, class... Values>
 concept MemberValues = sizeof...(Values) == kMembers<T> &&
                        ConvertibleToMembers<T, std::tuple<Values...>>(std::index_sequence_for<Values...>{});
 template <class T, class... Texts>
-concept MemberTexts = sizeof...(Texts) == kMembers<T> && (std::is_constructible_v<std::string_view, const Texts&> && ...);
+concept MemberTexts =
+    sizeof...(Texts) == kMembers<T> && (std::is_constructible_v<std::string_view, const Texts&> && ...);
 
 template <class T, class... Values>
 void Assign(T& self, Values&&... values) {
@@ -102,7 +103,7 @@ size_t Hash(const T& value) {
 template <class M>
 size_t HashOf(const M& m) {
   if constexpr (KeyStruct<M>) return Hash(m);
-  else if constexpr (std::is_enum_v<M>) return std::hash<std::underlying_type_t<M>>{}(static_cast<std::underlying_type_t<M>>(m));
+  else if constexpr (std::is_enum_v<M>) return HashOf(static_cast<std::underlying_type_t<M>>(m));
   else return std::hash<M>{}(m);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_set>
@@ -28,6 +29,24 @@ struct KeyCase {
   std::string text;  // ToString
 };
 
+// The codec the registry gives for S's run-time type. The tests go through
+// it untyped: S's codec is compiled once, where Init registers S.
+template <class S>
+Orvendal::ByteParser::TypeDescriptor::Codec CodecOf() {
+  const Orvendal::ByteParser::TypeDescriptor* type = Orvendal::ByteParser::FindType(typeid(S));
+  if (!type) throw std::runtime_error("not registered");
+  return BaseLibrary::GetValue(*type);
+}
+template <class S>
+std::vector<uint8_t> Encode(const S& value) {
+  return DataTypeExt::ToBytes(Orvendal::ByteParser::Object(value), CodecOf<S>()->GetSourceType());
+}
+template <class S>
+S Taken(const Orvendal::ByteParser::Object& value) {
+  if (const S* s = value.TryGet<S>()) return *s;
+  throw std::runtime_error("not an S");
+}
+
 // value -> bytes -> value, value -> text, and back from text: through the
 // text constructor where the struct has one, and through the struct codec's
 // text parser (the balance data's text keys) always. Changing any one member
@@ -35,14 +54,14 @@ struct KeyCase {
 template <class S>
 void CheckCases(std::initializer_list<KeyCase<S>> cases) {
   CustomLibrary::Init();
-  const auto codec = BaseLibrary::GetValue<S>();
+  const auto codec = CodecOf<S>();
   for (const KeyCase<S>& c : cases) {
     SCOPED_TRACE(std::string(Orvendal::ByteParser::RecordOf<S>().Name) + " " + c.text);
-    const std::vector<uint8_t> bytes = DataTypeExt::ToBytes(c.value);
+    const std::vector<uint8_t> bytes = Encode(c.value);
     EXPECT_EQ(ArrayExt::Hex(bytes), c.hex);
-    EXPECT_TRUE(DataTypeExt::ToDataType<S>(bytes) == c.value);
+    EXPECT_TRUE(Taken<S>(DataTypeExt::ToDataType(bytes, codec->GetSourceType())) == c.value);
     EXPECT_EQ(c.value.ToString(), c.text);
-    EXPECT_TRUE(codec->CustomParse(codec->ToViewString(c.value)) == c.value);
+    EXPECT_TRUE(Taken<S>(codec->Parse(codec->ToViewString(Orvendal::ByteParser::Object(c.value)))) == c.value);
     if constexpr (std::is_constructible_v<S, std::string_view>) {
       EXPECT_TRUE(S(c.text) == c.value);
     }
@@ -53,8 +72,10 @@ void CheckCases(std::initializer_list<KeyCase<S>> cases) {
     Common::Base::Types::Structs::KeyStructs::ForEachMember<S>([&](auto i) {
       S changed = c.value;
       auto& member = changed.*Orvendal::ByteParser::MemberOf<S, decltype(i)::value>().Ptr;
-      if constexpr (KeyStruct<std::remove_cvref_t<decltype(member)>>) member.Id = static_cast<decltype(member.Id)>(member.Id + 1);
-      else member = static_cast<std::remove_cvref_t<decltype(member)>>(static_cast<int64_t>(member) + 1);
+      if constexpr (KeyStruct<std::remove_cvref_t<decltype(member)>>)
+        member.Id = static_cast<decltype(member.Id)>(member.Id + 1);
+      else
+        member = static_cast<std::remove_cvref_t<decltype(member)>>(static_cast<int64_t>(member) + 1);
       EXPECT_FALSE(changed == c.value) << "member " << i;
     });
   }
@@ -80,8 +101,8 @@ TEST(KeyStructs, EachEncodesPrintsAndParsesBack) {
   CheckCases<FreeChestScheduler>({{{6, 2}, "0602", "6,2"}});
   CheckCases<ItemIdCount>({{{5, -10}, "0500F6FFFFFF", "5,-10"}});
   CheckCases<ItemLevel>({{{3, 10}, "03000A", "3,10"}});
-  CheckCases<ItemTypeItemId>({{{ItemType::Rod, 5}, "020500", "Rod,5"},
-                              {{static_cast<ItemType>(99), 5}, "630500", "99,5"}});
+  CheckCases<ItemTypeItemId>(
+      {{{ItemType::Rod, 5}, "020500", "Rod,5"}, {{static_cast<ItemType>(99), 5}, "630500", "99,5"}});
   CheckCases<ItemValue>({{{ItemType::Currency, 2, 100}, "01020064000000", "Currency,2,100"},
                          {{ItemType::Boosters, -3, -1}, "0AFDFFFFFFFFFF", "Boosters,-3,-1"}});
   CheckCases<LureStatusLocationId>({{{LureStatus::Locked, 260}, "030401", "Locked,260"}});
@@ -91,25 +112,38 @@ TEST(KeyStructs, EachEncodesPrintsAndParsesBack) {
   CheckCases<WellDoneTextIdIndex>({{{4, 0}, "040000", "4,0"}});
 }
 
-TEST(KeyStructs, EveryStructResolvesByRunTimeType) {
+template <class... S>
+std::vector<std::pair<std::type_index, std::type_index>> WithLists() {
+  return {{typeid(S), typeid(std::vector<S>)}...};
+}
+
+TEST(KeyStructs, EveryStructAndItsListResolvesByRunTimeType) {
   CustomLibrary::Init();
-  const std::vector<std::type_index> types{
-      typeid(BotPointsHour), typeid(ChampionshipBotStorageId), typeid(ChampionshipEventId),
-      typeid(ChampionshipIdPlace), typeid(ChampionshipLeaderboardId), typeid(ChampionshipLeaderboardIdBotId),
-      typeid(ChapterIndexQuestIndex), typeid(ChestRewardIndex), typeid(ComboIdIndex), typeid(DuelFishIndex),
-      typeid(DuelLureFishIndex), typeid(DuelTypeDuelId), typeid(EventIdChapterIndex),
-      typeid(FishTensionBehaviourIdBehaviourStep), typeid(FreeChestScheduler), typeid(ItemIdCount), typeid(ItemLevel),
-      typeid(ItemTypeItemId), typeid(ItemValue), typeid(LureStatusLocationId), typeid(OfferCondition),
-      typeid(RodIdZoneTensionId), typeid(ShopItemKey), typeid(WellDoneTextIdIndex)};
+  const auto types = WithLists<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace,
+                               ChampionshipLeaderboardId, ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex,
+                               ChestRewardIndex, ComboIdIndex, DuelFishIndex, DuelLureFishIndex, DuelTypeDuelId,
+                               EventIdChapterIndex, FishTensionBehaviourIdBehaviourStep, FreeChestScheduler,
+                               ItemIdCount, ItemLevel, ItemTypeItemId, ItemValue, LureStatusLocationId, OfferCondition,
+                               RodIdZoneTensionId, ShopItemKey, WellDoneTextIdIndex>();
   ASSERT_EQ(types.size(), 24u);
-  for (const std::type_index& type : types) {
+  for (const auto& [type, listType] : types) {
     const Orvendal::ByteParser::TypeDescriptor* descriptor = Orvendal::ByteParser::FindType(type);
     ASSERT_NE(descriptor, nullptr) << type.name();
     const auto codec = BaseLibrary::GetValue(*descriptor);
     EXPECT_EQ(&codec->GetSourceType(), descriptor);
     EXPECT_EQ(codec->ClassName(), "IBaseDTOValueDataType<" + descriptor->ShortName + ">");
     EXPECT_EQ(descriptor->FullName, "Common.Base.Types.Structs." + descriptor->ShortName);
+
+    const Orvendal::ByteParser::TypeDescriptor* list = Orvendal::ByteParser::FindType(listType);
+    ASSERT_NE(list, nullptr) << descriptor->ShortName;
+    EXPECT_EQ(&BaseLibrary::GetValue(*list)->GetSourceType(), list);
   }
+
+  // A list is its width-tagged count and the elements back to back.
+  const std::vector<ItemValue> rewards{{ItemType::Rod, 5, 1}, {ItemType::Currency, 1, 250}};
+  EXPECT_EQ(ArrayExt::Hex(Encode(rewards)),
+            "010202050001000000"
+            "010100FA000000");
 }
 
 // A strict enumeration part is EnumExt.ParseToEnum; number parts are decimal
@@ -186,7 +220,7 @@ TEST(KeyStructs, ItemValueHelpersAndEquality) {
 
 TEST(KeyStructs, RowKeyBytesFollowTheTableId) {
   CustomLibrary::Init();
-  const std::vector<uint8_t> bytes = DataTypeExt::ToBytes(ItemTypeItemId(ItemType::Rod, 5));
+  const std::vector<uint8_t> bytes = Encode(ItemTypeItemId(ItemType::Rod, 5));
   const Orvendal::BalanceStorage::StorageKey<> key(2, bytes);
   EXPECT_EQ(key.Key(), 0x50202);
 }

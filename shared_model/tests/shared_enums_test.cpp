@@ -50,7 +50,8 @@ void SweepCodec(const TypeDescriptor& type) {
     ASSERT_NE(parsed.TryGet<E>(), nullptr);
     EXPECT_EQ(*parsed.TryGet<E>(), value);
   };
-  for (const auto& member : Orvendal::EnumInfo<E>().Members) check(member.Value, std::string(*Orvendal::EnumName(member.Value)));
+  for (const auto& member : Orvendal::EnumInfo<E>().Members)
+    check(member.Value, std::string(*Orvendal::EnumName(member.Value)));
   U unused = 0;
   while (Orvendal::EnumName(static_cast<E>(unused))) ++unused;
   check(static_cast<E>(unused), std::to_string(static_cast<int64_t>(unused)));

@@ -1,0 +1,20 @@
+#include "shared_model/byte_parser/model_types.h"
+#include "shared_model/enums/shared_enums.h"
+#include "shared_model/protocol/custom_error_code.h"
+
+namespace Common::Logic::ByteParser {
+
+void RegisterSharedEnumTypes() {
+  using namespace Common::Base::Types::Enums;
+  RegisterTypes<AchievementType, BoosterTypeEnum, BotDifficultyEnum, ButtonType, CardType, ChestStatusEnum,
+                ChestTypeEnum, ControlsModeEnum, CounterItemType, CurrencyItemType, DailyChallengeBotType,
+                DailyChallengeTutorialSteps, DevicePlatformType, DuelConfigs, DuelStateEnum, DuelType, FishingConfigs,
+                FishState, FishTagEnum, FreeChestOpenType, GenderEnum, ItemRarity, ItemType, LocalizationEnum,
+                LoginProvider, LureProbabilityConfigs, LureStatus, MeasurementSystem, ModifierType,
+                NotificationMessageType, OfferAppearConditionEnum, OfferCategoryEnum, OfferPopupShowTypeEnum,
+                OfferTypeEnum, PersonalItemType, PurchaseTypeEnum, QuestConditionType, QuestTypeEnum,
+                RodParameterType, ShopItemType, TutorialConfigs, TutorialDoneConditionType, TutorialPassingType,
+                TutorialStepsEnum, UserTelegramTaskTypeEnum, Common::Protocol::CustomErrorCode>();
+}
+
+}  // namespace Common::Logic::ByteParser
