@@ -26,6 +26,11 @@ std::string BytesText(const RowBytes& bytes) {
   return text;
 }
 
+const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
+  const auto* binder = dynamic_cast<const DataTypesToBytesBinder*>(&item);
+  return binder ? &binder->StorageType() : nullptr;
+}
+
 }  // namespace
 
 // ---- item cache ----
@@ -115,14 +120,36 @@ std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo
   return detail::CastItem<IGridStorageItem>(Get(key, t, storageVersion, storageItemVersion));
 }
 
+bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const {
+  const StorageTypeInfo* held = ClassOf(*cached);
+  if (held == &t) return false;
+  if (log_ && log_->IsEnabled(LogLevel::Error))
+    log_->Error("Storage key {0} holds a {1}, not a {2}: a default {2} is returned and the cached item stays.",
+                key.ToStringFull(), held ? held->Name : std::string("?"), t.Name);
+  return true;
+}
+
+StorageItemPtr StorageInstance::UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version) {
+  StorageItemPtr item = CreateItem(t);
+  item->Init(key, version, weak_from_this(), log_);
+  return item;
+}
+
+// A row key whose key bytes are all zero has its table's 64-bit key, and one
+// key holds one item: an item of another class under the key is neither
+// handed out as this class nor replaced.
 StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion,
                                     std::optional<int32_t> storageItemVersion) {
   CheckType(t);
   StorageItemPtr item;
-  if (instanceCache_->TryGetInstance(*key, storageVersion, item)) return item;
+  if (instanceCache_->TryGetInstance(*key, storageVersion, item))
+    return IsForeign(*key, item, t) ? UncachedDefault(key, t, storageVersion) : item;
   int32_t version = storageItemVersion.value_or(0);
   if (version == 0) version = persistence_->GetVersion(*key, storageVersion);
-  if (instanceCache_->TryGetInstance(*key, version, item)) return instanceCache_->Add(*key, storageVersion, item);
+  if (instanceCache_->TryGetInstance(*key, version, item)) {
+    if (IsForeign(*key, item, t)) return UncachedDefault(key, t, storageVersion);
+    return instanceCache_->Add(*key, storageVersion, item);
+  }
 
   DebugInstantiate(*key, version, storageVersion);
   item = CreateItem(t);
@@ -144,8 +171,9 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
 }
 
 StorageItemPtr StorageInstance::GetDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion) {
-  StorageItemPtr item = CreateItem(t);
-  item->Init(key, storageVersion, weak_from_this(), log_);
+  StorageItemPtr item = UncachedDefault(key, t, storageVersion);
+  StorageItemPtr cached;
+  if (instanceCache_->TryGetInstance(*key, storageVersion, cached) && IsForeign(*key, cached, t)) return item;
   return instanceCache_->Add(*key, storageVersion, item);
 }
 
@@ -174,6 +202,8 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     const int32_t* version = versionOf(*key);
     StorageItemPtr item;
     if (!version || !instanceCache_->TryGetInstance(*key, *version, item)) continue;
+    // The stored bytes under a foreign item's key are that item's, not a row.
+    if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
     result.emplace_back(key, std::move(item));
     versionTaken[versionAt[key->Key()]] = true;
     found.insert(key->Key());

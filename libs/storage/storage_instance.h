@@ -37,6 +37,8 @@ class StorageInstance final : public IStorageItemInstance, public std::enable_sh
 
   static bool CheckType(const StorageTypeInfo& t);
   void DebugInstantiate(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion) const;
+  bool IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const;
+  StorageItemPtr UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version);
   void Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion, const StorageItemPtr& item);
 
   const std::shared_ptr<IStoragePersistence> persistence_;

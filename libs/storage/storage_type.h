@@ -64,6 +64,8 @@ class StorageTypeInfo {
   bool IsGridStorageItem = false;
   bool IsGridRowStorageItem = false;
   const StorageTypeInfo* Base = nullptr;  // the declared base class, null at the root
+  bool IsTemplateInstance = false;        // an instance of a class template with type arguments
+  const StorageTypeInfo* RowTypeArgument = nullptr;  // its first type argument that is a row type
   Factory Create = nullptr;               // a new, uninitialised object; null when abstract
   std::span<const ColumnDecl> OwnColumns;
 
@@ -78,8 +80,31 @@ class StorageTypeInfo {
 template <class T>
 concept DeclaredStorageClass = requires { typename T::OrvStorageSelf; } && std::is_same_v<typename T::OrvStorageSelf, T>;
 
+template <class T>
+const StorageTypeInfo& StorageTypeOf();
+
 namespace detail {
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
+
+template <class T>
+struct TemplateArguments {
+  static constexpr bool IsInstance = false;
+  static const StorageTypeInfo* FirstRowType() { return nullptr; }
+};
+template <template <class...> class C, class... A>
+struct TemplateArguments<C<A...>> {
+  static constexpr bool IsInstance = sizeof...(A) > 0;
+  static const StorageTypeInfo* FirstRowType() {
+    const StorageTypeInfo* found = nullptr;
+    ((found = found ? found : RowTypeOrNull<A>()), ...);
+    return found;
+  }
+  template <class U>
+  static const StorageTypeInfo* RowTypeOrNull() {
+    if constexpr (std::is_base_of_v<IGridRowStorageItem, U>) return &StorageTypeOf<U>();
+    else return nullptr;
+  }
+};
 // A C++ type name without its namespaces: "a::b::C<d::E>" gives "C<d::E>".
 std::string WithoutNamespace(const std::string& name);
 }  // namespace detail
@@ -89,9 +114,12 @@ template <class T>
 const StorageTypeInfo& StorageTypeOf() {
   static const StorageTypeInfo& info = [] () -> const StorageTypeInfo& {
     auto info = std::make_unique<StorageTypeInfo>();
-    info->IsBaseStorageItem = std::is_base_of_v<IBaseStorageItem, T>;
-    info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T>;
-    info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T>;
+    // A marker does not count as implementing itself.
+    info->IsBaseStorageItem = std::is_base_of_v<IBaseStorageItem, T> && !std::is_same_v<IBaseStorageItem, T>;
+    info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T> && !std::is_same_v<IGridStorageItem, T>;
+    info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T> && !std::is_same_v<IGridRowStorageItem, T>;
+    info->IsTemplateInstance = detail::TemplateArguments<T>::IsInstance;
+    info->RowTypeArgument = detail::TemplateArguments<T>::FirstRowType();
     if constexpr (DeclaredStorageClass<T>) {
       info->Name = std::string(T::OrvStorageName);
       info->FullName = std::string(T::OrvStorageFullName);
@@ -111,6 +139,16 @@ const StorageTypeInfo& StorageTypeOf() {
 
 // Every storage descriptor made so far, in the order they were made.
 std::vector<const StorageTypeInfo*> KnownStorageTypes();
+
+// Enters a class in the registry when the program starts, so that walks of
+// KnownStorageTypes (the table type mapping) see it before its first use.
+// Each translation unit that sees the line registers the class; registering
+// twice is harmless, since a class's descriptor is made once.
+#define ORV_STORAGE_REGISTER(Type) ORV_STORAGE_REGISTER_(Type, __COUNTER__)
+#define ORV_STORAGE_REGISTER_(Type, n) ORV_STORAGE_REGISTER_NAMED_(Type, n)
+#define ORV_STORAGE_REGISTER_NAMED_(Type, n)                                                                \
+  [[maybe_unused]] static const ::Orvendal::BalanceStorage::StorageTypeInfo& orvStorageRegistered_##n = \
+      ::Orvendal::BalanceStorage::StorageTypeOf<Type>();
 
 }  // namespace Orvendal::BalanceStorage
 

@@ -1,0 +1,140 @@
+#pragma once
+// Dynamic-key tables: the table's own record is one column, the list of its
+// inner keys, and every listed key has its row under the row key built from
+// it. Byte and 16-bit keys are stored as an array (16-bit count), composite
+// keys as a list (width-tagged count) of key structs.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "libs/serializer/collection_types.h"
+#include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/dto_data_types.h"
+#include "libs/serializer/text_parse.h"
+#include "libs/storage/grid_storage_item.h"
+#include "libs/storage/static_gsi.h"
+
+namespace Orvendal::BalanceStorage {
+
+template <class T, class TR>
+class BaseDynamicGSI : public GridStorageItem<T, TR> {
+  using GridBase = GridStorageItem<T, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(BaseDynamicGSI, "Orvendal.BalanceStorage", GridBase)
+
+ protected:
+  BaseDynamicGSI() = default;
+};
+
+template <class T, class TR>
+class DynamicGSI : public BaseDynamicGSI<T, TR> {
+  using DynamicBase = BaseDynamicGSI<T, TR>;
+  using KeyArray = Types::Array<T>;
+  // The column's generated accessor copies; DynamicInnerKeys reads it in place.
+  ORV_STORAGE_ABSTRACT_CLASS(DynamicGSI, "Orvendal.BalanceStorage", DynamicBase,
+                             (StoredInnerKeys, 0, "Dynamic inner keys", KeyArray))
+
+  // A repeated key counts once per occurrence.
+  int32_t Count() const final { return static_cast<int32_t>(DynamicInnerKeys().size()); }
+
+ protected:
+  DynamicGSI() = default;
+
+  // The decoded key list; decoded once with the table's columns.
+  const KeyArray& DynamicInnerKeys() const {
+    const auto* keys = this->GetObject(0).template TryGet<KeyArray>();
+    return keys ? *keys : Empty();
+  }
+  std::vector<T> InnerKeys() const final { return {DynamicInnerKeys().begin(), DynamicInnerKeys().end()}; }
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
+    return {ByteParser::Object(KeyArray(keys.begin(), keys.end()))};
+  }
+
+ private:
+  static const KeyArray& Empty() {
+    static const KeyArray empty;
+    return empty;
+  }
+};
+
+template <class TR>
+class ByteDynamicGSI : public DynamicGSI<uint8_t, TR> {
+  using DynamicBase = DynamicGSI<uint8_t, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(ByteDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
+
+  std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  uint8_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<uint8_t>(innerKey); }
+
+ protected:
+  ByteDynamicGSI() = default;
+};
+
+template <class TR>
+class ShortDynamicGSI : public DynamicGSI<int16_t, TR> {
+  using DynamicBase = DynamicGSI<int16_t, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(ShortDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
+
+  std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  int16_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<int16_t>(innerKey); }
+
+ protected:
+  ShortDynamicGSI() = default;
+};
+
+template <class T, class TR>
+class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
+  using DynamicBase = BaseDynamicGSI<T, TR>;
+  using KeyList = std::vector<T>;
+  ORV_STORAGE_ABSTRACT_CLASS(MultiKeyDynamicGSI, "Orvendal.BalanceStorage", DynamicBase,
+                             (StoredInnerKeys, 0, "Dynamic inner keys", KeyList))
+
+  int32_t Count() const override { return static_cast<int32_t>(DynamicInnerKeys().size()); }
+  std::vector<uint8_t> Parse(const T& innerKey) const override {
+    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
+  }
+  // The key codec's own text form; "-" is not the default key here.
+  T Parse(std::string_view innerKey) const override { return BaseDataType->CustomParse(innerKey); }
+
+ protected:
+  MultiKeyDynamicGSI() : BaseDataType(ByteParser::BaseLibrary::GetValue<T>()) {}
+
+  const KeyList& DynamicInnerKeys() const {
+    const auto* keys = this->GetObject(0).template TryGet<KeyList>();
+    return keys ? *keys : Empty();
+  }
+  std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
+    return {ByteParser::Object(KeyList(keys))};
+  }
+
+  const ByteParser::BaseLibrary::TypedCodec<T> BaseDataType;
+
+ private:
+  static const KeyList& Empty() {
+    static const KeyList empty;
+    return empty;
+  }
+};
+
+// Composite keys that are struct records; their member count is carried by
+// the table key and every row key.
+template <class TDTO, class TR>
+class DtoDynamicGSI : public MultiKeyDynamicGSI<TDTO, TR> {
+  using MultiBase = MultiKeyDynamicGSI<TDTO, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(DtoDynamicGSI, "Orvendal.BalanceStorage", MultiBase)
+
+  uint8_t InnerGridPrimaryKeyLength() const final { return innerGridPrimaryKeyLength_; }
+
+ protected:
+  // Throws InvalidOperationException when the key's codec is no struct-record codec.
+  DtoDynamicGSI() : innerGridPrimaryKeyLength_(MemberCount(*this->BaseDataType)) {}
+
+ private:
+  static uint8_t MemberCount(const ByteParser::DataTypes::BaseDataType<>& codec) {
+    const auto* dto = dynamic_cast<const ByteParser::DataTypes::Generic::DTO::IBaseDTODataType<>*>(&codec);
+    if (!dto) throw platform::InvalidOperationException("The key codec " + codec.ToString() + " is no record codec.");
+    return dto->PropertiesCount();
+  }
+  const uint8_t innerGridPrimaryKeyLength_;
+};
+
+}  // namespace Orvendal::BalanceStorage

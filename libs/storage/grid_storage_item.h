@@ -1,0 +1,281 @@
+#pragma once
+// Typed balance tables. `GridStorageItem<>` is what every table is to the
+// engine: a storage item with a one-byte table id and a table key made from
+// it. `GridStorageItem<TKey, TRow>` adds the rows: the inner keys the key
+// variant declares, the row key of each inner key (table id, then the
+// variant's key bytes), single rows on demand and all rows in one request.
+//
+// Tables are shared between the main thread and the preload workers. Each
+// lazily built cache is tested without a lock, built under its own lock after
+// a second test and published whole; nothing is modified after publication.
+// Lock order, outer to inner: values, inner keys, keys, row-key map.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "libs/serializer/value_text.h"
+#include "libs/storage/base_storage_item.h"
+#include "libs/storage/storage_item_instance.h"
+
+namespace Orvendal::BalanceStorage {
+
+// A set that enumerates in insertion order; a repeated element keeps its first place.
+template <class T>
+class InsertionOrderedSet {
+ public:
+  bool Add(const T& item) {
+    if (!index_.insert(item).second) return false;
+    items_.push_back(item);
+    return true;
+  }
+  bool Contains(const T& item) const { return index_.count(item) != 0; }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  const T& operator[](size_t i) const { return items_[i]; }
+
+ private:
+  std::vector<T> items_;
+  std::unordered_set<T> index_;
+};
+
+// A map that enumerates in insertion order; the first entry of a key stays.
+template <class K, class V>
+class InsertionOrderedMap {
+ public:
+  bool Add(K key, V value) {
+    if (!index_.try_emplace(key, entries_.size()).second) return false;
+    entries_.emplace_back(std::move(key), std::move(value));
+    return true;
+  }
+  const V* Find(const K& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  bool Contains(const K& key) const { return index_.count(key) != 0; }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+  const std::pair<K, V>& operator[](size_t i) const { return entries_[i]; }
+
+ private:
+  std::vector<std::pair<K, V>> entries_;
+  std::unordered_map<K, size_t> index_;
+};
+
+// A value built once under its owner's lock and then read without one.
+template <class T>
+class PublishedOnce {
+ public:
+  const T* Get() const { return published_.load(std::memory_order_acquire); }
+  // Only under the owner's lock, and only while Get() is null.
+  const T& Publish(std::unique_ptr<const T> value) {
+    owner_ = std::move(value);
+    published_.store(owner_.get(), std::memory_order_release);
+    return *owner_;
+  }
+
+ private:
+  std::atomic<const T*> published_{nullptr};
+  std::unique_ptr<const T> owner_;
+};
+
+template <class TKey = void, class TRow = void>
+class GridStorageItem;
+
+template <>
+class GridStorageItem<void, void> : public BaseStorageItem, public IGridStorageItem {
+  ORV_STORAGE_ABSTRACT_CLASS(GridStorageItem, "Orvendal.BalanceStorage", BaseStorageItem)
+
+  // The table key; answered from the class alone, so it works on a table the
+  // storage never initialised.
+  std::shared_ptr<const IGridStorageKey> GridSK() const final;
+  virtual uint8_t GridKey() const = 0;
+  virtual int32_t Count() const = 0;
+  virtual const StorageTypeInfo& ValueType() const = 0;
+  // Carried by the table key and every row key; no part of the key bytes.
+  virtual uint8_t InnerGridPrimaryKeyLength() const = 0;
+
+  // For writers of store data. The row keys of key texts, in order, built as
+  // the reader builds them; and the bytes of the table's own record that make
+  // exactly those keys the table's keys (throws a message when no record of
+  // this table can: a count its type cannot hold, an enum not fully covered).
+  virtual std::vector<StorageKeyPtr> RowKeysOf(std::span<const std::string> keyTexts) const = 0;
+  virtual std::vector<uint8_t> OwnRecordOf(std::span<const std::string> keyTexts) const = 0;
+
+ protected:
+  GridStorageItem() = default;
+  // Error lines name the table by its class's simple name.
+  template <class... A>
+  void LogError(std::string_view format, const A&... args) const {
+    if (Log() && Log()->IsEnabled(Logger::LogLevel::Error)) Log()->Error(format, StorageType().Name, args...);
+  }
+
+ private:
+  mutable std::atomic<std::shared_ptr<const IGridStorageKey>> gridSK_;
+};
+
+template <class TKey, class TRow>
+class GridStorageItem : public GridStorageItem<> {
+  ORV_STORAGE_ABSTRACT_CLASS(GridStorageItem, "Orvendal.BalanceStorage", GridStorageItem<>)
+
+  using KeySetType = InsertionOrderedSet<TKey>;
+  using ValuesType = InsertionOrderedMap<TKey, std::shared_ptr<TRow>>;
+  using RowKey = GridRowStorageKey<TKey>;
+  using RowKeyPtr = std::shared_ptr<const RowKey>;
+
+  int32_t Count() const override { return static_cast<int32_t>(Keys().size()); }
+  const StorageTypeInfo& ValueType() const final { return StorageTypeOf<TRow>(); }
+  uint8_t InnerGridPrimaryKeyLength() const override { return 1; }
+
+  const KeySetType& Keys() const {
+    if (const KeySetType* keys = keys_.Get()) return *keys;
+    std::lock_guard lock(lockObjForKeys_);
+    if (const KeySetType* keys = keys_.Get()) return *keys;
+    auto keys = std::make_unique<KeySetType>();
+    for (const TKey& key : InnerKeys()) keys->Add(key);
+    return keys_.Publish(std::move(keys));
+  }
+
+  const ValuesType& Values() const {
+    InitValues();
+    return *values_.Get();
+  }
+
+  bool ContainsInnerKey(const TKey& innerKey) const { return Keys().Contains(innerKey); }
+
+  // Never fails for a missing key: an Error line and a new default row.
+  std::shared_ptr<TRow> Get(const TKey& key) const {
+    if (ContainsInnerKey(key)) {
+      if (const ValuesType* values = values_.Get()) {
+        if (const auto* row = values->Find(key)) return *row;
+        LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
+      }
+      return GetRow(GetInnerStorageKey(key));
+    }
+    LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
+    return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
+  }
+
+  bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const {
+    value = nullptr;
+    if (!ContainsInnerKey(key)) return false;
+    if (const ValuesType* values = values_.Get()) {
+      const auto* row = values->Find(key);
+      if (!row) return false;
+      value = *row;
+      return true;
+    }
+    value = GetRow(GetInnerStorageKey(key));
+    return true;
+  }
+
+  void PreLoad() override {
+    GridStorageItem<>::PreLoad();
+    InitValues();
+    for (const auto& [key, row] : *values_.Get()) row->PreLoad();
+  }
+
+  // Made once per inner key and kept, also for keys the table does not contain.
+  RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const {
+    {
+      std::shared_lock lock(innerStorageKeyCacheMutex_);
+      if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
+    }
+    RowKeyPtr built = CreateGridStorageKey(innerKey);
+    std::unique_lock lock(innerStorageKeyCacheMutex_);
+    // A key built meanwhile by another thread is equal; the first one stays.
+    return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
+  }
+
+  // The row keys of all inner keys, in the order of Keys, one per 64-bit key.
+  const std::vector<RowKeyPtr>& InnerSKeys() const {
+    InitInnerKeys();
+    return *innerSKeys_.Get();
+  }
+
+  std::vector<StorageKeyPtr> RowKeysOf(std::span<const std::string> keyTexts) const override {
+    std::vector<StorageKeyPtr> keys;
+    keys.reserve(keyTexts.size());
+    for (const std::string& text : keyTexts) keys.push_back(GetInnerStorageKey(Parse(std::string_view(text))));
+    return keys;
+  }
+  std::vector<uint8_t> OwnRecordOf(std::span<const std::string> keyTexts) const override {
+    std::vector<TKey> keys;
+    keys.reserve(keyTexts.size());
+    for (const std::string& text : keyTexts) keys.push_back(Parse(std::string_view(text)));
+    return ByteParser::Methods::ToByteArray(BaseDataTypes(), OwnRecordValues(keys));
+  }
+
+  // The key bytes that follow the table id in a row key.
+  virtual std::vector<uint8_t> Parse(const TKey& innerKey) const = 0;
+  // An inner key from its text; throws when the text is no key of this table.
+  virtual TKey Parse(std::string_view innerKey) const = 0;
+
+ protected:
+  GridStorageItem() = default;
+
+  // The keys the table declares, in order; asked while Keys is first built.
+  virtual std::vector<TKey> InnerKeys() const = 0;
+  // The values of the table's own columns that declare exactly `keys`.
+  virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
+
+ private:
+  void InitValues() const {
+    if (values_.Get()) return;
+    std::lock_guard lock(lockObjForValues_);
+    if (values_.Get()) return;
+    KeySet keys(InnerSKeys().begin(), InnerSKeys().end());
+    auto rows = StorageItemInstance()->template GetAllInner<TKey, TRow>(keys, Version());
+    auto values = std::make_unique<ValuesType>();
+    for (auto& [key, row] : rows) values->Add(std::move(key), std::move(row));
+    values_.Publish(std::move(values));
+  }
+
+  void InitInnerKeys() const {
+    if (innerSKeys_.Get()) return;
+    std::lock_guard lock(lockObjForInnerKeys_);
+    if (innerSKeys_.Get()) return;
+    auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
+    std::unordered_set<int64_t> seen;
+    // Key() throws for a row key over eight bytes: the set stays unbuilt.
+    for (const TKey& key : Keys()) {
+      RowKeyPtr rowKey = GetInnerStorageKey(key);
+      if (seen.insert(rowKey->Key()).second) rowKeys->push_back(std::move(rowKey));
+    }
+    innerSKeys_.Publish(std::move(rowKeys));
+  }
+
+  RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
+    const uint8_t length = InnerGridPrimaryKeyLength();
+    const uint8_t gridKey = GridKey();
+    const std::vector<uint8_t> bytes = Parse(innerKey);
+    return std::make_shared<const RowKey>(length, innerKey, gridKey, bytes);
+  }
+
+  std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
+    return StorageItemInstance()->template Get<TRow>(key, Version());
+  }
+
+  mutable std::mutex lockObjForKeys_;
+  mutable PublishedOnce<KeySetType> keys_;
+  mutable std::mutex lockObjForInnerKeys_;
+  mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
+  mutable std::mutex lockObjForValues_;
+  mutable PublishedOnce<ValuesType> values_;
+  mutable std::shared_mutex innerStorageKeyCacheMutex_;
+  mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
+};
+
+}  // namespace Orvendal::BalanceStorage

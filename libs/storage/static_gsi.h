@@ -1,0 +1,173 @@
+#pragma once
+// Static-key tables: the inner keys follow from a rule instead of a stored
+// list. Key-range tables store only their row count n (column 0 of their own
+// record) and have the keys 1..n; enumeration tables have one row per
+// declared member less the ones they exclude, and store nothing for the keys.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "libs/foundation/enum_ext.h"
+#include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/text_parse.h"
+#include "libs/storage/grid_storage_item.h"
+
+namespace Orvendal::BalanceStorage {
+
+namespace detail {
+// The key bytes of byte and 16-bit keys, as their codecs write them.
+inline std::vector<uint8_t> KeyBytesOf(uint8_t key) { return {key}; }
+inline std::vector<uint8_t> KeyBytesOf(int16_t key) {
+  const auto bits = static_cast<uint16_t>(key);
+  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+}
+
+// Throws "<what> <missing> ... <unexpected>" unless `keys` holds exactly `expected`.
+template <class TKey>
+void RequireSameKeys(const std::vector<TKey>& keys, const std::vector<TKey>& expected, std::string_view what) {
+  const std::unordered_set<TKey> expectedSet(expected.begin(), expected.end());
+  const std::unordered_set<TKey> given(keys.begin(), keys.end());
+  std::string missing, unexpected;
+  for (const TKey& key : expected)
+    if (!given.count(key)) missing += (missing.empty() ? "" : ", ") + ByteParser::ValueText(key);
+  for (const TKey& key : keys)
+    if (!expectedSet.count(key)) unexpected += (unexpected.empty() ? "" : ", ") + ByteParser::ValueText(key);
+  if (missing.empty() && unexpected.empty() && keys.size() == expected.size()) return;
+  std::string text(what);
+  if (!missing.empty()) text += "; missing " + missing;
+  if (!unexpected.empty()) text += "; not expected " + unexpected;
+  if (missing.empty() && unexpected.empty()) text += "; a key is repeated";
+  throw platform::InvalidOperationException(text);
+}
+}  // namespace detail
+
+template <class TKey, class TGridRowStorageItem, class TCount>
+class BaseStaticGSI : public GridStorageItem<TKey, TGridRowStorageItem> {
+  using GridBase = GridStorageItem<TKey, TGridRowStorageItem>;
+  ORV_STORAGE_ABSTRACT_CLASS(BaseStaticGSI, "Orvendal.BalanceStorage", GridBase,
+                             (InnerKeysCount, 0, "Inner keys count", TCount))
+
+  virtual int32_t FirstKey() const { return 1; }
+  int32_t LastKey() const { return FirstKey() + Count() - 1; }
+  // The stored count, also when it is negative (then there are no keys).
+  int32_t Count() const override { return Convert(InnerKeysCount()); }
+
+ protected:
+  BaseStaticGSI() = default;
+
+  std::vector<TKey> InnerKeys() const override {
+    std::vector<TKey> keys;
+    for (int32_t i = FirstKey(); i <= LastKey(); ++i) keys.push_back(ConvertKey(i));
+    return keys;
+  }
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override {
+    const auto count = static_cast<int32_t>(keys.size());
+    if (Convert(Convert(count)) != count)
+      throw platform::InvalidOperationException(std::to_string(count) + " rows do not fit the table's count type");
+    std::vector<TKey> expected;
+    for (int32_t i = FirstKey(); i < FirstKey() + count; ++i) expected.push_back(ConvertKey(i));
+    detail::RequireSameKeys(keys, expected, "the keys must be the range from " + std::to_string(FirstKey()) + " to " +
+                                                std::to_string(FirstKey() + count - 1));
+    return {ByteParser::Object(Convert(count))};
+  }
+
+  virtual TKey ConvertKey(int32_t i) const = 0;
+  virtual TCount Convert(int32_t i) const = 0;
+  virtual int32_t Convert(TCount i) const = 0;
+};
+
+template <class TKey, class TGridRowStorageItem>
+class StaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TKey> {
+  using StaticBase = BaseStaticGSI<TKey, TGridRowStorageItem, TKey>;
+  ORV_STORAGE_ABSTRACT_CLASS(StaticGSI, "Orvendal.BalanceStorage", StaticBase)
+
+ protected:
+  StaticGSI() = default;
+  using StaticBase::Convert;
+  TKey ConvertKey(int32_t i) const final { return this->Convert(i); }
+};
+
+// Keys 1..n as unsigned bytes.
+template <class TR>
+class ByteStaticGSI : public StaticGSI<uint8_t, TR> {
+  using StaticBase = StaticGSI<uint8_t, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(ByteStaticGSI, "Orvendal.BalanceStorage", StaticBase)
+
+  std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  uint8_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<uint8_t>(innerKey); }
+
+ protected:
+  ByteStaticGSI() = default;
+  uint8_t Convert(int32_t i) const final { return static_cast<uint8_t>(i); }
+  int32_t Convert(uint8_t i) const final { return i; }
+};
+
+// Keys 1..n as signed 16-bit numbers.
+template <class TR>
+class ShortStaticGSI : public StaticGSI<int16_t, TR> {
+  using StaticBase = StaticGSI<int16_t, TR>;
+  ORV_STORAGE_ABSTRACT_CLASS(ShortStaticGSI, "Orvendal.BalanceStorage", StaticBase)
+
+  std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  int16_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<int16_t>(innerKey); }
+
+ protected:
+  ShortStaticGSI() = default;
+  int16_t Convert(int32_t i) const final { return static_cast<int16_t>(i); }
+  int32_t Convert(int16_t i) const final { return i; }
+};
+
+// Composite keys counted 1..n by a number; the concrete table maps numbers to
+// keys. Key bytes are the key struct's own codec form.
+template <class TKey, class TGridRowStorageItem, class TCount>
+class MultiKeyStaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TCount> {
+  using StaticBase = BaseStaticGSI<TKey, TGridRowStorageItem, TCount>;
+  ORV_STORAGE_ABSTRACT_CLASS(MultiKeyStaticGSI, "Orvendal.BalanceStorage", StaticBase)
+
+  std::vector<uint8_t> Parse(const TKey& innerKey) const override {
+    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
+  }
+  TKey Parse(std::string_view innerKey) const override { return BaseDataType->CustomParse(innerKey); }
+
+ protected:
+  MultiKeyStaticGSI() : BaseDataType(ByteParser::BaseLibrary::GetValue<TKey>()) {}
+  const ByteParser::BaseLibrary::TypedCodec<TKey> BaseDataType;
+};
+
+// One row per declared member of an enumeration, less ExcludeInnerKeys.
+template <class TKey, class TRow>
+class EnumKeyGSI : public GridStorageItem<TKey, TRow> {
+  using GridBase = GridStorageItem<TKey, TRow>;
+  ORV_STORAGE_ABSTRACT_CLASS(EnumKeyGSI, "Orvendal.BalanceStorage", GridBase)
+
+  std::vector<uint8_t> Parse(const TKey& innerKey) const override {
+    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *baseDataType_);
+  }
+  TKey Parse(std::string_view innerKey) const final { return Extensions::EnumExt::ParseToEnum<TKey>(innerKey); }
+
+ protected:
+  EnumKeyGSI() : baseDataType_(ByteParser::BaseLibrary::GetValue<TKey>()) {}
+
+  // Members that have no row; asked once, when the key set is built.
+  virtual std::vector<TKey> ExcludeInnerKeys() const { return {}; }
+
+  std::vector<TKey> InnerKeys() const override {
+    const std::vector<TKey> excluded = ExcludeInnerKeys();
+    std::vector<TKey> keys = Extensions::EnumExt::Elements<TKey>();
+    std::erase_if(keys, [&](const TKey& key) { return std::find(excluded.begin(), excluded.end(), key) != excluded.end(); });
+    return keys;
+  }
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override {
+    detail::RequireSameKeys(keys, std::vector<TKey>(this->Keys().begin(), this->Keys().end()),
+                            "the rows must be the enumeration's members less the excluded ones");
+    return {};
+  }
+
+ private:
+  const ByteParser::BaseLibrary::TypedCodec<TKey> baseDataType_;
+};
+
+}  // namespace Orvendal::BalanceStorage

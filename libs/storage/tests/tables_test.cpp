@@ -1,0 +1,509 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "libs/storage/storage.h"
+#include "libs/storage/storage_initializer.h"
+#include "libs/storage/tests/storage_test_support.h"
+#include "libs/storage/tests/test_tables.h"
+#include "platform/async/wait_handle.h"
+
+namespace StorageTests {
+namespace {
+
+using Orvendal::ByteParser::Object;
+
+const StorageKey<>& AsKey(const std::shared_ptr<const IStorageKey<>>& key) { return dynamic_cast<const StorageKey<>&>(*key); }
+
+std::vector<uint8_t> PriceRow(int32_t price) {
+  const auto bits = static_cast<uint32_t>(price);
+  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+          static_cast<uint8_t>(bits >> 24)};
+}
+
+template <class G, class K>
+int64_t RowKeyOf(const K& key) {
+  G table;
+  return table.GetInnerStorageKey(key)->Key();
+}
+
+// A table initialised from its own record alone, with no engine behind it.
+template <class G>
+std::shared_ptr<G> WithRecord(std::optional<std::vector<uint8_t>> record, StorageLoggerPtr log = nullptr) {
+  auto table = std::make_shared<G>();
+  if (record) table->Init(table->GridSK(), MakeRowBytes(*record), 1, {}, log);
+  else table->Init(table->GridSK(), 0, {}, log);
+  return table;
+}
+
+TEST(TableKeysTest, TableKeyAndRowKeys) {
+  ByteGSI table;
+  const auto gridKey = table.GridSK();
+  EXPECT_EQ(gridKey->Key(), 53);
+  EXPECT_EQ(AsKey(gridKey).Bytes(), Bytes({53}));
+  EXPECT_EQ(table.GridSK(), gridKey);
+  EXPECT_TRUE(AsKey(ByteGSI().GridSK()).Equals(gridKey.get()));
+
+  const auto row = table.GetInnerStorageKey(3);
+  EXPECT_EQ(row->Bytes(), Bytes({53, 3}));
+  EXPECT_EQ(row->Key(), 821);
+  EXPECT_EQ(row->InnerKey(), 3);
+  EXPECT_EQ(table.GetInnerStorageKey(3), row);
+
+  // All-zero key bytes give the table's 64-bit key, yet another kind of key.
+  AllRarityGSI all;
+  const auto none = all.GetInnerStorageKey(Rarity::None);
+  EXPECT_EQ(none->Key(), all.GridSK()->Key());
+  EXPECT_FALSE(AsKey(none).Equals(all.GridSK().get()));
+}
+
+TEST(TableKeysTest, KeyBytesOfEveryVariant) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> actual, expected;
+  } cases[] = {
+      {"byte 7", ByteGSI().Parse(uint8_t{7}), Bytes({0x07})},
+      {"short 300", ShortGSI().Parse(int16_t{300}), Bytes({0x2C, 0x01})},
+      {"short -2", ShortGSI().Parse(int16_t{-2}), Bytes({0xFE, 0xFF})},
+      {"item (3, 12)", RodGSI().Parse(ItemKey{ItemKind::Rod, 12}), Bytes({0x03, 0x0C, 0x00})},
+      {"8-bit enum 5", RarityGSI().Parse(Rarity::Legendary), Bytes({0x05})},
+      {"16-bit enum 16", DepthGSI().Parse(Depth::Shallow), Bytes({0x10, 0x00})},
+      {"byte dynamic 200", ByteDynGSI().Parse(uint8_t{200}), Bytes({0xC8})},
+      {"short dynamic 300", ShortDynGSI().Parse(int16_t{300}), Bytes({0x2C, 0x01})},
+      {"level (258, 3)", LevelGSI().Parse(LevelKey{258, 3}), Bytes({0x02, 0x01, 0x03})},
+      {"reward (1, 2, 3)", RewardGSI().Parse(RewardKey{1, 2, 3}), Bytes({0x01, 0x00, 0x02, 0x03})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
+  EXPECT_EQ(LevelGSI().GetInnerStorageKey(LevelKey{258, 3})->Bytes(), Bytes({0x0C, 0x02, 0x01, 0x03}));
+}
+
+TEST(TableKeysTest, KeysFromText) {
+  EXPECT_EQ(ByteGSI().Parse(std::string_view("12")), 12);
+  EXPECT_EQ(ShortGSI().Parse(std::string_view("-5")), -5);
+  EXPECT_EQ(ShortDynGSI().Parse(std::string_view("-5")), -5);
+  EXPECT_EQ(RarityGSI().Parse(std::string_view("Rare")), Rarity::Rare);
+  EXPECT_EQ(RarityGSI().Parse(std::string_view("2")), Rarity::Uncommon);
+  EXPECT_EQ(LevelGSI().Parse(std::string_view("258,3")), (LevelKey{258, 3}));
+  EXPECT_EQ(RodGSI().Parse(std::string_view("Rod,12")), (ItemKey{ItemKind::Rod, 12}));
+  EXPECT_THROW(ByteGSI().Parse(std::string_view("256")), platform::OverflowException);
+  EXPECT_THROW(ByteDynGSI().Parse(std::string_view("256")), platform::OverflowException);
+  EXPECT_THROW(ShortDynGSI().Parse(std::string_view("40000")), platform::OverflowException);
+  EXPECT_THROW(ByteGSI().Parse(std::string_view("seven")), platform::FormatException);
+  EXPECT_ANY_THROW(RarityGSI().Parse(std::string_view("Mythic")));
+}
+
+TEST(TableKeysTest, PrimaryKeyLengthIsTheKeyMemberCount) {
+  EXPECT_EQ(ByteDynGSI().InnerGridPrimaryKeyLength(), 1);
+  EXPECT_EQ(ShortDynGSI().InnerGridPrimaryKeyLength(), 1);
+  EXPECT_EQ(ByteGSI().InnerGridPrimaryKeyLength(), 1);
+  EXPECT_EQ(LevelGSI().InnerGridPrimaryKeyLength(), 2);
+  EXPECT_EQ(RewardGSI().InnerGridPrimaryKeyLength(), 3);
+  const auto levelGridKey = LevelGSI().GridSK();
+  const auto* levelKey = dynamic_cast<const GridStorageKey*>(levelGridKey.get());
+  ASSERT_NE(levelKey, nullptr);
+  EXPECT_EQ(levelKey->GridPrimaryKeyLength, 2);
+  EXPECT_EQ(LevelGSI().GetInnerStorageKey(LevelKey{1, 1})->GridPrimaryKeyLength, 2);
+}
+
+template <class G>
+std::vector<int> KeyNumbers(const G& table) {
+  std::vector<int> keys;
+  for (const auto& key : table.Keys()) keys.push_back(static_cast<int>(key));
+  return keys;
+}
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> out;
+  for (int i = first; i <= last; ++i) out.push_back(i);
+  return out;
+}
+
+TEST(StaticTablesTest, KeyRangeFollowsTheStoredCount) {
+  const struct {
+    const char* name;
+    std::shared_ptr<GridStorageItem<>> table;
+    int count, last;
+    std::vector<int> keys;
+  } cases[] = {
+      {"byte 3", WithRecord<ByteGSI>(Bytes({3})), 3, 3, {1, 2, 3}},
+      {"byte 0", WithRecord<ByteGSI>(Bytes({0})), 0, 0, {}},
+      {"byte 255", WithRecord<ByteGSI>(Bytes({255})), 255, 255, Range(1, 255)},
+      {"byte, no record", WithRecord<ByteGSI>(std::nullopt), 0, 0, {}},
+      {"short 300", WithRecord<ShortGSI>(Bytes({0x2C, 0x01})), 300, 300, Range(1, 300)},
+      {"short -1", WithRecord<ShortGSI>(Bytes({0xFF, 0xFF})), -1, -1, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.table->Count(), c.count) << c.name;
+    if (auto* byteTable = dynamic_cast<ByteGSI*>(c.table.get())) {
+      EXPECT_EQ(KeyNumbers(*byteTable), c.keys) << c.name;
+      EXPECT_EQ(byteTable->LastKey(), c.last) << c.name;
+    } else {
+      auto& shortTable = dynamic_cast<ShortGSI&>(*c.table);
+      EXPECT_EQ(KeyNumbers(shortTable), c.keys) << c.name;
+      EXPECT_EQ(shortTable.LastKey(), c.last) << c.name;
+    }
+  }
+  auto rods = WithRecord<RodGSI>(Bytes({0x02, 0x00}));
+  ASSERT_EQ(rods->Keys().size(), 2u);
+  EXPECT_EQ(rods->Keys()[1], (ItemKey{ItemKind::Rod, 2}));
+}
+
+TEST(StaticTablesTest, EnumTablesHaveTheMembersLessTheExcluded) {
+  auto rarities = WithRecord<RarityGSI>(std::nullopt);
+  EXPECT_EQ(KeyNumbers(*rarities), Range(1, 5));
+  EXPECT_EQ(rarities->Count(), 5);
+  EXPECT_EQ(&rarities->Keys(), &rarities->Keys());
+  EXPECT_EQ(rarities->excludeAsked, 1);
+  EXPECT_FALSE(rarities->ContainsInnerKey(Rarity::None));
+  EXPECT_EQ(KeyNumbers(*WithRecord<AllRarityGSI>(std::nullopt)), Range(0, 5));
+  EXPECT_EQ(KeyNumbers(*WithRecord<DepthGSI>(std::nullopt)), (std::vector<int>{16, 300, 1000}));
+}
+
+TEST(DynamicTablesTest, KeysComeFromTheStoredList) {
+  // 300, 7, 300: the count keeps the repeat, the key set does not.
+  auto shorts = WithRecord<ShortDynGSI>(Bytes({0x03, 0x00, 0x2C, 0x01, 0x07, 0x00, 0x2C, 0x01}));
+  EXPECT_EQ(shorts->Count(), 3);
+  EXPECT_EQ(KeyNumbers(*shorts), (std::vector<int>{300, 7}));
+  EXPECT_EQ(shorts->InnerSKeys().size(), 2u);
+
+  auto levels = WithRecord<LevelGSI>(Bytes({0x01, 0x01, 0x02, 0x01, 0x03}));
+  EXPECT_EQ(levels->Count(), 1);
+  ASSERT_EQ(levels->Keys().size(), 1u);
+  EXPECT_EQ(levels->Keys()[0], (LevelKey{258, 3}));
+
+  auto empty = WithRecord<RewardGSI>(std::nullopt);
+  EXPECT_EQ(empty->Count(), 0);
+  EXPECT_TRUE(empty->Keys().empty());
+  EXPECT_TRUE(empty->InnerSKeys().empty());
+}
+
+TEST(DynamicTablesTest, OwnRecordsAreWhatTheReaderReads) {
+  const std::string shortKeys[] = {"300", "7"};
+  EXPECT_EQ(ShortDynGSI().OwnRecordOf(shortKeys), Bytes({0x02, 0x00, 0x2C, 0x01, 0x07, 0x00}));
+  const std::string levelKeys[] = {"258,3"};
+  EXPECT_EQ(LevelGSI().OwnRecordOf(levelKeys), Bytes({0x01, 0x01, 0x02, 0x01, 0x03}));
+  const std::string byteKeys[] = {"2", "1", "3"};
+  EXPECT_EQ(ByteGSI().OwnRecordOf(byteKeys), Bytes({3}));
+  const std::string gap[] = {"1", "3"};
+  EXPECT_THROW(ByteGSI().OwnRecordOf(gap), platform::InvalidOperationException);
+  std::vector<std::string> tooMany;
+  for (int i = 1; i <= 256; ++i) tooMany.push_back(std::to_string(i));
+  EXPECT_EQ(ByteGSI().OwnRecordOf(std::vector<std::string>(tooMany.begin(), tooMany.end() - 1)), Bytes({255}));
+  EXPECT_THROW(ByteGSI().OwnRecordOf(tooMany), platform::OverflowException);
+  const std::string withNone[] = {"None", "Common", "Uncommon", "Rare", "Exceptional", "Legendary"};
+  EXPECT_THROW(RarityGSI().OwnRecordOf(withNone), platform::InvalidOperationException);
+  EXPECT_TRUE(RarityGSI().OwnRecordOf(std::span<const std::string>(withNone).subspan(1)).empty());
+}
+
+// A key table whose first key-set build fails.
+class FlakyRowGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(FlakyRowGRSI, "Tests.Grids", GridRowStorageItem, (Price, 0, "Price", int32_t))
+};
+class FlakyGSI : public ByteStaticGSI<FlakyRowGRSI> {
+  ORV_STORAGE_CLASS(FlakyGSI, "Tests.Grids", ByteStaticGSI<FlakyRowGRSI>)
+  uint8_t GridKey() const override { return 90; }
+  mutable int builds = 0;
+
+ protected:
+  std::vector<uint8_t> InnerKeys() const override {
+    if (++builds == 1) throw platform::InvalidOperationException("first build fails");
+    return {1, 2};
+  }
+};
+
+TEST(TypedTablesTest, FailedKeyBuildIsRetried) {
+  FlakyGSI table;
+  EXPECT_THROW(table.Keys(), platform::InvalidOperationException);
+  EXPECT_EQ(table.Keys().size(), 2u);
+  EXPECT_EQ(table.builds, 2);
+}
+
+// A store holding rows for the tables of test_tables.h.
+class TablesTest : public StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    Ship("tables_1",
+         StoreBytes(4, {{53, Bytes({3})},
+                        {RowKeyOf<ByteGSI>(uint8_t{1}), PriceRow(10)},
+                        {RowKeyOf<ByteGSI>(uint8_t{2}), PriceRow(20)},
+                        {RowKeyOf<ByteGSI>(uint8_t{3}), PriceRow(30)},
+                        {RowKeyOf<ByteGSI>(uint8_t{4}), PriceRow(40)},  // outside the key range
+                        {RowKeyOf<RarityGSI>(Rarity::Common), PriceRow(1)},
+                        {RowKeyOf<RarityGSI>(Rarity::Rare), PriceRow(3)},
+                        {57, {}},
+                        {RowKeyOf<AllRarityGSI>(Rarity::Common), PriceRow(7)},
+                        {60, Bytes({0x02, 0x00, 0x2C, 0x01, 0x07, 0x00})},
+                        {RowKeyOf<ShortDynGSI>(int16_t{300}), PriceRow(3000)},
+                        {RowKeyOf<ShortDynGSI>(int16_t{7}), PriceRow(70)}}),
+         4);
+    initializer_ = std::make_unique<StorageInitializer>("tables", 1, log_);
+    initializer_->Initialize("EN");
+  }
+  template <class T>
+  std::shared_ptr<T> Grid() const { return Storage::GetGrid<T>(); }
+
+  std::unique_ptr<StorageInitializer> initializer_;
+};
+
+TEST_F(TablesTest, MissingKeyGivesANewDefaultRowAndOneErrorLine) {
+  auto table = Grid<ByteGSI>();
+  const auto first = table->Get(9);
+  EXPECT_EQ(first->Price(), 0);
+  EXPECT_EQ(StorageErrors(), (std::vector<std::string>{"Grid 'ByteGSI' not contains key '9', return default."}));
+  EXPECT_NE(table->Get(9), first);
+  EXPECT_EQ(StorageErrors().size(), 2u);
+
+  // Keys alone decide: row 4 is stored but outside the range.
+  EXPECT_EQ(table->Get(4)->Price(), 0);
+  std::shared_ptr<ByteRowGRSI> row;
+  EXPECT_FALSE(table->TryGet(4, row));
+  EXPECT_EQ(row, nullptr);
+  EXPECT_EQ(StorageErrors().size(), 3u);
+}
+
+TEST_F(TablesTest, RowsBeforeAndAfterValues) {
+  auto table = Grid<ByteGSI>();
+  std::shared_ptr<ByteRowGRSI> row;
+  ASSERT_TRUE(table->TryGet(2, row));
+  EXPECT_EQ(row->Price(), 20);
+  EXPECT_EQ(table->Get(3)->Price(), 30);
+
+  const auto& values = table->Values();
+  ASSERT_EQ(values.size(), 3u);
+  std::vector<int32_t> prices;
+  for (const auto& [key, value] : values) prices.push_back(value->Price());
+  EXPECT_EQ(prices, (std::vector<int32_t>{20, 30, 10}));  // cached rows come first
+  EXPECT_EQ(table->Get(1), *values.Find(1));
+  EXPECT_EQ(&table->Values(), &values);
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
+TEST_F(TablesTest, RowsOfEveryOrderFollowTheKeysWhenNothingIsCached) {
+  auto table = Grid<ShortDynGSI>();
+  const auto& values = table->Values();
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].first, 300);
+  EXPECT_EQ(values[0].second->Price(), 3000);
+  EXPECT_EQ(values[1].second->Price(), 70);
+  EXPECT_TRUE(StorageErrors().empty());
+  // Keys without a stored row get default rows (and the engine's Error lines).
+  auto rarities = Grid<RarityGSI>();
+  EXPECT_EQ(rarities->Values().size(), 5u);
+  EXPECT_EQ(rarities->Values()[0].first, Rarity::Common);
+  EXPECT_EQ(rarities->Get(Rarity::Uncommon)->Price(), 0);
+  EXPECT_EQ(rarities->Get(Rarity::Rare)->Price(), 3);
+}
+
+// A key whose bytes are all zero shares its table's 64-bit key: reading its
+// row must neither hand out the table as a row nor replace the cached table.
+TEST_F(TablesTest, RowKeyEqualToTheTableKeyLeavesTheTableCached) {
+  auto rarities = Grid<RarityGSI>();
+  EXPECT_EQ(rarities->Get(Rarity::None)->Price(), 0);
+  EXPECT_EQ(Grid<RarityGSI>(), rarities);
+
+  auto bytes = Grid<ByteGSI>();
+  EXPECT_EQ(bytes->Get(0)->Price(), 0);
+  EXPECT_EQ(Grid<ByteGSI>(), bytes);
+  EXPECT_EQ(Grid<ByteGSI>()->Count(), 3);
+
+  // None is a key of this table: single reads and the batch load both meet the table.
+  auto all = Grid<AllRarityGSI>();
+  EXPECT_EQ(all->Get(Rarity::None)->Price(), 0);
+  all->PreLoad();
+  EXPECT_EQ(all->Values().size(), 6u);
+  EXPECT_EQ(all->Get(Rarity::Common)->Price(), 7);
+  EXPECT_EQ(Grid<AllRarityGSI>(), all);
+  std::shared_ptr<AllRarityRowGRSI> row;
+  EXPECT_TRUE(all->TryGet(Rarity::None, row));
+
+  const auto errors = StorageErrors();
+  const auto foreign = std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
+    return line.find("not a AllRarityRowGRSI") != std::string::npos || line.find("not a RarityRowGRSI") != std::string::npos ||
+           line.find("not a ByteRowGRSI") != std::string::npos;
+  });
+  EXPECT_EQ(foreign, 4);
+}
+
+TEST_F(TablesTest, PreloadTwiceKeepsOneValuesMap) {
+  auto table = Grid<ByteGSI>();
+  table->PreLoad();
+  const auto* values = &table->Values();
+  table->PreLoad();
+  EXPECT_EQ(&table->Values(), values);
+  EXPECT_EQ(table->Get(2)->Price(), 20);
+}
+
+// Readers and preloads on one table from several threads: one load, equal rows.
+TEST_F(TablesTest, ConcurrentReadsAndPreloadsOfOneTable) {
+  for (int round = 0; round < 20; ++round) {
+    initializer_->InstanceCache()->Clear();
+    auto table = Grid<ShortDynGSI>();
+    std::atomic<int> mismatches{0};
+    std::vector<const void*> maps(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+      threads.emplace_back([&, t] {
+        if (t % 2) table->PreLoad();
+        if (table->Get(300)->Price() != 3000 || table->Get(7)->Price() != 70) ++mismatches;
+        std::shared_ptr<ShortDynRowGRSI> row;
+        if (!table->TryGet(7, row) || row->Price() != 70) ++mismatches;
+        maps[t] = &table->Values();
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    for (const void* map : maps) EXPECT_EQ(map, maps[0]);
+  }
+  EXPECT_TRUE(StorageErrors().empty());
+}
+// ---- preloader ----
+
+void WaitFor(const platform::async::Task<>& task) {
+  auto done = std::make_shared<std::promise<void>>();
+  auto finished = done->get_future();
+  task.OnCompleted([done] { done->set_value(); }, true);
+  ASSERT_EQ(finished.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+}
+
+class GateRowGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(GateRowGRSI, "Tests.Grids", GridRowStorageItem, (Price, 0, "Price", int32_t))
+};
+// Its preload waits until the test opens the gate.
+class GateGSI : public ByteStaticGSI<GateRowGRSI> {
+  ORV_STORAGE_CLASS(GateGSI, "Tests.Grids", ByteStaticGSI<GateRowGRSI>)
+  uint8_t GridKey() const override { return 91; }
+  void PreLoad() override {
+    Gate().WaitOne();
+    ByteStaticGSI::PreLoad();
+  }
+  static platform::async::ManualResetEvent& Gate() {
+    static platform::async::ManualResetEvent gate;
+    return gate;
+  }
+};
+
+class FailingRowGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(FailingRowGRSI, "Tests.Grids", GridRowStorageItem, (Price, 0, "Price", int32_t))
+};
+class FailingGSI : public ByteStaticGSI<FailingRowGRSI> {
+  ORV_STORAGE_CLASS(FailingGSI, "Tests.Grids", ByteStaticGSI<FailingRowGRSI>)
+  uint8_t GridKey() const override { return 92; }
+  void PreLoad() override { throw platform::InvalidOperationException("boom"); }
+};
+
+class PreloaderTest : public TablesTest {
+ protected:
+  bool RowCached(int64_t key) const {
+    StorageItemPtr item;
+    return initializer_->InstanceCache()->TryGetInstance(StorageKey<>(key), 0, item);
+  }
+  StoragePreloader Preloader(platform::async::ThreadPool& pool = platform::async::ThreadPool::Default()) const {
+    return StoragePreloader(initializer_->StorageContext(), initializer_->StorageInstance(), pool);
+  }
+};
+
+// The preload waits for its parallel loop on the pool it runs on; with one
+// thread the waiting thread takes the items itself.
+TEST_F(PreloaderTest, PreloadsEveryTableOnAOneThreadPool) {
+  platform::async::ThreadPool pool(1);
+  StoragePreloader preloader(initializer_->StorageContext(), initializer_->StorageInstance(), pool);
+  auto task = preloader.PreloadAsync(AllTestTables());
+  WaitFor(task);
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_TRUE(RowCached(RowKeyOf<ByteGSI>(uint8_t{3})));
+  EXPECT_TRUE(RowCached(RowKeyOf<ShortDynGSI>(int16_t{7})));
+  EXPECT_EQ(Grid<ShortDynGSI>()->Get(300)->Price(), 3000);
+  EXPECT_TRUE(AppErrors().empty());
+}
+
+TEST_F(PreloaderTest, RunningPreloadIsReturnedAndLaterCallsStartAnew) {
+  auto preloader = Preloader();
+  GateGSI::Gate().Reset();
+  auto first = preloader.PreloadAsync({&StorageTypeOf<GateGSI>()});
+  auto second = preloader.PreloadAsync({&StorageTypeOf<ByteGSI>()});
+  EXPECT_TRUE(first == second);
+  GateGSI::Gate().Set();
+  WaitFor(first);
+  EXPECT_FALSE(RowCached(RowKeyOf<ByteGSI>(uint8_t{1})));
+
+  auto empty = preloader.PreloadAsync({});
+  EXPECT_FALSE(empty == first);
+  WaitFor(empty);
+  auto again = preloader.PreloadAsync({&StorageTypeOf<ByteGSI>()});
+  WaitFor(again);
+  EXPECT_TRUE(RowCached(RowKeyOf<ByteGSI>(uint8_t{1})));
+}
+
+TEST_F(PreloaderTest, FailingTableIsLoggedAndTheOthersLoad) {
+  auto preloader = Preloader();
+  auto task = preloader.PreloadAsync({&StorageTypeOf<FailingGSI>(), &StorageTypeOf<ByteGSI>()});
+  WaitFor(task);
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(AppErrors(), (std::vector<std::string>{"Exception while preloading Tests.Grids.FailingGSI: boom"}));
+  EXPECT_TRUE(RowCached(RowKeyOf<ByteGSI>(uint8_t{2})));
+}
+
+TEST_F(PreloaderTest, MainThreadReadsDuringAPreload) {
+  for (int round = 0; round < 10; ++round) {
+    initializer_->InstanceCache()->Clear();
+    auto preloader = Preloader();
+    auto task = preloader.PreloadAsync(AllTestTables());
+    auto table = Grid<ShortDynGSI>();
+    EXPECT_EQ(table->Get(7)->Price(), 70);
+    EXPECT_EQ(table->Values().size(), 2u);
+    EXPECT_EQ(Grid<ByteGSI>()->Get(1)->Price(), 10);
+    WaitFor(task);
+    EXPECT_EQ(Grid<ShortDynGSI>(), table);
+    EXPECT_EQ(*table->Values().Find(300), table->Get(300));
+  }
+  EXPECT_TRUE(AppErrors().empty());
+}
+
+// ---- table type mapping ----
+
+TEST(GsiMappingTest, MapsEveryRegisteredTableByItsRowType) {
+  GsiMappingService mapping;
+  for (const StorageTypeInfo* table : AllTestTables()) {
+    const StorageTypeInfo* row = GsiMappingService::GetGrsiType(*table);
+    ASSERT_NE(row, nullptr) << table->Name;
+    auto it = mapping.GrsiToGsiMap().find(row);
+    ASSERT_NE(it, mapping.GrsiToGsiMap().end()) << table->Name;
+    EXPECT_EQ(it->second, table);
+  }
+  EXPECT_EQ(GsiMappingService::GetGrsiType(StorageTypeOf<LevelGSI>()), &StorageTypeOf<LevelRowGRSI>());
+  EXPECT_EQ(GsiMappingService::GetGrsiType(StorageTypeOf<RodGSI>()), &StorageTypeOf<ItemRowGRSI>());
+}
+
+TEST(GsiMappingTest, OnlyConcreteTablesHaveARowType) {
+  const StorageTypeInfo* none[] = {
+      &StorageTypeOf<ByteStaticGSI<ByteRowGRSI>>(),   // abstract template instance
+      &StorageTypeOf<GridStorageItem<>>(),            // abstract base
+      &StorageTypeOf<IGridStorageItem>(),             // interface
+      &StorageTypeOf<TestGridGSI>(),                  // concrete, no row-type argument
+      &StorageTypeOf<ByteRowGRSI>(),                  // a row
+  };
+  for (const StorageTypeInfo* type : none) EXPECT_EQ(GsiMappingService::GetGrsiType(*type), nullptr) << type->Name;
+  EXPECT_TRUE(GsiMappingService::IsGridStorageItem(StorageTypeOf<ByteStaticGSI<ByteRowGRSI>>()));
+  EXPECT_TRUE(GsiMappingService::IsGridStorageItem(StorageTypeOf<GridStorageItem<>>()));
+  EXPECT_FALSE(GsiMappingService::IsGridStorageItem(StorageTypeOf<IGridStorageItem>()));
+  EXPECT_TRUE(GsiMappingService::IsGridRowStorageItem(StorageTypeOf<ByteRowGRSI>()));
+  EXPECT_FALSE(GsiMappingService::IsGridRowStorageItem(StorageTypeOf<ByteGSI>()));
+}
+
+TEST(GsiMappingTest, TwoTablesOverOneRowTypeFail) {
+  // A second table over ByteGSI's rows, described by hand so that it stays out of the registry.
+  StorageTypeInfo second;
+  second.Name = "SecondByteGSI";
+  second.FullName = "Tests.Grids.SecondByteGSI";
+  second.IsBaseStorageItem = second.IsGridStorageItem = true;
+  second.Base = &StorageTypeOf<ByteStaticGSI<ByteRowGRSI>>();
+  const StorageTypeInfo* types[] = {&StorageTypeOf<ByteGSI>(), &second};
+  EXPECT_THROW(GsiMappingService{types}, platform::ArgumentException);
+}
+
+}  // namespace
+}  // namespace StorageTests
