@@ -4,7 +4,6 @@
 // made on first use; it also holds the type's registered codec and the entry
 // of the creation chain that can build one, since C++ cannot construct codec
 // templates at run time.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "libs/serializer/object.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/value_types.h"
+#include "platform/system/atomic_shared_ptr.h"
 
 namespace Orvendal::ByteParser {
 
@@ -140,14 +140,13 @@ class TypeDescriptor {
   const std::vector<CachedProperty>* Properties() const { return properties_(); }
   bool operator==(const TypeDescriptor& other) const { return this == &other; }
 
-  // The codec registered for the type, or null. Lock-free for readers apart
-  // from the shared pointer's own short lock.
-  Codec RegisteredCodec() const { return codec_.load(std::memory_order_acquire); }
-  void Register(Codec codec) const { codec_.store(std::move(codec), std::memory_order_release); }
+  // The codec registered for the type, or null.
+  Codec RegisteredCodec() const { return codec_.load(); }
+  void Register(Codec codec) const { codec_.store(std::move(codec)); }
 
  private:
   PropertyList properties_;
-  mutable std::atomic<Codec> codec_;
+  mutable platform::AtomicSharedPtr<const DataTypes::BaseDataType<>> codec_;
 };
 
 namespace detail {
