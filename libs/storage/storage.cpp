@@ -1,17 +1,17 @@
 #include "libs/storage/storage.h"
 
-#include <atomic>
 #include <mutex>
 #include <optional>
 
 #include "platform/async/flow_local.h"
+#include "platform/system/atomic_shared_ptr.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::BalanceStorage {
 namespace {
 
 struct FacadeState {
-  std::atomic<std::shared_ptr<IStorageItemInstance>> storageInstance;
+  platform::AtomicSharedPtr<IStorageItemInstance> storageInstance;
   std::mutex mutex;
   std::optional<std::string> defaultLanguage;
   platform::async::FlowLocal<int32_t> version;
@@ -26,13 +26,13 @@ FacadeState& State() {
 }  // namespace
 
 std::shared_ptr<IStorageItemInstance> Storage::StorageInstance() {
-  auto instance = State().storageInstance.load(std::memory_order_acquire);
+  auto instance = State().storageInstance.load();
   if (!instance) throw platform::InvalidOperationException("Storage: StorageInstance not set.");
   return instance;
 }
 
 void Storage::SetStorageInstance(std::shared_ptr<IStorageItemInstance> storageInstance) {
-  State().storageInstance.store(std::move(storageInstance), std::memory_order_release);
+  State().storageInstance.store(std::move(storageInstance));
 }
 
 int32_t Storage::Version() { return State().version.Value(); }
