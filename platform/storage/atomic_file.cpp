@@ -74,10 +74,15 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path) {
     if (errno == ENOENT) return std::nullopt;
     ThrowIo(path, "open", errno);
   }
-  std::string out;
-  char buffer[4096];
+  // Read straight into the result, sized from the file's length (one more
+  // byte to see the end in the same pass); grow if the file grows meanwhile.
+  struct stat info {};
+  const size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  std::string out(expected + 1, '\0');
+  size_t size = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -85,8 +90,9 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path) {
       ThrowIo(path, "read", error);
     }
     if (n == 0) break;
-    out.append(buffer, static_cast<size_t>(n));
+    size += static_cast<size_t>(n);
   }
+  out.resize(size);
   ::close(fd);
   return out;
 }
