@@ -92,6 +92,10 @@ STORAGE_TEST_ROW(LevelRowGRSI)
 STORAGE_TEST_ROW(RewardRowGRSI)
 #undef STORAGE_TEST_ROW
 
+class NoteRowGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(NoteRowGRSI, "Tests.Grids", GridRowStorageItem, (Note, 0, "Note", std::string), (Price, 1, "Price", int32_t))
+};
+
 class ByteGSI : public ByteStaticGSI<ByteRowGRSI> {
   ORV_STORAGE_CLASS(ByteGSI, "Tests.Grids", ByteStaticGSI<ByteRowGRSI>)
   uint8_t GridKey() const override { return 53; }
@@ -162,6 +166,11 @@ class RewardGSI : public RewardBase {
   uint8_t GridKey() const override { return 61; }
 };
 
+class NoteGSI : public ShortDynamicGSI<NoteRowGRSI> {
+  ORV_STORAGE_CLASS(NoteGSI, "Tests.Grids", ShortDynamicGSI<NoteRowGRSI>)
+  uint8_t GridKey() const override { return 62; }
+};
+
 ORV_STORAGE_REGISTER(ByteGSI)
 ORV_STORAGE_REGISTER(ShortGSI)
 ORV_STORAGE_REGISTER(RodGSI)
@@ -172,13 +181,14 @@ ORV_STORAGE_REGISTER(ByteDynGSI)
 ORV_STORAGE_REGISTER(ShortDynGSI)
 ORV_STORAGE_REGISTER(LevelGSI)
 ORV_STORAGE_REGISTER(RewardGSI)
+ORV_STORAGE_REGISTER(NoteGSI)
 
 // Every table above, in id order of declaration.
 inline StorageTypeList AllTestTables() {
   return {&StorageTypeOf<ByteGSI>(),    &StorageTypeOf<ShortGSI>(),   &StorageTypeOf<RodGSI>(),
           &StorageTypeOf<RarityGSI>(),  &StorageTypeOf<AllRarityGSI>(), &StorageTypeOf<DepthGSI>(),
           &StorageTypeOf<ByteDynGSI>(), &StorageTypeOf<ShortDynGSI>(), &StorageTypeOf<LevelGSI>(),
-          &StorageTypeOf<RewardGSI>()};
+          &StorageTypeOf<RewardGSI>(),  &StorageTypeOf<NoteGSI>()};
 }
 
 }  // namespace StorageTests

@@ -1,0 +1,239 @@
+#include "tools/storage_builder/store_builder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "libs/serializer/data_type_ext.h"
+#include "libs/storage/binary_storage_dto.h"
+#include "libs/storage/binary_storage_persistence.h"
+#include "libs/storage/grid_storage_item.h"
+#include "libs/storage/localized_dictionary_data_type.h"
+#include "platform/crypto/encoding.h"
+#include "platform/storage/atomic_file.h"
+
+namespace StorageBuilder {
+namespace {
+
+using namespace Orvendal::BalanceStorage;
+using Orvendal::ByteParser::Object;
+using nlohmann::json;
+
+constexpr size_t kMaxRowBytes = 65535;
+
+const StorageTypeInfo& FindTable(const std::string& name) {
+  for (const StorageTypeInfo* type : KnownStorageTypes())
+    if (type->IsGridStorageItem && type->Create && (type->Name == name || type->FullName == name)) return *type;
+  throw BuildError("Unknown table '" + name + "'.");
+}
+
+// A key or value given as text, number or boolean, as its codec reads text.
+std::string Text(const json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+  if (value.is_number()) return value.dump();
+  throw std::invalid_argument("expected a text, a number or a boolean, not " + value.dump());
+}
+
+const std::vector<uint8_t>& KeyBytes(const StorageKeyPtr& key) {
+  return dynamic_cast<const StorageKey<>&>(*key).Bytes();
+}
+
+// Entries of one description, each remembering which table and row made it.
+class EntryWriter {
+ public:
+  explicit EntryWriter(int32_t version) { entries_.Version = version; }
+
+  void Add(const StorageKeyPtr& key, std::vector<uint8_t> bytes, const std::string& owner) {
+    int64_t value = 0;
+    try {
+      value = key->Key();
+    } catch (const std::exception& e) {
+      throw BuildError(owner + ": its key takes more than 8 bytes (" + e.what() + ").");
+    }
+    if (bytes.size() > kMaxRowBytes)
+      throw BuildError(owner + ": " + std::to_string(bytes.size()) + " bytes, more than a row can hold (65,535).");
+    auto [it, inserted] = owners_.try_emplace(value, owner);
+    if (!inserted) throw BuildError(owner + ": its key " + std::to_string(value) + " is already taken by " + it->second + ".");
+    entries_.Rows.emplace(value, std::move(bytes));
+  }
+  StoreEntries Take() { return std::move(entries_); }
+
+ private:
+  StoreEntries entries_;
+  std::map<int64_t, std::string> owners_;
+};
+
+void BuildTable(const std::string& tableName, const json& tableDescription, EntryWriter& out) {
+  const StorageTypeInfo& type = FindTable(tableName);
+  const auto table = std::dynamic_pointer_cast<GridStorageItem<>>(type.Create());
+  if (!table) throw BuildError("Table '" + tableName + "' is no typed table.");
+  const std::string tableText = "Table '" + type.Name + "'";
+
+  const json& rows = tableDescription.at("rows");
+  std::vector<std::string> keyTexts;
+  for (const json& row : rows) keyTexts.push_back(Text(row.at("key")));
+
+  std::vector<StorageKeyPtr> rowKeys;
+  std::vector<uint8_t> ownRecord;
+  try {
+    rowKeys = table->RowKeysOf(keyTexts);
+  } catch (const std::exception& e) {
+    // Name the row whose key text failed.
+    for (const std::string& text : keyTexts) {
+      try {
+        table->RowKeysOf(std::span<const std::string>(&text, 1));
+      } catch (const std::exception& rowError) {
+        throw BuildError(tableText + ", row '" + text + "': the key is not a key of this table (" + rowError.what() + ").");
+      }
+    }
+    throw BuildError(tableText + ": " + e.what());
+  }
+
+  const StorageTypeInfo& rowType = table->ValueType();
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(rowType);
+  const std::vector<ColumnDecl> columns = rowType.Columns();
+  const std::vector<Codec>& textCodecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<LocalizedSI>());
+
+  for (size_t r = 0; r < keyTexts.size(); ++r) {
+    const std::string owner = tableText + ", row '" + keyTexts[r] + "'";
+    const std::vector<uint8_t>& keyBytes = KeyBytes(rowKeys[r]);
+    if (std::all_of(keyBytes.begin() + 1, keyBytes.end(), [](uint8_t b) { return b == 0; }))
+      throw BuildError(owner + ": its key bytes are all zero, so its row key would be the table's own key.");
+
+    std::vector<Object> values;
+    values.reserve(codecs.size());
+    for (const Codec& codec : codecs) values.push_back(codec->GetDefaultObject());
+    const json& given = rows[r].contains("values") ? rows[r].at("values") : json::object();
+    for (const auto& [name, value] : given.items()) {
+      const auto column = std::find_if(columns.begin(), columns.end(),
+                                       [&](const ColumnDecl& c) { return c.Desc == name || c.Name == name; });
+      if (column == columns.end()) throw BuildError(owner + ": the row has no column '" + name + "'.");
+      const Codec& codec = codecs[column->Index];
+      if (dynamic_cast<const LocalizedDictionaryDataType*>(codec.get())) {
+        if (!value.is_object()) throw BuildError(owner + ", column '" + name + "': expected texts by language.");
+        for (const auto& [language, text] : value.items()) {
+          if (!text.is_string())
+            throw BuildError(owner + ", column '" + name + "', language '" + language + "': expected a text.");
+          const auto textKey = LocalizedSK::Create(*rowKeys[r], language, column->Index);
+          const Object textValue[] = {Object(text.get<std::string>())};
+          out.Add(textKey, Orvendal::ByteParser::Methods::ToByteArray(textCodecs, textValue),
+                  owner + ", column '" + name + "', language '" + language + "'");
+        }
+        continue;
+      }
+      try {
+        values[column->Index] = codec->Parse(Text(value));
+      } catch (const std::exception& e) {
+        throw BuildError(owner + ", column '" + name + "': " + Text(value) + " is no " + codec->ClassName() + " value (" +
+                         e.what() + ").");
+      }
+    }
+    out.Add(rowKeys[r], Orvendal::ByteParser::Methods::ToByteArray(codecs, values), owner);
+  }
+
+  try {
+    ownRecord = table->OwnRecordOf(keyTexts);
+  } catch (const std::exception& e) {
+    throw BuildError(tableText + ": " + e.what() + ".");
+  }
+  out.Add(table->GridSK(), std::move(ownRecord), tableText + " (its own record)");
+}
+
+}  // namespace
+
+StoreEntries StoreBuilder::Build(const json& description) {
+  // Text-map columns are localised, as in the game once its codecs are registered.
+  static const bool localised = [] {
+    Orvendal::ByteParser::BaseLibrary::Add(std::make_shared<const LocalizedDictionaryDataType>());
+    return true;
+  }();
+  static_cast<void>(localised);
+  try {
+    EntryWriter out(description.at("version").get<int32_t>());
+    for (const auto& [name, table] : description.at("tables").items()) BuildTable(name, table, out);
+    return out.Take();
+  } catch (const BuildError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw BuildError(std::string("The description is malformed: ") + e.what());
+  }
+}
+
+StoreEntries StoreBuilder::BuildText(std::string_view descriptionText) {
+  json description = json::parse(descriptionText, nullptr, false);
+  if (description.is_discarded()) throw BuildError("The description is no JSON document.");
+  return Build(description);
+}
+
+namespace {
+BinaryStorageDTO StoreOf(int32_t version, const std::map<int64_t, std::vector<uint8_t>>& rows) {
+  BinaryStorageDTO store = BinaryStorageDTO::Default();
+  store.Version = version;
+  for (const auto& [key, bytes] : rows) store.KeyValues->emplace(key, MakeRowBytes(bytes));
+  return store;
+}
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+}  // namespace
+
+std::vector<uint8_t> StoreBuilder::StoreBytes(const StoreEntries& entries) {
+  return BinaryStorageCodec::Encode(StoreOf(entries.Version, entries.Rows));
+}
+
+std::vector<uint8_t> StoreBuilder::VersionBytes(int32_t version) {
+  const auto bits = static_cast<uint32_t>(version);
+  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+          static_cast<uint8_t>(bits >> 24)};
+}
+
+std::filesystem::path StoreBuilder::Write(const StoreEntries& entries, const std::filesystem::path& root,
+                                          const std::string& environment, int32_t branch) {
+  const std::filesystem::path folder = root / "Storage";
+  std::filesystem::create_directories(folder);
+  const std::string name = BinaryStoragePersistence::StorageName(environment, branch);
+  platform::storage::WriteFileAtomically(folder / name, AsText(StoreBytes(entries)));
+  platform::storage::WriteFileAtomically(folder / (name + "_version"), AsText(VersionBytes(entries.Version)));
+  return folder / name;
+}
+
+StoreDelta StoreBuilder::Complete(const StoreEntries& entries) { return StoreDelta{entries.Version, entries.Rows, {}}; }
+
+StoreDelta StoreBuilder::Difference(const StoreEntries& from, const StoreEntries& to) {
+  StoreDelta delta;
+  delta.Version = to.Version;
+  for (const auto& [key, bytes] : to.Rows) {
+    auto it = from.Rows.find(key);
+    if (it == from.Rows.end() || it->second != bytes) delta.Updated.emplace(key, bytes);
+  }
+  for (const auto& [key, bytes] : from.Rows)
+    if (!to.Rows.count(key)) delta.Deleted.push_back(key);
+  return delta;
+}
+
+json StoreBuilder::DeltaJson(const StoreDelta& delta) {
+  const std::vector<uint8_t> updated = BinaryStorageCodec::Encode(StoreOf(delta.Version, delta.Updated));
+  return json{{"version", delta.Version},
+              {"deleted", delta.Deleted},
+              {"updated", platform::crypto::Base64Encode(AsText(updated))}};
+}
+
+StoreDelta StoreBuilder::ReadDelta(const json& deltaJson) {
+  StoreDelta delta;
+  delta.Version = deltaJson.at("version").get<int32_t>();
+  delta.Deleted = deltaJson.at("deleted").get<std::vector<int64_t>>();
+  const auto bytes = platform::crypto::Base64Decode(deltaJson.at("updated").get<std::string>());
+  const BinaryStorageDTO store = BinaryStorageCodec::ByteBinaryStorageDto(bytes);
+  if (store.KeyValues)
+    for (const auto& [key, row] : *store.KeyValues) delta.Updated.emplace(key, row ? row->ToVector() : std::vector<uint8_t>());
+  return delta;
+}
+
+UpdatedRows StoreBuilder::EngineRows(const StoreDelta& delta) {
+  UpdatedRows rows;
+  for (const auto& [key, bytes] : delta.Updated) rows.emplace_back(key, MakeRowBytes(bytes));
+  return rows;
+}
+
+}  // namespace StorageBuilder

@@ -1,0 +1,77 @@
+#pragma once
+// Builds balance stores from a readable description, through the tables' own
+// key functions and the rows' own column declarations, so that what is
+// written is exactly what the reader reads.
+//
+// A description:
+//
+//   {"version": 7,
+//    "tables": {
+//      "FishGSI": {"rows": [
+//        {"key": "1", "values": {"Price": 100, "Name": {"EN": "Perch", "DE": "Barsch"}}}]}}}
+//
+// Tables are named by class; a row has its key in the table's text form and
+// its values by column name (its description, or its declared name). Plain
+// values are read by the column's codec from their text (JSON numbers and
+// booleans included); a localised column takes an object of language to text,
+// each text becoming an entry of its own. Columns left out take their
+// defaults. The table's own record (row count, key list) is derived from the
+// rows.
+//
+// A delta is the neutral form of a sync: the version, the deleted keys and
+// the changed entries as a store record.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "libs/storage/storage_persistence.h"
+
+namespace StorageBuilder {
+
+// Why a description cannot become a store; names the table and row.
+class BuildError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Entries of a store, sorted by key, so output and digest are the same on every run.
+struct StoreEntries {
+  int32_t Version = 0;
+  std::map<int64_t, std::vector<uint8_t>> Rows;
+};
+
+struct StoreDelta {
+  int32_t Version = 0;
+  std::map<int64_t, std::vector<uint8_t>> Updated;
+  std::vector<int64_t> Deleted;  // ascending
+};
+
+class StoreBuilder {
+ public:
+  static StoreEntries Build(const nlohmann::json& description);
+  static StoreEntries BuildText(std::string_view descriptionText);
+
+  // The store file's bytes, and the version asset's (four bytes, little-endian).
+  static std::vector<uint8_t> StoreBytes(const StoreEntries& entries);
+  static std::vector<uint8_t> VersionBytes(int32_t version);
+  // Writes "<root>/Storage/<env>_<branch>" and "<...>_version", each atomically;
+  // returns the store file's path.
+  static std::filesystem::path Write(const StoreEntries& entries, const std::filesystem::path& root,
+                                     const std::string& environment, int32_t branch);
+
+  static StoreDelta Complete(const StoreEntries& entries);
+  static StoreDelta Difference(const StoreEntries& from, const StoreEntries& to);
+  // {"version": v, "deleted": [keys], "updated": "<Base64 of a store record of the changed entries>"}
+  static nlohmann::json DeltaJson(const StoreDelta& delta);
+  static StoreDelta ReadDelta(const nlohmann::json& deltaJson);
+  // The changed entries as the storage engine's Set takes them.
+  static Orvendal::BalanceStorage::UpdatedRows EngineRows(const StoreDelta& delta);
+};
+
+}  // namespace StorageBuilder
