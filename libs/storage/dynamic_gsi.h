@@ -16,6 +16,16 @@
 
 namespace Orvendal::BalanceStorage {
 
+namespace detail {
+// The decoded key list, or an empty one when the record held none.
+template <class TList>
+const TList& StoredOrEmpty(const ByteParser::Object& value) {
+  static const TList empty;
+  const TList* list = value.TryGet<TList>();
+  return list ? *list : empty;
+}
+}  // namespace detail
+
 template <class T, class TR>
 class BaseDynamicGSI : public GridStorageItem<T, TR> {
   using GridBase = GridStorageItem<T, TR>;
@@ -40,19 +50,10 @@ class DynamicGSI : public BaseDynamicGSI<T, TR> {
   DynamicGSI() = default;
 
   // The decoded key list; decoded once with the table's columns.
-  const KeyArray& DynamicInnerKeys() const {
-    const auto* keys = this->GetObject(0).template TryGet<KeyArray>();
-    return keys ? *keys : Empty();
-  }
+  const KeyArray& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyArray>(this->GetObject(0)); }
   std::vector<T> InnerKeys() const final { return {DynamicInnerKeys().begin(), DynamicInnerKeys().end()}; }
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
     return {ByteParser::Object(KeyArray(keys.begin(), keys.end()))};
-  }
-
- private:
-  static const KeyArray& Empty() {
-    static const KeyArray empty;
-    return empty;
   }
 };
 
@@ -97,22 +98,13 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
  protected:
   MultiKeyDynamicGSI() : BaseDataType(ByteParser::BaseLibrary::GetValue<T>()) {}
 
-  const KeyList& DynamicInnerKeys() const {
-    const auto* keys = this->GetObject(0).template TryGet<KeyList>();
-    return keys ? *keys : Empty();
-  }
+  const KeyList& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyList>(this->GetObject(0)); }
   std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
     return {ByteParser::Object(KeyList(keys))};
   }
 
   const ByteParser::BaseLibrary::TypedCodec<T> BaseDataType;
-
- private:
-  static const KeyList& Empty() {
-    static const KeyList empty;
-    return empty;
-  }
 };
 
 // Composite keys that are struct records; their member count is carried by

@@ -36,36 +36,44 @@ const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
 // ---- item cache ----
 
 bool StorageInstanceCache::TryGetInstance(const IStorageKey<>& key, int32_t, StorageItemPtr& obj) const {
-  std::shared_lock lock(mutex_);
-  auto it = data_.find(key.Key());
-  if (it == data_.end()) return false;
+  const int64_t value = key.Key();
+  const Shard& shard = ShardOf(value);
+  std::lock_guard lock(shard.mutex);
+  auto it = shard.data.find(value);
+  if (it == shard.data.end()) return false;
   obj = it->second;
   return true;
 }
 
 StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, StorageItemPtr item) {
-  StorageItemPtr replaced;
-  std::unique_lock lock(mutex_);
-  auto [it, inserted] = data_.try_emplace(key.Key(), item);
+  const int64_t value = key.Key();
+  Shard& shard = ShardOf(value);
+  StorageItemPtr replaced;  // released after the lock
+  std::unique_lock lock(shard.mutex);
+  auto [it, inserted] = shard.data.try_emplace(value, item);
   if (!inserted) replaced = std::exchange(it->second, item);
   lock.unlock();
   return item;
 }
 
 bool StorageInstanceCache::TryRemove(int64_t key) {
+  Shard& shard = ShardOf(key);
   StorageItemPtr removed;
-  std::unique_lock lock(mutex_);
-  auto it = data_.find(key);
-  if (it == data_.end()) return false;
+  std::unique_lock lock(shard.mutex);
+  auto it = shard.data.find(key);
+  if (it == shard.data.end()) return false;
   removed = std::move(it->second);
-  data_.erase(it);
+  shard.data.erase(it);
   return true;
 }
 
 void StorageInstanceCache::Clear() {
-  std::unordered_map<int64_t, StorageItemPtr> dropped;
-  std::unique_lock lock(mutex_);
-  dropped.swap(data_);
+  for (Shard& shard : shards_) {
+    std::unordered_map<int64_t, StorageItemPtr> dropped;
+    std::unique_lock lock(shard.mutex);
+    dropped.swap(shard.data);
+    lock.unlock();
+  }
 }
 
 // ---- grid keys ----

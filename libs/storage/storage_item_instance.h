@@ -2,8 +2,10 @@
 // The storage engine's contract: items by key and class, created from stored
 // rows, cached by 64-bit key and handed out shared. The virtual operations take
 // the class's descriptor; the typed forms below convert the result.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <span>
@@ -89,6 +91,7 @@ class IStorageInstanceCache {
   virtual void Clear() = 0;
 };
 
+// Sharded by key, so that the preload workers filling it do not queue on one lock.
 class StorageInstanceCache final : public IStorageInstanceCache {
  public:
   bool TryGetInstance(const IStorageKey<>& key, int32_t version, StorageItemPtr& obj) const override;
@@ -97,8 +100,19 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   void Clear() override;
 
  private:
-  mutable std::shared_mutex mutex_;
-  std::unordered_map<int64_t, StorageItemPtr> data_;
+  // Plain mutexes: every operation is short, and a reader-writer lock wakes
+  // all its waiters on each release.
+  struct Shard {
+    mutable std::mutex mutex;
+    std::unordered_map<int64_t, StorageItemPtr> data;
+  };
+  static constexpr size_t kShards = 256;
+  Shard& ShardOf(int64_t key) const {
+    // Row keys differ in their high bytes; mix them all into the shard index.
+    return shards_[(static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 56];
+  }
+
+  mutable std::array<Shard, kShards> shards_;
 };
 
 }  // namespace Orvendal::BalanceStorage
