@@ -1,6 +1,10 @@
 // Loading a balance store of 50,000 rows (about 5 MB) with its MD5 check,
 // against reading the same file and hashing it alone, in the same run. Prints
 // both times and their ratio; the aim is a load within 1.5 times the read.
+//
+// Preloading 100 tables of 1,000 rows on the worker pool, against the same
+// tables created and decoded one after the other on one thread; prints the
+// speed-up.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,8 +15,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "libs/storage/binary_storage_persistence.h"
+#include "libs/storage/static_gsi.h"
+#include "libs/storage/storage_instance.h"
+#include "libs/storage/storage_preloader.h"
+#include "platform/async/thread_pool.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/memory_preferences.h"
@@ -84,6 +94,118 @@ void BM_Load_ReadAndMd5(benchmark::State& state) {
 }
 BENCHMARK(BM_Load_ReadAndMd5)->Unit(benchmark::kMillisecond);
 
+// ---- preload ----
+
+constexpr int kTables = 100;
+constexpr int kTableRows = 1000;
+
+class BenchGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(BenchGRSI, "Bench", GridRowStorageItem, (A, 0, "A", int32_t), (B, 1, "B", int32_t),
+                    (C, 2, "C", float), (D, 3, "D", std::string), (E, 4, "E", std::vector<int32_t>))
+};
+
+template <int N>
+class BenchGSI : public ShortStaticGSI<BenchGRSI> {
+  ORV_STORAGE_CLASS(BenchGSI, "Bench", ShortStaticGSI<BenchGRSI>)
+  uint8_t GridKey() const override { return static_cast<uint8_t>(100 + N); }
+};
+
+template <int... N>
+StorageTypeList BenchTables(std::integer_sequence<int, N...>) {
+  return {&StorageTypeOf<BenchGSI<N>>()...};
+}
+
+// The rows in memory: the preload, not the file, is measured.
+class MemoryPersistence final : public IStoragePersistence {
+ public:
+  std::unordered_map<int64_t, RowBytes> rows;
+  void SaveKeys(const UpdatedRows&, int32_t) override {}
+  void Store() override {}
+  void Remove(int64_t) override {}
+  int32_t GetVersion(const IStorageKey<>& key, int32_t) const override { return rows.count(key.Key()) ? 1 : 0; }
+  KeyVersions GetVersions(const KeySet& keys, int32_t) const override {
+    KeyVersions out;
+    for (const auto& key : keys) out.emplace_back(key, GetVersion(*key, 0));
+    return out;
+  }
+  RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
+    auto it = rows.find(key.Key());
+    return it == rows.end() ? nullptr : it->second;
+  }
+  KeyRows LoadKeys(const KeyVersions& keys) const override {
+    KeyRows out;
+    for (const auto& [key, version] : keys) out.emplace_back(key, LoadKey(*key, version));
+    return out;
+  }
+};
+
+class FixedContext final : public IStorageContext {
+ public:
+  int32_t BranchVersion() const override { return 1; }
+};
+
+struct PreloadSetup {
+  std::shared_ptr<MemoryPersistence> persistence = std::make_shared<MemoryPersistence>();
+  StorageTypeList tables = BenchTables(std::make_integer_sequence<int, kTables>());
+
+  PreloadSetup() {
+    const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<BenchGRSI>());
+    for (int t = 0; t < kTables; ++t) {
+      const int64_t table = 100 + t;
+      persistence->rows[table] = MakeRowBytes({static_cast<uint8_t>(kTableRows & 0xFF), static_cast<uint8_t>(kTableRows >> 8)});
+      for (int k = 1; k <= kTableRows; ++k) {
+        const Orvendal::ByteParser::Object values[] = {
+            Orvendal::ByteParser::Object(int32_t{k}), Orvendal::ByteParser::Object(int32_t{t}),
+            Orvendal::ByteParser::Object(1.5f), Orvendal::ByteParser::Object(std::string("row ") + std::to_string(k)),
+            Orvendal::ByteParser::Object(std::vector<int32_t>{k, t, k + t})};
+        persistence->rows[table | (int64_t{k} << 8)] = MakeRowBytes(Orvendal::ByteParser::Methods::ToByteArray(codecs, values));
+      }
+    }
+  }
+  std::shared_ptr<StorageInstance> NewEngine() const {
+    return StorageInstance::Create(persistence, std::make_shared<StorageInstanceCache>(), nullptr);
+  }
+};
+
+PreloadSetup& ThePreloadSetup() {
+  static PreloadSetup setup;
+  return setup;
+}
+
+// Freeing 100,000 rows is no part of a preload.
+void DropUntimed(benchmark::State& state, std::shared_ptr<StorageInstance>& engine) {
+  state.PauseTiming();
+  engine.reset();
+  state.ResumeTiming();
+}
+
+void BM_Preload_SingleThread(benchmark::State& state) {
+  PreloadSetup& setup = ThePreloadSetup();
+  for (auto _ : state) {
+    auto engine = setup.NewEngine();
+    for (const StorageTypeInfo* table : setup.tables) engine->GetGrid(*table, 1)->PreLoad();
+    benchmark::DoNotOptimize(engine);
+    DropUntimed(state, engine);
+  }
+}
+BENCHMARK(BM_Preload_SingleThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Preload_WorkerPool(benchmark::State& state) {
+  PreloadSetup& setup = ThePreloadSetup();
+  std::unique_ptr<platform::async::ThreadPool> own;
+  if (state.range(0) > 0) own = std::make_unique<platform::async::ThreadPool>(static_cast<size_t>(state.range(0)));
+  platform::async::ThreadPool& pool = own ? *own : platform::async::ThreadPool::Default();
+  for (auto _ : state) {
+    auto engine = setup.NewEngine();
+    StoragePreloader preloader(std::make_shared<FixedContext>(), engine, pool);
+    preloader.PreLoad(setup.tables);
+    benchmark::DoNotOptimize(engine);
+    DropUntimed(state, engine);
+  }
+}
+// 0: the shared worker pool; otherwise a pool of that many threads.
+BENCHMARK(BM_Preload_WorkerPool)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -93,9 +215,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatio() const {
     auto load = ms_.find("BM_Load_Store");
     auto read = ms_.find("BM_Load_ReadAndMd5");
-    if (load == ms_.end() || read == ms_.end()) return;
-    std::printf("\nload with MD5 check %.2f ms, read and MD5 alone %.2f ms, ratio %.2f (aim: at most 1.5)\n",
-                load->second, read->second, load->second / read->second);
+    if (load != ms_.end() && read != ms_.end())
+      std::printf("\nload with MD5 check %.2f ms, read and MD5 alone %.2f ms, ratio %.2f (aim: at most 1.5)\n",
+                  load->second, read->second, load->second / read->second);
+    auto single = ms_.find("BM_Preload_SingleThread/real_time");
+    auto pool = ms_.find("BM_Preload_WorkerPool/0/real_time");
+    if (single != ms_.end() && pool != ms_.end())
+      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f\n",
+                  kTables, kTableRows, single->second, platform::async::ThreadPool::Default().ThreadCount(), pool->second,
+                  single->second / pool->second);
   }
 
  private:
