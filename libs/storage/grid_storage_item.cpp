@@ -3,10 +3,10 @@
 namespace Orvendal::BalanceStorage {
 
 std::shared_ptr<const IGridStorageKey> GridStorageItem<void, void>::GridSK() const {
-  if (auto key = gridSK_.load(std::memory_order_acquire)) return key;
+  if (auto key = gridSK_.load()) return key;
   // Concurrent first calls may each build one; they are equal, and one is kept.
   std::shared_ptr<const IGridStorageKey> built = std::make_shared<const GridStorageKey>(GridKey(), InnerGridPrimaryKeyLength());
-  gridSK_.store(built, std::memory_order_release);
+  gridSK_.store(built);
   return built;
 }
 

@@ -25,6 +25,7 @@
 #include "libs/serializer/value_text.h"
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/storage_item_instance.h"
+#include "platform/system/atomic_shared_ptr.h"
 
 namespace Orvendal::BalanceStorage {
 
@@ -123,7 +124,7 @@ class GridStorageItem<void, void> : public BaseStorageItem, public IGridStorageI
   }
 
  private:
-  mutable std::atomic<std::shared_ptr<const IGridStorageKey>> gridSK_;
+  mutable platform::AtomicSharedPtr<const IGridStorageKey> gridSK_;
 };
 
 template <class TKey, class TRow>

@@ -13,10 +13,10 @@ StoragePreloader::StoragePreloader(std::shared_ptr<IStorageContext> storageConte
     : storageContext_(std::move(storageContext)), storageInstance_(std::move(storageInstance)), pool_(pool) {}
 
 platform::async::Task<> StoragePreloader::PreloadAsync(StorageTypeList types) {
-  if (auto running = preloadingTask_.load(std::memory_order_acquire); running && !running->IsCompleted()) return *running;
+  if (auto running = preloadingTask_.load(); running && !running->IsCompleted()) return *running;
   auto task = std::make_shared<const platform::async::Task<>>(pool_.Run([this, types = std::move(types)] { PreLoad(types); }));
   // A run that ended before this store leaves a completed handle, which counts as idle.
-  preloadingTask_.store(task, std::memory_order_release);
+  preloadingTask_.store(task);
   return *task;
 }
 
@@ -34,7 +34,7 @@ void StoragePreloader::PreLoad(const StorageTypeList& types) {
         }
       },
       pool_);
-  preloadingTask_.store(nullptr, std::memory_order_release);
+  preloadingTask_.store(nullptr);
 }
 
 GsiMappingService::GsiMappingService() : GsiMappingService(KnownStorageTypes()) {}

@@ -5,7 +5,6 @@
 // its own record and every row, spread over the worker pool; the start-up
 // flow waits for it once, and later reads find tables and rows built. A
 // table that fails is logged to the application log and the others go on.
-#include <atomic>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "libs/storage/storage_initializer.h"
 #include "platform/async/task.h"
 #include "platform/async/thread_pool.h"
+#include "platform/system/atomic_shared_ptr.h"
 
 namespace Orvendal::BalanceStorage {
 
@@ -35,7 +35,7 @@ class StoragePreloader {
   const std::shared_ptr<IStorageItemInstance> storageInstance_;
   platform::async::ThreadPool& pool_;
   // Set on the main thread, cleared by the worker that ends the run.
-  std::atomic<std::shared_ptr<const platform::async::Task<>>> preloadingTask_;
+  platform::AtomicSharedPtr<const platform::async::Task<>> preloadingTask_;
 };
 
 class IGsiMappingService {
