@@ -197,8 +197,11 @@ void BM_Preload_WorkerPool(benchmark::State& state) {
   platform::async::ThreadPool& pool = own ? *own : platform::async::ThreadPool::Default();
   for (auto _ : state) {
     auto engine = setup.NewEngine();
-    StoragePreloader preloader(std::make_shared<FixedContext>(), engine, pool);
-    preloader.PreLoad(setup.tables);
+    {
+      // The preloader holds the engine too: it goes first, so the rows are freed untimed.
+      StoragePreloader preloader(std::make_shared<FixedContext>(), engine, pool);
+      preloader.PreLoad(setup.tables);
+    }
     benchmark::DoNotOptimize(engine);
     DropUntimed(state, engine);
   }
