@@ -45,7 +45,7 @@ class Array2DDataType : public BaseDataType<TA> {
     if (data.Length() == 0) return;
     const auto& codec = ValueDataType();
     for (int32_t i = 0; i < data.Rows(); ++i)
-      for (int32_t j = 0; j < data.Columns(); ++j) codec.WriteData(writer, data(i, j));
+      for (int32_t j = 0; j < data.Columns(); ++j) codec.WriteValue(writer, data(i, j));
   }
   void WriteNull(BinaryWriter& writer) const override { WriteSize(writer, 0, 0); }
   // Each cell through the element codec's CustomParse: "-" is no default here.

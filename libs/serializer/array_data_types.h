@@ -134,7 +134,7 @@ class ArrayDataType : public BaseArrayDataType<T, TA> {
   }
   void WriteArray(BinaryWriter& writer, const TA& data) const final {
     const auto& codec = *this->ValueDataType;
-    for (size_t i = 0; i < data.size(); ++i) codec.WriteData(writer, data[i]);
+    for (size_t i = 0; i < data.size(); ++i) codec.WriteValue(writer, data[i]);
   }
   TA Create(uint16_t count) const override { return TA(count); }
 };

@@ -90,15 +90,31 @@ class BaseDataType : public BaseDataType<> {
 
   // The tolerant read.
   T ReadData(BinaryReader& reader) const {
-    const int64_t position = reader.Position();
-    const int64_t length = reader.Length();
-    if (position >= length || position + Size() > length) return DefaultObject();
-    try {
-      return Read(reader);
-    } catch (...) {
-      detail::LogReadFailure(*this, reader, std::current_exception());
-      return DefaultObject();
+    if constexpr (kMayBeImage) {
+      // A fixed image cannot fail to read once its bytes are there: it is read here, without virtual calls.
+      if (image_) return reader.Remaining() >= static_cast<int64_t>(sizeof(T)) ? ReadImage(reader) : T{};
     }
+    return ReadChecked(reader);
+  }
+  // WriteData, without the virtual call where the value is its own image.
+  void WriteValue(BinaryWriter& writer, const T& data) const {
+    if constexpr (kMayBeImage) {
+      if (image_) {
+        if constexpr (std::is_same_v<T, bool>) return writer.WriteByte(data ? 1 : 0);
+        else if constexpr (std::is_enum_v<T>) return writer.Write(static_cast<std::underlying_type_t<T>>(data));
+        else return writer.Write(data);
+      }
+    }
+    WriteData(writer, data);
+  }
+  // The same read into `into`, a value just made as T{}: it ends equal to
+  // what ReadData gives, but is filled where it lies instead of being moved
+  // there, so containers and records can build their parts in place.
+  void ReadDataInto(BinaryReader& reader, T& into) const {
+    if constexpr (kMayBeImage) {
+      if (image_) return void(into = ReadData(reader));
+    }
+    ReadCheckedInto(reader, into);
   }
 
   // Parse without boxing: "-" is the default, any other text CustomParse.
@@ -133,6 +149,19 @@ class BaseDataType : public BaseDataType<> {
   BaseDataType() : BaseDataType<>(TypeOf<T>()) {}
   // Reads exactly one value; may throw on bad or short data.
   virtual T Read(BinaryReader& reader) const = 0;
+  // Read into a value just made as T{}; may leave it half filled when it
+  // throws. A codec that can fill a value in place overrides it.
+  virtual void ReadInto(BinaryReader& reader, T& into) const { into = Read(reader); }
+
+  // For a codec whose value is its own sizeof(T)-byte little-endian image (a
+  // boolean: one byte, 1 for true, and any nonzero byte reads as true), whose
+  // default is zero and which makes Size, DefaultObject, Read and WriteData
+  // final so no subclass can change that.
+  void DeclareFixedImage()
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  {
+    image_ = true;
+  }
 
   // A T out of an untyped value, with the contract's errors.
   static const T& TakeReference(const Object& data) {
@@ -150,6 +179,43 @@ class BaseDataType : public BaseDataType<> {
       throw platform::InvalidCastException();
     }
   }
+
+ private:
+  // Whether the input still holds the Size bytes a value needs.
+  bool HasRoom(const BinaryReader& reader) const {
+    const int64_t position = reader.Position();
+    const int64_t length = reader.Length();
+    return position < length && position + Size() <= length;
+  }
+  // Out of line, so that ReadData and ReadDataInto stay small enough to inline into every caller.
+  [[gnu::noinline]] T ReadChecked(BinaryReader& reader) const {
+    if (!HasRoom(reader)) return DefaultObject();
+    try {
+      return Read(reader);
+    } catch (...) {
+      detail::LogReadFailure(*this, reader, std::current_exception());
+      return DefaultObject();
+    }
+  }
+
+  [[gnu::noinline]] void ReadCheckedInto(BinaryReader& reader, T& into) const {
+    if (!HasRoom(reader)) return void(into = DefaultObject());
+    try {
+      ReadInto(reader, into);
+    } catch (...) {
+      detail::LogReadFailure(*this, reader, std::current_exception());
+      into = DefaultObject();
+    }
+  }
+
+  static constexpr bool kMayBeImage = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+  static T ReadImage(BinaryReader& reader) {
+    if constexpr (std::is_same_v<T, bool>) return reader.ReadByte() != 0;
+    else if constexpr (std::is_enum_v<T>) return static_cast<T>(reader.Read<std::underlying_type_t<T>>());
+    else return reader.Read<T>();
+  }
+
+  bool image_ = false;
 };
 
 }  // namespace Orvendal::ByteParser::DataTypes

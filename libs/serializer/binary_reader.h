@@ -33,7 +33,7 @@ class BinaryReader {
   }
 
   uint8_t ReadByte() {
-    if (Remaining() < 1) throw platform::EndOfStreamException();
+    if (Remaining() < 1) ThrowEndOfStream();
     return data_[position_++];
   }
 
@@ -41,7 +41,7 @@ class BinaryReader {
     requires std::is_arithmetic_v<T>
   T Read() {
     static_assert(std::endian::native == std::endian::little, "the wire format is little-endian; add byte swapping for this host");
-    if (Remaining() < static_cast<int64_t>(sizeof(T))) throw platform::EndOfStreamException();
+    if (Remaining() < static_cast<int64_t>(sizeof(T))) ThrowEndOfStream();
     T value;
     std::memcpy(&value, data_ + position_, sizeof(T));
     position_ += sizeof(T);
@@ -82,6 +82,9 @@ class BinaryReader {
   void AddAllocated(int64_t bytes) { allocated_ += bytes; }
 
  private:
+  // Kept out of line so the reads above stay small enough to inline.
+  [[noreturn, gnu::noinline, gnu::cold]] static void ThrowEndOfStream() { throw platform::EndOfStreamException(); }
+
   const uint8_t* data_ = nullptr;
   int64_t length_ = 0;
   int64_t position_ = 0;

@@ -21,7 +21,8 @@ class BinaryWriter {
   BinaryWriter(const BinaryWriter&) = delete;
   BinaryWriter& operator=(const BinaryWriter&) = delete;
 
-  void WriteByte(uint8_t value) {
+  // The appends are forced inline: they sit in every codec's hot loop.
+  [[gnu::always_inline]] void WriteByte(uint8_t value) {
     if (size_ == capacity_) Grow(size_ + 1);
     data_[size_++] = value;
   }
@@ -49,7 +50,7 @@ class BinaryWriter {
   }
 
   // Appends `count` bytes and returns where they start; their content is unset.
-  uint8_t* Extend(size_t count) {
+  [[gnu::always_inline]] uint8_t* Extend(size_t count) {
     if (capacity_ - size_ < count) Grow(size_ + count);
     uint8_t* at = data_.get() + size_;
     size_ += count;
@@ -74,7 +75,8 @@ class BinaryWriter {
   std::vector<uint8_t> ToArray() const { return std::vector<uint8_t>(data_.get(), data_.get() + size_); }
 
  private:
-  void Grow(size_t needed) {
+  // Out of line, so the appends above stay small enough to inline.
+  [[gnu::noinline]] void Grow(size_t needed) {
     size_t capacity = capacity_ ? capacity_ : 256;
     while (capacity < needed) capacity *= 2;
     auto bigger = std::make_unique_for_overwrite<uint8_t[]>(capacity);

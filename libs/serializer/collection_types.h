@@ -99,6 +99,7 @@ class Dictionary {
   }
 
   size_t size() const { return entries_.size(); }
+  void reserve(size_t count) { entries_.reserve(count); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }

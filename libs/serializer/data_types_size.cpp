@@ -8,19 +8,11 @@
 
 namespace Orvendal::ByteParser::DataTypes {
 
-
-
-void DataTypesSize::PatchSize(BinaryWriter& writer, size_t at) {
-  const size_t length = writer.Length() - at - 2;
+void DataTypesSize::PatchWideSize(BinaryWriter& writer, size_t at, size_t length) {
   if (length > 2147483647u) throw platform::InvalidOperationException("A body of more than 2147483647 bytes cannot be written.");
-  uint8_t* p = writer.Data() + at;
-  if (length <= 255) {
-    p[1] = static_cast<uint8_t>(length);
-    return;
-  }
   const size_t width = length <= 65535 ? 2 : 4;
   writer.OpenGap(at + 2, width - 1);
-  p = writer.Data() + at;
+  uint8_t* p = writer.Data() + at;
   p[0] = static_cast<uint8_t>(width);
   if (width == 2) {
     const auto v = static_cast<uint16_t>(length);
@@ -39,14 +31,9 @@ void DataTypesSize::CheckReadBudget(int64_t count, size_t elementBytes) {
                                               "-byte elements exceeds the read budget of 67108864 bytes.");
 }
 
-void DataTypesSize::CheckReadBudget(BinaryReader& reader, int64_t count, size_t elementBytes) {
-  CheckReadBudget(count, elementBytes);
-  const int64_t bytes = count * static_cast<int64_t>(elementBytes ? elementBytes : 1);
-  const int64_t allowance = kReadBudgetBytes + 64 * reader.Length();
-  if (reader.Allocated() + bytes > allowance)
-    throw platform::InvalidOperationException("The counts of this input ask for more than " + std::to_string(allowance) +
-                                              " bytes in all.");
-  reader.AddAllocated(bytes);
+void DataTypesSize::ThrowOverAllowance(int64_t allowance) {
+  throw platform::InvalidOperationException("The counts of this input ask for more than " + std::to_string(allowance) +
+                                            " bytes in all.");
 }
 
 }  // namespace Orvendal::ByteParser::DataTypes

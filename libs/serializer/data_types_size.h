@@ -34,7 +34,11 @@ struct DataTypesSize {
     p[1] = 0;
     return at;
   }
-  static void PatchSize(BinaryWriter& writer, size_t at);
+  static void PatchSize(BinaryWriter& writer, size_t at) {
+    const size_t length = writer.Length() - at - 2;
+    if (length > 255) return PatchWideSize(writer, at, length);
+    writer.Data()[at + 1] = static_cast<uint8_t>(length);
+  }
 
   // Throws when `count` elements of `elementBytes` each exceed the read
   // budget, or when the count is negative.
@@ -42,6 +46,10 @@ struct DataTypesSize {
   // The same for a count read from `reader`, which also keeps what all its
   // counts allocate together within the budget plus 64 bytes per input byte.
   static void CheckReadBudget(BinaryReader& reader, int64_t count, size_t elementBytes);
+
+ private:
+  static void PatchWideSize(BinaryWriter& writer, size_t at, size_t length);
+  [[noreturn]] static void ThrowOverAllowance(int64_t allowance);
 };
 
 // Presence masks: leading one-bits (one per 7 members past the first 7), a
@@ -79,6 +87,15 @@ inline int32_t DataTypesSize::ReadSize(BinaryReader& reader) {
   }
 }
 
+inline void DataTypesSize::CheckReadBudget(BinaryReader& reader, int64_t count, size_t elementBytes) {
+  const int64_t unit = static_cast<int64_t>(elementBytes ? elementBytes : 1);
+  if (count < 0 || count > kReadBudgetBytes / unit) CheckReadBudget(count, elementBytes);  // throws
+  const int64_t bytes = count * unit;
+  const int64_t allowance = kReadBudgetBytes + 64 * reader.Length();
+  if (reader.Allocated() + bytes > allowance) ThrowOverAllowance(allowance);
+  reader.AddAllocated(bytes);
+}
+
 inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, size_t count) {
   const size_t k = count / 7;
   uint8_t* mask = writer.Extend(k + 1);
@@ -93,17 +110,18 @@ inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, siz
 
 inline void DataTypeMask::ReadMask(BinaryReader& reader, bool* flags, size_t count) {
   const int64_t start = reader.Position();
+  uint8_t b = reader.ReadByte();
+  if ((b & 1) == 0) {  // up to 7 members: the stop bit and the flags share one byte
+    for (size_t i = 0; i < count && i < 7; ++i) flags[i] = (b >> (i + 1)) & 1;
+    return;
+  }
   // Count the leading ones; the stop bit ends them.
   int64_t k = 0;
-  for (;;) {
-    const uint8_t b = reader.ReadByte();
-    if (b == 0xFF) {
-      k += 8;
-      continue;
-    }
-    k += std::countr_one(b);
-    break;
+  while (b == 0xFF) {
+    k += 8;
+    b = reader.ReadByte();
   }
+  k += std::countr_one(b);
   const int64_t maskBytes = k + 1;
   if (reader.Length() - start < maskBytes) {
     reader.SetPosition(reader.Length());

@@ -13,6 +13,7 @@
 // (key_type, mapped_type, try_emplace, contains, iteration of pairs) through
 // untyped ones; the registry never builds it: codecs registered by hand
 // derive from it and replace what they need.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ D ReadDictionary(BinaryReader& reader, ReadKey&& readKey, ReadValue&& readValue)
   D out;
   if (count <= 0) return out;
   DataTypesSize::CheckReadBudget(reader, count, sizeof(typename D::key_type) + sizeof(typename D::mapped_type));
+  // Never more entries than the input has bytes left, whatever the count says.
+  if constexpr (requires { out.reserve(size_t{}); })
+    out.reserve(static_cast<size_t>(std::min<int64_t>(count, reader.Remaining())));
   for (int32_t i = 0; i < count; ++i) {
     // Past the end every further entry is the default key again, which is dropped.
     const bool exhausted = reader.Remaining() == 0;
@@ -102,8 +106,8 @@ class DictionaryStrongDataType : public BaseCollectionDataType<Types::Dictionary
   D DefaultObject() const override { return D(); }
   void WriteData(BinaryWriter& writer, const D& data) const override {
     detail::WriteDictionary(writer, data, [&](const K& key, const V& value) {
-      _keyDataType->WriteData(writer, key);
-      _valueDataType->WriteData(writer, value);
+      _keyDataType->WriteValue(writer, key);
+      _valueDataType->WriteValue(writer, value);
     });
   }
   void WriteNull(BinaryWriter& writer) const override { DataTypesSize::WriteSize(writer, 0); }

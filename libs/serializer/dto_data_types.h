@@ -108,6 +108,16 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
 
   static std::string SimpleName() { return std::string(Decl.Name); }
 
+  // Reads member I of `value`, a record just made as T{}; a nullable
+  // reference member is built where it lies.
+  template <size_t I>
+  void ReadMember(BinaryReader& reader, T& value) const {
+    auto& m = value.*MemberOf<T, I>().Ptr;
+    const auto& codec = *std::get<I>(MemberCodecs);
+    if constexpr (Traits<I>::Shape == MemberShape::NullReference) codec.ReadDataInto(reader, Traits<I>::Emplace(m));
+    else Traits<I>::Set(m, codec.ReadData(reader));
+  }
+
   // The member codecs, by order number.
   const typename Codecs::type MemberCodecs;
 
@@ -160,7 +170,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       try {
         ForEach([&](auto i) {
           constexpr size_t I = decltype(i)::value;
-          if (flags[I]) std::get<I>(this->MemberCodecs)->WriteData(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
+          if (flags[I]) std::get<I>(this->MemberCodecs)->WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
         });
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
@@ -186,8 +196,13 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
   std::string ClassName() const override { return GenericCodecName<T>("IBaseDTORefDataType"); }
 
  protected:
-  T Read(BinaryReader& reader) const override {
+  // Final, both: a read through either must give the same record.
+  T Read(BinaryReader& reader) const final {
     T value{};
+    ReadInto(reader, value);
+    return value;
+  }
+  void ReadInto(BinaryReader& reader, T& value) const final {
     if constexpr (N == 0) {
       DataTypeMask::ReadMask(reader, nullptr, 0);
     } else {
@@ -199,7 +214,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
         constexpr size_t I = decltype(i)::value;
         auto& m = value.*MemberOf<T, I>().Ptr;
         if (flags[I]) {
-          Traits<I>::Set(m, std::get<I>(this->MemberCodecs)->ReadData(reader));
+          this->template ReadMember<I>(reader, value);
         } else if (MemberOf<T, I>().IsRequired) {
           throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
                                     "' must have a value.");
@@ -216,7 +231,6 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
         reader.SetPosition(bodyEnd);
       }
     }
-    return value;
   }
 
  private:
@@ -277,7 +291,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
       constexpr size_t I = decltype(i)::value;
       const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
       if (!m) throw platform::Exception("Property " + std::string(MemberOf<T, I>().Name) + " is required and must have a value.");
-      std::get<I>(this->MemberCodecs)->WriteData(writer, *m);
+      std::get<I>(this->MemberCodecs)->WriteValue(writer, *m);
     });
   }
 
@@ -307,13 +321,14 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
   std::string ClassName() const override { return GenericCodecName<T>("IBaseDTOValueDataType"); }
 
  protected:
-  T Read(BinaryReader& reader) const override {
+  // Final, both: a read through either must give the same record.
+  T Read(BinaryReader& reader) const final {
     T value{};
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->ReadData(reader));
-    });
+    ReadInto(reader, value);
     return value;
+  }
+  void ReadInto(BinaryReader& reader, T& value) const final {
+    ForEach([&](auto i) { this->template ReadMember<decltype(i)::value>(reader, value); });
   }
 };
 

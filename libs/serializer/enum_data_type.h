@@ -54,10 +54,11 @@ class EnumDataType : public BaseDataType<E> {
   using W = typename Width::Type;
 
  public:
-  EnumDataType() : width_(Width::Codec()) {}
-  uint8_t Size() const override { return sizeof(U); }
-  E DefaultObject() const override { return E{}; }
-  void WriteData(BinaryWriter& writer, const E& data) const override {
+  // The read and the wire form are final: the value is its integer's image.
+  EnumDataType() : width_(Width::Codec()) { this->DeclareFixedImage(); }
+  uint8_t Size() const final { return sizeof(U); }
+  E DefaultObject() const final { return E{}; }
+  void WriteData(BinaryWriter& writer, const E& data) const final {
     width_->WriteData(writer, static_cast<W>(static_cast<U>(data)));
   }
   // A decimal 32-bit integer gives that value (checked against the width,
@@ -75,7 +76,7 @@ class EnumDataType : public BaseDataType<E> {
   std::string_view Namespace() const override { return "Orvendal.ByteParser.DataTypes"; }
 
  protected:
-  E Read(BinaryReader& reader) const override { return static_cast<E>(static_cast<U>(width_->ReadData(reader))); }
+  E Read(BinaryReader& reader) const final { return static_cast<E>(static_cast<U>(width_->ReadData(reader))); }
 
  private:
   std::shared_ptr<const BaseDataType<W>> width_;

@@ -148,7 +148,7 @@ class ListStrongDataType final : public BaseCollectionDataType<std::vector<E>> {
     DataTypesSize::WriteSize(writer, static_cast<int32_t>(data.size()));
     if (data.empty()) return;
     const auto& codec = _valueDataType.Get();
-    for (const auto& element : data) codec.WriteData(writer, element);
+    for (const auto& element : data) codec.WriteValue(writer, element);
   }
   void WriteNull(BinaryWriter& writer) const override { DataTypesSize::WriteSize(writer, 0); }
   // Each line through the element codec's CustomParse: "-" has no meaning here.
@@ -171,9 +171,17 @@ class ListStrongDataType final : public BaseCollectionDataType<std::vector<E>> {
     if (count == 0) return out;
     out.reserve(static_cast<size_t>(count));
     const auto& codec = _valueDataType.Get();
-    DataTypes::detail::ReadElements(
-        reader, count, [&](E value) { out.push_back(std::move(value)); }, [&] { return codec.ReadData(reader); },
-        [&] { return codec.DefaultObject(); });
+    if constexpr (std::is_same_v<E, bool>) {  // std::vector<bool> has no element references to fill
+      DataTypes::detail::ReadElements(
+          reader, count, [&](E value) { out.push_back(value); }, [&] { return codec.ReadData(reader); },
+          [&] { return codec.DefaultObject(); });
+    } else {
+      // Each element is read where it lies; once the input is used up the
+      // rest are the element codec's default, as in ReadElements.
+      int32_t i = 0;
+      for (; i < count && reader.Remaining() > 0; ++i) codec.ReadDataInto(reader, out.emplace_back());
+      if (i < count) out.resize(static_cast<size_t>(count), codec.DefaultObject());
+    }
     return out;
   }
   std::string_view ToViewStringSeparator() const override { return ","; }

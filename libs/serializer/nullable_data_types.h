@@ -5,13 +5,13 @@
 // non-required class record member.
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
+#include "libs/serializer/collection_data_type.h"
 #include "libs/serializer/value_types.h"
 
 namespace Orvendal::ByteParser::DataTypes::Nullable {
@@ -26,7 +26,7 @@ class BaseNullableDataType : public BaseDataType<T> {
   T DefaultObject() const override { return T(); }
   void WriteData(BinaryWriter& writer, const T& data) const override {
     if (!data) return;
-    DataType().WriteData(writer, Convert(data));
+    DataType().WriteValue(writer, Convert(data));
   }
   T CustomParse(std::string_view text) const override {
     if (text.empty()) return T();
@@ -44,13 +44,9 @@ class BaseNullableDataType : public BaseDataType<T> {
 
  private:
   // The value codec, taken from the registry on first use and kept.
-  const BaseDataType<TR>& DataType() const {
-    std::call_once(_dataTypeOnce, [this] { _dataType = BaseLibrary::GetValue<TR>(); });
-    return *_dataType;
-  }
+  const BaseDataType<TR>& DataType() const { return _dataType.Get(); }
 
-  mutable std::once_flag _dataTypeOnce;
-  mutable std::shared_ptr<const BaseDataType<TR>> _dataType;
+  LazyDataType<TR> _dataType;
 };
 
 template <class X>

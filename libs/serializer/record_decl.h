@@ -195,6 +195,12 @@ struct MemberTraits<std::optional<X>> {
     else return m ? &m : nullptr;
   }
   static void Set(std::optional<X>& m, CodecType&& v) { m = std::move(v); }
+  // A new blank value in the member, for the codec to fill in place.
+  static CodecType& Emplace(std::optional<X>& m)
+    requires kReference
+  {
+    return m.emplace();
+  }
 };
 template <class X>
 struct MemberTraits<std::shared_ptr<X>> {
@@ -210,6 +216,15 @@ struct MemberTraits<std::shared_ptr<X>> {
   static void Set(std::shared_ptr<X>& m, CodecType&& v) {
     if constexpr (kRecord) m = std::make_shared<X>(std::move(v));
     else m = std::move(v);
+  }
+  static CodecType& Emplace(std::shared_ptr<X>& m) {
+    if constexpr (kRecord) {
+      m = std::make_shared<X>();
+      return *m;
+    } else {
+      m.reset();
+      return m;
+    }
   }
 };
 

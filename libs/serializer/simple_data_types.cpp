@@ -1,8 +1,12 @@
 #include "libs/serializer/simple_data_types.h"
 
+#include <cstring>
+
 namespace Orvendal::ByteParser::DataTypes::Simple {
 
-std::string StringDataType::Read(BinaryReader& reader) const {
+namespace {
+// The text's bytes in place, after its length.
+std::span<const uint8_t> ReadTextBytes(BinaryReader& reader) {
   const int32_t length = reader.Read7BitEncoded();
   if (length < 0)
     throw platform::IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
@@ -12,8 +16,12 @@ std::string StringDataType::Read(BinaryReader& reader) const {
     reader.SetPosition(reader.Length());
     throw platform::EndOfStreamException();
   }
-  return DecodeUtf8(reader.ReadSpan(static_cast<size_t>(length)));
+  return reader.ReadSpan(static_cast<size_t>(length));
 }
+}  // namespace
+
+std::string StringDataType::Read(BinaryReader& reader) const { return DecodeUtf8(ReadTextBytes(reader)); }
+void StringDataType::ReadInto(BinaryReader& reader, std::string& into) const { DecodeUtf8(ReadTextBytes(reader), into); }
 
 Types::Guid GuidDataType::Read(BinaryReader& reader) const {
   const auto bytes = reader.ReadSpan(16);
@@ -24,11 +32,22 @@ Types::Guid GuidDataType::Read(BinaryReader& reader) const {
 }
 
 std::string DecodeUtf8(std::span<const uint8_t> bytes) {
-  size_t i = 0;
-  while (i < bytes.size() && bytes[i] < 0x80) ++i;
-  if (i == bytes.size()) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::string out;
+  DecodeUtf8(bytes, out);
+  return out;
+}
 
-  std::string out(reinterpret_cast<const char*>(bytes.data()), i);
+void DecodeUtf8(std::span<const uint8_t> bytes, std::string& out) {
+  // The ASCII run at the start, eight bytes at a time.
+  size_t i = 0;
+  for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&word, bytes.data() + i, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < bytes.size() && bytes[i] < 0x80) ++i;
+  out.assign(reinterpret_cast<const char*>(bytes.data()), i);
+  if (i == bytes.size()) return;
+
   out.reserve(bytes.size() + 8);
   static constexpr char kReplacement[] = "\xEF\xBF\xBD";
   const size_t n = bytes.size();
@@ -67,7 +86,6 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     }
     i += k;
   }
-  return out;
 }
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple

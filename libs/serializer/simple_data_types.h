@@ -41,6 +41,7 @@ inline constexpr std::string_view kSimpleNamespace = "Orvendal.ByteParser.DataTy
 template <class T>
 class NumberDataType : public ValueDataType<T> {
  public:
+  NumberDataType() { this->DeclareFixedImage(); }
   uint8_t Size() const final { return sizeof(T); }
   void WriteData(BinaryWriter& writer, const T& data) const final { writer.Write<T>(data); }
   T CustomParse(std::string_view text) const override {
@@ -66,6 +67,7 @@ class CountDataType : public NumberDataType<T>, public ICollectionCount {
 
 class BooleanDataType final : public ValueDataType<bool> {
  public:
+  BooleanDataType() { DeclareFixedImage(); }
   static uint8_t ToByte(bool value) { return value ? 1 : 0; }
   uint8_t Size() const override { return 1; }
   void WriteData(BinaryWriter& writer, const bool& data) const override { writer.WriteByte(ToByte(data)); }
@@ -111,6 +113,7 @@ class StringDataType final : public BaseDataType<std::string> {
 
  protected:
   std::string Read(BinaryReader& reader) const override;
+  void ReadInto(BinaryReader& reader, std::string& into) const override;
 };
 
 class GuidDataType final : public ValueDataType<Types::Guid> {
@@ -184,5 +187,7 @@ class DateDataType final : public BaseDataType<Types::Structs::Date> {
 
 // UTF-8 as a decoder sees it: each maximal invalid sequence becomes U+FFFD.
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
+// The same, replacing the content of `out`.
+void DecodeUtf8(std::span<const uint8_t> bytes, std::string& out);
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple

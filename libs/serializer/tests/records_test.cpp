@@ -96,6 +96,29 @@ TEST_F(ClassRecords, MissingRequiredMemberGivesTheDefaultRecord) {
                           "property: 'LureProbability' must have a value."});
 }
 
+TEST_F(ClassRecords, ListElementFailingHalfwayIsTheDefaultRecord) {
+  // The middle element has First and Middle but lacks the required Last: it
+  // fails after two members were read, and must not keep them.
+  ReadStatus status;
+  const auto list = Decode<std::vector<OptionalMiddle>>(
+      "01 03  0E 01 0C 01 00 00 00 02 00 00 00 03 00 00 00  06 01 08 07 00 00 00 08 00 00 00  0A 01 08 09 00 00 00 0A 00 00 00",
+      &status);
+  ASSERT_EQ(list.size(), 3u);
+  const struct {
+    int32_t first;
+    std::optional<int32_t> middle;
+    int32_t last;
+  } expected[] = {{1, 2, 3}, {0, std::nullopt, 0}, {9, std::nullopt, 10}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list[i].First, expected[i].first) << i;
+    EXPECT_EQ(list[i].Middle, expected[i].middle) << i;
+    EXPECT_EQ(list[i].Last, expected[i].last) << i;
+  }
+  EXPECT_EQ(status.Failures, 1u);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"IBaseDTORefDataType<OptionalMiddle>.ReadData exception: Exception: Type: "
+                                               "'OptionalMiddle', property: 'Last' must have a value."});
+}
+
 TEST_F(ClassRecords, ShortBodyLengthIsReportedNotFatal) {
   const auto bytes = Hex("0E 01 02 05 00 01 00 00 00 3F AA");
   BinaryReader r(bytes);
