@@ -7,11 +7,14 @@
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/detached_objects.h"
 #include "libs/foundation/runtime_helpers.h"
+#include "libs/storage/binary_storage_persistence.h"
 #include "platform/engine/engine_random.h"
 
 int main(int argc, char** argv) {
   // The engine's earliest initialisation stage, before anything boots.
   Quellbay::Utils::DetachedObjects::Reload();
+  // The balance store trusts and records its digest only on this thread.
+  Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
   CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};
   app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
 
