@@ -107,10 +107,10 @@ class StorageInstanceCache final : public IStorageInstanceCache {
     std::unordered_map<int64_t, StorageItemPtr> data;
   };
   static constexpr size_t kShards = 256;
-  Shard& ShardOf(int64_t key) const {
-    // Row keys differ in their high bytes; mix them all into the shard index.
-    return shards_[(static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 56];
-  }
+  // By the key's first byte, its table: a table's rows, texts and the table
+  // itself share one shard, so threads preloading different tables touch
+  // different shards and their cache lines stay on their own cores.
+  Shard& ShardOf(int64_t key) const { return shards_[static_cast<uint64_t>(key) & 0xFF]; }
 
   mutable std::array<Shard, kShards> shards_;
 };
