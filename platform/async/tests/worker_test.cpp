@@ -81,6 +81,24 @@ TEST_F(WorkerTest, FlowLocalValuesFollowTasksAndJobsButNeverFlowBackToTheCaller)
   EXPECT_EQ(requestId.Value(), "");
 }
 
+TEST(FlowLocalSlots, ValuesOfDifferentTypesKeepSlotsOfTheirOwn) {
+  // Each value type once counted its slots from 1, so the first value of one
+  // type was read back as the first of another.
+  FlowLocal<std::string> name;
+  FlowLocal<int> count;
+  FlowLocal<double> ratio;
+  FlowContextScope scope(nullptr);
+  name.SetValue("EN");
+  count.SetValue(7);
+  EXPECT_EQ(name.Value(), "EN");
+  EXPECT_EQ(count.Value(), 7);
+  EXPECT_EQ(ratio.Value(), 0.0);
+  ratio.SetValue(2.5);
+  EXPECT_EQ(ratio.Value(), 2.5);
+  EXPECT_EQ(count.Value(), 7);
+  EXPECT_EQ(name.Value(), "EN");
+}
+
 TEST(Parallel, TheCallerTakesItemsSoABusyOneThreadPoolCannotDeadlock) {
   ManualResetEvent release;
   ThreadPool single(1);
