@@ -238,6 +238,11 @@ TEST(DiContainerTest, SubContainerResolveKeepsPrivateDependenciesInTheChild) {
   EXPECT_EQ(checkout, container->Resolve<Checkout>());
   EXPECT_EQ(installs, 1);
   EXPECT_FALSE(container->HasBinding<Shop>());
+
+  // The binding keeps its child, which must not keep the project in return.
+  std::weak_ptr<DiContainer> project = container;
+  container.reset();
+  EXPECT_TRUE(project.expired());
 }
 
 TEST(DiContainerTest, ChildrenResolveThroughTheParentChain) {
