@@ -13,10 +13,12 @@
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/custom_operation_code.h"
 
 namespace {
 using namespace Common::Base::Types::Enums;
 using Common::Protocol::CustomErrorCode;
+using Common::Protocol::CustomOperationCode;
 using Orvendal::EnumTypeInfo;
 using Orvendal::ByteParser::BaseLibrary;
 using Orvendal::ByteParser::Object;
@@ -133,6 +135,7 @@ const std::vector<EnumCase>& AllEnums() {
       Case<UserTelegramTaskTypeEnum>("UserTelegramTaskTypeEnum", 1, false, 3, "CollectStars", 3),
       Case<CustomErrorCode>("CustomErrorCode", 2, true, 199, "SetUserTelegramIdFailed", 32197, "Common.Protocol",
                             1),
+      Case<CustomOperationCode>("CustomOperationCode", 1, false, 91, "SetUserTelegramId", 98, "Common.Protocol"),
   };
   return cases;
 }
@@ -143,7 +146,7 @@ uint64_t UnsignedBits(int64_t value, uint8_t width) {
 
 TEST(SharedEnums, EveryEnumResolvesByRunTimeTypeWithItsWidthNamesAndSortedValues) {
   Common::Logic::ByteParser::CustomLibrary::Init();
-  ASSERT_EQ(AllEnums().size(), 46u);
+  ASSERT_EQ(AllEnums().size(), 47u);
   for (const EnumCase& c : AllEnums()) {
     SCOPED_TRACE(std::string(c.name));
     const TypeDescriptor* type = Orvendal::ByteParser::FindType(c.type);
