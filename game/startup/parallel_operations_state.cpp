@@ -1,0 +1,82 @@
+#include "game/startup/parallel_operations_state.h"
+
+#include <algorithm>
+
+#include "platform/async/frame_awaitables.h"
+
+namespace game::startup {
+
+ParallelOperationsState::ParallelOperationsState(std::string name, std::vector<ProgressStatePtr> items)
+    : items_(std::move(items)), totalWeight_(static_cast<float>(items_.size())) {
+  SetOperationName(std::move(name));
+  SetInProgressState();
+  SubscribeItems();
+  Evaluate();
+}
+
+ParallelOperationsState::ParallelOperationsState(std::string name, std::vector<ExtendedDataPtr> weightedItems)
+    : weightedItems_(std::move(weightedItems)), useWeights_(true) {
+  SetOperationName(std::move(name));
+  SetInProgressState();
+  items_.reserve(weightedItems_.size());
+  for (const auto& item : weightedItems_) {
+    items_.push_back(item);
+    totalWeight_ += item ? item->Multiplier() : 1.0f;
+  }
+  SubscribeItems();
+  Evaluate();
+}
+
+ParallelOperationsState::~ParallelOperationsState() {
+  for (const auto& subscription : subscriptions_) subscription->Dispose();
+}
+
+void ParallelOperationsState::SubscribeItems() {
+  for (const auto& item : items_) {
+    if (!item) continue;
+    subscriptions_.push_back(item->State().AsObservable().Skip(1).Subscribe([this](const ProgressStates&) { Evaluate(); }));
+  }
+}
+
+void ParallelOperationsState::Evaluate() {
+  bool allCompleted = true;
+  for (const auto& item : items_) {
+    if (!item) {
+      allCompleted = false;
+      continue;
+    }
+    const ProgressStates state = item->State().Value();
+    if (state == ProgressStates::Error) {
+      SetErrorState();
+      return;
+    }
+    if (state != ProgressStates::Completed) allCompleted = false;
+  }
+  if (allCompleted)
+    SetCompletedState();
+  else
+    SetInProgressState();
+}
+
+bool ParallelOperationsState::AllCompleted() const {
+  return std::all_of(items_.begin(), items_.end(),
+                     [](const ProgressStatePtr& item) { return item && IProgressStateExtension::Completed(*item); });
+}
+
+float ParallelOperationsState::Progress() const {
+  // No weight at all: nothing to average, so the state alone decides.
+  if (totalWeight_ <= 0.0f) return IProgressStateExtension::Completed(*this) ? 1.0f : 0.0f;
+  float sum = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!items_[i]) continue;
+    sum += useWeights_ ? items_[i]->Progress() * weightedItems_[i]->Multiplier() : items_[i]->Progress();
+  }
+  return std::clamp(sum / totalWeight_, 0.0f, 1.0f);
+}
+
+Task<> ParallelOperationsState::RunOperation(ProgressPtr<float>) {
+  auto self = std::dynamic_pointer_cast<ParallelOperationsState>(shared_from_this());
+  return platform::async::WaitUntil([self] { return self->AllCompleted(); });
+}
+
+}  // namespace game::startup
