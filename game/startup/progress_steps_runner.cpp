@@ -27,7 +27,7 @@ BaseProgressStepsRunner::BaseProgressStepsRunner(const std::vector<std::shared_p
   }
 }
 
-std::shared_ptr<IProgressOperation> BaseProgressStepsRunner::CreateStep(std::type_index type) {
+std::shared_ptr<IProgressOperation> BaseProgressStepsRunner::CreateStepOf(std::type_index type) {
   auto bind = operationsBind_.find(type);
   if (bind == operationsBind_.end())
     throw platform::KeyNotFoundException("The given key '" + std::string(type.name()) +

@@ -45,23 +45,23 @@ class BaseProgressStepsRunner {
   // KeyNotFoundException for a type without a factory.
   template <class T>
   std::shared_ptr<IProgressOperation> CreateStep() {
-    return CreateStep(typeid(T));
+    return CreateStepOf(typeid(T));
   }
   // InvalidCastException when the step is not asynchronous.
   template <class T>
   Task<> RunAsyncStep() {
-    return RunAsync(CreateStep(typeid(T)));
+    return RunAsync(CreateStepOf(typeid(T)));
   }
   // InvalidCastException when the step is not synchronous.
   template <class T>
   void RunSyncStep() {
-    RunSync(CreateStep(typeid(T)));
+    RunSync(CreateStepOf(typeid(T)));
   }
 
   const std::unordered_map<std::type_index, StepBind>& OperationsBind() const { return operationsBind_; }
 
  private:
-  std::shared_ptr<IProgressOperation> CreateStep(std::type_index type);
+  std::shared_ptr<IProgressOperation> CreateStepOf(std::type_index type);
   static Task<> RunAsync(std::shared_ptr<IProgressOperation> step);
   static void RunSync(const std::shared_ptr<IProgressOperation>& step);
 
