@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/startup/app_events_data.h"
+#include "game/startup/cancellation_service.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/time_limited_game_session_system.h"
+#include "libs/foundation/detached_objects.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 
@@ -209,6 +219,94 @@ TEST_F(HardReload, SessionAndReload) {
       EXPECT_EQ(warnings[3].rfind("[GameSessionSystem] Session Failed\r\n\tState: Failed", 0), 0u);
     }
   }
+}
+
+// The session classes of the application-lifetime container, as the
+// composition root will bind them.
+class TestProjectInstaller final : public platform::engine::MonoInstaller {
+ public:
+  std::shared_ptr<CountingRequestHandlerProvider> provider;
+
+  void InstallBindings() override {
+    auto& container = Container();
+    container.Bind<AppEventsData>().AsSingle().NonLazy();
+    container.Bind<GameSessionData>().AsSingle();
+    container.BindInterfacesAndSelfTo<GameSessionSystem>().AsSingle();
+    container.Bind<CancellationTokenSource>().FromInstance(CancellationService().AppLifetimeToken());
+    container.Bind<networking::ICustomRequestHandlerProvider>().FromInstance(provider);
+    container.Bind<IHardReloadPort>().To<SceneLayerHardReloadPort>().AsSingle();
+    container.Bind<HardReloadingSystem, platform::IDisposable>().To<HardReloadingSystem>().AsSingle().NonLazy();
+  }
+};
+
+// A catalogue whose start-up scene builds a project context of the test installers.
+class TestStartupScene {
+ public:
+  explicit TestStartupScene(std::shared_ptr<CountingRequestHandlerProvider> provider) {
+    folder_ = std::filesystem::temp_directory_path() / ("hard_reload_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "catalog.json")
+        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "TestStartup"}]})";
+    platform::assets::Addressables::Initialize(folder_);
+    platform::engine::SceneManager::RegisterScene("TestStartup", [this, provider](platform::engine::Scene) {
+      auto object = platform::engine::GameObject::Create("ProjectContext");
+      object->AddComponent<TestProjectInstaller>()->provider = provider;
+      contexts.push_back(object->AddComponent<platform::engine::ProjectContextComponent>());
+    });
+  }
+  ~TestStartupScene() { std::filesystem::remove_all(folder_); }
+
+  std::vector<std::weak_ptr<platform::engine::ProjectContextComponent>> contexts;
+
+  size_t Live() const {
+    size_t live = 0;
+    for (const auto& weak : contexts)
+      if (auto context = weak.lock(); context && !context->IsDestroyed()) ++live;
+    return live;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(HardReload, RealPortTwoFailuresInOneRunLeaveOneProjectContextAndNoDetachedObject) {
+  using platform::engine::ProjectContextComponent;
+  using Quellbay::Utils::DetachedObjects;
+  CancellationService::RenewForTests();
+  auto provider = std::make_shared<CountingRequestHandlerProvider>();
+  TestStartupScene startup(provider);
+  auto boot = platform::assets::Addressables::LoadSceneAsync("Startup.scene");
+  ASSERT_TRUE(engine.StepUntil([&] { return boot->isDone(); }, 10));
+  ASSERT_EQ(startup.Live(), 1u);
+  auto first = ProjectContextComponent::Instance()->Container();
+  first->Resolve<AppEventsData>()->OnGameEntered.Trigger();
+  auto detached = platform::engine::GameObject::Create("Detached");
+  platform::engine::SceneManager::DontDestroyOnLoad(*detached);
+  DetachedObjects::Register(detached);
+
+  // Two failures at once: the second reload runs after the first, from a
+  // handler whose container is gone by then, and destroys the new context.
+  auto sessions = first->Resolve<IGameSessionSystem>();
+  sessions->InvalidateSession(Error("first"));
+  sessions->InvalidateSession(Error("second"));
+  sessions.reset();
+  first.reset();
+  ASSERT_TRUE(engine.StepUntil([&] { return startup.contexts.size() == 3 && provider->resets == 2; }, 30));
+  engine.Step(5);
+
+  EXPECT_EQ(startup.Live(), 1u);
+  EXPECT_TRUE(startup.contexts[0].expired());
+  EXPECT_TRUE(startup.contexts[1].expired());
+  EXPECT_EQ(ProjectContextComponent::Instance(), startup.contexts[2].lock().get());
+  EXPECT_EQ(DetachedObjects::Count(), 0u);
+  EXPECT_TRUE(detached->IsDestroyed());
+  EXPECT_EQ(provider->resets, 2);
+  EXPECT_FALSE(CancellationService().AppLifetimeToken()->IsCancellationRequested());
+  auto current = ProjectContextComponent::Instance()->Container();
+  EXPECT_EQ(current->Resolve<GameSessionData>()->CurrentSession().Value().State, GameSessionState::Starting);
+  EXPECT_FALSE(current->Resolve<AppEventsData>()->OnGameEntered.Triggered());
+  EXPECT_EQ(Lines(CapturingLogWriter::Op::Debug).size(), 8u);
+  EXPECT_TRUE(unhandled.empty());
 }
 
 }  // namespace
