@@ -105,27 +105,23 @@ void GameSessionSystem::Dispose() {
 void GameSessionSystem::NewSession() { gameSessionData_->UpdateSession(GameSession::GetNewGameSession()); }
 
 void GameSessionSystem::SuspendSession() {
-  const GameSession current = gameSessionData_->CurrentSession().Value();
-  if (current.State == GameSessionState::Failed) {
-    Log::Error("[GameSessionSystem]  Can not suspend a session; Session is already Failed, Last Fatal Exception: {0}",
-               current.LastFatalException);
-    if (current.LastFatalException) std::rethrow_exception(current.LastFatalException);
-    return;
-  }
-  gameSessionData_->UpdateSession(
-      current.WithState(GameSessionState::Suspended).WithSuspendTime(platform::DeviceClock::Now()));
+  MoveUnlessFailed(GameSessionState::Suspended, &GameSession::WithSuspendTime,
+                   "[GameSessionSystem]  Can not suspend a session; Session is already Failed, Last Fatal Exception: {0}");
 }
 
 void GameSessionSystem::ResumeSession() {
+  MoveUnlessFailed(GameSessionState::Active, &GameSession::WithResumeTime,
+                   "[GameSessionSystem]  Can not resume a session; Session is already Failed, Last Fatal Exception: {0}");
+}
+
+void GameSessionSystem::MoveUnlessFailed(GameSessionState state, WithTime withTime, std::string_view failedLine) {
   const GameSession current = gameSessionData_->CurrentSession().Value();
   if (current.State == GameSessionState::Failed) {
-    Log::Error("[GameSessionSystem]  Can not resume a session; Session is already Failed, Last Fatal Exception: {0}",
-               current.LastFatalException);
+    Log::Error(failedLine, current.LastFatalException);
     if (current.LastFatalException) std::rethrow_exception(current.LastFatalException);
     return;
   }
-  gameSessionData_->UpdateSession(
-      current.WithState(GameSessionState::Active).WithResumeTime(platform::DeviceClock::Now()));
+  gameSessionData_->UpdateSession((current.WithState(state).*withTime)(platform::DeviceClock::Now()));
 }
 
 void GameSessionSystem::InvalidateSession(std::exception_ptr exception) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
@@ -91,6 +92,11 @@ class GameSessionSystem final : public IGameSessionSystem, public platform::IDis
   void Dispose() override;
 
  private:
+  using WithTime = GameSession (GameSession::*)(std::optional<platform::DateTime>) const;
+  // `state` at the current time, set through `withTime`; a failed session
+  // logs `failedLine` and throws its error again.
+  void MoveUnlessFailed(GameSessionState state, WithTime withTime, std::string_view failedLine);
+
   std::shared_ptr<GameSessionData> gameSessionData_;
   platform::DisposablePtr subscription_;
 };
