@@ -66,7 +66,7 @@ class FailingSyncStep final : public BaseSyncStep {
   void RunOperation() override { throw platform::InvalidOperationException("sync failed"); }
 };
 
-class UnboundStep final : public BaseSyncStep {
+class UnboundStep : public BaseSyncStep {
  public:
   static constexpr std::string_view StepName = "UnboundStep";
 };
