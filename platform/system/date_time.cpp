@@ -1,10 +1,10 @@
 #include "platform/system/date_time.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/format.h"
 
 namespace platform {
 namespace {
@@ -21,22 +21,10 @@ constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 constexpr int64_t kDaysTo1970 = -DaysFromCivil(1, 1, 1);
 
-std::string TwoDigits(int v) { return fmt::format("{:02}", v); }
-
 }  // namespace
 
-std::string TimeSpan::ToString() const {
-  const bool negative = Ticks < 0;
-  const uint64_t abs = negative ? 0 - static_cast<uint64_t>(Ticks) : static_cast<uint64_t>(Ticks);
-  const uint64_t days = abs / TicksPerDay;
-  const uint64_t rest = abs % TicksPerDay;
-  std::string text = negative ? "-" : "";
-  if (days) text += fmt::format("{}.", days);
-  text += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60,
-                      rest / TicksPerSecond % 60);
-  if (const uint64_t fraction = rest % TicksPerSecond) text += fmt::format(".{:07}", fraction);
-  return text;
-}
+std::string TimeSpan::ToString() const { return FormatTimeSpan(*this, "c"); }
+std::string TimeSpan::ToString(std::string_view format) const { return FormatTimeSpan(*this, format); }
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -105,83 +93,6 @@ std::string DateTime::ToRoundTripString() const { return ToString("O"); }
 
 std::string DateTime::ToString() const { return ToString("G"); }
 
-std::string DateTime::ToString(std::string_view format) const {
-  if (format == "O" || format == "o") format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-  else if (format == "s") format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-  else if (format == "u") format = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-  else if (format.empty() || format == "G") format = "MM/dd/yyyy HH:mm:ss";
-  else if (format == "d") format = "MM/dd/yyyy";
-  else if (format == "T") format = "HH:mm:ss";
-
-  int year, month, day;
-  Civil(year, month, day);
-  std::string out;
-  size_t i = 0;
-  auto run = [&](char c) {
-    size_t n = 1;
-    while (i + n < format.size() && format[i + n] == c) ++n;
-    return n;
-  };
-  while (i < format.size()) {
-    const char c = format[i];
-    size_t n = 1;
-    switch (c) {
-      case 'y':
-        n = run(c);
-        out += n <= 2 ? fmt::format("{:0{}}", year % 100, n) : fmt::format("{:0{}}", year, n);
-        break;
-      case 'M': n = run(c); out += n == 1 ? std::to_string(month) : TwoDigits(month); break;
-      case 'd': n = run(c); out += n == 1 ? std::to_string(day) : TwoDigits(day); break;
-      case 'H': n = run(c); out += n == 1 ? std::to_string(Hour()) : TwoDigits(Hour()); break;
-      case 'h': {
-        n = run(c);
-        const int h12 = Hour() % 12 == 0 ? 12 : Hour() % 12;
-        out += n == 1 ? std::to_string(h12) : TwoDigits(h12);
-        break;
-      }
-      case 'm': n = run(c); out += n == 1 ? std::to_string(Minute()) : TwoDigits(Minute()); break;
-      case 's': n = run(c); out += n == 1 ? std::to_string(Second()) : TwoDigits(Second()); break;
-      case 't': n = run(c); out += (Hour() < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2); break;
-      case 'f':
-      case 'F': {
-        n = run(c);
-        if (n > 7) throw FormatException();
-        std::string digits = fmt::format("{:07}", ticks_ % TimeSpan::TicksPerSecond).substr(0, n);
-        if (c == 'F') {
-          while (!digits.empty() && digits.back() == '0') digits.pop_back();
-          // A trailing "." before an empty F fraction is dropped, as the round-trip parsers expect.
-          if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
-        }
-        out += digits;
-        break;
-      }
-      case 'K':
-        if (kind_ == DateTimeKind::Utc) {
-          out += 'Z';
-        } else if (kind_ == DateTimeKind::Local) {
-          const int64_t off = DeviceClock::Current().LocalOffset(ticks_).Ticks;
-          const int64_t mins = (off < 0 ? -off : off) / TimeSpan::TicksPerMinute;
-          out += fmt::format("{}{:02}:{:02}", off < 0 ? '-' : '+', mins / 60, mins % 60);
-        }
-        break;
-      case '\'':
-      case '"': {
-        const size_t end = format.find(c, i + 1);
-        if (end == std::string_view::npos) throw FormatException("Cannot find a matching quote character.");
-        out.append(format.substr(i + 1, end - i - 1));
-        n = end - i + 1;
-        break;
-      }
-      case '\\':
-        if (i + 1 >= format.size()) throw FormatException();
-        out += format[i + 1];
-        n = 2;
-        break;
-      default: out += c; break;
-    }
-    i += n;
-  }
-  return out;
-}
+std::string DateTime::ToString(std::string_view format) const { return FormatDate(*this, format); }
 
 }  // namespace platform

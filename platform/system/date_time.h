@@ -46,6 +46,8 @@ struct TimeSpan {
 
   // "[-][d.]hh:mm:ss[.fffffff]"
   std::string ToString() const;
+  // Standard ("c", "g", "G") or custom ("mm\:ss", "%h") form; see FormatTimeSpan.
+  std::string ToString(std::string_view format) const;
 };
 
 enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
@@ -100,8 +102,7 @@ class DateTime {
   std::string ToRoundTripString() const;
   // Invariant general form "MM/dd/yyyy HH:mm:ss".
   std::string ToString() const;
-  // Custom pattern: yyyy yy MM M dd d HH H hh h mm m ss s f..F.. tt K, quoted
-  // literals and backslash escapes; "O"/"o", "s", "u" and "G" standard forms.
+  // Standard or custom form in the invariant culture; see FormatDate.
   std::string ToString(std::string_view format) const;
 
   static int64_t DateToTicks(int year, int month, int day);

@@ -1,7 +1,8 @@
 #pragma once
 // Composite format texts as the game writes them: "{0}", "{1:O}", "{0:0.##}",
-// "{0,-8:N0}", "{{" and "}}" for literal braces. Invariant culture: a point as
-// decimal separator, a comma for groups, whatever the process locale.
+// "{0,-8:N0}", "{0:mm\:ss}", "{{" and "}}" for literal braces. Numbers, dates
+// and time spans take their separators and names from a Culture, the
+// invariant one unless the caller names another, whatever the process locale.
 //
 // FormatArg is a non-owning view of one argument: build the argument list in
 // the call that formats it (the logging facade does), never store it.
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/system/culture.h"
 #include "platform/system/date_time.h"
 
 namespace platform {
@@ -76,7 +78,7 @@ class FormatArg {
 
   Kind kind() const { return kind_; }
   // The argument's text for a format string ("" for the default form).
-  std::string Format(std::string_view spec = {}) const;
+  std::string Format(std::string_view spec = {}, const Culture& culture = Culture::Invariant()) const;
 
  private:
   static std::string ExceptionText(const void* p);
@@ -98,7 +100,8 @@ class FormatArg {
 
 // Fills the numbered placeholders of `format` with `args`. A malformed text or
 // an index without an argument throws FormatException.
-std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
+std::string FormatComposite(std::string_view format, std::span<const FormatArg> args,
+                            const Culture& culture = Culture::Invariant());
 
 template <class... Args>
 std::string FormatText(std::string_view format, const Args&... args) {
@@ -107,12 +110,22 @@ std::string FormatText(std::string_view format, const Args&... args) {
 }
 
 // Number forms shared with the rest of the code.
-// Standard (N, F, D, X, G, P, E, R) and custom ("0.##", "#,0", "00") numeric
-// specifications; custom patterns round half away from zero, as the game's
-// texts expect.
-std::string FormatNumber(double value, std::string_view spec, bool isFloat = false);
-std::string FormatInteger(int64_t value, std::string_view spec);
-std::string FormatUnsigned(uint64_t value, std::string_view spec);
+// Standard (N, F, D, X, G, P, E, R) and custom ("0.##", "#,0", "00", "# 000")
+// numeric specifications; custom patterns round half away from zero, as the
+// game's texts expect.
+std::string FormatNumber(double value, std::string_view spec, bool isFloat = false,
+                         const Culture& culture = Culture::Invariant());
+std::string FormatInteger(int64_t value, std::string_view spec, const Culture& culture = Culture::Invariant());
+std::string FormatUnsigned(uint64_t value, std::string_view spec, const Culture& culture = Culture::Invariant());
+
+// Standard date forms (d D f F g G M O R s t T u U Y) and custom patterns
+// (yyyy MM MMM MMMM dd ddd dddd HH hh mm ss f.. F.. tt z K, quoted literals, '\'
+// and '%'); an unknown one-letter form throws FormatException.
+std::string FormatDate(const DateTime& value, std::string_view format, const Culture& culture = Culture::Invariant());
+// Standard span forms "c" (also the empty format), "g" and "G", and custom
+// patterns (d.. h hh m mm s ss f.. F.., quoted literals, '\' and '%'); any
+// other character throws FormatException naming the format.
+std::string FormatTimeSpan(TimeSpan value, std::string_view format, const Culture& culture = Culture::Invariant());
 
 // Shortest text that reads back to the same value ("1.5", "0.1", "1E+20").
 std::string DoubleToString(double value);

@@ -65,6 +65,142 @@ TEST(FormatComposite, CaseTable) {
   for (const auto& c : cases) EXPECT_EQ(c.run(c.format), c.expected) << c.format;
 }
 
+TimeSpan Seconds(double s) { return TimeSpan::FromTicks(static_cast<int64_t>(s * TimeSpan::TicksPerSecond)); }
+
+// Texts the game's screens and logs show, with the values that produce them.
+TEST(FormatComposite, GameTexts) {
+  const DateTime may(2024, 5, 9, 18, 30, 0, 0, DateTimeKind::Utc);
+  const DateTime march(2024, 3, 9, 7, 5, 3, 25, DateTimeKind::Utc);
+  const FormatCase cases[] = {
+      {"{0:mm\\:ss}", With(Seconds(3725)), "02:05"},
+      {"{00:mm}:{00:ss}", With(Seconds(3725)), "02:05"},
+      {"{0:m\\:ss}", With(Seconds(245)), "4:05"},
+      {"{0:%d}d {0:%h}h ", With(Seconds(90061)), "1d 1h "},
+      {"{0:%d}d {0:%h}h ", With(Seconds(86400)), "1d 0h "},
+      {"{0:%h}h {0:%m}m ", With(Seconds(3725)), "1h 2m "},
+      {"{0:%h}h {0:%m}m ", With(Seconds(3600)), "1h 0m "},
+      {"{0:%m}m {0:%s}s", With(Seconds(125)), "2m 5s"},
+      {"{0:%m}m {0:%s}s", With(Seconds(60)), "1m 0s"},
+      {"{0:%s}s", With(Seconds(59)), "59s"},
+      {"{0:%d}d {00:hh}h", With(Seconds(90000)), "1d 01h"},
+      {"{0:%d}d {00:hh}h", With(Seconds(86400)), "1d 00h"},
+      {"{0:%h}h {00:mm}m", With(Seconds(3660)), "1h 01m"},
+      {"{0:%m}m {00:ss}s", With(Seconds(125)), "2m 05s"},
+      {"{0:%m}m", With(Seconds(120)), "2m"},
+      {"Scheduled new finish check in {0:g} and periodic update each {1:g}",
+       With(TimeSpan::FromHours(3), TimeSpan::FromMinutes(15)),
+       "Scheduled new finish check in 3:00:00 and periodic update each 0:15:00"},
+      {"Simulating initial score at {0:g} for {1}h, initial score: {2}", With(may, 18, 120),
+       "Simulating initial score at 05/09/2024 18:30 for 18h, initial score: 120"},
+      {"{0:# 000}", With(1234.0f), "1 234"},
+      {"{0:# 000}", With(1000), "1 000"},
+      {"{0:# 000}", With(9999.0), "9 999"},
+      {"{0:0.##}M", With(1.23), "1.23M"},
+      {"{0:0.##}M", With(1.0), "1M"},
+      {"{0:0.#}K", With(999.9), "999.9K"},
+      {"{0:0.#}-{1:0.#} K", With(1.5, 2.5), "1.5-2.5 K"},
+      {"{0:0}-{1:0} K", With(150.0, 200.0), "150-200 K"},
+      {"{0:MM/dd/yyyy}", With(may), "05/09/2024"},
+      {"{0:dd/MM/yyyy}", With(may), "09/05/2024"},
+      {"{0:MMMM/dd/yyyy}", With(may), "May/09/2024"},
+      {"{0:dd/MMMM/yyyy}", With(march), "09/March/2024"},
+      {"{0}\n{1:F2}%", With("Loading", 50.0), "Loading\n50.00%"},
+      {"{0}\n{1:F2}%", With("Loading", 100.0 / 3), "Loading\n33.33%"},
+      {"{0:D}", With(7), "7"},
+      {"+{0}%", With(static_cast<int16_t>(15)), "+15%"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.run(c.format), c.expected) << c.format;
+}
+
+TEST(FormatComposite, SpanDateAndPatternForms) {
+  const DateTime date(2024, 3, 9, 7, 5, 3, 25, DateTimeKind::Utc);
+  const FormatCase cases[] = {
+      // Spans: "c" and "g" carry the sign, custom patterns never do.
+      {"{0}", With(Seconds(-3725)), "-01:02:05"},
+      {"{0:c}", With(Seconds(90061.5)), "1.01:01:01.5000000"},
+      {"{0:g}", With(Seconds(-3725)), "-1:02:05"},
+      {"{0:g}", With(Seconds(90061.25)), "1:1:01:01.25"},
+      {"{0:G}", With(Seconds(-3725)), "-0:01:02:05.0000000"},
+      {"{0:%h}", With(Seconds(-3725)), "1"},
+      {"{0:\\-mm\\:ss}", With(Seconds(-3725)), "-02:05"},
+      {"{0:dddddddd}", With(Seconds(90061)), "00000001"},
+      {"{0:h' h 'mm\" min\"}", With(Seconds(3725)), "1 h 02 min"},
+      {"{0:ss\\.fff}", With(Seconds(5.1234567)), "05.123"},
+      {"{0:ss\\.fffffff}", With(TimeSpan::FromTicks(50'000'001)), "05.0000001"},
+      {"{0:ss\\.FFF}", With(Seconds(5.1)), "05.1"},
+      {"{0:ss\\.FFF}", With(Seconds(5)), "05."},
+      {"{0:%F}", With(Seconds(0.05)), ""},
+      {"{0:'x\\'y'}", With(Seconds(1)), "x'y"},
+      // Dates, invariant culture.
+      {"{0:g}", With(date), "03/09/2024 07:05"},
+      {"{0:G}", With(date), "03/09/2024 07:05:03"},
+      {"{0}", With(date), "03/09/2024 07:05:03"},
+      {"{0:d}", With(date), "03/09/2024"},
+      {"{0:D}", With(date), "Saturday, 09 March 2024"},
+      {"{0:t}", With(date), "07:05"},
+      {"{0:T}", With(date), "07:05:03"},
+      {"{0:O}", With(date), "2024-03-09T07:05:03.0250000Z"},
+      {"{0:s}", With(date), "2024-03-09T07:05:03"},
+      {"{0:u}", With(date), "2024-03-09 07:05:03Z"},
+      {"{0:ddd, MMM d}", With(date), "Sat, Mar 9"},
+      {"{0:%d}", With(date), "9"},
+      {"{0:h:mm tt}", With(date.AddHours(12)), "7:05 PM"},
+      {"{0:HH:mm:ss.FFF}", With(date), "07:05:03.025"},
+      {"{0:HH:mm:ss.FFF}", With(date.AddMilliseconds(-25)), "07:05:03"},
+      {"{0:yyyy'-'MM 'at' HH\\h}", With(date), "2024-03 at 07h"},
+      {"{0:zzz}", With(date), "+00:00"},
+      // Custom numeric patterns: literals stay between the digit places,
+      // digits beyond them go at the first place, commas group or scale.
+      {"{0:# 000}", With(12345), "12 345"},
+      {"{0:# 000}", With(1234567.0), "1234 567"},
+      {"{0:# 000}", With(-1234), "-1 234"},
+      {"{0:# 000}", With(999), " 999"},
+      {"{0:#,0}", With(1234567), "1,234,567"},
+      {"{0:#,##0.00}", With(-1234.5), "-1,234.50"},
+      {"{0:#,#}", With(0), ""},
+      {"{0:#,##0}", With(999.6), "1,000"},
+      {"{0:0,}", With(1500), "2"},
+      {"{0:#,##0,,}M", With(1234567890), "1,235M"},
+      {"{0:0.0%}", With(0.1234), "12.3%"},
+      {"{0:00-00}", With(1234), "12-34"},
+      {"{0:0 'pts'}", With(5u), "5 pts"},
+      {"{0:0 'pts}", With(5u), "5 pts"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.run(c.format), c.expected) << c.format;
+}
+
+// A culture is a table: its separators and names reach every form.
+TEST(FormatComposite, CultureTableReachesEveryForm) {
+  Culture comma = Culture::Invariant();
+  comma.DecimalSeparator = ",";
+  comma.GroupSeparator = ".";
+  comma.DateSeparator = ".";
+  comma.PercentPositivePattern = "n%";
+  comma.MonthNames[2] = "Maerz";
+  const DateTime date(2024, 3, 9, 7, 5, 3, 0);
+  const FormatArg args[] = {1234.5, 1234567, Seconds(1.5), date, 0.125};
+  EXPECT_EQ(FormatComposite("{0:N2}|{0:#,0.0}|{1:N0}|{2:g}|{3:dd/MMMM}|{3:d}|{4:P1}|{0}", args, comma),
+            "1.234,50|1.234,5|1.234.567|0:00:01,5|09.Maerz|03.09.2024|12,5%|1234,5");
+}
+
+TEST(FormatComposite, BadSpecificationsThrowNamingTheFormat) {
+  const TimeSpan span = Seconds(3725);
+  const DateTime date(2024, 3, 9);
+  const std::pair<const char*, FormatArg> cases[] = {
+      {"hh:mm", span},  {"x", span},  {"hhh", span},     {"fffffffff", span}, {"mm'min", span},
+      {"mm\\", span},   {"%", span},  {"%%", span},      {"ddddddddd", span}, {"Q", date},
+      {"HH'h", date},   {"ffffffff", date}, {"HH\\", date}, {"%%d", date},
+  };
+  for (const auto& [format, arg] : cases) {
+    try {
+      arg.Format(format);
+      ADD_FAILURE() << format << " did not throw";
+    } catch (const FormatException& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + format + "\""), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(FormatComposite, MalformedTextsThrow) {
   for (const char* bad : {"{", "}", "{0", "{x}", "{0,}", "{0:0.#", "a { b", "{1}", "{-1}"})
     EXPECT_THROW(FormatText(bad, 1), FormatException) << bad;
