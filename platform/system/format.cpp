@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
+#include <vector>
 
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
@@ -195,11 +196,10 @@ std::string CustomNumber(DecimalDigits n, std::string_view pattern, const Cultur
   int adjust = n.scale - decimalPos;  // > 0: digits beyond the places; < 0: places without digits
 
   // Place counts after which a group separator follows, nearest to the point last.
-  int groupEnds[24];
-  int groups = 0;
+  std::vector<int> groupEnds;
   if (thousandSeps && !culture.GroupSeparator.empty() && culture.GroupSize > 0) {
     const int written = std::max(firstDigit, digPos + std::min(adjust, 0));
-    for (int end = culture.GroupSize; written > end && groups < 24; end += culture.GroupSize) groupEnds[groups++] = end;
+    for (int end = culture.GroupSize; written > end; end += culture.GroupSize) groupEnds.push_back(end);
   }
 
   std::string out;
@@ -207,9 +207,9 @@ std::string CustomNumber(DecimalDigits n, std::string_view pattern, const Cultur
   size_t next = 0;
   auto emit = [&](char digit) {
     out += digit;
-    if (groups > 0 && digPos > 1 && digPos == groupEnds[groups - 1] + 1) {
+    if (!groupEnds.empty() && digPos > 1 && digPos == groupEnds.back() + 1) {
       out += culture.GroupSeparator;
-      --groups;
+      groupEnds.pop_back();
     }
   };
   bool decimalWritten = false;
@@ -403,15 +403,10 @@ void CustomDate(const DateTime& value, std::string_view pattern, std::string_vie
         if (n >= 3) fmt::format_to(std::back_inserter(out), ":{:02}", minutes % 60);
         break;
       }
-      case 'K':
+      case 'K':  // the kind: "Z" for UTC, the offset for local time, nothing otherwise
         n = 1;
-        if (value.Kind() == DateTimeKind::Utc) {
-          out += 'Z';
-        } else if (value.Kind() == DateTimeKind::Local) {
-          const int64_t offset = OffsetOf(value).Ticks;
-          const int64_t minutes = (offset < 0 ? -offset : offset) / TimeSpan::TicksPerMinute;
-          fmt::format_to(std::back_inserter(out), "{}{:02}:{:02}", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
-        }
+        if (value.Kind() == DateTimeKind::Utc) out += 'Z';
+        else if (value.Kind() == DateTimeKind::Local) CustomDate(value, "zzz", whole, culture, out);
         break;
       case ':': n = 1; out += culture.TimeSeparator; break;
       case '/': n = 1; out += culture.DateSeparator; break;

@@ -114,6 +114,8 @@ TEST(FormatComposite, GameTexts) {
 
 TEST(FormatComposite, SpanDateAndPatternForms) {
   const DateTime date(2024, 3, 9, 7, 5, 3, 25, DateTimeKind::Utc);
+  std::string grouped1e80 = "100";
+  for (int i = 0; i < 26; ++i) grouped1e80 += ",000";
   const FormatCase cases[] = {
       // Spans: "c" and "g" carry the sign, custom patterns never do.
       {"{0}", With(Seconds(-3725)), "-01:02:05"},
@@ -159,6 +161,7 @@ TEST(FormatComposite, SpanDateAndPatternForms) {
       {"{0:#,##0.00}", With(-1234.5), "-1,234.50"},
       {"{0:#,#}", With(0), ""},
       {"{0:#,##0}", With(999.6), "1,000"},
+      {"{0:#,0}", With(1e80), grouped1e80.c_str()},
       {"{0:0,}", With(1500), "2"},
       {"{0:#,##0,,}M", With(1234567890), "1,235M"},
       {"{0:0.0%}", With(0.1234), "12.3%"},
