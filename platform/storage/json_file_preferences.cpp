@@ -14,6 +14,42 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
+// Well-formed UTF-8 as JSON requires it: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead < 0x80) length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (text.size() - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+void RequireUtf8(std::string_view text, const char* what) {
+  if (!IsUtf8(text))
+    throw ArgumentException("A preference " + std::string(what) + " must be UTF-8 text; this one is not and was not set.",
+                            what);
+}
+
 }  // namespace
 
 JsonFilePreferences::JsonFilePreferences(fs::path folder, std::string fileName)
@@ -21,48 +57,83 @@ JsonFilePreferences::JsonFilePreferences(fs::path folder, std::string fileName)
   Load();
 }
 
+void JsonFilePreferences::SetInt(std::string_view key, int value) {
+  RequireUtf8(key, "key");
+  MemoryPreferences::SetInt(key, value);
+}
+
+void JsonFilePreferences::SetFloat(std::string_view key, float value) {
+  RequireUtf8(key, "key");
+  MemoryPreferences::SetFloat(key, value);
+}
+
+void JsonFilePreferences::SetString(std::string_view key, std::string_view value) {
+  RequireUtf8(key, "key");
+  RequireUtf8(value, "value");
+  MemoryPreferences::SetString(key, value);
+}
+
+bool JsonFilePreferences::KeepAside(std::string_view suffix, const std::string& why) {
+  std::string error;
+  const auto aside = MoveAside(path_, suffix, &error);
+  engine::EngineLog::LogError("Preferences file '" + path_.string() + "' " + std::string(why) +
+                              "; starting with empty preferences" +
+                              (aside ? ", the file was kept as '" + aside->string() + "'"
+                                     : " (could not move it aside: " + error + "; it is not overwritten)"));
+  return aside.has_value();
+}
+
 void JsonFilePreferences::Load() {
   std::optional<std::string> text;
   try {
-    text = ReadFileIfExists(path_);
+    text = ReadFileIfExists(path_, MaxFileBytes);
   } catch (const IOException& e) {
-    engine::EngineLog::LogError("Preferences file '" + path_.string() + "' could not be read; starting with empty preferences (" +
-                                e.Message() + ")");
+    unreadFileInPlace_ = !KeepAside(".unreadable", "could not be read (" + e.Message() + ")");
     return;
   }
   if (!text) return;
   Json root = Json::parse(*text, nullptr, false);
   if (!root.is_object()) {
-    std::string error;
-    const auto aside = MoveAside(path_, ".corrupt", &error);
-    engine::EngineLog::LogError("Preferences file '" + path_.string() + "' is corrupt; starting with empty preferences" +
-                                (aside ? ", the file was kept as '" + aside->string() + "'"
-                                       : " (could not move it aside: " + error + ")"));
+    unreadFileInPlace_ = !KeepAside(".corrupt", "is corrupt");
     return;
   }
   for (const auto& [key, value] : root.items()) {
-    if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-        value.get<int64_t>() <= std::numeric_limits<int>::max()) {
-      SetInt(key, static_cast<int>(value.get<int64_t>()));
+    // Non-negative integers parse as unsigned: compare them as such, or
+    // 18446744073709551615 would pass for -1.
+    const bool isInt = value.is_number_unsigned()
+                           ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                           : value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                 value.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (isInt) {
+      MemoryPreferences::SetInt(key, static_cast<int>(value.get<int64_t>()));
     } else if (value.is_number_float()) {
-      SetFloat(key, static_cast<float>(value.get<double>()));
+      MemoryPreferences::SetFloat(key, static_cast<float>(value.get<double>()));
     } else if (value.is_string()) {
-      SetString(key, value.get_ref<const std::string&>());
+      MemoryPreferences::SetString(key, value.get_ref<const std::string&>());
     } else if (!value.is_null()) {
-      engine::EngineLog::LogWarning("Preferences file '" + path_.string() + "': skipped the entry '" + key +
-                                    "' of unsupported type " + value.type_name());
+      engine::EngineLog::LogWarning("Preferences file '" + path_.string() + "': skipped the entry '" + key + "' " +
+                                    (value.is_number() ? std::string("outside the int range")
+                                                       : std::string("of unsupported type ") + value.type_name()));
     }
   }
 }
 
 void JsonFilePreferences::Save() {
+  std::error_code ec;
+  if (unreadFileInPlace_ && fs::symlink_status(path_, ec).type() == fs::file_type::not_found) unreadFileInPlace_ = false;
+  if (unreadFileInPlace_) {
+    std::string error;
+    if (!MoveAside(path_, ".unreadable", &error))
+      throw IOException("Preferences file '" + path_.string() +
+                        "' could not be read and cannot be moved aside (" + error + "); it is not overwritten");
+    unreadFileInPlace_ = false;
+  }
   Json root = Json::object();
   for (const auto& [key, value] : Values()) {
     if (const int* i = std::get_if<int>(&value)) root[key] = *i;
     else if (const float* f = std::get_if<float>(&value)) root[key] = static_cast<double>(*f);
     else root[key] = std::get<std::string>(value);
   }
-  std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) throw IOException("Could not create the folder '" + folder_.string() + "': " + ec.message());
   WriteFileAtomically(path_, root.dump(2) + "\n");

@@ -6,9 +6,13 @@
 // old or the new file, never a torn one.
 //
 // Loading is tolerant: a missing file is an empty store; a file that is not a
-// JSON object is reported on the engine log, moved aside (never deleted) and
-// the store starts empty; entries of other JSON types are skipped with a
-// warning. A non-finite float is written as null and so reads back as absent.
+// JSON object, or cannot be read at all, is reported on the engine log, moved
+// aside (never deleted, never overwritten unread) and the store starts empty;
+// entries of other JSON types, and integers outside the int range, are
+// skipped with a warning. A non-finite float is written as null and so reads
+// back as absent. Keys and texts must be UTF-8: anything else is refused
+// where it is set (ArgumentException, nothing changed), so it can never make
+// a later save fail.
 #include <filesystem>
 #include <string>
 
@@ -20,19 +24,30 @@ class JsonFilePreferences final : public MemoryPreferences {
  public:
   static constexpr const char* DefaultFileName = "preferences.json";
 
+  // Far above what a preference file holds; a larger file is not read.
+  static constexpr size_t MaxFileBytes = 16u << 20;
+
   explicit JsonFilePreferences(std::filesystem::path folder, std::string fileName = DefaultFileName);
 
-  // Throws IOException when the file cannot be written; the previous file
-  // then stays as it was.
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+
+  // Throws IOException when the file cannot be written, or when a file that
+  // could not be read still lies in its place; the previous file then stays
+  // as it was.
   void Save() override;
 
   const std::filesystem::path& FilePath() const { return path_; }
 
  private:
   void Load();
+  bool KeepAside(std::string_view suffix, const std::string& why);
 
   std::filesystem::path folder_;
   std::filesystem::path path_;
+  // A file that could not be read nor moved aside: saving would destroy it.
+  bool unreadFileInPlace_ = false;
 };
 
 }  // namespace platform::storage

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 // associated data.
 constexpr std::string_view kMagic = "PSV1";
 constexpr mode_t kSecretMode = 0600;
+// Far above a key or a sealed token; a larger file is not read.
+constexpr size_t kMaxFileBytes = 1u << 20;
 
 std::string_view AsText(const crypto::Bytes& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -42,7 +44,7 @@ void ProtectedStore::LoadOrCreateKey() {
   const fs::path path = folder_ / KeyFileName;
   std::optional<std::string> stored;
   try {
-    stored = ReadFileIfExists(path);
+    stored = ReadFileIfExists(path, kMaxFileBytes);
   } catch (const IOException& e) {
     engine::EngineLog::LogError("Protected store key could not be read: " + e.Message());
     throw;
@@ -85,7 +87,7 @@ std::optional<std::string> ProtectedStore::ReadLocked(std::string_view name) {
   const fs::path path = ValuePath(name);
   std::optional<std::string> file;
   try {
-    file = ReadFileIfExists(path);
+    file = ReadFileIfExists(path, kMaxFileBytes);
   } catch (const IOException&) {
     KeepAside(path, name, "could not be read");
     return std::nullopt;
@@ -125,9 +127,11 @@ void ProtectedStore::Set(std::string_view name, std::string_view value) {
   file.append(AsText(sealed));
   const fs::path path = ValuePath(name);
   // A value that is present but unreadable is kept aside first, so writing
-  // never destroys it.
+  // never destroys it; one that cannot be moved is not overwritten.
   std::error_code ec;
-  if (fs::exists(path, ec)) ReadLocked(name);
+  if (fs::exists(path, ec) && !ReadLocked(name) && fs::exists(path, ec))
+    throw IOException("The protected value '" + std::string(name) +
+                      "' could not be read nor moved aside; it is not overwritten");
   WriteFileAtomically(path, file, kSecretMode);
 }
 

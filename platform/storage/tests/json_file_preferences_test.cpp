@@ -1,6 +1,9 @@
 #include "platform/storage/json_file_preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,8 +73,9 @@ TEST_F(JsonFilePreferencesTest, ATornWriteLeavesTheOldFileValid) {
     prefs.SetInt("level", 3);
     prefs.Save();
   }
-  // A crash during the next save leaves a half-written temp file behind.
-  WriteFile(folder_ / "preferences.json.tmp", "{\"level\": 4, \"extra");
+  // A writer killed during the next save left a half-written temp file behind.
+  const fs::path temp = folder_ / "preferences.json.tmp.999999999.0123456789ab";
+  WriteFile(temp, "{\"level\": 4, \"extra");
   {
     JsonFilePreferences prefs(folder_);
     EXPECT_EQ(prefs.GetInt("level"), 3);
@@ -80,7 +84,7 @@ TEST_F(JsonFilePreferencesTest, ATornWriteLeavesTheOldFileValid) {
     prefs.Save();
   }
   EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 5);
-  EXPECT_FALSE(fs::exists(folder_ / "preferences.json.tmp"));
+  EXPECT_FALSE(fs::exists(temp));
   EXPECT_TRUE(log_->Entries().empty());
 }
 
@@ -113,16 +117,104 @@ TEST_F(JsonFilePreferencesTest, EntriesOfOtherTypesAreSkippedWithAWarning) {
 }
 
 TEST_F(JsonFilePreferencesTest, AFailedSaveThrowsAndKeepsTheOldFile) {
-  {
-    JsonFilePreferences prefs(folder_);
-    prefs.SetInt("level", 3);
+  // A name so long that no temporary beside it fits the folder's name limit.
+  const std::string name(240, 'p');
+  WriteFile(folder_ / name, "{\"level\": 3}");
+  JsonFilePreferences prefs(folder_, name);
+  prefs.SetInt("level", 9);
+  EXPECT_THROW(prefs.Save(), IOException);
+  EXPECT_EQ(JsonFilePreferences(folder_, name).GetInt("level"), 3);
+}
+
+TEST_F(JsonFilePreferencesTest, NonUtf8TextIsRefusedWhereItIsSetAndLaterSavesWork) {
+  JsonFilePreferences prefs(folder_);
+  prefs.SetString("name", "Ana");
+  const char* const bad[] = {"\xff", "caf\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "ok\x80"};
+  for (const char* text : bad) {
+    EXPECT_THROW(prefs.SetString("name", text), ArgumentException) << text;
+    EXPECT_THROW(prefs.SetString(text, "value"), ArgumentException) << text;
+    EXPECT_THROW(prefs.SetInt(text, 1), ArgumentException) << text;
+    EXPECT_THROW(prefs.SetFloat(text, 1.0f), ArgumentException) << text;
+  }
+  EXPECT_EQ(prefs.GetString("name"), "Ana");
+  EXPECT_EQ(prefs.Values().size(), 1u);
+  for (const char* text : {"\xc3\x85ngler", "\xf0\x9f\x8e\xa3", "\xef\xbf\xbf", ""}) {
+    prefs.SetString(text, text);
     prefs.Save();
   }
+  const JsonFilePreferences reloaded(folder_);
+  EXPECT_EQ(reloaded.GetString("\xf0\x9f\x8e\xa3"), "\xf0\x9f\x8e\xa3");
+  EXPECT_EQ(reloaded.GetString("name"), "Ana");
+}
+
+TEST_F(JsonFilePreferencesTest, IntegersOutsideTheIntRangeAreSkippedWithAWarning) {
+  WriteFile(folder_ / "preferences.json",
+            R"({"max": 18446744073709551615, "min": -9223372036854775808, "top": 2147483647, "low": -2147483648,
+                "over": 2147483648})");
   JsonFilePreferences prefs(folder_);
-  prefs.SetInt("level", 9);
-  fs::create_directory(folder_ / "preferences.json.tmp");  // the temp file cannot be created
-  EXPECT_THROW(prefs.Save(), IOException);
-  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 3);
+  EXPECT_EQ(prefs.GetInt("top"), 2147483647);
+  EXPECT_EQ(prefs.GetInt("low"), -2147483647 - 1);
+  for (const char* key : {"max", "min", "over"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+  const auto warnings = log_->Texts(engine::LogType::Warning);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("outside the int range"), std::string::npos) << warnings[0];
+}
+
+TEST_F(JsonFilePreferencesTest, CorruptSideFilesAreBounded) {
+  for (int i = 0; i < 9; ++i) {
+    WriteFile(folder_ / "preferences.json", "{broken " + std::to_string(i));
+    JsonFilePreferences prefs(folder_);
+  }
+  int sides = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) sides += entry.path().filename() != "preferences.json";
+  EXPECT_EQ(sides, 5);
+  EXPECT_EQ(ReadFile(folder_ / "preferences.json.corrupt.8"), "{broken 8");
+  EXPECT_FALSE(fs::exists(folder_ / "preferences.json.corrupt.3"));
+}
+
+// A file in the way that cannot be read is kept, whether or not it can be
+// moved aside; only the first case lets a save go ahead.
+TEST_F(JsonFilePreferencesTest, AnUnreadableFileIsNeverOverwritten) {
+  fs::create_directories(folder_);
+  ASSERT_EQ(::mkfifo((folder_ / "preferences.json").c_str(), 0600), 0);
+  {
+    JsonFilePreferences prefs(folder_);
+    prefs.SetInt("level", 2);
+    prefs.Save();
+  }
+  EXPECT_EQ(fs::status(folder_ / "preferences.json.unreadable").type(), fs::file_type::fifo);
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 2);
+  const auto errors = log_->Texts(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
+
+  // Permission denied in a folder the reader cannot change: run as an
+  // unprivileged user, since the superuser reads everything.
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  WriteFile(folder_ / "preferences.json", "{\"level\": 3}");
+  ::chmod((folder_ / "preferences.json").c_str(), 0);
+  ::chmod(folder_.c_str(), 0755);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    JsonFilePreferences prefs(folder_);
+    if (prefs.HasKey("level")) ::_exit(11);
+    prefs.SetInt("level", 9);
+    try {
+      prefs.Save();
+      ::_exit(12);
+    } catch (const IOException& e) {
+      ::_exit(std::string(e.Message()).find("not overwritten") == std::string::npos ? 13 : 0);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod((folder_ / "preferences.json").c_str(), 0600);
+  EXPECT_EQ(ReadFile(folder_ / "preferences.json"), "{\"level\": 3}");
 }
 
 TEST(PreferencesHolder, ReachesTheInstalledStoreAndFailsLoudlyWithoutOne) {

@@ -39,7 +39,7 @@ class ProtectedStoreTest : public ::testing::Test {
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777;
   }
-  static std::string Read(const fs::path& path) { return ReadFileIfExists(path).value_or(""); }
+  static std::string Read(const fs::path& path) { return ReadFileIfExists(path, 1u << 20).value_or(""); }
   std::vector<fs::path> SideFiles() const {
     std::vector<fs::path> out;
     for (const auto& entry : fs::directory_iterator(folder_ / ProtectedStore::ValuesFolderName)) {

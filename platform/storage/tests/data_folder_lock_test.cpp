@@ -1,0 +1,70 @@
+#include "platform/storage/data_folder_lock.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/system/exceptions.h"
+
+namespace platform::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LockError(const fs::path& folder) {
+  try {
+    DataFolderLock lock(folder);
+  } catch (const IOException& e) {
+    return e.Message();
+  }
+  return "locked";
+}
+
+TEST(DataFolderLock, ASecondClientOnOneFolderIsRefusedWithTheFolderNamed) {
+  const fs::path folder = fs::temp_directory_path() / ("data_folder_lock_" + std::to_string(::getpid())) / "new";
+  fs::remove_all(folder.parent_path());
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    // The first client: creates the folder, holds it until told to end.
+    char byte = 0;
+    std::optional<DataFolderLock> lock;
+    try {
+      lock.emplace(folder);
+    } catch (...) {
+      ::_exit(1);
+    }
+    if (::write(ready[1], "r", 1) != 1 || ::read(release[0], &byte, 1) != 1) ::_exit(2);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(LockError(folder), "The data folder '" + folder.string() + "' is in use by another client.");
+  ASSERT_EQ(::write(release[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  // The lock went with the first process; within one process it excludes too.
+  DataFolderLock lock(folder);
+  EXPECT_NE(LockError(folder).find("in use by another client"), std::string::npos);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+  fs::remove_all(folder.parent_path());
+}
+
+TEST(DataFolderLock, AFolderThatCannotBeMadeIsAClearError) {
+  const fs::path file = fs::temp_directory_path() / ("data_folder_lock_file_" + std::to_string(::getpid()));
+  { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
+  EXPECT_NE(LockError(file / "data").find("Could not create the data folder '" + (file / "data").string() + "'"),
+            std::string::npos);
+  fs::remove(file);
+}
+
+}  // namespace
+}  // namespace platform::storage
