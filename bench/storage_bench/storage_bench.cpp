@@ -86,7 +86,7 @@ BENCHMARK(BM_Load_Store)->Unit(benchmark::kMillisecond);
 void BM_Load_ReadAndMd5(benchmark::State& state) {
   Setup& setup = TheSetup();
   for (auto _ : state) {
-    const auto bytes = platform::storage::ReadFileIfExists(setup.file);
+    const auto bytes = platform::storage::ReadFileIfExists(setup.file, BinaryStoragePersistence::kMaxStoreBytes);
     std::string digest =
         BinaryStoragePersistence::Md5Sum({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
     benchmark::DoNotOptimize(digest);

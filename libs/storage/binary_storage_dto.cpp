@@ -113,22 +113,25 @@ std::vector<uint8_t> BinaryStorageCodec::Encode(const BinaryStorageDTO& store) {
   return ByteParser::DataTypes::DataTypeExt::ToBytes(store);
 }
 
-BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::shared_ptr<const std::string> file) {
+BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::shared_ptr<const std::string> file,
+                                                          ByteParser::ReadStatus* status) {
   if (!file) return BinaryStorageDTO::Default();
   const RowSource source{file};
   RowSourceScope scope(source);
-  return ByteBinaryStorageDto(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()));
+  return ByteBinaryStorageDto(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()),
+                              status);
 }
 
-BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::span<const uint8_t> bytes) {
+BinaryStorageDTO BinaryStorageCodec::ByteBinaryStorageDto(std::span<const uint8_t> bytes, ByteParser::ReadStatus* status) {
   if (bytes.empty()) return BinaryStorageDTO::Default();
   try {
     EnsureRegistered();
-    BinaryStorageDTO store = ByteParser::DataTypes::DataTypeExt::ToDataType<BinaryStorageDTO>(bytes);
+    BinaryStorageDTO store = ByteParser::DataTypes::DataTypeExt::ToDataType<BinaryStorageDTO>(bytes, status);
     if (!store.KeyValues) store.KeyValues.emplace();
     return store;
   } catch (const std::exception& e) {
     Logger::Log::Warn(platform::ExceptionToString(e));
+    if (status) ++status->Failures;
     return BinaryStorageDTO::Default();
   }
 }

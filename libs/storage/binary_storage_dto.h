@@ -21,6 +21,10 @@
 #include "libs/serializer/type_descriptor.h"
 #include "libs/storage/row_bytes.h"
 
+namespace Orvendal::ByteParser {
+struct ReadStatus;
+}  // namespace Orvendal::ByteParser
+
 namespace Orvendal::BalanceStorage {
 
 struct StorageRows : std::unordered_map<int64_t, RowBytes> {
@@ -79,9 +83,11 @@ struct BinaryStorageCodec {
   // Absent or empty bytes give the default store; a record that fails to
   // decode gives the record's default with the serializer's Error line; any
   // other failure is a Warn line in the application log and the default store.
-  static BinaryStorageDTO ByteBinaryStorageDto(std::span<const uint8_t> bytes);
+  // `status`, when given, counts every failure of either kind.
+  static BinaryStorageDTO ByteBinaryStorageDto(std::span<const uint8_t> bytes, ByteParser::ReadStatus* status = nullptr);
   // The same for a whole file; its rows are views into `file`, kept alive by them.
-  static BinaryStorageDTO ByteBinaryStorageDto(std::shared_ptr<const std::string> file);
+  static BinaryStorageDTO ByteBinaryStorageDto(std::shared_ptr<const std::string> file,
+                                               ByteParser::ReadStatus* status = nullptr);
 };
 
 }  // namespace Orvendal::BalanceStorage

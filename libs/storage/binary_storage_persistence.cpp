@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "libs/foundation/log.h"
+#include "libs/serializer/data_type_ext.h"
 #include "platform/async/main_thread.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/encoding.h"
@@ -19,15 +20,25 @@ using Logger::Log;
 
 constexpr std::string_view kZeroDigest = "00000000000000000000000000000000";
 
-std::string RememberedDigest() {
+std::string RememberedDigest(std::string_view key) {
   if (!platform::async::IsMainThread()) return std::string(kZeroDigest);
-  return platform::storage::PreferencesHolder::Current().GetString(BinaryStoragePersistence::kVersionHashKey, "");
+  return platform::storage::PreferencesHolder::Current().GetString(key, "");
+}
+
+// The digest of a file about to replace the store, saved before the file is
+// touched: a kill after the replace then still finds it.
+void RecordPending(const std::string& digest) {
+  if (!platform::async::IsMainThread()) return;
+  auto& preferences = platform::storage::PreferencesHolder::Current();
+  preferences.SetString(BinaryStoragePersistence::kPendingVersionHashKey, digest);
+  preferences.Save();
 }
 
 void RecordDigest(const std::string& digest) {
   if (!platform::async::IsMainThread()) return;
   auto& preferences = platform::storage::PreferencesHolder::Current();
   preferences.SetString(BinaryStoragePersistence::kVersionHashKey, digest);
+  preferences.DeleteKey(BinaryStoragePersistence::kPendingVersionHashKey);
   preferences.Save();
 }
 
@@ -35,12 +46,14 @@ std::span<const uint8_t> AsBytes(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-// A file that cannot be read is reported and treated as absent.
+std::shared_ptr<const std::string> Shared(std::optional<std::string> bytes) {
+  return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
+}
+
+// A shipped asset that cannot be read is reported and treated as absent.
 std::shared_ptr<const std::string> ReadOrReport(const fs::path& path, std::string_view what) {
   try {
-    std::optional<std::string> bytes = platform::storage::ReadFileIfExists(path);
-    if (!bytes) return nullptr;
-    return std::make_shared<const std::string>(std::move(*bytes));
+    return Shared(platform::storage::ReadFileIfExists(path, BinaryStoragePersistence::kMaxStoreBytes));
   } catch (const std::exception& e) {
     Log::Error("Storage: the {0} '{1}' could not be read, it is not used: {2}", what, path.string(), e.what());
     return nullptr;
@@ -87,15 +100,48 @@ void BinaryStoragePersistence::SetEnvironmentAndBranch(const std::optional<std::
   loaded_ = true;
 }
 
+// A downloaded file that cannot be read is moved aside, so no later Store
+// overwrites what may still be recovered; where it cannot be moved, Store
+// refuses to write over it.
+std::shared_ptr<const std::string> BinaryStoragePersistence::ReadDownloaded(const fs::path& path) {
+  try {
+    return Shared(platform::storage::ReadFileIfExists(path, kMaxStoreBytes));
+  } catch (const std::exception& e) {
+    std::string error;
+    const auto aside = platform::storage::MoveAside(path, ".unreadable", &error);
+    Log::Error("Storage: the store file '{0}' could not be read, it is not used: {1}; {2}", path.string(), e.what(),
+               aside ? "it was kept as '" + aside->string() + "'" : "it could not be moved aside (" + error + ")");
+    if (!aside) unreadFileInPlace_ = path;
+    return nullptr;
+  }
+}
+
 BinaryStorageDTO BinaryStoragePersistence::Choose(const std::string& resourcesSubPath,
                                                   const std::string& resourcesVersionPath,
-                                                  const std::optional<fs::path>& persistentPath) const {
+                                                  const std::optional<fs::path>& persistentPath) {
   std::shared_ptr<const std::string> file;
-  if (persistentPath) file = ReadOrReport(*persistentPath, "store file");
+  if (persistentPath) file = ReadDownloaded(*persistentPath);
   if (file && !file->empty()) {
-    const std::string digest = RememberedDigest();
-    if (!digest.empty() && Md5Sum(AsBytes(*file)) == digest) {
-      BinaryStorageDTO downloaded = BinaryStorageCodec::ByteBinaryStorageDto(file);
+    const std::string fileDigest = Md5Sum(AsBytes(*file));
+    const std::string committed = RememberedDigest(kVersionHashKey);
+    const std::string pending = RememberedDigest(kPendingVersionHashKey);
+    const bool isCommitted = !committed.empty() && fileDigest == committed;
+    const bool isPending = !isCommitted && !pending.empty() && fileDigest == pending;
+    ByteParser::ReadStatus status;
+    BinaryStorageDTO downloaded;
+    if (isCommitted || isPending) downloaded = BinaryStorageCodec::ByteBinaryStorageDto(file, &status);
+    if ((isCommitted || isPending) && !status.Ok()) {
+      Log::Error("Storage: the store file '{0}' matches its digest but does not decode completely; it is not used.",
+                 persistentPath->string());
+    } else if (isCommitted || isPending) {
+      // The write of this file was cut short before its digest was committed.
+      if (isPending) {
+        try {
+          RecordDigest(fileDigest);
+        } catch (const std::exception& e) {
+          Log::Warn("Storage: the digest of the store file could not be committed: {0}", e.what());
+        }
+      }
       const std::shared_ptr<const std::string> versionAsset = ReadOrReport(ResourcePath(resourcesVersionPath), "shipped version");
       if (!versionAsset) return downloaded;
       int32_t shippedVersion = 0;
@@ -128,12 +174,27 @@ void BinaryStoragePersistence::SaveKeys(const UpdatedRows& updated, int32_t stor
 
 void BinaryStoragePersistence::Store() {
   const std::vector<uint8_t> bytes = BinaryStorageCodec::Encode(Loaded());
+  const std::string digest = Md5Sum(bytes);
   if (persistenPath_ && !persistenPath_->empty()) {
-    if (persistenPath_->has_parent_path()) fs::create_directories(persistenPath_->parent_path());
+    if (unreadFileInPlace_ == persistenPath_) {
+      std::string error;
+      if (!platform::storage::MoveAside(*persistenPath_, ".unreadable", &error) && fs::exists(*persistenPath_))
+        throw platform::IOException("The store file '" + persistenPath_->string() +
+                                    "' could not be read and cannot be moved aside (" + error + "); it is not overwritten");
+      unreadFileInPlace_.reset();
+    }
+    if (persistenPath_->has_parent_path()) {
+      std::error_code ec;
+      fs::create_directories(persistenPath_->parent_path(), ec);
+      if (ec)
+        throw platform::IOException("Could not create the folder '" + persistenPath_->parent_path().string() +
+                                    "': " + ec.message());
+    }
+    RecordPending(digest);
     platform::storage::WriteFileAtomically(
         *persistenPath_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
-  RecordDigest(Md5Sum(bytes));
+  RecordDigest(digest);
 }
 
 void BinaryStoragePersistence::Remove(int64_t key) { Loaded().KeyValues->erase(key); }

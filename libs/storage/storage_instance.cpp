@@ -259,8 +259,18 @@ void StorageInstance::Remove(std::span<const int64_t> keys) {
 
 void StorageInstance::Set(const UpdatedRows& updated, int32_t storageVersion) {
   persistence_->SaveKeys(updated, storageVersion);
-  persistence_->Store();
-  for (const auto& entry : updated) instanceCache_->TryRemove(entry.first);
+  // The rows in memory changed whether or not the file could be written: the
+  // cache must not keep the old items either way.
+  const auto invalidate = [&] {
+    for (const auto& entry : updated) instanceCache_->TryRemove(entry.first);
+  };
+  try {
+    persistence_->Store();
+  } catch (...) {
+    invalidate();
+    throw;
+  }
+  invalidate();
 }
 
 }  // namespace Orvendal::BalanceStorage

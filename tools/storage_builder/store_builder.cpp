@@ -1,6 +1,9 @@
 #include "tools/storage_builder/store_builder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -11,6 +14,7 @@
 #include "libs/storage/localized_dictionary_data_type.h"
 #include "platform/crypto/encoding.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/system/exceptions.h"
 
 namespace StorageBuilder {
 namespace {
@@ -191,10 +195,17 @@ std::vector<uint8_t> StoreBuilder::VersionBytes(int32_t version) {
 std::filesystem::path StoreBuilder::Write(const StoreEntries& entries, const std::filesystem::path& root,
                                           const std::string& environment, int32_t branch) {
   const std::filesystem::path folder = root / "Storage";
-  std::filesystem::create_directories(folder);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw platform::IOException("Could not create the folder '" + folder.string() + "': " + ec.message());
   const std::string name = BinaryStoragePersistence::StorageName(environment, branch);
+  const std::filesystem::path version = folder / (name + "_version");
+  // The old version goes first: a kill before the new one is written leaves
+  // a store without a version, never a version that names other content.
+  if (::unlink(version.c_str()) != 0 && errno != ENOENT)
+    throw platform::IOException("Could not remove '" + version.string() + "': " + std::strerror(errno));
   platform::storage::WriteFileAtomically(folder / name, AsText(StoreBytes(entries)));
-  platform::storage::WriteFileAtomically(folder / (name + "_version"), AsText(VersionBytes(entries.Version)));
+  platform::storage::WriteFileAtomically(version, AsText(VersionBytes(entries.Version)));
   return folder / name;
 }
 

@@ -60,8 +60,10 @@ class StoreBuilder {
   // The store file's bytes, and the version asset's (four bytes, little-endian).
   static std::vector<uint8_t> StoreBytes(const StoreEntries& entries);
   static std::vector<uint8_t> VersionBytes(int32_t version);
-  // Writes "<root>/Storage/<env>_<branch>" and "<...>_version", each atomically;
-  // returns the store file's path.
+  // Writes "<root>/Storage/<env>_<branch>" and "<...>_version", each atomically,
+  // removing the old version first, so an interrupted write never leaves a
+  // version beside a store it does not describe; returns the store file's
+  // path. IOException when a file cannot be written.
   static std::filesystem::path Write(const StoreEntries& entries, const std::filesystem::path& root,
                                      const std::string& environment, int32_t branch);
 

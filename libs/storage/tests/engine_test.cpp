@@ -4,6 +4,7 @@
 
 #include "libs/storage/storage_instance.h"
 #include "libs/storage/tests/storage_test_support.h"
+#include "platform/system/exceptions.h"
 
 namespace StorageTests {
 namespace {
@@ -16,13 +17,17 @@ class CountingPersistence final : public IStoragePersistence {
   int32_t storeVersion = 0;
   mutable int getVersion = 0, getVersions = 0, loadKey = 0, loadKeys = 0;
   int saveKeys = 0, store = 0, remove = 0;
+  bool failStore = false;
 
   void SaveKeys(const UpdatedRows& updated, int32_t storageVersion) override {
     ++saveKeys;
     storeVersion = storageVersion;
     for (const auto& [key, bytes] : updated) rows[key] = bytes;
   }
-  void Store() override { ++store; }
+  void Store() override {
+    ++store;
+    if (failStore) throw platform::IOException("disk full");
+  }
   void Remove(int64_t key) override {
     ++remove;
     rows.erase(key);
@@ -167,6 +172,17 @@ TEST_F(EngineTest, DefaultSetAndRemove) {
   EXPECT_EQ(persistence_->remove, 2);
   EXPECT_EQ(persistence_->store, 2);  // Remove alone never writes
   EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 0);
+}
+
+// The rows in memory changed even though the file could not be written: the
+// cache must not keep handing out the old item.
+TEST_F(EngineTest, AFailedStoreStillLeavesCacheAndStoreInStep) {
+  persistence_->rows[RowKey(1)->Key()] = MakeRowBytes(kChestRow);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 300);
+  persistence_->failStore = true;
+  EXPECT_THROW(engine_->Set({{RowKey(1)->Key(), MakeRowBytes(Bytes({9, 0, 0, 0, 0, 0, 0, 0, 0}))}}, 9),
+               platform::IOException);
+  EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 9);
 }
 
 TEST_F(EngineTest, ClassChecksAndGridKeys) {

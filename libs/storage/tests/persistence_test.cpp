@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/tests/storage_test_support.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/json_file_preferences.h"
+#include "platform/system/exceptions.h"
 
 namespace StorageTests {
 namespace {
@@ -123,7 +131,7 @@ TEST_F(PersistenceTest, StoredFileIsUsedByTheNextStart) {
     persistence.SetEnvironmentAndBranch("prod", 1);
     persistence.SaveKeys({{1, MakeRowBytes(Bytes({1}))}, {99, MakeRowBytes(Bytes({7, 7}))}}, 9);
     persistence.Store();
-    EXPECT_EQ(preferences_->SaveCount(), 1);
+    EXPECT_EQ(preferences_->SaveCount(), 2);  // the pending digest, then the commit
   }
   EXPECT_EQ(Digest(), BinaryStoragePersistence::Md5Sum(ReadFile(StoreFile("prod_1"))));
   BinaryStoragePersistence next;
@@ -232,6 +240,200 @@ TEST_F(PersistenceTest, ChangesInMemoryAndBranchSwitch) {
   persistence.SetEnvironmentAndBranch("prod", 1);  // unsaved changes are gone
   EXPECT_EQ(persistence.GetVersion(), 4);
   EXPECT_NE(persistence.LoadKey(StorageKey<>(1), 1), nullptr);
+}
+
+// Preferences in memory whose saves fail on demand; `disk` is what the last
+// successful save left behind, as a restart would read it.
+class FlakyPreferences final : public platform::storage::MemoryPreferences {
+ public:
+  int failSave = 0;  // the 1-based save that fails; 0: none
+  platform::storage::PreferenceMap disk;
+  void Save() override {
+    MemoryPreferences::Save();
+    if (SaveCount() == failSave) throw platform::IOException("Could not create '" + std::string("prefs") + "': Is a directory");
+    disk = Values();
+  }
+};
+
+TEST_F(PersistenceTest, ADigestSaveThatFailsNeverCostsTheLastGoodStore) {
+  Ship("prod_1", Marked(4, 2), 4);
+  // Fails before the file is replaced (the pending digest), or after it (the commit).
+  for (const int failing : {1, 2}) {
+    SCOPED_TRACE(failing);
+    auto preferences = std::make_shared<FlakyPreferences>();
+    platform::storage::PreferencesHolder::Install(preferences);
+    const std::vector<uint8_t> old = Marked(10, 1);
+    WriteFile(StoreFile("prod_1"), old);
+    preferences->SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(old));
+    preferences->Save();
+    preferences->failSave = failing + 1;
+
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    persistence.SaveKeys({}, 11);
+    EXPECT_THROW(persistence.Store(), platform::IOException);
+    EXPECT_EQ(ReadFile(StoreFile("prod_1")) == old, failing == 1) << "the file is replaced only after the pending digest is saved";
+
+    auto restarted = std::make_shared<FlakyPreferences>();
+    for (const auto& [key, value] : preferences->disk) restarted->SetString(key, std::get<std::string>(value));
+    platform::storage::PreferencesHolder::Install(restarted);
+    BinaryStoragePersistence next;
+    next.SetEnvironmentAndBranch("prod", 1);
+    EXPECT_EQ(Marker(next), 1);
+    EXPECT_EQ(next.GetVersion(), failing == 1 ? 10 : 11);
+    // A pending digest that was accepted is committed.
+    EXPECT_EQ(restarted->GetString(BinaryStoragePersistence::kVersionHashKey),
+              BinaryStoragePersistence::Md5Sum(ReadFile(StoreFile("prod_1"))));
+    if (failing == 2) {
+      EXPECT_FALSE(restarted->disk.contains(BinaryStoragePersistence::kPendingVersionHashKey));
+    }
+  }
+}
+
+int killAtStep = 0;
+int stepsSeen = 0;
+void KillAtStep(const std::filesystem::path&, platform::storage::WriteStep) {
+  if (++stepsSeen == killAtStep) ::raise(SIGKILL);
+}
+
+// A child process stores a new download and is killed after each write step
+// in turn (preferences and store file alike); every restart trusts a good
+// store, the old one or the new one, never falling back to the shipped copy.
+TEST_F(PersistenceTest, AKillAtAnyWriteStepLeavesTheLastGoodStoreTrusted) {
+  Ship("prod_1", Marked(4, 2), 4);
+  bool completed = false;
+  int newStoreTrusted = 0;
+  for (int step = 1; !completed && step < 100; ++step) {
+    SCOPED_TRACE(step);
+    std::filesystem::remove_all(Data());
+    {
+      platform::storage::JsonFilePreferences preferences(Data());
+      const std::vector<uint8_t> old = Marked(10, 1);
+      WriteFile(StoreFile("prod_1"), old);
+      preferences.SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(old));
+      preferences.Save();
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      BinaryStoragePersistence::InitializeMainThreadId();
+      platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::JsonFilePreferences>(Data()));
+      killAtStep = step;
+      platform::storage::SetWriteStepObserver(KillAtStep);
+      try {
+        BinaryStoragePersistence persistence;
+        persistence.SetEnvironmentAndBranch("prod", 1);
+        persistence.SaveKeys({{1, MakeRowBytes(Bytes({1}))}, {5, MakeRowBytes(Bytes({5, 5}))}}, 11);
+        persistence.Store();
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    completed = WIFEXITED(status);
+
+    auto preferences = std::make_shared<platform::storage::JsonFilePreferences>(Data());
+    platform::storage::PreferencesHolder::Install(preferences);
+    BinaryStoragePersistence restarted;
+    restarted.SetEnvironmentAndBranch("prod", 1);
+    EXPECT_EQ(Marker(restarted), 1);
+    const int32_t version = restarted.GetVersion();
+    EXPECT_TRUE(version == 10 || version == 11) << version;
+    newStoreTrusted += version == 11;
+    if (completed) {
+      EXPECT_EQ(version, 11);
+    }
+    platform::storage::PreferencesHolder::Install(preferences_);
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_GT(newStoreTrusted, 1);  // also where the commit was cut short
+  EXPECT_TRUE(AppErrors().empty());
+}
+
+TEST_F(PersistenceTest, AMatchingDigestWithUndecodableRowsIsNotTrusted) {
+  Ship("prod_1", Marked(4, 2), 4);
+  std::vector<uint8_t> truncated = Marked(10, 1);
+  truncated.pop_back();
+  std::vector<uint8_t> longRow = StoreBytes(10, {{1, Bytes({1, 2, 3})}});
+  longRow[longRow.size() - 5] = 0x09;  // the row's length runs past the end
+  const std::vector<uint8_t> cases[] = {
+      Bytes({0x02, 0x01, 0x04, 12, 0, 0, 0}),  // the rows are missing
+      truncated,
+      longRow,
+  };
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    appLog_->Clear();
+    Download(bytes);
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    EXPECT_EQ(Marker(persistence), 2);
+    EXPECT_EQ(persistence.GetVersion(), 4);
+    const auto errors = AppErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("does not decode completely"), std::string::npos) << errors[0];
+  }
+}
+
+TEST_F(PersistenceTest, AnUnreadableFileIsKeptAsideAndNeverOverwritten) {
+  Ship("prod_1", Marked(4, 2), 4);
+  std::filesystem::create_directories(StoreFile("prod_1").parent_path());
+  ASSERT_EQ(::mkfifo(StoreFile("prod_1").c_str(), 0600), 0);
+  {
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);  // does not wait for a writer
+    EXPECT_EQ(Marker(persistence), 2);
+    persistence.SaveKeys({}, 12);
+    persistence.Store();
+  }
+  const std::filesystem::path aside = StoreFile("prod_1").string() + ".unreadable";
+  EXPECT_EQ(std::filesystem::status(aside).type(), std::filesystem::file_type::fifo);
+  ASSERT_EQ(AppErrors().size(), 1u);
+  EXPECT_NE(AppErrors()[0].find("it was kept as '" + aside.string() + "'"), std::string::npos) << AppErrors()[0];
+  BinaryStoragePersistence next;
+  next.SetEnvironmentAndBranch("prod", 1);
+  EXPECT_EQ(next.GetVersion(), 12);
+
+  // Permission denied where it cannot be moved either: Store fails clearly
+  // and the file stays. Run as an unprivileged user, since the superuser
+  // reads everything.
+  std::filesystem::remove_all(Data());
+  WriteFile(StoreFile("prod_1"), Marked(10, 1));
+  ::chmod(StoreFile("prod_1").c_str(), 0);
+  for (const auto& folder : {Data(), StoreFile("prod_1").parent_path()}) ::chmod(folder.c_str(), 0755);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    try {
+      persistence.Store();
+      ::_exit(11);
+    } catch (const platform::IOException& e) {
+      ::_exit(std::string(e.Message()).find("it is not overwritten") == std::string::npos ? 12 : 0);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(StoreFile("prod_1").c_str(), 0644);
+  EXPECT_EQ(ReadFile(StoreFile("prod_1")), Marked(10, 1));
+}
+
+TEST_F(PersistenceTest, AFolderInTheWayIsAnIOException) {
+  Ship("prod_1", Marked(4, 2), 4);
+  BinaryStoragePersistence persistence;
+  persistence.SetEnvironmentAndBranch("prod", 1);
+  WriteFile(Data() / "Storage", Bytes({1}));  // a file where the folder goes
+  EXPECT_THROW(persistence.Store(), platform::IOException);
+  std::filesystem::remove(Data() / "Storage");
+  std::filesystem::create_directories(StoreFile("prod_1"));  // a folder where the file goes
+  EXPECT_THROW(persistence.Store(), platform::IOException);
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 
 namespace {
 
+// Far above any description, delta or store the builder handles.
+constexpr size_t kMaxInputBytes = size_t{1} << 30;
+
 std::optional<std::string> ReadText(const std::string& file) {
   std::optional<std::string> bytes;
   try {
-    bytes = platform::storage::ReadFileIfExists(file);
+    bytes = platform::storage::ReadFileIfExists(file, kMaxInputBytes);
   } catch (const std::exception& e) {
     std::cerr << "Cannot read '" << file << "': " << e.what() << "\n";
     return std::nullopt;

@@ -1,6 +1,9 @@
 #include "tools/storage_builder/store_builder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -20,7 +23,7 @@ using StorageBuilder::BuildError;
 using StorageBuilder::StoreBuilder;
 using nlohmann::json;
 
-std::string Fixture(const std::string& name) { return *platform::storage::ReadFileIfExists("data/" + name); }
+std::string Fixture(const std::string& name) { return *platform::storage::ReadFileIfExists("data/" + name, 1u << 20); }
 
 // Count, Values and every column of one table against its rows in a description.
 template <class G>
@@ -119,6 +122,49 @@ TEST_F(StoreBuilderTest, OutputIsTheSameOnEveryRun) {
   EXPECT_EQ(complete.Updated, first.Rows);
   EXPECT_TRUE(complete.Deleted.empty());
   EXPECT_EQ(StoreBuilder::ReadDelta(StoreBuilder::DeltaJson(complete)).Updated, first.Rows);
+}
+
+int killAtStep = 0;
+int stepsSeen = 0;
+void KillAtStep(const std::filesystem::path&, platform::storage::WriteStep) {
+  if (++stepsSeen == killAtStep) ::raise(SIGKILL);
+}
+
+// A build killed after any write step never leaves a version asset that
+// names another store's content: it is either missing or the store's own.
+TEST_F(StoreBuilderTest, AKillBetweenStoreAndVersionNeverPairsThemWrongly) {
+  const auto old = StoreBuilder::BuildText(Fixture("balance.json"));
+  auto next = old;
+  next.Version = old.Version + 1;
+  bool completed = false;
+  for (int step = 1; !completed && step < 50; ++step) {
+    SCOPED_TRACE(step);
+    StoreBuilder::Write(old, Data(), "prod", 1);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      killAtStep = step;
+      platform::storage::SetWriteStepObserver(KillAtStep);
+      try {
+        StoreBuilder::Write(next, Data(), "prod", 1);
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    completed = WIFEXITED(status);
+    const auto store = BinaryStorageCodec::ByteBinaryStorageDto(ReadFile(Data() / "Storage" / "prod_1"));
+    const auto version = Data() / "Storage" / "prod_1_version";
+    if (std::filesystem::exists(version)) {
+      EXPECT_EQ(ReadFile(version), StoreBuilder::VersionBytes(store.Version));
+    } else {
+      EXPECT_FALSE(completed);
+    }
+  }
+  EXPECT_TRUE(completed);
 }
 
 TEST_F(StoreBuilderTest, RefusesWhatTheReaderCannotRead) {
