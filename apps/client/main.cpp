@@ -1,14 +1,24 @@
 // The headless game client.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/detached_objects.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/storage/binary_storage_persistence.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/engine_random.h"
+#include "platform/storage/data_folder.h"
+#include "platform/system/exceptions.h"
+
+namespace {
+// The client's own folder inside the user data folder.
+constexpr std::string_view kDataFolderName = "quellbay-fishing";
+}  // namespace
 
 int main(int argc, char** argv) {
   // The engine's earliest initialisation stage, before anything boots.
@@ -22,16 +32,33 @@ int main(int argc, char** argv) {
   int rounds = 3;
   uint64_t seed = 0;
   bool seedGiven = false;
-  std::string dataDir = "build/client-data";
+  std::string dataDir;
   std::string logLevel = "Error";
   app.add_option("--server", server, "Game server URL (default: start the local server in-process on a free loopback port)");
   app.add_option("--rounds", rounds, "Fishing rounds to play")->check(CLI::NonNegativeNumber);
   app.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; },
                                     "Seed of the engine random generator (default: drawn at start)");
-  app.add_option("--data-dir", dataDir, "Persistent data folder (preferences, downloaded balance store)");
+  // The last one given wins, so `make run` can name a folder and ARGS another.
+  app.add_option("--data-dir", dataDir,
+                 "Persistent data folder (preferences, downloaded balance store; default: "
+                 "$XDG_DATA_HOME/" + std::string(kDataFolderName) + ", else ~/.local/share/" +
+                     std::string(kDataFolderName) + ")")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--log-level", logLevel, "Log level: None, Debug, Info, Warn, Error, Fatal, All")
       ->check(CLI::IsMember({"None", "Debug", "Info", "Warn", "Error", "Fatal", "All"}));
   CLI11_PARSE(app, argc, argv);
+
+  // One client per data folder, for the whole run; the folder is made on first use.
+  std::optional<platform::storage::DataFolderLock> dataFolder;
+  try {
+    dataFolder.emplace(dataDir.empty() ? platform::storage::UserDataFolder(kDataFolderName)
+                                       : std::filesystem::path(dataDir));
+  } catch (const platform::IOException& e) {
+    std::cerr << e.Message() << "\n";
+    return 1;
+  }
+  dataDir = dataFolder->Folder().string();
+  platform::engine::ApplicationPaths::SetPersistentDataPath(dataFolder->Folder());
 
   Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
   if (seedGiven) {

@@ -1,10 +1,12 @@
-#include "platform/storage/data_folder_lock.h"
+#include "platform/storage/data_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/system/exceptions.h"
@@ -12,6 +14,18 @@
 namespace platform::storage {
 
 namespace fs = std::filesystem;
+
+fs::path UserDataFolder(std::string_view appFolder) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / appFolder;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (!home || !*home) throw IOException("There is no home folder for the user data folder; pass a data folder.");
+  return fs::path(home) / ".local" / "share" / appFolder;
+}
 
 DataFolderLock::DataFolderLock(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;

@@ -1,9 +1,10 @@
-#include "platform/storage/data_folder_lock.h"
+#include "platform/storage/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -56,6 +57,31 @@ TEST(DataFolderLock, ASecondClientOnOneFolderIsRefusedWithTheFolderNamed) {
   EXPECT_NE(LockError(folder).find("in use by another client"), std::string::npos);
   for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
   fs::remove_all(folder.parent_path());
+}
+
+TEST(UserDataFolder, XdgDataHomeWhenAbsoluteElseTheHomeFolder) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
+  struct Case {
+    const char* xdg;  // null: unset
+    const char* expected;
+  } const cases[] = {
+      {"/srv/share", "/srv/share/game"},
+      {"relative/share", "/home/ana/.local/share/game"},
+      {"", "/home/ana/.local/share/game"},
+      {nullptr, "/home/ana/.local/share/game"},
+  };
+  ::setenv("HOME", "/home/ana", 1);
+  for (const Case& c : cases) {
+    if (c.xdg) ::setenv("XDG_DATA_HOME", c.xdg, 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(UserDataFolder("game"), fs::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+  }
+  if (savedXdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
+  if (savedHome) ::setenv("HOME", home.c_str(), 1);
+  else ::unsetenv("HOME");
 }
 
 TEST(DataFolderLock, AFolderThatCannotBeMadeIsAClearError) {
