@@ -106,13 +106,13 @@ void JsonFilePreferences::Load() {
                                  value.get<int64_t>() <= std::numeric_limits<int>::max();
     if (isInt) {
       MemoryPreferences::SetInt(key, static_cast<int>(value.get<int64_t>()));
-    } else if (value.is_number_float()) {
+    } else if (value.is_number_float() && std::isfinite(static_cast<float>(value.get<double>()))) {
       MemoryPreferences::SetFloat(key, static_cast<float>(value.get<double>()));
     } else if (value.is_string()) {
       MemoryPreferences::SetString(key, value.get_ref<const std::string&>());
     } else if (!value.is_null()) {
       engine::EngineLog::LogWarning("Preferences file '" + path_.string() + "': skipped the entry '" + key + "' " +
-                                    (value.is_number() ? std::string("outside the int range")
+                                    (value.is_number() ? std::string(value.is_number_float() ? "outside the float range" : "outside the int range")
                                                        : std::string("of unsupported type ") + value.type_name()));
     }
   }

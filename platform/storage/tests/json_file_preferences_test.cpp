@@ -147,17 +147,18 @@ TEST_F(JsonFilePreferencesTest, NonUtf8TextIsRefusedWhereItIsSetAndLaterSavesWor
   EXPECT_EQ(reloaded.GetString("name"), "Ana");
 }
 
-TEST_F(JsonFilePreferencesTest, IntegersOutsideTheIntRangeAreSkippedWithAWarning) {
+TEST_F(JsonFilePreferencesTest, NumbersOutsideTheirRangeAreSkippedWithAWarning) {
   WriteFile(folder_ / "preferences.json",
             R"({"max": 18446744073709551615, "min": -9223372036854775808, "top": 2147483647, "low": -2147483648,
-                "over": 2147483648})");
+                "over": 2147483648, "huge": 1e39})");
   JsonFilePreferences prefs(folder_);
   EXPECT_EQ(prefs.GetInt("top"), 2147483647);
   EXPECT_EQ(prefs.GetInt("low"), -2147483647 - 1);
-  for (const char* key : {"max", "min", "over"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+  for (const char* key : {"max", "min", "over", "huge"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
   const auto warnings = log_->Texts(engine::LogType::Warning);
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_NE(warnings[0].find("outside the int range"), std::string::npos) << warnings[0];
+  ASSERT_EQ(warnings.size(), 4u);
+  EXPECT_NE(warnings[0].find("'huge' outside the float range"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("'max' outside the int range"), std::string::npos) << warnings[1];
 }
 
 TEST_F(JsonFilePreferencesTest, CorruptSideFilesAreBounded) {
