@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fs::path folder = (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
                                  ("preferences_load_fuzz_" + std::to_string(::getpid()));
   static platform::engine::ScopedLogCapture quiet;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  static const bool made = fs::create_directories(folder);
+  static_cast<void>(made);
   std::ofstream(folder / JsonFilePreferences::DefaultFileName, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

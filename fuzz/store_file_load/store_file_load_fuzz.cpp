@@ -65,13 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t shippedVersion = data[1];
   const std::span<const uint8_t> file(data + 2, size - 2);
 
-  fs::remove_all(root);
+  static const bool shippedWritten = [] {
+    const uint8_t shipped[] = {0x06, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00};  // version 3, no rows
+    Plain(root / "resources" / "Storage" / "prod_1", shipped);
+    return true;
+  }();
+  static_cast<void>(shippedWritten);
   Plain(root / "data" / "Storage" / "prod_1.bytes", file);
-  const uint8_t shipped[] = {0x06, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00};  // version 3, no rows
-  Plain(root / "resources" / "Storage" / "prod_1", shipped);
+  const fs::path versionAsset = root / "resources" / "Storage" / "prod_1_version";
   if (flags & 4) {
     const uint8_t version[] = {shippedVersion, 0, 0, 0};
-    Plain(root / "resources" / "Storage" / "prod_1_version", version);
+    Plain(versionAsset, version);
+  } else {
+    fs::remove(versionAsset);
   }
   preferences->DeleteAll();
   if (flags & 1) {

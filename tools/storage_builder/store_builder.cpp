@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "libs/serializer/data_type_ext.h"
@@ -111,7 +112,7 @@ void BuildTable(const std::string& tableName, const json& tableDescription, Entr
     const json& given = rows[r].contains("values") ? rows[r].at("values") : json::object();
     for (const auto& [name, value] : given.items()) {
       const auto column = std::find_if(columns.begin(), columns.end(),
-                                       [&](const ColumnDecl& c) { return c.Desc == name || c.Name == name; });
+                                       [&wanted = name](const ColumnDecl& c) { return c.Desc == wanted || c.Name == wanted; });
       if (column == columns.end()) throw BuildError(owner + ": the row has no column '" + name + "'.");
       const Codec& codec = codecs[column->Index];
       if (dynamic_cast<const LocalizedDictionaryDataType*>(codec.get())) {
@@ -144,6 +145,19 @@ void BuildTable(const std::string& tableName, const json& tableDescription, Entr
   out.Add(table->GridSK(), std::move(ownRecord), tableText + " (its own record)");
 }
 
+// A whole number of T's range, or BuildError naming `what`: a fraction, an
+// exponent beyond the range or any other type is refused, never converted.
+template <class T>
+T IntegerOf(const json& value, std::string_view what) {
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                        : value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<T>::min() &&
+                              value.get<int64_t>() <= std::numeric_limits<T>::max();
+  if (!fits) throw BuildError(std::string(what) + ": expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                              " to " + std::to_string(std::numeric_limits<T>::max()) + ", got " + value.dump() + ".");
+  return value.is_number_unsigned() ? static_cast<T>(value.get<uint64_t>()) : static_cast<T>(value.get<int64_t>());
+}
+
 }  // namespace
 
 StoreEntries StoreBuilder::Build(const json& description) {
@@ -154,7 +168,7 @@ StoreEntries StoreBuilder::Build(const json& description) {
   }();
   static_cast<void>(localised);
   try {
-    EntryWriter out(description.at("version").get<int32_t>());
+    EntryWriter out(IntegerOf<int32_t>(description.at("version"), "version"));
     for (const auto& [name, table] : description.at("tables").items()) BuildTable(name, table, out);
     return out.Take();
   } catch (const BuildError&) {
@@ -232,8 +246,10 @@ json StoreBuilder::DeltaJson(const StoreDelta& delta) {
 
 StoreDelta StoreBuilder::ReadDelta(const json& deltaJson) {
   StoreDelta delta;
-  delta.Version = deltaJson.at("version").get<int32_t>();
-  delta.Deleted = deltaJson.at("deleted").get<std::vector<int64_t>>();
+  delta.Version = IntegerOf<int32_t>(deltaJson.at("version"), "version");
+  const json& deleted = deltaJson.at("deleted");
+  if (!deleted.is_array()) throw BuildError("deleted: expected a list of keys.");
+  for (const json& key : deleted) delta.Deleted.push_back(IntegerOf<int64_t>(key, "deleted key"));
   const auto bytes = platform::crypto::Base64Decode(deltaJson.at("updated").get<std::string>());
   const BinaryStorageDTO store = BinaryStorageCodec::ByteBinaryStorageDto(bytes);
   if (store.KeyValues)

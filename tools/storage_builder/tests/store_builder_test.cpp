@@ -167,6 +167,21 @@ TEST_F(StoreBuilderTest, AKillBetweenStoreAndVersionNeverPairsThemWrongly) {
   EXPECT_TRUE(completed);
 }
 
+// Numbers that are not whole or do not fit are refused, never converted.
+TEST_F(StoreBuilderTest, VersionsAndKeysOutsideTheirRangeAreRefused) {
+  for (const char* version : {"5.5e113", "1.5", "2147483648", "-2147483649", "18446744073709551615", "\"3\""}) {
+    SCOPED_TRACE(version);
+    EXPECT_THROW(StoreBuilder::BuildText(std::string(R"({"version": )") + version + R"(, "tables": {}})"), BuildError);
+    EXPECT_THROW(StoreBuilder::ReadDelta(json::parse(std::string(R"({"version": )") + version +
+                                                     R"(, "deleted": [], "updated": ""})")),
+                 BuildError);
+  }
+  EXPECT_THROW(StoreBuilder::ReadDelta(json::parse(R"({"version": 1, "deleted": [1e30], "updated": ""})")), BuildError);
+  EXPECT_EQ(StoreBuilder::ReadDelta(json::parse(R"({"version": -7, "deleted": [-1, 9223372036854775807], "updated": ""})"))
+                .Deleted,
+            (std::vector<int64_t>{-1, 9223372036854775807}));
+}
+
 TEST_F(StoreBuilderTest, RefusesWhatTheReaderCannotRead) {
   const std::string longText(70000, 'x');
   const struct {
