@@ -46,7 +46,8 @@ std::filesystem::path EnvironmentController::EnvironmentNameFile() {
 std::optional<std::string> EnvironmentController::GetBackedEnvironment() {
   const auto path = platform::engine::ApplicationPaths::resourcesPath() / EnvironmentSettingsResourcesPath;
   try {
-    return platform::storage::ReadFileIfExists(path);
+    // An environment name: anything near this size is not one.
+    return platform::storage::ReadFileIfExists(path, 64 * 1024);
   } catch (const std::exception& e) {
     EngineLog::LogException(e);
     return std::nullopt;
