@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include "libs/storage/tests/storage_test_support.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/json_file_preferences.h"
+#include "platform/storage/tests/kill_at_each_write_step.h"
 #include "platform/system/exceptions.h"
 
 namespace StorageTests {
@@ -290,51 +290,29 @@ TEST_F(PersistenceTest, ADigestSaveThatFailsNeverCostsTheLastGoodStore) {
   }
 }
 
-int killAtStep = 0;
-int stepsSeen = 0;
-void KillAtStep(const std::filesystem::path&, platform::storage::WriteStep) {
-  if (++stepsSeen == killAtStep) ::raise(SIGKILL);
-}
-
 // A child process stores a new download and is killed after each write step
 // in turn (preferences and store file alike); every restart trusts a good
 // store, the old one or the new one, never falling back to the shipped copy.
 TEST_F(PersistenceTest, AKillAtAnyWriteStepLeavesTheLastGoodStoreTrusted) {
   Ship("prod_1", Marked(4, 2), 4);
-  bool completed = false;
   int newStoreTrusted = 0;
-  for (int step = 1; !completed && step < 100; ++step) {
-    SCOPED_TRACE(step);
+  const auto prepare = [&] {
     std::filesystem::remove_all(Data());
-    {
-      platform::storage::JsonFilePreferences preferences(Data());
-      const std::vector<uint8_t> old = Marked(10, 1);
-      WriteFile(StoreFile("prod_1"), old);
-      preferences.SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(old));
-      preferences.Save();
-    }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      BinaryStoragePersistence::InitializeMainThreadId();
-      platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::JsonFilePreferences>(Data()));
-      killAtStep = step;
-      platform::storage::SetWriteStepObserver(KillAtStep);
-      try {
-        BinaryStoragePersistence persistence;
-        persistence.SetEnvironmentAndBranch("prod", 1);
-        persistence.SaveKeys({{1, MakeRowBytes(Bytes({1}))}, {5, MakeRowBytes(Bytes({5, 5}))}}, 11);
-        persistence.Store();
-      } catch (...) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
-    completed = WIFEXITED(status);
-
+    platform::storage::JsonFilePreferences preferences(Data());
+    const std::vector<uint8_t> old = Marked(10, 1);
+    WriteFile(StoreFile("prod_1"), old);
+    preferences.SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(old));
+    preferences.Save();
+  };
+  const auto write = [&] {
+    BinaryStoragePersistence::InitializeMainThreadId();
+    platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::JsonFilePreferences>(Data()));
+    BinaryStoragePersistence persistence;
+    persistence.SetEnvironmentAndBranch("prod", 1);
+    persistence.SaveKeys({{1, MakeRowBytes(Bytes({1}))}, {5, MakeRowBytes(Bytes({5, 5}))}}, 11);
+    persistence.Store();
+  };
+  const auto check = [&](bool completed) {
     auto preferences = std::make_shared<platform::storage::JsonFilePreferences>(Data());
     platform::storage::PreferencesHolder::Install(preferences);
     BinaryStoragePersistence restarted;
@@ -347,8 +325,8 @@ TEST_F(PersistenceTest, AKillAtAnyWriteStepLeavesTheLastGoodStoreTrusted) {
       EXPECT_EQ(version, 11);
     }
     platform::storage::PreferencesHolder::Install(preferences_);
-  }
-  EXPECT_TRUE(completed);
+  };
+  platform::storage::testing::KillAtEachWriteStep(prepare, write, check);
   EXPECT_GT(newStoreTrusted, 1);  // also where the commit was cut short
   EXPECT_TRUE(AppErrors().empty());
 }

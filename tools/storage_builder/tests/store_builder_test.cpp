@@ -1,9 +1,6 @@
 #include "tools/storage_builder/store_builder.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -14,6 +11,7 @@
 #include "libs/storage/tests/storage_test_support.h"
 #include "libs/storage/tests/test_tables.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/tests/kill_at_each_write_step.h"
 #include "tools/storage_builder/store_dump.h"
 
 namespace StorageTests {
@@ -124,47 +122,23 @@ TEST_F(StoreBuilderTest, OutputIsTheSameOnEveryRun) {
   EXPECT_EQ(StoreBuilder::ReadDelta(StoreBuilder::DeltaJson(complete)).Updated, first.Rows);
 }
 
-int killAtStep = 0;
-int stepsSeen = 0;
-void KillAtStep(const std::filesystem::path&, platform::storage::WriteStep) {
-  if (++stepsSeen == killAtStep) ::raise(SIGKILL);
-}
-
 // A build killed after any write step never leaves a version asset that
 // names another store's content: it is either missing or the store's own.
 TEST_F(StoreBuilderTest, AKillBetweenStoreAndVersionNeverPairsThemWrongly) {
   const auto old = StoreBuilder::BuildText(Fixture("balance.json"));
   auto next = old;
   next.Version = old.Version + 1;
-  bool completed = false;
-  for (int step = 1; !completed && step < 50; ++step) {
-    SCOPED_TRACE(step);
-    StoreBuilder::Write(old, Data(), "prod", 1);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      killAtStep = step;
-      platform::storage::SetWriteStepObserver(KillAtStep);
-      try {
-        StoreBuilder::Write(next, Data(), "prod", 1);
-      } catch (...) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
-    completed = WIFEXITED(status);
-    const auto store = BinaryStorageCodec::ByteBinaryStorageDto(ReadFile(Data() / "Storage" / "prod_1"));
-    const auto version = Data() / "Storage" / "prod_1_version";
-    if (std::filesystem::exists(version)) {
-      EXPECT_EQ(ReadFile(version), StoreBuilder::VersionBytes(store.Version));
-    } else {
-      EXPECT_FALSE(completed);
-    }
-  }
-  EXPECT_TRUE(completed);
+  platform::storage::testing::KillAtEachWriteStep(
+      [&] { StoreBuilder::Write(old, Data(), "prod", 1); }, [&] { StoreBuilder::Write(next, Data(), "prod", 1); },
+      [&](bool completed) {
+        const auto store = BinaryStorageCodec::ByteBinaryStorageDto(ReadFile(Data() / "Storage" / "prod_1"));
+        const auto version = Data() / "Storage" / "prod_1_version";
+        if (std::filesystem::exists(version)) {
+          EXPECT_EQ(ReadFile(version), StoreBuilder::VersionBytes(store.Version));
+        } else {
+          EXPECT_FALSE(completed);
+        }
+      });
 }
 
 // Numbers that are not whole or do not fit are refused, never converted.
