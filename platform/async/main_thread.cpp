@@ -3,12 +3,19 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/system/exceptions.h"
+
 namespace platform::async {
 namespace {
 std::atomic<std::thread::id> mainThread{};
 }
 
-void RecordMainThread() { mainThread.store(std::this_thread::get_id(), std::memory_order_release); }
+void RecordMainThread() {
+  const std::thread::id self = std::this_thread::get_id();
+  std::thread::id recorded{};
+  if (mainThread.compare_exchange_strong(recorded, self, std::memory_order_acq_rel) || recorded == self) return;
+  throw InvalidOperationException("The main thread is recorded already; another thread cannot take it over.");
+}
 
 bool IsMainThread() { return mainThread.load(std::memory_order_acquire) == std::this_thread::get_id(); }
 

@@ -3,7 +3,9 @@
 // frame loop starts; everything that must run on it asks IsMainThread().
 namespace platform::async {
 
-// Records the calling thread as the main thread.
+// Records the calling thread as the main thread. The first record holds for
+// the process: recording the same thread again does nothing, recording
+// another one is an InvalidOperationException.
 void RecordMainThread();
 bool IsMainThread();
 

@@ -44,7 +44,17 @@ class Scheduler {
   // The installed one; InvalidOperationException when there is none.
   static IScheduler& Require();
   // Installs `scheduler` (null uninstalls) and returns the one it replaced.
+  // What was held while none was installed goes to `scheduler`'s queue.
   static IScheduler* Install(IScheduler* scheduler);
+  // Queues `action` on the installed scheduler's main-thread queue; while
+  // none is installed it is held, in posting order, for the next one.
+  // Callable from any thread.
+  static void Post(std::function<void()> action);
 };
+
+// Runs `action` at once on the main thread; from any other thread it goes
+// through Scheduler::Post, so it keeps its order with the task completions
+// of the same thread.
+void RunInMainThread(std::function<void()> action);
 
 }  // namespace platform::async

@@ -93,15 +93,14 @@ bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
 void TaskStateBase::RunContinuations(Continuation& first, std::vector<Continuation>& rest) {
   if (first.Empty()) return;
   const bool onMain = IsMainThread();
-  IScheduler* scheduler = onMain ? nullptr : Scheduler::Current();
-  auto dispatch = [scheduler](Continuation& continuation) {
-    if (continuation.anyThread || !scheduler) {
+  auto dispatch = [onMain](Continuation& continuation) {
+    if (continuation.anyThread || onMain) {
       Run(continuation);
     } else if (continuation.coroutine) {
       auto posted = std::make_shared<PostedResume>(continuation.coroutine);
-      scheduler->Post([posted] { posted->Resume(); });
+      Scheduler::Post([posted] { posted->Resume(); });
     } else {
-      scheduler->Post(std::move(continuation.action));
+      Scheduler::Post(std::move(continuation.action));
     }
   };
   dispatch(first);

@@ -1,10 +1,22 @@
 #pragma once
 // Task<T>: an eagerly started coroutine whose outcome lives in shared state, so
 // one task may be awaited by many. Awaiting a task that has already completed
-// continues inline, in the same call. A continuation resumes at once when the
-// task completes on the main thread, and goes through the main-thread queue
-// when it completes on another thread (ConfigureAwait(false) resumes on the
-// completing thread instead).
+// continues inline, in the same call.
+//
+// Where awaiters resume. A task completed on the main thread resumes its
+// awaiters at once, inside the completing call (SetResult, a body's
+// co_return), in the order they began to wait, before that call returns. The
+// call is reentrant: an awaiter may complete, start or await other tasks, or
+// change what the completing code looks at next, so complete a task last and
+// never while holding a lock. A task completed on another thread resumes its
+// awaiters through the frame loop's main-thread queue, the same queue that
+// RunInMainThread posts to, so what one thread posts and completes runs on
+// the main thread in that order. While no frame loop exists the resumptions
+// are held and run in the first loop's first drain, never on the completing
+// thread. ConfigureAwait(false) resumes on the completing thread instead.
+//
+// Each awaiter (and each Result()) gets its own copy of the value; one
+// awaiter changing what it got is not seen by another.
 //
 // Outcomes: succeeded (with a value), faulted (with an exception) or cancelled
 // (a body that throws OperationCanceledException is cancelled, not faulted).

@@ -10,7 +10,10 @@
 //   8. post-late update: tasks waiting for it, then OnPostLateUpdate;
 //   9. end of frame: tasks waiting for it, then OnEndOfFrame.
 // The loop is the scheduler of tasks and the runner of routines while it
-// lives; creating it records the calling thread as the main thread.
+// lives, and its queue is the one main-thread queue: task completions from
+// other threads and RunInMainThread posts share it, in posting order.
+// Creating it records the calling thread as the main thread (an error when
+// another thread was recorded first).
 #include <array>
 #include <memory>
 #include <mutex>

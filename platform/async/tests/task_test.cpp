@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "platform/async/frame_awaitables.h"
+#include "platform/async/main_thread.h"
+#include "platform/async/scheduler.h"
 #include "platform/async/when_all.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -73,6 +75,46 @@ TEST_F(TaskTest, CompletionOnAnotherThreadResumesOnTheMainThreadAtTheNextFrame) 
   ASSERT_TRUE(task.IsCompleted());
   EXPECT_EQ(resumedOn, std::this_thread::get_id());
   EXPECT_EQ(task.Result(), 5);
+}
+
+// No fixture: the point is that no frame loop exists when the worker completes.
+TEST(TaskWithoutLoop, ACompletionOnAWorkerWaitsForTheFirstLoopInsteadOfResumingOnTheWorker) {
+  RecordMainThread();
+  TaskCompletionSource<int> source;
+  std::thread::id resumedOn;
+  auto taskBody = [&]() -> Task<int> {
+    const int v = co_await source.Task();
+    resumedOn = std::this_thread::get_id();
+    co_return v;
+  };
+  auto task = taskBody();
+  ASSERT_EQ(Scheduler::Current(), nullptr);
+  std::thread([&] { source.SetResult(9); }).join();
+  EXPECT_FALSE(task.IsCompleted());
+
+  FrameDriver engine;
+  EXPECT_FALSE(task.IsCompleted());  // held for the loop's first drain, not run by creating it
+  engine.Step();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  EXPECT_EQ(task.Result(), 9);
+}
+
+TEST(MainThread, TheFirstRecordHoldsAndAnotherThreadCannotTakeItOver) {
+  RecordMainThread();
+  EXPECT_NO_THROW(RecordMainThread());
+  bool refused = false, workerIsMain = true;
+  std::thread([&] {
+    try {
+      RecordMainThread();
+    } catch (const InvalidOperationException&) {
+      refused = true;
+    }
+    workerIsMain = IsMainThread();
+  }).join();
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(workerIsMain);
+  EXPECT_TRUE(IsMainThread());
 }
 
 TEST_F(TaskTest, ConfigureAwaitFalseResumesOnTheCompletingThread) {
