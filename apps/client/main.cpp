@@ -7,8 +7,8 @@
 #include <string>
 
 #include "libs/foundation/custom_random.h"
-#include "libs/foundation/detached_objects.h"
 #include "libs/foundation/runtime_helpers.h"
+#include "libs/game_utils/detached_objects.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/engine_random.h"

@@ -4,8 +4,8 @@
 // end of the long loading phases, and a few plain events. One per
 // application-lifetime container: every start-up, hard reloads included,
 // builds a new hub with every latch clear.
-#include "libs/foundation/smart_one_shot_action.h"
-#include "libs/foundation/smart_start_end_action.h"
+#include "libs/game_utils/smart_one_shot_action.h"
+#include "libs/game_utils/smart_start_end_action.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/event.h"
 

@@ -1,7 +1,7 @@
 #include "game/startup/hard_reloading_system.h"
 
-#include "libs/foundation/detached_objects.h"
 #include "libs/foundation/log.h"
+#include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/container_contexts.h"

@@ -1,6 +1,6 @@
 #include "game/startup/progress_steps.h"
 
-#include "libs/foundation/stop_watch_util.h"
+#include "libs/game_utils/stop_watch_util.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "libs/foundation/serializer.h"
+#include "libs/foundation/json_facade.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"

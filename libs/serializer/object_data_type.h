@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "libs/foundation/serializer.h"
+#include "libs/foundation/json_facade.h"
 #include "libs/serializer/collection_types.h"
 #include "libs/serializer/internal_log.h"
 #include "libs/serializer/polymorphic_types.h"

@@ -10,7 +10,7 @@
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/time_limited_game_session_system.h"
-#include "libs/foundation/detached_objects.h"
+#include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/system/device_clock.h"

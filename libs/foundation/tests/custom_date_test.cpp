@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "libs/foundation/int_ext.h"
-#include "libs/foundation/time_formatter.h"
 #include "platform/system/device_clock.h"
 
 namespace Orvendal::Common {
@@ -13,8 +12,6 @@ using platform::DateTime;
 using platform::DateTimeKind;
 using platform::FakeDeviceClock;
 using platform::TimeSpan;
-using Quellbay::Utils::CustomDateTimeUtils;
-using Quellbay::Utils::TimeFormatter;
 
 class CustomDateTest : public testing::Test {
  protected:
@@ -64,32 +61,9 @@ TEST_F(CustomDateTest, DateTimeFromSecondsAppliesTheShiftAgain) {
   const DateTime fromNow = CustomDate::DateTimeFromSeconds(CustomDate::Now());
   EXPECT_EQ(fromNow, DateTime(2024, 3, 9, 12, 0, 10));
   EXPECT_EQ(fromNow.Kind(), DateTimeKind::Utc);
-  EXPECT_EQ(CustomDateTimeUtils::Now(), fromNow);
   EXPECT_EQ(CustomDate::DateTimeFromSeconds(100) - CustomDate::DateTimeFromSeconds(40), TimeSpan::FromSeconds(60));
   CustomDate::timeShift = -250;
   EXPECT_EQ(CustomDate::DateTimeFromSeconds(0), DateTime(1999, 12, 31, 23, 59, 59, 750));
-}
-
-TEST_F(CustomDateTest, TimeSpansAndTodayAgainstTheGameNow) {
-  SetAt(DateTime(2024, 3, 9, 0, 0, 1, 0, DateTimeKind::Utc));
-  const DateTime now = CustomDateTimeUtils::Now();
-  EXPECT_EQ(TimeFormatter::GetPositiveTimeSpan(now.AddSeconds(90)), TimeSpan::FromSeconds(90));
-  EXPECT_EQ(TimeFormatter::GetPositiveTimeSpan(now.AddSeconds(-90)), TimeSpan::Zero());
-  EXPECT_TRUE(CustomDateTimeUtils::CheckDateIsToday(DateTime(2024, 3, 9, 23, 59, 59, 0, DateTimeKind::Utc)));
-  EXPECT_FALSE(CustomDateTimeUtils::CheckDateIsToday(DateTime(2024, 3, 10, 0, 0, 0, 0, DateTimeKind::Utc)));
-  clock_->SetLocalOffset(TimeSpan::FromHours(2));  // local 01:30 is 23:30 UTC the day before
-  EXPECT_FALSE(CustomDateTimeUtils::CheckDateIsToday(DateTime(2024, 3, 9, 1, 30, 0, 0, DateTimeKind::Local)));
-  EXPECT_TRUE(CustomDateTimeUtils::CheckDateIsToday(DateTime(2024, 3, 9, 3, 0, 0)));
-}
-
-TEST(TimeFormatter, FormatSeconds) {
-  const std::pair<int32_t, const char*> cases[] = {
-      {0, "00:00"},       {59, "00:59"},          {307, "05:07"},        {3599, "59:59"},
-      {3600, "01:00:00"}, {3907, "01:05:07"},     {86399, "23:59:59"},   {86400, "1d 00:00"},
-      {90061, "1d 01:01"}, {864000 + 59, "10d 00:00"}, {-65, "01:05"},  {-3600, "00:00"},
-      {-90061, "01:01"},  {INT32_MAX, "24855d 03:14"}, {INT32_MIN, "14:08"},
-  };
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeFormatter::FormatSeconds(seconds), text) << seconds;
 }
 
 TEST(IntExt, WrapsIn32Bits) {

@@ -4,8 +4,6 @@
 
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/foundation/custom_date.h"
-#include "libs/foundation/log_utils.h"
-#include "platform/sdk/crash_reporter.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 
@@ -100,24 +98,6 @@ TEST_F(LogTest, LogLinePrefixWithAFixedClock) {
                                                 Common::CustomDate::timeShift.load(), "message");
   Common::CustomDate::timeShift = 0;
   EXPECT_EQ(line, "2024-05-06T07:08:09.1230000Z -2500 message");
-}
-
-TEST_F(LogTest, LogUtilsReportsToTheCrashReporter) {
-  auto writer = CapturingLogWriter::InstallGlobal(LogLevel::Error);
-  platform::sdk::ScopedCrashReporter reporter;
-  using Quellbay::Utils::LogUtils;
-  LogUtils::LogConsoleAndCrashReporter("rod {0} missing");
-  const auto thrown = std::make_exception_ptr(platform::InvalidOperationException("no ads"));
-  LogUtils::LogConsoleAndCrashReporter(thrown);
-  LogUtils::LogConsoleErrorAndCrashReporterNonError("limit reached");
-
-  EXPECT_EQ(writer->Texts(Op::Error), (std::vector<std::string>{"rod {0} missing", "InvalidOperationException: no ads",
-                                                                "limit reached"}));
-  const auto records = reporter->Exceptions();
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].text, "Exception: rod {0} missing");
-  EXPECT_EQ(records[1].exception, thrown);
-  EXPECT_EQ(reporter->Logs(), std::vector<std::string>{"limit reached"});
 }
 
 }  // namespace

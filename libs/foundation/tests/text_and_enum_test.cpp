@@ -5,16 +5,10 @@
 
 #include "libs/foundation/array_ext.h"
 #include "libs/foundation/enum_ext.h"
+#include "libs/foundation/json_facade.h"
 #include "libs/foundation/numbers_extensions.h"
-#include "libs/foundation/prefs_utils.h"
 #include "libs/foundation/runtime_helpers.h"
-#include "libs/foundation/serializer.h"
-#include "libs/foundation/stop_watch_util.h"
 #include "libs/foundation/string_ext.h"
-#include "libs/foundation/string_extensions.h"
-#include "platform/engine/log_console.h"
-#include "platform/storage/memory_preferences.h"
-#include "platform/storage/preferences_holder.h"
 
 namespace Orvendal::Testing {
 ORV_ENUM(LureKind, uint8_t, "Orvendal.Testing", None = 0, Lure = 1, Bait = 2, Rare = 3, Max = 200)
@@ -61,26 +55,11 @@ TEST(EnumExt, ElementsAreSortedCachedAndCopied) {
   EXPECT_THROW(EnumExt::Elements(typeid(int)), platform::ArgumentException);
 }
 
-TEST(TextHelpers, HexUtf8AndFixes) {
+TEST(TextHelpers, HexAndUtf8Bytes) {
   const uint8_t bytes[] = {0x0A, 0xFF, 0x00, 0x9c};
   EXPECT_EQ(ArrayExt::Hex(bytes), "0AFF009C");
   EXPECT_EQ(ArrayExt::Hex({}), "");
   EXPECT_EQ(StringExt::GetUTF8Bytes("h\xC3\xA9"), (std::vector<uint8_t>{'h', 0xC3, 0xA9}));
-
-  using Quellbay::Utils::StringExtensions;
-  EXPECT_EQ(StringExtensions::FixSpecialCharacters("a\\nb\\tc\\rd\\\\n"), "a\nb\tc\rd\\\n");
-  EXPECT_EQ(StringExtensions::FixSpecialCharacters(std::nullopt), "null");
-  EXPECT_EQ(StringExtensions::FixSpecialCharacters(std::optional<std::string>()), "null");
-  EXPECT_EQ(StringExtensions::ToShortTypeName("Orvendal.Common.ItemRarity"), "ItemRarity");
-  EXPECT_EQ(StringExtensions::ToShortTypeName("Plain"), "Plain");
-  EXPECT_EQ(StringExtensions::ToShortTypeName(LureKind::Bait), "Bait");
-  EXPECT_EQ(StringExtensions::ToLetter(0), "A");
-  EXPECT_EQ(StringExtensions::ToLetter(25), "Z");
-  EXPECT_EQ(StringExtensions::ToLetter(1.9f), "B");
-  EXPECT_EQ(StringExtensions::ToLetter(-65.5f), std::string(1, '\0'));
-  EXPECT_EQ(StringExtensions::ToLetter(std::nanf("")), std::string(1, '\0'));
-  EXPECT_EQ(StringExtensions::ToLetter(INT32_MAX), "@");  // 65 + max wraps to 64
-  EXPECT_EQ(StringExtensions::ToLetter(0xD800 - 65), "\xEF\xBF\xBD");
 }
 
 TEST(NumbersExtensions, RoundToInt) {
@@ -117,67 +96,6 @@ TEST(Serializer, FailsUntilInstalledThenKeepsMemberOrder) {
   EXPECT_EQ(Json::Serializer::Deserialize<std::vector<int>>("[1,2]"), (std::vector<int>{1, 2}));
   EXPECT_THROW(Json::Serializer::Deserialize<int>("{"), nlohmann::json::parse_error);
   Json::Serializer::SetInstance(nullptr);
-}
-
-struct CountingPreferences final : platform::storage::MemoryPreferences {
-  mutable int reads = 0;
-  int writes = 0;
-  int GetInt(std::string_view key, int defaultValue) const override {
-    ++reads;
-    return MemoryPreferences::GetInt(key, defaultValue);
-  }
-  void SetInt(std::string_view key, int value) override {
-    ++writes;
-    MemoryPreferences::SetInt(key, value);
-  }
-};
-
-TEST(PrefsUtils, CacheSavesReadsAndRepeatedWrites) {
-  using Quellbay::Utils::Prefs::PrefsUtils;
-  auto store = std::make_shared<CountingPreferences>();
-  platform::storage::ScopedPreferences scope(store);
-  std::optional<bool> cache;
-  EXPECT_TRUE(PrefsUtils::GetPrefsBool("sound", cache, true));
-  EXPECT_FALSE(store->HasKey("sound"));
-  EXPECT_EQ(store->reads, 1);
-
-  std::optional<bool> other;
-  PrefsUtils::SetPrefsBool("music", other, false);
-  PrefsUtils::SetPrefsBool("music", other, false);
-  EXPECT_EQ(store->writes, 1);
-  EXPECT_EQ(store->GetInt("music", 7), 0);
-  EXPECT_FALSE(PrefsUtils::GetPrefsBool("music", other, true));
-  EXPECT_EQ(store->reads, 2);  // only the direct read above
-  PrefsUtils::SetPrefsBool("music", other, true);
-  EXPECT_EQ(store->writes, 2);
-}
-
-// Elapsed times vary: each run of digits becomes "#".
-std::string WithoutNumbers(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
-    else if (out.empty() || out.back() != '#') out += '#';
-  }
-  return out;
-}
-
-TEST(StopWatchUtil, SamplesLogAndAreCollected) {
-  using Quellbay::Utils::Tracking::StopWatchUtil;
-  platform::engine::ScopedLogCapture log;
-  StopWatchUtil::AllLogs().clear();
-  StopWatchUtil::Sample("Boot").StopAndLog();
-  {
-    StopWatchUtil sample("Load [StopWatchUtil]", false);
-    EXPECT_THROW(sample.StopAndLog(), platform::InvalidOperationException);
-    sample.Start();
-    sample.Dispose();
-  }
-  StopWatchUtil::LogAllMessages();
-  const auto lines = log->Texts(platform::engine::LogType::Log);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(WithoutNumbers(lines[0]), "[StopWatchUtil] Boot, # ms");
-  EXPECT_EQ(WithoutNumbers(lines[2]), "[StopWatchUtil]\n Boot, # ms\n Load , # ms\n");
 }
 
 TEST(RuntimeHelpers, DefaultsToNotEngineAndIsSettable) {

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "libs/foundation/custom_random.h"
+#include "libs/foundation/enumerable_ext.h"
+
+namespace Orvendal::Common {
+namespace {
+
+using Extensions::EnumerableExt;
+
+TEST(CustomRandom, RangesAndErrors) {
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(CustomRandom::RandomRange(0, 1), 0);
+    const double d = CustomRandom::RandomRange(2.0, 4.0);
+    EXPECT_GE(d, 2.0);
+    EXPECT_LT(d, 4.0);
+    const int wide = CustomRandom::RandomRange(INT32_MIN, INT32_MAX);
+    EXPECT_LT(wide, INT32_MAX);
+    EXPECT_LT(CustomRandom::RandomRange(3u, 7u), 7u);
+  }
+  EXPECT_EQ(CustomRandom::RandomRange(5, 5), 5);
+  EXPECT_THROW(CustomRandom::RandomRange(2, 1), platform::ArgumentOutOfRangeException);
+}
+
+TEST(CustomRandom, ASeededStreamIsTheSameWhateverThreadDraws) {
+  auto drawMany = [](int n) {
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i) out.push_back(CustomRandom::RandomRange(0, 1'000'000));
+    return out;
+  };
+  CustomRandom::Reseed(99);
+  const std::vector<int> single = drawMany(4000);
+
+  CustomRandom::Reseed(99);
+  std::vector<std::vector<int>> perThread(4);
+  std::vector<std::thread> threads;
+  for (auto& out : perThread) threads.emplace_back([&out, &drawMany] { out = drawMany(1000); });
+  for (auto& t : threads) t.join();
+  std::multiset<int> together;
+  for (const auto& out : perThread) together.insert(out.begin(), out.end());
+  // The draws are interleaved, but none is lost or duplicated.
+  EXPECT_EQ(together, std::multiset<int>(single.begin(), single.end()));
+}
+
+TEST(EnumerableExt, RandomElement) {
+  std::vector<int> one{7};
+  EXPECT_EQ(EnumerableExt::RandomElement(one), 7);
+  std::vector<int> empty;
+  try {
+    EnumerableExt::RandomElement(empty);
+    FAIL();
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Can't get random element from list. List not contains element.");
+  }
+  EXPECT_THROW(EnumerableExt::RandomElement(static_cast<std::vector<int>*>(nullptr)), platform::ArgumentNullException);
+}
+
+}  // namespace
+}  // namespace Orvendal::Common
