@@ -4,6 +4,7 @@
 
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
+#include "platform/engine/application_quit.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time_state.h"
 
@@ -110,6 +111,7 @@ void FrameLoop::Quit() {
   if (quit_) return;
   quit_ = true;
   OnApplicationQuit();
+  ApplicationQuit::Cancel();
 }
 
 void FrameLoop::Post(std::function<void()> action) { queue_.Enqueue(std::move(action)); }

@@ -57,7 +57,7 @@ class FrameLoop : public async::IScheduler {
   void SetFocused(bool focused);
   bool IsPaused() const { return paused_; }
   bool IsFocused() const { return focused_; }
-  // Raises OnApplicationQuit once.
+  // Raises OnApplicationQuit once, then cancels the process-wide quit token.
   void Quit();
   bool HasQuit() const { return quit_; }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/async/frame_awaitables.h"
+#include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
@@ -99,6 +100,24 @@ TEST_F(FrameLoopTest, PauseFocusAndQuitRaiseOnlyOnChange) {
   engine.Quit();
   engine.Quit();
   EXPECT_EQ(events, (std::vector<std::string>{"pause", "blur", "resume", "quit"}));
+  ApplicationQuit::Reset();
+}
+
+TEST_F(FrameLoopTest, QuitCancelsTheProcessWideQuitTokenAfterTheEvent) {
+  ApplicationQuit::Reset();
+  const async::CancellationToken token = ApplicationQuit::Token();
+  bool cancelledDuringEvent = true;
+  engine.OnApplicationQuit += [&] { cancelledDuringEvent = token.IsCancellationRequested(); };
+  int callbacks = 0;
+  token.Register([&] { ++callbacks; });
+  engine.Quit();
+  EXPECT_FALSE(cancelledDuringEvent);
+  EXPECT_TRUE(token.IsCancellationRequested());
+  EXPECT_TRUE(ApplicationQuit::IsRequested());
+  EXPECT_EQ(callbacks, 1);
+  ApplicationQuit::Reset();
+  EXPECT_FALSE(ApplicationQuit::IsRequested());
+  EXPECT_TRUE(token.IsCancellationRequested());
 }
 
 TEST_F(FrameLoopTest, MainThreadActionsRunInlineOnItAndInPostingOrderFromOthers) {

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "libs/foundation/enum_decl.h"
+
+namespace Orvendal::Protocol::Http::Client::RequestRunner {
+// The outcome of one send.
+ORV_ENUM(SendResult, int32_t, "Orvendal.Protocol.Http.Client.RequestRunner", Success = 0, ConnectionLost = 1, ServerError = 2,
+         OutOfReconnectionAttempts = 3, Skipped = 4, NotAuthenticated = 5, Timeout = 6, Canceled = 7)
+}  // namespace Orvendal::Protocol::Http::Client::RequestRunner
