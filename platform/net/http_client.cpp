@@ -122,7 +122,14 @@ HttpResponseMessage HttpClient::Send(const HttpRequestMessage& request, const as
   req.method = request.Method;
   req.path = std::move(target);
   for (const auto& [name, value] : request.Headers) req.headers.emplace(name, value);
-  req.body.assign(request.Content.begin(), request.Content.end());
+  // A body given through a provider keeps cpp-httplib from adding a
+  // "text/plain" content type of its own.
+  if (!request.Content.empty()) {
+    req.content_length_ = request.Content.size();
+    req.content_provider_ = [&content = request.Content](size_t offset, size_t length, httplib::DataSink& sink) {
+      return sink.write(reinterpret_cast<const char*>(content.data()) + offset, length);
+    };
+  }
 
   std::unique_ptr<httplib::Client> client = pool->Take();
   httplib::Client* raw = client.get();

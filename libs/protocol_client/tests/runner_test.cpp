@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/engine_transport_layer.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
 #include "platform/net/web_request.h"
@@ -231,6 +232,25 @@ TEST_F(RunnerTest, CallbacksAddedDuringAnAttemptStayForTheLaterOnes) {
   server.Push({500});
   EXPECT_EQ(Await(module->SendRequest(Buy(1))), SendResult::Success);
   EXPECT_EQ(calls.load(), 2);
+}
+
+TEST_F(RunnerTest, ACombinedObserverLogsAFailingMemberAndGoesOn) {
+  struct Failing final : RR::IDiagnostics {
+    void OnRequest(RR::Models::RequestInfo<>&, const Http::Operations::RequestData&, int64_t) override {}
+    void OnResponse(RR::Models::RequestInfo<>&, const RR::Models::ResponseData&, int64_t) override {}
+    void OnError(RR::Models::RequestInfo<>&, const RR::Models::Errors::ErrorBase&, int64_t) override {}
+    void OnExchangeEnd(RR::Models::RequestInfo<>&, int64_t) override { throw platform::FormatException("observer broke"); }
+  };
+  auto writer = std::make_shared<Orvendal::Logger::CapturingLogWriter>();
+  Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, writer));
+  RR::CombinedDiagnostics combined({std::make_shared<Failing>(), diagnostics});
+  combined.OnExchangeEnd(*Buy(1), 42);
+  Orvendal::Logger::Log::SetLogger(nullptr);
+  EXPECT_EQ(diagnostics->Trace(0), Strings{"end@42"});
+  ASSERT_EQ(writer->Entries().size(), 1u);
+  EXPECT_NE(writer->Entries()[0].text.find("throw exception: FormatException: observer broke"), std::string::npos)
+      << writer->Entries()[0].text;
+  EXPECT_NE(writer->Entries()[0].text.find("Failing"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#if defined(ORV_DEVELOPER_TOOLS)
+#include <gtest/gtest.h>
+
+#include "libs/protocol_client/exception_simulation.h"
+#include "libs/protocol_client/tests/runner_fixture.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+
+namespace TestProtocol {
+namespace {
+
+using Http::Client::ExceptionSimulatedReachability;
+using Http::Client::RunnerExceptionSimulation;
+using RR::SendResult;
+
+class SimulationTest : public RunnerFixture {
+ protected:
+  void BuildSimulated(std::unordered_map<std::type_index, std::chrono::milliseconds> delays = {}) {
+    auto transport = std::make_shared<RR::Transport::ExeptionSimulatedTransportLayer>(
+        std::make_shared<Http::Client::Transport::EngineTransportLayer>(), simulation, std::move(delays));
+    runner = std::make_shared<RR::Runner::TaskRequestRunner>(transport, 10000);
+    module = std::make_unique<RR::NetworkingModule>(
+        runner, std::make_shared<ExceptionSimulatedReachability>(reachability, simulation), diagnostics, RR::AuthenticationHandler(), 3);
+  }
+  std::shared_ptr<platform::storage::MemoryPreferences> preferences = std::make_shared<platform::storage::MemoryPreferences>();
+  platform::storage::ScopedPreferences installed{preferences};
+  RunnerExceptionSimulation simulation;
+};
+
+TEST_F(SimulationTest, TheSwitchesLiveInThePreferenceStore) {
+  simulation.SendRequest(true);
+  simulation.SendRequest(true);
+  EXPECT_EQ(preferences->GetInt("SendRequest"), 1);
+  EXPECT_EQ(preferences->SaveCount(), 1);
+  simulation.SimulateReachabilityError(true);
+  EXPECT_TRUE(RunnerExceptionSimulation().SimulateReachabilityError());
+  simulation.SimulateReachabilityError(false);
+  EXPECT_EQ(preferences->GetInt("SimulateReachabilityError", 7), 0);
+}
+
+TEST_F(SimulationTest, ASimulatedSendFailureNeverReachesTheNetwork) {
+  BuildSimulated();
+  simulation.SendRequest(true);
+  auto send = module->SendRequest(Buy(1));
+  ASSERT_TRUE(PumpUntilDone(send));
+  try {
+    std::rethrow_exception(send.Exception());
+  } catch (const RR::Transport::TransportException& e) {
+    EXPECT_STREQ(e.what(), "Request send failed!");
+  }
+  EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(SimulationTest, ASimulatedReachabilityErrorLosesTheConnectionBeforeSending) {
+  BuildSimulated();
+  simulation.SimulateReachabilityError(true);
+  EXPECT_EQ(Await(module->SendRequest(Buy(1))), SendResult::ConnectionLost);
+  EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(SimulationTest, ADelayHoldsOnlyItsOperationType) {
+  BuildSimulated({{std::type_index(typeid(BuyOperation)), std::chrono::seconds(2)}});
+  auto buy = module->SendRequest(Buy(1));
+  EXPECT_EQ(Await(module->SendRequest(Ping(1))), SendResult::Success);
+  EXPECT_FALSE(buy.IsCompleted());
+  engine.Step(1, 1.0f);
+  engine.Step(3);
+  EXPECT_EQ(server.Count(), 1);
+  engine.Step(1, 1.1f);
+  EXPECT_EQ(Await(buy), SendResult::Success);
+  EXPECT_EQ(server.Count(), 2);
+}
+
+}  // namespace
+}  // namespace TestProtocol
+#endif
