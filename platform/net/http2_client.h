@@ -46,6 +46,7 @@ class Http2Client {
   explicit Http2Client(TlsOptions tls = {}) : tls_(std::move(tls)) {}
   // libcurl's process-wide set-up; also done on first use.
   static void Setup();
+  // The client must outlive the task.
   async::Task<Http2Response> SendAsync(Http2Request request, async::CancellationToken token = {}) const;
 
  private:

@@ -54,7 +54,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // The headers must pass ValidateRequestHeader. A cancelled token ends the
+  // The client must outlive the task. The headers must pass
+  // ValidateRequestHeader. A cancelled token ends the
   // task cancelled; a failed exchange faults it with HttpRequestException.
   async::Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, async::CancellationToken token = {});
 

@@ -50,7 +50,8 @@ class LoopbackServer {
   // server never waits out an idle connection.
   explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(), bool keepAlive = false)
       : server_(std::move(server)) {
-    if (!keepAlive) server_->set_keep_alive_max_count(1);
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_max_count(keepAlive ? 1000000 : 1);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
     server_->Get(".*", handler);
     server_->Post(".*", handler);

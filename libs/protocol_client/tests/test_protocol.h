@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,10 @@ class TestSession : public Http::Interfaces::ISessionPersistence {
   std::string AccessToken = "tok";
   std::vector<std::vector<std::string>> Calls;
   bool AddTwice = false;
+  std::mutex callsMutex_;
   void GetRequestRequiredHeaderValues(const std::vector<std::string>& names, HeaderMap& headerValues) override {
+    // Requests of overlapping operations are built on several threads.
+    std::lock_guard lock(callsMutex_);
     Calls.push_back(names);
     for (const std::string& name : names) {
       if (name == "Accept-Language") headerValues.Add(name, AcceptLanguage);

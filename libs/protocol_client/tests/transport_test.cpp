@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "libs/protocol_client/engine_transport_layer.h"
@@ -143,6 +150,61 @@ TEST_P(TransportTest, TrustsAServerCertifiedByTheGivenAuthorityForItsOwnNameOnly
 INSTANTIATE_TEST_SUITE_P(Transports, TransportTest, ::testing::ValuesIn(kTransports),
                          [](const auto& info) { return std::string(info.param.Name) == "http-client" ? std::string("HttpClient")
                                                                                                       : std::string(info.param.Name); });
+
+class Http2Test : public RunnerFixture {};
+
+// cpp-httplib speaks HTTP/1.1 only, so the loopback tests prove the fallback;
+// nghttpd proves that HTTP/2 is negotiated where the server offers it.
+TEST_F(Http2Test, NegotiatesHttp2WithAServerThatOffersIt) {
+  const char* nghttpd = "/usr/sbin/nghttpd";
+  if (::access(nghttpd, X_OK) != 0) GTEST_SKIP() << "nghttpd is not installed";
+  TestNet::TestCertificates certificates;
+  const auto [cert, key] = certificates.Leaf("h2", "IP:127.0.0.1");
+  const auto htdocs = std::filesystem::path(cert).parent_path() / "htdocs";
+  std::filesystem::create_directories(htdocs);
+  std::ofstream(htdocs / "hello") << "over h2";
+
+  int port = 0;
+  {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    ::close(probe);
+  }
+  const std::string portText = std::to_string(port), htdocsText = htdocs.string();
+  std::vector<const char*> argv{nghttpd, "-a", "127.0.0.1", "-d", htdocsText.c_str(), portText.c_str(), key.c_str(), cert.c_str(),
+                                nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(::posix_spawn(&pid, nghttpd, nullptr, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+  const bool listening = Pump([&] {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(s);
+    return ok;
+  });
+  platform::net::Http2Request request;
+  request.Url = "https://127.0.0.1:" + portText + "/hello";
+  const platform::net::Http2Client client({certificates.CaFile()});
+  auto task = client.SendAsync(request);
+  const bool done = listening && PumpUntilDone(task);
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  ASSERT_TRUE(listening);
+  ASSERT_TRUE(done);
+  const auto response = task.Result();
+  EXPECT_EQ(response.StatusCode, 200);
+  EXPECT_EQ(Text(response.Body), "over h2");
+  EXPECT_EQ(response.HttpVersion, CURL_HTTP_VERSION_2_0);
+}
 
 TEST(Transport, PutAndDeleteAreNotImplemented) {
   class Method final : public PingOperation {
