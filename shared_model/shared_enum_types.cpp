@@ -1,6 +1,7 @@
 #include "shared_model/byte_parser/model_types.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/custom_event_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
 
 namespace Common::Logic::ByteParser {
@@ -16,7 +17,7 @@ void RegisterSharedEnumTypes() {
                 OfferTypeEnum, PersonalItemType, PurchaseTypeEnum, QuestConditionType, QuestTypeEnum,
                 RodParameterType, ShopItemType, TutorialConfigs, TutorialDoneConditionType, TutorialPassingType,
                 TutorialStepsEnum, UserTelegramTaskTypeEnum, Common::Protocol::CustomErrorCode,
-                Common::Protocol::CustomOperationCode>();
+                Common::Protocol::CustomOperationCode, Common::Protocol::CustomEventCode>();
 }
 
 }  // namespace Common::Logic::ByteParser

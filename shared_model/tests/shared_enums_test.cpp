@@ -13,11 +13,13 @@
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/custom_event_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
 
 namespace {
 using namespace Common::Base::Types::Enums;
 using Common::Protocol::CustomErrorCode;
+using Common::Protocol::CustomEventCode;
 using Common::Protocol::CustomOperationCode;
 using Orvendal::EnumTypeInfo;
 using Orvendal::ByteParser::BaseLibrary;
@@ -136,6 +138,7 @@ const std::vector<EnumCase>& AllEnums() {
       Case<CustomErrorCode>("CustomErrorCode", 2, true, 199, "SetUserTelegramIdFailed", 32197, "Common.Protocol",
                             1),
       Case<CustomOperationCode>("CustomOperationCode", 1, false, 91, "SetUserTelegramId", 98, "Common.Protocol"),
+      Case<CustomEventCode>("CustomEventCode", 1, false, 5, "QuestChange", 5, "Common.Protocol"),
   };
   return cases;
 }
@@ -146,7 +149,7 @@ uint64_t UnsignedBits(int64_t value, uint8_t width) {
 
 TEST(SharedEnums, EveryEnumResolvesByRunTimeTypeWithItsWidthNamesAndSortedValues) {
   Common::Logic::ByteParser::CustomLibrary::Init();
-  ASSERT_EQ(AllEnums().size(), 47u);
+  ASSERT_EQ(AllEnums().size(), 48u);
   for (const EnumCase& c : AllEnums()) {
     SCOPED_TRACE(std::string(c.name));
     const TypeDescriptor* type = Orvendal::ByteParser::FindType(c.type);
