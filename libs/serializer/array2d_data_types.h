@@ -76,13 +76,15 @@ class Array2DDataType : public BaseDataType<TA> {
     if (out.Length() == 0) return out;
     const auto& codec = ValueDataType();
     int32_t i = 0, j = 0;
+    const auto put = [&](const T& value) {
+      out(i, j) = value;
+      if (++j == columns) j = 0, ++i;
+    };
     DataTypes::detail::ReadElements(
-        reader, static_cast<int64_t>(rows) * columns,
-        [&](T value) {
-          out(i, j) = std::move(value);
-          if (++j == columns) j = 0, ++i;
-        },
-        [&] { return codec.ReadData(reader); }, [&] { return codec.DefaultObject(); });
+        reader, static_cast<int64_t>(rows) * columns, [&] { return codec.ReadData(reader); }, put,
+        [&](int64_t n, const T& value) {
+          while (n--) put(value);
+        });
     return out;
   }
   void WriteSize(BinaryWriter& writer, int32_t row, int32_t column) const {

@@ -14,6 +14,7 @@
 //   GuidArrayDataType          block of little-endian images, zero-filled
 //   BooleanArrayDataType ...   element by element (bool, text, colour, image,
 //   GenericArrayDataType<T>    date, and any other element type)
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -128,8 +129,8 @@ class ArrayDataType : public BaseArrayDataType<T, TA> {
     const auto& codec = *this->ValueDataType;
     size_t i = 0;
     detail::ReadElements(
-        reader, count, [&](T value) { out[i++] = std::move(value); }, [&] { return codec.ReadData(reader); },
-        [&] { return codec.DefaultObject(); });
+        reader, count, [&] { return codec.ReadData(reader); }, [&](T value) { out[i++] = std::move(value); },
+        [&](int64_t, const T& value) { std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), value); });
     return out;
   }
   void WriteArray(BinaryWriter& writer, const TA& data) const final {

@@ -41,7 +41,7 @@ class BinaryReader {
     requires std::is_arithmetic_v<T>
   T Read() {
     static_assert(std::endian::native == std::endian::little, "the wire format is little-endian; add byte swapping for this host");
-    if (Remaining() < static_cast<int64_t>(sizeof(T))) ThrowEndOfStream();
+    if (Remaining() < static_cast<int64_t>(sizeof(T))) ThrowShort();
     T value;
     std::memcpy(&value, data_ + position_, sizeof(T));
     position_ += sizeof(T);
@@ -84,6 +84,12 @@ class BinaryReader {
  private:
   // Kept out of line so the reads above stay small enough to inline.
   [[noreturn, gnu::noinline, gnu::cold]] static void ThrowEndOfStream() { throw platform::EndOfStreamException(); }
+  // A fixed-width value cut short takes the bytes that are there, as a
+  // stream read does before it finds the end.
+  [[noreturn, gnu::noinline, gnu::cold]] void ThrowShort() {
+    if (position_ < length_) position_ = length_;
+    ThrowEndOfStream();
+  }
 
   const uint8_t* data_ = nullptr;
   int64_t length_ = 0;

@@ -80,15 +80,34 @@ class BaseCollectionDataType : public BaseDataType<T> {
 
 namespace Orvendal::ByteParser::DataTypes::detail {
 
-// Reads `count` elements in order; once the input is used up the rest are
-// the element codec's default, which its tolerant read would give anyway.
-template <class Put, class ReadOne, class DefaultOne>
-void ReadElements(BinaryReader& reader, int64_t count, Put&& put, ReadOne&& readOne, DefaultOne&& defaultOne) {
-  int64_t i = 0;
-  for (; i < count && reader.Remaining() > 0; ++i) put(readOne());
-  if (i == count) return;
-  const auto fill = defaultOne();
-  for (; i < count; ++i) put(fill);
+// Whether a read left the reader exactly as it found it. The next read then
+// gives the same value again (reads depend on nothing else), so a sequence
+// can take copies for the rest of its count: at the end of the input, or
+// where too few bytes are left for an element.
+class ReadProgress {
+ public:
+  explicit ReadProgress(const BinaryReader& reader)
+      : position_(reader.Position()), allocated_(reader.Allocated()), failures_(reader.Failures()) {}
+  bool None(const BinaryReader& reader) const {
+    return reader.Position() == position_ && reader.Allocated() == allocated_ && reader.Failures() == failures_;
+  }
+
+ private:
+  int64_t position_;
+  int64_t allocated_;
+  uint32_t failures_;
+};
+
+// Reads `count` elements in order; from the first read that makes no
+// progress on, `fill(n, value)` puts the n remaining copies in one go.
+template <class ReadOne, class Put, class Fill>
+void ReadElements(BinaryReader& reader, int64_t count, ReadOne&& readOne, Put&& put, Fill&& fill) {
+  for (int64_t i = 0; i < count; ++i) {
+    const ReadProgress before(reader);
+    auto value = readOne();
+    if (before.None(reader)) return fill(count - i, std::move(value));
+    put(std::move(value));
+  }
 }
 
 }  // namespace Orvendal::ByteParser::DataTypes::detail

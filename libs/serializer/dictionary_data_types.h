@@ -39,12 +39,13 @@ D ReadDictionary(BinaryReader& reader, ReadKey&& readKey, ReadValue&& readValue)
   if constexpr (requires { out.reserve(size_t{}); })
     out.reserve(static_cast<size_t>(std::min<int64_t>(count, reader.Remaining())));
   for (int32_t i = 0; i < count; ++i) {
-    // Past the end every further entry is the default key again, which is dropped.
-    const bool exhausted = reader.Remaining() == 0;
+    // An entry read without progress comes again and again, and its key is
+    // then dropped: past the end, or where too few bytes are left.
+    const DataTypes::detail::ReadProgress before(reader);
     auto key = readKey(reader);
     auto value = readValue(reader);
     out.try_emplace(std::move(key), std::move(value));
-    if (exhausted) break;
+    if (before.None(reader)) break;
   }
   return out;
 }

@@ -12,6 +12,8 @@
 //
 // Member codecs are taken from the registry once, when the codec is built,
 // and held; writing and reading do no lookups and no boxing.
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,14 +51,24 @@ class IBaseDTODataType<void> {
 
 namespace detail {
 
-// Whether a plain member value equals its type's default, by the type's own
-// equality: +0 and -0 are both the default; a struct record compares member by member.
+// A plain member's blank value: all zero bytes, whatever the type's own
+// initialisers say (an engine colour or quaternion starts with 1 in it).
+template <class M>
+M BlankValue() {
+  if constexpr (std::is_trivially_copyable_v<M> && !std::is_floating_point_v<M> && !std::is_integral_v<M> && !std::is_enum_v<M>)
+    return std::bit_cast<M>(std::array<std::byte, sizeof(M)>{});
+  else return M{};
+}
+
+// Whether a plain member value equals its type's default, the blank value,
+// by the type's own equality: +0 and -0 are both the default; a struct
+// record compares member by member.
 template <class M>
 bool IsDefaultValue(const M& value) {
   if constexpr (std::is_floating_point_v<M>) return value == M(0);
   else if constexpr (StructRecord<M>)
     return std::apply([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordOf<M>().Members_);
-  else return value == M{};
+  else return value == BlankValue<M>();
 }
 
 // "<0>,<1>,..." split at a separator with empty pieces dropped; nothing trimmed.
@@ -149,7 +161,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
       auto& m = value.*MemberOf<T, I>().Ptr;
-      m = MType<I>{};
+      m = Blank<I>();
       if constexpr (Traits<I>::Shape == MemberShape::NullReference) {
         if (MemberOf<T, I>().IsRequired) Traits<I>::Set(m, std::get<I>(this->MemberCodecs)->DefaultObject());
       }
@@ -219,7 +231,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
           throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
                                     "' must have a value.");
         } else {
-          m = MType<I>{};
+          m = Blank<I>();
         }
       });
       // A negative length is never followed backwards: it only reports the overrun.
@@ -234,6 +246,13 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
   }
 
  private:
+  // What an absent member holds: zero bytes for a plain value, else empty.
+  template <size_t I>
+  static MType<I> Blank() {
+    if constexpr (Traits<I>::Shape == MemberShape::PlainValue) return detail::BlankValue<MType<I>>();
+    else return MType<I>{};
+  }
+
   template <size_t I>
   bool IsPresent(const T& value) const {
     const auto& m = value.*MemberOf<T, I>().Ptr;

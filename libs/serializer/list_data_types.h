@@ -11,7 +11,7 @@
 //   ListStrongDataType<E>   std::vector<E> of any other element type; the
 //                           element codec is taken on the first element
 //   ListDataType<T>         another generic list type T (std::deque<E>),
-//                           through the untyped element codec
+//                           through the typed element codec
 //   ByteListDataType ...    std::vector of the eleven fixed-width numbers and
 //   GuidListDataType        identifiers: the elements as one raw block
 #include <cstdint>
@@ -111,7 +111,8 @@ ORV_RAW_LIST_CODEC_(DoubleListDataType, double)
 ORV_RAW_LIST_CODEC_(GuidListDataType, Types::Guid)
 #undef ORV_RAW_LIST_CODEC_
 
-// Another generic list type, element by element through the untyped codec.
+// Another generic list type, element by element through the typed element
+// codec, as the vector is.
 template <class T>
 class ListDataType final : public BaseListDataType<T> {
   using E = typename T::value_type;
@@ -125,16 +126,20 @@ class ListDataType final : public BaseListDataType<T> {
   T ReadList(BinaryReader& reader, int32_t count) const override {
     DataTypesSize::CheckReadBudget(reader, count, sizeof(E));
     T out;
-    const auto& codec = *this->ValueDataType;
+    const auto& codec = Codec();
     DataTypes::detail::ReadElements(
-        reader, count, [&](E value) { out.push_back(std::move(value)); },
-        [&] { return Generic::detail::FromObject<E>(codec.ToObject(reader)); },
-        [&] { return Generic::detail::FromObject<E>(codec.GetDefaultObject()); });
+        reader, count, [&] { return codec.ReadData(reader); }, [&](E value) { out.push_back(std::move(value)); },
+        [&](int64_t n, const E& value) { out.resize(out.size() + static_cast<size_t>(n), value); });
     return out;
   }
   void WriteList(BinaryWriter& writer, const T& data) const override {
-    for (size_t i = 0; i < data.size(); ++i) this->ValueDataType->ToByteArray(writer, Object(data[i]));
+    const auto& codec = Codec();
+    for (const auto& element : data) codec.WriteValue(writer, element);
   }
+
+ private:
+  // The registry files every codec under its own type's descriptor.
+  const BaseDataType<E>& Codec() const { return static_cast<const BaseDataType<E>&>(*this->ValueDataType); }
 };
 
 template <class E>
@@ -171,16 +176,23 @@ class ListStrongDataType final : public BaseCollectionDataType<std::vector<E>> {
     if (count == 0) return out;
     out.reserve(static_cast<size_t>(count));
     const auto& codec = _valueDataType.Get();
+    const auto fill = [&](int64_t, const E& value) { out.resize(static_cast<size_t>(count), value); };
     if constexpr (std::is_same_v<E, bool>) {  // std::vector<bool> has no element references to fill
       DataTypes::detail::ReadElements(
-          reader, count, [&](E value) { out.push_back(value); }, [&] { return codec.ReadData(reader); },
-          [&] { return codec.DefaultObject(); });
+          reader, count, [&] { return codec.ReadData(reader); }, [&](E value) { out.push_back(value); }, fill);
     } else {
-      // Each element is read where it lies; once the input is used up the
-      // rest are the element codec's default, as in ReadElements.
-      int32_t i = 0;
-      for (; i < count && reader.Remaining() > 0; ++i) codec.ReadDataInto(reader, out.emplace_back());
-      if (i < count) out.resize(static_cast<size_t>(count), codec.DefaultObject());
+      // Each element is read where it lies; the rest are copies from the
+      // first read that makes no progress on, as in ReadElements.
+      for (int32_t i = 0; i < count; ++i) {
+        const DataTypes::detail::ReadProgress before(reader);
+        codec.ReadDataInto(reader, out.emplace_back());
+        if (before.None(reader)) {
+          E last = std::move(out.back());
+          out.pop_back();
+          fill(0, last);
+          break;
+        }
+      }
     }
     return out;
   }

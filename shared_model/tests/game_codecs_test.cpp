@@ -109,6 +109,33 @@ struct WithOptionalItem {
   ORV_RECORD(WithOptionalItem, "Tests", (Item, 0, Optional))
 };
 
+struct WithEngineValues {
+  engine::Color Tint;
+  engine::Quaternion Turn;
+  ORV_RECORD(WithEngineValues, "Tests", (Tint, 0, Optional), (Turn, 1, Optional))
+};
+
+TEST(GameCodecs, EngineValueMembersAreAbsentOnlyWhenAllZero) {
+  CustomLibrary::Init();
+  // The types' own defaults hold a 1 (opaque black, the identity turn): they are sent.
+  const WithEngineValues ones{engine::Color{0, 0, 0, 1}, engine::Quaternion{0, 0, 0, 1}};
+  EXPECT_EQ(ArrayExt::Hex(DataTypeExt::ToBytes(ones)),
+            "060120" "000000000000000000000000" "0000803F" "000000000000000000000000" "0000803F");
+  EXPECT_EQ(DataTypeExt::ToDataType<WithEngineValues>(DataTypeExt::ToBytes(ones)).Tint, ones.Tint);
+  const WithEngineValues zeros{engine::Color::clear(), engine::Quaternion{0, 0, 0, 0}};
+  EXPECT_EQ(ArrayExt::Hex(DataTypeExt::ToBytes(zeros)), "000100");
+  // -0 is the default too, by the type's own equality.
+  EXPECT_EQ(ArrayExt::Hex(DataTypeExt::ToBytes(WithEngineValues{engine::Color{-0.0f, 0, 0, 0}, zeros.Turn})), "000100");
+
+  // Absent members, and the record's default, are all zero.
+  const auto absent = DataTypeExt::ToDataType<WithEngineValues>(Bytes("000100"));
+  EXPECT_EQ(absent.Tint, engine::Color::clear());
+  EXPECT_EQ(absent.Turn, (engine::Quaternion{0, 0, 0, 0}));
+  const auto blank = BaseLibrary::GetValue<WithEngineValues>()->DefaultObject();
+  EXPECT_EQ(blank.Tint, engine::Color::clear());
+  EXPECT_EQ(blank.Turn, (engine::Quaternion{0, 0, 0, 0}));
+}
+
 TEST(GameCodecs, OptionalEnumIsItsByteWhenPresentAndNothingWhenAbsent) {
   CustomLibrary::Init();
   const auto codec = BaseLibrary::GetValue<std::optional<ItemType>>();

@@ -144,6 +144,30 @@ TEST_F(ClassRecords, HostileBodyLengthsNeverSeekBackwards) {
   EXPECT_EQ(r2.Remaining(), 0);
 }
 
+struct ListThenByte {
+  std::optional<std::vector<int32_t>> L;
+  uint8_t B = 0;
+  ORV_RECORD(ListThenByte, "Orvendal.Testing", (L, 0, Optional), (B, 1, Optional))
+};
+
+TEST_F(ClassRecords, ShortFixedWidthReadTakesTheBytesLeft) {
+  // The list's two-byte count finds one byte (05): the failed read takes it,
+  // so B finds the end of the input, not that byte.
+  ReadStatus status;
+  const auto value = Decode<ListThenByte>("06 01 03 02 05", &status);
+  EXPECT_EQ(value.L, std::vector<int32_t>{});
+  EXPECT_EQ(value.B, 0);
+  EXPECT_EQ(status.Failures, 1u);
+
+  const auto bytes = Hex("01 02 03");
+  BinaryReader r(bytes);
+  EXPECT_EQ(BaseLibrary::Int()->ReadData(r), 0);  // the tolerant read takes nothing
+  EXPECT_EQ(r.Position(), 0);
+  r.ReadByte();
+  EXPECT_THROW(r.Read<int32_t>(), platform::EndOfStreamException);
+  EXPECT_EQ(r.Position(), 3);
+}
+
 TEST_F(ClassRecords, EmptyRecordsReadInStep) {
   const auto bytes = Hex("00 00 00");
   BinaryReader r(bytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "libs/serializer/tests/composite_support.h"
@@ -148,7 +149,7 @@ TEST_F(Lists, TruncatedInputs) {
       {"01 02 01 00 00 00 02 01", {1, 0x102}, 8, 0},
       {"03 01 00 00 00", {}, 1, 0},      // unknown width: empty, only the width byte read
       {"01", {}, 0, 0},                  // one byte left: nothing read, no line
-      {"02 01", {}, 1, 1},               // the count itself is cut off
+      {"02 01", {}, 2, 1},               // the count itself is cut off: its byte is taken
       {"04 FE FF FF FF", {}, 5, 1},      // negative
       {"04 01 00 00 01", {}, 5, 1},      // past the read budget
   };
@@ -159,6 +160,19 @@ TEST_F(Lists, TruncatedInputs) {
   EXPECT_EQ(ReadHex<std::deque<int32_t>>("01 02 07 00 00 00", 6), (std::deque<int32_t>{7, 0}));
   EXPECT_EQ(Errors().size(), 3u);
   EXPECT_EQ(Errors()[0], "IntListDataType.ReadData exception: EndOfStreamException: Unable to read beyond the end of the stream.");
+}
+
+TEST_F(Lists, CountsPastTheInputKeepTheirDefaults) {
+  // Every element past the input, or wider than the bytes left, is the default.
+  const auto many = ReadHex<std::deque<int16_t>>("04 FF FF FF 01", 5);
+  ASSERT_EQ(many.size(), 33554431u);
+  EXPECT_EQ(std::count(many.begin(), many.end(), int16_t{0}), 33554431);
+  EXPECT_EQ(ReadHex<std::deque<int32_t>>("01 03 07 00 00 00 08 00", 6), (std::deque<int32_t>{7, 0, 0}));
+  EXPECT_EQ(ReadHex<std::deque<std::string>>("01 03 01 61", 4), (std::deque<std::string>{"a", "", ""}));
+  EXPECT_EQ(ReadHex<std::vector<ItemValue>>("01 04 01 05 00 64 00 00 00 01", 10),
+            (std::vector<ItemValue>{{ItemType::Currency, 5, 100}, {ItemType::Currency, 0, 0}, {}, {}}));
+  EXPECT_EQ(ReadHex<std::vector<bool>>("01 03 01", 3), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(ReadHex<Types::Array2D<int32_t>>("01 02 01 02 05 00 00 00 06", 8), (Types::Array2D<int32_t>{{5, 0}, {0, 0}}));
 }
 
 TEST_F(Lists, NestedCountsShareOneBudget) {
