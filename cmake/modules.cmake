@@ -2,8 +2,9 @@
 #
 # One library per module folder: every *.cpp directly in the folder is a source
 # (a folder with none gives an interface library). Every *.cpp in tests/ goes
-# into <name>_tests, a GoogleTest binary registered with ctest, run with
-# tests/ as its working directory so fixtures sit under tests/data/.
+# into <name>_tests, a GoogleTest binary registered with ctest. Its fixtures
+# sit under tests/data/; that folder is compiled in (ORV_TEST_DATA_DIR, read
+# through platform/testing/fixture.h), so the binary runs from any folder.
 function(add_module name)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -21,6 +22,7 @@ function(add_module name)
   if(test_srcs)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE ORV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
       DISCOVERY_MODE PRE_TEST

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/frame_driver.h"
+#include "platform/testing/fixture.h"
 
 namespace Quellbay::Utils {
 namespace {
@@ -27,7 +28,7 @@ using Factory = TemplateFromConfigFactory<int, int, StarView, Settings>;
 class TemplateFactoriesTest : public ::testing::Test {
  protected:
   TemplateFactoriesTest() {
-    platform::assets::Addressables::Initialize("data/catalog");
+    platform::assets::Addressables::Initialize(platform::test_data::Fixture("catalog"));
     platform::assets::Addressables::RegisterTemplate("Views/Star", [](const nlohmann::json& values) {
       auto object = GameObject::CreateTemplate("Star");
       object->AddComponent<StarView>()->points = values.at("points").get<int>();

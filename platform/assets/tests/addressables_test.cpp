@@ -5,6 +5,7 @@
 #include "platform/engine/asset_types.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/testing/fixture.h"
 
 namespace platform::assets {
 namespace {
@@ -21,7 +22,7 @@ class Badge : public engine::Component {
 class AddressablesTest : public ::testing::Test {
  protected:
   AddressablesTest() {
-    Addressables::Initialize("data/catalog");
+    Addressables::Initialize(platform::test_data::Fixture("catalog"));
     Addressables::RegisterTemplate("Prefabs/Badge", [](const nlohmann::json& values) {
       auto object = GameObject::CreateTemplate("Badge");
       auto badge = object->AddComponent<Badge>();
@@ -109,7 +110,7 @@ TEST_F(AddressablesTest, MissingKeysAndFilesFailTheHandleWithAClearError) {
   auto noFactory = Addressables::LoadAssetAsync<GameObject>("Prefabs/Plain");
   EXPECT_EQ(noFactory.Status(), AsyncOperationStatus::Failed);
   EXPECT_EQ(log->Texts(engine::LogType::Exception).size(), 3u);
-  EXPECT_THROW(Addressables::Initialize("data/none"), IOException);
+  EXPECT_THROW(Addressables::Initialize(std::filesystem::path(ORV_TEST_DATA_DIR) / "none"), IOException);
 }
 
 TEST_F(AddressablesTest, LocatorsDownloadSizesAndScenes) {

@@ -12,6 +12,7 @@
 #include "libs/storage/tests/test_tables.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/tests/kill_at_each_write_step.h"
+#include "platform/testing/fixture.h"
 #include "tools/storage_builder/store_dump.h"
 
 namespace StorageTests {
@@ -21,7 +22,7 @@ using StorageBuilder::BuildError;
 using StorageBuilder::StoreBuilder;
 using nlohmann::json;
 
-std::string Fixture(const std::string& name) { return *platform::storage::ReadFileIfExists("data/" + name, 1u << 20); }
+std::string Fixture(const std::string& name) { return platform::test_data::FixtureText(name); }
 
 // Count, Values and every column of one table against its rows in a description.
 template <class G>
