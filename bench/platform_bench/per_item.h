@@ -1,9 +1,9 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-// Reports the time of one iteration divided over `items`, in nanoseconds
-// (the counter shows as "<n>s" because the library labels inverted rates so).
-inline void ReportNanosecondsPerItem(benchmark::State& state, int items) {
-  state.counters["ns_per_item"] =
-      benchmark::Counter(items / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// Reports the time of one iteration divided over `items`, in seconds, which
+// the console prints with its prefix and unit ("372.035ns").
+inline void ReportTimePerItem(benchmark::State& state, int items) {
+  state.counters["time_per_item"] =
+      benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -26,7 +26,7 @@ void BM_ReactivePropertyWriteTo1000Subscribers(benchmark::State& state) {
   int next = 0;
   for (auto _ : state) value.SetValue(++next);
   benchmark::DoNotOptimize(sum);
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_ReactivePropertyWriteTo1000Subscribers);
 
@@ -63,7 +63,7 @@ void BM_Resolve1000BuiltSingletons(benchmark::State& state) {
   BindAll(container, Thousand{});
   ResolveAll(container, Thousand{});
   for (auto _ : state) benchmark::DoNotOptimize(ResolveAll(container, Thousand{}));
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_Resolve1000BuiltSingletons);
 
@@ -73,7 +73,7 @@ void BM_BindAndBuild1000Singletons(benchmark::State& state) {
     BindAll(container, Thousand{});
     benchmark::DoNotOptimize(ResolveAll(container, Thousand{}));
   }
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_BindAndBuild1000Singletons);
 

@@ -39,7 +39,7 @@ void BM_FrameWithLiveRoutines(benchmark::State& state) {
   for (int i = 0; i < kItems; ++i) owner.StartRoutine(EveryFrame(&counter));
   for (auto _ : state) engine.Step();
   benchmark::DoNotOptimize(counter);
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithLiveRoutines);
 
@@ -52,7 +52,7 @@ void BM_FrameWithIdleRoutines(benchmark::State& state) {
   RoutineOwner owner;
   for (int i = 0; i < kItems; ++i) owner.StartRoutine(Sleeping());
   for (auto _ : state) engine.Step();
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithIdleRoutines);
 
@@ -71,7 +71,7 @@ void BM_FrameWithAwaitingTasks(benchmark::State& state) {
   for (int i = 0; i < kItems; ++i) tasks.push_back(AwaitEveryFrame(&counter));
   for (auto _ : state) engine.Step();
   benchmark::DoNotOptimize(counter);
-  ReportNanosecondsPerItem(state, kItems);
+  ReportTimePerItem(state, kItems);
 }
 BENCHMARK(BM_FrameWithAwaitingTasks);
 

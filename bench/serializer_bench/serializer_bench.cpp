@@ -154,9 +154,10 @@ std::vector<uint8_t> EncodeAll(const std::vector<T>& values) {
   return w.ToArray();
 }
 
+// Seconds per record; the console prints it with its prefix and unit ("1.2us").
 void PerRecord(benchmark::State& state, int records) {
-  state.counters["ns_per_record"] =
-      benchmark::Counter(records / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_record"] =
+      benchmark::Counter(records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Startup_Encode(benchmark::State& state) {
@@ -241,8 +242,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      auto it = run.counters.find("ns_per_record");
-      if (it != run.counters.end()) perRecord_[run.benchmark_name()] = it->second.value;
+      auto it = run.counters.find("time_per_record");
+      if (it != run.counters.end()) perRecord_[run.benchmark_name()] = it->second.value * 1e9;
     }
   }
   void PrintRatios() const {
