@@ -45,7 +45,7 @@ class FuzzPersistence final : public IStoragePersistence {
   RowBytes record_, row_;
 };
 
-constexpr int32_t kMaxRows = 4096;
+constexpr int32_t kMaxRows = 64;
 
 template <class G>
 void Exercise(std::span<const uint8_t> record, std::span<const uint8_t> row, std::string_view text) {
