@@ -118,7 +118,9 @@ class ListDataType final : public BaseListDataType<T> {
   using E = typename T::value_type;
 
  public:
-  ListDataType() = default;
+  ListDataType() : codec_(dynamic_cast<const BaseDataType<E>*>(this->ValueDataType.get())) {
+    if (!codec_) throw platform::InvalidOperationException("The element codec of " + GenericName() + " serves another type.");
+  }
   static std::string GenericName() { return "ListDataType<" + TypeName<T>::Short() + ">"; }
   std::string ClassName() const override { return GenericName(); }
 
@@ -138,8 +140,9 @@ class ListDataType final : public BaseListDataType<T> {
   }
 
  private:
-  // The registry files every codec under its own type's descriptor.
-  const BaseDataType<E>& Codec() const { return static_cast<const BaseDataType<E>&>(*this->ValueDataType); }
+  const BaseDataType<E>& Codec() const { return *codec_; }
+  // The typed face of the inherited element codec, which keeps it alive.
+  const BaseDataType<E>* const codec_;
 };
 
 template <class E>
