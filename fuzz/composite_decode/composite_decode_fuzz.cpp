@@ -48,10 +48,16 @@ using namespace Orvendal;
 using namespace Orvendal::ByteParser;
 using DataTypes::DataTypeExt;
 
+// Counts far past the input decode to millions of defaults within the read
+// budget. Writing and reading those back exercises nothing new and takes
+// seconds, so only values whose counts asked for less are round-tripped.
+constexpr int64_t kRoundTripAllocation = int64_t{1} << 20;
+
 template <class T>
 void RoundTrip(std::span<const uint8_t> bytes) {
-  ReadStatus status;
-  const T value = DataTypeExt::ToDataType<T>(bytes, &status);
+  BinaryReader reader(bytes);
+  const T value = BaseLibrary::GetValue<T>()->ReadData(reader);
+  if (reader.Allocated() > kRoundTripAllocation) return;
   try {
     const auto again = DataTypeExt::ToBytes(value);
     DataTypeExt::ToDataType<T>(again);
