@@ -8,8 +8,10 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine_random.h"
@@ -39,6 +41,27 @@ struct ProviderDraw {
   int operator()(int min, int max) const { return provider->Next(min, max); }
 };
 
+// What a shuffle enumerates: the caller's range, referred to, or a range
+// kept inside. Not std::views::all: clang 14 cannot check libstdc++ 12's
+// constraints on its views.
+template <class R>
+struct RangeRef {
+  R* range;
+  auto begin() const { return std::ranges::begin(*range); }
+  auto end() const { return std::ranges::end(*range); }
+};
+template <class R>
+struct RangeOwned {
+  R range;
+  auto begin() const { return std::ranges::begin(range); }
+  auto end() const { return std::ranges::end(range); }
+};
+template <class R>
+auto KeepRange(R&& range) {
+  if constexpr (std::is_lvalue_reference_v<R>) return RangeRef<std::remove_reference_t<R>>{&range};
+  else return RangeOwned<std::remove_cvref_t<R>>{std::move(range)};
+}
+
 template <class F>
 void ThrowIfNull(const F& action) {
   if constexpr (requires { static_cast<bool>(action); })
@@ -51,7 +74,7 @@ void ThrowIfNull(const F& action) {
 template <class Source, class Draw>
 class ShuffleSequence {
  public:
-  using value_type = std::ranges::range_value_t<const Source&>;
+  using value_type = std::remove_cvref_t<decltype(*std::declval<const Source&>().begin())>;
 
   class Iterator {
    public:
@@ -86,7 +109,7 @@ class ShuffleSequence {
   ShuffleSequence(Source source, Draw draw) : source_(std::move(source)), draw_(draw) {}
 
   Iterator begin() const {
-    auto buffer = std::make_shared<std::vector<value_type>>(std::ranges::begin(source_), std::ranges::end(source_));
+    auto buffer = std::make_shared<std::vector<value_type>>(source_.begin(), source_.end());
     return Iterator(std::move(buffer), draw_);
   }
   std::default_sentinel_t end() const { return {}; }
@@ -165,12 +188,13 @@ class CollectionsExtensions {
   // outlive the view. An rvalue source is kept inside the view.
   template <std::ranges::input_range R>
   static auto Shuffle(R&& source) {
-    return detail::ShuffleSequence<std::views::all_t<R>, detail::EngineDraw>(std::views::all(std::forward<R>(source)), {});
+    auto kept = detail::KeepRange(std::forward<R>(source));
+    return detail::ShuffleSequence<decltype(kept), detail::EngineDraw>(std::move(kept), {});
   }
   template <std::ranges::input_range R>
   static auto Shuffle(R&& source, IRandomProvider<int>& random) {
-    return detail::ShuffleSequence<std::views::all_t<R>, detail::ProviderDraw>(std::views::all(std::forward<R>(source)),
-                                                                               {&random});
+    auto kept = detail::KeepRange(std::forward<R>(source));
+    return detail::ShuffleSequence<decltype(kept), detail::ProviderDraw>(std::move(kept), {&random});
   }
 
  private:

@@ -80,7 +80,7 @@ TEST_F(CoroutineUtilsTest, SplitProcessingRunsAFixedSliceEachFrameAndWaitsForRet
   trace.clear();
   RunMarkingEnd(CoroutineUtils::SplitProcessing(0, 1, plain));
   EXPECT_EQ(trace, (std::vector<std::string>{"end@10"}));
-  EXPECT_THROW(CoroutineUtils::SplitProcessing(3, 0, plain), platform::ArgumentOutOfRangeException);
+  EXPECT_THROW(static_cast<void>(CoroutineUtils::SplitProcessing(3, 0, plain)), platform::ArgumentOutOfRangeException);
 }
 
 TEST_F(CoroutineUtilsTest, CoroutineTweenPassesElapsedGameTimeOverDurationThenOne) {

@@ -5,14 +5,16 @@
 #include "libs/protocol_client/tests/test_protocol.h"
 
 namespace TestProtocol {
+
+// Not in the unnamed namespace: clang reports the text helpers it declares there as unused functions.
+ORV_ENUM(TestEventCode, uint8_t, "Tests.Protocol", None = 0, Reward = 4)
+
 namespace {
 
 using Http::Client::BaseHttpEventClient;
 using Http::Client::BaseHttpEventsHandlerBinding;
 using Http::RequestAndResponse::CustomHttpEventData;
 using Orvendal::Logger::CapturingLogWriter;
-
-ORV_ENUM(TestEventCode, uint8_t, "Tests.Protocol", None = 0, Reward = 4)
 
 class RewardEvent : public Http::Events::BaseHttpEvent<PingResponse, TestEventCode> {
  public:
