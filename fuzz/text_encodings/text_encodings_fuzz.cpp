@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "libs/foundation/string_extensions.h"
+#include "libs/game_utils/string_extensions.h"
 #include "platform/crypto/encoding.h"
 #include "platform/system/exceptions.h"
 
