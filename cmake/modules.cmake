@@ -1,33 +1,67 @@
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
 #
-# One library per module folder: every *.cpp directly in the folder is a source
-# (a folder with none gives an interface library). Every *.cpp in tests/ goes
-# into <name>_tests, a GoogleTest binary registered with ctest. Its fixtures
-# sit under tests/data/; that folder is compiled in (ORV_TEST_DATA_DIR, read
-# through platform/testing/fixture.h), so the binary runs from any folder.
+# One library per module folder: every *.cpp in the folder and its subfolders
+# is a source, except under tests/ and under a subfolder with a CMakeLists.txt
+# of its own (a module of its own). A folder with none gives an interface
+# library. Every *.cpp directly in tests/ goes into <name>_tests, a GoogleTest
+# binary registered with ctest. Its fixtures sit under tests/data/; that folder
+# is compiled in (ORV_TEST_DATA_DIR, read through platform/testing/fixture.h),
+# so the binary runs from any folder.
 function(add_module name)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(here ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${here}/*.cpp)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${here}/*/CMakeLists.txt)
+  set(skip ${here}/tests/)
+  foreach(list ${lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    list(APPEND skip ${dir}/)
+  endforeach()
+  foreach(prefix ${skip})
+    list(FILTER srcs EXCLUDE REGEX "^${prefix}")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
+    orv_codec_unit_settings(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
 
-  file(GLOB test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB test_srcs CONFIGURE_DEPENDS ${here}/tests/*.cpp)
   if(test_srcs)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name}_tests PRIVATE ORV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${name}_tests PRIVATE ORV_TEST_DATA_DIR="${here}/tests/data")
+    orv_codec_unit_settings(${name}_tests)
     gtest_discover_tests(${name}_tests
-      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
+      WORKING_DIRECTORY ${here}/tests
       DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${name})
   endif()
+endfunction()
+
+# Under AddressSanitizer the compile jobs of codec-heavy targets (those that
+# link the serializer's users) share a pool of ORV_CODEC_JOBS slots, so a
+# build at full parallelism fits the machine's memory.
+set(ORV_CODEC_JOBS 4 CACHE STRING "Parallel compile jobs for codec-heavy units under sanitizers")
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS codec_units=${ORV_CODEC_JOBS})
+endif()
+function(orv_codec_unit_settings target)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    return()
+  endif()
+  get_target_property(deps ${target} LINK_LIBRARIES)
+  foreach(dep serializer storage storage_testing shared_model protocol_client)
+    if(target STREQUAL dep OR dep IN_LIST deps)
+      set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE codec_units)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # add_bench(<name> DEPS targets...): one google-benchmark program.
@@ -66,4 +100,19 @@ function(add_fuzz_target name)
   endif()
   target_link_libraries(${name} PRIVATE ${F_DEPS})
   set_property(GLOBAL APPEND PROPERTY ALL_FUZZ_TARGETS ${name})
+endfunction()
+
+# add_compile_fail_checks(): every *.cpp in tests/compile_fail/ is a ctest case
+# that passes when the source does not compile and the compiler's message
+# names the text on its "// Expect: " line, briefly.
+function(add_compile_fail_checks)
+  file(GLOB cases CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/compile_fail/*.cpp)
+  foreach(case ${cases})
+    get_filename_component(name ${case} NAME_WE)
+    get_filename_component(module ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    add_test(NAME compile_fail.${module}.${name}
+      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS=${CMAKE_CXX_FLAGS} -DROOT=${PROJECT_SOURCE_DIR}
+              -DSOURCE=${case} -DMAX_LINES=60 -P ${PROJECT_SOURCE_DIR}/cmake/check_compile_fail.cmake)
+    set_tests_properties(compile_fail.${module}.${name} PROPERTIES LABELS compile_fail)
+  endforeach()
 endfunction()

@@ -4,9 +4,10 @@
 
 #include "libs/storage/localized_dictionary_data_type.h"
 #include "shared_model/byte_parser/enum_data_types.h"
-#include "shared_model/byte_parser/model_types.h"
 #include "shared_model/byte_parser/nullable_data_types.h"
 #include "shared_model/byte_parser/struct_data_types.h"
+#include "shared_model/enums/shared_enums.h"
+#include "shared_model/structs/key_structs.h"
 
 namespace Common::Logic::ByteParser {
 
@@ -57,9 +58,9 @@ void CustomLibrary::Init() {
        {"ByteParser.Enums", "ByteParser.Nullable", "ByteParser.Structs", "ByteParser.Arrays"})
     Add(GetByNamespace(group));
   Add(std::make_shared<const Orvendal::BalanceStorage::LocalizedDictionaryDataType>());
-  RegisterSharedEnumTypes();
-  RegisterKeyStructTypes();
-  RegisterKeyStructListTypes();
+  namespace Types = Common::Base::Types;
+  Orvendal::ByteParser::RegisterFamilies<Types::Enums::SharedEnums, Types::Structs::KeyStructs,
+                                         Types::Structs::KeyStructLists>();
 }
 
 }  // namespace Common::Logic::ByteParser

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 
 namespace Bench {
@@ -23,12 +24,17 @@ struct ItemValue {
   ItemType Type{};
   int16_t Id = 0;
   int32_t Value = 0;
-  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs", (Type, 0, Required), (Id, 1, Required), (Value, 2, Required))
+  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
+  ORV_M(Value, 2, Required)
 };
 struct ItemTypeItemId {
   ItemType Item{};
   int16_t ItemId = 0;
-  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs", (Item, 0, Required), (ItemId, 1, Required))
+  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs")
+  ORV_M(Item, 0, Required)
+  ORV_M(ItemId, 1, Required)
 };
 struct RodStateDTO {
   int16_t RodId = 0;
@@ -36,16 +42,23 @@ struct RodStateDTO {
   std::optional<std::string> Name;
   ItemTypeItemId Key;
   std::optional<int32_t> Durability;
-  ORV_RECORD(RodStateDTO, "Common.Protocol.Data", (RodId, 0, Required), (Level, 1, Optional), (Name, 2, Optional),
-             (Key, 3, Required), (Durability, 4, Optional))
+  ORV_RECORD(RodStateDTO, "Common.Protocol.Data")
+  ORV_M(RodId, 0, Required)
+  ORV_M(Level, 1, Optional)
+  ORV_M(Name, 2, Optional)
+  ORV_M(Key, 3, Required)
+  ORV_M(Durability, 4, Optional)
 };
 struct ProfileDTO {
   std::optional<std::string> NickName;
   std::optional<std::string> Country;
   int32_t Avatar = 0;
   int64_t RegisteredAt = 0;
-  ORV_RECORD(ProfileDTO, "Common.Protocol.Data", (NickName, 0, Required), (Country, 1, Optional), (Avatar, 2, Optional),
-             (RegisteredAt, 3, Optional))
+  ORV_RECORD(ProfileDTO, "Common.Protocol.Data")
+  ORV_M(NickName, 0, Required)
+  ORV_M(Country, 1, Optional)
+  ORV_M(Avatar, 2, Optional)
+  ORV_M(RegisteredAt, 3, Optional)
 };
 struct StartupResponse {
   int32_t ServerTime = 0;
@@ -78,24 +91,51 @@ struct StartupResponse {
   uint16_t Streak = 0;
   ItemType FavouriteItem{};
   std::optional<std::string> Language;
-  ORV_RECORD(StartupResponse, "Common.Protocol.RequestAndResponse",
-             (ServerTime, 0, Required), (Gold, 1, Optional), (Gems, 2, Optional), (Stars, 3, Optional),
-             (Experience, 4, Optional), (Level, 5, Optional), (LocationId, 6, Optional), (TutorialDone, 7, Optional),
-             (CatchBonus, 8, Optional), (Rating, 9, Optional), (PlayerId, 10, Required), (SessionToken, 11, Optional, Sensitive),
-             (Motd, 12, Optional), (Region, 13, Optional), (Profile, 14, Optional), (CurrentRod, 15, Optional),
-             (SpareRod, 16, Optional), (LastReward, 17, Optional), (DailyReward, 18, Optional), (EquippedLure, 19, Optional),
-             (EventId, 20, Optional), (ChampionshipId, 21, Optional), (BanUntil, 22, Optional), (Multiplier, 23, Optional),
-             (AdsEnabled, 24, Optional), (Flags, 25, Optional), (LastLogin, 26, Optional), (Streak, 27, Optional),
-             (FavouriteItem, 28, Optional), (Language, 29, Optional))
+  ORV_RECORD(StartupResponse, "Common.Protocol.RequestAndResponse")
+  ORV_M(ServerTime, 0, Required)
+  ORV_M(Gold, 1, Optional)
+  ORV_M(Gems, 2, Optional)
+  ORV_M(Stars, 3, Optional)
+  ORV_M(Experience, 4, Optional)
+  ORV_M(Level, 5, Optional)
+  ORV_M(LocationId, 6, Optional)
+  ORV_M(TutorialDone, 7, Optional)
+  ORV_M(CatchBonus, 8, Optional)
+  ORV_M(Rating, 9, Optional)
+  ORV_M(PlayerId, 10, Required)
+  ORV_M(SessionToken, 11, Optional, Sensitive)
+  ORV_M(Motd, 12, Optional)
+  ORV_M(Region, 13, Optional)
+  ORV_M(Profile, 14, Optional)
+  ORV_M(CurrentRod, 15, Optional)
+  ORV_M(SpareRod, 16, Optional)
+  ORV_M(LastReward, 17, Optional)
+  ORV_M(DailyReward, 18, Optional)
+  ORV_M(EquippedLure, 19, Optional)
+  ORV_M(EventId, 20, Optional)
+  ORV_M(ChampionshipId, 21, Optional)
+  ORV_M(BanUntil, 22, Optional)
+  ORV_M(Multiplier, 23, Optional)
+  ORV_M(AdsEnabled, 24, Optional)
+  ORV_M(Flags, 25, Optional)
+  ORV_M(LastLogin, 26, Optional)
+  ORV_M(Streak, 27, Optional)
+  ORV_M(FavouriteItem, 28, Optional)
+  ORV_M(Language, 29, Optional)
 };
 struct RodThrowRequest {
   int16_t BaitRadarBonusStorageId = 0;
   bool ResetSonar = false;
   float LureProbability = 0;
   std::optional<int32_t> Combo;
-  ORV_RECORD(RodThrowRequest, "Common.Protocol.RequestAndResponse", (BaitRadarBonusStorageId, 0, Required),
-             (ResetSonar, 1, Required), (LureProbability, 2, Required), (Combo, 3, Optional))
+  ORV_RECORD(RodThrowRequest, "Common.Protocol.RequestAndResponse")
+  ORV_M(BaitRadarBonusStorageId, 0, Required)
+  ORV_M(ResetSonar, 1, Required)
+  ORV_M(LureProbability, 2, Required)
+  ORV_M(Combo, 3, Optional)
 };
+ORV_CODEC_FAMILY(BenchRecords);
+ORV_DEFINE_CODECS(BenchRecords, ItemValue, ItemTypeItemId, RodStateDTO, ProfileDTO, StartupResponse, RodThrowRequest)
 
 }  // namespace Bench
 

@@ -22,6 +22,7 @@
 #include <cereal/types/vector.hpp>
 #include <msgpack.hpp>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 #include "peers.pb.h"
 
@@ -38,7 +39,10 @@ struct Item {
   ItemKind Type{};
   int16_t Id = 0;
   int32_t Count = 0;
-  ORV_STRUCT_RECORD(Item, "Bench", (Type, 0, Required), (Id, 1, Required), (Count, 2, Required))
+  ORV_STRUCT_RECORD(Item, "Bench")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
+  ORV_M(Count, 2, Required)
 };
 struct Rod {
   int16_t RodId = 0;
@@ -46,15 +50,23 @@ struct Rod {
   std::optional<std::string> Name;
   std::optional<Dictionary<uint8_t, uint8_t>> Parameters;
   std::optional<std::vector<Item>> Upgrades;
-  ORV_RECORD(Rod, "Bench", (RodId, 0, Required), (Level, 1, Optional), (Name, 2, Optional), (Parameters, 3, Optional),
-             (Upgrades, 4, Optional))
+  ORV_RECORD(Rod, "Bench")
+  ORV_M(RodId, 0, Required)
+  ORV_M(Level, 1, Optional)
+  ORV_M(Name, 2, Optional)
+  ORV_M(Parameters, 3, Optional)
+  ORV_M(Upgrades, 4, Optional)
 };
 struct Player {
   std::optional<std::string> Name;
   int32_t Level = 0;
   int64_t Coins = 0;
   std::optional<std::string> DeviceToken;
-  ORV_RECORD(Player, "Bench", (Name, 0, Required), (Level, 1, Optional), (Coins, 2, Optional), (DeviceToken, 3, Optional, Sensitive))
+  ORV_RECORD(Player, "Bench")
+  ORV_M(Name, 0, Required)
+  ORV_M(Level, 1, Optional)
+  ORV_M(Coins, 2, Optional)
+  ORV_M(DeviceToken, 3, Optional, Sensitive)
 };
 struct StartupResponse {
   std::shared_ptr<Bench::Player> Player;
@@ -63,8 +75,13 @@ struct StartupResponse {
   std::optional<Dictionary<int64_t, Array<uint8_t>>> Updated;
   std::optional<std::vector<int64_t>> Deleted;
   int32_t ServerTime = 0;
-  ORV_RECORD(StartupResponse, "Bench", (Player, 0, Required), (Rods, 1, Optional), (Items, 2, Optional), (Updated, 3, Optional),
-             (Deleted, 4, Optional), (ServerTime, 5, Optional))
+  ORV_RECORD(StartupResponse, "Bench")
+  ORV_M(Player, 0, Required)
+  ORV_M(Rods, 1, Optional)
+  ORV_M(Items, 2, Optional)
+  ORV_M(Updated, 3, Optional)
+  ORV_M(Deleted, 4, Optional)
+  ORV_M(ServerTime, 5, Optional)
 };
 struct BalanceRow {
   int32_t Id = 0;
@@ -75,9 +92,18 @@ struct BalanceRow {
   bool Enabled = false;
   std::optional<std::string> Name;
   ItemKind Kind{};
-  ORV_RECORD(BalanceRow, "Bench", (Id, 0, Required), (Level, 1, Optional), (Price, 2, Optional), (Weight, 3, Optional),
-             (Chance, 4, Optional), (Enabled, 5, Optional), (Name, 6, Optional), (Kind, 7, Optional))
+  ORV_RECORD(BalanceRow, "Bench")
+  ORV_M(Id, 0, Required)
+  ORV_M(Level, 1, Optional)
+  ORV_M(Price, 2, Optional)
+  ORV_M(Weight, 3, Optional)
+  ORV_M(Chance, 4, Optional)
+  ORV_M(Enabled, 5, Optional)
+  ORV_M(Name, 6, Optional)
+  ORV_M(Kind, 7, Optional)
 };
+ORV_CODEC_FAMILY(PeerRecords);
+ORV_DEFINE_CODECS(PeerRecords, Item, Rod, Player, StartupResponse, BalanceRow)
 
 // cereal and msgpack: plain structs of the same shape.
 namespace Plain {

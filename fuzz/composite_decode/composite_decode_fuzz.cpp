@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 
 namespace Fuzz {
@@ -20,7 +21,9 @@ ORV_ENUM(Kind, uint8_t, "Fuzz", None = 0, One = 1)
 struct Key {
   Kind Type{};
   int16_t Id = 0;
-  ORV_STRUCT_RECORD(Key, "Fuzz", (Type, 0, Required), (Id, 1, Required))
+  ORV_STRUCT_RECORD(Key, "Fuzz")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
 };
 struct IShape {
   virtual ~IShape() = default;
@@ -29,20 +32,30 @@ struct IShape {
 struct Circle : IShape {
   std::optional<std::string> Name;
   std::optional<std::vector<Key>> Keys;
-  ORV_RECORD(Circle, "Fuzz", (Name, 0, Optional), (Keys, 1, Optional))
+  ORV_RECORD(Circle, "Fuzz")
+  ORV_M(Name, 0, Optional)
+  ORV_M(Keys, 1, Optional)
 };
 struct Square : IShape {
   int32_t Side = 0;
   std::shared_ptr<IShape> Inner;
-  ORV_RECORD(Square, "Fuzz", (Side, 0, Required), (Inner, 1, Optional))
+  ORV_RECORD(Square, "Fuzz")
+  ORV_M(Side, 0, Required)
+  ORV_M(Inner, 1, Optional)
 };
 struct Holder {
   std::optional<std::vector<std::vector<uint8_t>>> Events;
   std::optional<Orvendal::Types::Dictionary<uint8_t, std::vector<uint8_t>>> Parameters;
   std::optional<Orvendal::Types::Array<Key>> Keys;
   std::shared_ptr<IShape> Shape;
-  ORV_RECORD(Holder, "Fuzz", (Events, 0, Optional), (Parameters, 1, Optional), (Keys, 2, Optional), (Shape, 3, Optional))
+  ORV_RECORD(Holder, "Fuzz")
+  ORV_M(Events, 0, Optional)
+  ORV_M(Parameters, 1, Optional)
+  ORV_M(Keys, 2, Optional)
+  ORV_M(Shape, 3, Optional)
 };
+ORV_CODEC_FAMILY(FuzzShapes);
+ORV_DEFINE_CODECS(FuzzShapes, Key, IShape, Circle, Square, Holder)
 
 using namespace Orvendal;
 using namespace Orvendal::ByteParser;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/protocol_client/event_client.h"
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
@@ -25,18 +26,25 @@ ORV_ENUM(FuzzError, int16_t, "Fuzz", Ok = 0, Fail = 1)
 
 struct Request : Http::RequestAndResponse::BaseHttpRequest {
   int32_t Id = 0;
-  ORV_RECORD(Request, "Fuzz", (Id, 0, Optional))
+  ORV_RECORD(Request, "Fuzz")
+  ORV_M(Id, 0, Optional)
 };
 struct Response : Http::RequestAndResponse::BaseHttpResponse {
   std::optional<std::string> Name;
   std::optional<int64_t> Value;
-  ORV_RECORD(Response, "Fuzz", (Name, 0, Required, Sensitive), (Value, 1, Optional))
+  ORV_RECORD(Response, "Fuzz")
+  ORV_M(Name, 0, Required, Sensitive)
+  ORV_M(Value, 1, Optional)
 };
 struct Delta {
   int32_t Gold = 0;
   std::optional<std::string> Note;
-  ORV_RECORD(Delta, "Fuzz", (Gold, 0, Required), (Note, 1, Optional))
+  ORV_RECORD(Delta, "Fuzz")
+  ORV_M(Gold, 0, Required)
+  ORV_M(Note, 1, Optional)
 };
+ORV_CODEC_FAMILY(FuzzFrames);
+ORV_DEFINE_CODECS(FuzzFrames, Request, Response, Delta)
 
 class Session : public Http::Interfaces::ISessionPersistence {
  public:

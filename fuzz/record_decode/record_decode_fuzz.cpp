@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 
 namespace Fuzz {
@@ -22,18 +23,26 @@ struct Key {
   Kind Type{};
   int16_t Id = 0;
   int32_t Value = 0;
-  ORV_STRUCT_RECORD(Key, "Fuzz", (Type, 0, Required), (Id, 1, Required), (Value, 2, Required))
+  ORV_STRUCT_RECORD(Key, "Fuzz")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
+  ORV_M(Value, 2, Required)
 };
 struct PairKey {
   Key First;
   uint8_t Index = 0;
-  ORV_STRUCT_RECORD(PairKey, "Fuzz", (First, 0, Required), (Index, 1, Required))
+  ORV_STRUCT_RECORD(PairKey, "Fuzz")
+  ORV_M(First, 0, Required)
+  ORV_M(Index, 1, Required)
 };
 struct Leaf {
   std::optional<std::string> Text;
   std::optional<int32_t> Number;
   Key Id;
-  ORV_RECORD(Leaf, "Fuzz", (Text, 0, Required), (Number, 1, Optional), (Id, 2, Optional))
+  ORV_RECORD(Leaf, "Fuzz")
+  ORV_M(Text, 0, Required)
+  ORV_M(Number, 1, Optional)
+  ORV_M(Id, 2, Optional)
 };
 struct Empty {
   ORV_RECORD(Empty, "Fuzz")
@@ -51,22 +60,61 @@ struct Tree {
   std::optional<Orvendal::Types::Guid> Id;
   std::optional<Orvendal::Types::Structs::Date> When;
   std::shared_ptr<Empty> Nothing;
-  ORV_RECORD(Tree, "Fuzz", (A, 0, Required), (B, 1, Optional), (C, 2, Optional), (D, 3, Optional), (Name, 4, Optional),
-             (Left, 5, Optional), (Right, 6, Required), (Status, 7, Optional), (Pair, 8, Optional), (Id, 9, Optional),
-             (When, 10, Optional), (Nothing, 11, Optional))
+  ORV_RECORD(Tree, "Fuzz")
+  ORV_M(A, 0, Required)
+  ORV_M(B, 1, Optional)
+  ORV_M(C, 2, Optional)
+  ORV_M(D, 3, Optional)
+  ORV_M(Name, 4, Optional)
+  ORV_M(Left, 5, Optional)
+  ORV_M(Right, 6, Required)
+  ORV_M(Status, 7, Optional)
+  ORV_M(Pair, 8, Optional)
+  ORV_M(Id, 9, Optional)
+  ORV_M(When, 10, Optional)
+  ORV_M(Nothing, 11, Optional)
 };
 struct Wide {
   std::optional<int32_t> M0, M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, M14, M15;
   std::optional<int64_t> M16, M17, M18, M19, M20, M21, M22, M23;
   std::optional<std::string> M24, M25, M26, M27, M28, M29, M30, M31, M32;
-  ORV_RECORD(Wide, "Fuzz", (M0, 0, Optional), (M1, 1, Optional), (M2, 2, Optional), (M3, 3, Optional), (M4, 4, Optional),
-             (M5, 5, Optional), (M6, 6, Optional), (M7, 7, Optional), (M8, 8, Optional), (M9, 9, Optional),
-             (M10, 10, Optional), (M11, 11, Optional), (M12, 12, Optional), (M13, 13, Optional), (M14, 14, Optional),
-             (M15, 15, Optional), (M16, 16, Optional), (M17, 17, Optional), (M18, 18, Optional), (M19, 19, Optional),
-             (M20, 20, Optional), (M21, 21, Optional), (M22, 22, Optional), (M23, 23, Optional), (M24, 24, Optional),
-             (M25, 25, Optional), (M26, 26, Optional), (M27, 27, Optional), (M28, 28, Optional), (M29, 29, Optional),
-             (M30, 30, Optional), (M31, 31, Optional), (M32, 32, Optional))
+  ORV_RECORD(Wide, "Fuzz")
+  ORV_M(M0, 0, Optional)
+  ORV_M(M1, 1, Optional)
+  ORV_M(M2, 2, Optional)
+  ORV_M(M3, 3, Optional)
+  ORV_M(M4, 4, Optional)
+  ORV_M(M5, 5, Optional)
+  ORV_M(M6, 6, Optional)
+  ORV_M(M7, 7, Optional)
+  ORV_M(M8, 8, Optional)
+  ORV_M(M9, 9, Optional)
+  ORV_M(M10, 10, Optional)
+  ORV_M(M11, 11, Optional)
+  ORV_M(M12, 12, Optional)
+  ORV_M(M13, 13, Optional)
+  ORV_M(M14, 14, Optional)
+  ORV_M(M15, 15, Optional)
+  ORV_M(M16, 16, Optional)
+  ORV_M(M17, 17, Optional)
+  ORV_M(M18, 18, Optional)
+  ORV_M(M19, 19, Optional)
+  ORV_M(M20, 20, Optional)
+  ORV_M(M21, 21, Optional)
+  ORV_M(M22, 22, Optional)
+  ORV_M(M23, 23, Optional)
+  ORV_M(M24, 24, Optional)
+  ORV_M(M25, 25, Optional)
+  ORV_M(M26, 26, Optional)
+  ORV_M(M27, 27, Optional)
+  ORV_M(M28, 28, Optional)
+  ORV_M(M29, 29, Optional)
+  ORV_M(M30, 30, Optional)
+  ORV_M(M31, 31, Optional)
+  ORV_M(M32, 32, Optional)
 };
+ORV_CODEC_FAMILY(FuzzRecords);
+ORV_DEFINE_CODECS(FuzzRecords, Key, PairKey, Leaf, Empty, Tree, Wide)
 
 using namespace Orvendal::ByteParser;
 using namespace Orvendal::ByteParser::DataTypes;

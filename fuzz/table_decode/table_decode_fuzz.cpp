@@ -12,7 +12,7 @@
 #include "libs/serializer/base_library.h"
 #include "libs/storage/localized_dictionary_data_type.h"
 #include "libs/storage/storage_instance.h"
-#include "libs/storage/tests/test_tables.h"
+#include "libs/storage/testing/test_tables.h"
 
 namespace TableFuzz {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libs/foundation/cast_to.h"
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::Extensions {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Orvendal {
 

@@ -4,7 +4,7 @@
 // floats; no curve clamps its input.
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Quellbay::Utils {
 

@@ -25,8 +25,8 @@ namespace assets = platform::assets;
 // kTypeName when it has one, else the class name without its namespaces.
 template <class T>
 std::string TypeSimpleName() {
-  if constexpr (requires { OrvRecordDescriptor(static_cast<T*>(nullptr)).Name; }) {
-    return std::string(OrvRecordDescriptor(static_cast<T*>(nullptr)).Name);
+  if constexpr (requires { T::OrvRecordName_; }) {
+    return std::string(T::OrvRecordName_);
   } else if constexpr (requires { T::kTypeName; }) {
     return std::string(T::kTypeName);
   } else {

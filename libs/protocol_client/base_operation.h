@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/protocol_client/network_action.h"
 #include "libs/protocol_client/persistence.h"
 #include "libs/protocol_client/request_and_response.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/protocol_client/protocol_log.h"
 #include "libs/protocol_client/record_type.h"
 #include "libs/serializer/record_decl.h"

@@ -74,18 +74,24 @@ struct CustomHttpOperationResponse : CustomHttpOperation {
   int16_t ReturnCode = 0;
   std::optional<std::string> DebugMessage;
 
-  ORV_RECORD(CustomHttpOperationResponse, "Orvendal.Protocol.Http.RequestAndResponse", (OperationCode, 0, Required),
-             (ReturnCode, 1, Required), (Parameters, 2, Optional), (DebugMessage, 3, Optional))
+  ORV_RECORD(CustomHttpOperationResponse, "Orvendal.Protocol.Http.RequestAndResponse")
+  ORV_M(OperationCode, 0, Required)
+  ORV_M(ReturnCode, 1, Required)
+  ORV_M(Parameters, 2, Optional)
+  ORV_M(DebugMessage, 3, Optional)
 };
 
 struct CustomHttpEventData : CustomHttpOperation {
   uint8_t Code() const { return OperationCode; }
 
-  ORV_RECORD(CustomHttpEventData, "Orvendal.Protocol.Http.RequestAndResponse", (OperationCode, 0, Required),
-             (Parameters, 1, Optional))
+  ORV_RECORD(CustomHttpEventData, "Orvendal.Protocol.Http.RequestAndResponse")
+  ORV_M(OperationCode, 0, Required)
+  ORV_M(Parameters, 1, Optional)
 };
 
 static_assert(Protocol::RequestAndResponse::IOperationResponse<CustomHttpOperationResponse>);
 static_assert(Protocol::RequestAndResponse::IEventData<CustomHttpEventData>);
+
+ORV_CODEC_FAMILY(HttpRecords);
 
 }  // namespace Orvendal::Protocol::Http::RequestAndResponse

@@ -220,6 +220,20 @@ class BaseLibrary {
   static Codec TryCreateType(const TypeDescriptor& type, bool typed);
 };
 
+// The typed codec of T: what BaseLibrary::GetValue<T>() gives. For a record
+// it compiles nothing here; the record's family source holds its codec.
+template <class T>
+BaseLibrary::TypedCodec<T> CodecOf() {
+  return BaseLibrary::GetValue<T>();
+}
+
+// Start-up registers each family once, before the first record of it is
+// read or written by run-time type.
+template <class... Family>
+void RegisterFamilies() {
+  (Family::Register(), ...);
+}
+
 template <class Codec>
 TypeDescriptor::Codec MakeCodec(const TypeDescriptor& type, std::string_view templateName) {
   std::string className = std::string(templateName) + "<" + type.ShortName + ">";

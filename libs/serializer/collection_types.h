@@ -223,4 +223,7 @@ struct IsReferenceType<Types::Structs::Range<T>> : std::true_type {};
 template <>
 struct IsReferenceType<Types::AnyObject> : std::true_type {};
 
+template <>
+struct HasCodec<Types::AnyObject> : std::true_type {};
+
 }  // namespace Orvendal::ByteParser

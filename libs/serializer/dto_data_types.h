@@ -85,14 +85,6 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
  protected:
   static constexpr auto Decl = RecordOf<T>();
   static constexpr size_t N = decltype(Decl)::Count;
-  static_assert(ByteParser::detail::OrdersAreExact(Decl),
-                "record members must be listed in order-number order, numbered exactly 0, 1, ..., n - 1");
-  static_assert(N <= 255, "a record has at most 255 members");
-  static_assert(ByteParser::detail::StructHasNoOptionalValues(Decl),
-                "a struct record cannot have an optional-value member: its wire form has no presence bits");
-  static_assert(ByteParser::detail::ClassReferencesHaveNullState(Decl),
-                "a text, list or nested-record member of a class record needs a null state: declare it "
-                "std::optional<...> (or std::shared_ptr<...> for a record)");
 
   template <size_t I>
   using MType = typename std::remove_cvref_t<decltype(std::get<I>(Decl.Members_))>::Type;

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "libs/foundation/cast_to.h"
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/foundation/enum_ext.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"

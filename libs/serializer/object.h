@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "libs/serializer/record_decl.h"
 #include "libs/serializer/value_text.h"
 
 namespace Orvendal::ByteParser {
@@ -103,5 +104,8 @@ class Object {
   const std::type_info* underlying_ = nullptr;
   int64_t bits_ = 0;
 };
+
+template <>
+struct HasCodec<Object> : std::true_type {};
 
 }  // namespace Orvendal::ByteParser

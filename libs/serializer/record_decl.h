@@ -1,5 +1,5 @@
 #pragma once
-// The record declaration: how a struct tells the serializer, once, which of
+// The declaration grammar: how a struct tells the serializer, once, which of
 // its fields are record members. The binary codecs, the text forms, JSON, the
 // log text that masks secrets and the member accessors all derive from it.
 //
@@ -8,48 +8,51 @@
 //   namespace Common::Protocol::RequestAndResponse {
 //   struct AuthenticateRequest {
 //     std::optional<std::string> DeviceToken;   // text: null is not ""
-//     std::optional<std::string> AccessToken;
-//     Enums::LoginProvider LoginProvider{};     // an ORV_ENUM enum (qualified: same name)
-//     std::optional<std::string> LoginId;
+//     Enums::LoginProvider LoginProvider{};     // an ORV_ENUM enum
 //     int32_t ClientTime = 0;
 //     std::shared_ptr<DeviceInfoDTO> Device;    // nested class record
 //     ItemTypeItemId Item;                      // key struct, a value
 //     std::optional<int32_t> Bonus;             // optional value
 //
-//     ORV_RECORD(AuthenticateRequest, "Common.Protocol.RequestAndResponse",
-//       (DeviceToken,    0, Required, Sensitive, "push token of the device"),
-//       (AccessToken,    1, Required, Sensitive),
-//       (LoginProvider,  2, Optional),
-//       (LoginId,        3, Optional, Sensitive),
-//       (ClientTime,     4, Optional, "seconds on the game clock"),
-//       (Device,         5, Optional),
-//       (Item,           6, Required),
-//       (Bonus,          7, Optional))
+//     ORV_RECORD(AuthenticateRequest, "Common.Protocol.RequestAndResponse")
+//     ORV_M(DeviceToken,   0, Required, Sensitive, "push token of the device")
+//     ORV_M(LoginProvider, 1, Optional)
+//     ORV_M(ClientTime,    2, Optional, "seconds on the game clock")
+//     ORV_M(Device,        3, Optional)
+//     ORV_M(Item,          4, Required)
+//     ORV_M(Bonus,         5, Optional)
 //   };
-//   }
+//   ORV_CODEC_FAMILY(AuthRecords);   // in the header; the family's source says
+//   }                                // ORV_DEFINE_CODECS(AuthRecords, AuthenticateRequest, ...)
 //
-// One line per member: (field, order number, Required or Optional, then
-// optionally Sensitive and a description text). The record's C# simple name
-// is the struct's name and its full name the namespace text, a point and the
-// name. ORV_STRUCT_RECORD declares a struct record (a key struct: members back
-// to back, every member Required); ORV_ABSTRACT_RECORD an abstract record or
-// record interface (no members; written polymorphically). Fields that are not
-// listed are not members.
+// One ORV_M line per member, after the record line: (field, order number,
+// Required or Optional, then optionally Sensitive and a description text).
+// The record's simple name is the struct's name and its full name the
+// namespace text, a point and the name. ORV_STRUCT_RECORD declares a struct
+// record (a key struct: members back to back, every member Required);
+// ORV_ABSTRACT_RECORD an abstract record or record interface (no members;
+// written polymorphically). Fields without a line are not members.
 //
-// Rules, checked when the code is built:
-//  - members are listed in order-number order and the numbers are exactly
-//    0, 1, ..., n - 1;
+// Rules, checked when the code is built, each at the member's own line:
+//  - members are listed in order-number order, numbered 0, 1, ..., n - 1;
 //  - an optional value (std::optional of a number, enum, key struct ...) is
 //    never Required, and never a member of a struct record;
 //  - in a class record, text, list, array, dictionary and nested-record
 //    members have a null state: std::optional<...> (std::shared_ptr<...> for
-//    a nested record), because null and empty differ on the wire.
+//    a nested record), because null and empty differ on the wire;
+//  - the member's type has a codec (a type given one at run time says so
+//    with CodecAtRunTime).
 // Members may be inherited from a base struct: name them as usual.
+//
+// A record's codec is compiled once, in its family's source (codec_family.h);
+// elsewhere the record costs its declaration only, and a record whose family
+// is not linked is a link error naming it (OrvTypeOf(Record*)).
 //
 // The record's code module, which polymorphic values write in front of the
 // full name, is the first part of the namespace ("Common" above) unless the
 // struct says otherwise with ORV_RECORD_MODULE("Common.Shared") next to its
 // declaration.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -61,9 +64,14 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <functional>
 #include <vector>
 
-#include "libs/foundation/preprocessor.h"
+#include "libs/serializer/preprocessor.h"
+
+namespace Orvendal::ByteParser {
+class TypeDescriptor;
+}  // namespace Orvendal::ByteParser
 
 namespace Orvendal::ByteParser {
 
@@ -100,11 +108,42 @@ struct RecordDecl {
   std::tuple<Members...> Members_;
 };
 
+template <class Self, size_t I>
+struct MemberSlot {};
+
+// Declared by the record line itself (not inherited from a declared base).
 template <class T>
-concept DeclaredRecord = requires { OrvRecordDescriptor(static_cast<T*>(nullptr)); };
+concept DeclaredRecord = requires { typename T::OrvRecordSelf_; } && std::is_same_v<typename T::OrvRecordSelf_, T>;
+
+namespace detail {
+
+template <class S, size_t I>
+concept HasMemberSlot = requires { S::OrvSlot_(MemberSlot<S, I>{}); };
+template <class S, size_t I>
+constexpr bool FollowsMember() {
+  if constexpr (I == 0) return true;
+  else return HasMemberSlot<S, I - 1>;
+}
+template <class S, size_t I = 0>
+constexpr size_t CountMembers() {
+  if constexpr (HasMemberSlot<S, I>) return CountMembers<S, I + 1>();
+  else return I;
+}
+
+template <class S>
+constexpr auto CollectRecord() {
+  if constexpr (CountMembers<S>() == 0)
+    return RecordDecl<S>{S::OrvRecordKind_, S::OrvRecordName_, S::OrvRecordFullName_, {}};
+  else return []<size_t... I>(std::index_sequence<I...>) {
+    return RecordDecl<S, decltype(S::OrvMember_(MemberSlot<S, I>{}))...>{
+        S::OrvRecordKind_, S::OrvRecordName_, S::OrvRecordFullName_, {S::OrvMember_(MemberSlot<S, I>{})...}};
+  }(std::make_index_sequence<CountMembers<S>()>{});
+}
+
+}  // namespace detail
 
 template <DeclaredRecord T>
-constexpr auto RecordOf() { return OrvRecordDescriptor(static_cast<T*>(nullptr)); }
+constexpr auto RecordOf() { return detail::CollectRecord<T>(); }
 
 // The declaration of T as a constant, and its member I.
 template <DeclaredRecord T>
@@ -126,7 +165,7 @@ constexpr std::string_view ModuleOf() {
 
 template <class T>
 constexpr bool IsRecordOfKind(RecordKind kind) {
-  if constexpr (DeclaredRecord<T>) return RecordOf<T>().Kind == kind;
+  if constexpr (DeclaredRecord<T>) return T::OrvRecordKind_ == kind;
   else return false;
 }
 template <class T>
@@ -228,6 +267,33 @@ struct MemberTraits<std::shared_ptr<X>> {
   }
 };
 
+// Whether a member type has a codec the registry can make. Types whose codec
+// is added at run time (BaseLibrary::Add) opt in with CodecAtRunTime.
+template <class T>
+struct CodecAtRunTime : std::false_type {};
+template <class T>
+struct HasCodec : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T> || DeclaredRecord<T> ||
+                                     CodecAtRunTime<T>::value> {};
+template <>
+struct HasCodec<std::string> : std::true_type {};
+// The serializer's own containers and the standard ones: by their elements.
+template <template <class...> class C, class... A>
+struct HasCodec<C<A...>> : std::bool_constant<CodecAtRunTime<C<A...>>::value || (HasCodec<A>::value && ...)> {};
+template <class T, class A>
+struct HasCodec<std::vector<T, A>> : HasCodec<T> {};
+template <class K, class V, class C, class A>
+struct HasCodec<std::map<K, V, C, A>> : std::bool_constant<HasCodec<K>::value && HasCodec<V>::value> {};
+template <class T>
+struct HasCodec<const T> : HasCodec<T> {};
+template <class T, size_t N>
+struct HasCodec<std::array<T, N>> : HasCodec<T> {};
+template <class T>
+struct HasCodec<std::less<T>> : std::true_type {};
+template <class T>
+struct HasCodec<std::hash<T>> : std::true_type {};
+template <class T>
+struct HasCodec<std::allocator<T>> : std::true_type {};
+
 namespace detail {
 
 template <class P>
@@ -238,6 +304,12 @@ struct MemberPointer<M C::*> {
   using Class = C;
 };
 
+template <class P>
+constexpr bool MemberHasCodec() {
+  if constexpr (std::is_member_object_pointer_v<P>) return HasCodec<typename MemberPointer<P>::Type>::value;
+  else return true;  // Member() names the fault
+}
+
 template <class Self, class M>
 constexpr void ApplyExtra(MemberDecl<Self, M>& d, RecordMarks::SensitiveMark) { d.IsSensitive = true; }
 template <class Self, class M>
@@ -247,51 +319,27 @@ constexpr void ApplyExtra(MemberDecl<Self, M>&, X) {
   static_assert(sizeof(X) == 0, "after Required or Optional a member line takes only Sensitive and a description text");
 }
 
-template <class Self, class P, class Mark, class... Extra>
-constexpr auto Member(std::string_view name, P pointer, int order, Mark, Extra... extra) {
+// The checks of one member line, all stated here.
+template <class Self, RecordKind Kind, size_t Order, class P, class Mark, class... Extra>
+constexpr auto Member(std::string_view name, P pointer, Mark, Extra... extra) {
   static_assert(std::is_member_object_pointer_v<P>, "a member line starts with the name of a field of the record");
   using M = typename MemberPointer<P>::Type;
+  static_assert(Kind != RecordKind::Abstract, "an abstract record declares no members");
+  static_assert(Order < 255, "a record has at most 255 members");
   static_assert(std::is_same_v<Mark, RecordMarks::RequiredMark> || std::is_same_v<Mark, RecordMarks::OptionalMark>,
                 "the third item of a member line is Required or Optional");
   constexpr bool required = std::is_same_v<Mark, RecordMarks::RequiredMark>;
   static_assert(!(required && IsOptionalValue<M>),
                 "a Required member cannot have an optional-value type: mark it Optional, or give it a plain type");
-  MemberDecl<Self, M> d{name, static_cast<M Self::*>(pointer), order, required, false, {}};
+  static_assert(Kind != RecordKind::Struct || !IsOptionalValue<M>,
+                "a struct record cannot have an optional-value member: its wire form has no presence bits");
+  static_assert(Kind != RecordKind::Class || MemberTraits<M>::Shape != MemberShape::PlainReference,
+                "a text, list or nested-record member of a class record needs a null state: declare it "
+                "std::optional<...> (or std::shared_ptr<...> for a record)");
+  MemberDecl<Self, M> d{name, static_cast<M Self::*>(pointer), static_cast<int>(Order), required, false, {}};
   (ApplyExtra(d, extra), ...);
   return d;
 }
-
-template <class Self, class... Ms>
-constexpr RecordDecl<Self, Ms...> MakeRecord(RecordKind kind, std::string_view name, std::string_view fullName, Ms... members) {
-  return {kind, name, fullName, std::tuple<Ms...>(members...)};
-}
-
-template <class D>
-constexpr bool OrdersAreExact(const D& d) {
-  return std::apply([](const auto&... m) {
-    int expected = 0;
-    return ((m.Order == expected++) && ... && true);
-  }, d.Members_);
-}
-
-template <class D>
-constexpr bool StructHasNoOptionalValues(const D& d) {
-  if (d.Kind != RecordKind::Struct) return true;
-  return std::apply([](const auto&... m) {
-    return (!IsOptionalValue<typename std::remove_cvref_t<decltype(m)>::Type> && ... && true);
-  }, d.Members_);
-}
-
-template <class D>
-constexpr bool ClassReferencesHaveNullState(const D& d) {
-  if (d.Kind != RecordKind::Class) return true;
-  return std::apply([](const auto&... m) {
-    return ((MemberTraits<typename std::remove_cvref_t<decltype(m)>::Type>::Shape != MemberShape::PlainReference) && ... && true);
-  }, d.Members_);
-}
-
-template <class D>
-constexpr bool AbstractHasNoMembers(const D& d) { return d.Kind != RecordKind::Abstract || D::Count == 0; }
 
 }  // namespace detail
 }  // namespace Orvendal::ByteParser
@@ -302,38 +350,49 @@ template <class T>
 concept IBaseDTO = ByteParser::DeclaredRecord<T>;
 }  // namespace Orvendal::Types::Interfaces
 
-#define ORV_RECORD_MODULE(Module) static constexpr std::string_view OrvRecordModule_ = Module;
-
-#define ORV_RECORD(Self, Namespace, ...) ORV_RECORD_DECLARE_(Class, Self, Namespace __VA_OPT__(, ) __VA_ARGS__)
-#define ORV_STRUCT_RECORD(Self, Namespace, ...) ORV_RECORD_DECLARE_(Struct, Self, Namespace __VA_OPT__(, ) __VA_ARGS__)
-#define ORV_ABSTRACT_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Abstract, Self, Namespace)
-
-#define ORV_RECORD_DECLARE_(Kind, Self, Namespace, ...)                                                          \
-  friend constexpr auto OrvRecordDescriptor(Self*) {                                                             \
-    using ::Orvendal::ByteParser::RecordMarks::Required;                                                         \
-    using ::Orvendal::ByteParser::RecordMarks::Optional;                                                         \
-    using ::Orvendal::ByteParser::RecordMarks::Sensitive;                                                        \
-    static_cast<void>(Required), static_cast<void>(Optional), static_cast<void>(Sensitive);                      \
-    return ::Orvendal::ByteParser::detail::MakeRecord<Self>(::Orvendal::ByteParser::RecordKind::Kind, #Self,     \
-                                                            Namespace "." #Self                                  \
-                                                                ORV_PP_FOR_EACH(ORV_RECORD_MEMBER_, Self, __VA_ARGS__)); \
-  }                                                                                                              \
-  static void OrvRecordChecks_() {                                                                               \
-    constexpr auto orvDecl = OrvRecordDescriptor(static_cast<Self*>(nullptr));                                   \
-    static_assert(::Orvendal::ByteParser::detail::OrdersAreExact(orvDecl),                                       \
-                  "record members must be listed in order-number order, numbered exactly 0, 1, ..., n - 1");     \
-    static_assert(decltype(orvDecl)::Count <= 255, "a record has at most 255 members");                          \
-    static_assert(::Orvendal::ByteParser::detail::StructHasNoOptionalValues(orvDecl),                            \
-                  "a struct record cannot have an optional-value member: its wire form has no presence bits");   \
-    static_assert(::Orvendal::ByteParser::detail::ClassReferencesHaveNullState(orvDecl),                         \
-                  "a text, list or nested-record member of a class record needs a null state: declare it "       \
-                  "std::optional<...> (or std::shared_ptr<...> for a record)");                                  \
-    static_assert(::Orvendal::ByteParser::detail::AbstractHasNoMembers(orvDecl),                                 \
-                  "an abstract record declares no members");                                                     \
+// Names a family of records whose codecs one source defines (codec_family.h).
+#define ORV_CODEC_FAMILY(Family) \
+  struct Family {                \
+    static void Register();      \
   }
 
-#define ORV_RECORD_MEMBER_(Self, line) , ORV_RECORD_MEMBER_EXPAND_(Self, ORV_RECORD_UNPAREN_ line)
-#define ORV_RECORD_UNPAREN_(...) __VA_ARGS__
-#define ORV_RECORD_MEMBER_EXPAND_(Self, ...) ORV_RECORD_MEMBER_LINE_(Self, __VA_ARGS__)
-#define ORV_RECORD_MEMBER_LINE_(Self, Name, ...) \
-  ::Orvendal::ByteParser::detail::Member<Self>(#Name, &Self::Name, __VA_ARGS__)
+#define ORV_RECORD_MODULE(Module) static constexpr std::string_view OrvRecordModule_ = Module;
+
+#define ORV_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Class, Self, Namespace)
+#define ORV_STRUCT_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Struct, Self, Namespace)
+#define ORV_ABSTRACT_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Abstract, Self, Namespace)
+
+// OrvTypeOf is defined by the family's ORV_DEFINE_CODECS line.
+#define ORV_RECORD_DECLARE_(Kind, Self, Namespace)                                                                \
+  using OrvRecordSelf_ = Self;                                                                                    \
+  static constexpr ::Orvendal::ByteParser::RecordKind OrvRecordKind_ = ::Orvendal::ByteParser::RecordKind::Kind;  \
+  static constexpr std::string_view OrvRecordName_ = #Self;                                                       \
+  static constexpr std::string_view OrvRecordFullName_ = Namespace "." #Self;                                     \
+  ORV_RECORD_FRIEND_TYPE_OF_(Self)
+
+#if defined(__clang__)
+#define ORV_RECORD_FRIEND_TYPE_OF_(Self) friend const ::Orvendal::ByteParser::TypeDescriptor& OrvTypeOf(Self*);
+#else
+// A record template declares one plain function per instance, which is the intent.
+#define ORV_RECORD_FRIEND_TYPE_OF_(Self)                                \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wnon-template-friend\"") \
+  friend const ::Orvendal::ByteParser::TypeDescriptor& OrvTypeOf(Self*); \
+  _Pragma("GCC diagnostic pop")
+#endif
+
+// One member line: (field, order number, Required or Optional[, Sensitive][, "description"]).
+#define ORV_M(Name, Order, ...)                                                                                \
+  static constexpr auto OrvMember_(::Orvendal::ByteParser::MemberSlot<OrvRecordSelf_, Order>) {                \
+    using ::Orvendal::ByteParser::RecordMarks::Required;                                                       \
+    using ::Orvendal::ByteParser::RecordMarks::Optional;                                                       \
+    using ::Orvendal::ByteParser::RecordMarks::Sensitive;                                                      \
+    static_cast<void>(Required), static_cast<void>(Optional), static_cast<void>(Sensitive);                    \
+    return ::Orvendal::ByteParser::detail::Member<OrvRecordSelf_, OrvRecordKind_, Order>(#Name, &OrvRecordSelf_::Name, \
+                                                                                         __VA_ARGS__);         \
+  }                                                                                                            \
+  static void OrvSlot_(::Orvendal::ByteParser::MemberSlot<OrvRecordSelf_, Order>);                             \
+  static_assert(::Orvendal::ByteParser::detail::MemberHasCodec<decltype(&OrvRecordSelf_::Name)>(),              \
+                "member " #Name " has a type without a codec: declare it as a record or enum, or, when its codec " \
+                "is added at run time, specialise CodecAtRunTime for it");                                     \
+  static_assert(::Orvendal::ByteParser::detail::FollowsMember<OrvRecordSelf_, Order>(),                        \
+                "member " #Name " is listed out of order: order numbers run 0, 1, ..., n - 1 without a gap");

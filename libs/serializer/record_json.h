@@ -130,7 +130,6 @@ T RecordFromJson(const Json& json) {
 
 template <class T>
 Json ToJson(const T& value, bool redact) {
-  using namespace Types::Structs;
   if constexpr (HasJsonAdapter<T>) return JsonAdapter<T>::ToJson(value, redact);
   else if constexpr (std::is_same_v<T, bool>) return value;
   else if constexpr (std::is_floating_point_v<T>) return detail::FloatingToJson(value);
@@ -138,9 +137,6 @@ Json ToJson(const T& value, bool redact) {
   else if constexpr (std::is_enum_v<T>) return static_cast<std::underlying_type_t<T>>(value);
   else if constexpr (std::is_same_v<T, std::string>) return value;
   else if constexpr (std::is_same_v<T, Types::Guid>) return value.ToString();
-  else if constexpr (std::is_same_v<T, ColorType>) return Json{{"Color", value.Color}};
-  else if constexpr (std::is_same_v<T, ImageType>) return Json{{"ImageId", value.ImageId}};
-  else if constexpr (std::is_same_v<T, Date>) return Json{{"Day", value.Day}, {"Month", value.Month}, {"Year", value.Year}};
   else if constexpr (IsStdOptional<T>::value || detail::IsSharedPtr<T>::value) return value ? ToJson(*value, redact) : Json();
   else if constexpr (detail::IsVector<T>::value) {
     Json out = Json::array();
@@ -152,7 +148,6 @@ Json ToJson(const T& value, bool redact) {
 
 template <class T>
 T FromJson(const Json& json) {
-  using namespace Types::Structs;
   if constexpr (HasJsonAdapter<T>) return JsonAdapter<T>::FromJson(json);
   else if constexpr (std::is_same_v<T, bool>) {
     if (!json.is_boolean()) throw platform::FormatException("Expected a boolean, found " + std::string(json.type_name()) + ".");
@@ -164,10 +159,6 @@ T FromJson(const Json& json) {
     if (!json.is_string()) throw platform::FormatException("Expected a text, found " + std::string(json.type_name()) + ".");
     return json.get<std::string>();
   } else if constexpr (std::is_same_v<T, Types::Guid>) return Types::Guid::Parse(FromJson<std::string>(json));
-  else if constexpr (std::is_same_v<T, ColorType>) return ColorType(FromJson<int32_t>(json.at("Color")));
-  else if constexpr (std::is_same_v<T, ImageType>) return ImageType(FromJson<int32_t>(json.at("ImageId")));
-  else if constexpr (std::is_same_v<T, Date>)
-    return Date(FromJson<uint8_t>(json.at("Day")), FromJson<uint8_t>(json.at("Month")), FromJson<int16_t>(json.at("Year")));
   else if constexpr (IsStdOptional<T>::value) {
     if (json.is_null()) return T();
     return T(FromJson<typename T::value_type>(json));

@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/serializer/object.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/value_types.h"
@@ -81,16 +81,6 @@ ORV_SYSTEM_TYPE_NAME_(Types::Guid, "Guid")
 ORV_SYSTEM_TYPE_NAME_(Object, "Object")
 #undef ORV_SYSTEM_TYPE_NAME_
 
-#define ORV_STRUCTS_TYPE_NAME_(Type)                                                   \
-  template <>                                                                          \
-  struct TypeName<Types::Structs::Type> {                                              \
-    static std::string Short() { return #Type; }                                       \
-    static std::string Full() { return "Orvendal.Types.Structs." #Type; }              \
-  };
-ORV_STRUCTS_TYPE_NAME_(ColorType)
-ORV_STRUCTS_TYPE_NAME_(ImageType)
-ORV_STRUCTS_TYPE_NAME_(Date)
-#undef ORV_STRUCTS_TYPE_NAME_
 
 template <class E>
 struct TypeName<E, std::enable_if_t<DeclaredEnum<E>>> {
@@ -153,9 +143,11 @@ namespace detail {
 const TypeDescriptor& AddType(std::unique_ptr<TypeDescriptor> descriptor);
 }  // namespace detail
 
-// The descriptor of T, made once.
+namespace detail {
+// The descriptor of T as it is made on first use, with T's creation chain.
+// For a declared record only its family's source calls it (codec_family.h).
 template <class T>
-const TypeDescriptor& TypeOf() {
+const TypeDescriptor& MakeTypeOf() {
   static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "TypeOf takes a plain type");
   static const TypeDescriptor& descriptor = detail::AddType(std::make_unique<TypeDescriptor>(
       std::type_index(typeid(T)), TypeName<T>::Short(), TypeName<T>::Full(), CategoryOf<T>, std::is_enum_v<T>,
@@ -165,6 +157,15 @@ const TypeDescriptor& TypeOf() {
       }(),
       &CodecFactory<T>::Create, &CodecFactory<T>::CreateLast, &detail::PropertiesOf<T>));
   return descriptor;
+}
+}  // namespace detail
+
+// The descriptor of T, made once. A declared record's comes from its family's
+// source, so using a record here compiles none of its codec.
+template <class T>
+const TypeDescriptor& TypeOf() {
+  if constexpr (DeclaredRecord<T>) return OrvTypeOf(static_cast<T*>(nullptr));
+  else return detail::MakeTypeOf<T>();
 }
 
 // The descriptor of a C++ type that has one already (TypeOf was called), or null.

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Orvendal::ByteParser {
 

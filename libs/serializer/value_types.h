@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "libs/serializer/record_decl.h"
+
 namespace Orvendal::Types {
 
 // A 128-bit identifier, held in its wire byte order: the first group as a
@@ -26,10 +28,22 @@ struct Guid {
 
 }  // namespace Orvendal::Types
 
+namespace Orvendal::ByteParser {
+template <>
+struct HasCodec<Types::Guid> : std::true_type {};
+}  // namespace Orvendal::ByteParser
+
+namespace Orvendal::Types {
+
+}  // namespace Orvendal::Types
+
 namespace Orvendal::Types::Structs {
 
+// Struct records for their JSON form; their codecs are the built-in ones.
 struct ColorType {
   int32_t Color = 0;
+  ORV_STRUCT_RECORD(ColorType, "Orvendal.Types.Structs")
+  ORV_M(Color, 0, Required)
   ColorType() = default;
   explicit ColorType(int32_t color) : Color(color) {}
   // Decimal integer syntax; throws platform::FormatException or OverflowException.
@@ -40,6 +54,8 @@ struct ColorType {
 
 struct ImageType {
   int32_t ImageId = 0;
+  ORV_STRUCT_RECORD(ImageType, "Orvendal.Types.Structs")
+  ORV_M(ImageId, 0, Required)
   ImageType() = default;
   explicit ImageType(int32_t imageId) : ImageId(imageId) {}
   explicit ImageType(std::string_view text);
@@ -52,6 +68,10 @@ struct Date {
   uint8_t Day = 0;
   uint8_t Month = 0;
   int16_t Year = 0;
+  ORV_STRUCT_RECORD(Date, "Orvendal.Types.Structs")
+  ORV_M(Day, 0, Required)
+  ORV_M(Month, 1, Required)
+  ORV_M(Year, 2, Required)
   Date() = default;
   Date(uint8_t day, uint8_t month, int16_t year) : Day(day), Month(month), Year(year) {}
   // "d.m.y": split at ".", empty pieces dropped, pieces after the third ignored.
@@ -59,5 +79,7 @@ struct Date {
   std::string ToString() const;
   auto operator<=>(const Date&) const = default;
 };
+
+ORV_CODEC_FAMILY(ValueStructs);
 
 }  // namespace Orvendal::Types::Structs

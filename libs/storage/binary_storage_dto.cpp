@@ -1,5 +1,7 @@
 #include "libs/storage/binary_storage_dto.h"
 
+#include "libs/serializer/codec_family.h"
+
 #include <algorithm>
 #include <mutex>
 #include <utility>
@@ -10,6 +12,8 @@
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::BalanceStorage {
+
+ORV_DEFINE_CODECS(StorageRecords, BinaryStorageDTO)
 namespace {
 constexpr size_t kMaxRowLength = 65535;
 constexpr int64_t kMinEntryBytes = 10;  // key and row length

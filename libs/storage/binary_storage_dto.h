@@ -36,6 +36,9 @@ struct StorageRows : std::unordered_map<int64_t, RowBytes> {
 namespace Orvendal::ByteParser {
 template <>
 struct IsReferenceType<BalanceStorage::StorageRows> : std::true_type {};
+// Its codec is the storage's own, added at start.
+template <>
+struct CodecAtRunTime<BalanceStorage::StorageRows> : std::true_type {};
 template <>
 struct TypeName<BalanceStorage::StorageRows> {
   static std::string Short() { return "Dictionary`2"; }
@@ -49,9 +52,9 @@ struct BinaryStorageDTO {
   int32_t Version = 0;
   std::optional<StorageRows> KeyValues;
 
-  ORV_RECORD(BinaryStorageDTO, "Orvendal.BalanceStorage",
-    (Version,   0, Required),
-    (KeyValues, 1, Required))
+  ORV_RECORD(BinaryStorageDTO, "Orvendal.BalanceStorage")
+  ORV_M(Version,   0, Required)
+  ORV_M(KeyValues, 1, Required)
 
   // Version 0 and no rows.
   static BinaryStorageDTO Default() { return BinaryStorageDTO{0, StorageRows()}; }
@@ -89,5 +92,7 @@ struct BinaryStorageCodec {
   static BinaryStorageDTO ByteBinaryStorageDto(std::shared_ptr<const std::string> file,
                                                ByteParser::ReadStatus* status = nullptr);
 };
+
+ORV_CODEC_FAMILY(StorageRecords);
 
 }  // namespace Orvendal::BalanceStorage

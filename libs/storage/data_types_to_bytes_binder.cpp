@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <typeindex>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/serializer/data_type_ext.h"
 #include "platform/system/format.h"
 

@@ -17,7 +17,6 @@
 
 namespace Orvendal::BalanceStorage {
 
-using StorageTypeList = std::vector<const StorageTypeInfo*>;
 
 class StoragePreloader {
  public:

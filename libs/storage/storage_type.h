@@ -35,7 +35,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "libs/foundation/preprocessor.h"
+#include "libs/serializer/preprocessor.h"
 #include "libs/serializer/data_type_ext.h"
 
 namespace Orvendal::BalanceStorage {
@@ -49,6 +49,9 @@ struct ColumnDecl {
   uint8_t Index = 0;
   std::string_view Desc;
   const ByteParser::TypeDescriptor& (*ValueType)() = nullptr;
+  // The column's name in the store builder's descriptions: its declared
+  // name, or for a localised column ("NameTranslate") the text's ("Name").
+  std::string_view JsonName;
 };
 
 // The run-time descriptor of a storage class (and of any other class the
@@ -84,6 +87,35 @@ template <class T>
 const StorageTypeInfo& StorageTypeOf();
 
 namespace detail {
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class H>
+struct IsTextMap<Types::Dictionary<std::string, std::string, H>> : std::true_type {};
+
+template <class T>
+constexpr std::string_view JsonNameOf(std::string_view name) {
+  constexpr std::string_view suffix = "Translate";
+  if (IsTextMap<T>::value && name.size() > suffix.size() && name.ends_with(suffix))
+    return name.substr(0, name.size() - suffix.size());
+  return name;
+}
+
+template <class T>
+constexpr size_t ColumnCountOf() {
+  if constexpr (requires { T::OrvStorageColumnCount_; }) return T::OrvStorageColumnCount_;
+  else return 0;
+}
+
+// A column is in place when its index is the base's column count plus its
+// place in the list: no gap, no repeat, listed in index order.
+template <size_t N>
+constexpr bool ColumnInPlace(size_t base, const std::array<int, N>& indices, int index) {
+  size_t seen = 0;
+  for (const int i : indices) seen += i == index ? 1 : 0;
+  const size_t place = static_cast<size_t>(index) - base;
+  return index >= static_cast<int>(base) && place < N && indices[place] == index && seen == 1;
+}
+
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
 
 template <class T>
@@ -140,15 +172,19 @@ const StorageTypeInfo& StorageTypeOf() {
 // Every storage descriptor made so far, in the order they were made.
 std::vector<const StorageTypeInfo*> KnownStorageTypes();
 
-// Enters a class in the registry when the program starts, so that walks of
-// KnownStorageTypes (the table type mapping) see it before its first use.
-// Each translation unit that sees the line registers the class; registering
-// twice is harmless, since a class's descriptor is made once.
-#define ORV_STORAGE_REGISTER(Type) ORV_STORAGE_REGISTER_(Type, __COUNTER__)
-#define ORV_STORAGE_REGISTER_(Type, n) ORV_STORAGE_REGISTER_NAMED_(Type, n)
-#define ORV_STORAGE_REGISTER_NAMED_(Type, n)                                                                \
-  [[maybe_unused]] static const ::Orvendal::BalanceStorage::StorageTypeInfo& orvStorageRegistered_##n = \
-      ::Orvendal::BalanceStorage::StorageTypeOf<Type>();
+using StorageTypeList = std::vector<const StorageTypeInfo*>;
+
+template <class... Tables>
+StorageTypeList TablesOf() {
+  return {&StorageTypeOf<Tables>()...};
+}
+
+// Start-up enters each family's tables in the registry before the table
+// type mapping walks KnownStorageTypes.
+template <class... Family>
+void RegisterTableFamilies() {
+  (Family::Tables(), ...);
+}
 
 }  // namespace Orvendal::BalanceStorage
 
@@ -167,6 +203,10 @@ std::vector<const StorageTypeInfo*> KnownStorageTypes();
   static constexpr bool OrvStorageAbstract = Abstract;                                                       \
   static constexpr std::string_view OrvStorageName = #Self;                                                  \
   static constexpr std::string_view OrvStorageFullName = Namespace "." #Self;                                \
+  static constexpr size_t OrvStorageColumnBase_ = ::Orvendal::BalanceStorage::detail::ColumnCountOf<Base>();  \
+  static constexpr std::array<int, ORV_PP_COUNT(__VA_ARGS__)> OrvStorageColumnIndices_{                       \
+      ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_INDEX_, Self, __VA_ARGS__)};                                        \
+  static constexpr size_t OrvStorageColumnCount_ = OrvStorageColumnBase_ + OrvStorageColumnIndices_.size();  \
   static std::span<const ::Orvendal::BalanceStorage::ColumnDecl> OrvStorageColumns() {                       \
     static constexpr std::array<::Orvendal::BalanceStorage::ColumnDecl, ORV_PP_COUNT(__VA_ARGS__)> columns{{ \
         ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_DECL_, Self, __VA_ARGS__)}};                                      \
@@ -180,12 +220,35 @@ std::vector<const StorageTypeInfo*> KnownStorageTypes();
 #define ORV_STORAGE_UNPAREN_(...) __VA_ARGS__
 #define ORV_STORAGE_COLUMN_DECL_(Self, line) ORV_STORAGE_COLUMN_DECL_EXPAND_(ORV_STORAGE_UNPAREN_ line)
 #define ORV_STORAGE_COLUMN_DECL_EXPAND_(...) ORV_STORAGE_COLUMN_DECL_LINE_(__VA_ARGS__)
-#define ORV_STORAGE_COLUMN_DECL_LINE_(Name, Index, Desc, ...) \
-  ::Orvendal::BalanceStorage::ColumnDecl{#Name, Index, Desc, &::Orvendal::ByteParser::TypeOf<__VA_ARGS__>},
+#define ORV_STORAGE_COLUMN_DECL_LINE_(Name, Index, Desc, ...)                                      \
+  ::Orvendal::BalanceStorage::ColumnDecl{#Name, Index, Desc, &::Orvendal::ByteParser::TypeOf<__VA_ARGS__>, \
+                                         ::Orvendal::BalanceStorage::detail::JsonNameOf<__VA_ARGS__>(#Name)},
+#define ORV_STORAGE_COLUMN_INDEX_(Self, line) ORV_STORAGE_COLUMN_INDEX_EXPAND_(ORV_STORAGE_UNPAREN_ line)
+#define ORV_STORAGE_COLUMN_INDEX_EXPAND_(...) ORV_STORAGE_COLUMN_INDEX_LINE_(__VA_ARGS__)
+#define ORV_STORAGE_COLUMN_INDEX_LINE_(Name, Index, ...) Index,
 #define ORV_STORAGE_COLUMN_ACCESSOR_(Self, line) ORV_STORAGE_COLUMN_ACCESSOR_EXPAND_(ORV_STORAGE_UNPAREN_ line)
 #define ORV_STORAGE_COLUMN_ACCESSOR_EXPAND_(...) ORV_STORAGE_COLUMN_ACCESSOR_LINE_(__VA_ARGS__)
 #define ORV_STORAGE_COLUMN_ACCESSOR_LINE_(Name, Index, Desc, ...)                                        \
+  static_assert(::Orvendal::BalanceStorage::detail::ColumnInPlace(                                       \
+                    OrvStorageColumnBase_, OrvStorageColumnIndices_, Index),          \
+                "column " #Name " is out of place: indices run from the base's column count without a gap, " \
+                "in index order");                                                                       \
   __VA_ARGS__ Name() const {                                                                             \
     static_assert(!::Orvendal::ByteParser::IsOptionalValue<__VA_ARGS__>, "a column has no optional type"); \
     return this->template Column<__VA_ARGS__>(Index);                                                    \
+  }
+
+// A family of tables, named in a header; its source lists them once:
+//   ORV_TABLE_FAMILY(FishTables);                 (header)
+//   ORV_DEFINE_TABLES(FishTables, FishGSI, RodGSI)  (source)
+// Tables() enters them in the registry on its first call and gives them in order.
+#define ORV_TABLE_FAMILY(Family)                                       \
+  struct Family {                                                      \
+    static const ::Orvendal::BalanceStorage::StorageTypeList& Tables(); \
+  }
+#define ORV_DEFINE_TABLES(Family, ...)                                                          \
+  const ::Orvendal::BalanceStorage::StorageTypeList& Family::Tables() {                         \
+    static const ::Orvendal::BalanceStorage::StorageTypeList tables =                          \
+        ::Orvendal::BalanceStorage::TablesOf<__VA_ARGS__>();                                    \
+    return tables;                                                                              \
   }

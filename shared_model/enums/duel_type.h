@@ -3,7 +3,7 @@
 // Values and widths are shared with the server and the stored balance data: never renumber.
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Common::Base::Types::Enums {
 

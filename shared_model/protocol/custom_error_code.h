@@ -3,7 +3,7 @@
 // LicenseAlreadyActive share 32379, so a value names its first declared member.
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Common::Protocol {
 

@@ -3,7 +3,7 @@
 // 14, 15, 16, 30, 34, 55 and 58 belong to no operation: never reuse them.
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Common::Protocol {
 

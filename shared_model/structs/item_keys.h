@@ -5,7 +5,7 @@
 
 #include "shared_model/enums/item_type.h"
 #include "shared_model/enums/shop_item_type.h"
-#include "shared_model/structs/key_struct.h"
+#include "libs/serializer/key_struct.h"
 
 namespace Common::Base::Types::Structs {
 
@@ -13,7 +13,9 @@ namespace Common::Base::Types::Structs {
 struct ItemTypeItemId {
   Enums::ItemType ItemType{};
   int16_t ItemId = 0;
-  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs", (ItemType, 0, Required), (ItemId, 1, Required))
+  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs")
+  ORV_M(ItemType, 0, Required)
+  ORV_M(ItemId, 1, Required)
   ORV_KEY_STRUCT(ItemTypeItemId)
   ORV_KEY_STRUCT_PARSE(ItemTypeItemId, Strict)
 };
@@ -23,8 +25,10 @@ struct ItemValue {
   Enums::ItemType Type{};
   int16_t Id = 0;
   int32_t Value = 0;
-  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs", (Type, 0, Required), (Id, 1, Required),
-                    (Value, 2, Required))
+  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
+  ORV_M(Value, 2, Required)
   ORV_KEY_STRUCT(ItemValue)
   ORV_KEY_STRUCT_PARSE(ItemValue, Lenient)
 
@@ -38,7 +42,9 @@ struct ItemValue {
 struct ItemIdCount {
   int16_t ItemId = 0;
   int32_t Count = 0;
-  ORV_STRUCT_RECORD(ItemIdCount, "Common.Base.Types.Structs", (ItemId, 0, Required), (Count, 1, Required))
+  ORV_STRUCT_RECORD(ItemIdCount, "Common.Base.Types.Structs")
+  ORV_M(ItemId, 0, Required)
+  ORV_M(Count, 1, Required)
   ORV_KEY_STRUCT(ItemIdCount)
   ORV_KEY_STRUCT_PARSE(ItemIdCount, Strict)
 };
@@ -47,7 +53,9 @@ struct ItemIdCount {
 struct ItemLevel {
   int16_t Id = 0;
   uint8_t Level = 0;
-  ORV_STRUCT_RECORD(ItemLevel, "Common.Base.Types.Structs", (Id, 0, Required), (Level, 1, Required))
+  ORV_STRUCT_RECORD(ItemLevel, "Common.Base.Types.Structs")
+  ORV_M(Id, 0, Required)
+  ORV_M(Level, 1, Required)
   ORV_KEY_STRUCT(ItemLevel)
   ORV_KEY_STRUCT_PARSE(ItemLevel, Strict)
 };
@@ -55,7 +63,9 @@ struct ItemLevel {
 struct OfferCondition {
   Enums::OfferAppearConditionEnum Condition{};
   int32_t Value = 0;
-  ORV_STRUCT_RECORD(OfferCondition, "Common.Base.Types.Structs", (Condition, 0, Required), (Value, 1, Required))
+  ORV_STRUCT_RECORD(OfferCondition, "Common.Base.Types.Structs")
+  ORV_M(Condition, 0, Required)
+  ORV_M(Value, 1, Required)
   ORV_KEY_STRUCT(OfferCondition)
   ORV_KEY_STRUCT_PARSE(OfferCondition, Lenient)
 };
@@ -63,7 +73,9 @@ struct OfferCondition {
 struct ShopItemKey {
   Enums::ShopItemType Type{};
   uint8_t Index = 0;
-  ORV_STRUCT_RECORD(ShopItemKey, "Common.Base.Types.Structs", (Type, 0, Required), (Index, 1, Required))
+  ORV_STRUCT_RECORD(ShopItemKey, "Common.Base.Types.Structs")
+  ORV_M(Type, 0, Required)
+  ORV_M(Index, 1, Required)
   ORV_KEY_STRUCT(ShopItemKey)
   ORV_KEY_STRUCT_PARSE(ShopItemKey, Lenient)
 };
@@ -72,8 +84,10 @@ struct ChestRewardIndex {
   int16_t Id = 0;
   uint8_t Index = 0;
   uint8_t SubIndex = 0;
-  ORV_STRUCT_RECORD(ChestRewardIndex, "Common.Base.Types.Structs", (Id, 0, Required), (Index, 1, Required),
-                    (SubIndex, 2, Required))
+  ORV_STRUCT_RECORD(ChestRewardIndex, "Common.Base.Types.Structs")
+  ORV_M(Id, 0, Required)
+  ORV_M(Index, 1, Required)
+  ORV_M(SubIndex, 2, Required)
   ORV_KEY_STRUCT(ChestRewardIndex)
   ORV_KEY_STRUCT_PARSE(ChestRewardIndex, Strict)
 };
@@ -81,7 +95,9 @@ struct ChestRewardIndex {
 struct FreeChestScheduler {
   uint8_t Day = 0;
   uint8_t Index = 0;
-  ORV_STRUCT_RECORD(FreeChestScheduler, "Common.Base.Types.Structs", (Day, 0, Required), (Index, 1, Required))
+  ORV_STRUCT_RECORD(FreeChestScheduler, "Common.Base.Types.Structs")
+  ORV_M(Day, 0, Required)
+  ORV_M(Index, 1, Required)
   ORV_KEY_STRUCT(FreeChestScheduler)
   ORV_KEY_STRUCT_PARSE(FreeChestScheduler, Strict)
 };

@@ -16,7 +16,9 @@ struct MinMaxTuple {
   // tuple is not checked and may hold a minimum above its maximum.
   T MinValue{};
   T MaxValue{};
-  ORV_STRUCT_RECORD(MinMaxTuple, "Common.Base.Types.Structs", (MinValue, 0, Required), (MaxValue, 1, Required))
+  ORV_STRUCT_RECORD(MinMaxTuple, "Common.Base.Types.Structs")
+  ORV_M(MinValue, 0, Required)
+  ORV_M(MaxValue, 1, Required)
 
   MinMaxTuple() = default;
   MinMaxTuple(T minValue, T maxValue) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shared_model/structs/key_struct.h"
+#include "libs/serializer/key_struct.h"
 
 namespace Common::Base::Types::Structs {
 
@@ -12,8 +12,9 @@ namespace Common::Base::Types::Structs {
 struct ChapterIndexQuestIndex {
   uint8_t ChapterIndex = 0;
   uint8_t QuestIndex = 0;
-  ORV_STRUCT_RECORD(ChapterIndexQuestIndex, "Common.Base.Types.Structs", (ChapterIndex, 0, Required),
-                    (QuestIndex, 1, Required))
+  ORV_STRUCT_RECORD(ChapterIndexQuestIndex, "Common.Base.Types.Structs")
+  ORV_M(ChapterIndex, 0, Required)
+  ORV_M(QuestIndex, 1, Required)
   ORV_KEY_STRUCT(ChapterIndexQuestIndex)
   static constexpr std::string_view TextPattern = "ChapterIndex:{0}_QuestIndex:{1}";
 };
@@ -21,8 +22,9 @@ struct ChapterIndexQuestIndex {
 struct EventIdChapterIndex {
   uint8_t EventId = 0;
   uint8_t ChapterIndex = 0;
-  ORV_STRUCT_RECORD(EventIdChapterIndex, "Common.Base.Types.Structs", (EventId, 0, Required),
-                    (ChapterIndex, 1, Required))
+  ORV_STRUCT_RECORD(EventIdChapterIndex, "Common.Base.Types.Structs")
+  ORV_M(EventId, 0, Required)
+  ORV_M(ChapterIndex, 1, Required)
   ORV_KEY_STRUCT(EventIdChapterIndex)
 };
 

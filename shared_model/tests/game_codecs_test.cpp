@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/foundation/array_ext.h"
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/localized_dictionary_data_type.h"
@@ -106,8 +107,11 @@ TEST(GameCodecs, EngineValueTextIsCommaSeparatedInvariantFloats) {
 
 struct WithOptionalItem {
   std::optional<ItemType> Item;
-  ORV_RECORD(WithOptionalItem, "Tests", (Item, 0, Optional))
+  ORV_RECORD(WithOptionalItem, "Tests")
+  ORV_M(Item, 0, Optional)
 };
+ORV_CODEC_FAMILY(GameCodecTestRecords);
+ORV_DEFINE_CODECS(GameCodecTestRecords, WithOptionalItem)
 
 struct WithEngineValues {
   engine::Color Tint;

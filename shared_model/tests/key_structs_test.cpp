@@ -69,7 +69,7 @@ void CheckCases(std::initializer_list<KeyCase<S>> cases) {
     const S copy = c.value;
     EXPECT_TRUE(copy == c.value);
     EXPECT_EQ(std::hash<S>{}(copy), std::hash<S>{}(c.value));
-    Common::Base::Types::Structs::KeyStructs::ForEachMember<S>([&](auto i) {
+    Orvendal::ByteParser::KeyStructs::ForEachMember<S>([&](auto i) {
       S changed = c.value;
       auto& member = changed.*Orvendal::ByteParser::MemberOf<S, decltype(i)::value>().Ptr;
       if constexpr (KeyStruct<std::remove_cvref_t<decltype(member)>>)

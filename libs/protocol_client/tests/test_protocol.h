@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libs/foundation/capturing_log_writer.h"
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/foundation/json_facade.h"
 #include "libs/protocol_client/base_operation.h"
 #include "libs/protocol_client/persistence.h"
@@ -33,28 +33,37 @@ ORV_ENUM(TestErrorCode, int16_t, "Tests.Protocol", Ok = 0, PingFail = 7, BuyFail
 struct PingRequest : BaseHttpRequest {
   std::optional<std::string> Token;
   int32_t Value = 0;
-  ORV_RECORD(PingRequest, "Tests.Protocol", (Token, 0, Optional, Sensitive), (Value, 1, Optional))
+  ORV_RECORD(PingRequest, "Tests.Protocol")
+  ORV_M(Token, 0, Optional, Sensitive)
+  ORV_M(Value, 1, Optional)
 };
 struct PingResponse : BaseHttpResponse {
   int32_t Value = 0;
   std::optional<std::string> Secret;
-  ORV_RECORD(PingResponse, "Tests.Protocol", (Value, 0, Optional), (Secret, 1, Optional, Sensitive))
+  ORV_RECORD(PingResponse, "Tests.Protocol")
+  ORV_M(Value, 0, Optional)
+  ORV_M(Secret, 1, Optional, Sensitive)
 };
 struct BuyRequest : BaseHttpRequest {
   int32_t ItemId = 0;
-  ORV_RECORD(BuyRequest, "Tests.Protocol", (ItemId, 0, Required))
+  ORV_RECORD(BuyRequest, "Tests.Protocol")
+  ORV_M(ItemId, 0, Required)
 };
 struct BuyResponse : BaseHttpResponse {
   int32_t Price = 0;
-  ORV_RECORD(BuyResponse, "Tests.Protocol", (Price, 0, Required))
+  ORV_RECORD(BuyResponse, "Tests.Protocol")
+  ORV_M(Price, 0, Required)
 };
 struct Delta {
   int32_t Gold = 0;
-  ORV_RECORD(Delta, "Tests.Protocol", (Gold, 0, Required))
+  ORV_RECORD(Delta, "Tests.Protocol")
+  ORV_M(Gold, 0, Required)
 };
 // Derived from a registered request type, registered itself nowhere.
 struct PingRequestEx : PingRequest {
-  ORV_RECORD(PingRequestEx, "Tests.Protocol", (Token, 0, Optional, Sensitive), (Value, 1, Optional))
+  ORV_RECORD(PingRequestEx, "Tests.Protocol")
+  ORV_M(Token, 0, Optional, Sensitive)
+  ORV_M(Value, 1, Optional)
 };
 
 class TestSession : public Http::Interfaces::ISessionPersistence {
@@ -166,5 +175,7 @@ class PlainJson final : public Orvendal::Json::ISerializer {
   std::string SerializeJson(const nlohmann::ordered_json& value) const override { return value.dump(); }
   nlohmann::ordered_json DeserializeJson(std::string_view text) const override { return nlohmann::ordered_json::parse(text); }
 };
+
+ORV_CODEC_FAMILY(TestProtocolRecords);
 
 }  // namespace TestProtocol

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/tests/composite_support.h"
 #include "libs/serializer/tests/test_records.h"
 
@@ -12,25 +13,32 @@ struct IReward {
 };
 struct CoinReward : IReward {
   int32_t Amount = 0;
-  ORV_RECORD(CoinReward, "Common.Rewards", (Amount, 0, Required))
+  ORV_RECORD(CoinReward, "Common.Rewards")
+  ORV_M(Amount, 0, Required)
 };
 struct ItemReward : IReward {
   std::optional<std::string> Name;
   ORV_RECORD_MODULE("Common.Shared")
-  ORV_RECORD(ItemReward, "Common.Rewards", (Name, 0, Optional))
+  ORV_RECORD(ItemReward, "Common.Rewards")
+  ORV_M(Name, 0, Optional)
 };
 struct BoxReward : IReward {
   std::shared_ptr<IReward> Inner;
-  ORV_RECORD(BoxReward, "Common.Rewards", (Inner, 0, Optional))
+  ORV_RECORD(BoxReward, "Common.Rewards")
+  ORV_M(Inner, 0, Optional)
 };
 struct Unrelated {
   int32_t A = 0;
-  ORV_RECORD(Unrelated, "Common.Rewards", (A, 0, Required))
+  ORV_RECORD(Unrelated, "Common.Rewards")
+  ORV_M(A, 0, Required)
 };
 struct RewardHolder {
   std::shared_ptr<IReward> Reward;
-  ORV_RECORD(RewardHolder, "Common.Rewards", (Reward, 0, Optional))
+  ORV_RECORD(RewardHolder, "Common.Rewards")
+  ORV_M(Reward, 0, Optional)
 };
+ORV_CODEC_FAMILY(RewardRecords);
+ORV_DEFINE_CODECS(RewardRecords, IReward, CoinReward, ItemReward, BoxReward, Unrelated, RewardHolder)
 
 namespace {
 using namespace ByteParser;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 #include "libs/serializer/tests/test_records.h"
 #include "libs/serializer/tests/test_support.h"
@@ -15,8 +16,12 @@ struct Unserved {};
 struct FreshRecord {
   int32_t A = 0;
   std::optional<std::string> B;
-  ORV_RECORD(FreshRecord, "Orvendal.Testing", (A, 0, Required), (B, 1, Optional))
+  ORV_RECORD(FreshRecord, "Orvendal.Testing")
+  ORV_M(A, 0, Required)
+  ORV_M(B, 1, Optional)
 };
+ORV_CODEC_FAMILY(FreshRecords);
+ORV_DEFINE_CODECS(FreshRecords, FreshRecord)
 
 class OpaqueDataType final : public Simple::ValueDataType<Opaque> {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/tests/composite_support.h"
 #include "libs/serializer/tests/test_records.h"
 
@@ -28,8 +29,12 @@ struct Named {
   std::optional<std::string> Name;
   int32_t Level = 0;
   bool operator==(const Named&) const = default;
-  ORV_RECORD(Named, "Orvendal.Testing", (Name, 0, Required), (Level, 1, Optional))
+  ORV_RECORD(Named, "Orvendal.Testing")
+  ORV_M(Name, 0, Required)
+  ORV_M(Level, 1, Optional)
 };
+ORV_CODEC_FAMILY(NamedRecords);
+ORV_DEFINE_CODECS(NamedRecords, Named)
 
 const Guid kGuid = Guid::Parse("aabbccdd-eeff-1a2b-3c4d-5e6f7a8b9c0d");
 constexpr const char* kGuidHex = "DD CC BB AA FF EE 2B 1A 3C 4D 5E 6F 7A 8B 9C 0D";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/serializer/record_decl.h"
 
 namespace Orvendal::Testing {
@@ -25,48 +25,64 @@ struct ItemValue {
   ItemType Type{};
   int16_t Id = 0;
   int32_t Value = 0;
-  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs", (Type, 0, Required), (Id, 1, Required), (Value, 2, Required))
+  ORV_STRUCT_RECORD(ItemValue, "Common.Base.Types.Structs")
+  ORV_M(Type, 0, Required)
+  ORV_M(Id, 1, Required)
+  ORV_M(Value, 2, Required)
 };
 struct ItemIdCount {
   int16_t ItemId = 0;
   int32_t Count = 0;
-  ORV_STRUCT_RECORD(ItemIdCount, "Common.Base.Types.Structs", (ItemId, 0, Required), (Count, 1, Required))
+  ORV_STRUCT_RECORD(ItemIdCount, "Common.Base.Types.Structs")
+  ORV_M(ItemId, 0, Required)
+  ORV_M(Count, 1, Required)
 };
 struct ItemTypeItemId {
   Testing::ItemType ItemType{};
   int16_t ItemId = 0;
-  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs", (ItemType, 0, Required), (ItemId, 1, Required))
+  ORV_STRUCT_RECORD(ItemTypeItemId, "Common.Base.Types.Structs")
+  ORV_M(ItemType, 0, Required)
+  ORV_M(ItemId, 1, Required)
 };
 struct BotPointsHour {
   DailyChallengeBotType Type{};
   uint8_t DelayInHours = 0;
-  ORV_STRUCT_RECORD(BotPointsHour, "Common.Base.Types.Structs", (Type, 0, Required), (DelayInHours, 1, Required))
+  ORV_STRUCT_RECORD(BotPointsHour, "Common.Base.Types.Structs")
+  ORV_M(Type, 0, Required)
+  ORV_M(DelayInHours, 1, Required)
 };
 struct ChapterIndexQuestIndex {
   uint8_t ChapterIndex = 0;
   uint8_t QuestIndex = 0;
   std::string ToString() const { return "ChapterIndex:" + std::to_string(ChapterIndex) + "_QuestIndex:" + std::to_string(QuestIndex); }
-  ORV_STRUCT_RECORD(ChapterIndexQuestIndex, "Common.Base.Types.Structs", (ChapterIndex, 0, Required), (QuestIndex, 1, Required))
+  ORV_STRUCT_RECORD(ChapterIndexQuestIndex, "Common.Base.Types.Structs")
+  ORV_M(ChapterIndex, 0, Required)
+  ORV_M(QuestIndex, 1, Required)
 };
 struct ChampionshipLeaderboardId {
   uint8_t Id = 0;
-  ORV_STRUCT_RECORD(ChampionshipLeaderboardId, "Common.Base.Types.Structs", (Id, 0, Required))
+  ORV_STRUCT_RECORD(ChampionshipLeaderboardId, "Common.Base.Types.Structs")
+  ORV_M(Id, 0, Required)
 };
 struct ChampionshipBotStorageId {
   int16_t Id = 0;
-  ORV_STRUCT_RECORD(ChampionshipBotStorageId, "Common.Base.Types.Structs", (Id, 0, Required))
+  ORV_STRUCT_RECORD(ChampionshipBotStorageId, "Common.Base.Types.Structs")
+  ORV_M(Id, 0, Required)
 };
 struct ChampionshipLeaderboardIdBotId {
   ChampionshipLeaderboardId LeaderboardId;
   ChampionshipBotStorageId BotStorageId;
-  ORV_STRUCT_RECORD(ChampionshipLeaderboardIdBotId, "Common.Base.Types.Structs", (LeaderboardId, 0, Required),
-                    (BotStorageId, 1, Required))
+  ORV_STRUCT_RECORD(ChampionshipLeaderboardIdBotId, "Common.Base.Types.Structs")
+  ORV_M(LeaderboardId, 0, Required)
+  ORV_M(BotStorageId, 1, Required)
 };
 template <class TValue>
 struct MinMaxTuple {
   TValue MinValue{};
   TValue MaxValue{};
-  ORV_STRUCT_RECORD(MinMaxTuple, "Common.Base.Types.Structs", (MinValue, 0, Required), (MaxValue, 1, Required))
+  ORV_STRUCT_RECORD(MinMaxTuple, "Common.Base.Types.Structs")
+  ORV_M(MinValue, 0, Required)
+  ORV_M(MaxValue, 1, Required)
 };
 
 // Struct records that cannot get a codec.
@@ -78,7 +94,10 @@ struct LooseKey {
   int16_t Id = 0;
   uint8_t Level = 0;
   uint8_t Extra = 0;
-  ORV_STRUCT_RECORD(LooseKey, "Common.Base.Types.Structs", (Id, 0, Required), (Level, 1, Optional), (Extra, 2, Optional))
+  ORV_STRUCT_RECORD(LooseKey, "Common.Base.Types.Structs")
+  ORV_M(Id, 0, Required)
+  ORV_M(Level, 1, Optional)
+  ORV_M(Extra, 2, Optional)
 };
 
 // Class records.
@@ -86,8 +105,10 @@ struct RodThrowRequest {
   int16_t BaitRadarBonusStorageId = 0;
   bool ResetSonar = false;
   float LureProbability = 0;
-  ORV_RECORD(RodThrowRequest, "Common.Protocol.RequestAndResponse", (BaitRadarBonusStorageId, 0, Required),
-             (ResetSonar, 1, Required), (LureProbability, 2, Required))
+  ORV_RECORD(RodThrowRequest, "Common.Protocol.RequestAndResponse")
+  ORV_M(BaitRadarBonusStorageId, 0, Required)
+  ORV_M(ResetSonar, 1, Required)
+  ORV_M(LureProbability, 2, Required)
 };
 // The same request as a newer peer sees it, with a fourth member.
 struct RodThrowRequestV2 {
@@ -95,13 +116,18 @@ struct RodThrowRequestV2 {
   bool ResetSonar = false;
   float LureProbability = 0;
   int32_t Extra = 0;
-  ORV_RECORD(RodThrowRequestV2, "Common.Protocol.RequestAndResponse", (BaitRadarBonusStorageId, 0, Required),
-             (ResetSonar, 1, Required), (LureProbability, 2, Required), (Extra, 3, Optional))
+  ORV_RECORD(RodThrowRequestV2, "Common.Protocol.RequestAndResponse")
+  ORV_M(BaitRadarBonusStorageId, 0, Required)
+  ORV_M(ResetSonar, 1, Required)
+  ORV_M(LureProbability, 2, Required)
+  ORV_M(Extra, 3, Optional)
 };
 struct UserInfoUpdateRequest {
   std::optional<std::string> Name;
   uint8_t AvatarId = 0;
-  ORV_RECORD(UserInfoUpdateRequest, "Common.Protocol.RequestAndResponse", (Name, 0, Optional), (AvatarId, 1, Optional))
+  ORV_RECORD(UserInfoUpdateRequest, "Common.Protocol.RequestAndResponse")
+  ORV_M(Name, 0, Optional)
+  ORV_M(AvatarId, 1, Optional)
 };
 struct LureMenuVisitRequest {
   ORV_RECORD(LureMenuVisitRequest, "Common.Protocol.RequestAndResponse")
@@ -114,25 +140,30 @@ struct AuthenticateRequest {
   std::optional<std::string> BranchTags;
   Testing::LoginProvider LoginProvider{};
   int32_t ClientTime = 0;
-  ORV_RECORD(AuthenticateRequest, "Common.Protocol.RequestAndResponse",
-             (DeviceToken, 0, Required, Sensitive, "push token of the device"),
-             (AccessToken, 1, Required, Sensitive),
-             (ApplicationVersion, 2, Required),
-             (LoginId, 3, Optional, Sensitive),
-             (BranchTags, 4, Optional),
-             (LoginProvider, 5, Optional),
-             (ClientTime, 6, Optional, "seconds on the game clock"))
+  ORV_RECORD(AuthenticateRequest, "Common.Protocol.RequestAndResponse")
+  ORV_M(DeviceToken, 0, Required, Sensitive, "push token of the device")
+  ORV_M(AccessToken, 1, Required, Sensitive)
+  ORV_M(ApplicationVersion, 2, Required)
+  ORV_M(LoginId, 3, Optional, Sensitive)
+  ORV_M(BranchTags, 4, Optional)
+  ORV_M(LoginProvider, 5, Optional)
+  ORV_M(ClientTime, 6, Optional, "seconds on the game clock")
 };
 struct OptionalMiddle {
   int32_t First = 0;
   std::optional<int32_t> Middle;
   int32_t Last = 0;
-  ORV_RECORD(OptionalMiddle, "Orvendal.Testing", (First, 0, Required), (Middle, 1, Optional), (Last, 2, Required))
+  ORV_RECORD(OptionalMiddle, "Orvendal.Testing")
+  ORV_M(First, 0, Required)
+  ORV_M(Middle, 1, Optional)
+  ORV_M(Last, 2, Required)
 };
 struct Inner {
   std::optional<std::string> Text;
   int32_t Number = 0;
-  ORV_RECORD(Inner, "Orvendal.Testing", (Text, 0, Required), (Number, 1, Optional))
+  ORV_RECORD(Inner, "Orvendal.Testing")
+  ORV_M(Text, 0, Required)
+  ORV_M(Number, 1, Optional)
 };
 struct Outer {
   std::shared_ptr<Inner> Required;
@@ -141,8 +172,13 @@ struct Outer {
   ItemValue Key;
   std::optional<double> Ratio;
   float Weight = 0;
-  ORV_RECORD(Outer, "Orvendal.Testing", (Required, 0, Required), (Maybe, 1, Optional), (InPlace, 2, Optional),
-             (Key, 3, Optional), (Ratio, 4, Optional), (Weight, 5, Optional))
+  ORV_RECORD(Outer, "Orvendal.Testing")
+  ORV_M(Required, 0, Required)
+  ORV_M(Maybe, 1, Optional)
+  ORV_M(InPlace, 2, Optional)
+  ORV_M(Key, 3, Optional)
+  ORV_M(Ratio, 4, Optional)
+  ORV_M(Weight, 5, Optional)
 };
 
 // The 33-member state delta: every member optional.
@@ -154,15 +190,40 @@ struct ChangePropertiesDTO {
   std::optional<int64_t> M27, M28, M29, M30, M31;
   std::optional<BoosterTypeEnum> M32;
   bool IsChanged = false;  // not a member
-  ORV_RECORD(ChangePropertiesDTO, "Common.Protocol.Data",
-             (M0, 0, Optional), (M1, 1, Optional), (M2, 2, Optional), (M3, 3, Optional), (M4, 4, Optional),
-             (M5, 5, Optional), (M6, 6, Optional), (M7, 7, Optional), (M8, 8, Optional),
-             (TransactionTime, 9, Optional),
-             (M10, 10, Optional), (M11, 11, Optional), (M12, 12, Optional), (M13, 13, Optional), (M14, 14, Optional),
-             (M15, 15, Optional), (M16, 16, Optional), (M17, 17, Optional), (M18, 18, Optional), (M19, 19, Optional),
-             (M20, 20, Optional), (M21, 21, Optional), (M22, 22, Optional), (M23, 23, Optional), (M24, 24, Optional),
-             (M25, 25, Optional), (M26, 26, Optional), (M27, 27, Optional), (M28, 28, Optional), (M29, 29, Optional),
-             (M30, 30, Optional), (M31, 31, Optional), (M32, 32, Optional))
+  ORV_RECORD(ChangePropertiesDTO, "Common.Protocol.Data")
+  ORV_M(M0, 0, Optional)
+  ORV_M(M1, 1, Optional)
+  ORV_M(M2, 2, Optional)
+  ORV_M(M3, 3, Optional)
+  ORV_M(M4, 4, Optional)
+  ORV_M(M5, 5, Optional)
+  ORV_M(M6, 6, Optional)
+  ORV_M(M7, 7, Optional)
+  ORV_M(M8, 8, Optional)
+  ORV_M(TransactionTime, 9, Optional)
+  ORV_M(M10, 10, Optional)
+  ORV_M(M11, 11, Optional)
+  ORV_M(M12, 12, Optional)
+  ORV_M(M13, 13, Optional)
+  ORV_M(M14, 14, Optional)
+  ORV_M(M15, 15, Optional)
+  ORV_M(M16, 16, Optional)
+  ORV_M(M17, 17, Optional)
+  ORV_M(M18, 18, Optional)
+  ORV_M(M19, 19, Optional)
+  ORV_M(M20, 20, Optional)
+  ORV_M(M21, 21, Optional)
+  ORV_M(M22, 22, Optional)
+  ORV_M(M23, 23, Optional)
+  ORV_M(M24, 24, Optional)
+  ORV_M(M25, 25, Optional)
+  ORV_M(M26, 26, Optional)
+  ORV_M(M27, 27, Optional)
+  ORV_M(M28, 28, Optional)
+  ORV_M(M29, 29, Optional)
+  ORV_M(M30, 30, Optional)
+  ORV_M(M31, 31, Optional)
+  ORV_M(M32, 32, Optional)
 };
 
 // A member type without a codec, and a record that holds one.
@@ -170,16 +231,26 @@ struct Opaque {
   int32_t Bits = 0;
   bool operator==(const Opaque&) const = default;
 };
+}  // namespace Orvendal::Testing
+// Its codec is added at run time, by the tests that need one.
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<Orvendal::Testing::Opaque> : std::true_type {};
+namespace Orvendal::Testing {
 struct HoldsOpaque {
   int32_t Id = 0;
   Opaque Thing;
-  ORV_RECORD(HoldsOpaque, "Orvendal.Testing", (Id, 0, Required), (Thing, 1, Optional))
+  ORV_RECORD(HoldsOpaque, "Orvendal.Testing")
+  ORV_M(Id, 0, Required)
+  ORV_M(Thing, 1, Optional)
 };
 // A record that contains itself.
 struct SelfRef {
   std::shared_ptr<SelfRef> Next;
-  ORV_RECORD(SelfRef, "Orvendal.Testing", (Next, 0, Optional))
+  ORV_RECORD(SelfRef, "Orvendal.Testing")
+  ORV_M(Next, 0, Optional)
 };
+
+ORV_CODEC_FAMILY(TestRecords);
 
 }  // namespace Orvendal::Testing
 

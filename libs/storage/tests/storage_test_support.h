@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "libs/foundation/capturing_log_writer.h"
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/serializer/base_library.h"
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/binary_storage_persistence.h"

@@ -8,11 +8,14 @@
 #include "libs/storage/storage.h"
 #include "libs/storage/storage_initializer.h"
 #include "libs/storage/tests/storage_test_support.h"
-#include "libs/storage/tests/test_tables.h"
+#include "libs/storage/testing/test_tables.h"
 #include "platform/async/wait_handle.h"
 
 namespace StorageTests {
 namespace {
+
+// The table type mapping and the builder walk the registry: the test tables go in first.
+[[maybe_unused]] const bool kTestTablesRegistered = (Orvendal::BalanceStorage::RegisterTableFamilies<StorageTests::TestTables>(), true);
 
 using Orvendal::ByteParser::Object;
 

@@ -11,10 +11,9 @@
 
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/storage/atomic_file.h"
+#include "tools/storage_builder/app/known_tables.h"
 #include "tools/storage_builder/store_builder.h"
 #include "tools/storage_builder/store_dump.h"
-// The tables the builder knows until the shared model registers the game's own.
-#include "libs/storage/tests/test_tables.h"
 
 namespace {
 
@@ -53,6 +52,7 @@ struct BuildOptions {
 
 int Build(const BuildOptions& options) {
   using StorageBuilder::StoreBuilder;
+  StorageBuilder::RegisterKnownTables();
   const auto text = ReadText(options.description);
   if (!text) return 1;
   try {

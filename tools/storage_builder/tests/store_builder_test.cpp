@@ -9,7 +9,7 @@
 #include "libs/storage/storage_initializer.h"
 #include "libs/storage/storage_preloader.h"
 #include "libs/storage/tests/storage_test_support.h"
-#include "libs/storage/tests/test_tables.h"
+#include "libs/storage/testing/test_tables.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/tests/kill_at_each_write_step.h"
 #include "platform/testing/fixture.h"
@@ -17,6 +17,9 @@
 
 namespace StorageTests {
 namespace {
+
+// The table type mapping and the builder walk the registry: the test tables go in first.
+[[maybe_unused]] const bool kTestTablesRegistered = (Orvendal::BalanceStorage::RegisterTableFamilies<StorageTests::TestTables>(), true);
 
 using StorageBuilder::BuildError;
 using StorageBuilder::StoreBuilder;

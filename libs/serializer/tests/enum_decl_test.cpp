@@ -1,4 +1,4 @@
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 #include <gtest/gtest.h>
 

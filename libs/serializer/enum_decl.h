@@ -16,6 +16,9 @@
 // out the value (previous plus one) but must not refer to other members by
 // name: write the number. Declare it at namespace scope.
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,7 +29,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "libs/foundation/preprocessor.h"
+#include "libs/serializer/preprocessor.h"
 
 namespace Orvendal {
 
@@ -116,6 +119,68 @@ template <DeclaredEnum E>
 std::string EnumToString(E value) {
   if (auto name = EnumName(value)) return std::string(*name);
   return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+}
+
+// The registry behind FindEnumTypeInfo; header-only, so that any module may
+// declare enums without linking the serializer.
+namespace detail {
+
+inline std::mutex& RegistryMutex() {
+  static std::mutex m;
+  return m;
+}
+
+inline std::unordered_map<std::type_index, const EnumTypeInfo*>& Registry() {
+  static std::unordered_map<std::type_index, const EnumTypeInfo*> map;
+  return map;
+}
+
+inline uint64_t UnsignedBits(int64_t value, uint8_t width) {
+  const uint64_t bits = static_cast<uint64_t>(value);
+  return width >= 8 ? bits : bits & ((uint64_t{1} << (8 * width)) - 1);
+}
+
+}  // namespace detail
+
+inline std::optional<std::string_view> EnumTypeInfo::NameOf(int64_t value) const {
+  for (const auto& [name, v] : Members)
+    if (v == value) return name;
+  return std::nullopt;
+}
+
+inline std::optional<int64_t> EnumTypeInfo::ValueOf(std::string_view name) const {
+  for (const auto& [n, v] : Members)
+    if (n == name) return v;
+  return std::nullopt;
+}
+
+inline int64_t EnumTypeInfo::MinValue() const {
+  if (!IsSigned) return 0;
+  return Width >= 8 ? INT64_MIN : -(int64_t{1} << (8 * Width - 1));
+}
+
+inline int64_t EnumTypeInfo::MaxValue() const {
+  if (Width >= 8) return IsSigned ? INT64_MAX : -1;  // an unsigned 64-bit maximum does not fit; callers check IsSigned
+  return IsSigned ? (int64_t{1} << (8 * Width - 1)) - 1 : (int64_t{1} << (8 * Width)) - 1;
+}
+
+inline const EnumTypeInfo* FindEnumTypeInfo(std::type_index type) {
+  std::lock_guard lock(detail::RegistryMutex());
+  auto it = detail::Registry().find(type);
+  return it == detail::Registry().end() ? nullptr : it->second;
+}
+
+inline const EnumTypeInfo& detail::RegisterEnum(EnumTypeInfo info) {
+  for (const auto& member : info.Members) info.SortedValues.push_back(member.second);
+  std::stable_sort(info.SortedValues.begin(), info.SortedValues.end(), [&](int64_t a, int64_t b) {
+    return detail::UnsignedBits(a, info.Width) < detail::UnsignedBits(b, info.Width);
+  });
+  std::lock_guard lock(detail::RegistryMutex());
+  if (auto it = detail::Registry().find(info.Type); it != detail::Registry().end()) return *it->second;
+  static std::deque<EnumTypeInfo> storage;
+  const EnumTypeInfo& stored = storage.emplace_back(std::move(info));
+  detail::Registry().emplace(stored.Type, &stored);
+  return stored;
 }
 
 }  // namespace Orvendal

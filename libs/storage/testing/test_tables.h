@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
+#include "libs/serializer/key_struct.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/storage/dynamic_gsi.h"
 #include "libs/storage/localized_dictionary_data_type.h"
@@ -24,18 +25,20 @@ ORV_ENUM(ItemKind, uint8_t, "Tests.Enums", Rod = 3, Lure = 4)
 struct ItemKey {
   ItemKind ItemType{};
   int16_t ItemId = 0;
-  ORV_STRUCT_RECORD(ItemKey, "Tests.Keys", (ItemType, 0, Required), (ItemId, 1, Required))
-  bool operator==(const ItemKey&) const = default;
-  std::string ToString() const { return std::to_string(static_cast<int>(ItemType)) + "," + std::to_string(ItemId); }
+  ORV_STRUCT_RECORD(ItemKey, "Tests.Keys")
+  ORV_M(ItemType, 0, Required)
+  ORV_M(ItemId, 1, Required)
+  ORV_KEY_STRUCT(ItemKey)
 };
 
 // Two members in three key bytes.
 struct LevelKey {
   int16_t Id = 0;
   uint8_t Level = 0;
-  ORV_STRUCT_RECORD(LevelKey, "Tests.Keys", (Id, 0, Required), (Level, 1, Required))
-  bool operator==(const LevelKey&) const = default;
-  std::string ToString() const { return std::to_string(Id) + "," + std::to_string(Level); }
+  ORV_STRUCT_RECORD(LevelKey, "Tests.Keys")
+  ORV_M(Id, 0, Required)
+  ORV_M(Level, 1, Required)
+  ORV_KEY_STRUCT(LevelKey)
 };
 
 // Three members in four key bytes.
@@ -43,33 +46,13 @@ struct RewardKey {
   int16_t Id = 0;
   uint8_t Index = 0;
   uint8_t SubIndex = 0;
-  ORV_STRUCT_RECORD(RewardKey, "Tests.Keys", (Id, 0, Required), (Index, 1, Required), (SubIndex, 2, Required))
-  bool operator==(const RewardKey&) const = default;
-  std::string ToString() const {
-    return std::to_string(Id) + "," + std::to_string(Index) + "," + std::to_string(SubIndex);
-  }
+  ORV_STRUCT_RECORD(RewardKey, "Tests.Keys")
+  ORV_M(Id, 0, Required)
+  ORV_M(Index, 1, Required)
+  ORV_M(SubIndex, 2, Required)
+  ORV_KEY_STRUCT(RewardKey)
 };
 
-}  // namespace StorageTests
-
-template <>
-struct std::hash<StorageTests::ItemKey> {
-  size_t operator()(const StorageTests::ItemKey& k) const {
-    return static_cast<size_t>(k.ItemType) * 65537u + static_cast<uint16_t>(k.ItemId);
-  }
-};
-template <>
-struct std::hash<StorageTests::LevelKey> {
-  size_t operator()(const StorageTests::LevelKey& k) const { return static_cast<uint16_t>(k.Id) * 257u + k.Level; }
-};
-template <>
-struct std::hash<StorageTests::RewardKey> {
-  size_t operator()(const StorageTests::RewardKey& k) const {
-    return (static_cast<uint16_t>(k.Id) * 257u + k.Index) * 257u + k.SubIndex;
-  }
-};
-
-namespace StorageTests {
 
 using namespace Orvendal::BalanceStorage;
 
@@ -171,24 +154,10 @@ class NoteGSI : public ShortDynamicGSI<NoteRowGRSI> {
   uint8_t GridKey() const override { return 62; }
 };
 
-ORV_STORAGE_REGISTER(ByteGSI)
-ORV_STORAGE_REGISTER(ShortGSI)
-ORV_STORAGE_REGISTER(RodGSI)
-ORV_STORAGE_REGISTER(RarityGSI)
-ORV_STORAGE_REGISTER(AllRarityGSI)
-ORV_STORAGE_REGISTER(DepthGSI)
-ORV_STORAGE_REGISTER(ByteDynGSI)
-ORV_STORAGE_REGISTER(ShortDynGSI)
-ORV_STORAGE_REGISTER(LevelGSI)
-ORV_STORAGE_REGISTER(RewardGSI)
-ORV_STORAGE_REGISTER(NoteGSI)
+ORV_CODEC_FAMILY(TestKeys);
+ORV_TABLE_FAMILY(TestTables);
 
 // Every table above, in id order of declaration.
-inline StorageTypeList AllTestTables() {
-  return {&StorageTypeOf<ByteGSI>(),    &StorageTypeOf<ShortGSI>(),   &StorageTypeOf<RodGSI>(),
-          &StorageTypeOf<RarityGSI>(),  &StorageTypeOf<AllRarityGSI>(), &StorageTypeOf<DepthGSI>(),
-          &StorageTypeOf<ByteDynGSI>(), &StorageTypeOf<ShortDynGSI>(), &StorageTypeOf<LevelGSI>(),
-          &StorageTypeOf<RewardGSI>(),  &StorageTypeOf<NoteGSI>()};
-}
+inline const StorageTypeList& AllTestTables() { return TestTables::Tables(); }
 
 }  // namespace StorageTests

@@ -6,7 +6,9 @@
 //   struct ItemLevel {
 //     int16_t Id = 0;
 //     uint8_t Level = 0;
-//     ORV_STRUCT_RECORD(ItemLevel, "Common.Base.Types.Structs", (Id, 0, Required), (Level, 1, Required))
+//     ORV_STRUCT_RECORD(ItemLevel, "Common.Base.Types.Structs")
+//     ORV_M(Id, 0, Required)
+//     ORV_M(Level, 1, Required)
 //     ORV_KEY_STRUCT(ItemLevel)
 //     ORV_KEY_STRUCT_PARSE(ItemLevel, Strict)
 //   };
@@ -37,19 +39,23 @@
 #include <vector>
 
 #include "libs/foundation/enum_ext.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/text_parse.h"
 #include "libs/serializer/value_text.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
-#include "shared_model/text_parts.h"
 
-namespace Common::Base::Types::Structs {
+namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail {
+std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator);
+}  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail
+
+namespace Orvendal::ByteParser {
 
 enum class EnumTextParse : uint8_t { Strict, Lenient };
 
 template <class T>
-concept KeyStruct = Orvendal::ByteParser::StructRecord<T> && requires { typename T::OrvKeyStructTag; };
+concept KeyStruct = StructRecord<T> && requires { typename T::OrvKeyStructTag; };
 
 namespace KeyStructs {
 
@@ -157,43 +163,43 @@ void ParseParts(T& value, std::span<const std::string_view> parts, EnumTextParse
 
 template <class T>
 void ParseJoined(T& value, std::string_view text, EnumTextParse mode) {
-  const std::vector<std::string_view> parts = Common::Base::Text::SplitDroppingEmpty(text, ',');
+  const std::vector<std::string_view> parts = DataTypes::Generic::DTO::detail::SplitDroppingEmpty(text, ",");
   ParseParts(value, parts, mode);
 }
 
 }  // namespace KeyStructs
-}  // namespace Common::Base::Types::Structs
+}  // namespace Orvendal::ByteParser
 
-template <Common::Base::Types::Structs::KeyStruct T>
+template <Orvendal::ByteParser::KeyStruct T>
 struct std::hash<T> {
-  size_t operator()(const T& value) const noexcept { return Common::Base::Types::Structs::KeyStructs::Hash(value); }
+  size_t operator()(const T& value) const noexcept { return Orvendal::ByteParser::KeyStructs::Hash(value); }
 };
 
 #define ORV_KEY_STRUCT(Self)                                                                      \
   using OrvKeyStructTag = Self;                                                                   \
   Self() = default;                                                                               \
   template <class... Values>                                                                      \
-    requires ::Common::Base::Types::Structs::KeyStructs::MemberValues<Self, Values...>            \
+    requires ::Orvendal::ByteParser::KeyStructs::MemberValues<Self, Values...>            \
   explicit(sizeof...(Values) == 1) Self(Values&&... values) {                                     \
-    ::Common::Base::Types::Structs::KeyStructs::Assign(*this, std::forward<Values>(values)...);   \
+    ::Orvendal::ByteParser::KeyStructs::Assign(*this, std::forward<Values>(values)...);   \
   }                                                                                               \
   bool operator==(const Self&) const = default;                                                   \
-  std::string ToString() const { return ::Common::Base::Types::Structs::KeyStructs::Text(*this); }
+  std::string ToString() const { return ::Orvendal::ByteParser::KeyStructs::Text(*this); }
 
 #define ORV_KEY_STRUCT_PARSE(Self, Mode)                                                                      \
   explicit Self(std::string_view text) {                                                                      \
-    ::Common::Base::Types::Structs::KeyStructs::ParseJoined(*this, text,                                      \
-                                                            ::Common::Base::Types::Structs::EnumTextParse::Mode); \
+    ::Orvendal::ByteParser::KeyStructs::ParseJoined(*this, text,                                      \
+                                                            ::Orvendal::ByteParser::EnumTextParse::Mode); \
   }                                                                                                           \
   template <class... Texts>                                                                                   \
-    requires ::Common::Base::Types::Structs::KeyStructs::MemberTexts<Self, Texts...>                          \
+    requires ::Orvendal::ByteParser::KeyStructs::MemberTexts<Self, Texts...>                          \
   Self(const Texts&... texts) {                                                                               \
     Set(texts...);                                                                                            \
   }                                                                                                           \
   template <class... Texts>                                                                                   \
-    requires ::Common::Base::Types::Structs::KeyStructs::MemberTexts<Self, Texts...>                          \
+    requires ::Orvendal::ByteParser::KeyStructs::MemberTexts<Self, Texts...>                          \
   void Set(const Texts&... texts) {                                                                           \
     const std::string_view parts[] = {std::string_view(texts)...};                                            \
-    ::Common::Base::Types::Structs::KeyStructs::ParseParts(*this, parts,                                      \
-                                                           ::Common::Base::Types::Structs::EnumTextParse::Mode); \
+    ::Orvendal::ByteParser::KeyStructs::ParseParts(*this, parts,                                      \
+                                                           ::Orvendal::ByteParser::EnumTextParse::Mode); \
   }

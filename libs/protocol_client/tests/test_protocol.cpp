@@ -1,0 +1,9 @@
+#include "libs/protocol_client/tests/test_protocol.h"
+
+#include "libs/serializer/codec_family.h"
+
+namespace TestProtocol {
+
+ORV_DEFINE_CODECS(TestProtocolRecords, PingRequest, PingResponse, BuyRequest, BuyResponse, Delta, PingRequestEx)
+
+}  // namespace TestProtocol

@@ -1,0 +1,9 @@
+#include "libs/serializer/tests/test_records.h"
+
+#include "libs/serializer/codec_family.h"
+
+namespace Orvendal::Testing {
+
+ORV_DEFINE_CODECS(TestRecords, ItemValue, ItemIdCount, ItemTypeItemId, BotPointsHour, ChapterIndexQuestIndex, ChampionshipLeaderboardId, ChampionshipBotStorageId, ChampionshipLeaderboardIdBotId, EmptyKey, LooseKey, RodThrowRequest, RodThrowRequestV2, UserInfoUpdateRequest, LureMenuVisitRequest, AuthenticateRequest, OptionalMiddle, Inner, Outer, ChangePropertiesDTO, HoldsOpaque, SelfRef, MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, MinMaxTuple<int32_t>)
+
+}  // namespace Orvendal::Testing

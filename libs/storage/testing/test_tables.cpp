@@ -1,0 +1,11 @@
+#include "libs/storage/testing/test_tables.h"
+
+#include "libs/serializer/codec_family.h"
+
+namespace StorageTests {
+
+ORV_DEFINE_CODECS(TestKeys, ItemKey, LevelKey, RewardKey, Rarity, Depth, ItemKind)
+ORV_DEFINE_TABLES(TestTables, ByteGSI, ShortGSI, RodGSI, RarityGSI, AllRarityGSI, DepthGSI, ByteDynGSI, ShortDynGSI,
+                  LevelGSI, RewardGSI, NoteGSI)
+
+}  // namespace StorageTests
