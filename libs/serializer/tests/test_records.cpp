@@ -4,6 +4,10 @@
 
 namespace Orvendal::Testing {
 
-ORV_DEFINE_CODECS(TestRecords, ItemValue, ItemIdCount, ItemTypeItemId, BotPointsHour, ChapterIndexQuestIndex, ChampionshipLeaderboardId, ChampionshipBotStorageId, ChampionshipLeaderboardIdBotId, EmptyKey, LooseKey, RodThrowRequest, RodThrowRequestV2, UserInfoUpdateRequest, LureMenuVisitRequest, AuthenticateRequest, OptionalMiddle, Inner, Outer, ChangePropertiesDTO, HoldsOpaque, SelfRef, MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, MinMaxTuple<int32_t>)
+ORV_DEFINE_CODECS(TestRecords, ItemValue, ItemIdCount, ItemTypeItemId, BotPointsHour, ChapterIndexQuestIndex,
+                  ChampionshipLeaderboardId, ChampionshipBotStorageId, ChampionshipLeaderboardIdBotId, EmptyKey,
+                  LooseKey, RodThrowRequest, RodThrowRequestV2, UserInfoUpdateRequest, LureMenuVisitRequest,
+                  AuthenticateRequest, OptionalMiddle, Inner, Outer, ChangePropertiesDTO, HoldsOpaque, SelfRef,
+                  MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, MinMaxTuple<int32_t>)
 
 }  // namespace Orvendal::Testing
