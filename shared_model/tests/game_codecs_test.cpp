@@ -112,6 +112,7 @@ struct WithOptionalItem {
 };
 ORV_CODEC_FAMILY(GameCodecTestRecords);
 ORV_DEFINE_CODECS(GameCodecTestRecords, WithOptionalItem)
+[[maybe_unused]] constexpr auto kGameCodecTestRecordsRegister = &GameCodecTestRecords::Register;
 
 struct WithEngineValues {
   engine::Color Tint;

@@ -22,6 +22,8 @@ struct FreshRecord {
 };
 ORV_CODEC_FAMILY(FreshRecords);
 ORV_DEFINE_CODECS(FreshRecords, FreshRecord)
+// Never registered up front: these tests want the record unknown until its first use.
+[[maybe_unused]] constexpr auto kFreshRecordsRegister = &FreshRecords::Register;
 
 class OpaqueDataType final : public Simple::ValueDataType<Opaque> {
  public:

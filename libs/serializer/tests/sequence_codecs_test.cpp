@@ -35,6 +35,8 @@ struct Named {
 };
 ORV_CODEC_FAMILY(NamedRecords);
 ORV_DEFINE_CODECS(NamedRecords, Named)
+// Never registered up front: these tests want the record unknown until its first use.
+[[maybe_unused]] constexpr auto kNamedRecordsRegister = &NamedRecords::Register;
 
 const Guid kGuid = Guid::Parse("aabbccdd-eeff-1a2b-3c4d-5e6f7a8b9c0d");
 constexpr const char* kGuidHex = "DD CC BB AA FF EE 2B 1A 3C 4D 5E 6F 7A 8B 9C 0D";

@@ -8,6 +8,7 @@
 
 #include "libs/serializer/enum_decl.h"
 #include "libs/serializer/record_decl.h"
+#include "libs/serializer/type_descriptor.h"
 
 namespace Orvendal::Testing {
 
