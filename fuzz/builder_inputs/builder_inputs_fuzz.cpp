@@ -14,7 +14,11 @@
 #include "libs/storage/localized_dictionary_data_type.h"
 #include "tools/storage_builder/store_builder.h"
 // The tables the builder knows until the shared model registers the game's own.
-#include "libs/storage/tests/test_tables.h"
+#include "libs/storage/testing/test_tables.h"
+
+// The builder finds tables in the registry: the test tables go in first.
+[[maybe_unused]] static const bool kTestTablesRegistered =
+    (Orvendal::BalanceStorage::RegisterTableFamilies<StorageTests::TestTables>(), true);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using StorageBuilder::StoreBuilder;

@@ -19,7 +19,7 @@
 #include "libs/serializer/base_library.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/localized_dictionary_data_type.h"
-#include "libs/storage/tests/test_tables.h"
+#include "libs/storage/testing/test_tables.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
