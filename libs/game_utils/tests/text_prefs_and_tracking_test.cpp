@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/game_utils/prefs_utils.h"
 #include "libs/game_utils/stop_watch_util.h"
 #include "libs/game_utils/string_extensions.h"
