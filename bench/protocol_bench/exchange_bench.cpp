@@ -15,8 +15,8 @@
 #include "libs/protocol_client/networking_module.h"
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
-#include "libs/protocol_client/tests/loopback_server.h"
-#include "libs/protocol_client/tests/test_protocol.h"
+#include "libs/protocol_client/testing/loopback_server.h"
+#include "libs/protocol_client/testing/test_protocol.h"
 #include "platform/engine/frame_driver.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/protocol_client/http_transport.h"
 #include "platform/net/tls_options.h"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 #include "libs/protocol_client/persistence.h"
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner::Config {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner {
 // The outcome of one send.

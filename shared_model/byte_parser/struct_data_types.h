@@ -10,6 +10,7 @@
 
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
+#include "libs/serializer/record_decl.h"
 #include "libs/serializer/simple_data_types.h"
 #include "platform/engine/value_types.h"
 #include "shared_model/text_parts.h"
@@ -81,3 +82,15 @@ ORV_ENGINE_VALUE_CODEC_(Vector4DataType, Vector4, &engine::Vector4::x, &engine::
 #undef ORV_ENGINE_VALUE_CODEC_
 
 }  // namespace Common::Logic::ByteParser::Structs
+
+// CustomLibrary::Init adds these codecs, so records may hold the engine's values.
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<platform::engine::Color> : std::true_type {};
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<platform::engine::Quaternion> : std::true_type {};
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<platform::engine::Vector2> : std::true_type {};
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<platform::engine::Vector3> : std::true_type {};
+template <>
+struct Orvendal::ByteParser::CodecAtRunTime<platform::engine::Vector4> : std::true_type {};

@@ -2,7 +2,7 @@
 // The one-byte codes of the push events shared with the server.
 #include <cstdint>
 
-#include "libs/foundation/enum_decl.h"
+#include "libs/serializer/enum_decl.h"
 
 namespace Common::Protocol {
 

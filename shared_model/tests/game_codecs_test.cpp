@@ -110,15 +110,17 @@ struct WithOptionalItem {
   ORV_RECORD(WithOptionalItem, "Tests")
   ORV_M(Item, 0, Optional)
 };
-ORV_CODEC_FAMILY(GameCodecTestRecords);
-ORV_DEFINE_CODECS(GameCodecTestRecords, WithOptionalItem)
-[[maybe_unused]] constexpr auto kGameCodecTestRecordsRegister = &GameCodecTestRecords::Register;
 
 struct WithEngineValues {
   engine::Color Tint;
   engine::Quaternion Turn;
-  ORV_RECORD(WithEngineValues, "Tests", (Tint, 0, Optional), (Turn, 1, Optional))
+  ORV_RECORD(WithEngineValues, "Tests")
+  ORV_M(Tint, 0, Optional)
+  ORV_M(Turn, 1, Optional)
 };
+ORV_CODEC_FAMILY(GameCodecTestRecords);
+ORV_DEFINE_CODECS(GameCodecTestRecords, WithOptionalItem, WithEngineValues)
+[[maybe_unused]] constexpr auto kGameCodecTestRecordsRegister = &GameCodecTestRecords::Register;
 
 TEST(GameCodecs, EngineValueMembersAreAbsentOnlyWhenAllZero) {
   CustomLibrary::Init();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/record_decl.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
@@ -28,6 +29,9 @@ struct OtherRequest : Orvendal::Protocol::Http::RequestAndResponse::BaseHttpRequ
 struct ProbeResponse : Orvendal::Protocol::Http::RequestAndResponse::BaseHttpResponse {
   ORV_RECORD(ProbeResponse, "Tests.Routes")
 };
+ORV_CODEC_FAMILY(RouteTestRecords);
+ORV_DEFINE_CODECS(RouteTestRecords, ProbeRequest, OtherRequest, ProbeResponse)
+[[maybe_unused]] constexpr auto kRouteTestRecordsRegister = &RouteTestRecords::Register;
 
 template <template <class, class> class Route>
 class Probe final : public Route<ProbeRequest, ProbeResponse> {

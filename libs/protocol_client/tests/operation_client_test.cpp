@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "libs/protocol_client/operation_handler_binding.h"
-#include "libs/protocol_client/tests/test_protocol.h"
+#include "libs/protocol_client/testing/test_protocol.h"
 
 namespace TestProtocol {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "libs/protocol_client/tests/test_protocol.h"
+#include "libs/protocol_client/testing/test_protocol.h"
 
 namespace TestProtocol {
 namespace {

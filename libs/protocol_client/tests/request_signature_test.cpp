@@ -6,7 +6,7 @@
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
 #include "libs/protocol_client/signature_labels.h"
-#include "libs/protocol_client/tests/test_protocol.h"
+#include "libs/protocol_client/testing/test_protocol.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/encoding.h"
 #include "platform/system/device_clock.h"

@@ -1,4 +1,6 @@
-#include "libs/protocol_client/tests/test_protocol.h"
+#include <gtest/gtest.h>
+
+#include "libs/protocol_client/testing/test_protocol.h"
 
 namespace {
 class JsonFacade : public ::testing::Environment {

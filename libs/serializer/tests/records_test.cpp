@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 #include "libs/serializer/tests/test_records.h"
 #include "libs/serializer/tests/test_support.h"
@@ -147,8 +148,13 @@ TEST_F(ClassRecords, HostileBodyLengthsNeverSeekBackwards) {
 struct ListThenByte {
   std::optional<std::vector<int32_t>> L;
   uint8_t B = 0;
-  ORV_RECORD(ListThenByte, "Orvendal.Testing", (L, 0, Optional), (B, 1, Optional))
+  ORV_RECORD(ListThenByte, "Orvendal.Testing")
+  ORV_M(L, 0, Optional)
+  ORV_M(B, 1, Optional)
 };
+ORV_CODEC_FAMILY(ShortReadRecords);
+ORV_DEFINE_CODECS(ShortReadRecords, ListThenByte)
+[[maybe_unused]] constexpr auto kShortReadRecordsRegister = &ShortReadRecords::Register;
 
 TEST_F(ClassRecords, ShortFixedWidthReadTakesTheBytesLeft) {
   // The list's two-byte count finds one byte (05): the failed read takes it,

@@ -1,7 +1,6 @@
 #pragma once
 // Operations, routes, records and stores of the tests' own, and the frame
 // builders the cases use.
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "libs/protocol_client/tests/test_protocol.h"
+#include "libs/protocol_client/testing/test_protocol.h"
 
 #include "libs/serializer/codec_family.h"
 
