@@ -206,7 +206,8 @@ void RegisterTableFamilies() {
   static constexpr size_t OrvStorageColumnBase_ = ::Orvendal::BalanceStorage::detail::ColumnCountOf<Base>();  \
   static constexpr std::array<int, ORV_PP_COUNT(__VA_ARGS__)> OrvStorageColumnIndices_{                       \
       ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_INDEX_, Self, __VA_ARGS__)};                                        \
-  static constexpr size_t OrvStorageColumnCount_ = OrvStorageColumnBase_ + OrvStorageColumnIndices_.size();  \
+  [[maybe_unused]] static constexpr size_t OrvStorageColumnCount_ =                                         \
+      OrvStorageColumnBase_ + OrvStorageColumnIndices_.size();                                              \
   static std::span<const ::Orvendal::BalanceStorage::ColumnDecl> OrvStorageColumns() {                       \
     static constexpr std::array<::Orvendal::BalanceStorage::ColumnDecl, ORV_PP_COUNT(__VA_ARGS__)> columns{{ \
         ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_DECL_, Self, __VA_ARGS__)}};                                      \
