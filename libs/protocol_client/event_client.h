@@ -15,9 +15,9 @@
 
 #include "libs/protocol_client/base_event.h"
 #include "libs/protocol_client/handler_kinds.h"
+#include "libs/protocol_client/handler_table.h"
 #include "libs/protocol_client/network_action.h"
 #include "libs/protocol_client/operation_client.h"
-#include "libs/protocol_client/process_handler_lists.h"
 #include "libs/protocol_client/protocol_log.h"
 #include "libs/protocol_client/request_and_response.h"
 #include "platform/system/exceptions.h"
@@ -39,46 +39,24 @@ class BaseHttpEvents : public BaseNetwork::NetworkActions<IBaseHttpEvent> {};
 
 namespace Orvendal::Protocol::Http::Client {
 
+// Events take pre-process subscribers only, so the post-process handler runs
+// nothing but the built-in end of its list.
 template <class TChangedDTO>
 class BaseHttpEventsHandlerBinding : public virtual Protocol::Client::Interfaces::IEventHandlers<TChangedDTO>,
-                                     public Protocol::Client::Interfaces::IEventHandlerBinding<TChangedDTO> {
-  using Lists = Protocol::Client::ProcessHandlerLists<TChangedDTO>;
+                                     public Protocol::Client::Interfaces::IEventHandlerBinding<TChangedDTO>,
+                                     public Protocol::Client::HandlerTable<TChangedDTO> {
+  using Lists = typename Protocol::Client::HandlerTable<TChangedDTO>::Lists;
 
  public:
   virtual void PreProcessHandlerSubscribe(Protocol::Client::OperationProcessHandler<TChangedDTO> operationProcessHandler) {
-    lists_.Subscribe(Lists::Kind::Pre, operationProcessHandler);
+    this->lists_.Subscribe(Lists::Kind::Pre, operationProcessHandler);
   }
   Protocol::Client::EventHandler ProcessEvent(const CustomEvents::IBaseEvent& eventData) const override {
-    return Find(operationResponseHandlers_, eventData.Code());
-  }
-  Protocol::Client::OperationProcessHandlerWithAction<TChangedDTO> PreProcessHandler() const override {
-    return lists_.Final(Lists::Kind::Pre);
-  }
-  // Nothing subscribes here, so running it does nothing.
-  Protocol::Client::OperationProcessHandlerWithAction<TChangedDTO> PostProcessHandler() const override {
-    return lists_.Final(Lists::Kind::Post);
-  }
-  Protocol::Client::SuccessHandler SuccessHandler(const BaseNetwork::INetworkAction& networkAction) const override {
-    return Find(successHandler_, networkAction.Code());
-  }
-  Protocol::Client::SuccessGlobalHandler SuccessGlobalHandler() const override {
-    std::lock_guard lock(mutex_);
-    return successGlobalHandler_;
+    return this->Find(operationResponseHandlers_, eventData.Code());
   }
 
  private:
-  template <class L>
-  L Find(const std::unordered_map<uint8_t, L>& map, uint8_t code) const {
-    std::lock_guard lock(mutex_);
-    auto it = map.find(code);
-    return it == map.end() ? L() : it->second;
-  }
-
-  Lists lists_;
-  mutable std::mutex mutex_;
-  // No operation fills these; the client still asks.
-  std::unordered_map<uint8_t, Protocol::Client::SuccessHandler> successHandler_;
-  Protocol::Client::SuccessGlobalHandler successGlobalHandler_;
+  // No operation fills it; the client still asks.
   std::unordered_map<uint8_t, Protocol::Client::EventHandler> operationResponseHandlers_;
 };
 

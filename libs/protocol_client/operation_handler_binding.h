@@ -1,8 +1,7 @@
 #pragma once
 // The operation handler binding: where the game subscribes to what operation
 // responses bring, and where the operation client looks up whom to call.
-// Every operation is safe from any thread; lookups give snapshots, so a
-// change made while a response is dispatched applies from the next one.
+// Safe from any thread, with the snapshot lookups of its handler table.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,17 +9,20 @@
 #include <utility>
 
 #include "libs/protocol_client/handler_kinds.h"
-#include "libs/protocol_client/process_handler_lists.h"
+#include "libs/protocol_client/handler_table.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::Protocol::Http::Client {
 
-using namespace Protocol::Client;
-
 template <class TChangedDTO>
 class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOperationHandlerBinding<TChangedDTO>,
-                                        public virtual Protocol::Client::Interfaces::IOperationHandlers<TChangedDTO> {
-  using Lists = ProcessHandlerLists<TChangedDTO>;
+                                        public virtual Protocol::Client::Interfaces::IOperationHandlers<TChangedDTO>,
+                                        public Protocol::Client::HandlerTable<TChangedDTO> {
+  using Table = Protocol::Client::HandlerTable<TChangedDTO>;
+  using Lists = typename Table::Lists;
+  template <class T = void>
+  using OperationResponseHandler = Protocol::Client::OperationResponseHandler<T>;
+  using OperationProcessHandler = Protocol::Client::OperationProcessHandler<TChangedDTO>;
 
  public:
   // Adapts a typed response handler to the untyped kind; the response is
@@ -39,13 +41,13 @@ class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOp
     const OperationResponseHandler<T> OperationHandler;
   };
 
-  void PreProcessHandlerSubscribe(OperationProcessHandler<TChangedDTO> h) override { lists_.Subscribe(Lists::Kind::Pre, h); }
-  void PreProcessHandlerUnsubscribe(const OperationProcessHandler<TChangedDTO>& h) override {
-    lists_.Unsubscribe(Lists::Kind::Pre, h);
+  void PreProcessHandlerSubscribe(OperationProcessHandler h) override { this->lists_.Subscribe(Lists::Kind::Pre, h); }
+  void PreProcessHandlerUnsubscribe(const OperationProcessHandler& h) override {
+    this->lists_.Unsubscribe(Lists::Kind::Pre, h);
   }
-  void PostProcessHandlerSubscribe(OperationProcessHandler<TChangedDTO> h) override { lists_.Subscribe(Lists::Kind::Post, h); }
-  void PostProcessHandlerUnsubscribe(const OperationProcessHandler<TChangedDTO>& h) override {
-    lists_.Unsubscribe(Lists::Kind::Post, h);
+  void PostProcessHandlerSubscribe(OperationProcessHandler h) override { this->lists_.Subscribe(Lists::Kind::Post, h); }
+  void PostProcessHandlerUnsubscribe(const OperationProcessHandler& h) override {
+    this->lists_.Unsubscribe(Lists::Kind::Post, h);
   }
 
   // Runs the handler with the decoded response on every successful response
@@ -65,7 +67,7 @@ class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOp
   template <class TRequest, class TResponse>
   void OperationResponseHandlerUnsubscribe(const CustomOperations::IBaseOperation<TRequest, TResponse>& operation,
                                            const OperationResponseHandler<TResponse>& operationResponseHandler) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(this->mutex_);
     auto it = operationResponseHandlers_.find(operation.Code());
     if (it == operationResponseHandlers_.end()) return;
     const auto subscribers = it->second.Subscribers();
@@ -87,23 +89,14 @@ class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOp
   }
 
   OperationResponseHandler<> ProcessResponse(const CustomOperations::IBaseOperation<>& operation) const override {
-    return Find(operationResponseHandlers_, operation.Code());
+    return this->Find(operationResponseHandlers_, operation.Code());
   }
   Protocol::Client::FailHandler FailHandler(const BaseNetwork::INetworkAction& operation) const override {
-    return Find(failHandlers_, operation.Code());
+    return this->Find(failHandlers_, operation.Code());
   }
   Protocol::Client::FailGlobalHandler FailGlobalHandler() const override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(this->mutex_);
     return failGlobalHandler_;
-  }
-  OperationProcessHandlerWithAction<TChangedDTO> PreProcessHandler() const override { return lists_.Final(Lists::Kind::Pre); }
-  OperationProcessHandlerWithAction<TChangedDTO> PostProcessHandler() const override { return lists_.Final(Lists::Kind::Post); }
-  Protocol::Client::SuccessHandler SuccessHandler(const BaseNetwork::INetworkAction& networkAction) const override {
-    return Find(successHandler_, networkAction.Code());
-  }
-  Protocol::Client::SuccessGlobalHandler SuccessGlobalHandler() const override {
-    std::lock_guard lock(mutex_);
-    return successGlobalHandler_;
   }
 
  private:
@@ -111,23 +104,13 @@ class BaseHttpOperationHandlerBinding : public Protocol::Client::Interfaces::IOp
   static constexpr char kWrapperKind = 0;
 
   void AddOrUpdate(uint8_t code, const OperationResponseHandler<>& handler) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(this->mutex_);
     auto& entry = operationResponseHandlers_[code];
     entry = Combine(entry, handler);
   }
-  template <class L>
-  L Find(const std::unordered_map<uint8_t, L>& map, uint8_t code) const {
-    std::lock_guard lock(mutex_);
-    auto it = map.find(code);
-    return it == map.end() ? L() : it->second;
-  }
 
-  Lists lists_;
-  mutable std::mutex mutex_;
-  // No operation fills the success and fail handlers; the client still asks.
-  std::unordered_map<uint8_t, Protocol::Client::SuccessHandler> successHandler_;
-  Protocol::Client::SuccessGlobalHandler successGlobalHandler_;
   std::unordered_map<uint8_t, OperationResponseHandler<>> operationResponseHandlers_;
+  // No operation fills the fail handlers; the client still asks.
   std::unordered_map<uint8_t, Protocol::Client::FailHandler> failHandlers_;
   Protocol::Client::FailGlobalHandler failGlobalHandler_;
 };
