@@ -303,6 +303,21 @@ TEST_F(PushClientTest, DisposeLogsAFailedStopAtFatalLevel) {
   EXPECT_NE(fatal[0].find("stop refused"), std::string::npos) << fatal[0];
 }
 
+TEST_F(PushClientTest, QuitWritesAFailedStopToTheEngineConsole) {
+  auto console = std::make_shared<platform::engine::CapturingLogSink>();
+  platform::engine::EngineLog::InstallSink(console);
+  const auto events = EventsHandler(Settings(1));
+  const Task<void> connect = events->ConnectAsync();
+  ASSERT_TRUE(SpinUntil([&] { return connect.IsCompleted(); }));
+  connect.Result();
+  factory->Last()->FailStops(std::make_exception_ptr(platform::IOException("stop refused")));
+  platform::engine::ApplicationQuit::Cancel();
+  ASSERT_TRUE(engine.StepUntil([&] { return !console->Texts(platform::engine::LogType::Exception).empty(); }, 10));
+  const auto exceptions = console->Texts(platform::engine::LogType::Exception);
+  ASSERT_EQ(exceptions.size(), 1u);
+  EXPECT_NE(exceptions[0].find("stop refused"), std::string::npos) << exceptions[0];
+}
+
 TEST_F(PushClientTest, ExecutorFollowsTheCreatingThread) {
   const auto configuration = std::make_shared<ManualConfiguration>(Settings(1));
   const HttpEventsHandler::ConnectionHandlerFactory handlers = [this](const auto&) { return handler; };
