@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/request_info.h"
@@ -23,6 +24,8 @@ class ErrorBase {
     ResponseData.emplace(std::move(responseData));
   }
   virtual ~ErrorBase() = default;
+  // The error's text in log lines: its type's full name.
+  virtual std::string_view FullName() const { return "Orvendal.Protocol.Http.Client.RequestRunner.Models.Errors.ErrorBase"; }
 
   std::shared_ptr<Models::RequestInfo<>> RequestInfo;
   // Empty when no answer arrived.
@@ -35,12 +38,14 @@ class HttpError final : public ErrorBase {
   HttpError(std::shared_ptr<Models::RequestInfo<>> requestInfo, Models::ResponseData responseData)
       : ErrorBase(std::move(requestInfo), std::move(responseData)) {}
   int32_t StatusCode() const { return ResponseData->StatusCode; }
+  std::string_view FullName() const override { return "Orvendal.Protocol.Http.Client.RequestRunner.Models.Errors.HttpError"; }
 };
 
 // The exchange was cancelled under way: its time-out or the quit signal.
 class TimeoutError final : public ErrorBase {
  public:
   explicit TimeoutError(std::shared_ptr<Models::RequestInfo<>> requestInfo) : ErrorBase(std::move(requestInfo)) {}
+  std::string_view FullName() const override { return "Orvendal.Protocol.Http.Client.RequestRunner.Models.Errors.TimeoutError"; }
 };
 
 // The quit signal had fired before the attempt.
@@ -48,6 +53,9 @@ class TokenCanceledError final : public ErrorBase {
  public:
   explicit TokenCanceledError(std::shared_ptr<Models::RequestInfo<>> requestInfo)
       : ErrorBase(std::move(requestInfo)) {}
+  std::string_view FullName() const override {
+    return "Orvendal.Protocol.Http.Client.RequestRunner.Models.Errors.TokenCanceledError";
+  }
 };
 
 }  // namespace Orvendal::Protocol::Http::Client::RequestRunner::Models::Errors

@@ -1,0 +1,11 @@
+#include "libs/protocol_client/custom_network.h"
+
+namespace Orvendal::Protocol::Http::Client::CustomNetwork {
+
+std::exception_ptr InvalidErrorHandleResult(ErrorHandleResult answer, std::exception_ptr inner) {
+  return std::make_exception_ptr(platform::InvalidOperationException(
+      platform::FormatText("{0} returned invalid {1}: {2}", "IRequestSendErrorHandler", "ErrorHandleResult", EnumToString(answer)),
+      std::move(inner)));
+}
+
+}  // namespace Orvendal::Protocol::Http::Client::CustomNetwork

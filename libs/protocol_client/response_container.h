@@ -1,0 +1,63 @@
+#pragma once
+// The outcome of one server operation as game code receives it: the decoded
+// response record, or the result code with the server's debug text. A
+// container always holds exactly one of the two.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "libs/protocol_client/operation_exception.h"
+#include "libs/serializer/enum_decl.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::Protocol::Http::Client::CustomNetwork {
+
+// The name of a declared enum member, or the number; other codes as numbers.
+template <class TErrorCode>
+std::string ErrorCodeText(TErrorCode code) {
+  if constexpr (DeclaredEnum<TErrorCode>) return EnumToString(code);
+  else return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<TErrorCode>>(code)));
+}
+
+template <class TErrorCode>
+class ErrorContainer {
+ public:
+  ErrorContainer(TErrorCode errorCode, std::optional<std::string> debugMessage)
+      : ErrorCode(errorCode), DebugMessage(std::move(debugMessage)) {}
+
+  const TErrorCode ErrorCode;
+  // Absent is not the same as empty.
+  const std::optional<std::string> DebugMessage;
+
+  // The message is the debug text when there is one, else the code's name.
+  CustomOperations::OperationException<TErrorCode> AsException() const {
+    return CustomOperations::OperationException<TErrorCode>(DebugMessage ? *DebugMessage : ErrorCodeText(ErrorCode), ErrorCode);
+  }
+};
+
+template <class TResponse, class TErrorCode>
+class ResponseContainer {
+ public:
+  using Error_t = std::shared_ptr<const ErrorContainer<TErrorCode>>;
+
+  explicit ResponseContainer(TResponse response) : value_(std::move(response)) {}
+  explicit ResponseContainer(Error_t error) : value_(std::move(error)) {
+    if (!std::get<Error_t>(value_)) throw platform::ArgumentNullException("error");
+  }
+
+  bool Success() const { return std::holds_alternative<TResponse>(value_); }
+  // Null when the container holds an error.
+  const TResponse* Response() const { return std::get_if<TResponse>(&value_); }
+  // Null when the container holds a response.
+  Error_t Error() const {
+    const Error_t* error = std::get_if<Error_t>(&value_);
+    return error ? *error : nullptr;
+  }
+
+ private:
+  std::variant<TResponse, Error_t> value_;
+};
+
+}  // namespace Orvendal::Protocol::Http::Client::CustomNetwork
