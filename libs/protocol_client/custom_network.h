@@ -217,13 +217,13 @@ class CustomNetwork {
       Fail(state, std::make_exception_ptr(platform::InvalidOperationException("The response of the operation is empty")));
       return;
     }
-    Settle(state, [container = Container<TResponse>(*state->response)](const auto& result) { result.TrySetResult(container); });
+    Settle(state, [response = *state->response](const auto& result) { result.TrySetResult(Container<TResponse>(response)); });
   }
 
   template <class TResponse>
   static void FinishTaskWithError(const StatePtr<TResponse>& state, int16_t errorCode, std::optional<std::string> message) {
-    Container<TResponse> container(std::make_shared<const ErrorContainer<TErrorCode>>(ToErrorCode(errorCode), std::move(message)));
-    Settle(state, [container = std::move(container)](const auto& result) { result.TrySetResult(container); });
+    auto error = std::make_shared<const ErrorContainer<TErrorCode>>(ToErrorCode(errorCode), std::move(message));
+    Settle(state, [error = std::move(error)](const auto& result) { result.TrySetResult(Container<TResponse>(error)); });
   }
 
   // A failure after the slot was completed is logged, not lost.
