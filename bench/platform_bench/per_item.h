@@ -1,4 +1,5 @@
 #pragma once
+// Per-item time counter shared by the platform benchmarks.
 #include <benchmark/benchmark.h>
 
 // Reports the time of one iteration divided over `items`, in seconds, which

@@ -1,4 +1,5 @@
 #pragma once
+// Byte arrays as text, for logs, tests and fixtures.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -16,6 +16,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/engine/transform.h"
 #include "platform/system/format.h"
+#include "platform/system/type_name.h"
 
 namespace Quellbay::Utils {
 
@@ -30,7 +31,7 @@ std::string TypeSimpleName() {
   } else if constexpr (requires { T::kTypeName; }) {
     return std::string(T::kTypeName);
   } else {
-    std::string name = platform::di::DemangledName(typeid(T));
+    std::string name = platform::DemangledName(typeid(T));
     const auto angle = name.find('<');
     const auto colon = name.rfind("::", angle);
     return colon == std::string::npos ? name : name.substr(colon + 2);

@@ -5,6 +5,7 @@
 #include "libs/foundation/log.h"
 #include "libs/serializer/type_descriptor.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/type_name.h"
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner {
 
@@ -20,7 +21,7 @@ void CombinedDiagnostics::ForEach(F&& hook) {
       hook(*diagnostics);
     } catch (const std::exception& e) {
       const IDiagnostics& member = *diagnostics;
-      Logger::Log::Error("{0} throw exception: {1}", ByteParser::detail::Demangle(typeid(member)), platform::ExceptionToString(e));
+      Logger::Log::Error("{0} throw exception: {1}", platform::DemangledName(typeid(member)), platform::ExceptionToString(e));
     }
   }
 }

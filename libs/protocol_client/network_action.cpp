@@ -1,11 +1,12 @@
 #include "libs/protocol_client/network_action.h"
 
 #include "libs/serializer/type_descriptor.h"
+#include "platform/system/type_name.h"
 
 namespace Orvendal::Protocol::BaseNetwork {
 
 std::string SimpleClassName(const std::type_info& type) {
-  const std::string full = ByteParser::detail::Demangle(type);
+  const std::string full = platform::DemangledName(type);
   // The last qualifier outside template arguments ends the namespaces.
   size_t start = 0;
   int depth = 0;

@@ -1,4 +1,6 @@
 #pragma once
+// The outcome of one send as the request runner reports it; the numbers are
+// part of what the send cycle and its logs show.
 #include <cstdint>
 
 #include "libs/serializer/enum_decl.h"

@@ -46,7 +46,7 @@ class BaseArrayDataType : public BaseDataType<TA> {
   }
   void WriteNull(BinaryWriter& writer) const override { WriteSize(writer, 0); }
   TA CustomParse(std::string_view text) const override {
-    const auto pieces = detail::SplitAtAny(text, CustomParseSplitChars());
+    const auto pieces = ::Orvendal::Extensions::StringExt::SplitAtAny(text, CustomParseSplitChars());
     if (pieces.size() > static_cast<size_t>(kMaxArrayLength)) throw platform::OverflowException();
     TA out = Create(static_cast<uint16_t>(pieces.size()));
     for (size_t i = 0; i < pieces.size(); ++i) out[i] = ValueDataType->CustomParse(pieces[i]);

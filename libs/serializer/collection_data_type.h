@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "libs/serializer/base_data_type.h"
+#include "libs/foundation/string_ext.h"
 #include "libs/serializer/base_library.h"
 
 namespace Orvendal::ByteParser::DataTypes {
 
 namespace detail {
-
-// The pieces of `text` between any of `separators`; empty pieces are dropped
-// unless `keepEmpty`. Nothing is trimmed.
-std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view separators, bool keepEmpty = false);
 
 // "<t0><sep><t1>..." of n texts; empty for n = 0.
 template <class TextOf>

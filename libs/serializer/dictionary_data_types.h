@@ -71,8 +71,8 @@ std::string DictionaryText(const D& data, std::string_view separator, KeyText&& 
 template <class D, class ParseKey, class ParseValue>
 D ParseDictionary(std::string_view text, std::string_view splitChars, ParseKey&& parseKey, ParseValue&& parseValue) {
   D out;
-  for (std::string_view line : DataTypes::detail::SplitAtAny(text, splitChars)) {
-    const auto parts = DataTypes::detail::SplitAtAny(line, ":");
+  for (std::string_view line : ::Orvendal::Extensions::StringExt::SplitAtAny(text, splitChars)) {
+    const auto parts = ::Orvendal::Extensions::StringExt::SplitAtAny(line, ":");
     if (parts.size() < 2) continue;
     auto key = parseKey(parts[0]);
     if (out.contains(key)) continue;

@@ -2,19 +2,6 @@
 
 namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail {
 
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t at = text.find(separator, start);
-    const size_t end = at == std::string_view::npos ? text.size() : at;
-    if (end > start) pieces.push_back(text.substr(start, end - start));
-    if (at == std::string_view::npos) break;
-    start = at + separator.size();
-  }
-  return pieces;
-}
-
 void ThrowJsonParse(const std::exception& e) { throw platform::FormatException(e.what()); }
 
 void LogBodyOverrun(std::string_view fullName) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "libs/foundation/json_facade.h"
+#include "libs/foundation/string_ext.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"
@@ -71,8 +72,6 @@ bool IsDefaultValue(const M& value) {
   else return value == BlankValue<M>();
 }
 
-// "<0>,<1>,..." split at a separator with empty pieces dropped; nothing trimmed.
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator);
 
 [[noreturn]] void ThrowJsonParse(const std::exception& e);
 void LogBodyOverrun(std::string_view fullName);
@@ -319,7 +318,7 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
   using BaseDataType<T>::ToViewString;
 
   T CustomParse(std::string_view text) const override {
-    const auto pieces = detail::SplitDroppingEmpty(text, ToViewStringSeparator());
+    const auto pieces = ::Orvendal::Extensions::StringExt::SplitDroppingEmpty(text, ToViewStringSeparator());
     if (pieces.size() < N) throw platform::IndexOutOfRangeException();
     T value{};
     ForEach([&](auto i) {

@@ -39,16 +39,13 @@
 #include <vector>
 
 #include "libs/foundation/enum_ext.h"
+#include "libs/foundation/string_ext.h"
 #include "libs/serializer/enum_decl.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/text_parse.h"
 #include "libs/serializer/value_text.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
-
-namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail {
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator);
-}  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail
 
 namespace Orvendal::ByteParser {
 
@@ -163,7 +160,7 @@ void ParseParts(T& value, std::span<const std::string_view> parts, EnumTextParse
 
 template <class T>
 void ParseJoined(T& value, std::string_view text, EnumTextParse mode) {
-  const std::vector<std::string_view> parts = DataTypes::Generic::DTO::detail::SplitDroppingEmpty(text, ",");
+  const std::vector<std::string_view> parts = ::Orvendal::Extensions::StringExt::SplitDroppingEmpty(text, ",");
   ParseParts(value, parts, mode);
 }
 

@@ -45,7 +45,7 @@ class BaseListDataType : public BaseCollectionDataType<T> {
   // Each line through the element codec's Parse: a line "-" is the default.
   T CustomParse(std::string_view text) const override {
     T out;
-    for (std::string_view piece : DataTypes::detail::SplitAtAny(text, this->CustomParseSplitChars()))
+    for (std::string_view piece : ::Orvendal::Extensions::StringExt::SplitAtAny(text, this->CustomParseSplitChars()))
       out.push_back(Generic::detail::FromObject<E>(ValueDataType->Parse(piece)));
     return out;
   }
@@ -162,7 +162,7 @@ class ListStrongDataType final : public BaseCollectionDataType<std::vector<E>> {
   // Each line through the element codec's CustomParse: "-" has no meaning here.
   T CustomParse(std::string_view text) const override {
     T out;
-    for (std::string_view piece : DataTypes::detail::SplitAtAny(text, this->CustomParseSplitChars()))
+    for (std::string_view piece : ::Orvendal::Extensions::StringExt::SplitAtAny(text, this->CustomParseSplitChars()))
       out.push_back(_valueDataType.Get().CustomParse(piece));
     return out;
   }

@@ -28,7 +28,7 @@ class PairDataType : public BaseDataType<S> {
     DataType().WriteData(writer, value.*Second);
   }
   S CustomParse(std::string_view text) const override {
-    const auto parts = DataTypes::detail::SplitAtAny(text, ":");
+    const auto parts = ::Orvendal::Extensions::StringExt::SplitAtAny(text, ":");
     const auto& codec = DataType();
     S value;
     value.*First = parts.size() > 0 ? codec.ParseValue(parts[0]) : codec.DefaultObject();

@@ -62,7 +62,7 @@ class TupleItems {
   Items Parse(std::string_view text) const {
     const size_t first = text.find_first_not_of("()");
     text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of("()") - first + 1);
-    const auto parts = DataTypes::detail::SplitAtAny(text, ",");
+    const auto parts = ::Orvendal::Extensions::StringExt::SplitAtAny(text, ",");
     if (parts.size() < N) throw platform::IndexOutOfRangeException();
     return [&]<size_t... I>(std::index_sequence<I...>) {
       return Items{std::get<I>(codecs_)->CustomParse(parts[I])...};

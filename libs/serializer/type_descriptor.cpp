@@ -1,8 +1,6 @@
 #include "libs/serializer/type_descriptor.h"
 
-#include <cxxabi.h>
 
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
@@ -35,14 +33,6 @@ const TypeDescriptor* FindType(std::type_index type) {
   std::shared_lock lock(index.mutex);
   auto it = index.types.find(type);
   return it == index.types.end() ? nullptr : it->second.get();
-}
-
-std::string detail::Demangle(const std::type_info& type) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && name ? name : type.name();
-  std::free(name);
-  return out;
 }
 
 }  // namespace Orvendal::ByteParser

@@ -18,6 +18,7 @@
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/value_types.h"
 #include "platform/system/atomic_shared_ptr.h"
+#include "platform/system/type_name.h"
 
 namespace Orvendal::ByteParser {
 
@@ -47,15 +48,11 @@ constexpr TypeCategory CategoryOf = IsOptionalValue<T>            ? TypeCategory
                                     : (IsReferenceType<T>::value || std::is_same_v<T, Object>) ? TypeCategory::Reference
                                                                                                : TypeCategory::PlainValue;
 
-namespace detail {
-std::string Demangle(const std::type_info& type);
-}  // namespace detail
-
 // The C# short and full names of a type, for messages. Composite codecs
 // specialise it for their container types.
 template <class T, class = void>
 struct TypeName {
-  static std::string Short() { return detail::Demangle(typeid(T)); }
+  static std::string Short() { return platform::DemangledName(typeid(T)); }
   static std::string Full() { return Short(); }
 };
 

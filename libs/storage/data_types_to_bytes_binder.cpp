@@ -1,13 +1,11 @@
 #include "libs/storage/data_types_to_bytes_binder.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeindex>
 
 #include "libs/serializer/enum_decl.h"
 #include "libs/serializer/data_type_ext.h"
 #include "platform/system/format.h"
+#include "platform/system/type_name.h"
 
 namespace Orvendal::BalanceStorage {
 namespace {
@@ -38,9 +36,7 @@ bool Accepts(const Codec& codec, const Object& value) {
 std::string ShortTypeName(const Object& value) {
   if (!value.HasValue()) return "null";
   if (const ByteParser::TypeDescriptor* type = ByteParser::FindType(value.Type())) return type->ShortName;
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(value.Type().name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(value.Type().name());
+  return platform::DemangledName(value.Type().name());
 }
 
 }  // namespace

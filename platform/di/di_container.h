@@ -43,7 +43,7 @@ class BindingId {
   template <class E>
     requires std::is_enum_v<E>
   BindingId(E value)
-      : text_(DemangledName(typeid(E)) + "." + std::to_string(static_cast<long long>(value))), set_(true) {}
+      : text_(platform::DemangledName(typeid(E)) + "." + std::to_string(static_cast<long long>(value))), set_(true) {}
 
   bool IsSet() const { return set_; }
   const std::string& Text() const { return text_; }

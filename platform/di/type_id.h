@@ -4,9 +4,9 @@
 #include <string>
 #include <typeinfo>
 
-namespace platform::di {
+#include "platform/system/type_name.h"
 
-std::string DemangledName(const std::type_info& type);
+namespace platform::di {
 
 class TypeId {
  public:
@@ -16,7 +16,7 @@ class TypeId {
   static TypeId Of() {
     return TypeId(typeid(T));
   }
-  std::string Name() const { return DemangledName(*info_); }
+  std::string Name() const { return platform::DemangledName(*info_); }
   bool IsNone() const { return *info_ == typeid(void); }
   bool operator==(const TypeId& other) const { return *info_ == *other.info_; }
   std::size_t Hash() const { return info_->hash_code(); }

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "libs/foundation/string_ext.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/simple_data_types.h"
 #include "platform/engine/value_types.h"
-#include "shared_model/text_parts.h"
 
 namespace Common::Logic::ByteParser::Structs {
 
@@ -43,7 +43,7 @@ class EngineValueDataType : public Orvendal::ByteParser::DataTypes::BaseDataType
   // "x,y,...": empty pieces dropped, pieces past the components ignored,
   // too few pieces an index error; each piece with the invariant culture.
   V CustomParse(std::string_view text) const final {
-    const std::vector<std::string_view> pieces = Common::Base::Text::SplitDroppingEmpty(text, ',');
+    const std::vector<std::string_view> pieces = Orvendal::Extensions::StringExt::SplitDroppingEmpty(text, ",");
     if (pieces.size() < N) throw platform::IndexOutOfRangeException();
     V value = DefaultObject();
     size_t i = 0;

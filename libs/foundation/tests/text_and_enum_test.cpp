@@ -62,6 +62,25 @@ TEST(TextHelpers, HexAndUtf8Bytes) {
   EXPECT_EQ(StringExt::GetUTF8Bytes("h\xC3\xA9"), (std::vector<uint8_t>{'h', 0xC3, 0xA9}));
 }
 
+TEST(TextHelpers, SplitDropsEmptyPiecesAndTrimsNothing) {
+  using Pieces = std::vector<std::string_view>;
+  const struct {
+    std::string_view text, separator;
+    Pieces pieces;
+  } cases[] = {
+      {"a,,b,", ",", {"a", "b"}},
+      {" a , b", ",", {" a ", " b"}},
+      {"", ",", {}},
+      {",,", ",", {}},
+      {"1::2:3", "::", {"1", "2:3"}},
+      {"ab", "", {"ab"}},  // no separator: one piece, and no endless loop
+  };
+  for (const auto& c : cases) EXPECT_EQ(StringExt::SplitDroppingEmpty(c.text, c.separator), c.pieces) << c.text;
+
+  EXPECT_EQ(StringExt::SplitAtAny("a\r\n\nb\rc", "\r\n"), (Pieces{"a", "b", "c"}));
+  EXPECT_EQ(StringExt::SplitAtAny(",a,", ",", true), (Pieces{"", "a", ""}));
+}
+
 TEST(NumbersExtensions, RoundToInt) {
   using Quellbay::Utils::NumbersExtensions;
   constexpr double inf = std::numeric_limits<double>::infinity();
