@@ -8,6 +8,7 @@
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+#include "platform/system/type_name.h"
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner::Diagnostics {
 
@@ -161,7 +162,7 @@ ParsedOperationsLogger::ParsedOperationsLogger(std::shared_ptr<const Types::Inte
       _logWriter(std::move(logWriter)),
       _errorCodeType(FindEnumTypeInfo(std::type_index(errorCodeType))) {
   if (!_errorCodeType) {
-    std::string name = ByteParser::detail::Demangle(errorCodeType);
+    std::string name = platform::DemangledName(errorCodeType);
     for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
     throw platform::ArgumentException(name + " is not an enum", "errorCodeType");
   }
