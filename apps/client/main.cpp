@@ -10,6 +10,7 @@
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/storage/binary_storage_persistence.h"
+#include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/engine_random.h"
 #include "platform/storage/data_folder.h"
@@ -23,6 +24,8 @@ constexpr std::string_view kDataFolderName = "quellbay-fishing";
 int main(int argc, char** argv) {
   // The engine's earliest initialisation stage, before anything boots.
   Quellbay::Utils::DetachedObjects::Reload();
+  // The server URL of the networking configuration carries the version.
+  platform::engine::Application::SetVersion(CLIENT_VERSION);
   // The balance store trusts and records its digest only on this thread.
   Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
   CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};

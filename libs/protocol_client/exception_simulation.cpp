@@ -43,7 +43,7 @@ platform::async::Task<Models::ResponseData> ExeptionSimulatedTransportLayer::Sen
     const Operations::IBaseHttpOperation<>& operation, const Operations::RequestData& request,
     platform::async::CancellationToken cancellationToken) {
   if (_exceptionSimulation.SendRequest()) throw TransportException(request);
-  if (auto it = _delays.find(std::type_index(typeid(operation))); it != _delays.end())
+  if (auto it = _delays->find(std::type_index(typeid(operation))); it != _delays->end())
     co_await platform::async::DelayRealtime(it->second.count()).ConfigureAwait(false);
   cancellationToken.ThrowIfCancellationRequested();
   co_return co_await _baseTransport->Send(operation, request, cancellationToken).ConfigureAwait(false);

@@ -57,10 +57,16 @@ namespace Orvendal::Protocol::Http::Client::RequestRunner::Transport {
 
 class ExeptionSimulatedTransportLayer final : public IHttpTransportLayer {
  public:
+  using DelayMap = std::unordered_map<std::type_index, std::chrono::milliseconds>;
   // `delays` by the operation's concrete type; the delay is real time on the
   // frame clock and does not observe the token.
   ExeptionSimulatedTransportLayer(std::shared_ptr<IHttpTransportLayer> baseTransport, RunnerExceptionSimulation& exceptionSimulation,
-                                  std::unordered_map<std::type_index, std::chrono::milliseconds> delays)
+                                  DelayMap delays)
+      : ExeptionSimulatedTransportLayer(std::move(baseTransport), exceptionSimulation,
+                                        std::make_shared<const DelayMap>(std::move(delays))) {}
+  // A map shared with whoever fills it, read at every send.
+  ExeptionSimulatedTransportLayer(std::shared_ptr<IHttpTransportLayer> baseTransport, RunnerExceptionSimulation& exceptionSimulation,
+                                  std::shared_ptr<const DelayMap> delays)
       : _baseTransport(std::move(baseTransport)), _exceptionSimulation(exceptionSimulation), _delays(std::move(delays)) {}
 
   platform::async::Task<Models::ResponseData> Send(const Operations::IBaseHttpOperation<>& operation,
@@ -70,7 +76,7 @@ class ExeptionSimulatedTransportLayer final : public IHttpTransportLayer {
  private:
   const std::shared_ptr<IHttpTransportLayer> _baseTransport;
   RunnerExceptionSimulation& _exceptionSimulation;
-  const std::unordered_map<std::type_index, std::chrono::milliseconds> _delays;
+  const std::shared_ptr<const DelayMap> _delays;
 };
 
 }  // namespace Orvendal::Protocol::Http::Client::RequestRunner::Transport

@@ -165,3 +165,32 @@ NetworkListenerBuilder EngineNetworkListenerBuilder::FromConfig(const Config::Ne
 }
 
 }  // namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder
+
+#if defined(ORV_DEVELOPER_TOOLS)
+namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder {
+
+namespace {
+NetworkListenerBuilder& AddSimulation(NetworkListenerBuilder& builder, std::shared_ptr<const NetworkSimulatorSettingsBuilder::DelayMap> delays) {
+  builder.AddTransportDecorator([delays = std::move(delays)](const TransportLayerDecoratorCreationContext& context) {
+    return std::make_shared<Transport::ExeptionSimulatedTransportLayer>(context.BaseTransportLayer, RunnerExceptionSimulation::Instance(),
+                                                                        delays);
+  });
+  return builder.AddReachibilityDecorator([](const ReachibilityDecoratorCreationContext& context) {
+    return std::make_shared<ExceptionSimulatedReachability>(context.BaseReachability, RunnerExceptionSimulation::Instance());
+  });
+}
+}  // namespace
+
+NetworkListenerBuilder& ExeptionSimulationNetworkListenerBuilderExtension::WithExeptionSimulation(NetworkListenerBuilder& builder) {
+  return AddSimulation(builder, std::make_shared<const NetworkSimulatorSettingsBuilder::DelayMap>());
+}
+
+NetworkListenerBuilder& ExeptionSimulationNetworkListenerBuilderExtension::WithNetworkSimulation(
+    NetworkListenerBuilder& builder, const std::function<void(NetworkSimulatorSettingsBuilder&)>& buildAction) {
+  NetworkSimulatorSettingsBuilder settings;
+  buildAction(settings);
+  return AddSimulation(builder, settings.Delays());
+}
+
+}  // namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder
+#endif

@@ -155,3 +155,38 @@ struct EngineNetworkListenerBuilder {
 };
 
 }  // namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder
+
+#if defined(ORV_DEVELOPER_TOOLS)
+#include <chrono>
+#include <typeindex>
+#include <unordered_map>
+
+#include "libs/protocol_client/exception_simulation.h"
+
+namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder {
+
+// Delays by operation class for the network simulation.
+class NetworkSimulatorSettingsBuilder {
+ public:
+  using DelayMap = Transport::ExeptionSimulatedTransportLayer::DelayMap;
+  template <class TOperation>
+  NetworkSimulatorSettingsBuilder& SetDelay(std::chrono::milliseconds delay) {
+    (*_delays)[std::type_index(typeid(TOperation))] = delay;
+    return *this;
+  }
+  // The map itself: the simulated transport reads later changes too.
+  const std::shared_ptr<DelayMap>& Delays() const { return _delays; }
+
+ private:
+  std::shared_ptr<DelayMap> _delays = std::make_shared<DelayMap>();
+};
+
+// The failure and delay simulation decorators; nothing in the client calls them.
+struct ExeptionSimulationNetworkListenerBuilderExtension {
+  static NetworkListenerBuilder& WithExeptionSimulation(NetworkListenerBuilder& builder);
+  static NetworkListenerBuilder& WithNetworkSimulation(NetworkListenerBuilder& builder,
+                                                       const std::function<void(NetworkSimulatorSettingsBuilder&)>& buildAction);
+};
+
+}  // namespace Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder
+#endif

@@ -37,27 +37,32 @@ class ErrorContainer {
   }
 };
 
-template <class TResponse, class TErrorCode>
-class ResponseContainer {
+// The container over either family's error container; TError is shared by
+// whoever holds it and never changes.
+template <class TResponse, class TError>
+class BasicResponseContainer {
  public:
-  using Error_t = std::shared_ptr<const ErrorContainer<TErrorCode>>;
+  using ErrorPtr = std::shared_ptr<const TError>;
 
-  explicit ResponseContainer(TResponse response) : value_(std::move(response)) {}
-  explicit ResponseContainer(Error_t error) : value_(std::move(error)) {
-    if (!std::get<Error_t>(value_)) throw platform::ArgumentNullException("error");
+  explicit BasicResponseContainer(TResponse response) : value_(std::move(response)) {}
+  explicit BasicResponseContainer(ErrorPtr error) : value_(std::move(error)) {
+    if (!std::get<ErrorPtr>(value_)) throw platform::ArgumentNullException("error");
   }
 
   bool Success() const { return std::holds_alternative<TResponse>(value_); }
   // Null when the container holds an error.
   const TResponse* Response() const { return std::get_if<TResponse>(&value_); }
   // Null when the container holds a response.
-  Error_t Error() const {
-    const Error_t* error = std::get_if<Error_t>(&value_);
+  ErrorPtr Error() const {
+    const ErrorPtr* error = std::get_if<ErrorPtr>(&value_);
     return error ? *error : nullptr;
   }
 
  private:
-  std::variant<TResponse, Error_t> value_;
+  std::variant<TResponse, ErrorPtr> value_;
 };
+
+template <class TResponse, class TErrorCode>
+using ResponseContainer = BasicResponseContainer<TResponse, ErrorContainer<TErrorCode>>;
 
 }  // namespace Orvendal::Protocol::Http::Client::CustomNetwork

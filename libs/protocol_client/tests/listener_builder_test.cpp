@@ -4,6 +4,8 @@
 
 #include "libs/protocol_client/network_listener_builder.h"
 #include "libs/protocol_client/request_diagnostics.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
 
 namespace {
 
@@ -159,5 +161,22 @@ TEST_F(ListenerBuilderTest, TheAssetsObserverChoiceIsBuilt) {
     EXPECT_TRUE(c.is(runner->Diagnostics[0].get())) << Orvendal::EnumToString(c.choice);
   }
 }
+
+#if defined(ORV_DEVELOPER_TOOLS)
+TEST_F(ListenerBuilderTest, TheSimulationWrapsTheTransportAndTheReachabilityCheck) {
+  // The switches are read from the preference store on first use.
+  platform::storage::ScopedPreferences preferences(std::make_shared<platform::storage::MemoryPreferences>());
+  NetworkListenerBuilder builder = Recording();
+  int actions = 0;
+  ExeptionSimulationNetworkListenerBuilderExtension::WithNetworkSimulation(
+      builder, [&](NetworkSimulatorSettingsBuilder& settings) { ++actions, settings.SetDelay<NamedTransport>(std::chrono::milliseconds(5)); });
+  EXPECT_EQ(actions, 1);  // at once, not at the build
+  ReachabilityPtr outer;
+  builder.AddReachibilityDecorator([&](const ReachibilityDecoratorCreationContext& c) { return outer = c.BaseReachability; });
+  builder.BuildListener();
+  EXPECT_NE(dynamic_cast<Transport::ExeptionSimulatedTransportLayer*>(runner->Transport.get()), nullptr);
+  EXPECT_NE(dynamic_cast<Orvendal::Protocol::Http::Client::ExceptionSimulatedReachability*>(outer.get()), nullptr);
+}
+#endif
 
 }  // namespace
