@@ -7,6 +7,7 @@
 #include "shared_model/byte_parser/nullable_data_types.h"
 #include "shared_model/byte_parser/struct_data_types.h"
 #include "shared_model/enums/shared_enums.h"
+#include "shared_model/protocol/protocol_families.h"
 #include "shared_model/structs/key_structs.h"
 
 namespace Common::Logic::ByteParser {
@@ -61,6 +62,7 @@ void CustomLibrary::Init() {
   namespace Types = Common::Base::Types;
   Orvendal::ByteParser::RegisterFamilies<Types::Enums::SharedEnums, Types::Structs::KeyStructs,
                                          Types::Structs::KeyStructLists>();
+  Common::Protocol::RegisterProtocolFamilies();
 }
 
 }  // namespace Common::Logic::ByteParser

@@ -1,0 +1,125 @@
+// Every protocol record, filled from its declaration, survives the bytes, the
+// text form and JSON.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "libs/serializer/base_library.h"
+#include "libs/serializer/data_type_ext.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/protocol/protocol_records.h"
+
+namespace {
+
+using Orvendal::ByteParser::Object;
+using Orvendal::ByteParser::ReadStatus;
+using Orvendal::ByteParser::TypeDescriptor;
+using Orvendal::ByteParser::TypeOf;
+using Orvendal::ByteParser::DataTypes::DataTypeExt;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T>
+struct IsArray<Orvendal::Types::Array<T>> : std::true_type {};
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V>
+struct IsDictionary<Orvendal::Types::Dictionary<K, V>> : std::true_type {};
+
+template <class T>
+T Sample(bool optionalMembers);
+
+// Every member of a record set to a value other than its default; with
+// `optionalMembers` false the members the declaration marks Optional stay
+// absent (nested records are always filled whole).
+template <class R>
+R SampleRecord(bool optionalMembers) {
+  R record{};
+  std::apply(
+      [&](const auto&... member) {
+        ((optionalMembers || member.IsRequired ? void(record.*member.Ptr = Sample<std::remove_cvref_t<decltype(record.*member.Ptr)>>(true))
+                                               : void()),
+         ...);
+      },
+      Orvendal::ByteParser::RecordDeclOf<R>.Members_);
+  return record;
+}
+
+template <class T>
+T Sample(bool optionalMembers) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return true;
+  } else if constexpr (std::is_enum_v<T>) {
+    return Orvendal::EnumInfo<T>().Members.back().Value;
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return static_cast<T>(7);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "text";
+  } else if constexpr (Orvendal::ByteParser::IsStdOptional<T>::value) {
+    return Sample<typename T::value_type>(optionalMembers);
+  } else if constexpr (IsDictionary<T>::value) {
+    T map;
+    map.try_emplace(Sample<typename T::key_type>(true), Sample<typename T::mapped_type>(true));
+    return map;
+  } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+    T list;
+    list.push_back(Sample<typename T::value_type>(true));
+    return list;
+  } else if constexpr (requires { typename T::element_type; }) {
+    return std::make_shared<typename T::element_type>(Sample<typename T::element_type>(true));
+  } else {
+    return SampleRecord<T>(optionalMembers);
+  }
+}
+
+struct Case {
+  const TypeDescriptor* type;
+  Object full;
+  Object sparse;
+};
+
+template <class... R>
+struct Cases {
+  static std::vector<Case> Make() { return {Case{&TypeOf<R>(), Object(Sample<R>(true)), Object(Sample<R>(false))}...}; }
+};
+
+class RecordSweep : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Common::Logic::ByteParser::CustomLibrary::Init(); }
+
+  // Bytes, then the text form (the record's JSON) read back, each give the same bytes again.
+  static void RoundTrips(const TypeDescriptor& type, const Object& value) {
+    const auto codec = Orvendal::ByteParser::BaseLibrary::GetValue(type);
+    const std::vector<uint8_t> bytes = DataTypeExt::ToBytes(value, type);
+    ReadStatus status;
+    const Object back = DataTypeExt::ToDataType(bytes, type, &status);
+    EXPECT_TRUE(status.Ok());
+    EXPECT_EQ(DataTypeExt::ToBytes(back, type), bytes);
+    const std::string text = codec->ToViewString(value);
+    EXPECT_EQ(codec->ToViewString(back), text);
+    EXPECT_EQ(DataTypeExt::ToBytes(codec->Parse(text), type), bytes) << text;
+  }
+};
+
+TEST_F(RecordSweep, EveryRecordFilledOrWithoutItsOptionalMembersRoundTrips) {
+  const std::vector<Case> cases = Common::Protocol::ProtocolRecordTypes<Cases>::Make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type->FullName);
+    const auto codec = Orvendal::ByteParser::BaseLibrary::GetValue(*c.type);
+    // Filled whole, the text form names no absent member.
+    EXPECT_EQ(codec->ToViewString(c.full).find("null"), std::string::npos) << codec->ToViewString(c.full);
+    RoundTrips(*c.type, c.full);
+    RoundTrips(*c.type, c.sparse);
+  }
+}
+
+}  // namespace
