@@ -1,17 +1,22 @@
 // Decodes arbitrary bytes as every key struct, the generic tuple, the engine
-// values and the optional enumerations of the shared model, then writes each
-// decoded value again and renders it as text: decoding must never crash or
-// read out of bounds, and every decoded value must be writable.
+// values, the optional enumerations and every protocol record of the shared
+// model, then writes each decoded value again and renders it as text:
+// decoding must never crash or read out of bounds, and every decoded value
+// must be writable.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "libs/protocol_client/testing/test_protocol.h"
 #include "libs/serializer/data_type_ext.h"
 #include "platform/engine/value_types.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/enums/login_provider.h"
 #include "shared_model/enums/tutorial_configs.h"
+#include "shared_model/protocol/protocol_records.h"
 #include "shared_model/structs/key_structs.h"
 #include "shared_model/structs/min_max_tuple.h"
 
@@ -40,10 +45,38 @@ void DecodeEach(std::span<const uint8_t> bytes) {
   (DecodeAll<T>(bytes), ...);
 }
 
+// The protocol records go through their run-time codecs: no codec is compiled here.
+template <class... R>
+struct Descriptors {
+  static std::vector<const TypeDescriptor*> Make() { return {&TypeOf<R>()...}; }
+};
+
+void DecodeRecords(std::span<const uint8_t> bytes) {
+  static const std::vector<const TypeDescriptor*> records = Common::Protocol::ProtocolRecordTypes<Descriptors>::Make();
+  for (const TypeDescriptor* type : records) {
+    const auto codec = BaseLibrary::GetValue(*type);
+    BinaryReader reader(bytes);
+    BinaryWriter writer;
+    for (int i = 0; i < 8 && reader.Remaining() > 0; ++i) {
+      const int64_t before = reader.Position();
+      const Object value = codec->ToObject(reader);
+      codec->ToByteArray(writer, value);
+      codec->ToViewString(value);
+      if (reader.Position() == before) break;
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Common::Logic::ByteParser::CustomLibrary::Init();
+  // Record text forms are JSON, through the JSON facade.
+  static const bool ready = [] {
+    Orvendal::Json::Serializer::SetInstance(std::make_shared<TestProtocol::PlainJson>());
+    Common::Logic::ByteParser::CustomLibrary::Init();
+    return true;
+  }();
+  (void)ready;
   const std::span<const uint8_t> bytes(data, size);
   DecodeEach<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace,
              ChampionshipLeaderboardId, ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex, ChestRewardIndex,
@@ -54,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              platform::engine::Vector2, platform::engine::Vector3, platform::engine::Vector4,
              std::optional<CurrencyItemType>, std::optional<DevicePlatformType>, std::optional<ItemType>,
              std::optional<LoginProvider>, ItemType, LoginProvider, TutorialConfigs>(bytes);
+  DecodeRecords(bytes);
   // The key structs' text forms as read back by their text constructors.
   BinaryReader reader(bytes);
   const ItemValue value = BaseLibrary::GetValue<ItemValue>()->ReadData(reader);
