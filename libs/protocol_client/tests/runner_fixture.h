@@ -14,6 +14,7 @@
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
 #include "libs/protocol_client/task_request_runner.h"
+#include "libs/protocol_client/testing/frame_pump.h"
 #include "libs/protocol_client/testing/loopback_server.h"
 #include "libs/protocol_client/testing/test_protocol.h"
 #include "platform/async/main_thread.h"
@@ -128,15 +129,7 @@ class RunnerFixture : public ::testing::Test {
   std::string BodyOf(const std::shared_ptr<Info>& info) { return Text(Binary().Serialize(info->Request, info->Operation().RequestType())); }
 
   // Frames without moving the clocks until `done`, bounded by wall time.
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + TestNet::kBound;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine.Step(1, 0.0f);
-      std::this_thread::yield();
-    }
-    return true;
-  }
+  bool Pump(const std::function<bool()>& done) { return TestNet::PumpFrames(engine, done); }
   template <class T>
   bool PumpUntilDone(const platform::async::Task<T>& task) {
     return Pump([&] { return task.IsCompleted(); });

@@ -1,0 +1,305 @@
+// The game's facade end to end over loopback HTTP on the real rod-throw
+// operation, and its set-up from an environment's configuration.
+#include "game/networking/custom_network.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/networking/api_protocol.h"
+#include "game/networking/protocol_session.h"
+#include "game/networking/testing/scripted_error_handler.h"
+#include "libs/foundation/capturing_log_writer.h"
+#include "libs/protocol_client/engine_transport_layer.h"
+#include "libs/protocol_client/protocol_serializer.h"
+#include "libs/protocol_client/request_diagnostics.h"
+#include "libs/protocol_client/testing/frame_pump.h"
+#include "libs/protocol_client/testing/loopback_server.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/application_quit.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "platform/system/exceptions.h"
+
+namespace Orvendal::Exapmle::Networking {
+namespace {
+
+namespace fs = std::filesystem;
+namespace CO = ::Common::Protocol::CustomOperations;
+namespace RAR = ::Common::Protocol::RequestAndResponse;
+using ::Common::Protocol::CustomErrorCode;
+using ::Common::Protocol::Data::ChangePropertiesDTO;
+using Logger::CapturingLogWriter;
+using Protocol::Http::Client::CustomNetwork::RequestSendUnsuccessfulException;
+using Protocol::Http::Client::RequestRunner::SendResult;
+using Protocol::Http::Client::RequestRunner::Config::NetworkingConfig;
+using Strings = std::vector<std::string>;
+
+// A resources folder of its own with the given networking assets (file name, JSON).
+class Resources {
+ public:
+  explicit Resources(const std::vector<std::pair<std::string, std::string>>& assets) {
+    static int count = 0;
+    folder_ = fs::temp_directory_path() / ("custom_network_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+    fs::create_directories(folder_ / "ActiveConfig");
+    for (const auto& [name, json] : assets) std::ofstream(folder_ / "ActiveConfig" / name) << json;
+    platform::engine::ApplicationPaths::SetResourcesPath(folder_);
+  }
+  ~Resources() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+std::string Asset(const std::string& environment, const std::string& url, int timeout = 10000) {
+  return R"({"_environment": ")" + environment + R"(", "_serverUrl": ")" + url +
+         R"(", "_transport": "EngineTransport", "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": )" +
+         std::to_string(timeout) + R"(, "_defaultRetryCount": 1})";
+}
+
+class VersionTest : public ::testing::Test {
+ protected:
+  ~VersionTest() override { platform::engine::Application::SetVersion(""); }
+};
+
+TEST_F(VersionTest, TheVersionTagTakesTheFirstThreePartsOfTheApplicationVersion) {
+  const struct {
+    const char* version;
+    const char* url;
+    const char* expected;
+  } cases[] = {{"2.10.0", "https://a.test/{version}/", "https://a.test/2-10-0/"},
+               {"1.2.3.4", "https://a.test/{version}/x/{version}", "https://a.test/1-2-3/x/1-2-3"},
+               {"1..3", "https://a.test/{version}/", "https://a.test/1--3/"},
+               {"1.2.3", "https://plain.test/", "https://plain.test/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    Resources resources({{"a.json", Asset("prod", c.url)}});
+    platform::engine::Application::SetVersion(c.version);
+    const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("prod");
+    EXPECT_EQ(config->ServerUrl, c.expected);
+    // The edit lasts: a second lookup finds the same object.
+    platform::engine::Application::SetVersion("9.9.9");
+    EXPECT_EQ(CustomNetwork::GetNetworkingConfigFromEnvironment("prod"), config);
+    EXPECT_EQ(config->ServerUrl, c.expected);
+  }
+}
+
+TEST_F(VersionTest, TheFirstAssetOfTheEnvironmentIsTakenAndAMissingOneOrAShortVersionFails) {
+  Resources resources({{"a_first.json", Asset("dup", "https://first.test/")},
+                       {"b_second.json", Asset("dup", "https://second.test/")},
+                       {"c_case.json", Asset("Prod", "https://case.test/{version}")}});
+  platform::engine::Application::SetVersion("1.2.3");
+  EXPECT_EQ(CustomNetwork::GetNetworkingConfigFromEnvironment("dup")->ServerUrl, "https://first.test/");
+  EXPECT_THROW(CustomNetwork::GetNetworkingConfigFromEnvironment("prod"), platform::InvalidOperationException);
+  platform::engine::Application::SetVersion("1.2");
+  EXPECT_THROW(CustomNetwork::GetNetworkingConfigFromEnvironment("Prod"), platform::IndexOutOfRangeException);
+  EXPECT_THROW(CustomNetwork::CreateFromEnvironment("Prod"), platform::IndexOutOfRangeException);
+}
+
+TEST(CustomNetworkPartsTest, TheEventRegistryIsEmptyAndTheRunnerRunsAtOnce) {
+  EXPECT_TRUE(Events().Codes().empty());
+  int runs = 0;
+  MainThreadRunner runner;
+  runner.RunInMainThread([&] { ++runs; });
+  runner.RunInMainThread({});
+  EXPECT_EQ(runs, 1);
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A response frame of the rod throw: key 1 the response, key 0 the delta.
+std::string RodThrowFrame(int16_t returnCode, std::optional<RAR::RodThrowResponse> response, std::optional<ChangePropertiesDTO> delta,
+                          std::optional<std::string> debugMessage = {}) {
+  static const Protocol::BinaryProtocolSerializer serializer;
+  Protocol::Http::RequestAndResponse::CustomHttpOperationResponse frame;
+  frame.OperationCode = static_cast<uint8_t>(::Common::Protocol::CustomOperationCode::RodThrow);
+  frame.ReturnCode = returnCode;
+  frame.DebugMessage = std::move(debugMessage);
+  if (response || delta) {
+    frame.Parameters.emplace();
+    if (response) frame.Parameters->try_emplace(1, serializer.Serialize(*response));
+    if (delta) frame.Parameters->try_emplace(0, serializer.Serialize(*delta));
+  }
+  return Text(serializer.Serialize(frame));
+}
+
+// The composition root's way: one binding shared with the features.
+class RodThrowTest : public ::testing::Test {
+ protected:
+  RodThrowTest() {
+    platform::engine::ApplicationQuit::Reset();
+    platform::engine::Application::SetVersion("1.4.2");
+    log = CapturingLogWriter::InstallGlobal();
+    binding->PostProcessHandlerSubscribe(
+        Protocol::Client::OperationProcessHandler<ChangePropertiesDTO>([this](const ChangePropertiesDTO&) { order.push_back("delta"); }));
+  }
+  ~RodThrowTest() override {
+    Logger::Log::SetLogger(nullptr);
+    platform::engine::Application::SetVersion("");
+    platform::engine::ApplicationQuit::Reset();
+  }
+
+  std::shared_ptr<CustomNetwork> Network(int timeout = 10000,
+                                         std::shared_ptr<Protocol::Http::Client::RequestRunner::IDiagnostics> observer = nullptr) {
+    resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", Asset("test", server.Url() + "{version}/", timeout)}});
+    const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("test");
+    auto builder = Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config);
+    if (observer) builder.AddDiagnostic([observer](const auto&) { return observer; });
+    auto listener = builder.BuildListener();
+    auto client = std::make_shared<game::networking::ApiOperationClient>(std::make_shared<Protocol::BinaryProtocolSerializer>(), binding,
+                                                                         operations, config);
+    auto network = std::make_shared<CustomNetwork>(session, operations, std::make_shared<Events>(), listener,
+                                                   std::make_shared<game::networking::ApiEventsHandlerBinding>(), client);
+    network->RequestErrorHandler = handler;
+    return network;
+  }
+  platform::async::Task<Protocol::Http::Client::CustomNetwork::ResponseContainer<RAR::RodThrowResponse, CustomErrorCode>> Throw(
+      CustomNetwork& network) {
+    RAR::RodThrowRequest request;
+    request.LureProbability = 0.5f;
+    auto task = network.SendRequestAsync([](const CO::Operations& o) { return o.RodThrowOp; }, request);
+    task.OnCompleted([this] { order.push_back("caller"); });
+    return task;
+  }
+  // Frames without moving the clocks until `done`, bounded by wall time.
+  bool PumpUntil(const std::function<bool()>& done) { return TestNet::PumpFrames(engine, done); }
+  template <class T>
+  bool Pump(const platform::async::Task<T>& task) {
+    return PumpUntil([&] { return task.IsCompleted(); });
+  }
+
+  TestNet::LoopbackServer server;
+  platform::engine::FrameDriver engine;
+  std::optional<Resources> resources;
+  std::shared_ptr<CapturingLogWriter> log;
+  std::shared_ptr<CO::Operations> operations = std::make_shared<CO::Operations>();
+  std::shared_ptr<game::networking::ApiOperationHandlerBinding> binding = std::make_shared<game::networking::ApiOperationHandlerBinding>();
+  std::shared_ptr<game::networking::ProtocolSession> session =
+      std::make_shared<game::networking::ProtocolSession>("en", std::make_shared<MainThreadRunner>());
+  std::shared_ptr<game::networking::testing::ScriptedErrorHandler> handler = std::make_shared<game::networking::testing::ScriptedErrorHandler>();
+  Strings order;
+};
+
+TEST_F(RodThrowTest, ASuccessfulThrowGivesTheRecordAfterTheDeltaReachedItsSubscribers) {
+  auto network = Network();
+  session->SetUserAppAccessToken("tok-1");
+  RAR::RodThrowResponse response;
+  response.ItemId = 17;
+  server.Push({200, RodThrowFrame(0, response, ChangePropertiesDTO{})});
+  auto task = Throw(*network);
+  ASSERT_TRUE(Pump(task));
+  const auto container = task.Result();
+  ASSERT_TRUE(container.Success());
+  EXPECT_EQ(container.Response()->ItemId, 17);
+  EXPECT_EQ(order, (Strings{"delta", "caller"}));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Target, "/1-4-2/api/Operations/APost/" + std::to_string(static_cast<int>(::Common::Protocol::CustomOperationCode::RodThrow)));
+  EXPECT_EQ(requests[0].Header("Authorization"), "Bearer tok-1");
+}
+
+TEST_F(RodThrowTest, AFailureCodeGivesAnErrorContainerWithoutResendOrLogLine) {
+  auto network = Network();
+  server.Push({200, RodThrowFrame(32390, std::nullopt, std::nullopt, "no bait")});
+  auto task = Throw(*network);
+  ASSERT_TRUE(Pump(task));
+  const auto container = task.Result();
+  ASSERT_FALSE(container.Success());
+  EXPECT_EQ(container.Error()->ErrorCode, CustomErrorCode::RodThrowFailed);
+  EXPECT_EQ(container.Error()->DebugMessage, "no bait");
+  EXPECT_STREQ(container.Error()->AsException().what(), "no bait");
+  EXPECT_EQ(server.Count(), 1);
+  EXPECT_TRUE(log->Texts(CapturingLogWriter::Op::Error).empty());
+}
+
+TEST_F(RodThrowTest, MaintenanceIsResentOnceThePopupClosesAndTheCallerGetsTheLastOutcome) {
+  auto network = Network();
+  platform::async::TaskCompletionSource<void> popup;
+  handler->Popup = popup.Task();
+  server.Push({200, RodThrowFrame(-5, std::nullopt, std::nullopt, "maintenance")});
+  RAR::RodThrowResponse response;
+  response.ItemId = 3;
+  server.Push({200, RodThrowFrame(0, response, std::nullopt)});
+  auto task = Throw(*network);
+  ASSERT_TRUE(PumpUntil([&] { return !handler->Asked.empty(); }));
+  engine.Step(3, 0.0f);
+  EXPECT_EQ(server.Count(), 1);  // waiting for the popup
+  EXPECT_FALSE(task.IsCompleted());
+  popup.SetResult();
+  ASSERT_TRUE(Pump(task));
+  EXPECT_EQ(task.Result().Response()->ItemId, 3);
+  EXPECT_EQ(handler->Asked, Strings{"RodThrow -5"});
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].Body, requests[1].Body);
+}
+
+TEST_F(RodThrowTest, ATimeOutFailsTheCallWithTheSendResult) {
+  auto network = Network(1000);
+  server.SetDefault({200, "", true});
+  auto task = Throw(*network);
+  ASSERT_TRUE(PumpUntil([&] { return server.Count() >= 1; }));
+  engine.Step(1, 1.5f);
+  ASSERT_TRUE(Pump(task));
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    std::rethrow_exception(task.Exception());
+  } catch (const RequestSendUnsuccessfulException& e) {
+    EXPECT_EQ(e.SendResult, SendResult::Timeout);
+    EXPECT_STREQ(e.what(), "Request send failed with result: Timeout");
+  }
+  EXPECT_EQ(log->Texts(CapturingLogWriter::Op::Error), Strings{"Request RodThrow finished unsuccessfully Timeout"});
+  EXPECT_EQ(handler->Asked, Strings{"RodThrow Timeout"});
+}
+
+TEST_F(RodThrowTest, AnAuthenticationExchangeInTheOperationLogShowsNoCredential) {
+  auto writer = std::make_shared<CapturingLogWriter>();
+  auto network = Network(10000, Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger::For<CustomErrorCode>(
+                                    std::make_shared<Protocol::BinaryProtocolSerializer>(), writer));
+  RAR::AuthenticateResponse reply;
+  reply.AccessToken = "issued-access-token";
+  reply.UserName = "angler";
+  static const Protocol::BinaryProtocolSerializer serializer;
+  Protocol::Http::RequestAndResponse::CustomHttpOperationResponse frame;
+  frame.OperationCode = static_cast<uint8_t>(::Common::Protocol::CustomOperationCode::Authenticate);
+  frame.Parameters.emplace();
+  frame.Parameters->try_emplace(1, serializer.Serialize(reply));
+  server.Push({200, Text(serializer.Serialize(frame))});
+  RAR::AuthenticateRequest request;
+  request.DeviceToken = "device-token-secret";
+  request.LoginId = "login-id-secret";
+  request.AccessToken = "stored-access-token";
+  request.ApplicationVersion = "1.4.2";
+  auto task = network->SendRequestAsync([](const CO::Operations& o) { return o.AuthenticateOp; }, request);
+  ASSERT_TRUE(Pump(task));
+  ASSERT_TRUE(task.Result().Success());
+  const auto entries = writer->Entries();
+  ASSERT_EQ(entries.size(), 2u);  // the request line and the response line
+  for (const auto& entry : entries)
+    for (const char* secret : {"device-token-secret", "login-id-secret", "stored-access-token", "issued-access-token"})
+      EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
+  EXPECT_NE(entries[0].text.find("1.4.2"), std::string::npos);
+  EXPECT_NE(entries[1].text.find("angler"), std::string::npos);
+}
+
+TEST_F(RodThrowTest, TheStandAloneFacadeLogsTheVersionAndReportsFailuresAsUnhandled) {
+  platform::engine::ScopedLogCapture console;
+  resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", Asset("solo", server.Url() + "{version}/")}});
+  auto network = CustomNetwork::CreateFromEnvironment("solo");
+  EXPECT_EQ(console->Texts(platform::engine::LogType::Log), Strings{"[AppVersion] 1.4.2"});
+  server.Push({200, RodThrowFrame(-5, std::nullopt, std::nullopt)});
+  auto task = Throw(*network);
+  ASSERT_TRUE(Pump(task));
+  EXPECT_EQ(task.Result().Error()->ErrorCode, CustomErrorCode::Maintenance);
+  EXPECT_EQ(server.Count(), 1);
+  EXPECT_EQ(server.Requests()[0].Target.rfind("/1-4-2/api/", 0), 0u);
+}
+
+}  // namespace
+}  // namespace Orvendal::Exapmle::Networking
