@@ -22,7 +22,9 @@
 #include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "libs/foundation/custom_date.h"
 
 namespace Orvendal::Exapmle::Networking {
 namespace {
@@ -130,16 +132,16 @@ std::string RodThrowFrame(int16_t returnCode, std::optional<RAR::RodThrowRespons
 }
 
 // The composition root's way: one binding shared with the features.
-class RodThrowTest : public ::testing::Test {
+class GameNetworkTest : public ::testing::Test {
  protected:
-  RodThrowTest() {
+  GameNetworkTest() {
     platform::engine::ApplicationQuit::Reset();
     platform::engine::Application::SetVersion("1.4.2");
     log = CapturingLogWriter::InstallGlobal();
     binding->PostProcessHandlerSubscribe(
         Protocol::Client::OperationProcessHandler<ChangePropertiesDTO>([this](const ChangePropertiesDTO&) { order.push_back("delta"); }));
   }
-  ~RodThrowTest() override {
+  ~GameNetworkTest() override {
     Logger::Log::SetLogger(nullptr);
     platform::engine::Application::SetVersion("");
     platform::engine::ApplicationQuit::Reset();
@@ -186,7 +188,7 @@ class RodThrowTest : public ::testing::Test {
   Strings order;
 };
 
-TEST_F(RodThrowTest, ASuccessfulThrowGivesTheRecordAfterTheDeltaReachedItsSubscribers) {
+TEST_F(GameNetworkTest, ASuccessfulThrowGivesTheRecordAfterTheDeltaReachedItsSubscribers) {
   auto network = Network();
   session->SetUserAppAccessToken("tok-1");
   RAR::RodThrowResponse response;
@@ -204,7 +206,7 @@ TEST_F(RodThrowTest, ASuccessfulThrowGivesTheRecordAfterTheDeltaReachedItsSubscr
   EXPECT_EQ(requests[0].Header("Authorization"), "Bearer tok-1");
 }
 
-TEST_F(RodThrowTest, AFailureCodeGivesAnErrorContainerWithoutResendOrLogLine) {
+TEST_F(GameNetworkTest, AFailureCodeGivesAnErrorContainerWithoutResendOrLogLine) {
   auto network = Network();
   server.Push({200, RodThrowFrame(32390, std::nullopt, std::nullopt, "no bait")});
   auto task = Throw(*network);
@@ -218,7 +220,7 @@ TEST_F(RodThrowTest, AFailureCodeGivesAnErrorContainerWithoutResendOrLogLine) {
   EXPECT_TRUE(log->Texts(CapturingLogWriter::Op::Error).empty());
 }
 
-TEST_F(RodThrowTest, MaintenanceIsResentOnceThePopupClosesAndTheCallerGetsTheLastOutcome) {
+TEST_F(GameNetworkTest, MaintenanceIsResentOnceThePopupClosesAndTheCallerGetsTheLastOutcome) {
   auto network = Network();
   platform::async::TaskCompletionSource<void> popup;
   handler->Popup = popup.Task();
@@ -240,7 +242,7 @@ TEST_F(RodThrowTest, MaintenanceIsResentOnceThePopupClosesAndTheCallerGetsTheLas
   EXPECT_EQ(requests[0].Body, requests[1].Body);
 }
 
-TEST_F(RodThrowTest, ATimeOutFailsTheCallWithTheSendResult) {
+TEST_F(GameNetworkTest, ATimeOutFailsTheCallWithTheSendResult) {
   auto network = Network(1000);
   server.SetDefault({200, "", true});
   auto task = Throw(*network);
@@ -258,7 +260,7 @@ TEST_F(RodThrowTest, ATimeOutFailsTheCallWithTheSendResult) {
   EXPECT_EQ(handler->Asked, Strings{"RodThrow Timeout"});
 }
 
-TEST_F(RodThrowTest, AnAuthenticationExchangeInTheOperationLogShowsNoCredential) {
+TEST_F(GameNetworkTest, AnAuthenticationExchangeInTheOperationLogShowsNoCredential) {
   auto writer = std::make_shared<CapturingLogWriter>();
   auto network = Network(10000, Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger::For<CustomErrorCode>(
                                     std::make_shared<Protocol::BinaryProtocolSerializer>(), writer));
@@ -288,7 +290,44 @@ TEST_F(RodThrowTest, AnAuthenticationExchangeInTheOperationLogShowsNoCredential)
   EXPECT_NE(entries[1].text.find("angler"), std::string::npos);
 }
 
-TEST_F(RodThrowTest, TheStandAloneFacadeLogsTheVersionAndReportsFailuresAsUnhandled) {
+TEST_F(GameNetworkTest, TheAuthenticationHookRunsOnceThoughTheRequestIsSentAgain) {
+  auto clock = std::make_shared<platform::FakeDeviceClock>();
+  platform::ScopedDeviceClock scopedClock(clock);
+  auto network = Network();
+  platform::async::TaskCompletionSource<void> popup;
+  handler->Popup = popup.Task();
+  static const Protocol::BinaryProtocolSerializer serializer;
+  const auto frame = [&](int16_t returnCode) {
+    Protocol::Http::RequestAndResponse::CustomHttpOperationResponse f;
+    f.OperationCode = static_cast<uint8_t>(::Common::Protocol::CustomOperationCode::Authenticate);
+    f.ReturnCode = returnCode;
+    if (returnCode == 0) {
+      RAR::AuthenticateResponse reply;
+      reply.ClientTime = 5000;
+      reply.UserName = "angler";
+      f.Parameters.emplace();
+      f.Parameters->try_emplace(1, serializer.Serialize(reply));
+    }
+    return Text(serializer.Serialize(f));
+  };
+  server.Push({200, frame(-5)});
+  server.Push({200, frame(0)});
+  RAR::AuthenticateRequest request;
+  request.DeviceToken = "device";
+  request.AccessToken = "";
+  request.ApplicationVersion = "1.4.2";
+  auto task = network->SendRequestAsync([](const CO::Operations& o) { return o.AuthenticateOp; }, request);
+  ASSERT_TRUE(PumpUntil([&] { return !handler->Asked.empty(); }));
+  clock->Advance(platform::TimeSpan::FromMilliseconds(1000));
+  popup.SetResult();
+  ASSERT_TRUE(Pump(task));
+  ASSERT_TRUE(task.Result().Success());
+  // Half of the second since the call, not of the resend's zero.
+  EXPECT_EQ(Orvendal::Common::CustomDate::timeShift.load(), 4500);
+  Orvendal::Common::CustomDate::timeShift.store(0);
+}
+
+TEST_F(GameNetworkTest, TheStandAloneFacadeLogsTheVersionAndReportsFailuresAsUnhandled) {
   platform::engine::ScopedLogCapture console;
   resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", Asset("solo", server.Url() + "{version}/")}});
   auto network = CustomNetwork::CreateFromEnvironment("solo");
