@@ -8,6 +8,8 @@
 #include "shared_model/byte_parser/struct_data_types.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/protocol_families.h"
+#include "shared_model/storage/storage_helper.h"
+#include "shared_model/storage/storage_key_type.h"
 #include "shared_model/structs/key_structs.h"
 
 namespace Common::Logic::ByteParser {
@@ -61,8 +63,9 @@ void CustomLibrary::Init() {
   Add(std::make_shared<const Orvendal::BalanceStorage::LocalizedDictionaryDataType>());
   namespace Types = Common::Base::Types;
   Orvendal::ByteParser::RegisterFamilies<Types::Enums::SharedEnums, Types::Structs::KeyStructs,
-                                         Types::Structs::KeyStructLists>();
+                                         Types::Structs::KeyStructLists, Common::Storage::StorageKeyTypes>();
   Common::Protocol::RegisterProtocolFamilies();
+  Common::Storage::StorageHelper::Types();
 }
 
 }  // namespace Common::Logic::ByteParser

@@ -112,7 +112,7 @@ void BuildTable(const std::string& tableName, const json& tableDescription, Entr
     const json& given = rows[r].contains("values") ? rows[r].at("values") : json::object();
     for (const auto& [name, value] : given.items()) {
       const auto column = std::find_if(columns.begin(), columns.end(),
-                                       [&wanted = name](const ColumnDecl& c) { return c.JsonName == wanted; });
+                                       [&wanted = name](const ColumnDecl& c) { return c.JsonName == wanted || c.Desc == wanted; });
       if (column == columns.end()) throw BuildError(owner + ": the row has no column '" + name + "'.");
       const Codec& codec = codecs[column->Index];
       if (dynamic_cast<const LocalizedDictionaryDataType*>(codec.get())) {

@@ -11,8 +11,8 @@
 //        {"key": "1", "values": {"Price": 100, "Name": {"EN": "Perch", "DE": "Barsch"}}}]}}}
 //
 // Tables are named by class; a row has its key in the table's text form and
-// its values by column name (the declared name; a localised column
-// "NameTranslate" by its text's name, "Name"). Plain
+// its values by column name (the declared name or the description; a
+// localised column "NameTranslate" by its text's name, "Name"). Plain
 // values are read by the column's codec from their text (JSON numbers and
 // booleans included); a localised column takes an object of language to text,
 // each text becoming an entry of its own. Columns left out take their

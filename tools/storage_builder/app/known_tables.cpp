@@ -1,10 +1,18 @@
 #include "tools/storage_builder/app/known_tables.h"
 
-#include "libs/storage/storage_type.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/storage/table_families.h"
+#include "tools/storage_builder/store_dump.h"
 
 namespace StorageBuilder {
 
-// The game's table families join this list as they are declared.
-void RegisterKnownTables() { Orvendal::BalanceStorage::RegisterTableFamilies<>(); }
+void RegisterKnownTables() {
+  Common::Logic::ByteParser::CustomLibrary::Init();
+  static const bool kinds = [] {
+    for (const auto kind : Common::Storage::GridStorageItems::AllRowKeyKinds()) StoreDump::AddKeyKind(kind);
+    return true;
+  }();
+  static_cast<void>(kinds);
+}
 
 }  // namespace StorageBuilder

@@ -1,6 +1,6 @@
 #pragma once
-// The tables the builder can write: the game's table families, entered in the
-// storage registry before a description is read.
+// The tables the builder can write and whose row keys a dump names: the
+// game's balance tables, entered in the storage registry before any input is read.
 namespace StorageBuilder {
 
 void RegisterKnownTables();

@@ -52,7 +52,6 @@ struct BuildOptions {
 
 int Build(const BuildOptions& options) {
   using StorageBuilder::StoreBuilder;
-  StorageBuilder::RegisterKnownTables();
   const auto text = ReadText(options.description);
   if (!text) return 1;
   try {
@@ -100,6 +99,7 @@ int main(int argc, char** argv) {
   build->add_option("--delta-from", options.deltaFrom, "Make the delta the difference from this older description");
   CLI11_PARSE(app, argc, argv);
 
+  StorageBuilder::RegisterKnownTables();
   if (*dump) return Dump(file);
   return Build(options);
 }

@@ -1,0 +1,16 @@
+#include "shared_model/storage/fish_tables_3.h"
+
+namespace Common::Storage::GridStorageItems {
+
+ORV_DEFINE_TABLES(FishTables3,
+                  FishRarityTextGSI,
+                  ComboConfigGSI,
+                  ComboGSI,
+                  FishTensionBehaviourGSI,
+                  PlayerFishListGSI)
+
+Orvendal::BalanceStorage::StorageKeyPtr FishTables3RowKey(int64_t key) {
+  return RowKeyOfAny<FishRarityTextGSI, ComboConfigGSI, ComboGSI, FishTensionBehaviourGSI, PlayerFishListGSI>(key);
+}
+
+}  // namespace Common::Storage::GridStorageItems
