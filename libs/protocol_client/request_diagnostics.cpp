@@ -105,7 +105,8 @@ LineFields ErrorFields(Models::RequestInfo<>& requestInfo, const Models::Errors:
 
 std::string TimingLine(Models::RequestInfo<>& requestInfo, int64_t elapsedTicks, int64_t id) {
   const std::string timing = FormatText("{0:0.00}ms", static_cast<double>(elapsedTicks) / 10'000.0);
-  return FormatText(kTimingFormat, BaseNetwork::SimpleClassName(typeid(requestInfo.Operation())), id, timing);
+  const auto& operation = requestInfo.Operation();  // typeid of a call would warn under clang
+  return FormatText(kTimingFormat, BaseNetwork::SimpleClassName(typeid(operation)), id, timing);
 }
 
 std::string RoundTripUtcNow() { return platform::DeviceClock::UtcNow().ToString("O"); }
@@ -281,7 +282,8 @@ void EngineLogDiagnostics::OnRequest(Models::RequestInfo<>& requestInfo, const O
 void EngineLogDiagnostics::OnResponse(Models::RequestInfo<>& requestInfo, const Models::ResponseData& responseData, int64_t id) {
   const std::string line = "[Response] " + Fill(kEngineRequestFormat, ResponseFields(requestInfo, responseData, id));
   if (responseData.StatusCode == 200) platform::engine::EngineLog::Log(line);
-  else if (!IgnoredTypes().contains(std::type_index(typeid(requestInfo.Operation())))) platform::engine::EngineLog::LogError(line);
+  else if (const auto& operation = requestInfo.Operation(); !IgnoredTypes().contains(std::type_index(typeid(operation))))
+    platform::engine::EngineLog::LogError(line);
   ReportTimer(requestInfo, id);
 }
 

@@ -171,7 +171,7 @@ TEST_F(DiagnosticsTest, TheEngineLoggerWritesAFailedAnswerAsAnErrorWithOneTiming
   server.Push({404});
   EXPECT_EQ(Await(module->SendRequest(Buy(2))), SendResult::OutOfReconnectionAttempts);
   const std::string id = Id(before, 1);
-  const std::string name = Orvendal::Protocol::BaseNetwork::SimpleClassName(typeid(*ops->Buy));
+  const std::string name = Orvendal::Protocol::BaseNetwork::SimpleClassName(typeid(BuyOperation));
   const std::string head = "<b>" + id + "</b>\t<b>63839664000000.00</b>: \tHttpMethod:Post\tName:<b>" + name +
                            "</b> \nIsAsync:False \nIsConcurred:True \nCodeName: Buy\n";
   using platform::engine::LogType;
@@ -192,7 +192,7 @@ TEST_F(DiagnosticsTest, TheFacadeLoggerWritesDebugLinesOnlyWhenDebugIsAdmitted) 
     server.Push({500});
     clock->SetLocalOffset(platform::TimeSpan::FromHours(1));
     EXPECT_EQ(Await(module->SendRequest(Buy(2))), SendResult::Success);
-    const std::string name = Orvendal::Protocol::BaseNetwork::SimpleClassName(typeid(*ops->Buy));
+    const std::string name = Orvendal::Protocol::BaseNetwork::SimpleClassName(typeid(BuyOperation));
     const std::string first = Id(before, 1);
     const Strings errors = facade->Texts(Op::Error);
     ASSERT_EQ(errors.size(), 1u);

@@ -5,12 +5,13 @@
 #include "libs/protocol_client/testing/test_protocol.h"
 
 namespace TestProtocol {
+// Outside the unnamed namespace: the enumeration's generated ToString is unused here.
+ORV_ENUM(WideCode, int32_t, "Tests.Protocol", Small = 1, Large = 40000)
+
 namespace {
 
 using namespace Orvendal::Protocol::Http::Client::CustomNetwork;
 using Orvendal::Protocol::CustomOperations::OperationException;
-
-ORV_ENUM(WideCode, int32_t, "Tests.Protocol", Small = 1, Large = 40000)
 
 TEST(ResponseContainerTest, AsExceptionTakesTheDebugMessageElseTheCodesName) {
   const struct {
