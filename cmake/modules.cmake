@@ -46,8 +46,14 @@ endfunction()
 
 # Under AddressSanitizer the compile jobs of codec-heavy targets (those that
 # link the serializer's users) share a pool of ORV_CODEC_JOBS slots, so a
-# build at full parallelism fits the machine's memory.
-set(ORV_CODEC_JOBS 4 CACHE STRING "Parallel compile jobs for codec-heavy units under sanitizers")
+# build at full parallelism fits the machine's memory: one slot per 2 GiB,
+# about what the largest record family needs.
+cmake_host_system_information(RESULT orv_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR orv_codec_jobs_default "${orv_memory_mib} / 2048")
+if(orv_codec_jobs_default LESS 2)
+  set(orv_codec_jobs_default 2)
+endif()
+set(ORV_CODEC_JOBS ${orv_codec_jobs_default} CACHE STRING "Parallel compile jobs for codec-heavy units under sanitizers")
 if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
   set_property(GLOBAL APPEND PROPERTY JOB_POOLS codec_units=${ORV_CODEC_JOBS})
 endif()

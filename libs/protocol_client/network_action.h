@@ -129,11 +129,11 @@ struct NetworkActionExt {
   }
   template <class TChangedDTO, class F>
   static void LogPreProcess(const INetworkAction& a, F&& text) {
-    LogDTO(a, "PreProcess", ByteParser::RecordOf<TChangedDTO>().Name, true, text);
+    LogDTO(a, "PreProcess", TChangedDTO::OrvRecordName_, true, text);
   }
   template <class TChangedDTO, class F>
   static void LogPostProcess(const INetworkAction& a, F&& text) {
-    LogDTO(a, "PostProcess", ByteParser::RecordOf<TChangedDTO>().Name, true, text);
+    LogDTO(a, "PostProcess", TChangedDTO::OrvRecordName_, true, text);
   }
 };
 

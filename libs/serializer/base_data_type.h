@@ -121,8 +121,8 @@ class BaseDataType : public BaseDataType<> {
   T ParseValue(std::string_view text) const { return text == "-" ? DefaultObject() : CustomParse(text); }
 
   // Untyped half.
-  Object GetDefaultObject() const override { return Object(DefaultObject()); }
-  Object ToObject(BinaryReader& reader) const override { return Object(ReadData(reader)); }
+  Object GetDefaultObject() const override { return Box(DefaultObject()); }
+  Object ToObject(BinaryReader& reader) const override { return Box(ReadData(reader)); }
   void ToByteArray(BinaryWriter& writer, const Object& data) const override {
     if constexpr (Category == TypeCategory::Reference) {
       if (!data.HasValue()) return WriteNull(writer);
@@ -131,7 +131,7 @@ class BaseDataType : public BaseDataType<> {
       WriteData(writer, TakeOut(data));
     }
   }
-  Object Parse(std::string_view text) const override { return Object(ParseValue(text)); }
+  Object Parse(std::string_view text) const override { return Box(ParseValue(text)); }
   bool Validate(const Object& data) const override {
     if constexpr (Category == TypeCategory::OptionalValue) return data.TryGet<typename T::value_type>() != nullptr;
     else return data.TryGet<T>() != nullptr;
@@ -162,6 +162,9 @@ class BaseDataType : public BaseDataType<> {
   {
     image_ = true;
   }
+
+  // One boxing of a T for the untyped half, not one inlined into each of its calls.
+  [[gnu::noinline]] static Object Box(T&& value) { return Object(std::move(value)); }
 
   // A T out of an untyped value, with the contract's errors.
   static const T& TakeReference(const Object& data) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "libs/serializer/builtins.h"
 #include "libs/serializer/composite_data_types.h"
 #include "libs/serializer/nullable_data_types.h"
 #include "libs/serializer/polymorphic_types.h"
@@ -86,7 +87,7 @@ struct Composites {
   std::vector<TypeDescriptor::Codec> registered;
 
  public:
-#define ORV_COMPOSITE_MEMBER_(Ns, Name) Ptr<Ns::Name##DataType> Name = Register(std::make_shared<const Ns::Name##DataType>());
+#define ORV_COMPOSITE_MEMBER_(Ns, Name) Ptr<Ns::Name##DataType> Name = Register(::Orvendal::ByteParser::detail::MakeBuiltIn<Ns::Name##DataType>());
   ORV_ARRAY_BUILTINS_(ORV_COMPOSITE_MEMBER_)
   ORV_ARRAY2D_BUILTINS_(ORV_COMPOSITE_MEMBER_)
   ORV_LIST_BUILTINS_(ORV_COMPOSITE_MEMBER_)
@@ -193,15 +194,20 @@ BaseLibrary::Codec BaseLibrary::TryCreateType(const TypeDescriptor& type, bool t
       InternalLog::Log().Error(message);
       throw platform::Exception(message, std::current_exception());
     }
-    if (made) return CreateInstance(type, "creator", made->ClassName(), [&] { return made; }, typed);
+    if (made) return CreateInstanceWith(type, "creator", made->ClassName(), [&] { return made; }, typed);
   }
   if (Codec codec = type.CreateLast()) return codec;
   ThrowNotDefined(type);
 }
 
 BaseLibrary::Codec BaseLibrary::CreateInstance(const TypeDescriptor& type, std::string_view templateName,
-                                               const std::string& className, const std::function<Codec()>& construct,
-                                               bool typed) {
+                                               const std::string& className, Codec (*construct)(), bool typed) {
+  return CreateInstanceWith(type, templateName, className, construct, typed);
+}
+
+BaseLibrary::Codec BaseLibrary::CreateInstanceWith(const TypeDescriptor& type, std::string_view templateName,
+                                                   const std::string& className,
+                                                   const std::function<Codec()>& construct, bool typed) {
   try {
     try {
       Codec codec = construct();

@@ -214,10 +214,12 @@ class BaseLibrary {
   // Instance creation for the creation chain (MakeCodec). `className` is the
   // constructed codec class's short name, `templateName` its template's.
   static Codec CreateInstance(const TypeDescriptor& type, std::string_view templateName, const std::string& className,
-                              const std::function<Codec()>& construct, bool typed);
+                              Codec (*construct)(), bool typed);
 
  private:
   static Codec TryCreateType(const TypeDescriptor& type, bool typed);
+  static Codec CreateInstanceWith(const TypeDescriptor& type, std::string_view templateName, const std::string& className,
+                                  const std::function<Codec()>& construct, bool typed);
 };
 
 // The typed codec of T: what BaseLibrary::GetValue<T>() gives. For a record
@@ -236,15 +238,14 @@ void RegisterFamilies() {
 
 template <class Codec>
 TypeDescriptor::Codec MakeCodec(const TypeDescriptor& type, std::string_view templateName) {
-  std::string className = std::string(templateName) + "<" + type.ShortName + ">";
-  return BaseLibrary::CreateInstance(type, templateName, className,
-                                     [] { return std::make_shared<const Codec>(); }, true);
+  return BaseLibrary::CreateInstance(type, templateName, std::string(templateName) + "<" + type.ShortName + ">",
+                                     []() -> TypeDescriptor::Codec { return std::make_shared<const Codec>(); }, true);
 }
 
 template <class Codec>
 TypeDescriptor::Codec MakeNamedCodec(const TypeDescriptor& type, std::string_view templateName) {
   return BaseLibrary::CreateInstance(type, templateName, Codec::GenericName(),
-                                     [] { return std::make_shared<const Codec>(); }, true);
+                                     []() -> TypeDescriptor::Codec { return std::make_shared<const Codec>(); }, true);
 }
 
 // The short class name of a generic codec over T: "EnumDataType<ItemType>".

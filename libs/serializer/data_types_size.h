@@ -56,8 +56,8 @@ struct DataTypesSize {
 // stop bit, then one flag per member.
 struct DataTypeMask {
   static void WriteMask(BinaryWriter& writer, const bool* flags, size_t count);
-  // Stores the first `count` flags; flags past the mask stay false and
-  // mask bits past `count` are ignored.
+  // Stores `count` flags: false for those past the mask; mask bits past
+  // `count` are ignored. A mask cut short throws and stores nothing.
   static void ReadMask(BinaryReader& reader, bool* flags, size_t count);
 };
 
@@ -99,20 +99,25 @@ inline void DataTypesSize::CheckReadBudget(BinaryReader& reader, int64_t count, 
 inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, size_t count) {
   const size_t k = count / 7;
   uint8_t* mask = writer.Extend(k + 1);
-  std::memset(mask, 0, k + 1);
-  for (size_t p = 0; p < k; ++p) mask[p >> 3] |= static_cast<uint8_t>(1u << (p & 7));
-  for (size_t i = 0; i < count; ++i)
-    if (flags[i]) {
-      const size_t p = k + 1 + i;
-      mask[p >> 3] |= static_cast<uint8_t>(1u << (p & 7));
+  // Bit p: k leading ones, the stop bit, then the flags. Each byte is built
+  // in a register: or-ing bits into memory one by one chains every store on
+  // the one before.
+  size_t p = 0;
+  for (size_t at = 0; at <= k; ++at) {
+    unsigned byte = 0;
+    for (unsigned bit = 0; bit < 8; ++bit, ++p) {
+      const unsigned set = p < k || (p > k && p - k - 1 < count && flags[p - k - 1]);
+      byte |= set << bit;
     }
+    mask[at] = static_cast<uint8_t>(byte);
+  }
 }
 
 inline void DataTypeMask::ReadMask(BinaryReader& reader, bool* flags, size_t count) {
   const int64_t start = reader.Position();
   uint8_t b = reader.ReadByte();
   if ((b & 1) == 0) {  // up to 7 members: the stop bit and the flags share one byte
-    for (size_t i = 0; i < count && i < 7; ++i) flags[i] = (b >> (i + 1)) & 1;
+    for (size_t i = 0; i < count; ++i) flags[i] = i < 7 && ((b >> (i + 1)) & 1);
     return;
   }
   // Count the leading ones; the stop bit ends them.
@@ -129,8 +134,7 @@ inline void DataTypeMask::ReadMask(BinaryReader& reader, bool* flags, size_t cou
   }
   for (size_t i = 0; i < count; ++i) {
     const int64_t p = k + 1 + static_cast<int64_t>(i);
-    if (p >= 8 * maskBytes) break;
-    flags[i] = (reader.At(start + (p >> 3)) >> (p & 7)) & 1;
+    flags[i] = p < 8 * maskBytes && ((reader.At(start + (p >> 3)) >> (p & 7)) & 1);
   }
   reader.SetPosition(start + maskBytes);
 }

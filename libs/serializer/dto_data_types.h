@@ -68,38 +68,58 @@ template <class M>
 bool IsDefaultValue(const M& value) {
   if constexpr (std::is_floating_point_v<M>) return value == M(0);
   else if constexpr (StructRecord<M>)
-    return std::apply([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordOf<M>().Members_);
+    return std::apply([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordDeclOf<M>.Members_);
   else return value == BlankValue<M>();
 }
 
 
 [[noreturn]] void ThrowJsonParse(const std::exception& e);
-void LogBodyOverrun(std::string_view fullName);
+// Moves the reader to the end of a record's body as its length states. A
+// body read past that end, one the input ends inside of, or a length the
+// input ends before (`cutShort`) is a failure, counted once: a member's
+// failed read already reported the short input.
+void EndBody(BinaryReader& reader, int64_t bodyEnd, bool cutShort, uint32_t failuresBefore, std::string_view fullName);
 
 }  // namespace detail
+
+// The members of a record and their codecs, and what both record codecs do
+// with them apart from the binary paths: compiled once, for every record,
+// over the member table (record_accessors.h) and the member codecs taken
+// from the registry when the codec is built. The binary paths stay
+// specialised per record (IBaseDTORefDataType, IBaseDTOValueDataType), for
+// their speed.
+class RecordLayout {
+ public:
+  explicit RecordLayout(const TypeDescriptor& type);
+  ~RecordLayout();
+
+  const TypeDescriptor& Type;
+  const std::vector<CachedProperty>& Members;
+  // The member codecs, by order number.
+  const std::vector<TypeDescriptor::Codec> Codecs;
+
+  void FillClassDefault(void* record) const;
+  void CheckStruct() const;
+  void FillStructDefault(void* record) const;
+  std::string StructText(const void* record, std::string_view separator) const;
+  void ParseStruct(void* record, std::string_view text, std::string_view separator) const;
+
+  // The errors of the binary paths, kept out of the specialised code.
+  [[noreturn]] void ThrowMissing(size_t member, std::string_view what) const;
+  [[noreturn]] void ThrowStructMissing(size_t member) const;
+};
 
 // The member model both record codecs share.
 template <class T>
 class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
  protected:
-  static constexpr auto Decl = RecordOf<T>();
-  static constexpr size_t N = decltype(Decl)::Count;
-
+  static constexpr size_t N = std::remove_cvref_t<decltype(RecordDeclOf<T>)>::Count;
   template <size_t I>
-  using MType = typename std::remove_cvref_t<decltype(std::get<I>(Decl.Members_))>::Type;
+  using MType = typename std::remove_cvref_t<decltype(MemberOf<T, I>())>::Type;
   template <size_t I>
   using Traits = MemberTraits<MType<I>>;
   template <size_t I>
   using CType = typename Traits<I>::CodecType;
-
-  template <class Seq>
-  struct CodecTuple;
-  template <size_t... I>
-  struct CodecTuple<std::index_sequence<I...>> {
-    using type = std::tuple<std::shared_ptr<const BaseDataType<CType<I>>>...>;
-    static type Make() { return type(BaseLibrary::GetValue<CType<I>>()...); }
-  };
-  using Codecs = CodecTuple<std::make_index_sequence<N>>;
 
   template <class F>
   static void ForEach(F&& f) {
@@ -107,22 +127,31 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
   }
 
   // A record with a codec may travel as a polymorphic value.
-  IBaseDTODataType() : MemberCodecs(Codecs::Make()) { PolymorphicTypes::Register<T>(ModuleOf<T>()); }
+  IBaseDTODataType() : Layout(TypeOf<T>()) {
+    for (size_t i = 0; i < N; ++i) codecs_[i] = Layout.Codecs[i].get();
+    PolymorphicTypes::Register<T>(ModuleOf<T>());
+  }
 
-  static std::string SimpleName() { return std::string(Decl.Name); }
+  // The codec of member I: the registry filed it under the member's codec type.
+  template <size_t I>
+  const BaseDataType<CType<I>>& CodecAt() const {
+    return static_cast<const BaseDataType<CType<I>>&>(*codecs_[I]);
+  }
 
   // Reads member I of `value`, a record just made as T{}; a nullable
   // reference member is built where it lies.
   template <size_t I>
   void ReadMember(BinaryReader& reader, T& value) const {
     auto& m = value.*MemberOf<T, I>().Ptr;
-    const auto& codec = *std::get<I>(MemberCodecs);
-    if constexpr (Traits<I>::Shape == MemberShape::NullReference) codec.ReadDataInto(reader, Traits<I>::Emplace(m));
-    else Traits<I>::Set(m, codec.ReadData(reader));
+    if constexpr (Traits<I>::Shape == MemberShape::NullReference) CodecAt<I>().ReadDataInto(reader, Traits<I>::Emplace(m));
+    else Traits<I>::Set(m, CodecAt<I>().ReadData(reader));
   }
 
-  // The member codecs, by order number.
-  const typename Codecs::type MemberCodecs;
+  const RecordLayout Layout;
+
+ private:
+  // The layout's codecs, held in the codec itself: one load from a member's read or write.
+  std::array<const BaseDataType<>*, N> codecs_{};
 
  public:
   uint8_t Size() const final { return 0; }
@@ -149,14 +178,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
   // their codecs' defaults; everything else stays empty or zero.
   T CreateDefaultObject() const {
     T value{};
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      auto& m = value.*MemberOf<T, I>().Ptr;
-      m = Blank<I>();
-      if constexpr (Traits<I>::Shape == MemberShape::NullReference) {
-        if (MemberOf<T, I>().IsRequired) Traits<I>::Set(m, std::get<I>(this->MemberCodecs)->DefaultObject());
-      }
-    });
+    this->Layout.FillClassDefault(&value);
     return value;
   }
 
@@ -173,7 +195,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       try {
         ForEach([&](auto i) {
           constexpr size_t I = decltype(i)::value;
-          if (flags[I]) std::get<I>(this->MemberCodecs)->WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
+          if (flags[I]) this->template CodecAt<I>().WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
         });
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
@@ -209,30 +231,23 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
     if constexpr (N == 0) {
       DataTypeMask::ReadMask(reader, nullptr, 0);
     } else {
-      bool flags[N] = {};
+      bool flags[N];
       DataTypeMask::ReadMask(reader, flags, N);
+      // Every writer puts the body's length after the mask: input that ends
+      // there was cut short, though the length then reads as 0.
+      const bool lengthMissing = reader.Remaining() == 0;
       const int64_t length = DataTypesSize::ReadSize(reader);
       const int64_t bodyStart = reader.Position();
+      const uint32_t failuresBefore = reader.Failures();
       ForEach([&](auto i) {
         constexpr size_t I = decltype(i)::value;
-        auto& m = value.*MemberOf<T, I>().Ptr;
-        if (flags[I]) {
-          this->template ReadMember<I>(reader, value);
-        } else if (MemberOf<T, I>().IsRequired) {
-          throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
-                                    "' must have a value.");
-        } else {
-          m = Blank<I>();
-        }
+        if (flags[I]) this->template ReadMember<I>(reader, value);
+        else if (MemberOf<T, I>().IsRequired) this->Layout.ThrowMissing(I, "must have a value.");
+        else value.*MemberOf<T, I>().Ptr = Blank<I>();
       });
-      // A negative length is never followed backwards: it only reports the overrun.
       const int64_t bodyEnd = bodyStart + length;
-      if (reader.Position() > bodyEnd) {
-        reader.AddFailure();
-        detail::LogBodyOverrun(Base::Decl.FullName);
-      } else if (reader.Position() < bodyEnd) {
-        reader.SetPosition(bodyEnd);
-      }
+      if (reader.Position() != bodyEnd || lengthMissing || bodyEnd > reader.Length())
+        detail::EndBody(reader, bodyEnd, lengthMissing, failuresBefore, RecordDeclOf<T>.FullName);
     }
   }
 
@@ -254,9 +269,7 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       return m.has_value();
     } else {
       if (Traits<I>::Get(m)) return true;
-      if (MemberOf<T, I>().IsRequired)
-        throw platform::Exception("Type: '" + Base::SimpleName() + "', property: '" + std::string(MemberOf<T, I>().Name) +
-                                  "' is required and must have a value.");
+      if (MemberOf<T, I>().IsRequired) this->Layout.ThrowMissing(I, "is required and must have a value.");
       return false;
     }
   }
@@ -266,33 +279,18 @@ template <class T>
 class IBaseDTOValueDataType : public IBaseDTODataType<T> {
   using Base = IBaseDTODataType<T>;
   using Base::ForEach;
-  using Base::N;
   template <size_t I>
   using Traits = typename Base::template Traits<I>;
 
  public:
-  IBaseDTOValueDataType() {
-    if constexpr (N == 0) {
-      throw platform::Exception("Struct by type: " + Base::SimpleName() + ", has not properties with DataMember attribute.");
-    } else {
-      ForEach([&](auto i) {
-        constexpr size_t I = decltype(i)::value;
-        if (!MemberOf<T, I>().IsRequired)
-          throw platform::Exception("Struct property " + std::string(MemberOf<T, I>().Name) + " must be required and must have a value.");
-      });
-    }
-  }
+  IBaseDTOValueDataType() { this->Layout.CheckStruct(); }
 
   virtual std::string_view ToViewStringSeparator() const { return ","; }
 
   T DefaultObject() const override { return CreateDefaultObject(); }
   T CreateDefaultObject() const {
     T value{};
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      if constexpr (Traits<I>::Shape == MemberShape::PlainReference || Traits<I>::Shape == MemberShape::NullReference)
-        Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->DefaultObject());
-    });
+    this->Layout.FillStructDefault(&value);
     return value;
   }
 
@@ -300,31 +298,18 @@ class IBaseDTOValueDataType : public IBaseDTODataType<T> {
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
       const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
-      if (!m) throw platform::Exception("Property " + std::string(MemberOf<T, I>().Name) + " is required and must have a value.");
-      std::get<I>(this->MemberCodecs)->WriteValue(writer, *m);
+      if (!m) this->Layout.ThrowStructMissing(I);
+      this->template CodecAt<I>().WriteValue(writer, *m);
     });
   }
 
   // The members' own texts joined by the separator, in order-number order.
-  std::string ToViewString(const T& value) const override {
-    std::string out;
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      if constexpr (I > 0) out += ToViewStringSeparator();
-      if (const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) out += std::get<I>(this->MemberCodecs)->ToViewString(*m);
-    });
-    return out;
-  }
+  std::string ToViewString(const T& value) const override { return this->Layout.StructText(&value, ToViewStringSeparator()); }
   using BaseDataType<T>::ToViewString;
 
   T CustomParse(std::string_view text) const override {
-    const auto pieces = ::Orvendal::Extensions::StringExt::SplitDroppingEmpty(text, ToViewStringSeparator());
-    if (pieces.size() < N) throw platform::IndexOutOfRangeException();
     T value{};
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      Traits<I>::Set(value.*MemberOf<T, I>().Ptr, std::get<I>(this->MemberCodecs)->ParseValue(pieces[I]));
-    });
+    this->Layout.ParseStruct(&value, text, ToViewStringSeparator());
     return value;
   }
 
@@ -359,7 +344,7 @@ struct IBaseDTOExt {
     try {
       return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(record, true));
     } catch (...) {
-      LogToStringFailure(RecordOf<T>().Name, std::current_exception());
+      LogToStringFailure(RecordDeclOf<T>.Name, std::current_exception());
       return "{}";
     }
   }
@@ -373,6 +358,36 @@ struct IBaseDTOExt {
 };
 
 }  // namespace Orvendal::ByteParser::Extensions
+
+namespace Orvendal::ByteParser::detail {
+
+template <class M>
+using MemberCodec = DataTypes::BaseDataType<typename MemberTraits<M>::CodecType>;
+
+template <class M>
+void BlankMember(void* member) {
+  if constexpr (MemberTraits<M>::Shape == MemberShape::PlainValue)
+    *static_cast<M*>(member) = DataTypes::Generic::DTO::detail::BlankValue<M>();
+  else *static_cast<M*>(member) = M{};
+}
+
+template <class M>
+void DefaultMember(const DataTypes::BaseDataType<>& codec, void* member) {
+  MemberTraits<M>::Set(*static_cast<M*>(member), static_cast<const MemberCodec<M>&>(codec).DefaultObject());
+}
+
+template <class M>
+std::string MemberText(const DataTypes::BaseDataType<>& codec, const void* member) {
+  const auto* value = MemberTraits<M>::Get(*static_cast<const M*>(member));
+  return value ? static_cast<const MemberCodec<M>&>(codec).ToViewString(*value) : std::string();
+}
+
+template <class M>
+void ParseMember(const DataTypes::BaseDataType<>& codec, void* member, std::string_view text) {
+  MemberTraits<M>::Set(*static_cast<M*>(member), static_cast<const MemberCodec<M>&>(codec).ParseValue(text));
+}
+
+}  // namespace Orvendal::ByteParser::detail
 
 // Member types of any shape need their composite codecs at hand.
 #include "libs/serializer/composite_data_types.h"

@@ -33,28 +33,34 @@ class PolymorphicTypes {
  public:
   template <class T>
   static void Register(std::string_view module) {
-    PolymorphicType entry;
-    entry.Type = &TypeOf<T>();
-    entry.Module = std::string(module);
-    entry.Write = [](BinaryWriter& writer, const void* value) { BaseLibrary::GetValue<T>()->WriteData(writer, *static_cast<const T*>(value)); };
-    entry.Share = [](Object&& value) -> std::shared_ptr<void> {
-      T* held = value.TryGetMutable<T>();
-      if (!held) throw platform::InvalidCastException();
-      return std::make_shared<T>(std::move(*held));
-    };
-    entry.ThrowPointer = [](void* value) { throw static_cast<T*>(value); };
-    entry.ToJson = [](const void* value, bool redact) { return Json::ToJson(*static_cast<const T*>(value), redact); };
-    entry.ObjectToJson = [](const Object& value, bool redact) {
-      const T* held = value.TryGet<T>();
-      return held ? Json::ToJson(*held, redact) : Json::Json();
-    };
-    Register(std::move(entry));
+    using Ops = Entry<T>;
+    Register(PolymorphicType{&TypeOf<T>(), std::string(module), &Ops::Write, &Ops::Share, &Ops::ThrowPointer,
+                             &Ops::ToJson, &Ops::ObjectToJson});
   }
   // Files the entry and its "Full.Name, Module" with the registry's declared types.
   static void Register(PolymorphicType entry);
 
   static const PolymorphicType* Find(std::type_index type);
   static const PolymorphicType* Find(const TypeDescriptor& type) { return Find(type.Index); }
+
+ private:
+  template <class T>
+  struct Entry {
+    static void Write(BinaryWriter& writer, const void* value) {
+      BaseLibrary::GetValue<T>()->WriteData(writer, *static_cast<const T*>(value));
+    }
+    static std::shared_ptr<void> Share(Object&& value) {
+      T* held = value.TryGetMutable<T>();
+      if (!held) throw platform::InvalidCastException();
+      return std::make_shared<T>(std::move(*held));
+    }
+    static void ThrowPointer(void* value) { throw static_cast<T*>(value); }
+    static Json::Json ToJson(const void* value, bool redact) { return Json::ToJson(*static_cast<const T*>(value), redact); }
+    static Json::Json ObjectToJson(const Object& value, bool redact) {
+      const T* held = value.TryGet<T>();
+      return held ? Json::ToJson(*held, redact) : Json::Json();
+    }
+  };
 };
 
 }  // namespace Orvendal::ByteParser

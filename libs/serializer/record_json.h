@@ -100,29 +100,19 @@ I IntegerFromJson(const Json& json) {
   throw platform::FormatException("Expected an integer, found " + std::string(json.type_name()) + ".");
 }
 
+// A record's members by name, through its member table (record_accessors.h).
+Json RecordToJson(const void* record, const std::vector<CachedProperty>& members, bool redact);
+void RecordFromJson(void* record, const std::vector<CachedProperty>& members, const Json& json);
+
 template <class T>
 Json RecordToJson(const T& value, bool redact) {
-  Json out = Json::object();
-  std::apply([&](const auto&... member) {
-    ((void)[&] {
-      Json j = ToJson(value.*member.Ptr, redact);
-      out[std::string(member.Name)] = redact && member.IsSensitive && !j.is_null() ? Json(kMasked) : std::move(j);
-    }(), ...);
-  }, RecordOf<T>().Members_);
-  return out;
+  return RecordToJson(&value, *TypeOf<T>().Properties(), redact);
 }
 
 template <class T>
 T RecordFromJson(const Json& json) {
-  if (!json.is_object()) throw platform::FormatException("Expected an object, found " + std::string(json.type_name()) + ".");
   T value{};
-  std::apply([&](const auto&... member) {
-    ((void)[&] {
-      using M = typename std::remove_cvref_t<decltype(member)>::Type;
-      auto it = json.find(std::string(member.Name));
-      value.*member.Ptr = it == json.end() ? M{} : FromJson<M>(*it);
-    }(), ...);
-  }, RecordOf<T>().Members_);
+  RecordFromJson(&value, *TypeOf<T>().Properties(), json);
   return value;
 }
 
@@ -176,6 +166,17 @@ T FromJson(const Json& json) {
 }
 
 }  // namespace Orvendal::ByteParser::Json
+
+namespace Orvendal::ByteParser::detail {
+template <class M>
+nlohmann::ordered_json MemberToJson(const void* member, bool redact) {
+  return Json::ToJson(*static_cast<const M*>(member), redact);
+}
+template <class M>
+void MemberFromJson(void* member, const nlohmann::ordered_json* json) {
+  *static_cast<M*>(member) = json ? Json::FromJson<M>(*json) : M{};
+}
+}  // namespace Orvendal::ByteParser::detail
 
 // Declared records convert to and from JSON wherever nlohmann meets them
 // (the JSON facade's Serialize and Deserialize included).

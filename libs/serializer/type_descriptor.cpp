@@ -36,3 +36,21 @@ const TypeDescriptor* FindType(std::type_index type) {
 }
 
 }  // namespace Orvendal::ByteParser
+
+namespace Orvendal::ByteParser::detail {
+
+std::vector<CachedProperty> MakeProperties(const MemberRow* rows, const size_t* offsets, size_t count,
+                                           CachedProperty::RecordAt record, CachedProperty::MutableRecordAt mutableRecord) {
+  std::vector<CachedProperty> list;
+  list.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const MemberRow& row = rows[i];
+    const MemberShape shape = row.Ops->Shape;
+    const bool isValue = shape == MemberShape::PlainValue || shape == MemberShape::OptionalValue;
+    list.emplace_back(row.Name, row.Ops->CodecType(), isValue, row.Order, row.IsRequired, row.IsSensitive,
+                      row.Description, offsets[i], *row.Ops, record, mutableRecord);
+  }
+  return list;
+}
+
+}  // namespace Orvendal::ByteParser::detail

@@ -87,8 +87,8 @@ struct TypeName<E, std::enable_if_t<DeclaredEnum<E>>> {
 
 template <class R>
 struct TypeName<R, std::enable_if_t<DeclaredRecord<R>>> {
-  static std::string Short() { return std::string(RecordOf<R>().Name); }
-  static std::string Full() { return std::string(RecordOf<R>().FullName); }
+  static std::string Short() { return std::string(R::OrvRecordName_); }
+  static std::string Full() { return std::string(R::OrvRecordFullName_); }
 };
 
 template <class X>
@@ -149,7 +149,7 @@ const TypeDescriptor& MakeTypeOf() {
   static const TypeDescriptor& descriptor = detail::AddType(std::make_unique<TypeDescriptor>(
       std::type_index(typeid(T)), TypeName<T>::Short(), TypeName<T>::Full(), CategoryOf<T>, std::is_enum_v<T>,
       [] () -> std::optional<RecordKind> {
-        if constexpr (DeclaredRecord<T>) return RecordOf<T>().Kind;
+        if constexpr (DeclaredRecord<T>) return T::OrvRecordKind_;
         else return std::nullopt;
       }(),
       &CodecFactory<T>::Create, &CodecFactory<T>::CreateLast, &detail::PropertiesOf<T>));

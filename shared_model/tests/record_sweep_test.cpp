@@ -1,5 +1,5 @@
 // Every protocol record, filled from its declaration, survives the bytes, the
-// text form and JSON.
+// text form and JSON; the same bytes cut short never read back as Ok.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,6 +107,15 @@ class RecordSweep : public ::testing::Test {
     const std::string text = codec->ToViewString(value);
     EXPECT_EQ(codec->ToViewString(back), text);
     EXPECT_EQ(DataTypeExt::ToBytes(codec->Parse(text), type), bytes) << text;
+    // No bytes at all read as the default record by the entry point's rule,
+    // and a record without members is its one mask byte: only longer forms
+    // can be cut short.
+    if (bytes.size() < 2) return;
+    for (const size_t cut : {size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
+      ReadStatus shortStatus;
+      DataTypeExt::ToDataType(std::span(bytes).first(cut), type, &shortStatus);
+      EXPECT_FALSE(shortStatus.Ok()) << cut << " of " << bytes.size() << " bytes";
+    }
   }
 };
 

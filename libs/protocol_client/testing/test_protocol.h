@@ -18,7 +18,8 @@
 
 namespace TestProtocol {
 
-using namespace Orvendal::Protocol;
+namespace Http = Orvendal::Protocol::Http;
+using Orvendal::Protocol::BinaryProtocolSerializer;
 using Http::Operations::HeaderMap;
 using Http::Operations::HttpMethodType;
 using Http::RequestAndResponse::BaseHttpRequest;

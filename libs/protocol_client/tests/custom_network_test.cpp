@@ -9,6 +9,8 @@
 #include "libs/protocol_client/custom_network.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "libs/protocol_client/testing/test_protocol.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 
 // Not in the unnamed namespace: clang reports the text helpers it declares there as unused functions.

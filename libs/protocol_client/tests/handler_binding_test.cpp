@@ -6,6 +6,8 @@
 #include "libs/protocol_client/operation_handler_binding.h"
 #include "libs/protocol_client/testing/test_protocol.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 
 // Not in the unnamed namespace: clang reports the text helpers it declares there as unused functions.

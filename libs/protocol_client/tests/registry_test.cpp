@@ -2,6 +2,8 @@
 
 #include "libs/protocol_client/testing/test_protocol.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 namespace {
 

@@ -98,9 +98,9 @@ class RunnerFixture : public ::testing::Test {
       return answer;
     });
     binding->OperationResponseHandlerSubscribe(
-        *ops->Ping, Client::OperationResponseHandler<PingResponse>([this](const PingResponse& r) { Handled("ping", r.Value); }));
+        *ops->Ping, Orvendal::Protocol::Client::OperationResponseHandler<PingResponse>([this](const PingResponse& r) { Handled("ping", r.Value); }));
     binding->OperationResponseHandlerSubscribe(
-        *ops->Buy, Client::OperationResponseHandler<BuyResponse>([this](const BuyResponse& r) { Handled("buy", r.Price); }));
+        *ops->Buy, Orvendal::Protocol::Client::OperationResponseHandler<BuyResponse>([this](const BuyResponse& r) { Handled("buy", r.Price); }));
   }
   ~RunnerFixture() override { platform::engine::ApplicationQuit::Reset(); }
 

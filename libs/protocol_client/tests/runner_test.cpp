@@ -5,6 +5,8 @@
 #include "libs/protocol_client/tests/runner_fixture.h"
 #include "platform/net/web_request.h"
 
+using namespace Orvendal::Protocol;
+
 namespace TestProtocol {
 namespace {
 

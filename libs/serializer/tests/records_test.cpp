@@ -145,6 +145,19 @@ TEST_F(ClassRecords, HostileBodyLengthsNeverSeekBackwards) {
   EXPECT_EQ(r2.Remaining(), 0);
 }
 
+TEST_F(ClassRecords, ABodyTheInputEndsInsideOfIsAFailure) {
+  // RodThrowRequest{5, true, 0.5}: mask, length 7, then 2 + 1 + 4 bytes of members.
+  const std::string whole = "0E 01 07 05 00 01 00 00 00 3F";
+  ReadStatus ok;
+  Decode<RodThrowRequest>(whole.c_str(), &ok);
+  EXPECT_TRUE(ok.Ok());
+  for (const char* cut : {"0E 01 07 05 00 01 00 00 00", "0E 01 07 05 00 01", "0E 01 07 05", "0E 01 07", "0E"}) {
+    ReadStatus status;
+    Decode<RodThrowRequest>(cut, &status);
+    EXPECT_EQ(status.Failures, 1u) << cut;
+  }
+}
+
 struct ListThenByte {
   std::optional<std::vector<int32_t>> L;
   uint8_t B = 0;

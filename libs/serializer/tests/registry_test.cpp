@@ -22,8 +22,18 @@ struct FreshRecord {
 };
 ORV_CODEC_FAMILY(FreshRecords);
 ORV_DEFINE_CODECS(FreshRecords, FreshRecord)
-// Never registered up front: these tests want the record unknown until its first use.
+struct CountHolder {
+  int32_t Count = 0;
+  bool Flag = false;
+  ORV_RECORD(CountHolder, "Orvendal.Testing")
+  ORV_M(Count, 0, Required)
+  ORV_M(Flag, 1, Optional)
+};
+ORV_CODEC_FAMILY(CountHolders);
+ORV_DEFINE_CODECS(CountHolders, CountHolder)
+// Never registered up front: these tests want the records unknown until their first use.
 [[maybe_unused]] constexpr auto kFreshRecordsRegister = &FreshRecords::Register;
+[[maybe_unused]] constexpr auto kCountHoldersRegister = &CountHolders::Register;
 
 class OpaqueDataType final : public Simple::ValueDataType<Opaque> {
  public:
@@ -40,6 +50,20 @@ class OpaqueDataType final : public Simple::ValueDataType<Opaque> {
 class OtherIntDataType final : public Simple::NumberDataType<int32_t> {
  public:
   std::string ClassName() const override { return "OtherIntDataType"; }
+};
+
+// A number codec that writes no fixed image: 7-bit encoded.
+class VarIntDataType final : public BaseDataType<int32_t> {
+ public:
+  uint8_t Size() const override { return 1; }
+  int32_t DefaultObject() const override { return 0; }
+  void WriteData(BinaryWriter& w, const int32_t& v) const override { w.Write7BitEncoded(static_cast<uint32_t>(v)); }
+  int32_t CustomParse(std::string_view) const override { return 0; }
+  std::string ClassName() const override { return "VarIntDataType"; }
+  std::string_view Namespace() const override { return "Orvendal.Testing"; }
+
+ protected:
+  int32_t Read(BinaryReader& r) const override { return r.Read7BitEncoded(); }
 };
 
 std::string Innermost(const std::exception_ptr& error) {
@@ -128,6 +152,19 @@ TEST_F(Registry, ReplacedCodecStaysAliveForItsHolders) {
   BaseLibrary::Add(BaseLibrary::Int());
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(BaseLibrary::GetValue<int32_t>().get(), static_cast<const BaseDataType<int32_t>*>(BaseLibrary::Int().get()));
+}
+
+// A record copies a number member's bytes itself only while the number's
+// codec writes its fixed image; a replacement codec is used as it is.
+TEST_F(Registry, ARecordWritesItsNumbersThroughAReplacedCodec) {
+  BaseLibrary::Add(std::make_shared<const VarIntDataType>());
+  const auto bytes = DataTypeExt::ToBytes(CountHolder{300, true});
+  BaseLibrary::Add(BaseLibrary::Int());
+  // mask, body length 3 (width 1), then 300 as AC 02 and the flag
+  EXPECT_EQ(ToHex(bytes), "06 01 03 AC 02 01");
+  const auto back = DataTypeExt::ToDataType<CountHolder>(bytes);
+  EXPECT_EQ(back.Count, 300);
+  EXPECT_TRUE(back.Flag);
 }
 
 TEST_F(Registry, CreatorsRunAfterTheCompiledStepsAndMismatchesDoNotAccumulate) {

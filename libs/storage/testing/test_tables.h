@@ -54,7 +54,16 @@ struct RewardKey {
 };
 
 
-using namespace Orvendal::BalanceStorage;
+using Orvendal::BalanceStorage::ByteDynamicGSI;
+using Orvendal::BalanceStorage::ByteStaticGSI;
+using Orvendal::BalanceStorage::DtoDynamicGSI;
+using Orvendal::BalanceStorage::EnumKeyGSI;
+using Orvendal::BalanceStorage::GridRowStorageItem;
+using Orvendal::BalanceStorage::MultiKeyStaticGSI;
+using Orvendal::BalanceStorage::ShortDynamicGSI;
+using Orvendal::BalanceStorage::ShortStaticGSI;
+using Orvendal::BalanceStorage::StorageTypeList;
+using Orvendal::BalanceStorage::TextMap;
 
 #define STORAGE_TEST_ROW(Row)                                                                             \
   class Row : public GridRowStorageItem {                                                                 \
