@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/custom_event_code.h"
 #include "shared_model/protocol/data/inventory_records.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
+#include "shared_model/protocol/record_grammar.h"
 
 namespace Common::Protocol::CustomEvents {
 

@@ -7,16 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
+#include "shared_model/protocol/record_grammar.h"
 
 namespace Common::Protocol::Data {
 

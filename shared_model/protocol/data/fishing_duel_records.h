@@ -7,16 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
-#include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/data/inventory_records.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
+#include "shared_model/protocol/record_grammar.h"
 
 namespace Common::Protocol::Data {
 

@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
 #include "platform/system/date_time.h"
-#include "shared_model/enums/shared_enums.h"
+#include "shared_model/protocol/record_grammar.h"
 #include "shared_model/structs/key_structs.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
 
 namespace Common::Protocol::Data {
 

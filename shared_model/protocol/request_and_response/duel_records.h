@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
-#include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
+#include "shared_model/protocol/record_grammar.h"
 #include "shared_model/structs/key_structs.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
 
 namespace Common::Protocol::RequestAndResponse {
 

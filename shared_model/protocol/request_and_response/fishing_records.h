@@ -8,16 +8,8 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
-#include "libs/serializer/codec_family.h"
-#include "libs/serializer/collection_types.h"
-#include "libs/serializer/record_decl.h"
-#include "shared_model/enums/shared_enums.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
-
-namespace Common::Protocol {
-namespace Enums = Common::Base::Types::Enums;
-namespace Structs = Common::Base::Types::Structs;
-}  // namespace Common::Protocol
+#include "shared_model/protocol/record_grammar.h"
 
 namespace Common::Protocol::RequestAndResponse {
 
