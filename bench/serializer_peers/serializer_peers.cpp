@@ -1,10 +1,13 @@
 // The binary format against three peers on the same data in the same run:
 // protobuf (protoc-generated from peers.proto), cereal's binary archive and
-// msgpack. Three cases: (a) a start-up-like response of about 50 nested
-// records with lists, dictionaries and texts, (b) 100,000 balance rows of
-// mixed columns, (c) a list of 1,000,000 ints. Each is encoded to a new byte
-// buffer and decoded to new values. Prints ns per operation and each peer's
-// time as a multiple of ours (above 1: ours is faster).
+// msgpack. Four cases: (a) the game's start-up response with about 100 nested
+// records, lists and a dictionary of byte arrays, (b) 100,000 balance rows of
+// mixed columns, (c) a list of 1,000,000 ints, (d) a batch of 1,000 rod-throw
+// requests, each encoded to and decoded from its own buffer as requests
+// travel. The protocol records (a, d) are measured against protobuf only.
+// Each is encoded to a new byte buffer and decoded to new values. Prints ns
+// per operation and each peer's time as a multiple of ours (above 1: ours is
+// faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +28,9 @@
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 #include "peers.pb.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
+#include "shared_model/protocol/request_and_response/fishing_records.h"
 
 namespace Bench {
 
@@ -34,55 +40,10 @@ namespace BP = Orvendal::ByteParser;
 
 ORV_ENUM(ItemKind, uint8_t, "Bench", None = 0, Currency = 1, Rod = 2, Lure = 3)
 
-// Ours.
-struct Item {
-  ItemKind Type{};
-  int16_t Id = 0;
-  int32_t Count = 0;
-  ORV_STRUCT_RECORD(Item, "Bench")
-  ORV_M(Type, 0, Required)
-  ORV_M(Id, 1, Required)
-  ORV_M(Count, 2, Required)
-};
-struct Rod {
-  int16_t RodId = 0;
-  uint8_t Level = 0;
-  std::optional<std::string> Name;
-  std::optional<Dictionary<uint8_t, uint8_t>> Parameters;
-  std::optional<std::vector<Item>> Upgrades;
-  ORV_RECORD(Rod, "Bench")
-  ORV_M(RodId, 0, Required)
-  ORV_M(Level, 1, Optional)
-  ORV_M(Name, 2, Optional)
-  ORV_M(Parameters, 3, Optional)
-  ORV_M(Upgrades, 4, Optional)
-};
-struct Player {
-  std::optional<std::string> Name;
-  int32_t Level = 0;
-  int64_t Coins = 0;
-  std::optional<std::string> DeviceToken;
-  ORV_RECORD(Player, "Bench")
-  ORV_M(Name, 0, Required)
-  ORV_M(Level, 1, Optional)
-  ORV_M(Coins, 2, Optional)
-  ORV_M(DeviceToken, 3, Optional, Sensitive)
-};
-struct StartupResponse {
-  std::shared_ptr<Bench::Player> Player;
-  std::optional<std::vector<Rod>> Rods;
-  std::optional<std::vector<Item>> Items;
-  std::optional<Dictionary<int64_t, Array<uint8_t>>> Updated;
-  std::optional<std::vector<int64_t>> Deleted;
-  int32_t ServerTime = 0;
-  ORV_RECORD(StartupResponse, "Bench")
-  ORV_M(Player, 0, Required)
-  ORV_M(Rods, 1, Optional)
-  ORV_M(Items, 2, Optional)
-  ORV_M(Updated, 3, Optional)
-  ORV_M(Deleted, 4, Optional)
-  ORV_M(ServerTime, 5, Optional)
-};
+namespace Game = Common::Protocol;
+namespace GameEnums = Common::Base::Types::Enums;
+
+// Ours: the protocol's own records, and a balance row of mixed columns.
 struct BalanceRow {
   int32_t Id = 0;
   int16_t Level = 0;
@@ -103,48 +64,10 @@ struct BalanceRow {
   ORV_M(Kind, 7, Optional)
 };
 ORV_CODEC_FAMILY(PeerRecords);
-ORV_DEFINE_CODECS(PeerRecords, Item, Rod, Player, StartupResponse, BalanceRow)
+ORV_DEFINE_CODECS(PeerRecords, BalanceRow)
 
 // cereal and msgpack: plain structs of the same shape.
 namespace Plain {
-struct Item {
-  uint8_t type = 0;
-  int16_t id = 0;
-  int32_t count = 0;
-  template <class A>
-  void serialize(A& a) { a(type, id, count); }
-  MSGPACK_DEFINE(type, id, count)
-};
-struct Rod {
-  int16_t rodId = 0;
-  uint8_t level = 0;
-  std::string name;
-  std::map<uint8_t, uint8_t> parameters;
-  std::vector<Item> upgrades;
-  template <class A>
-  void serialize(A& a) { a(rodId, level, name, parameters, upgrades); }
-  MSGPACK_DEFINE(rodId, level, name, parameters, upgrades)
-};
-struct Player {
-  std::string name;
-  int32_t level = 0;
-  int64_t coins = 0;
-  std::string deviceToken;
-  template <class A>
-  void serialize(A& a) { a(name, level, coins, deviceToken); }
-  MSGPACK_DEFINE(name, level, coins, deviceToken)
-};
-struct StartupResponse {
-  Player player;
-  std::vector<Rod> rods;
-  std::vector<Item> items;
-  std::map<int64_t, std::vector<uint8_t>> updated;
-  std::vector<int64_t> deleted;
-  int32_t serverTime = 0;
-  template <class A>
-  void serialize(A& a) { a(player, rods, items, updated, deleted, serverTime); }
-  MSGPACK_DEFINE(player, rods, items, updated, deleted, serverTime)
-};
 struct BalanceRow {
   int32_t id = 0;
   int16_t level = 0;
@@ -174,72 +97,112 @@ struct Ints {
 
 // One data set, held in each library's own form.
 struct Data {
-  StartupResponse startup;
+  Game::RequestAndResponse::StartupResponse startup;
+  std::vector<Game::RequestAndResponse::RodThrowRequest> rodThrows;
   std::vector<BalanceRow> rows;
   std::vector<int32_t> ints;
-  Plain::StartupResponse plainStartup;
   Plain::Rows plainRows;
   Plain::Ints plainInts;
   peers::StartupResponse protoStartup;
+  std::vector<peers::RodThrowRequest> protoRodThrows;
   peers::BalanceRows protoRows;
   peers::Ints protoInts;
 
   Data() {
-    startup.Player = std::make_shared<Player>(Player{"Angler", 42, 1234567, "device-token-0123456789abcdef"});
-    startup.Rods.emplace();
-    for (int i = 0; i < 12; ++i) {
-      Rod rod{static_cast<int16_t>(100 + i), static_cast<uint8_t>(i % 7), "Rod number " + std::to_string(i),
-              Dictionary<uint8_t, uint8_t>{{1, 10}, {2, 20}, {3, static_cast<uint8_t>(i)}},
-              std::vector<Item>{{ItemKind::Lure, static_cast<int16_t>(i), 3}, {ItemKind::Currency, 1, 250 * i}}};
-      startup.Rods->push_back(rod);
-    }
-    startup.Items.emplace();
-    for (int i = 0; i < 12; ++i) startup.Items->push_back({ItemKind::Rod, static_cast<int16_t>(i), i * 11});
+    using namespace Game::Data;
+    startup.Version = 4711;
     startup.Updated.emplace();
     for (int64_t k = 0; k < 8; ++k) startup.Updated->try_emplace(k * 1000 + 7, Array<uint8_t>(64, static_cast<uint8_t>(k)));
     startup.Deleted = std::vector<int64_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
-    startup.ServerTime = 777777;
+    startup.ResourcesItems.emplace();
+    for (int i = 0; i < 30; ++i)
+      startup.ResourcesItems->emplace_back(static_cast<GameEnums::ItemType>(1 + i % 5), static_cast<int16_t>(i), 250 * i);
+    startup.FishItems.emplace();
+    for (int i = 0; i < 30; ++i)
+      startup.FishItems->push_back({static_cast<int16_t>(200 + i), static_cast<uint8_t>(i % 4), 1500 + i, 90 + i, 12.5 * i, 40 + i});
+    startup.Offers.emplace();
+    for (int i = 0; i < 6; ++i) startup.Offers->push_back({static_cast<int16_t>(i), 86400 * i, std::nullopt});
+    startup.LureOffers.emplace();
+    for (int i = 0; i < 6; ++i)
+      startup.LureOffers->push_back({static_cast<uint8_t>(i), static_cast<GameEnums::ItemRarity>(i % 4), static_cast<int16_t>(30 + i),
+                                     static_cast<int16_t>(5 + i), 777000 + i, i % 2 ? std::optional<int32_t>(777100 + i) : std::nullopt});
+    startup.Slots.emplace();
+    for (int i = 0; i < 4; ++i)
+      startup.Slots->push_back({static_cast<uint8_t>(i), static_cast<int16_t>(60 + i), 776000 + i, 779000 + i, std::nullopt, 0.25f, false, 3600});
+    startup.BoosterItems.emplace();
+    for (int i = 0; i < 8; ++i) startup.BoosterItems->push_back({static_cast<int16_t>(i), 778000 + i});
+    startup.FreeChestId = 3;
+    startup.FreeChestAvailableAt = 780000;
+
+    protoStartup.set_version(startup.Version);
+    for (const auto& [k, v] : *startup.Updated) (*protoStartup.mutable_updated())[k] = std::string(v.begin(), v.end());
+    for (int64_t d : *startup.Deleted) protoStartup.add_deleted(d);
+    for (const ResourcesItemDTO& r : *startup.ResourcesItems) {
+      auto* p = protoStartup.add_resources_items();
+      p->set_item_type(static_cast<uint32_t>(r.StorageItemId.ItemType));
+      p->set_item_id(r.StorageItemId.ItemId);
+      p->set_value(r.Value);
+    }
+    for (const UserFishDTO& f : *startup.FishItems) {
+      auto* p = protoStartup.add_fish_items();
+      p->set_fish_storage_id(f.FishStorageId);
+      p->set_stars(f.Stars);
+      p->set_weight(f.Weight);
+      p->set_hp(f.HP);
+      p->set_points(f.Points);
+      p->set_length(f.Length);
+    }
+    for (const UserOfferDTO& o : *startup.Offers) {
+      auto* p = protoStartup.add_offers();
+      p->set_offer_storage_id(o.OfferStorageId);
+      if (o.ExpireAt) p->set_expire_at(*o.ExpireAt);
+      if (o.BoughtAt) p->set_bought_at(*o.BoughtAt);
+    }
+    for (const LureOfferDTO& o : *startup.LureOffers) {
+      auto* p = protoStartup.add_lure_offers();
+      p->set_index(o.Index);
+      p->set_rarity(static_cast<uint32_t>(o.Rarity));
+      p->set_lure_id(o.LureId);
+      p->set_lure_count(o.LureCount);
+      p->set_created_at(o.CreatedAt);
+      if (o.BoughtAt) p->set_bought_at(*o.BoughtAt);
+    }
+    for (const ChestSlotDTO& s : *startup.Slots) {
+      auto* p = protoStartup.add_slots();
+      p->set_index(s.Index);
+      p->set_chest_storage_id(s.ChestStorageId);
+      p->set_received_at(s.ReceivedAt);
+      if (s.AvailableAt) p->set_available_at(*s.AvailableAt);
+      if (s.LastAdsWatchedAt) p->set_last_ads_watched_at(*s.LastAdsWatchedAt);
+      if (s.SpeedupChestPercent) p->set_speedup_chest_percent(*s.SpeedupChestPercent);
+      if (s.DoubleRewards) p->set_double_rewards(*s.DoubleRewards);
+      if (s.Duration) p->set_duration(*s.Duration);
+    }
+    for (const BoosterDTO& b : *startup.BoosterItems) {
+      auto* p = protoStartup.add_booster_items();
+      p->set_booster_storage_id(b.BoosterStorageId);
+      if (b.ActivatedAt) p->set_activated_at(*b.ActivatedAt);
+    }
+    protoStartup.set_free_chest_id(startup.FreeChestId);
+    protoStartup.set_free_chest_available_at(startup.FreeChestAvailableAt);
+
+    for (int i = 0; i < 1000; ++i) {
+      Game::RequestAndResponse::RodThrowRequest request;
+      request.BaitRadarBonusStorageId = static_cast<int16_t>(i % 40);
+      request.ResetSonar = i % 3 == 0;
+      request.LureProbability = 0.001f * static_cast<float>(i);
+      peers::RodThrowRequest proto;
+      proto.set_bait_radar_bonus_storage_id(request.BaitRadarBonusStorageId);
+      proto.set_reset_sonar(request.ResetSonar);
+      proto.set_lure_probability(request.LureProbability);
+      rodThrows.push_back(request);
+      protoRodThrows.push_back(proto);
+    }
 
     for (int i = 0; i < 100000; ++i)
       rows.push_back({i, static_cast<int16_t>(i % 90), int64_t{i} * 1000, 0.5f + static_cast<float>(i % 100), 1.0 / (1 + i % 13),
                       i % 3 == 0, "Row " + std::to_string(i % 500), static_cast<ItemKind>(i % 4)});
     for (int i = 0; i < 1000000; ++i) ints.push_back(i * 7 - 3000000);
-
-    const Player& p = *startup.Player;
-    plainStartup.player = {*p.Name, p.Level, p.Coins, *p.DeviceToken};
-    auto* protoPlayer = protoStartup.mutable_player();
-    protoPlayer->set_name(*p.Name);
-    protoPlayer->set_level(p.Level);
-    protoPlayer->set_coins(p.Coins);
-    protoPlayer->set_device_token(*p.DeviceToken);
-    for (const Rod& rod : *startup.Rods) {
-      Plain::Rod plain{rod.RodId, rod.Level, *rod.Name, {}, {}};
-      auto* proto = protoStartup.add_rods();
-      proto->set_rod_id(rod.RodId);
-      proto->set_level(rod.Level);
-      proto->set_name(*rod.Name);
-      for (const auto& [k, v] : *rod.Parameters) {
-        plain.parameters[k] = v;
-        (*proto->mutable_parameters())[k] = v;
-      }
-      for (const Item& item : *rod.Upgrades) {
-        plain.upgrades.push_back({static_cast<uint8_t>(item.Type), item.Id, item.Count});
-        AddItem(proto->add_upgrades(), item);
-      }
-      plainStartup.rods.push_back(plain);
-    }
-    for (const Item& item : *startup.Items) {
-      plainStartup.items.push_back({static_cast<uint8_t>(item.Type), item.Id, item.Count});
-      AddItem(protoStartup.add_items(), item);
-    }
-    for (const auto& [k, v] : *startup.Updated) {
-      plainStartup.updated[k] = std::vector<uint8_t>(v.begin(), v.end());
-      (*protoStartup.mutable_updated())[k] = std::string(v.begin(), v.end());
-    }
-    plainStartup.deleted = *startup.Deleted;
-    for (int64_t d : *startup.Deleted) protoStartup.add_deleted(d);
-    plainStartup.serverTime = startup.ServerTime;
-    protoStartup.set_server_time(startup.ServerTime);
 
     for (const BalanceRow& r : rows) {
       plainRows.rows.push_back({r.Id, r.Level, r.Price, r.Weight, r.Chance, r.Enabled, *r.Name, static_cast<uint8_t>(r.Kind)});
@@ -255,12 +218,6 @@ struct Data {
     }
     plainInts.values = ints;
     for (int32_t v : ints) protoInts.add_values(v);
-  }
-
-  static void AddItem(peers::Item* proto, const Item& item) {
-    proto->set_type(static_cast<uint32_t>(item.Type));
-    proto->set_id(item.Id);
-    proto->set_count(item.Count);
   }
 };
 
@@ -281,6 +238,38 @@ void OursDecode(benchmark::State& state, const T& value) {
   const auto bytes = BP::DataTypes::DataTypeExt::ToBytes(value, *codec);
   for (auto _ : state) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToDataType<T>(bytes, *codec));
   state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// A batch: each value to its own buffer and back, as requests travel.
+template <class T>
+void OursEncodeEach(benchmark::State& state, const std::vector<T>& values) {
+  const auto codec = BP::BaseLibrary::GetValue<T>();
+  for (auto _ : state)
+    for (const T& value : values) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToBytes(value, *codec));
+}
+template <class T>
+void OursDecodeEach(benchmark::State& state, const std::vector<T>& values) {
+  const auto codec = BP::BaseLibrary::GetValue<T>();
+  std::vector<std::vector<uint8_t>> buffers;
+  for (const T& value : values) buffers.push_back(BP::DataTypes::DataTypeExt::ToBytes(value, *codec));
+  for (auto _ : state)
+    for (const auto& bytes : buffers) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToDataType<T>(bytes, *codec));
+}
+template <class M>
+void ProtoEncodeEach(benchmark::State& state, const std::vector<M>& messages) {
+  for (auto _ : state)
+    for (const M& message : messages) benchmark::DoNotOptimize(message.SerializeAsString());
+}
+template <class M>
+void ProtoDecodeEach(benchmark::State& state, const std::vector<M>& messages) {
+  std::vector<std::string> buffers;
+  for (const M& message : messages) buffers.push_back(message.SerializeAsString());
+  for (auto _ : state)
+    for (const std::string& bytes : buffers) {
+      M out;
+      out.ParseFromString(bytes);
+      benchmark::DoNotOptimize(out);
+    }
 }
 
 // protobuf.
@@ -356,9 +345,7 @@ void Register() {
   const Case cases[] = {
       {"a_startup",
        {[&](auto& s) { OursEncode(s, d.startup); }, [&](auto& s) { OursDecode(s, d.startup); },
-        [&](auto& s) { ProtoEncode(s, d.protoStartup); }, [&](auto& s) { ProtoDecode(s, d.protoStartup); },
-        [&](auto& s) { CerealEncode(s, d.plainStartup); }, [&](auto& s) { CerealDecode(s, d.plainStartup); },
-        [&](auto& s) { MsgpackEncode(s, d.plainStartup); }, [&](auto& s) { MsgpackDecode(s, d.plainStartup); }}},
+        [&](auto& s) { ProtoEncode(s, d.protoStartup); }, [&](auto& s) { ProtoDecode(s, d.protoStartup); }}},
       {"b_rows",
        {[&](auto& s) { OursEncode(s, d.rows); }, [&](auto& s) { OursDecode(s, d.rows); },
         [&](auto& s) { ProtoEncode(s, d.protoRows); }, [&](auto& s) { ProtoDecode(s, d.protoRows); },
@@ -369,13 +356,19 @@ void Register() {
         [&](auto& s) { ProtoEncode(s, d.protoInts); }, [&](auto& s) { ProtoDecode(s, d.protoInts); },
         [&](auto& s) { CerealEncode(s, d.plainInts); }, [&](auto& s) { CerealDecode(s, d.plainInts); },
         [&](auto& s) { MsgpackEncode(s, d.plainInts); }, [&](auto& s) { MsgpackDecode(s, d.plainInts); }}},
+      {"d_rod_throws",
+       {[&](auto& s) { OursEncodeEach(s, d.rodThrows); }, [&](auto& s) { OursDecodeEach(s, d.rodThrows); },
+        [&](auto& s) { ProtoEncodeEach(s, d.protoRodThrows); }, [&](auto& s) { ProtoDecodeEach(s, d.protoRodThrows); }}},
   };
   const char* libs[] = {"ours", "protobuf", "cereal", "msgpack"};
   for (const Case& c : cases)
     for (int lib = 0; lib < 4; ++lib)
       for (int dir = 0; dir < 2; ++dir)
-        benchmark::RegisterBenchmark((std::string(c.name) + (dir ? "/decode/" : "/encode/") + libs[lib]).c_str(), c.fns[lib * 2 + dir])
-            ->Unit(benchmark::kMicrosecond);
+        if (c.fns[lib * 2 + dir]) {
+          benchmark::RegisterBenchmark((std::string(c.name) + (dir ? "/decode/" : "/encode/") + libs[lib]).c_str(),
+                                       c.fns[lib * 2 + dir])
+              ->Unit(benchmark::kMicrosecond);
+        }
 }
 
 // Keeps each benchmark's time per operation for the ratio table: the median
@@ -394,7 +387,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     std::printf("\n%-10s %-7s %14s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",
                 "msgpack ns/op (x)");
-    for (const char* c : {"a_startup", "b_rows", "c_ints"})
+    for (const char* c : {"a_startup", "b_rows", "c_ints", "d_rod_throws"})
       for (const char* op : {"encode", "decode"}) {
         const auto at = [&](const char* lib) {
           auto it = ns_.find(std::string(c) + "/" + op + "/" + lib);
@@ -403,7 +396,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const double ours = at("ours");
         if (ours == 0) continue;
         std::printf("%-10s %-7s %14.0f", c, op, ours);
-        for (const char* lib : {"protobuf", "cereal", "msgpack"}) std::printf(" %14.0f (%5.2f)", at(lib), at(lib) / ours);
+        for (const char* lib : {"protobuf", "cereal", "msgpack"}) {
+          if (at(lib) == 0) std::printf(" %22s", "-");
+          else std::printf(" %14.0f (%5.2f)", at(lib), at(lib) / ours);
+        }
         std::printf("\n");
       }
   }
@@ -416,6 +412,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  Common::Logic::ByteParser::CustomLibrary::Init();
   Bench::Register();
   Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
