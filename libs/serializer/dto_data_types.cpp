@@ -1,7 +1,5 @@
 #include "libs/serializer/dto_data_types.h"
 
-#include <cstring>
-
 namespace Orvendal::ByteParser::DataTypes::Generic::DTO::detail {
 
 void ThrowJsonParse(const std::exception& e) { throw platform::FormatException(e.what()); }
