@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
 
   Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
   if (seedGiven) {
-    platform::engine::Random::InitState(static_cast<int32_t>(seed));
+    // The engine generator takes 32 bits: fold the high half in, so seeds that
+    // differ only above bit 31 still give different streams.
+    platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))));
     Orvendal::Common::CustomRandom::Reseed(seed);
   }
 

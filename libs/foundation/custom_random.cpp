@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <random>
+#include <utility>
 
 #include "platform/system/exceptions.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct Generator {
   std::mutex mutex;
   std::mt19937_64 engine{std::random_device{}()};
+  CustomRandom::Script* script = nullptr;
 };
 
 Generator& Shared() {
@@ -31,9 +33,16 @@ uint64_t Below(std::mt19937_64& engine, uint64_t bound) {
 
 int32_t CustomRandom::RandomRange(int32_t min, int32_t max) {
   if (min > max) throw platform::ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
-  if (min == max) return min;
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
+  if (Script* script = g.script) {
+    script->draws_.push_back({true, static_cast<double>(min), static_cast<double>(max)});
+    if (min == max) return min;
+    if (script->nextInteger_ == script->integers_.size())
+      throw platform::InvalidOperationException("No scripted integer draw left.");
+    return script->integers_[script->nextInteger_++];
+  }
+  if (min == max) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   return static_cast<int32_t>(min + static_cast<int64_t>(Below(g.engine, span)));
 }
@@ -42,11 +51,19 @@ uint32_t CustomRandom::RandomRange(uint32_t min, uint32_t max) {
   return static_cast<uint32_t>(RandomRange(static_cast<int32_t>(min), static_cast<int32_t>(max)));
 }
 
-double CustomRandom::RandomRange(double min, double max) { return min + (max - min) * RandomRange(); }
+double CustomRandom::RandomRange(double min, double max) { return min + (max - min) * Unit(min, max); }
 
-double CustomRandom::RandomRange() {
+double CustomRandom::RandomRange() { return Unit(0.0, 1.0); }
+
+double CustomRandom::Unit(double min, double max) {
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
+  if (Script* script = g.script) {
+    script->draws_.push_back({false, min, max});
+    if (script->nextUnit_ == script->units_.size())
+      throw platform::InvalidOperationException("No scripted double draw left.");
+    return script->units_[script->nextUnit_++];
+  }
   return static_cast<double>(g.engine() >> 11) * 0x1.0p-53;
 }
 
@@ -54,6 +71,20 @@ void CustomRandom::Reseed(uint64_t seed) {
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
   g.engine.seed(seed);
+}
+
+CustomRandom::Script::Script(std::vector<double> units, std::vector<int32_t> integers)
+    : units_(std::move(units)), integers_(std::move(integers)) {
+  auto& g = Shared();
+  std::lock_guard lock(g.mutex);
+  if (g.script) throw platform::InvalidOperationException("A random script is already installed.");
+  g.script = this;
+}
+
+CustomRandom::Script::~Script() {
+  auto& g = Shared();
+  std::lock_guard lock(g.mutex);
+  g.script = nullptr;
 }
 
 }  // namespace Orvendal::Common

@@ -2,7 +2,9 @@
 // The one shared random generator of the rule code the client shares with the
 // server. Seeded unpredictably at start. Draws may come from several threads:
 // a lock serialises them, so one thread alone sees the same stream as before.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Orvendal::Common {
 
@@ -19,6 +21,42 @@ class CustomRandom {
 
   // Restarts the stream from a seed, for reproducible runs and tests.
   static void Reseed(uint64_t seed);
+
+  // One call as a script sees it: the bounds asked for ([0, 1) for the bare
+  // double draw) and whether it was the integer draw.
+  struct Draw {
+    bool Integer = false;
+    double Min = 0;
+    double Max = 0;
+    bool operator==(const Draw&) const = default;
+  };
+
+  // While alive, draws come from the given values instead of the generator
+  // (tests): each double draw takes the next unit value in [0, 1), each
+  // integer draw with min < max the next integer as it is; every call,
+  // including the integer draw over equal bounds that takes no value, is
+  // recorded. Running out of values throws InvalidOperationException.
+  // One script at a time.
+  class Script {
+   public:
+    Script(std::vector<double> units, std::vector<int32_t> integers);
+    ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    const std::vector<Draw>& Draws() const { return draws_; }
+
+   private:
+    friend class CustomRandom;
+    std::vector<double> units_;
+    std::vector<int32_t> integers_;
+    size_t nextUnit_ = 0;
+    size_t nextInteger_ = 0;
+    std::vector<Draw> draws_;
+  };
+
+ private:
+  static double Unit(double min, double max);
 };
 
 }  // namespace Orvendal::Common

@@ -45,6 +45,30 @@ TEST(CustomRandom, ASeededStreamIsTheSameWhateverThreadDraws) {
   EXPECT_EQ(together, std::multiset<int>(single.begin(), single.end()));
 }
 
+TEST(CustomRandom, AScriptGivesItsValuesAndRecordsEveryCall) {
+  using Draw = CustomRandom::Draw;
+  CustomRandom::Reseed(5);
+  const double first = CustomRandom::RandomRange();
+  {
+    CustomRandom::Script script({0.25, 0.5, 0.0}, {6, -3});
+    EXPECT_EQ(CustomRandom::RandomRange(2.0, 4.0), 2.5);
+    EXPECT_EQ(CustomRandom::RandomRange(), 0.5);
+    EXPECT_EQ(CustomRandom::RandomRange(5, 5), 5);  // equal bounds take no value
+    EXPECT_EQ(CustomRandom::RandomRange(1, 9), 6);
+    EXPECT_EQ(CustomRandom::RandomRange(3u, 7u), static_cast<uint32_t>(-3));
+    EXPECT_EQ(CustomRandom::RandomRange(0.0, 0.0), 0.0);
+    EXPECT_THROW(CustomRandom::RandomRange(), platform::InvalidOperationException);
+    EXPECT_THROW(CustomRandom::RandomRange(0, 2), platform::InvalidOperationException);
+    EXPECT_THROW(CustomRandom::Script({}, {}), platform::InvalidOperationException);
+    const std::vector<Draw> expected{{false, 2, 4}, {false, 0, 1}, {true, 5, 5}, {true, 1, 9}, {true, 3, 7},
+                                     {false, 0, 0}, {false, 0, 1}, {true, 0, 2}};
+    EXPECT_EQ(script.Draws(), expected);
+  }
+  // The generator's stream is untouched by the scripted calls.
+  CustomRandom::Reseed(5);
+  EXPECT_EQ(CustomRandom::RandomRange(), first);
+}
+
 TEST(EnumerableExt, RandomElement) {
   std::vector<int> one{7};
   EXPECT_EQ(EnumerableExt::RandomElement(one), 7);
