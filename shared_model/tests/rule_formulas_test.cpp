@@ -46,6 +46,18 @@ nlohmann::json Fish(int location, int probability) {
           {"Probability", std::to_string(probability)}, {"AggressivenessChance", "0.5"}};
 }
 
+// An enumeration-keyed table needs a row per member (less the excluded ones);
+// the members the formulas do not read get `rest`.
+template <class E>
+nlohmann::json EnumRows(std::vector<nlohmann::json> rows, const nlohmann::json& rest, std::vector<E> excluded = {}) {
+  for (const auto& member : Orvendal::EnumInfo<E>().Members) {
+    const bool given = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row["key"] == member.Name; });
+    if (!given && std::find(excluded.begin(), excluded.end(), member.Value) == excluded.end())
+      rows.push_back(Row(std::string(member.Name), rest));
+  }
+  return Rows(std::move(rows));
+}
+
 nlohmann::json Tables(int currencies = 2) {
   std::vector<nlohmann::json> currencyRows;
   for (int i = 1; i <= currencies; ++i) currencyRows.push_back(Row(std::to_string(i), nlohmann::json::object()));
@@ -53,13 +65,14 @@ nlohmann::json Tables(int currencies = 2) {
       {"FishGSI", Rows({Row("1", Fish(1, 10)), Row("2", Fish(1, 50)), Row("3", Fish(1, 10)), Row("4", Fish(2, 5))})},
       {"FishStarsPercentageGSI", Rows({Row("1", {{"LurePercentage", "0"}}), Row("2", {{"LurePercentage", "0.5"}}),
                                        Row("3", {{"LurePercentage", "0.75"}}), Row("4", {{"LurePercentage", "0.8"}})})},
-      // No Common row: its gold divisor is 0.
-      {"RarityCoefsGSI", Rows({Row("Rare", {{"GoldCoef", "2"}, {"PointsCoef", "1.5"}})})},
+      // Every rarity but Rare has a gold divisor of 0; None has no row.
+      {"RarityCoefsGSI", EnumRows<ItemRarity>({Row("Rare", {{"GoldCoef", "2"}, {"PointsCoef", "1.5"}})},
+                                              {{"GoldCoef", "0"}}, {ItemRarity::None})},
       {"RodGSI", Rows({Row("1", {{"ComboConfigId", "1"}})})},
       {"ComboConfigGSI", Rows({Row("1", {{"Coefficient", "0.25"}, {"PointsCoeffLimit", "1.5"}})})},
       {"LurePercentGSI", Rows({Row("1", {{"PercentMin", "0.25"}, {"PercentMax", "0.75"}})})},
       {"BotBaitBonusGSI", Rows({Row("1", {{"Bonus", "1.25"}})})},
-      {"FishingConfigGSI", Rows({Row("BasePoints", {{"Value", "100"}})})},
+      {"FishingConfigGSI", EnumRows<Enums::FishingConfigs>({Row("BasePoints", {{"Value", "100"}})}, {{"Value", "0"}})},
       {"LocationGSI", Rows({Row("1", {{"LocationCoef", "2"}, {"AreaExploreBonusCoef", "0.5"}}),
                             Row("2", {{"LocationCoef", "1"}})})},
       {"DuelAccumulativeRewardConfigGSI", Rows({Row("1", {{"Step", "3"}})})},
@@ -153,6 +166,8 @@ TEST_F(RuleFormulasTest, GoldAndAMissingRarityRow) {
   EXPECT_EQ(FishItemHelper::CalculateGold(ItemRarity::Common, 10), INT32_MIN);
   EXPECT_EQ(FishItemHelper::CalculateGold(ItemRarity::Common, 0), 0);
   EXPECT_EQ(FishItemHelper::CalculateGold(ItemRarity::Common, -10), INT32_MIN);
+  // No row: an Error line and a default row, whose divisor is 0 too.
+  EXPECT_EQ(FishItemHelper::CalculateGold(ItemRarity::None, 10), INT32_MIN);
 }
 
 TEST(FishItemHelper, LurePercentMultipliesInFloat) {
