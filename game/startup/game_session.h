@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/networking/game_session_system.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/date_time.h"
@@ -65,15 +66,8 @@ struct GameSessionDataExtensions {
                                                         std::function<void(const GameSession&)> handler);
 };
 
-class IGameSessionSystem {
- public:
-  virtual ~IGameSessionSystem() = default;
-  virtual void NewSession() = 0;
-  virtual void SuspendSession() = 0;
-  virtual void ResumeSession() = 0;
-  // Ends the game: the session fails with `exception` (which may be absent).
-  virtual void InvalidateSession(std::exception_ptr exception) = 0;
-};
+// Below the request pipeline, which ends the game through it.
+using networking::IGameSessionSystem;
 
 // Logs every session value at warning level. Suspending or resuming a failed
 // session logs an error and throws its fatal error again.
