@@ -176,5 +176,356 @@ TEST_F(PipelineTest, TheWhiteStateRequestLogsTheErrorOrItsAbsenceAndInvalidatesT
                      "White-State requested upon reaching an exception: FormatException: bad"}));
 }
 
+// A call through the facade itself: the send-error handler below it decides
+// popups and resends; the caller gets the last container or the error.
+Task<std::string> Send(PipelineTest& t) {
+  const auto container = co_await t.scripted.Network()->SendRequestAsync(RodThrow, std::optional<RodThrowRequest>(RodThrowRequest{}));
+  co_return t.OutcomeText(container);
+}
+
+// A question put to the handler directly; its answer as text.
+Call Ask(std::function<Task<CustomNetworkErrorHandler::ErrorHandleResult>(PipelineTest&)> question) {
+  return [question](PipelineTest& t) -> Task<std::string> { co_return Orvendal::EnumToString(co_await question(t)); };
+}
+
+struct TransportRow {
+  const char* name;
+  Call call;
+  std::vector<Answer> answers;
+  Strings expected;
+  std::function<void(PipelineTest&)> check;
+};
+
+TEST_F(PipelineTest, TheSendErrorHandlerShowsItsPopupAndResendsOnlyForTheFailuresItOwns) {
+  const Answer ok = ScriptedNetwork::Ok(Caught(7));
+  const std::string lostPopup = "popup Error RodThrow | Bad Connection, please fix your network and try again | Retry";
+  const std::string versionPopup = "popup Version is deprecated | Ooops, your app version is old,\nplease update. | Go to the Market";
+  const std::string maintenance =
+      "maintenance MAINTENANCE BRAKE | Hi, Angler, the new version of the game is ready\r\nGo to shop for the update";
+  const auto operation = std::make_shared<::Common::Protocol::CustomOperations::Operations>()->RodThrowOp;
+  const TransportRow rows[] = {
+      {"a lost connection: the bad-connection popup, and the resend after Retry",
+       &Send,
+       {ScriptedNetwork::ConnectionLost(), ScriptedNetwork::ConnectionLost(), ok},
+       {"send <no connection>", lostPopup, "press Retry", "send <no connection>", lostPopup, "press Retry", "send RodThrow", "item 7"},
+       {}},
+      {"the code ConnectionLost: the same popup",
+       &Send,
+       {ScriptedNetwork::Code(Code::ConnectionLost, "gone"), ok},
+       {"send RodThrow", lostPopup, "press Retry", "send RodThrow", "item 7"},
+       {}},
+      {"a server error while sending: the generic popup",
+       Ask([operation](PipelineTest& t) { return t.transport->Handle(*operation, RodThrowRequest{}, CustomNetworkErrorHandler::SendResult::ServerError); }),
+       {},
+       {"popup Error RodThrow | Error Occured\r\nInternalServerError: Server error while sending | Retry", "press Retry", "NeedResend"},
+       {}},
+      {"a failed exchange of the HTTP client: the fatal popup, and the resend after Retry",
+       &Send,
+       {ScriptedNetwork::Throw(std::make_exception_ptr(platform::net::HttpRequestException(platform::net::HttpRequestError::ConnectionError, "refused"))), ok},
+       {"send RodThrow", "popup Error Fatal | Error Occured\r\nOk: RodThrow - HttpRequestException: refused | Retry", "press Retry",
+        "send RodThrow", "item 7"},
+       {}},
+      {"a failed exchange of the HTTP/2 client: the same",
+       &Send,
+       {ScriptedNetwork::Throw(std::make_exception_ptr(platform::net::Http2ClientException(56, "reset"))), ok},
+       {"send RodThrow", "popup Error Fatal | Error Occured\r\nOk: RodThrow - Http2ClientException: reset | Retry", "press Retry",
+        "send RodThrow", "item 7"},
+       {}},
+      {"AppVersionFail twice: the store page opened from each popup, each followed by a resend",
+       &Send,
+       {ScriptedNetwork::Code(Code::AppVersionFail, "old"), ScriptedNetwork::Code(Code::AppVersionFail, "old"), ok},
+       {"send RodThrow", versionPopup, "press Go to the Market", "send RodThrow", versionPopup, "press Go to the Market", "send RodThrow",
+        "item 7"},
+       [](PipelineTest& t) {
+         const std::string store(NetworkingErrorHandlingService::StorePageUrl());
+         EXPECT_EQ(t.opener->Opened(), (Strings{store, store}));
+         EXPECT_EQ(t.view.Generic(), nullptr);
+       }},
+      {"Maintenance three times: each resent at once, the caller resuming the same frame",
+       &Send,
+       {ScriptedNetwork::Code(Code::Maintenance), ScriptedNetwork::Code(Code::Maintenance), ScriptedNetwork::Code(Code::Maintenance), ok},
+       {"send RodThrow", maintenance, "send RodThrow", maintenance, "send RodThrow", maintenance, "send RodThrow", "item 7"},
+       [](PipelineTest& t) {
+         EXPECT_EQ(t.frames, 1);
+         EXPECT_NE(t.view.Maintenance(), nullptr);
+         EXPECT_EQ(t.popups->ShownPopupKind().Value(), Kind::None);
+       }},
+      {"a time-out goes to the caller", &Send, {ScriptedNetwork::Timeout()},
+       {"send RodThrow", "error RequestSendUnsuccessfulException: Request send failed with result: Timeout"}, {}},
+      {"InternalServerError goes to the caller", &Send, {ScriptedNetwork::Code(Code::InternalServerError)},
+       {"send RodThrow", "failed InternalServerError"}, {}},
+      {"InvalidAuthentication goes to the caller", &Send, {ScriptedNetwork::Code(Code::InvalidAuthentication)},
+       {"send RodThrow", "failed InvalidAuthentication"}, {}},
+      {"an operation's failure code goes to the caller", &Send, {ScriptedNetwork::Code(Code::RodThrowFailed)},
+       {"send RodThrow", "failed RodThrowFailed"}, {}},
+      {"another error, such as a serialisation error, passes through", &Send,
+       {ScriptedNetwork::Throw(std::make_exception_ptr(platform::InvalidCastException()))},
+       {"send RodThrow", "error InvalidCastException: Specified cast is not valid."}, {}},
+      {"no operation: the title Unknown and an empty code name in the log line",
+       Ask([](PipelineTest& t) { return t.transport->HandleErrorCode(nullptr, nullptr, ErrorContainer(Code::ConnectionLost, "x")); }),
+       {},
+       {"popup Error Unknown | Bad Connection, please fix your network and try again | Retry", "press Retry", "NeedResend"},
+       [](PipelineTest& t) {
+         EXPECT_EQ(t.logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning), Strings{"HandleErrorCode  ConnectionLost: x"});
+       }},
+  };
+  autoPress = true;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    log->clear();
+    logWriter->Clear();
+    scripted.Push(row.answers);
+    Drive<std::string>(row.call(*this), [](const std::string& s) { return s; });
+    EXPECT_EQ(*log, row.expected);
+    EXPECT_EQ(scripted.Left(), 0u);
+    if (row.check) row.check(*this);
+    viewData->WriteState().SetValue({});
+  }
+}
+
+struct SlotRow {
+  const char* name;
+  // Starts the calls; each writes "done <name>" or "error <name> <text>".
+  std::function<void(PipelineTest&)> start;
+  Strings expected;
+  std::function<void(PipelineTest&)> check;
+};
+
+// A call of the popup service that writes how it ended.
+void Show(PipelineTest& t, const std::string& name, Code code, platform::async::CancellationToken token = {},
+          std::optional<std::string> message = "m") {
+  auto task = t.popups->ShowErrorAsync(ErrorPopupContent(name, ErrorContainer(code, std::move(message))), std::move(token));
+  task.OnCompleted([log = t.log, name, task] {
+    log->push_back(task.IsCompletedSuccessfully() ? "done " + name : "error " + name + " " + Text(task.Exception()));
+  });
+}
+
+TEST_F(PipelineTest, ThePopupSlotOrdersCallersAndTheTokenDecidesWhetherACallerWaitsForThePress) {
+  const std::string lost = " | Bad Connection, please fix your network and try again | Retry";
+  const SlotRow rows[] = {
+      {"two empty-token callers with a lost connection: one popup on screen, one press releases both in slot order",
+       [](PipelineTest& t) {
+         Show(t, "A", Code::ConnectionLost);
+         Show(t, "B", Code::ConnectionLost);
+         t.engine.Step();
+         EXPECT_EQ(t.popups->IsPopupShown().Value(), true);
+         EXPECT_EQ(t.view.Generic()->Header, "Error B");
+         t.view.Press();
+       },
+       {"popup Error A" + lost, "popup Error B" + lost, "press Retry", "done A", "done B"},
+       {}},
+      {"a cancellable caller resumes at once, and its popup stays until pressed",
+       [](PipelineTest& t) {
+         platform::async::CancellationTokenSource source;
+         Show(t, "A", Code::RodThrowFailed, source.Token(), std::nullopt);
+         t.engine.Step(3);
+         EXPECT_EQ(t.popups->IsPopupShown().Value(), false);
+         EXPECT_NE(t.view.Generic(), nullptr);
+         t.view.Press();
+       },
+       {"popup Error A | Error Occured\r\nRodThrowFailed:  | Retry", "done A", "press Retry"},
+       [](PipelineTest& t) { EXPECT_EQ(t.view.Generic(), nullptr); }},
+      {"cancelled while waiting for the slot: the task-cancelled error, and the kind back to None",
+       [](PipelineTest& t) {
+         platform::async::CancellationTokenSource source;
+         Show(t, "A", Code::ConnectionLost);
+         Show(t, "B", Code::ConnectionLost, source.Token());
+         source.Cancel();
+       },
+       {"popup Error A" + lost, "popup Error B" + lost, "error B TaskCanceledException: A task was canceled.", "done A"},
+       [](PipelineTest& t) {
+         EXPECT_EQ(t.logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning),
+                   Strings{"[NetworkingErrorHandlingService] TaskCanceledException: A task was canceled."});
+       }},
+      {"Maintenance: an empty-token caller resumes at once and the popup stays",
+       [](PipelineTest& t) { Show(t, "A", Code::Maintenance); },
+       {"maintenance MAINTENANCE BRAKE | Hi, Angler, the new version of the game is ready\r\nGo to shop for the update", "done A"},
+       [](PipelineTest& t) {
+         t.engine.Step();
+         EXPECT_NE(t.view.Maintenance(), nullptr);
+         EXPECT_EQ(t.popups->IsPopupShown().Value(), false);
+       }},
+      {"a fatal error and a code outside the enumeration",
+       [](PipelineTest& t) {
+         platform::async::CancellationTokenSource source;
+         t.popups->ShowFatalErrorAsync("boom", source.Token()).Forget();
+         Show(t, "B", static_cast<Code>(12345), source.Token());
+       },
+       {"popup Error Fatal | Error Occured\r\nOk: boom | Retry", "popup Error B | Error Occured\r\n12345: m | Retry", "done B"},
+       {}},
+      {"missing text keys fall back to the English texts; known ones are looked up",
+       [](PipelineTest& t) {
+         t.popups = t.Service({{"Retry", "Again"}});
+         Show(t, "A", Code::ConnectionLost, platform::async::CancellationTokenSource().Token());
+       },
+       {"popup Error A | Bad Connection, please fix your network and try again | Again", "done A"},
+       [](PipelineTest& t) { EXPECT_EQ(t.console->Texts(platform::engine::LogType::Error), Strings{"Backup localisation used"}); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    log->clear();
+    logWriter->Clear();
+    console->Clear();
+    row.start(*this);
+    engine.Step();
+    EXPECT_EQ(*log, row.expected);
+    EXPECT_EQ(popups->ShownPopupKind().Value(), Kind::None);
+    if (row.check) row.check(*this);
+    viewData->WriteState().SetValue({});
+  }
+}
+
+using PopupBuilder = CustomRequestPopupByCodeBuilder<RodThrowRequest, RodThrowResponse>;
+using ActionBuilder = CustomRequestActionByCodeBuilder<RodThrowRequest, RodThrowResponse>;
+using Handler = RequestHandlerPtr<RodThrowRequest, RodThrowResponse>;
+
+// A send through `handler` alone; its container (or error) as text.
+Task<std::string> Through(PipelineTest& t, Handler handler) {
+  co_return t.OutcomeText(co_await handler->SendRequestAsync(RodThrowRequest{}));
+}
+
+// Through, with a build that may fail.
+Task<std::string> Built(PipelineTest& t, std::function<Handler()> build) { co_return co_await Through(t, build()); }
+
+// Frames of 0.1 s: two pauses of half a second take at least ten.
+std::string WithFrames(const std::string& outcome, int64_t frames) { return outcome + (frames >= 10 ? " after the pauses" : " too soon"); }
+
+// Through, with the frames it took.
+Task<std::string> Timed(PipelineTest& t, Handler handler) {
+  const int64_t start = t.engine.FrameCount();
+  const std::string outcome = co_await Through(t, std::move(handler));
+  co_return WithFrames(outcome, t.engine.FrameCount() - start);
+}
+
+PopupBuilder Popup(PipelineTest& t) {
+  PopupBuilder builder;
+  builder.WithCustomNetwork(t.scripted.Network()).WithErrorHandler(t.popups).WithOperation(RodThrow).WithCancellationToken(
+      t.provider->PipelineParts().Token);
+  return builder;
+}
+
+TEST_F(PipelineTest, BuildersCopyTheirSettingsIntoTheHandlersAndSequencesStopOnlyAtTheWhiteState) {
+  const Answer noBait = ScriptedNetwork::Code(Code::RodThrowFailed, "no bait");
+  const Answer poor = ScriptedNetwork::Code(Code::NotEnoughCurrency, "poor");
+  const Answer ok = ScriptedNetwork::Ok(Caught(7));
+  const std::string poorPopup = "popup Error Operation | Error Occured\r\nNotEnoughCurrency: poor | Retry";
+  const ChainRow rows[] = {
+      {"NoRetries: one send, the failure without a popup",
+       [](PipelineTest& t) { return Through(t, Popup(t).RetryOnAllCodes().MaxRetries(5).NoRetries().Build()); },
+       {noBait},
+       {"send RodThrow", "failed RodThrowFailed"}},
+      {"MaxRetries(0): the same", [](PipelineTest& t) { return Through(t, Popup(t).RetryOnAllCodes().MaxRetries(0).Build()); }, {noBait},
+       {"send RodThrow", "failed RodThrowFailed"}},
+      {"neither RetryOnCodes nor RetryOnAllCodes: no code is retried",
+       [](PipelineTest& t) { return Through(t, Popup(t).MaxRetries(3).Build()); },
+       {noBait},
+       {"send RodThrow", "failed RodThrowFailed"}},
+      {"RetryOnCodes after RetryOnAllCodes: only the listed codes",
+       [](PipelineTest& t) { return Through(t, Popup(t).RetryOnAllCodes().RetryOnCodes({Code::NotEnoughCurrency}).MaxRetries(3).Build()); },
+       {poor, noBait},
+       {"send RodThrow", poorPopup, "send RodThrow", "failed RodThrowFailed"}},
+      {"RetryOnAllCodes after RetryOnCodes forgets the list",
+       [](PipelineTest& t) { return Through(t, Popup(t).RetryOnCodes({Code::NotEnoughCurrency}).RetryOnAllCodes().MaxRetries(1).Build()); },
+       {noBait, ok},
+       {"send RodThrow", kNoBaitPopup, "send RodThrow", "item 7"}},
+      {"codes added after Build leave the built handler alone",
+       [](PipelineTest& t) {
+         PopupBuilder builder = Popup(t);
+         auto handler = builder.RetryOnCodes({Code::NotEnoughCurrency}).MaxRetries(3).Build();
+         builder.RetryOnCodes({Code::RodThrowFailed});
+         return Through(t, handler);
+       },
+       {noBait},
+       {"send RodThrow", "failed RodThrowFailed"}},
+      {"a repeated plain action code fails the call and keeps the entries added before",
+       [](PipelineTest& t) {
+         ActionBuilder builder;
+         builder.WithCustomNetwork(t.scripted.Network()).WithErrorHandler(t.popups).WithOperation(RodThrow).WithCancellationToken(
+             t.provider->PipelineParts().Token);
+         const auto act = [log = t.log](std::string name) { return [log, name] { log->push_back("action " + name); }; };
+         builder.ActionsOnCodes(ActionMap{{Code::RodThrowFailed, act("first")}});
+         try {
+           // Codes in ascending order: NotEnoughCurrency (32383) is added before the repeat.
+           builder.ActionsOnCodes(ActionMap{{Code::NotEnoughCurrency, act("poor")}, {Code::RodThrowFailed, act("again")}});
+         } catch (...) {
+           t.log->push_back(Text(std::current_exception()));
+         }
+         return Through(t, builder.Build());
+       },
+       {poor},
+       {"ArgumentException: An item with the same key has already been added. Key: RodThrowFailed", "send RodThrow", "action poor",
+        "failed NotEnoughCurrency"}},
+      {"an invalid builder",
+       [](PipelineTest& t) { return Built(t, [&t] { return PopupBuilder().WithCustomNetwork(t.scripted.Network()).Build(); }); },
+       {},
+       {"error InvalidOperationException: Builder configuration is invalid"}},
+      {"an empty sequence fails at once with an empty aggregate",
+       [](PipelineTest& t) { return Through(t, t.provider->RequestSequence<RodThrowRequest, RodThrowResponse>(RodThrow, {})); },
+       {},
+       {"error AggregateException: One or more errors occurred."}},
+      {"a member that went to the white state ends the sequence",
+       [](PipelineTest& t) {
+         auto once = t.provider->RequestOnce<RodThrowRequest, RodThrowResponse>(RodThrow);
+         auto safe = t.provider->WrapSafe<RodThrowRequest, RodThrowResponse>(RodThrow, once);
+         return Through(t, t.provider->RequestSequence<RodThrowRequest, RodThrowResponse>(RodThrow, {safe, once}));
+       },
+       {noBait},
+       {"send RodThrow", kNoBaitPopup, kNoBaitWhite, kCancelled}},
+      {"any other error is collected and the next member sends again",
+       [](PipelineTest& t) {
+         auto strict = std::make_shared<CustomRequestIgnoreByCode<RodThrowRequest, RodThrowResponse>>(
+             t.scripted.Network(), RodThrow, [](Code code) { return code == Code::NotEnoughCurrency; }, t.provider->PipelineParts().Token);
+         auto once = t.provider->RequestOnce<RodThrowRequest, RodThrowResponse>(RodThrow);
+         return Through(t, t.provider->RequestSequence<RodThrowRequest, RodThrowResponse>(RodThrow, {strict, once}));
+       },
+       {noBait, noBait},
+       {"send RodThrow", "send RodThrow", "failed RodThrowFailed"}},
+      {"the ignore wrapper lets its codes through and catches the rest",
+       [](PipelineTest& t) {
+         auto popup = t.provider->RequestCodePopup<RodThrowRequest, RodThrowResponse>(RodThrow, {});
+         return Through(t, t.provider->WrapSafeOrIgnore<RodThrowRequest, RodThrowResponse>({Code::NotEnoughCurrency}, RodThrow, popup));
+       },
+       {poor},
+       {"send RodThrow", "failed NotEnoughCurrency"}},
+      {"silent retries wait half a second of game time before each resend",
+       [](PipelineTest& t) { return Timed(t, t.provider->RequestCodeRetry<RodThrowRequest, RodThrowResponse>(RodThrow, {Code::RodThrowFailed})); },
+       {noBait, noBait, ok},
+       {"send RodThrow", "send RodThrow", "send RodThrow", "item 7 after the pauses"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    log->clear();
+    scripted.Push(row.answers);
+    Drive<std::string>(row.call(*this), [](const std::string& s) { return s; });
+    EXPECT_EQ(*log, row.expected);
+    EXPECT_EQ(scripted.Left(), 0u);
+    viewData->WriteState().SetValue({});
+  }
+}
+
+TEST_F(PipelineTest, TheThreeSampleChainsReadTheOffersAndOnlyTheSilentOneRetriesWithoutAPopup) {
+  using Samples = CustomRequestHandlingTest;
+  ::Common::Protocol::RequestAndResponse::UserOffersListGetResponse offers;
+  offers.Offers.emplace(2);
+  ::Common::Protocol::RequestAndResponse::UserShopLureOffersListGetResponse lures;
+  lures.LureOffers.emplace(3);
+  Samples samples(scripted.Network(), popups, provider);
+  const auto count = [](const auto& list) { return std::to_string(list.size()) + " offers"; };
+
+  scripted.Push({ScriptedNetwork::Code(Code::UserOffersListGetFailed), ScriptedNetwork::Ok(offers)});
+  Drive<Samples::UserOffers>(samples.GetOffersTest(), count);
+  scripted.Push({ScriptedNetwork::Code(Code::OfferNotFound), ScriptedNetwork::Code(Code::InternalServerError), ScriptedNetwork::Ok(lures)});
+  Drive<Samples::LureOffers>(samples.GetLureOffersTest(), count);
+  scripted.Push({ScriptedNetwork::Code(Code::UserOffersListGetFailed, "none")});
+  Drive<Samples::UserOffers>(samples.GetOffersTest2(), count);
+  EXPECT_EQ(*log, (Strings{"send UserOffersListGet", "send UserOffersListGet", "2 offers",
+                           "send UserShopLureOffersListGet",
+                           "popup Error Operation | Error Occured\r\nOfferNotFound:  | Retry", "send UserShopLureOffersListGet",
+                           "popup Error Operation | Error Occured\r\nInternalServerError:  | Retry", "send UserShopLureOffersListGet",
+                           "3 offers", "send UserOffersListGet",
+                           "popup Error Operation | Error Occured\r\nUserOffersListGetFailed: none | Retry",
+                           "white state OperationException: none", kCancelled}));
+}
+
 }  // namespace
 }  // namespace game::networking

@@ -41,6 +41,7 @@ class StartupTest : public ::testing::Test {
 class CountingRequestHandlerProvider final : public networking::ICustomRequestHandlerProvider {
  public:
   void ResetToWhiteState() override { ++resets; }
+  networking::RequestPipelineParts PipelineParts() const override { return {}; }
   int resets = 0;
 };
 
