@@ -102,6 +102,19 @@ class PopupBuilderBase : public RetryBuilderBase<Derived, TRequest, TResponse> {
   }
   bool IsValid() const { return this->CommonValid() && _errorHandler; }
 
+  // All codes, no retry limit, half a second between retries.
+  static Derived DefaultSettings(std::shared_ptr<CustomNetwork> customNetwork, std::shared_ptr<NetworkingErrorHandlingService> errorHandler,
+                                 typename PopupBuilderBase::OperationSelectorDelegate operationSelector) {
+    Derived builder;
+    builder.WithCustomNetwork(std::move(customNetwork))
+        .WithErrorHandler(std::move(errorHandler))
+        .WithOperation(std::move(operationSelector))
+        .RetryOnAllCodes()
+        .MaxRetries(-1)
+        .DelayBetweenRetries(std::chrono::milliseconds(500));
+    return builder;
+  }
+
  protected:
   std::shared_ptr<NetworkingErrorHandlingService> _errorHandler;
 };
@@ -139,20 +152,6 @@ class CustomRequestPopupByCodeBuilder final
  public:
   using Built = CustomRequestPopupByCode<TRequest, TResponse>;
 
-  // All codes, no retry limit, half a second between retries.
-  static CustomRequestPopupByCodeBuilder DefaultSettings(std::shared_ptr<CustomNetwork> customNetwork,
-                                                         std::shared_ptr<NetworkingErrorHandlingService> errorHandler,
-                                                         typename CustomRequestPopupByCodeBuilder::OperationSelectorDelegate operationSelector) {
-    CustomRequestPopupByCodeBuilder builder;
-    builder.WithCustomNetwork(std::move(customNetwork))
-        .WithErrorHandler(std::move(errorHandler))
-        .WithOperation(std::move(operationSelector))
-        .RetryOnAllCodes()
-        .MaxRetries(-1)
-        .DelayBetweenRetries(std::chrono::milliseconds(500));
-    return builder;
-  }
-
   std::shared_ptr<Built> Build() const {
     this->RequireValid();
     return std::make_shared<Built>(this->_customNetwork, this->_errorHandler, this->_operationSelector, this->RetryPredicate(), this->_delay,
@@ -165,19 +164,6 @@ class CustomRequestActionByCodeBuilder final
     : public detail::PopupBuilderBase<CustomRequestActionByCodeBuilder<TRequest, TResponse>, TRequest, TResponse> {
  public:
   using Built = CustomRequestActionByCode<TRequest, TResponse>;
-
-  static CustomRequestActionByCodeBuilder DefaultSettings(std::shared_ptr<CustomNetwork> customNetwork,
-                                                          std::shared_ptr<NetworkingErrorHandlingService> errorHandler,
-                                                          typename CustomRequestActionByCodeBuilder::OperationSelectorDelegate operationSelector) {
-    CustomRequestActionByCodeBuilder builder;
-    builder.WithCustomNetwork(std::move(customNetwork))
-        .WithErrorHandler(std::move(errorHandler))
-        .WithOperation(std::move(operationSelector))
-        .RetryOnAllCodes()
-        .MaxRetries(-1)
-        .DelayBetweenRetries(std::chrono::milliseconds(500));
-    return builder;
-  }
 
   // Adds each plain action as an asynchronous one that completes at once;
   // a code already present fails the call, keeping what was added before.

@@ -44,17 +44,24 @@ using ErrorCodes = std::vector<CustomErrorCode>;
 
 namespace detail {
 
-template <class TRequest, class TResponse>
-std::shared_ptr<CustomRequestPopupByCode<TRequest, TResponse>> PopupByCode(const RequestPipelineParts& parts,
-                                                                           OperationSelector<TRequest, TResponse> selector,
-                                                                           const ErrorCodes& errorCodes) {
-  return CustomRequestPopupByCodeBuilder<TRequest, TResponse>()
-      .WithCancellationToken(parts.Token)
+// A popup or action builder with the parts and the provider's retry settings.
+template <class TBuilder, class TRequest, class TResponse>
+TBuilder RetryingBuilder(const RequestPipelineParts& parts, OperationSelector<TRequest, TResponse> selector, const ErrorCodes& errorCodes) {
+  TBuilder builder;
+  builder.WithCancellationToken(parts.Token)
       .WithCustomNetwork(parts.Network)
       .WithErrorHandler(parts.ErrorHandlingService)
       .WithOperation(std::move(selector))
       .RetryOnCodes(errorCodes)
-      .MaxRetries(RequestPipelineSettings::RetryCount)
+      .MaxRetries(RequestPipelineSettings::RetryCount);
+  return builder;
+}
+
+template <class TRequest, class TResponse>
+std::shared_ptr<CustomRequestPopupByCode<TRequest, TResponse>> PopupByCode(const RequestPipelineParts& parts,
+                                                                           OperationSelector<TRequest, TResponse> selector,
+                                                                           const ErrorCodes& errorCodes) {
+  return RetryingBuilder<CustomRequestPopupByCodeBuilder<TRequest, TResponse>, TRequest, TResponse>(parts, std::move(selector), errorCodes)
       .Build();
 }
 
@@ -62,13 +69,7 @@ template <class TRequest, class TResponse, class TActions>
 std::shared_ptr<CustomRequestActionByCode<TRequest, TResponse>> ActionByCode(const RequestPipelineParts& parts,
                                                                              OperationSelector<TRequest, TResponse> selector,
                                                                              const ErrorCodes& errorCodes, TActions actions) {
-  return CustomRequestActionByCodeBuilder<TRequest, TResponse>()
-      .WithCancellationToken(parts.Token)
-      .WithCustomNetwork(parts.Network)
-      .WithErrorHandler(parts.ErrorHandlingService)
-      .WithOperation(std::move(selector))
-      .RetryOnCodes(errorCodes)
-      .MaxRetries(RequestPipelineSettings::RetryCount)
+  return RetryingBuilder<CustomRequestActionByCodeBuilder<TRequest, TResponse>, TRequest, TResponse>(parts, std::move(selector), errorCodes)
       .ActionsOnCodes(std::move(actions))
       .Build();
 }

@@ -120,6 +120,13 @@ class CustomRequestRetryingHandler : public CustomRequestHandlerBase<TRequest, T
         _retryDelay(retryDelay),
         _maxRetryCount(maxRetryCount) {}
 
+  ContainerTask HandleRequestAsync(RequestSendingDelegate send, TRequest request) override {
+    const auto self = this->shared_from_this();
+    Container container = co_await send(request);
+    this->CheckToken();
+    co_return co_await Retry(std::move(send), std::move(request), std::move(container));
+  }
+
  protected:
   ContainerTask Retry(RequestSendingDelegate send, TRequest request, Container container) {
     const auto self = this->shared_from_this();
@@ -162,13 +169,6 @@ class CustomRequestPopupByCode : public CustomRequestRetryingHandler<TRequest, T
                            std::optional<std::chrono::milliseconds> retryDelay, int maxRetryCount, typename Base::Token cancellationToken)
       : Base(std::move(customNetwork), std::move(errorHandler), std::move(operationSelector), std::move(retryPredicate), retryDelay,
              maxRetryCount, std::move(cancellationToken)) {}
-
-  typename Base::ContainerTask HandleRequestAsync(typename Base::RequestSendingDelegate send, TRequest request) override {
-    const auto self = this->shared_from_this();
-    typename Base::Container container = co_await send(request);
-    this->CheckToken();
-    co_return co_await this->Retry(std::move(send), std::move(request), std::move(container));
-  }
 };
 
 // Popup by code, except that the first failed answer is first offered to
@@ -217,13 +217,6 @@ class CustomRequestRetryByCode : public CustomRequestRetryingHandler<TRequest, T
                            typename Base::Token cancellationToken)
       : Base(std::move(customNetwork), nullptr, std::move(operationSelector), std::move(retryPredicate), retryDelay, maxRetryCount,
              std::move(cancellationToken)) {}
-
-  typename Base::ContainerTask HandleRequestAsync(typename Base::RequestSendingDelegate send, TRequest request) override {
-    const auto self = this->shared_from_this();
-    typename Base::Container container = co_await send(request);
-    this->CheckToken();
-    co_return co_await this->Retry(std::move(send), std::move(request), std::move(container));
-  }
 };
 
 // One send; the answer as it is.

@@ -487,6 +487,48 @@ TEST_F(PipelineTest, BuildersCopyTheirSettingsIntoTheHandlersAndSequencesStopOnl
        },
        {poor},
        {"send RodThrow", "failed NotEnoughCurrency"}},
+      {"a failed action under a catch-unhandled wrapper: a code-less OperationException shows Ok",
+       [](PipelineTest& t) {
+         auto actions = std::make_shared<AsyncActionMap>(AsyncActionMap{{Code::NotEnoughCurrency, []() -> Task<void> {
+           throw Orvendal::Protocol::CustomOperations::OperationException<>("no code", std::nullopt);
+         }}});
+         auto action = ActionBuilder().WithCustomNetwork(t.scripted.Network()).WithErrorHandler(t.popups).WithOperation(RodThrow)
+                           .WithCancellationToken(t.provider->PipelineParts().Token).ActionsOnCodes(actions).Build();
+         return Through(t, t.provider->WrapSafe<RodThrowRequest, RodThrowResponse>(RodThrow, action));
+       },
+       {poor},
+       {"send RodThrow", "popup Error Operation | Error Occured\r\nOk: no code | Retry", "white state OperationException: no code",
+        kCancelled}},
+      {"a failed action of another kind: the fatal popup",
+       [](PipelineTest& t) {
+         auto actions = std::make_shared<AsyncActionMap>(
+             AsyncActionMap{{Code::NotEnoughCurrency, []() -> Task<void> { throw platform::FormatException("bad action"); }}});
+         auto action = ActionBuilder().WithCustomNetwork(t.scripted.Network()).WithErrorHandler(t.popups).WithOperation(RodThrow)
+                           .WithCancellationToken(t.provider->PipelineParts().Token).ActionsOnCodes(actions).Build();
+         return Through(t, t.provider->WrapSafe<RodThrowRequest, RodThrowResponse>(RodThrow, action));
+       },
+       {poor},
+       {"send RodThrow", "popup Error Fatal | Error Occured\r\nOk: bad action | Retry", "white state FormatException: bad action",
+        kCancelled}},
+      {"a result sequence of a throwing and a defaulting member: the default on failure",
+       [](PipelineTest& t) {
+         auto once = t.provider->RequestOnce<RodThrowRequest, RodThrowResponse>(RodThrow);
+         auto sequence = t.provider->ResultSequence<RodThrowRequest, RodThrowResponse, std::string>(
+             once, nullptr,
+             {t.provider->DataOrThrow<RodThrowRequest, RodThrowResponse, std::string>(once, &ItemOf),
+              t.provider->DataOrDefault<RodThrowRequest, RodThrowResponse, std::string>(once, &ItemOf, "default")});
+         return Await<std::string>(sequence, [](const std::string& s) { return s; });
+       },
+       {noBait},
+       {"send RodThrow", "default"}},
+      {"an empty result sequence fails with an empty aggregate",
+       [](PipelineTest& t) {
+         auto once = t.provider->RequestOnce<RodThrowRequest, RodThrowResponse>(RodThrow);
+         return Await<std::string>(t.provider->ResultSequence<RodThrowRequest, RodThrowResponse, std::string>(once, &ItemOf, {}),
+                                   [](const std::string& s) { return s; });
+       },
+       {ok},
+       {"send RodThrow", "error AggregateException: One or more errors occurred."}},
       {"silent retries wait half a second of game time before each resend",
        [](PipelineTest& t) { return Timed(t, t.provider->RequestCodeRetry<RodThrowRequest, RodThrowResponse>(RodThrow, {Code::RodThrowFailed})); },
        {noBait, noBait, ok},
