@@ -169,9 +169,9 @@ class CustomRequestActionByCodeBuilder final
   // a code already present fails the call, keeping what was added before.
   CustomRequestActionByCodeBuilder& ActionsOnCodes(const ActionMap& actionsOnCodes) {
     AsyncActionMap& map = *_asyncActionsOnCodes->map;
-    for (const auto& [code, action] : actionsOnCodes) {
-      if (map.contains(code)) detail::ThrowDuplicateAction(code);
-      map.emplace(code, [action] {
+    for (const auto& entry : actionsOnCodes) {
+      if (map.contains(entry.first)) detail::ThrowDuplicateAction(entry.first);
+      map.emplace(entry.first, [action = entry.second] {
         if (action) action();
         return platform::async::Task<void>::CompletedTask();
       });
