@@ -3,6 +3,8 @@
 // table of scripted answers against the ordered log of what followed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/networking/custom_request_handling_test.h"
 #include "game/networking/tests/pipeline_fixture.h"
 #include "platform/net/http2_client.h"
@@ -397,6 +399,16 @@ Task<std::string> Timed(PipelineTest& t, Handler handler) {
   co_return WithFrames(outcome, t.engine.FrameCount() - start);
 }
 
+// The default popup builder retries every code without limit, half a second
+// apart, until its token is cancelled; the pause itself runs to its end.
+Task<std::string> UntilCancelled(PipelineTest& t) {
+  platform::async::CancellationTokenSource source;
+  auto call = Through(t, PopupBuilder::DefaultSettings(t.scripted.Network(), t.popups, RodThrow).WithCancellationToken(source.Token()).Build());
+  co_await platform::async::WaitUntil([&t] { return std::count(t.log->begin(), t.log->end(), "send RodThrow") == 3; });
+  source.Cancel();
+  co_return co_await call;
+}
+
 PopupBuilder Popup(PipelineTest& t) {
   PopupBuilder builder;
   builder.WithCustomNetwork(t.scripted.Network()).WithErrorHandler(t.popups).WithOperation(RodThrow).WithCancellationToken(
@@ -529,6 +541,9 @@ TEST_F(PipelineTest, BuildersCopyTheirSettingsIntoTheHandlersAndSequencesStopOnl
        },
        {ok},
        {"send RodThrow", "error AggregateException: One or more errors occurred."}},
+      {"InfiniteRetries from DefaultSettings: popups and sends until the token is cancelled", &UntilCancelled, {noBait, noBait, noBait},
+       {"send RodThrow", kNoBaitPopup, "send RodThrow", kNoBaitPopup, "send RodThrow", kNoBaitPopup,
+        "error OperationCanceledException: The operation was canceled."}},
       {"silent retries wait half a second of game time before each resend",
        [](PipelineTest& t) { return Timed(t, t.provider->RequestCodeRetry<RodThrowRequest, RodThrowResponse>(RodThrow, {Code::RodThrowFailed})); },
        {noBait, noBait, ok},
