@@ -11,6 +11,8 @@
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/log_console.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::Exapmle::Networking {
@@ -36,7 +38,10 @@ std::shared_ptr<NetworkingConfig> FindConfig(std::string_view environment) {
   throw platform::InvalidOperationException("Sequence contains no matching element");
 }
 
-// "1.2.3.4" gives "1-2-3"; empty parts are kept.
+void ProcessChangedProperties(const ::Common::Protocol::Data::ChangePropertiesDTO&) {}
+
+}  // namespace
+
 std::string VersionTag(const std::string& version) {
   std::vector<std::string> parts;
   for (size_t start = 0;;) {
@@ -49,21 +54,16 @@ std::string VersionTag(const std::string& version) {
   return parts[0] + "-" + parts[1] + "-" + parts[2];
 }
 
-void PutVersion(NetworkingConfig& config) {
+void PutVersion(std::string& url) {
   const std::string tag = VersionTag(platform::engine::Application::version());
   constexpr std::string_view placeholder = "{version}";
-  std::string& url = config.ServerUrl;
   for (size_t at = url.find(placeholder); at != std::string::npos; at = url.find(placeholder, at + tag.size()))
     url.replace(at, placeholder.size(), tag);
 }
 
-void ProcessChangedProperties(const ::Common::Protocol::Data::ChangePropertiesDTO&) {}
-
-}  // namespace
-
 std::shared_ptr<NetworkingConfig> CustomNetwork::GetNetworkingConfigFromEnvironment(std::string_view environment) {
   auto config = FindConfig(environment);
-  PutVersion(*config);
+  PutVersion(config->ServerUrl);
   return config;
 }
 
@@ -71,9 +71,13 @@ std::shared_ptr<CustomNetwork> CustomNetwork::CreateFromEnvironment(std::string_
   using namespace game::networking;
   auto config = FindConfig(environment);
   platform::engine::EngineLog::Log("[AppVersion] " + platform::engine::Application::version());
-  PutVersion(*config);
+  PutVersion(config->ServerUrl);
   auto serializer = std::make_shared<Protocol::BinaryProtocolSerializer>();
-  auto session = std::make_shared<ProtocolSession>("en", std::make_shared<MainThreadRunner>());
+  // Persists nothing: the stand-alone facade keeps its session in memory.
+  auto session = std::make_shared<ProtocolSession>(
+      "en", std::make_shared<MainThreadRunner>(),
+      std::make_shared<LocalPreferences>(std::make_shared<platform::storage::MemoryPreferences>(),
+                                         std::make_shared<platform::storage::MemoryProtectedStore>()));
   auto operations = std::make_shared<::Common::Protocol::CustomOperations::Operations>();
   auto events = std::make_shared<Events>();
   auto listener = Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config).BuildListener();

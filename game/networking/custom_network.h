@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,12 @@ class MainThreadRunner final : public platform::engine::IMainThreadRunner {
     if (action) action();
   }
 };
+
+// The first three dot-separated parts of a version joined by "-" ("1.2.3.4"
+// gives "1-2-3"; empty parts are kept); IndexOutOfRangeException for fewer.
+std::string VersionTag(const std::string& version);
+// Puts the application version's tag in place of every "{version}" of `url`.
+void PutVersion(std::string& url);
 
 using CustomNetworkBase =
     Protocol::Http::Client::CustomNetwork::CustomNetwork<::Common::Protocol::CustomOperations::Operations, Events,

@@ -32,15 +32,14 @@ namespace {
 
 }  // namespace
 
-std::shared_ptr<ScriptableConfiguration> ScriptableConfiguration::Load(const std::filesystem::path& file) {
+ConnectionList ScriptableConfiguration::LoadConnections(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) Refuse(file, "cannot be read");
-  auto configuration = std::make_shared<ScriptableConfiguration>();
   try {
     const nlohmann::json json = nlohmann::json::parse(in);
     if (!json.is_object()) Refuse(file, "is not a JSON object");
     const auto connections = json.find("_connections");
-    if (connections == json.end() || connections->is_null()) return configuration;
+    if (connections == json.end() || connections->is_null()) return std::nullopt;
     if (!connections->is_array()) Refuse(file, "'_connections' is not an array");
     std::vector<SignalRConfigurionDetails> list;
     for (const auto& item : *connections) {
@@ -52,10 +51,15 @@ std::shared_ptr<ScriptableConfiguration> ScriptableConfiguration::Load(const std
       details.EventName = item.value("EventName", details.EventName);
       list.push_back(std::move(details));
     }
-    configuration->connections_ = std::move(list);
+    return list;
   } catch (const nlohmann::json::exception& e) {
     Refuse(file, e.what());
   }
+}
+
+std::shared_ptr<ScriptableConfiguration> ScriptableConfiguration::Load(const std::filesystem::path& file) {
+  auto configuration = std::make_shared<ScriptableConfiguration>();
+  configuration->connections_ = LoadConnections(file);
   return configuration;
 }
 

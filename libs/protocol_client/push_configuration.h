@@ -56,6 +56,8 @@ class ScriptableConfiguration final : public IConfiguration {
 
   // InvalidOperationException naming the file when it is not such a file.
   static std::shared_ptr<ScriptableConfiguration> Load(const std::filesystem::path& file);
+  // The same file's connection list alone; absent when it holds none.
+  static ConnectionList LoadConnections(const std::filesystem::path& file);
 
   bool IsSupported() const override { return true; }
   // Writes an error to the engine console when the list is absent or empty,

@@ -7,6 +7,8 @@
 #include "libs/protocol_client/networking_module.h"
 #include "libs/protocol_client/reachability.h"
 #include "libs/protocol_client/task_request_runner.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
 #include "platform/system/exceptions.h"
 
 namespace game::networking::testing {
@@ -73,7 +75,10 @@ ScriptedNetwork::ScriptedNetwork(std::shared_ptr<EventLog> log) : exchange_(std:
   auto operations = std::make_shared<::Common::Protocol::CustomOperations::Operations>();
   auto client = std::make_shared<ApiOperationClient>(std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(),
                                                      std::make_shared<ApiOperationHandlerBinding>(), operations, configuration);
-  auto session = std::make_shared<ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>());
+  auto session = std::make_shared<ProtocolSession>(
+      "en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(),
+      std::make_shared<LocalPreferences>(std::make_shared<platform::storage::MemoryPreferences>(),
+                                         std::make_shared<platform::storage::MemoryProtectedStore>()));
   network_ = std::make_shared<CustomNetwork>(std::move(session), std::move(operations),
                                              std::make_shared<Orvendal::Exapmle::Networking::Events>(), std::move(listener),
                                              std::make_shared<ApiEventsHandlerBinding>(), std::move(client));

@@ -10,6 +10,7 @@
 
 #include "game/networking/api_protocol.h"
 #include "game/networking/protocol_session.h"
+#include "game/networking/testing/game_network.h"
 #include "game/networking/testing/scripted_error_handler.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/engine_transport_layer.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "libs/foundation/custom_date.h"
@@ -40,30 +43,8 @@ using Protocol::Http::Client::RequestRunner::SendResult;
 using Protocol::Http::Client::RequestRunner::Config::NetworkingConfig;
 using Strings = std::vector<std::string>;
 
-// A resources folder of its own with the given networking assets (file name, JSON).
-class Resources {
- public:
-  explicit Resources(const std::vector<std::pair<std::string, std::string>>& assets) {
-    static int count = 0;
-    folder_ = fs::temp_directory_path() / ("custom_network_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-    fs::create_directories(folder_ / "ActiveConfig");
-    for (const auto& [name, json] : assets) std::ofstream(folder_ / "ActiveConfig" / name) << json;
-    platform::engine::ApplicationPaths::SetResourcesPath(folder_);
-  }
-  ~Resources() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
- private:
-  fs::path folder_;
-};
-
-std::string Asset(const std::string& environment, const std::string& url, int timeout = 10000) {
-  return R"({"_environment": ")" + environment + R"(", "_serverUrl": ")" + url +
-         R"(", "_transport": "EngineTransport", "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": )" +
-         std::to_string(timeout) + R"(, "_defaultRetryCount": 1})";
-}
+using Resources = game::networking::testing::ScopedResources;
+using game::networking::testing::NetworkingAsset;
 
 class VersionTest : public ::testing::Test {
  protected:
@@ -81,7 +62,7 @@ TEST_F(VersionTest, TheVersionTagTakesTheFirstThreePartsOfTheApplicationVersion)
                {"1.2.3", "https://plain.test/", "https://plain.test/"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
-    Resources resources({{"a.json", Asset("prod", c.url)}});
+    Resources resources({{"a.json", NetworkingAsset("prod", c.url)}});
     platform::engine::Application::SetVersion(c.version);
     const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("prod");
     EXPECT_EQ(config->ServerUrl, c.expected);
@@ -93,9 +74,9 @@ TEST_F(VersionTest, TheVersionTagTakesTheFirstThreePartsOfTheApplicationVersion)
 }
 
 TEST_F(VersionTest, TheFirstAssetOfTheEnvironmentIsTakenAndAMissingOneOrAShortVersionFails) {
-  Resources resources({{"a_first.json", Asset("dup", "https://first.test/")},
-                       {"b_second.json", Asset("dup", "https://second.test/")},
-                       {"c_case.json", Asset("Prod", "https://case.test/{version}")}});
+  Resources resources({{"a_first.json", NetworkingAsset("dup", "https://first.test/")},
+                       {"b_second.json", NetworkingAsset("dup", "https://second.test/")},
+                       {"c_case.json", NetworkingAsset("Prod", "https://case.test/{version}")}});
   platform::engine::Application::SetVersion("1.2.3");
   EXPECT_EQ(CustomNetwork::GetNetworkingConfigFromEnvironment("dup")->ServerUrl, "https://first.test/");
   EXPECT_THROW(CustomNetwork::GetNetworkingConfigFromEnvironment("prod"), platform::InvalidOperationException);
@@ -149,7 +130,7 @@ class GameNetworkTest : public ::testing::Test {
 
   std::shared_ptr<CustomNetwork> Network(int timeout = 10000,
                                          std::shared_ptr<Protocol::Http::Client::RequestRunner::IDiagnostics> observer = nullptr) {
-    resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", Asset("test", server.Url() + "{version}/", timeout)}});
+    resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", NetworkingAsset("test", server.Url() + "{version}/", timeout)}});
     const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("test");
     auto builder = Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config);
     if (observer) builder.AddDiagnostic([observer](const auto&) { return observer; });
@@ -183,7 +164,10 @@ class GameNetworkTest : public ::testing::Test {
   std::shared_ptr<CO::Operations> operations = std::make_shared<CO::Operations>();
   std::shared_ptr<game::networking::ApiOperationHandlerBinding> binding = std::make_shared<game::networking::ApiOperationHandlerBinding>();
   std::shared_ptr<game::networking::ProtocolSession> session =
-      std::make_shared<game::networking::ProtocolSession>("en", std::make_shared<MainThreadRunner>());
+      std::make_shared<game::networking::ProtocolSession>(
+          "en", std::make_shared<MainThreadRunner>(),
+          std::make_shared<game::networking::LocalPreferences>(std::make_shared<platform::storage::MemoryPreferences>(),
+                                                               std::make_shared<platform::storage::MemoryProtectedStore>()));
   std::shared_ptr<game::networking::testing::ScriptedErrorHandler> handler = std::make_shared<game::networking::testing::ScriptedErrorHandler>();
   Strings order;
 };
@@ -329,7 +313,7 @@ TEST_F(GameNetworkTest, TheAuthenticationHookRunsOnceThoughTheRequestIsSentAgain
 
 TEST_F(GameNetworkTest, TheStandAloneFacadeLogsTheVersionAndReportsFailuresAsUnhandled) {
   platform::engine::ScopedLogCapture console;
-  resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", Asset("solo", server.Url() + "{version}/")}});
+  resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", NetworkingAsset("solo", server.Url() + "{version}/")}});
   auto network = CustomNetwork::CreateFromEnvironment("solo");
   EXPECT_EQ(console->Texts(platform::engine::LogType::Log), Strings{"[AppVersion] 1.4.2"});
   server.Push({200, RodThrowFrame(-5, std::nullopt, std::nullopt)});
