@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "libs/protocol_client/request_and_response.h"
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "libs/protocol_client/testing/loopback_server.h"
+#include "libs/serializer/record_decl.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
@@ -40,6 +42,35 @@ class ScopedResources {
 
 // A networking asset of the engine transport without retries of its own.
 std::string NetworkingAsset(const std::string& environment, const std::string& url, int timeout = 10000);
+
+// The record with each required member that may be absent given an empty
+// value, so a reply at its defaults can be encoded.
+template <class T>
+T WithRequired(T value);
+template <class T>
+T Blank() {
+  if constexpr (Orvendal::ByteParser::DeclaredRecord<T>) return WithRequired(T{});
+  else return T{};
+}
+template <class T>
+T WithRequired(T value) {
+  constexpr size_t count = std::remove_cvref_t<decltype(Orvendal::ByteParser::RecordDeclOf<T>)>::Count;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (
+        [&] {
+          const auto& member = Orvendal::ByteParser::MemberOf<T, I>();
+          auto& field = value.*member.Ptr;
+          using Field = std::remove_cvref_t<decltype(field)>;
+          if constexpr (requires { field.has_value(); field.emplace(); }) {
+            if (member.IsRequired && !field) field.emplace(Blank<typename Field::value_type>());
+          } else if constexpr (requires { typename Field::element_type; }) {
+            if (member.IsRequired && !field) field = std::make_shared<typename Field::element_type>(Blank<typename Field::element_type>());
+          }
+        }(),
+        ...);
+  }(std::make_index_sequence<count>{});
+  return value;
+}
 
 class LoopbackGameNetwork {
  public:
