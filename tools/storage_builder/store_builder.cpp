@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/binary_storage_dto.h"
@@ -38,6 +40,20 @@ std::string Text(const json& value) {
   if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
   if (value.is_number()) return value.dump();
   throw std::invalid_argument("expected a text, a number or a boolean, not " + value.dump());
+}
+
+// A column value; a list's or map's text form has one element or entry a line.
+std::string ColumnText(const json& value) {
+  std::string text;
+  if (value.is_array()) {
+    for (const json& element : value) text += (text.empty() ? "" : "\n") + Text(element);
+    return text;
+  }
+  if (value.is_object()) {
+    for (const auto& [key, entry] : value.items()) text += (text.empty() ? "" : "\n") + key + ":" + Text(entry);
+    return text;
+  }
+  return Text(value);
 }
 
 const std::vector<uint8_t>& KeyBytes(const StorageKeyPtr& key) {
@@ -127,11 +143,13 @@ void BuildTable(const std::string& tableName, const json& tableDescription, Entr
         }
         continue;
       }
+      std::string text;
       try {
-        values[column->Index] = codec->Parse(Text(value));
+        text = ColumnText(value);
+        values[column->Index] = codec->Parse(text);
       } catch (const std::exception& e) {
-        throw BuildError(owner + ", column '" + name + "': " + Text(value) + " is no " + codec->ClassName() + " value (" +
-                         e.what() + ").");
+        throw BuildError(owner + ", column '" + name + "': " + (text.empty() ? value.dump() : text) + " is no " +
+                         codec->ClassName() + " value (" + e.what() + ").");
       }
     }
     out.Add(rowKeys[r], Orvendal::ByteParser::Methods::ToByteArray(codecs, values), owner);
@@ -221,6 +239,75 @@ std::filesystem::path StoreBuilder::Write(const StoreEntries& entries, const std
   platform::storage::WriteFileAtomically(folder / name, AsText(StoreBytes(entries)));
   platform::storage::WriteFileAtomically(version, AsText(VersionBytes(entries.Version)));
   return folder / name;
+}
+
+namespace {
+// Far above any table source.
+constexpr size_t kMaxSourceBytes = size_t{64} << 20;
+
+std::string SourceText(const std::filesystem::path& file) {
+  auto text = platform::storage::ReadFileIfExists(file, kMaxSourceBytes);
+  if (!text) throw BuildError("'" + file.string() + "' is missing.");
+  return std::move(*text);
+}
+
+// VERSION: "version N" and "md5 <hex>", one a line, in any order.
+std::pair<json, std::string> ReadVersionFile(const std::filesystem::path& file) {
+  std::istringstream lines(SourceText(file));
+  json version;
+  std::string md5, line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name, value, rest;
+    if (!(words >> name)) continue;
+    if (!(words >> value) || (words >> rest)) throw BuildError(file.string() + ": '" + line + "' is no 'name value' line.");
+    if (name == "version") {
+      version = json::parse(value, nullptr, false);
+    } else if (name == "md5") {
+      md5 = value;
+    } else {
+      throw BuildError(file.string() + ": unknown line '" + line + "'.");
+    }
+  }
+  if (version.is_discarded() || version.is_null()) throw BuildError(file.string() + ": no 'version N' line.");
+  if (IntegerOf<int32_t>(version, file.string() + ", version") < 1)
+    throw BuildError(file.string() + ": the version starts at 1 (a client holds 0 before its first store).");
+  if (md5.empty()) throw BuildError(file.string() + ": no 'md5 <hex>' line.");
+  return {version, md5};
+}
+}  // namespace
+
+FolderSources StoreBuilder::ReadFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) files.push_back(entry.path());
+  if (ec) throw platform::IOException("Could not list the folder '" + folder.string() + "': " + ec.message());
+  std::sort(files.begin(), files.end());
+
+  FolderSources sources;
+  auto [version, md5] = ReadVersionFile(folder / "VERSION");
+  sources.Description = json{{"version", version}, {"tables", json::object()}};
+  sources.RecordedMd5 = std::move(md5);
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.filename().string();
+    if (name == "VERSION" || name == "README.md") continue;
+    if (file.extension() != ".json")
+      throw BuildError("'" + file.string() + "' is no table source (<table class>.json), VERSION or README.md.");
+    json table = json::parse(SourceText(file), nullptr, false);
+    if (table.is_discarded() || !table.is_object() || !table.contains("rows") || !table.at("rows").is_array())
+      throw BuildError("'" + file.string() + "' is no JSON object with a list of rows.");
+    sources.Description["tables"][file.stem().string()] = std::move(table);
+  }
+  return sources;
+}
+
+void StoreBuilder::CheckRecordedMd5(const FolderSources& sources, const StoreEntries& entries) {
+  const std::string md5 = BinaryStoragePersistence::Md5Sum(StoreBytes(entries));
+  if (md5 == sources.RecordedMd5) return;
+  throw BuildError("VERSION records md5 " + sources.RecordedMd5 + " for version " + std::to_string(entries.Version) +
+                   ", but the sources build a store with md5 " + md5 +
+                   ". If the data changed, raise the version first (a client keeps the store it holds while the "
+                   "version is unchanged); then record the md5 reported for the new version.");
 }
 
 StoreDelta StoreBuilder::Complete(const StoreEntries& entries) { return StoreDelta{entries.Version, entries.Rows, {}}; }

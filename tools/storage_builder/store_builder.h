@@ -14,10 +14,16 @@
 // its values by column name (the declared name or the description; a
 // localised column "NameTranslate" by its text's name, "Name"). Plain
 // values are read by the column's codec from their text (JSON numbers and
-// booleans included); a localised column takes an object of language to text,
-// each text becoming an entry of its own. Columns left out take their
-// defaults. The table's own record (row count, key list) is derived from the
-// rows.
+// booleans included); a list may also be given as a JSON array of its
+// elements and a map as a JSON object of its entries. A localised column
+// takes an object of language to text, each text becoming an entry of its
+// own. Columns left out take their defaults. The table's own record (row
+// count, key list) is derived from the rows.
+//
+// A folder of sources holds the same description a person can edit table by
+// table: one "<table class>.json" per table with that table's {"rows": [...]},
+// and VERSION with the lines "version N" and "md5 <hex>", the store's version
+// and the MD5 of the store built from the folder at that version.
 //
 // A delta is the neutral form of a sync: the version, the deleted keys and
 // the changed entries as a store record.
@@ -53,10 +59,25 @@ struct StoreDelta {
   std::vector<int64_t> Deleted;  // ascending
 };
 
+// A folder of sources as one description, with what its VERSION records.
+struct FolderSources {
+  nlohmann::json Description;
+  std::string RecordedMd5;
+};
+
 class StoreBuilder {
  public:
   static StoreEntries Build(const nlohmann::json& description);
   static StoreEntries BuildText(std::string_view descriptionText);
+
+  // BuildError for a file that is no table source, a VERSION without a
+  // version from 1 up or without an MD5, or a malformed table file;
+  // IOException when a file cannot be read.
+  static FolderSources ReadFolder(const std::filesystem::path& folder);
+  // BuildError unless the store of `entries` has the MD5 that VERSION
+  // records: a client holding a version keeps its copy, so changed data
+  // under an unchanged version would never reach it.
+  static void CheckRecordedMd5(const FolderSources& sources, const StoreEntries& entries);
 
   // The store file's bytes, and the version asset's (four bytes, little-endian).
   static std::vector<uint8_t> StoreBytes(const StoreEntries& entries);

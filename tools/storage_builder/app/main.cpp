@@ -1,11 +1,14 @@
 // storage_builder: the balance store's tool.
 //   dump <file>                      prints a store
-//   build <description> --out DIR    writes DIR/Storage/<env>_<branch> and its _version,
+//   build <description> --out DIR    writes DIR/Storage/<env>_<branch> and its _version
+//                                    from a description file or a folder of sources,
 //                                    and with --delta FILE the same entries as a delta
 //                                    (or, with --delta-from OLD, the difference from OLD)
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <vector>
 
@@ -52,10 +55,18 @@ struct BuildOptions {
 
 int Build(const BuildOptions& options) {
   using StorageBuilder::StoreBuilder;
-  const auto text = ReadText(options.description);
-  if (!text) return 1;
+  const bool folder = std::filesystem::is_directory(options.description);
+  std::optional<std::string> text;
+  if (!folder && !(text = ReadText(options.description))) return 1;
   try {
-    const StorageBuilder::StoreEntries entries = StoreBuilder::BuildText(*text);
+    StorageBuilder::StoreEntries entries;
+    if (folder) {
+      const StorageBuilder::FolderSources sources = StoreBuilder::ReadFolder(options.description);
+      entries = StoreBuilder::Build(sources.Description);
+      StoreBuilder::CheckRecordedMd5(sources, entries);
+    } else {
+      entries = StoreBuilder::BuildText(*text);
+    }
     const auto path = StoreBuilder::Write(entries, options.out, options.environment, options.branch);
     std::cout << "wrote " << path.string() << ": version " << entries.Version << ", " << entries.Rows.size()
               << " entries, md5 " << Orvendal::BalanceStorage::BinaryStoragePersistence::Md5Sum(StoreBuilder::StoreBytes(entries))
@@ -91,7 +102,8 @@ int main(int argc, char** argv) {
 
   BuildOptions options;
   CLI::App* build = app.add_subcommand("build", "Write a store (and optionally a delta) from a JSON description");
-  build->add_option("description", options.description, "The JSON description")->required();
+  build->add_option("description", options.description, "The JSON description, or a folder of table sources with VERSION")
+      ->required();
   build->add_option("--out", options.out, "The folder that receives Storage/<env>_<branch>")->required();
   build->add_option("--env", options.environment, "The server environment")->capture_default_str();
   build->add_option("--branch", options.branch, "The branch")->capture_default_str();

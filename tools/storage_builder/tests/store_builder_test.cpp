@@ -199,5 +199,68 @@ TEST_F(StoreBuilderTest, RefusesWhatTheReaderCannotRead) {
   EXPECT_THROW(StoreBuilder::BuildText(R"({"tables": {}})"), BuildError);
 }
 
+
+// A folder of sources is the same description, table by table, and its
+// VERSION must record the MD5 of what it builds.
+TEST_F(StoreBuilderTest, FolderOfSourcesBuildsTheStoreItsVersionRecords) {
+  const auto folder = Data() / "balance";
+  const auto write = [&](const std::string& name, const std::string& text) {
+    platform::storage::WriteFileAtomically(folder / name, text);
+  };
+  std::filesystem::create_directories(folder);
+  write("ByteGSI.json", R"({"rows": [{"key": 1, "values": {"Price": 10, "Name": {"EN": "Perch"}}}]})");
+  write("ShortGSI.json", R"({"rows": [{"key": 1, "values": {"Price": 100}}, {"key": 2, "values": {"Price": 200}}]})");
+  write("README.md", "Which feature owns which table.\n");
+  const auto expected = StoreBuilder::BuildText(R"({"version": 3, "tables": {
+      "ByteGSI": {"rows": [{"key": 1, "values": {"Price": 10, "Name": {"EN": "Perch"}}}]},
+      "ShortGSI": {"rows": [{"key": 1, "values": {"Price": 100}}, {"key": 2, "values": {"Price": 200}}]}}})");
+  const std::string md5 = BinaryStoragePersistence::Md5Sum(StoreBuilder::StoreBytes(expected));
+
+  write("VERSION", "version 3\nmd5 " + md5 + "\n");
+  const auto sources = StoreBuilder::ReadFolder(folder);
+  const auto entries = StoreBuilder::Build(sources.Description);
+  EXPECT_EQ(entries.Version, 3);
+  EXPECT_EQ(entries.Rows, expected.Rows);
+  EXPECT_NO_THROW(StoreBuilder::CheckRecordedMd5(sources, entries));
+
+  // Changed data under the same version, and a raised version whose MD5 is not recorded yet.
+  for (const std::string& version :
+       std::vector<std::string>{"version 3\nmd5 0123456789abcdef0123456789abcdef\n", "version 4\nmd5 " + md5 + "\n"}) {
+    write("VERSION", version);
+    const auto changed = StoreBuilder::ReadFolder(folder);
+    try {
+      StoreBuilder::CheckRecordedMd5(changed, StoreBuilder::Build(changed.Description));
+      ADD_FAILURE() << version << ": accepted";
+    } catch (const BuildError& e) {
+      EXPECT_NE(std::string(e.what()).find("raise the version"), std::string::npos) << e.what();
+    }
+  }
+
+  const struct {
+    const char* name;
+    std::string file, text, expected;
+  } refused[] = {
+      {"version 0", "VERSION", "version 0\nmd5 " + md5, "the version starts at 1"},
+      {"no version", "VERSION", "md5 " + md5, "no 'version N' line"},
+      {"no md5", "VERSION", "version 3\n", "no 'md5 <hex>' line"},
+      {"unknown line", "VERSION", "version 3\nmd5 " + md5 + "\nbranch 1", "unknown line 'branch 1'"},
+      {"stray file", "notes.txt", "", "is no table source"},
+      {"table without rows", "NoteGSI.json", R"({"row": []})", "is no JSON object with a list of rows"},
+  };
+  for (const auto& c : refused) {
+    write("VERSION", "version 3\nmd5 " + md5 + "\n");
+    write(c.file, c.text);
+    try {
+      StoreBuilder::ReadFolder(folder);
+      ADD_FAILURE() << c.name << ": read";
+    } catch (const BuildError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.name << ": " << e.what();
+    }
+    if (c.file != "VERSION") std::filesystem::remove(folder / c.file);
+  }
+  std::filesystem::remove(folder / "VERSION");
+  EXPECT_THROW(StoreBuilder::ReadFolder(folder), BuildError);
+}
+
 }  // namespace
 }  // namespace StorageTests
