@@ -42,18 +42,14 @@ std::string Text(const json& value) {
   throw std::invalid_argument("expected a text, a number or a boolean, not " + value.dump());
 }
 
-// A column value; a list's or map's text form has one element or entry a line.
+// A column value; a list's or map's text form has one element or entry a
+// line. No JSON object for a map: its entries would come in name order, not
+// in the order written.
 std::string ColumnText(const json& value) {
+  if (!value.is_array()) return Text(value);
   std::string text;
-  if (value.is_array()) {
-    for (const json& element : value) text += (text.empty() ? "" : "\n") + Text(element);
-    return text;
-  }
-  if (value.is_object()) {
-    for (const auto& [key, entry] : value.items()) text += (text.empty() ? "" : "\n") + key + ":" + Text(entry);
-    return text;
-  }
-  return Text(value);
+  for (const json& element : value) text += (text.empty() ? "" : "\n") + Text(element);
+  return text;
 }
 
 const std::vector<uint8_t>& KeyBytes(const StorageKeyPtr& key) {

@@ -14,8 +14,8 @@
 // its values by column name (the declared name or the description; a
 // localised column "NameTranslate" by its text's name, "Name"). Plain
 // values are read by the column's codec from their text (JSON numbers and
-// booleans included); a list may also be given as a JSON array of its
-// elements and a map as a JSON object of its entries. A localised column
+// booleans included); a list or a map may also be given as a JSON array of
+// its elements' or entries' texts ("key:value"), in their order. A localised column
 // takes an object of language to text, each text becoming an entry of its
 // own. Columns left out take their defaults. The table's own record (row
 // count, key list) is derived from the rows.
