@@ -58,23 +58,34 @@ std::string KeyText(const K& key) {
   }
 }
 
-// The ids of one column, each with the key of the row that holds it.
-using NamedIds = std::vector<std::pair<std::string, int64_t>>;
+// The ids (or items) of one column, each with the key of the row that holds it.
+template <class Out>
+using Named = std::vector<std::pair<std::string, Out>>;
+using NamedIds = Named<int64_t>;
+using NamedItems = Named<Structs::ItemTypeItemId>;
 
-template <class Table, class Column>
-std::function<NamedIds()> IdsIn(Column column) {
+template <class Out, class Table, class Column>
+std::function<Named<Out>()> NamedIn(Column column) {
   return [column] {
-    NamedIds ids;
+    Named<Out> found;
     for (const auto& [key, row] : Table::Instance()->Values()) {
       const auto value = column(*row);
       if constexpr (requires { value.begin(); }) {
-        for (const auto& id : value) ids.emplace_back(KeyText(key), static_cast<int64_t>(id));
+        for (const auto& element : value) found.emplace_back(KeyText(key), Out(element));
       } else {
-        ids.emplace_back(KeyText(key), static_cast<int64_t>(value));
+        found.emplace_back(KeyText(key), Out(value));
       }
     }
-    return ids;
+    return found;
   };
+}
+template <class Table, class Column>
+std::function<NamedIds()> IdsIn(Column column) {
+  return NamedIn<int64_t, Table>(column);
+}
+template <class Table, class Column>
+std::function<NamedItems()> ItemsIn(Column column) {
+  return NamedIn<Structs::ItemTypeItemId, Table>(column);
 }
 
 // One configuration value that names a row.
@@ -215,24 +226,6 @@ bool ItemExists(const Structs::ItemTypeItemId& item) {
     case ItemType::Boosters: return has(BoosterGSI::Instance());
     default: return true;  // counters and rod parts have no table
   }
-}
-
-using NamedItems = std::vector<std::pair<std::string, Structs::ItemTypeItemId>>;
-
-template <class Table, class Column>
-std::function<NamedItems()> ItemsIn(Column column) {
-  return [column] {
-    NamedItems items;
-    for (const auto& [key, row] : Table::Instance()->Values()) {
-      const auto value = column(*row);
-      if constexpr (requires { value.begin(); }) {
-        for (const Structs::ItemValue& item : value) items.emplace_back(KeyText(key), Structs::ItemTypeItemId(item));
-      } else {
-        items.emplace_back(KeyText(key), value);
-      }
-    }
-    return items;
-  };
 }
 
 const std::vector<std::pair<std::string, std::function<NamedItems()>>>& ItemColumns() {
