@@ -1,0 +1,86 @@
+#pragma once
+// The player's own record outside the feature requests: the storage branch
+// tag sent with every sign-in, the start-up lists handed to the inventory,
+// the name and avatar change, and the server-side state update.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/networking/game_session_system.h"
+#include "game/networking/local_user_data.h"
+#include "game/networking/send_or_throw.h"
+#include "shared_model/protocol/data/inventory_records.h"
+
+namespace game::networking {
+
+using ResourcesItemDTO = ::Common::Protocol::Data::ResourcesItemDTO;
+using UserFishDTO = ::Common::Protocol::Data::UserFishDTO;
+
+// What the sync model needs of the inventory, which the player-state
+// module implements.
+class IUserInventorySync {
+ public:
+  virtual ~IUserInventorySync() = default;
+  virtual void UserFishCollectionsGot(const std::vector<UserFishDTO>& fishItems) = 0;
+  virtual void UserResourcesItemsGot(const std::vector<ResourcesItemDTO>* resourcesItems) = 0;
+  virtual void ResetItems() = 0;
+};
+
+// The duel and tutorial state that a user-state reset clears.
+class IUserStateReset {
+ public:
+  virtual ~IUserStateReset() = default;
+  // Clears the unfinished-duel flag and the duel state.
+  virtual void ResetDuelState() = 0;
+  // The stars tutorial's flag.
+  virtual void ResetStarsTutorial() = 0;
+};
+
+class NetworkingUserOperationsHandler {
+ public:
+  explicit NetworkingUserOperationsHandler(std::shared_ptr<GameNetwork> customNetwork) : _customNetwork(std::move(customNetwork)) {}
+  virtual ~NetworkingUserOperationsHandler() = default;
+
+  virtual platform::async::Task<void> UserStateUpdate();
+  virtual platform::async::Task<std::vector<ResourcesItemDTO>> GetUserCountableItems();
+  virtual platform::async::Task<std::vector<UserFishDTO>> UserFishCollection();
+  virtual platform::async::Task<void> UserInfoUpdate(std::string name, uint8_t avatarId);
+
+ private:
+  const std::shared_ptr<GameNetwork> _customNetwork;
+};
+
+class UserDataSyncModel {
+ public:
+  static constexpr const char* StorageBranchKey = "StorageBranchTag";
+
+  UserDataSyncModel(std::shared_ptr<NetworkingUserOperationsHandler> operationsHandler,
+                    std::shared_ptr<IUserInventorySync> userInventory, std::shared_ptr<LocalUserData> localUserData,
+                    std::shared_ptr<IUserStateReset> userStateReset, std::shared_ptr<IGameSessionSystem> gameSession);
+
+  // The preference store's tag; empty when none. Writing an empty tag deletes
+  // it. Either way the store is saved at once.
+  static std::string StorageBranch();
+  static void SetStorageBranch(std::string_view tag);
+
+  void UpdateFishCollection(const std::vector<UserFishDTO>& fishItems);
+  void UpdateCountableCollections(const std::vector<ResourcesItemDTO>* resourcesItems);
+  // Any failure invalidates the game session and still fails the caller.
+  platform::async::Task<void> UpdateUserStateAsync();
+  // An empty name sends the current one. A coded refusal gives false and
+  // changes nothing; an uncoded operation error propagates; any other
+  // failure invalidates the game session and gives false.
+  platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId);
+  void ResetUserState();
+
+ private:
+  const std::shared_ptr<NetworkingUserOperationsHandler> _operationsHandler;
+  const std::shared_ptr<IUserInventorySync> _userInventory;
+  const std::shared_ptr<LocalUserData> _localUserData;
+  const std::shared_ptr<IUserStateReset> _userStateReset;
+  const std::shared_ptr<IGameSessionSystem> _gameSession;
+};
+
+}  // namespace game::networking
