@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "game/networking/auth_providers.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/log_client.h"
 #include "game/networking/networking_error_handling_service.h"
@@ -14,6 +15,7 @@
 #include "game/networking/user_data_sync_model.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/operation_exception.h"
+#include "platform/sdk/sign_in.h"
 #include "platform/storage/preferences_holder.h"
 
 namespace game::networking {
@@ -241,6 +243,36 @@ TEST_F(AuthTest, LinkingAProviderReauthenticatesOnlyWhenTheServerSaysTheAccountI
   model.Login(
       LoginProvider::Simulation, [&] { log->push_back("provider"); }, {}, {}, [&] { log->push_back("fail"); });
   EXPECT_EQ(*log, Strings{"fail"});
+}
+
+TEST_F(AuthTest, TheSimulatedAccountIsTheDeviceIdentifierAndThePlatformAccountIsNotOffered) {
+  platform::sdk::DeviceIdentity::SetFake("device-42");
+  auto preferences = std::make_shared<LocalPreferences>(plain, secure);
+  auto simulation = std::make_shared<SimulationAuthProvider>(preferences);
+  Strings calls;
+  const auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+  simulation->CheckIfAuthorized(note("checked"), note("fail"));
+  simulation->Login(note("in"), note("fail"));
+  EXPECT_EQ(secure->Get("SimulationAuthUserId"), "device-42");
+  EXPECT_FALSE(plain->HasKey("SimulationAuthUserId"));
+  // The check answers before the sign-in waits for it; the wait still ends at once.
+  model.AvailableProviders().push_back(simulation);
+  Run(model.AuthAsync());
+  EXPECT_EQ(handler->authenticated.back().provider, LoginProvider::Simulation);
+  EXPECT_EQ(handler->authenticated.back().loginId, "device-42");
+  EXPECT_EQ(handler->authenticated.back().accessToken, "device-42");
+  simulation->LogOut(note("out"), note("fail"));
+  EXPECT_FALSE(simulation->IsAuthorized());
+  EXPECT_FALSE(secure->Has("SimulationAuthUserId"));
+
+  AppleSignInProvider apple(preferences);
+  apple.Login(note("in"), note("fail"));
+  apple.CheckIfAuthorized(note("checked"), note("fail"));
+  apple.LogOut(note("out"), note("fail"));
+  EXPECT_EQ(calls, (Strings{"fail", "in", "out", "fail", "fail", "fail"}));
+  EXPECT_EQ(capture->Texts(CapturingLogWriter::Op::Error), Strings{"SORRY SMT went wrong and _appleAuthManager is NULL"});
+  EXPECT_EQ(apple.GetLoginType(), LoginProvider::IOS);
+  platform::sdk::DeviceIdentity::SetFake(std::nullopt);
 }
 
 class FakeUserOperations final : public NetworkingUserOperationsHandler {

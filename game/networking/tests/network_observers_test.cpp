@@ -1,0 +1,253 @@
+// The network state observers on hand-driven frames and a fake device
+// clock: the ping loop over a scripted ping service, the request grading
+// over hand-made exchanges, and the ping port against loopback sockets.
+#include "game/networking/network_state_observers.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "libs/protocol_client/testing/frame_pump.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/net/reachability.h"
+#include "platform/system/device_clock.h"
+#include "shared_model/protocol/operations/operations.h"
+
+namespace game::networking {
+namespace {
+
+namespace RR = Orvendal::Protocol::Http::Client::RequestRunner;
+using platform::TimeSpan;
+
+class ScriptedPing final : public platform::net::IPing {
+ public:
+  explicit ScriptedPing(std::shared_ptr<int> answer) : answer_(std::move(answer)) {}
+  bool IsDone() override { return *answer_ != kPending; }
+  int Time() const override { return *answer_; }
+  static constexpr int kPending = -100;
+
+ private:
+  std::shared_ptr<int> answer_;
+};
+
+// Resolves from a script (empty: the name does not resolve); each ping
+// answers with the current value of `answer`.
+class ScriptedPingService final : public platform::net::IPingService {
+ public:
+  std::unique_ptr<platform::net::IPing> StartPing(const std::string& address) override {
+    pinged.push_back(address);
+    return std::make_unique<ScriptedPing>(answer);
+  }
+  std::vector<std::string> Resolve(const std::string& host) override {
+    std::lock_guard lock(mutex);
+    resolved.push_back(host);
+    if (resolutions.empty()) return {};
+    auto next = resolutions.front();
+    resolutions.pop_front();
+    return next;
+  }
+  size_t Resolutions() {
+    std::lock_guard lock(mutex);
+    return resolved.size();
+  }
+
+  std::mutex mutex;
+  std::deque<std::vector<std::string>> resolutions;
+  std::vector<std::string> resolved;
+  std::vector<std::string> pinged;
+  std::shared_ptr<int> answer = std::make_shared<int>(ScriptedPing::kPending);
+};
+
+class Config final : public INetworkObserverConfig {
+ public:
+  float PingUpdateDelaySeconds() const override { return ping; }
+  float ReachabilityUpdateDelaySeconds() const override { return 0; }
+  float ServerResponseLoaderTime() const override { return loader; }
+  float BadConnectionResponseTime() const override { return bad; }
+  float ping = 20, loader = 2, bad = 8;
+};
+
+class Exchange final : public RR::Models::RequestInfo<> {
+ public:
+  explicit Exchange(const Orvendal::Protocol::Http::Operations::IBaseHttpOperation<>& operation) : RequestInfo(operation, {}, {}) {}
+  platform::async::Task<Orvendal::Protocol::Http::Operations::RequestData> GetRequestDataAsync() override {
+    throw platform::NotImplementedException();
+  }
+  Orvendal::Protocol::Client::DeferredAction OperationResponseAction(std::span<const uint8_t>,
+                                                                     const Orvendal::Protocol::Http::Operations::HeaderMap&) override {
+    return {};
+  }
+};
+
+class ObserversTest : public ::testing::Test {
+ protected:
+  ~ObserversTest() override { platform::net::NetworkState::SetFake(std::nullopt); }
+  // Frames of `seconds` each, the device clock moving with them.
+  void Run(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(TimeSpan::FromMilliseconds(static_cast<int64_t>(seconds * 1000)));
+      engine.Step(1, seconds);
+    }
+  }
+  bool Until(const std::function<bool()>& done) { return TestNet::PumpFrames(engine, done); }
+  void Start(RequestsDurationObserverModel& model, int64_t id) {
+    model.OnRequest(exchange, Orvendal::Protocol::Http::Operations::RequestData({}, "", {}), id);
+  }
+  void Finish(RequestsDurationObserverModel& model, int64_t id) {
+    model.OnResponse(exchange, RR::Models::ResponseData({}, {}, 200), id);
+  }
+
+  std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
+  platform::ScopedDeviceClock scopedClock{clock};
+  platform::engine::FrameDriver engine;
+  platform::async::CancellationTokenSource application;
+  std::shared_ptr<ScriptedPingService> pings = std::make_shared<ScriptedPingService>();
+  std::shared_ptr<stand_ins::BadConnectionViewEntryData> view = std::make_shared<stand_ins::BadConnectionViewEntryData>();
+  ::Common::Protocol::CustomOperations::Operations operations;
+  Exchange exchange{*operations.RodThrowOp};
+};
+
+TEST_F(ObserversTest, ThePingStartsAt2AndPublishesEachAnswerATimeOutOrAnUnresolvableHost) {
+  pings->resolutions = {{}, {}, {"10.0.0.1", "10.0.0.2"}};
+  auto observers = std::make_unique<NetworkStateObservers>(application.Token(), pings, "ping.test", view);
+  const auto& ping = observers->Data->LatestPingDurationMs();
+  EXPECT_EQ(ping.Value(), 2);
+  EXPECT_TRUE(observers->Data->InternetReachable().Value());
+  // Unresolvable: -1, and another try after each interval of 6 s.
+  ASSERT_TRUE(Until([&] { return ping.Value() == -1; }));
+  Run(1, 5.9f);
+  EXPECT_EQ(pings->Resolutions(), 1u);
+  // A mark the next failed resolution overwrites, once its wait has begun.
+  observers->Data->SetLastPingDuration(-7);
+  Run(1, 0.2f);
+  ASSERT_TRUE(Until([&] { return ping.Value() == -1; }));
+  EXPECT_EQ(pings->Resolutions(), 2u);
+  Run(1, 6.1f);
+  ASSERT_TRUE(Until([&] { return !pings->pinged.empty(); }));
+  EXPECT_EQ(pings->pinged, std::vector<std::string>{"10.0.0.1"});
+  *pings->answer = 0;
+  Run(1, 0.1f);
+  EXPECT_EQ(ping.Value(), 0);
+  // A ping that does not answer in 5 s gives -1; the next one starts after the interval.
+  observers->Setup(Config{});
+  *pings->answer = ScriptedPing::kPending;
+  Run(1, 6.5f);
+  EXPECT_EQ(pings->pinged.size(), 2u);
+  Run(11, 0.5f);
+  EXPECT_EQ(ping.Value(), -1);
+  Run(1, 19.0f);
+  EXPECT_EQ(pings->pinged.size(), 2u);
+  *pings->answer = 37;
+  Run(1, 1.5f);
+  Run(1, 0.1f);
+  EXPECT_EQ(pings->pinged.size(), 3u);
+  EXPECT_EQ(ping.Value(), 37);
+  // The loops end with their holder.
+  observers.reset();
+  Run(1, 30.0f);
+  EXPECT_EQ(pings->pinged.size(), 3u);
+}
+
+TEST_F(ObserversTest, RequestsInFlightAreGradedShortThenHugeAndNoneOnceTheyEnd) {
+  const struct {
+    const char* name;
+    float bad;
+    NetworkLatencyState at2500, at8000;
+  } cases[] = {{"default", 8, NetworkLatencyState::Short, NetworkLatencyState::Huge},
+               {"huge disabled", 0, NetworkLatencyState::Short, NetworkLatencyState::Short}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto data = std::make_shared<NetworkStateObserverData>();
+    platform::async::CancellationTokenSource source;
+    RequestsDurationObserverModel model(data, source.Token(), view);
+    Config config;
+    config.bad = c.bad;
+    model.UpdateConfig(config);
+    Start(model, 1);
+    Run(5, 0.5f);
+    EXPECT_EQ(data->LatencyDetection().Value(), c.at2500);
+    Run(11, 0.5f);
+    EXPECT_EQ(data->LatencyDetection().Value(), c.at8000);
+    Finish(model, 1);
+    EXPECT_EQ(data->LastOperationDurationData().Value(),
+              (RequestDurationData{::Common::Protocol::CustomOperationCode::RodThrow, 8000.0f}));
+    Run(1, 0.5f);
+    EXPECT_EQ(data->LatencyDetection().Value(), NetworkLatencyState::None);
+    source.Cancel();
+  }
+}
+
+TEST_F(ObserversTest, HidingTheConnectionPopupForgetsTheRequestsInFlight) {
+  auto data = std::make_shared<NetworkStateObserverData>();
+  RequestsDurationObserverModel model(data, application.Token(), view);
+  stand_ins::BadConnectionViewEntrySystem popups(view);
+  Start(model, 4);
+  popups.ShowBadConnectionPopup(std::make_shared<stand_ins::GenericPopupModel>("h", "t", false,
+                                                                               std::vector<std::shared_ptr<stand_ins::GenericButtonModel>>{}));
+  Run(20, 0.5f);
+  EXPECT_EQ(data->LatencyDetection().Value(), NetworkLatencyState::Huge);
+  popups.HideBadConnectionPopup();
+  Run(1, 0.5f);
+  EXPECT_EQ(data->LatencyDetection().Value(), NetworkLatencyState::None);
+  Finish(model, 4);
+  EXPECT_EQ(data->LastOperationDurationData().Value(), RequestDurationData{});
+  application.Cancel();
+}
+
+TEST_F(ObserversTest, ReachabilityFollowsThePlatformOnEveryFrameUntilTuned) {
+  NetworkStateObservers observers(application.Token(), pings, "ping.test", view);
+  platform::net::NetworkState::SetFake(false);
+  Run(1, 0.0f);
+  EXPECT_FALSE(observers.Data->InternetReachable().Value());
+  platform::net::NetworkState::SetFake(true);
+  Run(1, 0.0f);
+  EXPECT_TRUE(observers.Data->InternetReachable().Value());
+}
+
+// A loopback socket that accepts, and a port that refuses: both answer.
+TEST(TcpPingTest, AnAcceptedOrRefusedConnectIsAnAnswerAndAnUnknownNameResolvesToNothing) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  const int open = ntohs(address.sin_port);
+  ::close(listener);  // now refused
+  const int refused = open;
+  const int again = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in bound{};
+  bound.sin_family = AF_INET;
+  bound.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(again, reinterpret_cast<sockaddr*>(&bound), sizeof bound), 0);
+  ASSERT_EQ(::listen(again, 1), 0);
+  length = sizeof bound;
+  ::getsockname(again, reinterpret_cast<sockaddr*>(&bound), &length);
+  for (int port : {static_cast<int>(ntohs(bound.sin_port)), refused}) {
+    SCOPED_TRACE(port);
+    platform::net::TcpPingService service(port);
+    EXPECT_EQ(service.Resolve("127.0.0.1"), std::vector<std::string>{"127.0.0.1"});
+    auto ping = service.StartPing("127.0.0.1");
+    for (int i = 0; i < 100000 && !ping->IsDone(); ++i) std::this_thread::yield();
+    ASSERT_TRUE(ping->IsDone());
+    EXPECT_GE(ping->Time(), 0);
+    EXPECT_LT(ping->Time(), 1000);
+  }
+  ::close(again);
+  platform::net::TcpPingService service(1);
+  EXPECT_TRUE(service.Resolve("no-such-host.invalid").empty());
+  auto bad = service.StartPing("not an address");
+  EXPECT_TRUE(bad->IsDone());
+  EXPECT_EQ(bad->Time(), -1);
+}
+
+}  // namespace
+}  // namespace game::networking
