@@ -46,10 +46,12 @@ endfunction()
 
 # Under AddressSanitizer the compile jobs of codec-heavy targets (those that
 # link the serializer's users) share a pool of ORV_CODEC_JOBS slots, so a
-# build at full parallelism fits the machine's memory: one slot per 3 GiB,
-# a margin over the largest units (about 2.4 GB each).
+# build at full parallelism fits the machine's memory: one slot per 3 GiB, a
+# margin over the largest units (about 2.4 GB each), after 6 GiB held back for
+# the shipped balance data's test, which instantiates every table it reads and
+# reaches about 7 GB.
 cmake_host_system_information(RESULT orv_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR orv_codec_jobs_default "${orv_memory_mib} / 3072")
+math(EXPR orv_codec_jobs_default "(${orv_memory_mib} - 6144) / 3072")
 if(orv_codec_jobs_default LESS 2)
   set(orv_codec_jobs_default 2)
 endif()
