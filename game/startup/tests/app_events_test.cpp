@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/startup/app_events_data.h"
+#include "libs/game_utils/app_events_data.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/reload_counter.h"
 #include "game/startup/tests/startup_test_support.h"

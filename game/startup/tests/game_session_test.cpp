@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/startup/app_events_data.h"
+#include "libs/game_utils/app_events_data.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/tests/startup_test_support.h"
