@@ -1,0 +1,41 @@
+#include "game/player_state/player_state_model.h"
+
+#include <gtest/gtest.h>
+
+#include "game/player_state/tests/player_state_test_support.h"
+
+namespace game::player_state::testing {
+namespace {
+
+TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
+  appEvents->OnStorageSynced.Trigger();
+  inventory = MakeInventory();
+  auto rod = std::make_shared<stand_ins::EquippedRodCardsData>();
+  auto lure = std::make_shared<stand_ins::EquippedLureCardsData>();
+  PlayerStateModel model(inventory, rod, lure);
+  EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
+                                  model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),
+            std::vector<int32_t>(7, 0));
+  ChangePropertiesDTO delta;
+  delta.ResourcesItemsChanged = {Item(ItemType::Personal, 3, 2), Item(ItemType::Personal, 6, 4),
+                                 Item(ItemType::Personal, 1, 9), Item(ItemType::Personal, 24, 30)};
+  Respond(delta);
+  rod->EquippedRod.SetValue(std::make_shared<stand_ins::RodCardData>(stand_ins::RodCardData{7}));
+  lure->EquippedLure.SetValue(std::make_shared<stand_ins::LureCardData>(stand_ins::LureCardData{11, 3}));
+  EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
+                                  model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),
+            (std::vector<int32_t>{2, 4, 9, 30, 7, 11, 3}));
+  EXPECT_FALSE(model.GameEnteringScreenShown.Value());
+
+  CeremoniesModel ceremonies;
+  struct Step final : IExtraCeremonies {
+    void Execute() override {}
+  };
+  auto step = std::make_shared<Step>();
+  ceremonies.ExtraPreFishingCeremonies().Add(step);
+  ceremonies.ExtraPreFishingCeremonies().Add(step);
+  EXPECT_EQ(ceremonies.ExtraPreFishingCeremonies().Count(), 1u) << "an entry it already holds is ignored";
+}
+
+}  // namespace
+}  // namespace game::player_state::testing
