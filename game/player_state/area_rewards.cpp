@@ -100,8 +100,10 @@ platform::async::Task<void> AreaRewardsSystem::ReportRewardPopupShownAsync(int16
   ::Common::Protocol::RequestAndResponse::UserLocationRewardUpdateRequest request;
   request.LocationId = areaId;
   const auto network = _customNetwork;
-  const auto reply = co_await network->SendRequestAsync(
+  // A named task: g++ 12 destroys some temporaries of a co_await expression twice.
+  auto send = network->SendRequestAsync(
       [](const ::Common::Protocol::CustomOperations::Operations& o) { return o.UserLocationRewardUpdateOp; }, request);
+  const auto reply = co_await send;
   if (!reply.Success()) throw reply.Error()->AsException();
 }
 

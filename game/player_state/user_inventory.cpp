@@ -464,37 +464,44 @@ void UserInventory::AddTracker(const std::shared_ptr<UserInventoryTracker>& trac
   _inventoryTrackers.push_back(tracker);
 }
 
-std::shared_ptr<ItemValueView> UserInventory::GetReactive(const ItemTypeItemId& id) {
-  std::lock_guard lock(_requestedItemsMutex);
-  auto& tracker = _requestedItems[id];
+template <class TTracker, class TKey, class Seed, class Use>
+auto UserInventory::WithTracker(std::recursive_mutex& mutex, std::unordered_map<TKey, std::shared_ptr<TTracker>>& trackers,
+                                const TKey& key, Seed&& seed, Use&& use) {
+  std::lock_guard lock(mutex);
+  auto& tracker = trackers[key];
   if (!tracker) {
-    tracker = std::make_shared<ItemTracker>(id);
-    if (const int32_t* count = Items.Find(id)) tracker->ValueChanged(id, *count, true);
+    tracker = std::make_shared<TTracker>(key);
+    seed(*tracker);
     AddTracker(tracker);
   }
-  return MakeView(*tracker);
+  return use(*tracker);
+}
+
+std::shared_ptr<ItemValueView> UserInventory::GetReactive(const ItemTypeItemId& id) {
+  return WithTracker(
+      _requestedItemsMutex, _requestedItems, id,
+      [&](ItemTracker& tracker) {
+        if (const int32_t* count = Items.Find(id)) tracker.ValueChanged(id, *count, true);
+      },
+      MakeView);
 }
 
 std::shared_ptr<ItemValueView> UserInventory::GetReactiveType(ItemType itemType) {
-  std::lock_guard lock(_requestedTypesMutex);
-  auto& tracker = _requestedTypes[itemType];
-  if (!tracker) {
-    tracker = std::make_shared<ItemTypeTracker>(itemType);
-    for (const auto& [id, count] : Items) tracker->ValueAdded(id, count);
-    AddTracker(tracker);
-  }
-  return MakeView(*tracker);
+  return WithTracker(
+      _requestedTypesMutex, _requestedTypes, itemType,
+      [&](ItemTypeTracker& tracker) {
+        for (const auto& [id, count] : Items) tracker.ValueAdded(id, count);
+      },
+      MakeView);
 }
 
 std::shared_ptr<ItemValueDictionary> UserInventory::GetReactiveTypeDictionary(ItemType itemType) {
-  std::lock_guard lock(_requestedDictionaryTypesMutex);
-  auto& tracker = _requestedDictionaryTypes[itemType];
-  if (!tracker) {
-    tracker = std::make_shared<ItemTypeDictionaryTracker>(itemType);
-    for (const auto& [id, count] : Items) tracker->ValueAdded(id, count);
-    AddTracker(tracker);
-  }
-  return tracker->Items();
+  return WithTracker(
+      _requestedDictionaryTypesMutex, _requestedDictionaryTypes, itemType,
+      [&](ItemTypeDictionaryTracker& tracker) {
+        for (const auto& [id, count] : Items) tracker.ValueAdded(id, count);
+      },
+      [](ItemTypeDictionaryTracker& tracker) -> std::shared_ptr<ItemValueDictionary> { return tracker.Items(); });
 }
 
 }  // namespace game::player_state

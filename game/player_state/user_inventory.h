@@ -233,6 +233,10 @@ class UserInventory final : public IUserInventoryReader, public platform::IDispo
   void ApplyLists(const ChangePropertiesDTO& delta);
   void SubscribeForEvents();
   void AddTracker(const std::shared_ptr<UserInventoryTracker>& tracker);
+  // Under the map's lock: the key's tracker, made, seeded and listed on first request, handed to `use`.
+  template <class TTracker, class TKey, class Seed, class Use>
+  auto WithTracker(std::recursive_mutex& mutex, std::unordered_map<TKey, std::shared_ptr<TTracker>>& trackers,
+                   const TKey& key, Seed&& seed, Use&& use);
   // Runs one announcement. While a server delta is applied a failure is
   // logged and the rest of the delta goes on: the server has applied it all.
   template <class F>
