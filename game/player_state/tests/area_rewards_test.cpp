@@ -1,12 +1,8 @@
 #include "game/player_state/area_rewards.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "game/networking/protocol_session.h"
+#include "game/networking/testing/game_network.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/protocol_client/network_listener_builder.h"
@@ -14,13 +10,11 @@
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "libs/protocol_client/testing/loopback_server.h"
 #include "platform/engine/application.h"
-#include "platform/engine/application_paths.h"
 #include "shared_model/protocol/custom_error_code.h"
 
 namespace game::player_state::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using Network = Orvendal::Exapmle::Networking::CustomNetwork;
 using Ids = std::vector<int16_t>;
 constexpr auto Reward = ItemType::LocationReward;
@@ -38,11 +32,7 @@ class AreaRewardsTest : public PlayerStateTest {
     inventory = MakeInventory();
     data = std::make_shared<AreaRewardsData>(inventory, balancing);
   }
-  ~AreaRewardsTest() override {
-    platform::engine::Application::SetVersion("");
-    std::error_code ignored;
-    if (!folder.empty()) fs::remove_all(folder, ignored);
-  }
+  ~AreaRewardsTest() override { platform::engine::Application::SetVersion(""); }
 
   void Start(std::shared_ptr<Network> network = nullptr) {
     system = std::make_shared<AreaRewardsSystem>(data, entry, std::move(network));
@@ -51,12 +41,8 @@ class AreaRewardsTest : public PlayerStateTest {
 
   // The game's facade over a loopback server, sharing the inventory's binding.
   std::shared_ptr<Network> LoopbackNetwork() {
-    folder = fs::temp_directory_path() / ("area_rewards_test_" + std::to_string(::getpid()));
-    fs::create_directories(folder / "ActiveConfig");
-    std::ofstream(folder / "ActiveConfig" / "net.json")
-        << R"({"_environment": "test", "_serverUrl": ")" << server.Url()
-        << R"(", "_transport": "EngineTransport", "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": 10000, "_defaultRetryCount": 1})";
-    platform::engine::ApplicationPaths::SetResourcesPath(folder);
+    resources.emplace(std::vector<std::pair<std::string, std::string>>{
+        {"net.json", networking::testing::NetworkingAsset("test", server.Url())}});
     platform::engine::Application::SetVersion("1.2.3");
     const auto config = Network::GetNetworkingConfigFromEnvironment("test");
     auto listener = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config)
@@ -64,10 +50,12 @@ class AreaRewardsTest : public PlayerStateTest {
     auto ops = std::make_shared<::Common::Protocol::CustomOperations::Operations>();
     auto client = std::make_shared<networking::ApiOperationClient>(
         std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), binding, ops, config);
-    return std::make_shared<Network>(
-        std::make_shared<networking::ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>()),
-        ops, std::make_shared<Orvendal::Exapmle::Networking::Events>(), listener,
-        std::make_shared<networking::ApiEventsHandlerBinding>(), client);
+    auto preferences = std::make_shared<networking::LocalPreferences>(std::make_shared<platform::storage::MemoryPreferences>(),
+                                                                      std::make_shared<platform::storage::MemoryProtectedStore>());
+    auto session = std::make_shared<networking::ProtocolSession>(
+        "en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(), preferences);
+    return std::make_shared<Network>(session, ops, std::make_shared<Orvendal::Exapmle::Networking::Events>(), listener,
+                                     std::make_shared<networking::ApiEventsHandlerBinding>(), client);
   }
 
   // A reply to the reward update: the code, and on success a delta writing the area's count.
@@ -93,7 +81,7 @@ class AreaRewardsTest : public PlayerStateTest {
   std::shared_ptr<AreaRewardsData> data;
   std::shared_ptr<AreaRewardsSystem> system;
   TestNet::LoopbackServer server;
-  fs::path folder;
+  std::optional<networking::testing::ScopedResources> resources;
 };
 
 TEST_F(AreaRewardsTest, TheQueueFollowsTheRewardItems) {
