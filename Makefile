@@ -13,7 +13,7 @@ deps:
 run: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target client -j $(JOBS)
-	@build/release/apps/client/client --data-dir build/client-data $(ARGS)
+	@build/release/bin/client --data-dir build/client-data $(ARGS)
 
 test: deps
 	@cmake --preset asan >/dev/null

@@ -34,7 +34,7 @@ std::string SimpleClassName(const std::type_info& type);
 
 template <class T, class TCodeType>
 class NetworkAction : public virtual INetworkAction {
-  static_assert(Types::Interfaces::IBaseDTO<T>, "an action's record is a declared serializer record");
+  static_assert(::Orvendal::Types::Interfaces::IBaseDTO<T>, "an action's record is a declared serializer record");
   static_assert(std::is_same_v<std::underlying_type_t<TCodeType>, uint8_t>, "action codes are one byte");
 
  public:

@@ -1,0 +1,259 @@
+#include "tools/local_server/game_server.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <cctype>
+
+#include "libs/foundation/custom_date.h"
+#include "platform/system/device_clock.h"
+#include "platform/system/exceptions.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
+
+namespace LocalServer {
+
+using Common::Protocol::CustomErrorCode;
+using Common::Protocol::CustomOperationCode;
+namespace Records = Common::Protocol::RequestAndResponse;
+namespace Enums = Common::Base::Types::Enums;
+
+namespace {
+
+// Access tokens outlive any session: the client cannot sign in again mid-run.
+constexpr int32_t kTokenLifetimeSeconds = 30 * 24 * 3600;
+constexpr int64_t kTicksPerMillisecond = 10'000;
+
+bool IsGuid(const std::optional<std::string>& text) {
+  if (!text || text->size() != 36) return false;
+  for (size_t i = 0; i < text->size(); ++i) {
+    const char c = (*text)[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool NeedsToken(const Orvendal::Protocol::Http::Operations::IBaseHttpOperation<>& operation) {
+  const auto& headers = operation.RequiredRequestHeaders();
+  return std::find(headers.begin(), headers.end(), "Authorization") != headers.end();
+}
+
+std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
+  std::vector<uint32_t> numbers;
+  size_t start = 0;
+  for (;;) {
+    const size_t dot = text.find('.', start);
+    const std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    numbers.push_back(value);
+    if (dot == std::string_view::npos) return numbers;
+    start = dot + 1;
+  }
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, 200)) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) out += '?';
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<ClientVersion> ParseClientVersion(std::string_view applicationVersion) {
+  const std::string_view main = applicationVersion.substr(0, applicationVersion.find('_'));
+  const size_t dot = main.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == main.size()) return std::nullopt;
+  const std::string_view platform = main.substr(dot + 1);
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(platform.data(), platform.data() + platform.size(), number);
+  if (error != std::errc() || end != platform.data() + platform.size()) return std::nullopt;
+  return ClientVersion{std::string(main.substr(0, dot)), static_cast<uint8_t>(number)};
+}
+
+std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
+  const auto left = VersionNumbers(a);
+  const auto right = VersionNumbers(b);
+  if (!left || !right) return std::nullopt;
+  const size_t count = std::max(left->size(), right->size());
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t x = i < left->size() ? (*left)[i] : 0;
+    const uint32_t y = i < right->size() ? (*right)[i] : 0;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> players,
+                       std::shared_ptr<const StoreCatalogue> store, StartingState startingState)
+    : GameNow([] { return Orvendal::Common::CustomDate::Now(); }),
+      UtcTicks([] { return platform::DeviceClock::UtcNow().Ticks(); }),
+      settings_(std::move(settings)),
+      operations_(std::make_shared<const Common::Protocol::CustomOperations::Operations>()),
+      serializer_(std::make_shared<const Orvendal::Protocol::BinaryProtocolSerializer>()),
+      decoder_(operations_, serializer_),
+      frames_(serializer_),
+      signature_(settings_.AppKey, settings_.AppVersion),
+      players_(std::move(players)),
+      store_(std::move(store)),
+      startingState_(std::move(startingState)) {}
+
+void GameServer::Note(const std::string& text) {
+  std::lock_guard lock(noteMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastNote_ < std::chrono::seconds(1)) {
+    ++suppressedNotes_;
+    return;
+  }
+  lastNote_ = now;
+  std::cerr << "local_server: " << Escaped(text);
+  if (suppressedNotes_) std::cerr << " (" << suppressedNotes_ << " more not shown)";
+  std::cerr << std::endl;
+  suppressedNotes_ = 0;
+}
+
+HttpReply GameServer::Failure(uint8_t code, CustomErrorCode result, std::string message) const {
+  return {200, frames_.Failure(code, static_cast<int16_t>(result), std::move(message))};
+}
+
+template <class TResponse>
+HttpReply GameServer::Success(uint8_t code, const TResponse& response) const {
+  return {200, frames_.Success(code, Orvendal::ByteParser::Object(response), Orvendal::Protocol::RecordTypeOf<TResponse>())};
+}
+
+HttpReply GameServer::Handle(const HttpRequest& request) {
+  const DecodedRequest decoded = decoder_.Decode(request);
+  if (decoded.Result == DecodedRequest::Outcome::NotARoute) {
+    Note(request.Method + " " + request.Path + ": " + decoded.Error);
+    return {404, {}};
+  }
+  if (const auto fault = faults_.Take(decoded.Code)) {
+    if (fault->What == FaultScript::Fault::Kind::HttpStatus) return {fault->Value, {}};
+    return {200, frames_.Failure(decoded.Code, static_cast<int16_t>(fault->Value), "Scripted result")};
+  }
+  if (decoded.Result == DecodedRequest::Outcome::UnknownOperation)
+    return Failure(decoded.Code, CustomErrorCode::InvalidOperation, "Unknown operation " + std::to_string(decoded.Code));
+  if (decoded.Result == DecodedRequest::Outcome::WrongRoute) {
+    Note(request.Method + " " + request.Path + ": " + decoded.Error);
+    return Failure(decoded.Code, CustomErrorCode::InvalidOperation, "Not the route of operation " + std::to_string(decoded.Code));
+  }
+  if (signature_.Check(request, decoded, UtcTicks()) == SignatureCheck::Result::Invalid) {
+    Note(request.Method + " " + request.Path + ": the request signature does not hold");
+    return Failure(decoded.Code, CustomErrorCode::InvalidRequestHeaders, "Invalid request signature");
+  }
+  int64_t userId = 0;
+  if (NeedsToken(*decoded.Operation)) {
+    const std::string_view authorization = request.Header("Authorization").value_or("");
+    constexpr std::string_view bearer = "Bearer ";
+    std::optional<int64_t> user;
+    if (authorization.substr(0, bearer.size()) == bearer)
+      user = players_->UserOfAccessToken(authorization.substr(bearer.size()));
+    if (!user) return {401, {}};
+    userId = *user;
+  }
+  if (decoded.Result == DecodedRequest::Outcome::Malformed) {
+    Note(request.Method + " " + request.Path + ": " + decoded.Error);
+    return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(), "The request could not be decoded")};
+  }
+  try {
+    return Dispatch(decoded, userId);
+  } catch (const PlayerFileError& e) {
+    Note(decoded.Operation->CodeName() + ": " + e.what());
+    return Failure(decoded.Code, CustomErrorCode::InternalServerError, "The player's state cannot be read");
+  } catch (const platform::Exception& e) {
+    Note(decoded.Operation->CodeName() + ": " + e.Message());
+    return Failure(decoded.Code, CustomErrorCode::InternalServerError, "Internal error");
+  } catch (const std::exception& e) {
+    Note(decoded.Operation->CodeName() + ": " + e.what());
+    return Failure(decoded.Code, CustomErrorCode::InternalServerError, "Internal error");
+  }
+}
+
+HttpReply GameServer::Dispatch(const DecodedRequest& decoded, int64_t userId) {
+  switch (static_cast<CustomOperationCode>(decoded.Code)) {
+    case CustomOperationCode::Authenticate:
+      return Authenticate(decoded);
+    case CustomOperationCode::Startup:
+      return Startup(decoded, userId);
+    default:
+      return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(),
+                                   decoded.Operation->CodeName() + " is not implemented by the local server")};
+  }
+}
+
+HttpReply GameServer::Authenticate(const DecodedRequest& decoded) {
+  const auto* request = decoded.Request.TryGet<Records::AuthenticateRequest>();
+  const uint8_t code = decoded.Code;
+  if (!request) return Failure(code, CustomErrorCode::AuthenticateFailed, "No sign-in request");
+  if (request->LoginProvider != Enums::LoginProvider::Guest)
+    return Failure(code, CustomErrorCode::AuthenticateFailed, "Only the guest sign-in is served");
+  if (!IsGuid(request->DeviceToken) || request->LoginId != request->DeviceToken || request->AccessToken != request->DeviceToken)
+    return Failure(code, CustomErrorCode::AuthenticateFailed, "A guest signs in with its device token");
+  const std::optional<ClientVersion> version = ParseClientVersion(request->ApplicationVersion.value_or(""));
+  const std::optional<int> order = version ? CompareVersions(version->Version, settings_.MinVersion) : std::nullopt;
+  if (!order) return Failure(code, CustomErrorCode::AuthenticateFailed, "Malformed application version");
+  if (*order < 0) return Failure(code, CustomErrorCode::AppVersionFail, "Update the application to " + settings_.MinVersion);
+
+  const int32_t now = GameNow();
+  const PlayerStore::SignIn signIn = players_->SignInDevice(*request->DeviceToken, now);
+  Records::AuthenticateResponse response;
+  response.AccessToken = signIn.AccessToken;
+  response.ClientTime = UtcTicks() / kTicksPerMillisecond - request->ClientTime;
+  response.TokenType = "Bearer";
+  response.ExpiresSeconds = now + kTokenLifetimeSeconds;
+  response.UserId = signIn.UserId;
+  response.UserName = "Guest " + std::to_string(signIn.UserId);
+  response.CurrentLoginProvider = static_cast<uint8_t>(Enums::LoginProvider::Guest);
+  response.LoginProviders = static_cast<uint8_t>(Enums::LoginProvider::Guest);
+  response.BranchId = 1;
+  response.BranchName = "Main";
+  response.IsNewUser = signIn.IsNewUser;
+  return Success(code, response);
+}
+
+HttpReply GameServer::Startup(const DecodedRequest& decoded, int64_t userId) {
+  const auto* request = decoded.Request.TryGet<Records::StartupRequest>();
+  if (!request) return Failure(decoded.Code, CustomErrorCode::StartupFailed, "No start-up request");
+  PlayerState player;
+  players_->Update(userId, [&](PlayerState& state) {
+    const bool fresh = !state.Started;
+    if (fresh) {
+      startingState_(state, GameNow());
+      state.Started = true;
+    }
+    player = state;
+    return fresh;
+  });
+
+  Records::StartupResponse response;
+  response.Version = store_->Version();
+  if (const std::optional<StorageBuilder::StoreDelta> delta = store_->DeltaFor(request->Version)) {
+    auto& updated = response.Updated.emplace();
+    updated.reserve(delta->Updated.size());
+    for (const auto& [key, row] : delta->Updated) updated.try_emplace(key, Orvendal::Types::Array<uint8_t>(row));
+    response.Deleted = delta->Deleted;
+  }
+  response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
+  response.FishItems.emplace();
+  response.Achievements.emplace();
+  response.Offers.emplace();
+  response.LureOffers.emplace();
+  response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
+  response.BoosterItems.emplace();
+  response.QuestEventPointReachedAchievementDTOs.emplace();
+  response.QuestCompletedAchievementDTOs.emplace();
+  response.RodInfoDTOs = player.Rods.value_or(std::vector<Data::RodInfoDTO>{});
+  response.ChampionshipEvents.emplace();
+  response.FreeChestPrice.emplace();
+  response.PurchasedShopItems = player.PurchasedShopItems.value_or(std::vector<Data::ShopItemDTO>{});
+  response.Ads.emplace();
+  return Success(decoded.Code, response);
+}
+
+}  // namespace LocalServer

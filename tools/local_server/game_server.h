@@ -1,0 +1,85 @@
+#pragma once
+// The game server's request handling, free of sockets: routing by the
+// catalogue, the signature and token checks, the scripted faults, sign-in and
+// start-up, and the reply frames. Safe to call from many threads at once.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "libs/protocol_client/protocol_serializer.h"
+#include "shared_model/protocol/operations/operations.h"
+#include "tools/local_server/fault_script.h"
+#include "tools/local_server/frames.h"
+#include "tools/local_server/http_exchange.h"
+#include "tools/local_server/player_store.h"
+#include "tools/local_server/request_decoder.h"
+#include "tools/local_server/signature_check.h"
+#include "tools/local_server/store_catalogue.h"
+
+namespace LocalServer {
+
+struct ServerSettings {
+  // The pair's signing key; never logged.
+  std::string AppKey;
+  // The build's version: the service name of unsigned-version requests.
+  std::string AppVersion;
+  // Clients below it get AppVersionFail.
+  std::string MinVersion;
+};
+
+// Fills a new player's starting state (at game-clock second `now`) from the balance tables.
+using StartingState = std::function<void(PlayerState& state, int32_t now)>;
+
+class GameServer {
+ public:
+  GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> players, std::shared_ptr<const StoreCatalogue> store,
+             StartingState startingState);
+
+  HttpReply Handle(const HttpRequest& request);
+
+  FaultScript& Faults() { return faults_; }
+  const RequestDecoder& Decoder() const { return decoder_; }
+
+  // The server's game clock and its milliseconds since 0001-01-01, replaceable by tests.
+  std::function<int32_t()> GameNow;
+  std::function<int64_t()> UtcTicks;
+
+ private:
+  HttpReply Dispatch(const DecodedRequest& decoded, int64_t userId);
+  HttpReply Authenticate(const DecodedRequest& decoded);
+  HttpReply Startup(const DecodedRequest& decoded, int64_t userId);
+  HttpReply Failure(uint8_t code, Common::Protocol::CustomErrorCode result, std::string message) const;
+  template <class TResponse>
+  HttpReply Success(uint8_t code, const TResponse& response) const;
+  // One line per second at most, CR and LF escaped.
+  void Note(const std::string& text);
+
+  ServerSettings settings_;
+  std::shared_ptr<const Common::Protocol::CustomOperations::Operations> operations_;
+  std::shared_ptr<const Orvendal::Protocol::BinaryProtocolSerializer> serializer_;
+  RequestDecoder decoder_;
+  Frames frames_;
+  SignatureCheck signature_;
+  std::shared_ptr<PlayerStore> players_;
+  std::shared_ptr<const StoreCatalogue> store_;
+  StartingState startingState_;
+  FaultScript faults_;
+
+  std::mutex noteMutex_;
+  std::chrono::steady_clock::time_point lastNote_{};
+  int suppressedNotes_ = 0;
+};
+
+// "1.4.2.2_beta" gives 1.4.2 and platform 2; nullopt when malformed.
+struct ClientVersion {
+  std::string Version;
+  uint8_t Platform = 0;
+};
+std::optional<ClientVersion> ParseClientVersion(std::string_view applicationVersion);
+// -1, 0, 1; nullopt unless both are dot-separated decimal numbers.
+std::optional<int> CompareVersions(std::string_view a, std::string_view b);
+
+}  // namespace LocalServer

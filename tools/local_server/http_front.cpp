@@ -1,0 +1,57 @@
+#include "tools/local_server/http_front.h"
+
+#include <httplib.h>
+
+namespace LocalServer {
+
+HttpFront::HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits)
+    : server_(std::move(server)), http_(std::make_unique<httplib::Server>()) {
+  http_->new_task_queue = [threads = limits.Threads] { return new httplib::ThreadPool(threads); };
+  http_->set_read_timeout(limits.ReadTimeoutSeconds, 0);
+  http_->set_write_timeout(limits.WriteTimeoutSeconds, 0);
+  http_->set_payload_max_length(limits.MaxBodyBytes);
+  http_->set_tcp_nodelay(true);
+  // The library bounds each line but not how many: the rest is capped here,
+  // before any routing.
+  http_->set_pre_routing_handler([limits](const httplib::Request& request, httplib::Response& response) {
+    if (request.target.size() > limits.MaxTargetBytes) {
+      response.status = 414;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    size_t bytes = 0;
+    for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
+    if (request.headers.size() > limits.MaxHeaderCount || bytes > limits.MaxHeaderBytes) {
+      response.status = 431;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    HttpRequest exchange;
+    exchange.Method = request.method;
+    exchange.Path = request.path;
+    if (request.has_param("r")) exchange.QueryBody = request.get_param_value("r");
+    exchange.Headers.assign(request.headers.begin(), request.headers.end());
+    exchange.Body = request.body;
+    HttpReply reply = server_->Handle(exchange);
+    response.status = reply.Status;
+    if (!reply.Body.empty()) response.set_content(std::move(reply.Body), "application/octet-stream");
+  };
+  http_->Get(".*", handler);
+  http_->Post(".*", handler);
+  http_->Put(".*", handler);
+  http_->Delete(".*", handler);
+}
+
+HttpFront::~HttpFront() { Stop(); }
+
+int HttpFront::Bind(const std::string& address, int port) {
+  if (port == 0) return http_->bind_to_any_port(address);
+  return http_->bind_to_port(address, port) ? port : -1;
+}
+
+void HttpFront::Listen() { http_->listen_after_bind(); }
+
+void HttpFront::Stop() { http_->stop(); }
+
+}  // namespace LocalServer

@@ -1,0 +1,42 @@
+#pragma once
+// The server's HTTP side on cpp-httplib: caps on what a peer may send
+// (target length, header count and size, body size), bounded threads and
+// read/write timeouts, and every request handed to the GameServer.
+#include <memory>
+#include <string>
+
+#include "tools/local_server/game_server.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace LocalServer {
+
+struct HttpLimits {
+  size_t MaxTargetBytes = 4096;
+  size_t MaxHeaderCount = 32;
+  size_t MaxHeaderBytes = 8192;  // names and values together
+  size_t MaxBodyBytes = size_t{1} << 20;
+  size_t Threads = 16;
+  int ReadTimeoutSeconds = 10;
+  int WriteTimeoutSeconds = 10;
+};
+
+class HttpFront {
+ public:
+  HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits = {});
+  ~HttpFront();
+
+  // The port bound (a free one for 0); -1 when the address cannot be bound.
+  int Bind(const std::string& address, int port);
+  // Serves until Stop; from any thread.
+  void Listen();
+  void Stop();
+
+ private:
+  std::shared_ptr<GameServer> server_;
+  std::unique_ptr<httplib::Server> http_;
+};
+
+}  // namespace LocalServer

@@ -1,0 +1,62 @@
+#pragma once
+// What the server keeps per player, and the account index, as records of
+// their own: one file per player, named by the numeric user id.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/serializer/record_decl.h"
+#include "shared_model/protocol/data/inventory_records.h"
+
+namespace LocalServer {
+
+namespace Data = Common::Protocol::Data;
+
+struct PlayerState {
+  int64_t UserId = 0;
+  // Hex SHA-256 of the device token; the token itself is never kept.
+  std::optional<std::string> DeviceTokenHash;
+  // Hex SHA-256 of the access tokens handed out, newest last.
+  std::optional<std::vector<std::string>> AccessTokenHashes;
+  int32_t CreatedAt = 0;
+  // Whether the starting state was made (by the first start-up).
+  bool Started = false;
+  std::optional<std::vector<Data::ResourcesItemDTO>> ResourcesItems;
+  std::optional<std::vector<Data::RodInfoDTO>> Rods;
+  std::optional<std::vector<Data::ChestSlotDTO>> Slots;
+  std::optional<std::vector<Data::ShopItemDTO>> PurchasedShopItems;
+
+  ORV_RECORD(PlayerState, "LocalServer")
+  ORV_M(UserId, 0, Required)
+  ORV_M(DeviceTokenHash, 1, Required, Sensitive)
+  ORV_M(AccessTokenHashes, 2, Required, Sensitive)
+  ORV_M(CreatedAt, 3, Required)
+  ORV_M(Started, 4, Required)
+  ORV_M(ResourcesItems, 5, Optional)
+  ORV_M(Rods, 6, Optional)
+  ORV_M(Slots, 7, Optional)
+  ORV_M(PurchasedShopItems, 8, Optional)
+};
+
+struct AccountEntry {
+  std::optional<std::string> DeviceTokenHash;
+  int64_t UserId = 0;
+
+  ORV_RECORD(AccountEntry, "LocalServer")
+  ORV_M(DeviceTokenHash, 0, Required, Sensitive)
+  ORV_M(UserId, 1, Required)
+};
+
+// Device token hash to user id, so that a player whose file is damaged is
+// still known and never given a fresh account.
+struct AccountIndex {
+  std::optional<std::vector<AccountEntry>> Accounts;
+
+  ORV_RECORD(AccountIndex, "LocalServer")
+  ORV_M(Accounts, 0, Required)
+};
+
+ORV_CODEC_FAMILY(PlayerRecords);
+
+}  // namespace LocalServer

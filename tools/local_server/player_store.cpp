@@ -1,0 +1,195 @@
+#include "tools/local_server/player_store.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/crypto/aes_gcm.h"
+#include "platform/crypto/digest.h"
+#include "platform/crypto/encoding.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/system/exceptions.h"
+
+namespace LocalServer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxPlayerFileBytes = size_t{16} << 20;
+constexpr const char* kIndexFile = "accounts";
+constexpr const char* kPlayersFolder = "players";
+
+std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::span<const uint8_t> AsSpan(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+std::optional<int64_t> UserIdOfName(const std::string& name) {
+  if (name.empty() || name.size() > 10 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const int64_t id = std::stoll(name);
+  if (id < 1 || id > INT32_MAX) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+std::string PlayerStore::Hash(std::string_view text) { return platform::crypto::ToHexLower(platform::crypto::Sha256(text)); }
+
+PlayerStore::PlayerStore(fs::path folder,
+                         std::shared_ptr<const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer> serializer)
+    : lock_(std::move(folder)), serializer_(std::move(serializer)) {
+  std::error_code ec;
+  fs::create_directories(lock_.Folder() / kPlayersFolder, ec);
+  if (ec) throw platform::IOException("Could not create '" + (lock_.Folder() / kPlayersFolder).string() + "': " + ec.message());
+
+  // The index first: its players stay known even when their files are damaged.
+  if (const auto text = platform::storage::ReadFileIfExists(lock_.Folder() / kIndexFile, kMaxPlayerFileBytes)) {
+    const std::optional<AccountIndex> index = serializer_->Deserialize<AccountIndex>(AsSpan(*text));
+    if (!index) throw platform::IOException("The account index '" + (lock_.Folder() / kIndexFile).string() + "' is damaged");
+    for (const AccountEntry& entry : index->Accounts.value_or(std::vector<AccountEntry>{}))
+      if (entry.DeviceTokenHash) accounts_.emplace(*entry.DeviceTokenHash, entry.UserId);
+  }
+  for (const auto& [hash, userId] : accounts_) players_.emplace(userId, Load(userId));
+  // A player written before a kill stopped the index write.
+  for (const fs::directory_entry& file : fs::directory_iterator(lock_.Folder() / kPlayersFolder)) {
+    const std::optional<int64_t> userId = UserIdOfName(file.path().filename().string());
+    if (!userId || players_.count(*userId)) continue;
+    std::shared_ptr<Player> player = Load(*userId);
+    if (player->State && player->State->DeviceTokenHash) accounts_.emplace(*player->State->DeviceTokenHash, *userId);
+    players_.emplace(*userId, std::move(player));
+  }
+  for (const auto& [userId, player] : players_)
+    if (player->State)
+      for (const std::string& hash : player->State->AccessTokenHashes.value_or(std::vector<std::string>{}))
+        tokens_[hash] = userId;
+}
+
+fs::path PlayerStore::PlayerFile(int64_t userId) const { return lock_.Folder() / kPlayersFolder / std::to_string(userId); }
+
+std::shared_ptr<PlayerStore::Player> PlayerStore::Load(int64_t userId) {
+  auto player = std::make_shared<Player>();
+  try {
+    const auto text = platform::storage::ReadFileIfExists(PlayerFile(userId), kMaxPlayerFileBytes);
+    if (!text) return player;
+    std::optional<PlayerState> state = serializer_->Deserialize<PlayerState>(AsSpan(*text));
+    if (state && state->UserId == userId) player->State = std::move(state);
+  } catch (const platform::IOException&) {
+  }
+  return player;
+}
+
+void PlayerStore::Write(const PlayerState& state) const {
+  platform::storage::WriteFileAtomically(PlayerFile(state.UserId), AsText(serializer_->Serialize(state)), 0600);
+}
+
+void PlayerStore::WriteIndex() const {
+  AccountIndex index;
+  index.Accounts.emplace();
+  for (const auto& [hash, userId] : accounts_) index.Accounts->push_back({hash, userId});
+  platform::storage::WriteFileAtomically(lock_.Folder() / kIndexFile, AsText(serializer_->Serialize(index)), 0600);
+}
+
+int64_t PlayerStore::NewUserId() const {
+  for (;;) {
+    const platform::crypto::Bytes bytes = platform::crypto::RandomBytes(4);
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    const int64_t id = value & 0x7FFFFFFF;
+    if (id != 0 && !players_.count(id)) return id;
+  }
+}
+
+PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int32_t now) {
+  const std::string deviceHash = Hash(deviceToken);
+  std::shared_ptr<Player> player;
+  std::unique_lock<std::mutex> playerLock;
+  bool created = false;
+  {
+    std::lock_guard global(mutex_);
+    if (auto it = accounts_.find(deviceHash); it != accounts_.end()) {
+      player = players_.at(it->second);
+    } else {
+      // Reserved and locked before the global lock goes, so a second sign-in
+      // of the same device waits for this account instead of making another.
+      const int64_t userId = NewUserId();
+      player = std::make_shared<Player>();
+      PlayerState state;
+      state.UserId = userId;
+      state.DeviceTokenHash = deviceHash;
+      state.AccessTokenHashes.emplace();
+      state.CreatedAt = now;
+      player->State = std::move(state);
+      playerLock = std::unique_lock(player->Mutex);
+      players_.emplace(userId, player);
+      accounts_.emplace(deviceHash, userId);
+      created = true;
+    }
+  }
+  if (!created) playerLock = std::unique_lock(player->Mutex);
+  if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
+
+  PlayerState state = *player->State;
+  SignIn result{state.UserId, created, platform::crypto::ToHexLower(platform::crypto::RandomBytes(32))};
+  const std::string tokenHash = Hash(result.AccessToken);
+  std::vector<std::string>& hashes = state.AccessTokenHashes.emplace(state.AccessTokenHashes.value_or(std::vector<std::string>{}));
+  hashes.push_back(tokenHash);
+  std::vector<std::string> dropped;
+  if (hashes.size() > kKeptAccessTokens) {
+    dropped.assign(hashes.begin(), hashes.end() - kKeptAccessTokens);
+    hashes.erase(hashes.begin(), hashes.end() - kKeptAccessTokens);
+  }
+  try {
+    Write(state);
+    if (created) {
+      std::lock_guard global(mutex_);
+      WriteIndex();
+    }
+  } catch (...) {
+    if (created) {
+      player->State.reset();  // a sign-in waiting on it starts over
+      std::lock_guard global(mutex_);
+      accounts_.erase(deviceHash);
+      players_.erase(state.UserId);
+      std::error_code ec;
+      fs::remove(PlayerFile(state.UserId), ec);
+    }
+    throw;
+  }
+  *player->State = std::move(state);
+  std::lock_guard global(mutex_);
+  for (const std::string& hash : dropped) tokens_.erase(hash);
+  tokens_[tokenHash] = result.UserId;
+  return result;
+}
+
+std::optional<int64_t> PlayerStore::UserOfAccessToken(std::string_view accessToken) const {
+  const std::string hash = Hash(accessToken);
+  std::lock_guard global(mutex_);
+  const auto it = tokens_.find(hash);
+  if (it == tokens_.end() || it->first.size() != hash.size() ||
+      CRYPTO_memcmp(it->first.data(), hash.data(), hash.size()) != 0)
+    return std::nullopt;
+  return it->second;
+}
+
+void PlayerStore::Update(int64_t userId, const std::function<bool(PlayerState&)>& step) {
+  std::shared_ptr<Player> player;
+  {
+    std::lock_guard global(mutex_);
+    const auto it = players_.find(userId);
+    if (it == players_.end()) throw PlayerFileError("No such player");
+    player = it->second;
+  }
+  std::lock_guard lock(player->Mutex);
+  if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
+  PlayerState state = *player->State;
+  if (!step(state)) return;
+  Write(state);
+  *player->State = std::move(state);
+}
+
+}  // namespace LocalServer

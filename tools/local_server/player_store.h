@@ -1,0 +1,79 @@
+#pragma once
+// The players of one server folder: accounts keyed by the SHA-256 of their
+// device token, access tokens kept as hashes, and one state file per numeric
+// user id under "players/", each replaced atomically before a reply goes out.
+// One player's requests run in turn, different players' in parallel. The
+// folder is locked for the life of the store, so a second server cannot
+// share it.
+//
+// A player file that cannot be read is kept as it is and its player gets
+// PlayerFileError on every request: a damaged file never becomes a fresh
+// account.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "libs/protocol_client/protocol_serializer.h"
+#include "platform/storage/data_folder.h"
+#include "tools/local_server/player_records.h"
+
+namespace LocalServer {
+
+class PlayerFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PlayerStore {
+ public:
+  // IOException when the folder is held by another server or cannot be made.
+  PlayerStore(std::filesystem::path folder,
+              std::shared_ptr<const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer> serializer);
+
+  struct SignIn {
+    int64_t UserId = 0;
+    bool IsNewUser = false;
+    std::string AccessToken;
+  };
+  // The account of the device token, made on first sight; a fresh access token.
+  SignIn SignInDevice(std::string_view deviceToken, int32_t now);
+  std::optional<int64_t> UserOfAccessToken(std::string_view accessToken) const;
+  // Runs `step` on the player's state in turn with the player's other
+  // requests; when it returns true the state is written before Update returns.
+  void Update(int64_t userId, const std::function<bool(PlayerState&)>& step);
+
+  const std::filesystem::path& Folder() const { return lock_.Folder(); }
+  std::filesystem::path PlayerFile(int64_t userId) const;
+
+  // Hex SHA-256.
+  static std::string Hash(std::string_view text);
+  // Access tokens kept per player, for clients signed in on one device at once.
+  static constexpr size_t kKeptAccessTokens = 8;
+
+ private:
+  struct Player {
+    std::mutex Mutex;
+    std::optional<PlayerState> State;  // empty while damaged
+  };
+
+  std::shared_ptr<Player> Load(int64_t userId);
+  void Write(const PlayerState& state) const;
+  void WriteIndex() const;  // with mutex_ held
+  int64_t NewUserId() const;  // with mutex_ held
+
+  platform::storage::DataFolderLock lock_;
+  std::shared_ptr<const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer> serializer_;
+  mutable std::mutex mutex_;
+  std::map<std::string, int64_t> accounts_;  // device token hash to user id
+  std::map<std::string, int64_t> tokens_;    // access token hash to user id
+  std::map<int64_t, std::shared_ptr<Player>> players_;
+};
+
+}  // namespace LocalServer

@@ -1,0 +1,33 @@
+#pragma once
+// Balance stores small enough to read in a test: the tables a new player
+// starts from, at a chosen version, written where the server looks for them.
+#include <cstdint>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/storage_builder/store_builder.h"
+
+namespace LocalServerTesting {
+
+// The description of a store at `version`: default resources (level 1,
+// location 1, rod 1, lure 2, 500 soft and 5 hard currency), three chest slots,
+// two shop items; `extra` tables are merged in.
+nlohmann::json StoreDescription(int32_t version, const nlohmann::json& extra = nlohmann::json::object());
+// Writes "<resources>/Storage/prod_1" and its version asset.
+StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const nlohmann::json& description);
+
+// A folder under the system's temporary folder, empty, removed at the end.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name);
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace LocalServerTesting

@@ -1,0 +1,70 @@
+// The launcher with the real program: the address line, the test API over
+// its standard input, and every way a start can fail leaving nothing behind.
+#include "tools/local_server/launcher/local_server_launcher.h"
+
+#include <httplib.h>
+#include <signal.h>
+
+#include "platform/system/exceptions.h"
+#include "tools/local_server/tests/server_fixture.h"
+
+namespace LocalServerTests {
+namespace {
+
+using LocalServer::LaunchOptions;
+using LocalServer::LocalServerProcess;
+
+class LauncherTest : public ServerTest {
+ protected:
+  LaunchOptions Options(std::vector<std::string> arguments = {}) {
+    LaunchOptions options;
+    options.Program = LOCAL_SERVER_PATH;
+    options.Arguments = {"--resources", Resources().string(), "--data-dir", Data().string()};
+    options.Arguments.insert(options.Arguments.end(), arguments.begin(), arguments.end());
+    return options;
+  }
+};
+
+TEST_F(LauncherTest, StartsTheServerTalksToItAndStopsIt) {
+  pid_t pid = 0;
+  {
+    const auto server = LocalServerProcess::Launch(Options());
+    pid = server->Process().Pid();
+    EXPECT_EQ(server->AppKey().size(), 64u);
+    ASSERT_EQ(server->Url().rfind("http://127.0.0.1:", 0), 0u);
+    httplib::Client client(server->Url().substr(0, server->Url().size() - 1));
+    const auto reply = client.Post("/api/Operations/APost/200", "", "application/octet-stream");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(Frame({reply->status, reply->body}).ReturnCode,
+              static_cast<int16_t>(Common::Protocol::CustomErrorCode::InvalidOperation));
+    ASSERT_TRUE(server->Process().WriteLine("status 1 503"));
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "ok");
+    EXPECT_EQ(client.Post("/api/Operations/Post/1", "", "application/octet-stream")->status, 503);
+    ASSERT_TRUE(server->Process().WriteLine("received"));
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "200 1");
+  }
+  EXPECT_NE(::kill(pid, 0), 0);
+}
+
+TEST_F(LauncherTest, AServerThatEndsBeforeItsAddressIsNamedByItsStatus) {
+  std::filesystem::remove_all(Resources());
+  try {
+    LocalServerProcess::Launch(Options());
+    FAIL() << "launched without a store";
+  } catch (const platform::IOException& e) {
+    EXPECT_NE(e.Message().find("ended before giving its address (exit status 1)"), std::string::npos) << e.Message();
+  }
+}
+
+TEST_F(LauncherTest, TheServerRefusesToStartWithoutTheKeyAndASecondOneOnItsFolder) {
+  platform::ChildProcess bare({LOCAL_SERVER_PATH, {"--child", "--resources", Resources().string()}, {}});
+  EXPECT_EQ(bare.ReadLine(std::chrono::seconds(20)), std::nullopt);
+  EXPECT_EQ(bare.WaitFor(std::chrono::seconds(20)).value().ToString(), "exit status 2");
+
+  const auto first = LocalServerProcess::Launch(Options());
+  EXPECT_THROW(LocalServerProcess::Launch(Options()), platform::IOException);
+}
+
+}  // namespace
+}  // namespace LocalServerTests
