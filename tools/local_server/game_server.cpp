@@ -9,6 +9,7 @@
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
+#include "shared_model/shared_rules.h"
 
 namespace LocalServer {
 
@@ -66,15 +67,15 @@ std::string Escaped(std::string_view text) {
 
 }  // namespace
 
-std::optional<ClientVersion> ParseClientVersion(std::string_view applicationVersion) {
-  const std::string_view main = applicationVersion.substr(0, applicationVersion.find('_'));
-  const size_t dot = main.rfind('.');
-  if (dot == std::string_view::npos || dot + 1 == main.size()) return std::nullopt;
-  const std::string_view platform = main.substr(dot + 1);
-  int64_t number = 0;
-  const auto [end, error] = std::from_chars(platform.data(), platform.data() + platform.size(), number);
-  if (error != std::errc() || end != platform.data() + platform.size()) return std::nullopt;
-  return ClientVersion{std::string(main.substr(0, dot)), static_cast<uint8_t>(number)};
+std::optional<std::string> ClientMainVersion(const std::optional<std::string>& applicationVersion) {
+  std::optional<std::string> version;
+  Enums::DevicePlatformType devicePlatform{};
+  try {
+    Common::Logic::Helpers::ClientVersionHelper::Parse(applicationVersion, version, devicePlatform);
+  } catch (const platform::Exception&) {
+    return std::nullopt;  // a platform part that is not a number
+  }
+  return version;
 }
 
 std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
@@ -195,8 +196,8 @@ HttpReply GameServer::Authenticate(const DecodedRequest& decoded) {
     return Failure(code, CustomErrorCode::AuthenticateFailed, "Only the guest sign-in is served");
   if (!IsGuid(request->DeviceToken) || request->LoginId != request->DeviceToken || request->AccessToken != request->DeviceToken)
     return Failure(code, CustomErrorCode::AuthenticateFailed, "A guest signs in with its device token");
-  const std::optional<ClientVersion> version = ParseClientVersion(request->ApplicationVersion.value_or(""));
-  const std::optional<int> order = version ? CompareVersions(version->Version, settings_.MinVersion) : std::nullopt;
+  const std::optional<std::string> version = ClientMainVersion(request->ApplicationVersion);
+  const std::optional<int> order = version ? CompareVersions(*version, settings_.MinVersion) : std::nullopt;
   if (!order) return Failure(code, CustomErrorCode::AuthenticateFailed, "Malformed application version");
   if (*order < 0) return Failure(code, CustomErrorCode::AppVersionFail, "Update the application to " + settings_.MinVersion);
 

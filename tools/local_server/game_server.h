@@ -73,12 +73,8 @@ class GameServer {
   int suppressedNotes_ = 0;
 };
 
-// "1.4.2.2_beta" gives 1.4.2 and platform 2; nullopt when malformed.
-struct ClientVersion {
-  std::string Version;
-  uint8_t Platform = 0;
-};
-std::optional<ClientVersion> ParseClientVersion(std::string_view applicationVersion);
+// The main version of the client's version text, by the shared rule; nullopt when malformed.
+std::optional<std::string> ClientMainVersion(const std::optional<std::string>& applicationVersion);
 // -1, 0, 1; nullopt unless both are dot-separated decimal numbers.
 std::optional<int> CompareVersions(std::string_view a, std::string_view b);
 

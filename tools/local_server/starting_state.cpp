@@ -44,7 +44,8 @@ void FillStartingState(PlayerState& state, int32_t now) {
   }
 
   state.PurchasedShopItems.emplace();
-  for (const auto& key : Grids::ShopConfigGSI::Instance()->Keys())
+  const auto shop = Grids::ShopConfigGSI::Instance();
+  for (const auto& key : shop->Keys())
     state.PurchasedShopItems->push_back({key.Type, key.Index, 0, 0});
 }
 

@@ -21,21 +21,10 @@ namespace Data = Common::Protocol::Data;
 
 int16_t Code(CustomErrorCode code) { return static_cast<int16_t>(code); }
 
-TEST(ClientVersion, SplitsAsTheSharedRuleDoesAndComparesNumerically) {
-  struct Case {
-    const char* Text;
-    std::optional<std::string> Version;
-    uint8_t Platform;
-  };
-  const Case cases[] = {{"1.4.2.2_beta", "1.4.2", 2}, {"1.4.2.", std::nullopt, 0}, {"1", std::nullopt, 0},
-                        {"1.4.2.x", std::nullopt, 0}, {"1.4.2.258", "1.4.2", 2}, {"", std::nullopt, 0}};
-  for (const Case& c : cases) {
-    const auto parsed = LocalServer::ParseClientVersion(c.Text);
-    EXPECT_EQ(parsed ? std::optional(parsed->Version) : std::nullopt, c.Version) << c.Text;
-    if (parsed) {
-      EXPECT_EQ(parsed->Platform, c.Platform) << c.Text;
-    }
-  }
+TEST(ClientVersion, TheMainVersionFollowsTheSharedRuleAndComparesNumerically) {
+  EXPECT_EQ(LocalServer::ClientMainVersion("1.4.2.2_beta"), "1.4.2");
+  EXPECT_EQ(LocalServer::ClientMainVersion("1.4.2.x"), std::nullopt);  // the shared rule throws here
+  EXPECT_EQ(LocalServer::ClientMainVersion(std::nullopt), std::nullopt);
   EXPECT_EQ(LocalServer::CompareVersions("1.10.0", "1.9.9"), 1);
   EXPECT_EQ(LocalServer::CompareVersions("1.0", "1.0.0"), 0);
   EXPECT_EQ(LocalServer::CompareVersions("0.9.12", "1.0.0"), -1);

@@ -1,0 +1,160 @@
+// The local server under 64 concurrent clients, each signing in and starting
+// up for a fixed number of rounds, beside as many empty requests to a bare
+// cpp-httplib handler in the same run: requests per second, p99 latency and
+// the ratio of the two rates.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "libs/protocol_client/protocol_serializer.h"
+#include "libs/protocol_client/request_and_response.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/test_stores.h"
+
+namespace {
+
+namespace RAR = Common::Protocol::RequestAndResponse;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kClients = 64;
+constexpr int kRounds = 20;
+
+struct Run {
+  double Seconds = 0;
+  std::vector<double> Latencies;  // milliseconds
+  int Failures = 0;
+  double Rate() const { return Seconds > 0 ? Latencies.size() / Seconds : 0; }
+  double P99() {
+    if (Latencies.empty()) return 0;
+    std::sort(Latencies.begin(), Latencies.end());
+    return Latencies[std::min(Latencies.size() - 1, Latencies.size() * 99 / 100)];
+  }
+};
+
+Run serverRun;
+Run bareRun;
+
+std::string Device(int i) {
+  char text[37];
+  std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", i, i);
+  return text;
+}
+
+// Every client on its own thread with its own connection; `exchange` does one round.
+template <class Exchange>
+Run Clients(Exchange exchange) {
+  std::vector<std::vector<double>> latencies(kClients);
+  std::vector<int> failures(kClients);
+  const auto start = Clock::now();
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kClients; ++c)
+    threads.emplace_back([&, c] {
+      for (int round = 0; round < kRounds; ++round) failures[c] += !exchange(c, latencies[c]);
+    });
+  for (std::thread& thread : threads) thread.join();
+  Run run;
+  run.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (int c = 0; c < kClients; ++c) {
+    run.Latencies.insert(run.Latencies.end(), latencies[c].begin(), latencies[c].end());
+    run.Failures += failures[c];
+  }
+  return run;
+}
+
+template <class Send>
+bool Timed(std::vector<double>& latencies, Send send) {
+  const auto start = Clock::now();
+  const bool ok = send();
+  latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  return ok;
+}
+
+void LocalServer(benchmark::State& state) {
+  Common::Logic::ByteParser::CustomLibrary::Init();
+  LocalServerTesting::TempFolder folder("server_bench");
+  LocalServerTesting::WriteStore(folder.Path() / "resources", LocalServerTesting::StoreDescription(3));
+  LocalServer::LaunchOptions options;
+  options.Program = LOCAL_SERVER_PATH;
+  options.Arguments = {"--resources", (folder.Path() / "resources").string(), "--data-dir", (folder.Path() / "data").string()};
+  const auto server = LocalServer::LocalServerProcess::Launch(options);
+  const std::string host = server->Url().substr(0, server->Url().size() - 1);
+  const Orvendal::Protocol::BinaryProtocolSerializer serializer;
+  std::vector<std::unique_ptr<httplib::Client>> connections;
+  for (int c = 0; c < kClients; ++c) connections.push_back(std::make_unique<httplib::Client>(host));
+
+  for (auto _ : state) {
+    serverRun = Clients([&](int c, std::vector<double>& latencies) {
+      httplib::Client& http = *connections[c];
+      const std::string device = Device(c);
+      const auto signIn = serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
+                                                                        device, device, std::string("9.9.9.0")));
+      std::string token;
+      const bool signedIn = Timed(latencies, [&] {
+        const auto reply = http.Post("/api/Operations/Post/1", std::string(signIn.begin(), signIn.end()), "application/octet-stream");
+        if (!reply || reply->status != 200) return false;
+        const auto frame = serializer.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
+            std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
+        if (!frame || frame->ReturnCode != 0) return false;
+        const auto response = serializer.Deserialize<RAR::AuthenticateResponse>(frame->GetResponse().value_or(std::vector<uint8_t>{}));
+        token = response ? response->AccessToken.value_or("") : "";
+        return !token.empty();
+      });
+      if (!signedIn) return false;
+      RAR::StartupRequest startup;
+      startup.Version = 3;
+      const auto body = serializer.Serialize(startup);
+      return Timed(latencies, [&] {
+        const auto reply = http.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
+                                     std::string(body.begin(), body.end()), "application/octet-stream");
+        return reply && reply->status == 200;
+      });
+    });
+    if (serverRun.Failures) state.SkipWithError("a request failed");
+  }
+  state.counters["requests"] = static_cast<double>(serverRun.Latencies.size());
+  state.counters["requests/s"] = serverRun.Rate();
+  state.counters["p99 ms"] = serverRun.P99();
+}
+
+void BareHttplib(benchmark::State& state) {
+  httplib::Server bare;
+  bare.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+  const int port = bare.bind_to_any_port("127.0.0.1");
+  std::thread listener([&] { bare.listen_after_bind(); });
+  while (!bare.is_running()) std::this_thread::yield();
+  std::vector<std::unique_ptr<httplib::Client>> connections;
+  for (int c = 0; c < kClients; ++c) connections.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+  for (auto _ : state) {
+    // As many requests as the server run made: two per round.
+    bareRun = Clients([&](int c, std::vector<double>& latencies) {
+      return Timed(latencies, [&] { return connections[c]->Post("/", "", "application/octet-stream") != nullptr; }) &&
+             Timed(latencies, [&] { return connections[c]->Post("/", "", "application/octet-stream") != nullptr; });
+    });
+  }
+  bare.stop();
+  listener.join();
+  state.counters["requests/s"] = bareRun.Rate();
+  state.counters["p99 ms"] = bareRun.P99();
+}
+
+BENCHMARK(BareHttplib)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LocalServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (serverRun.Rate() > 0 && bareRun.Rate() > 0)
+    std::printf("rate ratio (local server sign-in and start-up / bare cpp-httplib, %d clients x %d rounds): %.2f; p99 %.2f ms vs %.2f ms\n",
+                kClients, kRounds, serverRun.Rate() / bareRun.Rate(), serverRun.P99(), bareRun.P99());
+  return 0;
+}

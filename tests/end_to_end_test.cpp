@@ -1,0 +1,378 @@
+// The client's protocol stack and balance storage against the local server,
+// started as a child through the launcher as the client starts it.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+
+#include "game/networking/api_protocol.h"
+#include "game/networking/custom_network.h"
+#include "game/networking/protocol_session.h"
+#include "game/networking/testing/scripted_error_handler.h"
+#include "libs/foundation/capturing_log_writer.h"
+#include "libs/foundation/custom_date.h"
+#include "libs/protocol_client/network_listener_builder.h"
+#include "libs/protocol_client/protocol_serializer.h"
+#include "libs/protocol_client/testing/frame_pump.h"
+#include "libs/storage/binary_storage_persistence.h"
+#include "libs/storage/row_bytes.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/application_quit.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/protocol/operations/operations.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/test_stores.h"
+
+namespace EndToEnd {
+namespace {
+
+namespace fs = std::filesystem;
+namespace CO = ::Common::Protocol::CustomOperations;
+namespace RAR = ::Common::Protocol::RequestAndResponse;
+namespace Storage = Orvendal::BalanceStorage;
+using ::Common::Protocol::CustomErrorCode;
+using Orvendal::Exapmle::Networking::CustomNetwork;
+using Orvendal::Logger::CapturingLogWriter;
+using nlohmann::json;
+
+constexpr const char* kDevice = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Common::Logic::ByteParser::CustomLibrary::Init();
+    Storage::BinaryStoragePersistence::InitializeMainThreadId();
+    platform::engine::ApplicationQuit::Reset();
+    platform::engine::Application::SetVersion("1.0.0");
+    platform::storage::PreferencesHolder::Install(preferences_);
+    Orvendal::Common::CustomDate::timeShift = 0;
+    fs::create_directories(ClientResources() / "ActiveConfig");
+    fs::create_directories(ClientData());
+    LocalServerTesting::WriteStore(ServerResources(), LocalServerTesting::StoreDescription(3));
+  }
+  void TearDown() override {
+    server_.reset();
+    Orvendal::Logger::Log::SetLogger(nullptr);
+    platform::storage::PreferencesHolder::Install(nullptr);
+    platform::engine::Application::SetVersion("");
+  }
+
+  fs::path ClientResources() const { return folder_.Path() / "client_resources"; }
+  fs::path ClientData() const { return folder_.Path() / "client_data"; }
+  fs::path ServerResources() const { return folder_.Path() / "server_resources"; }
+  fs::path ServerData() const { return folder_.Path() / "server_data"; }
+
+  void StartServer(std::vector<std::string> arguments = {}) {
+    LocalServer::LaunchOptions options;
+    options.Program = LOCAL_SERVER_PATH;
+    options.Arguments = {"--resources", ServerResources().string(), "--data-dir", ServerData().string(), "--min-version", "1.0.0"};
+    options.Arguments.insert(options.Arguments.end(), arguments.begin(), arguments.end());
+    server_ = LocalServer::LocalServerProcess::Launch(options);
+  }
+  std::string Command(const std::string& line) {
+    EXPECT_TRUE(server_->Process().WriteLine(line));
+    return server_->Process().ReadLine(std::chrono::seconds(20)).value_or("no answer");
+  }
+
+  // The client side as the game composes it, against the running server.
+  std::shared_ptr<CustomNetwork> Network() {
+    std::ofstream(ClientResources() / "ActiveConfig" / "net.json")
+        << json{{"_environment", "test"},       {"_serverUrl", server_->Url() + "{version}/"},
+                {"_transport", "EngineTransport"}, {"_runner", "TaskRunner"},
+                {"_reachability", "None"},      {"_diagnostics", "None"},
+                {"_contentType", "application/octet-stream"}, {"_defaultTimeout", 20000},
+                {"_defaultRetryCount", 1}}
+               .dump();
+    platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
+    platform::engine::ApplicationPaths::SetPersistentDataPath(ClientData());
+    const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("test");
+    auto listener = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config)
+                        .BuildListener();
+    auto client = std::make_shared<game::networking::ApiOperationClient>(
+        std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), binding_, operations_, config);
+    auto network = std::make_shared<CustomNetwork>(session_, operations_, std::make_shared<Orvendal::Exapmle::Networking::Events>(),
+                                                   listener, std::make_shared<game::networking::ApiEventsHandlerBinding>(), client);
+    network->RequestErrorHandler = handler_;
+    return network;
+  }
+
+  template <class T>
+  T Await(platform::async::Task<T> task) {
+    EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+  auto SignIn(CustomNetwork& network, const std::string& device = kDevice) {
+    return Await(network.SendRequestAsync([](const CO::Operations& o) { return o.AuthenticateOp; },
+                                          RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
+                                                                   device, device, std::string("1.0.0.0"))));
+  }
+  auto Startup(CustomNetwork& network, int32_t version) {
+    RAR::StartupRequest request;
+    request.Version = version;
+    return Await(network.SendRequestAsync([](const CO::Operations& o) { return o.StartupOp; }, request));
+  }
+
+  // The client's store as start-up loads it from its data and resources folders.
+  std::shared_ptr<Storage::BinaryStoragePersistence> ClientStore() {
+    platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
+    platform::engine::ApplicationPaths::SetPersistentDataPath(ClientData());
+    auto store = std::make_shared<Storage::BinaryStoragePersistence>();
+    store->SetEnvironmentAndBranch("prod", 1);
+    return store;
+  }
+  // What the client's start-up does with the store part of the reply.
+  static void Apply(Storage::BinaryStoragePersistence& store, const RAR::StartupResponse& response) {
+    Storage::UpdatedRows rows;
+    for (const auto& [key, bytes] : response.Updated.value())
+      rows.emplace_back(key, Storage::MakeRowBytes(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    store.SaveKeys(rows, response.Version);
+    for (const int64_t key : response.Deleted.value_or(std::vector<int64_t>{})) store.Remove(key);
+    store.Store();
+  }
+
+  LocalServerTesting::TempFolder folder_{"end_to_end_" + TestName()};
+  std::shared_ptr<platform::storage::MemoryPreferences> preferences_ = std::make_shared<platform::storage::MemoryPreferences>();
+  std::unique_ptr<LocalServer::LocalServerProcess> server_;
+  platform::engine::FrameDriver engine_;
+  std::shared_ptr<CO::Operations> operations_ = std::make_shared<CO::Operations>();
+  std::shared_ptr<game::networking::ApiOperationHandlerBinding> binding_ = std::make_shared<game::networking::ApiOperationHandlerBinding>();
+  std::shared_ptr<game::networking::ProtocolSession> session_ =
+      std::make_shared<game::networking::ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>());
+  std::shared_ptr<game::networking::testing::ScriptedErrorHandler> handler_ =
+      std::make_shared<game::networking::testing::ScriptedErrorHandler>();
+};
+
+TEST_F(EndToEndTest, AClientWithoutAStoreSyncsOnceAndRestartsOnTheDownloadedFile) {
+  StartServer();
+  const auto log = CapturingLogWriter::InstallGlobal();
+  auto network = Network();
+  const auto signIn = SignIn(*network);
+  ASSERT_TRUE(signIn.Success());
+  EXPECT_TRUE(signIn.Response()->IsNewUser);
+  // One machine: the server's clock is ours, less the half round trip.
+  EXPECT_LE(std::abs(Orvendal::Common::CustomDate::timeShift.load()), 1000);
+  EXPECT_GT(session_->UserAppTokenExpires(), Orvendal::Common::CustomDate::Now());
+
+  auto store = ClientStore();
+  EXPECT_EQ(store->GetVersion(), 0);
+  const auto first = Startup(*network, store->GetVersion());
+  ASSERT_TRUE(first.Success());
+  EXPECT_EQ(first.Response()->Version, 3);
+  ASSERT_TRUE(first.Response()->Updated);
+  Apply(*store, *first.Response());
+  EXPECT_TRUE(log->Texts(CapturingLogWriter::Op::Error).empty());
+
+  auto restarted = ClientStore();
+  EXPECT_EQ(restarted->GetVersion(), 3);
+  const auto second = Startup(*network, restarted->GetVersion());
+  ASSERT_TRUE(second.Success());
+  EXPECT_FALSE(second.Response()->Updated);
+  EXPECT_FALSE(second.Response()->Deleted);
+  EXPECT_EQ(second.Response()->ResourcesItems->size(), first.Response()->ResourcesItems->size());
+}
+
+TEST_F(EndToEndTest, TheShippedStoreNeedsNoDeltaAndANewerServerStoreSendsOnlyWhatChanged) {
+  // The client ships version 3; the server moved on to 4, changing one table and dropping another.
+  LocalServerTesting::WriteStore(ClientResources(), LocalServerTesting::StoreDescription(3));
+  const fs::path earlier = folder_.Path() / "earlier_prod_1";
+  fs::copy_file(ServerResources() / "Storage" / "prod_1", earlier);
+  json newer = LocalServerTesting::StoreDescription(4, {{"GlobalConfigGSI", {{"rows", {{{"key", "1"}, {"values", {{"ChestsSlotsCount", 4}}}}}}}}});
+  newer["tables"].erase("ShopConfigGSI");
+  const auto v3 = LocalServerTesting::WriteStore(folder_.Path() / "v3", LocalServerTesting::StoreDescription(3));
+  const auto v4 = LocalServerTesting::WriteStore(ServerResources(), newer);
+  StartServer({"--earlier-store", earlier.string()});
+  auto network = Network();
+  ASSERT_TRUE(SignIn(*network).Success());
+
+  auto store = ClientStore();
+  EXPECT_EQ(store->GetVersion(), 3);
+  const auto reply = Startup(*network, 3);
+  ASSERT_TRUE(reply.Success());
+  const StorageBuilder::StoreDelta expected = StorageBuilder::StoreBuilder::Difference(v3, v4);
+  ASSERT_FALSE(expected.Deleted.empty());
+  std::map<int64_t, std::vector<uint8_t>> updated;
+  for (const auto& [key, bytes] : reply.Response()->Updated.value()) updated.emplace(key, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  EXPECT_EQ(updated, expected.Updated);
+  EXPECT_EQ(reply.Response()->Deleted, expected.Deleted);
+  Apply(*store, *reply.Response());
+  auto restarted = ClientStore();
+  EXPECT_EQ(restarted->GetVersion(), 4);
+  // The downloaded file itself: the deleted rows are gone, the changed ones new.
+  ASSERT_TRUE(restarted->PersistentPath());
+  std::ifstream in(*restarted->PersistentPath(), std::ios::binary);
+  const auto file = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const Storage::BinaryStorageDTO onDisk = Storage::BinaryStorageCodec::ByteBinaryStorageDto(file);
+  EXPECT_EQ(onDisk.Version, 4);
+  ASSERT_TRUE(onDisk.KeyValues);
+  EXPECT_EQ(onDisk.KeyValues->size(), v4.Rows.size());
+  for (const int64_t key : expected.Deleted) EXPECT_FALSE(onDisk.KeyValues->count(key)) << key;
+  for (const auto& [key, row] : v4.Rows) EXPECT_TRUE(onDisk.KeyValues->count(key) && *onDisk.KeyValues->at(key) == row) << key;
+
+  // A client already at the server's version gets no store part.
+  const auto current = Startup(*network, 4);
+  ASSERT_TRUE(current.Success());
+  EXPECT_FALSE(current.Response()->Updated);
+}
+
+TEST_F(EndToEndTest, AWrongTokenIsNotAuthenticatedAndScriptedFaultsReachTheClient) {
+  StartServer();
+  auto network = Network();
+  ASSERT_TRUE(SignIn(*network).Success());
+  const std::string token = *session_->UserAppAccessToken();
+
+  session_->SetUserAppAccessToken(std::string(64, '0'));
+  auto refused = network->SendRequestAsync([](const CO::Operations& o) { return o.StartupOp; }, RAR::StartupRequest{});
+  EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return refused.IsCompleted(); }));
+  EXPECT_TRUE(refused.IsFaulted());
+  EXPECT_EQ(handler_->Asked.back(), "Startup NotAuthenticated");
+  session_->SetUserAppAccessToken(token);
+
+  EXPECT_EQ(Command("result 80 " + std::to_string(static_cast<int>(CustomErrorCode::StartupFailed))), "ok");
+  const auto failed = Startup(*network, 3);
+  ASSERT_FALSE(failed.Success());
+  EXPECT_EQ(failed.Error()->ErrorCode, CustomErrorCode::StartupFailed);
+
+  EXPECT_EQ(Command("hold 80"), "ok");
+  auto held = network->SendRequestAsync([](const CO::Operations& o) { return o.StartupOp; }, RAR::StartupRequest{});
+  EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return Command("held") == "1"; }));
+  EXPECT_FALSE(held.IsCompleted());
+  EXPECT_EQ(Command("release"), "ok");
+  EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return held.IsCompleted(); }));
+  EXPECT_TRUE(held.Result().Success());
+
+  EXPECT_EQ(Command("status 80 500"), "ok");
+  auto serverError = network->SendRequestAsync([](const CO::Operations& o) { return o.StartupOp; }, RAR::StartupRequest{});
+  EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return serverError.IsCompleted(); }));
+  EXPECT_TRUE(serverError.IsFaulted());
+  EXPECT_EQ(handler_->Asked.back(), "Startup OutOfReconnectionAttempts");
+}
+
+// Raw exchanges for the process tests, which need no client stack.
+struct RawClient {
+  explicit RawClient(const std::string& url) : http(url.substr(0, url.size() - 1)) {}
+  std::optional<RAR::AuthenticateResponse> SignIn(const std::string& device) {
+    const auto body = serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
+                                                                    device, device, std::string("1.0.0.0")));
+    const auto reply = http.Post("/api/Operations/Post/1", std::string(body.begin(), body.end()), "application/octet-stream");
+    if (!reply || reply->status != 200) return std::nullopt;
+    const auto frame = serializer.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
+        std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
+    if (!frame || frame->ReturnCode != 0 || !frame->GetResponse()) return std::nullopt;
+    return serializer.Deserialize<RAR::AuthenticateResponse>(*frame->GetResponse());
+  }
+  int Startup(const std::string& token) {
+    const auto body = serializer.Serialize(RAR::StartupRequest{});
+    const auto reply = http.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
+                                 std::string(body.begin(), body.end()), "application/octet-stream");
+    return reply ? reply->status : -1;
+  }
+  httplib::Client http;
+  Orvendal::Protocol::BinaryProtocolSerializer serializer;
+};
+
+std::string Device(int i) {
+  char text[37];
+  std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", i, i);
+  return text;
+}
+
+TEST_F(EndToEndTest, AServerKilledDuringWritesKeepsEveryStateItReported) {
+  StartServer();
+  std::vector<std::pair<std::string, RAR::AuthenticateResponse>> reported;
+  {
+    RawClient client(server_->Url());
+    std::atomic<bool> stop{false};
+    // Sign-ins keep coming while the server is killed.
+    std::thread writer([&] {
+      RawClient other(server_->Url());
+      for (int i = 1000; !stop; ++i) other.SignIn(Device(i));
+    });
+    for (int i = 0; i < 20; ++i)
+      if (auto reply = client.SignIn(Device(i))) reported.emplace_back(Device(i), *reply);
+    ::kill(server_->Process().Pid(), SIGKILL);
+    stop = true;
+    writer.join();
+  }
+  ASSERT_EQ(reported.size(), 20u);
+  server_.reset();
+  StartServer();
+  RawClient client(server_->Url());
+  for (const auto& [device, reply] : reported) {
+    EXPECT_EQ(client.Startup(*reply.AccessToken), 200) << device;
+    const auto again = client.SignIn(device);
+    ASSERT_TRUE(again) << device;
+    EXPECT_EQ(again->UserId, reply.UserId);
+    EXPECT_FALSE(again->IsNewUser);
+  }
+}
+
+TEST_F(EndToEndTest, AServerEndsWhenItsOwnerIsKilled) {
+  // Orphans come back to this process, so the server can be reaped here.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t owner = ::fork();
+  if (owner == 0) {
+    ::close(pipe[0]);
+    LocalServer::LaunchOptions options;
+    options.Program = LOCAL_SERVER_PATH;
+    options.Arguments = {"--resources", ServerResources().string(), "--data-dir", ServerData().string()};
+    const auto server = LocalServer::LocalServerProcess::Launch(options);
+    const pid_t pid = server->Process().Pid();
+    (void)!::write(pipe[1], &pid, sizeof pid);
+    for (;;) ::pause();
+  }
+  ::close(pipe[1]);
+  pid_t server = 0;
+  ASSERT_EQ(::read(pipe[0], &server, sizeof server), static_cast<ssize_t>(sizeof server));
+  ::close(pipe[0]);
+  ::kill(owner, SIGKILL);
+  ::waitpid(owner, nullptr, 0);
+  int status = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  pid_t reaped = 0;
+  while ((reaped = ::waitpid(server, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (reaped != server) ::kill(server, SIGKILL);
+  EXPECT_EQ(reaped, server);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+TEST_F(EndToEndTest, TwoHundredClientsAtOnceMakeOneAccountPerDevice) {
+  StartServer();
+  std::vector<std::optional<RAR::AuthenticateResponse>> replies(200);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < 200; ++i)
+    clients.emplace_back([&, i] {
+      RawClient client(server_->Url());
+      replies[i] = client.SignIn(Device(i % 50));  // four clients per device
+    });
+  for (std::thread& client : clients) client.join();
+  std::map<std::string, int64_t> accounts;
+  std::map<std::string, int> created;
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(replies[i]) << i;
+    const auto [it, added] = accounts.emplace(Device(i % 50), replies[i]->UserId);
+    EXPECT_EQ(it->second, replies[i]->UserId);
+    created[Device(i % 50)] += replies[i]->IsNewUser;
+  }
+  for (const auto& [device, count] : created) EXPECT_EQ(count, 1) << device;
+}
+
+}  // namespace
+}  // namespace EndToEnd
