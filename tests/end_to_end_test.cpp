@@ -15,6 +15,7 @@
 
 #include "game/networking/api_protocol.h"
 #include "game/networking/custom_network.h"
+#include "game/networking/local_preferences.h"
 #include "game/networking/protocol_session.h"
 #include "game/networking/testing/scripted_error_handler.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
 #include "platform/storage/preferences_holder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/operations/operations.h"
@@ -76,10 +78,12 @@ class EndToEndTest : public ::testing::Test {
   fs::path ServerResources() const { return folder_.Path() / "server_resources"; }
   fs::path ServerData() const { return folder_.Path() / "server_data"; }
 
-  void StartServer(std::vector<std::string> arguments = {}) {
+  // `ownStore` false: the store the build writes, which the server finds beside its program.
+  void StartServer(std::vector<std::string> arguments = {}, bool ownStore = true) {
     LocalServer::LaunchOptions options;
     options.Program = LOCAL_SERVER_PATH;
-    options.Arguments = {"--resources", ServerResources().string(), "--data-dir", ServerData().string(), "--min-version", "1.0.0"};
+    options.Arguments = {"--data-dir", ServerData().string(), "--min-version", "1.0.0"};
+    if (ownStore) options.Arguments.insert(options.Arguments.end(), {"--resources", ServerResources().string()});
     options.Arguments.insert(options.Arguments.end(), arguments.begin(), arguments.end());
     server_ = LocalServer::LocalServerProcess::Launch(options);
   }
@@ -134,6 +138,12 @@ class EndToEndTest : public ::testing::Test {
     store->SetEnvironmentAndBranch("prod", 1);
     return store;
   }
+  static int32_t ShippedVersion() {
+    std::ifstream in(fs::path(BALANCE_STORE_DIR) / "prod_1_version", std::ios::binary);
+    uint8_t bytes[4] = {};
+    in.read(reinterpret_cast<char*>(bytes), 4);
+    return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24);
+  }
   // What the client's start-up does with the store part of the reply.
   static void Apply(Storage::BinaryStoragePersistence& store, const RAR::StartupResponse& response) {
     Storage::UpdatedRows rows;
@@ -151,13 +161,17 @@ class EndToEndTest : public ::testing::Test {
   std::shared_ptr<CO::Operations> operations_ = std::make_shared<CO::Operations>();
   std::shared_ptr<game::networking::ApiOperationHandlerBinding> binding_ = std::make_shared<game::networking::ApiOperationHandlerBinding>();
   std::shared_ptr<game::networking::ProtocolSession> session_ =
-      std::make_shared<game::networking::ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>());
+      std::make_shared<game::networking::ProtocolSession>(
+          "en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(),
+          std::make_shared<game::networking::LocalPreferences>(std::make_shared<platform::storage::MemoryPreferences>(),
+                                                               std::make_shared<platform::storage::MemoryProtectedStore>()));
   std::shared_ptr<game::networking::testing::ScriptedErrorHandler> handler_ =
       std::make_shared<game::networking::testing::ScriptedErrorHandler>();
 };
 
 TEST_F(EndToEndTest, AClientWithoutAStoreSyncsOnceAndRestartsOnTheDownloadedFile) {
-  StartServer();
+  StartServer({}, false);
+  const int32_t shipped = ShippedVersion();
   const auto log = CapturingLogWriter::InstallGlobal();
   auto network = Network();
   const auto signIn = SignIn(*network);
@@ -171,13 +185,13 @@ TEST_F(EndToEndTest, AClientWithoutAStoreSyncsOnceAndRestartsOnTheDownloadedFile
   EXPECT_EQ(store->GetVersion(), 0);
   const auto first = Startup(*network, store->GetVersion());
   ASSERT_TRUE(first.Success());
-  EXPECT_EQ(first.Response()->Version, 3);
+  EXPECT_EQ(first.Response()->Version, shipped);
   ASSERT_TRUE(first.Response()->Updated);
   Apply(*store, *first.Response());
   EXPECT_TRUE(log->Texts(CapturingLogWriter::Op::Error).empty());
 
   auto restarted = ClientStore();
-  EXPECT_EQ(restarted->GetVersion(), 3);
+  EXPECT_EQ(restarted->GetVersion(), shipped);
   const auto second = Startup(*network, restarted->GetVersion());
   ASSERT_TRUE(second.Success());
   EXPECT_FALSE(second.Response()->Updated);
@@ -185,7 +199,25 @@ TEST_F(EndToEndTest, AClientWithoutAStoreSyncsOnceAndRestartsOnTheDownloadedFile
   EXPECT_EQ(second.Response()->ResourcesItems->size(), first.Response()->ResourcesItems->size());
 }
 
-TEST_F(EndToEndTest, TheShippedStoreNeedsNoDeltaAndANewerServerStoreSendsOnlyWhatChanged) {
+TEST_F(EndToEndTest, TheShippedStoreNeedsNoDelta) {
+  fs::create_directories(ClientResources() / "Storage");
+  for (const char* name : {"prod_1", "prod_1_version"})
+    fs::copy_file(fs::path(BALANCE_STORE_DIR) / name, ClientResources() / "Storage" / name);
+  StartServer({}, false);
+  auto network = Network();
+  ASSERT_TRUE(SignIn(*network).Success());
+  auto store = ClientStore();
+  EXPECT_EQ(store->GetVersion(), ShippedVersion());
+  const auto reply = Startup(*network, store->GetVersion());
+  ASSERT_TRUE(reply.Success());
+  EXPECT_FALSE(reply.Response()->Updated);
+  EXPECT_FALSE(reply.Response()->Deleted);
+  // A new player's starting items come from the shipped default resources.
+  EXPECT_FALSE(reply.Response()->ResourcesItems.value().empty());
+  EXPECT_FALSE(reply.Response()->RodInfoDTOs.value().empty());
+}
+
+TEST_F(EndToEndTest, ANewerServerStoreSendsExactlyWhatChangedAndDeletionsReachTheFile) {
   // The client ships version 3; the server moved on to 4, changing one table and dropping another.
   LocalServerTesting::WriteStore(ClientResources(), LocalServerTesting::StoreDescription(3));
   const fs::path earlier = folder_.Path() / "earlier_prod_1";
