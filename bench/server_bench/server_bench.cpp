@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "libs/protocol_client/request_and_response.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
+#include "tools/local_server/http_front.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/test_stores.h"
 
@@ -116,7 +118,8 @@ void LocalServer(benchmark::State& state) {
         return reply && reply->status == 200;
       });
     });
-    if (serverRun.Failures) state.SkipWithError("a request failed");
+    if (serverRun.Failures)
+      state.SkipWithError((std::to_string(serverRun.Failures) + " of " + std::to_string(kClients * kRounds) + " rounds failed").c_str());
   }
   state.counters["requests"] = static_cast<double>(serverRun.Latencies.size());
   state.counters["requests/s"] = serverRun.Rate();
@@ -126,7 +129,7 @@ void LocalServer(benchmark::State& state) {
 void BareHttplib(benchmark::State& state) {
   httplib::Server bare;
   bare.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
-  const int port = bare.bind_to_any_port("127.0.0.1");
+  const int port = LocalServer::BindListening(bare, "127.0.0.1", 0);
   std::thread listener([&] { bare.listen_after_bind(); });
   while (!bare.is_running()) std::this_thread::yield();
   std::vector<std::unique_ptr<httplib::Client>> connections;

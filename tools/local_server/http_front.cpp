@@ -1,8 +1,22 @@
 #include "tools/local_server/http_front.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace LocalServer {
+
+int BindListening(httplib::Server& http, const std::string& address, int port) {
+  socket_t listening = INVALID_SOCKET;
+  http.set_socket_options([&listening](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
+  const int bound = port == 0 ? http.bind_to_any_port(address) : (http.bind_to_port(address, port) ? port : -1);
+  http.set_socket_options(httplib::default_socket_options);
+  // Linux takes a second listen() on a listening socket as a new backlog.
+  if (bound > 0 && listening != INVALID_SOCKET) ::listen(listening, SOMAXCONN);
+  return bound;
+}
 
 HttpFront::HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits)
     : server_(std::move(server)), http_(std::make_unique<httplib::Server>()) {
@@ -45,10 +59,7 @@ HttpFront::HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits)
 
 HttpFront::~HttpFront() { Stop(); }
 
-int HttpFront::Bind(const std::string& address, int port) {
-  if (port == 0) return http_->bind_to_any_port(address);
-  return http_->bind_to_port(address, port) ? port : -1;
-}
+int HttpFront::Bind(const std::string& address, int port) { return BindListening(*http_, address, port); }
 
 void HttpFront::Listen() { http_->listen_after_bind(); }
 
