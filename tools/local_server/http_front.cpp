@@ -7,12 +7,17 @@ namespace LocalServer {
 
 int BindListening(httplib::Server& http, const std::string& address, int port) {
   socket_t listening = INVALID_SOCKET;
+  // The library's default options set SO_REUSEPORT, under which a second
+  // server binds the same port and the kernel splits the clients between
+  // the two; SO_REUSEADDR alone still lets a restarted server take its port
+  // while old connections linger.
   http.set_socket_options([&listening](socket_t socket) {
-    httplib::default_socket_options(socket);
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     listening = socket;
   });
   const int bound = port == 0 ? http.bind_to_any_port(address) : (http.bind_to_port(address, port) ? port : -1);
-  http.set_socket_options(httplib::default_socket_options);
+  http.set_socket_options([](socket_t) {});
   // Linux takes a second listen() on a listening socket as a new backlog.
   if (bound > 0 && listening != INVALID_SOCKET) ::listen(listening, SOMAXCONN);
   return bound;

@@ -24,7 +24,8 @@ struct HttpLimits {
 };
 
 // Binds `http` (a free port for 0) and listens with the system's full
-// backlog; the port, or -1 when the address cannot be bound. The library's
+// backlog; the port, or -1 when the address cannot be bound, also when
+// another server holds it. The library's
 // own backlog of 5 (compiled into it) makes a burst of connects wait out the
 // kernel's SYN retries, a second and more, or fail the client's read.
 int BindListening(httplib::Server& http, const std::string& address, int port);
