@@ -1,15 +1,17 @@
 #pragma once
 // Scripted faults for the end-to-end tests, and what the server received.
 // Only the test build of the server reads commands that fill it (over its
-// standard input); in any other build it stays empty and costs one lock per
-// request.
+// standard input) and records requests; in any other build it stays empty
+// and costs one lock per request.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace LocalServer {
@@ -21,33 +23,64 @@ class FaultScript {
     Kind What = Kind::ResultCode;
     int Value = 0;  // the result code or the HTTP status
   };
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  using DeltaCheck = std::function<bool(const std::vector<uint8_t>&)>;
+
+  // `isDelta` tells whether bytes given to attach decode as a state delta.
+  explicit FaultScript(DeltaCheck isDelta = {}) : isDelta_(std::move(isDelta)) {}
+
+  // Off by default: a server not under test keeps nothing of its requests.
+  void Record(bool on);
 
   // The next `times` requests of the operation get the fault.
   void Add(uint8_t code, Fault fault, int times);
   // Lets every held request go on (and later ones pass a hold).
   void Release();
-  // Forgets the script and what was received, and releases held requests.
+  // Forgets the script, the attached deltas and what was received, and
+  // releases held requests.
   void Reset();
+  // The encoded delta replaces the state delta of the operation's next
+  // successful reply; a later one for the same operation replaces it.
+  void AttachDelta(uint8_t code, std::vector<uint8_t> delta);
 
   // Records the request and gives its fault, if any; a hold waits here until
   // released, then gives nothing.
-  std::optional<Fault> Take(uint8_t code);
+  std::optional<Fault> Take(uint8_t code, const Headers& headers = {});
+  // Offers the operation's attached delta to `attach`, which gives whether it
+  // used it; a used delta is gone.
+  void TakeDelta(uint8_t code, const std::function<bool(const std::vector<uint8_t>&)>& attach);
+
   // The operation codes received, in order.
   std::vector<uint8_t> Received() const;
+  int Count(uint8_t code) const;
+  // The headers of the operation's last request, in the order they came.
+  std::optional<Headers> LastHeaders(uint8_t code) const;
   int Held() const;
 
   // A test-API command line and its one-line answer:
   //   result <code> <result code> [times] | status <code> <http status> [times]
-  //   hold <code> [times] | release | reset | received | held
+  //   hold <code> [times] | release | reset | held
+  //   received: the codes in arrival order, or "none" | count <code>
+  //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
+  //   delta <code> <hex of an encoded state delta>
   std::string Command(const std::string& line);
 
  private:
+  const DeltaCheck isDelta_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
+  bool recording_ = false;
   std::map<uint8_t, std::deque<Fault>> script_;
+  std::map<uint8_t, std::vector<uint8_t>> deltas_;
   std::vector<uint8_t> received_;
+  std::map<uint8_t, Headers> lastHeaders_;
   uint64_t releases_ = 0;
   int held_ = 0;
 };
+
+// The answer of "headers": each pair as "name=value", both URL-escaped.
+std::string HeadersLine(const FaultScript::Headers& headers);
+// Its inverse; nullopt for a line that is not one.
+std::optional<FaultScript::Headers> ParseHeadersLine(const std::string& line);
 
 }  // namespace LocalServer

@@ -33,4 +33,12 @@ std::string Frames::Failure(uint8_t code, int16_t returnCode, std::optional<std:
   return Text(serializer_->Serialize(frame));
 }
 
+std::optional<std::string> Frames::WithDelta(const std::string& frame, const std::vector<uint8_t>& delta) const {
+  std::optional<CustomHttpOperationResponse> decoded = serializer_->Deserialize<CustomHttpOperationResponse>(
+      std::span(reinterpret_cast<const uint8_t*>(frame.data()), frame.size()));
+  if (!decoded || decoded->ReturnCode != 0 || !decoded->Parameters || !decoded->Parameters->contains(1)) return std::nullopt;
+  (*decoded->Parameters)[0] = delta;
+  return Text(serializer_->Serialize(*decoded));
+}
+
 }  // namespace LocalServer

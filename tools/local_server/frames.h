@@ -22,6 +22,8 @@ class Frames {
                       const Orvendal::Protocol::RecordType& type,
                       const std::optional<std::vector<uint8_t>>& delta = std::nullopt) const;
   std::string Failure(uint8_t code, int16_t returnCode, std::optional<std::string> debugMessage) const;
+  // The success frame with its state delta replaced; nullopt for any other frame.
+  std::optional<std::string> WithDelta(const std::string& frame, const std::vector<uint8_t>& delta) const;
 
   const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer& Serializer() const { return *serializer_; }
 

@@ -8,6 +8,7 @@
 #include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/shared_rules.h"
 
@@ -103,7 +104,10 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       signature_(settings_.AppKey, settings_.AppVersion),
       players_(std::move(players)),
       store_(std::move(store)),
-      startingState_(std::move(startingState)) {}
+      startingState_(std::move(startingState)),
+      faults_([serializer = serializer_](const std::vector<uint8_t>& bytes) {
+        return serializer->Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(bytes).has_value();
+      }) {}
 
 void GameServer::Note(const std::string& text) {
   std::lock_guard lock(noteMutex_);
@@ -134,7 +138,7 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
     Note(request.Method + " " + request.Path + ": " + decoded.Error);
     return {404, {}};
   }
-  if (const auto fault = faults_.Take(decoded.Code)) {
+  if (const auto fault = faults_.Take(decoded.Code, request.Headers)) {
     if (fault->What == FaultScript::Fault::Kind::HttpStatus) return {fault->Value, {}};
     return {200, frames_.Failure(decoded.Code, static_cast<int16_t>(fault->Value), "Scripted result")};
   }
@@ -163,7 +167,14 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
     return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(), "The request could not be decoded")};
   }
   try {
-    return Dispatch(decoded, userId);
+    HttpReply reply = Dispatch(decoded, userId);
+    if (reply.Status == 200)
+      faults_.TakeDelta(decoded.Code, [&](const std::vector<uint8_t>& delta) {
+        std::optional<std::string> withDelta = frames_.WithDelta(reply.Body, delta);
+        if (withDelta) reply.Body = std::move(*withDelta);
+        return withDelta.has_value();
+      });
+    return reply;
   } catch (const PlayerFileError& e) {
     Note(decoded.Operation->CodeName() + ": " + e.what());
     return Failure(decoded.Code, CustomErrorCode::InternalServerError, "The player's state cannot be read");

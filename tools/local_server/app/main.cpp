@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
       std::cerr << "local_server: could not listen on " << bind << ":" << port << "\n";
       return 1;
     }
+#ifdef LOCAL_SERVER_TEST_API
+    server.Game->Faults().Record(true);
+#endif
     std::cout << "http://" << bind << ":" << bound << std::endl;
 
     std::thread input;

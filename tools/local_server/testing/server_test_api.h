@@ -1,0 +1,49 @@
+#pragma once
+// The test API of a local server started as a child (its test build): one
+// command line out, one answer line back, over the child's standard input
+// and output. Each call fails the running test when the server gives no
+// answer or an error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/custom_operation_code.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
+#include "tools/local_server/fault_script.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+
+namespace LocalServerTesting {
+
+class ServerTestApi {
+ public:
+  using Code = Common::Protocol::CustomOperationCode;
+
+  explicit ServerTestApi(LocalServer::LocalServerProcess& server) : server_(server) {}
+
+  // The raw exchange; "no answer" when the server gives none in time.
+  std::string Command(const std::string& line);
+
+  // The next `times` requests of the operation are answered with the result code.
+  void FailWith(Code code, Common::Protocol::CustomErrorCode result, int times = 1);
+  // The next `times` requests of the operation get the HTTP status and no body.
+  void RespondWithStatus(Code code, int status, int times = 1);
+  // The state delta of the operation's next successful reply.
+  void AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta);
+
+  // Every request received, in arrival order.
+  std::vector<Code> Received();
+  int ReceivedCount(Code code);
+  // The headers of the operation's last request; nullopt before the first.
+  std::optional<LocalServer::FaultScript::Headers> LastRequestHeaders(Code code);
+
+  void Reset();
+
+ private:
+  void Expect(const std::string& line, const std::string& answer);
+
+  LocalServer::LocalServerProcess& server_;
+};
+
+}  // namespace LocalServerTesting
