@@ -309,6 +309,22 @@ void Addressables::Initialize(const std::filesystem::path& folder) {
   state.initialized = true;
 }
 
+AsyncOperationHandle<engine::Object> Addressables::InitializeAsync(const std::filesystem::path& folder) {
+  try {
+    Initialize(folder);
+  } catch (...) {
+    return AsyncOperationHandle<engine::Object>(detail::FailedOperation(std::current_exception()));
+  }
+  return CompletedOperation();
+}
+
+AsyncOperationHandle<engine::Object> Addressables::CompletedOperation() {
+  auto op = std::make_shared<detail::Operation>();
+  op->status = AsyncOperationStatus::Succeeded;
+  op->done.TrySetResult();
+  return AsyncOperationHandle<engine::Object>(std::move(op));
+}
+
 bool Addressables::IsInitialized() { return detail::State().initialized; }
 
 void Addressables::RegisterTemplate(std::string address, TemplateFactory factory) {
@@ -332,7 +348,8 @@ std::shared_ptr<engine::AsyncOperation> Addressables::LoadSceneAsync(const std::
 
 std::vector<std::shared_ptr<IResourceLocator>> Addressables::ResourceLocators() {
   auto& state = detail::State();
-  std::vector<std::shared_ptr<IResourceLocator>> out{state.locator};
+  std::vector<std::shared_ptr<IResourceLocator>> out;
+  if (state.initialized) out.push_back(state.locator);
   out.insert(out.end(), state.extraLocators.begin(), state.extraLocators.end());
   return out;
 }

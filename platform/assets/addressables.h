@@ -139,7 +139,12 @@ class Addressables {
   // Reads the catalogue of `folder`; replaces any earlier one, dropping its
   // cache. IOException or FormatException for a missing or broken catalogue.
   static void Initialize(const std::filesystem::path& folder);
+  // Initialize as a load: the handle is done at once, failed with the
+  // error Initialize would throw.
+  static AsyncOperationHandle<engine::Object> InitializeAsync(const std::filesystem::path& folder);
   static bool IsInitialized();
+  // A handle that is done and succeeded with nothing.
+  static AsyncOperationHandle<engine::Object> CompletedOperation();
   static void RegisterTemplate(std::string address, TemplateFactory factory);
 
   template <class T>
@@ -162,6 +167,7 @@ class Addressables {
                                                                 engine::LoadSceneMode mode = engine::LoadSceneMode::Single,
                                                                 bool activateOnLoad = true);
 
+  // The catalogue's own locator once it is initialised, then the added ones.
   static std::vector<std::shared_ptr<IResourceLocator>> ResourceLocators();
   // Adds a locator after the catalogue's own.
   static void AddResourceLocator(std::shared_ptr<IResourceLocator> locator);

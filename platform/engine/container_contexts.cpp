@@ -61,6 +61,28 @@ ProjectContextComponent::~ProjectContextComponent() { std::erase(projects, this)
 
 ProjectContextComponent* ProjectContextComponent::Instance() { return projects.empty() ? nullptr : projects.back(); }
 
+namespace {
+ProjectContextComponent::TemplateSource& TemplateSourceCell() {
+  static ProjectContextComponent::TemplateSource source;
+  return source;
+}
+
+// The project context from the template source when none lives.
+ProjectContextComponent* ProjectFromTemplate() {
+  const auto& source = TemplateSourceCell();
+  if (!source) return nullptr;
+  auto object = source();
+  if (!object) return nullptr;
+  SceneManager::DontDestroyOnLoad(*object);
+  auto project = object->GetComponent<ProjectContextComponent>();
+  if (!project) throw InvalidOperationException("The project template '" + object->name() + "' has no project context.");
+  project->Run();
+  return project.get();
+}
+}  // namespace
+
+void ProjectContextComponent::SetTemplateSource(TemplateSource source) { TemplateSourceCell() = std::move(source); }
+
 std::unique_ptr<di::Context> ProjectContextComponent::MakeContext() {
   projects.push_back(this);
   return std::make_unique<di::ProjectContext>(contextName);
@@ -90,8 +112,9 @@ SceneContextComponent* SceneContextComponent::ForContainer(const di::DiContainer
 }
 
 std::unique_ptr<di::Context> SceneContextComponent::MakeContext() {
-  sceneContexts.push_back(this);
   auto* project = ProjectContextComponent::Instance();
+  if (!project) project = ProjectFromTemplate();
+  sceneContexts.push_back(this);
   return std::make_unique<di::SceneContext>(project && project->HasRun() ? project->Container() : nullptr,
                                             contextName);
 }

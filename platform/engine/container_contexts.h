@@ -74,6 +74,13 @@ class ProjectContextComponent final : public ContextComponent {
   ~ProjectContextComponent() override;
   static ProjectContextComponent* Instance();
 
+  // Makes the object that holds the project context; null makes nothing.
+  using TemplateSource = std::function<std::shared_ptr<GameObject>()>;
+  // A scene context that starts while no project context lives builds one
+  // from this source first and keeps it across scene loads: on the first
+  // activation and again after the project context was destroyed. Empty: none.
+  static void SetTemplateSource(TemplateSource source);
+
  protected:
   std::unique_ptr<di::Context> MakeContext() override;
   void OnDestroy() override;

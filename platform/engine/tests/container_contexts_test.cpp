@@ -83,3 +83,44 @@ TEST(ContainerContexts, ASceneContextRunsItsInstallersTicksAndDisposesWithItsObj
 
 }  // namespace
 }  // namespace platform::engine
+
+namespace platform::engine {
+namespace {
+
+TEST(ContainerContexts, TheProjectTemplateBuildsAProjectContextWhenNoneLives) {
+  FrameDriver engine;
+  ScopedLogCapture log;
+  int built = 0;
+  auto projectTemplate = GameObject::CreateTemplate("ProjectContext");
+  projectTemplate->AddComponent<GreeterInstaller>();
+  projectTemplate->AddComponent<ProjectContextComponent>();
+  ProjectContextComponent::SetTemplateSource([&] {
+    ++built;
+    return Instantiate(*projectTemplate);
+  });
+  SceneManager::RegisterScene("Startup", [](Scene) { GameObject::Create("context")->AddComponent<SceneContextComponent>(); });
+
+  SceneManager::LoadScene("Startup", LoadSceneMode::Single);
+  auto* project = ProjectContextComponent::Instance();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(SceneContextComponent::Active()->Container()->Parent(), project->Container().get());
+  EXPECT_NE(project->Container()->Resolve<IGreeter>(), nullptr);
+  // A second scene finds it alive: nothing more is built.
+  SceneManager::LoadScene("Startup", LoadSceneMode::Single);
+  engine.Step();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(ProjectContextComponent::Instance(), project);
+
+  // A reload destroys it; the next scene builds a new one.
+  Object::Destroy(&project->gameObject());
+  engine.Step();
+  SceneManager::LoadScene("Startup", LoadSceneMode::Single);
+  EXPECT_EQ(built, 2);
+  ASSERT_NE(ProjectContextComponent::Instance(), nullptr);
+  ProjectContextComponent::SetTemplateSource({});
+  Object::Destroy(&ProjectContextComponent::Instance()->gameObject());
+  engine.Step();
+}
+
+}  // namespace
+}  // namespace platform::engine
