@@ -1,0 +1,241 @@
+#pragma once
+// Recording forms of the start-up's stand-in services: each call is written
+// to one shared CallLog as "<Service>.<Call>" and completes at once unless
+// the log scripts it to fail or wait.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/stand_ins/call_log.h"
+#include "game/stand_ins/startup_services.h"
+
+namespace game::stand_ins {
+
+class Recording {
+ public:
+  explicit Recording(CallLogPtr log, std::string name) : log_(std::move(log)), name_(std::move(name)) {}
+
+ protected:
+  Task<> Run(const std::string& call) const { return log_->Run(name_ + "." + call); }
+  void Do(const std::string& call) const { log_->Do(name_ + "." + call); }
+
+ private:
+  CallLogPtr log_;
+  std::string name_;
+};
+
+class RecordingIntegratedService final : public IIntegratedService, Recording {
+ public:
+  using Recording::Recording;
+  Task<> Initialise() override { return Run("Initialise"); }
+};
+class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
+ public:
+  explicit RecordingAppUpdateModel(CallLogPtr log) : Recording(std::move(log), "AppUpdateModel") {}
+  void Initialize() override { Do("Initialize"); }
+  Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
+};
+class RecordingGameBalancingSetupModel final : public IGameBalancingSetupModel, Recording {
+ public:
+  explicit RecordingGameBalancingSetupModel(CallLogPtr log) : Recording(std::move(log), "GameBalancingSetupModel") {}
+  void SetupAbTestData(const std::string& branchName) override { Do("SetupAbTestData " + branchName); }
+  Task<> SetupAsync(const OptionalList<int64_t>& deleted, const std::optional<UpdatedRows>& updated,
+                    int32_t version) override {
+    return Run("SetupAsync " + std::to_string(deleted ? deleted->size() : 0) + " " +
+               std::to_string(updated ? updated->size() : 0) + " " + std::to_string(version));
+  }
+};
+class FixedLoadingHints final : public ILoadingHintsBalancing {
+ public:
+  FixedLoadingHints(std::vector<LoadingHintGRSI> hints, float delay) : hints_(std::move(hints)), delay_(delay) {}
+  std::vector<LoadingHintGRSI> GetLoadingHints() const override { return hints_; }
+  float LoadingTextHintDelay() const override { return delay_; }
+
+ private:
+  std::vector<LoadingHintGRSI> hints_;
+  float delay_;
+};
+
+// One class for the ten preloading providers, named by the one it stands for.
+template <class Provider>
+class RecordingPreloader final : public Provider, Recording {
+ public:
+  using Recording::Recording;
+  Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
+};
+class RecordingAudioObjectProvider final : public AudioObjectProvider, Recording {
+ public:
+  explicit RecordingAudioObjectProvider(CallLogPtr log, AudioObjects objects = {})
+      : Recording(std::move(log), "AudioObjectProvider"), objects_(std::move(objects)) {}
+  Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
+  Task<AudioObjects> GetLoadedAudioObjects() override {
+    co_await Run("GetLoadedAudioObjects");
+    co_return objects_;
+  }
+
+ private:
+  AudioObjects objects_;
+};
+class RecordingSpriteFactory final : public AddressableSpriteFactory, Recording {
+ public:
+  explicit RecordingSpriteFactory(CallLogPtr log) : Recording(std::move(log), "AddressableSpriteFactory") {}
+  Task<> StartPreload(const std::string& atlasName) override { return Run("StartPreload " + atlasName); }
+};
+class RecordingSoundPack final : public LazySoundPackProvider, Recording {
+ public:
+  using Recording::Recording;
+  Task<> Init() override { return Run("Init"); }
+};
+class RecordingAudioSystem final : public IAudioSystem, Recording {
+ public:
+  explicit RecordingAudioSystem(CallLogPtr log) : Recording(std::move(log), "AudioSystem") {}
+  void Initialise() override { Do("Initialise"); }
+  void AddAudioObjectsRange(const AudioObjects& audioObjects) override {
+    Do("AddAudioObjectsRange " + std::to_string(audioObjects.size()));
+  }
+};
+class RecordingLocationLoadingStrategy final : public ILocationLoadingStrategy, Recording {
+ public:
+  explicit RecordingLocationLoadingStrategy(CallLogPtr log) : Recording(std::move(log), "LocationLoadingStrategy") {}
+  Task<> LoadLevelAsync(int32_t locationId, std::function<void()>, bool checkLevel) override {
+    return Run("LoadLevelAsync " + std::to_string(locationId) + (checkLevel ? " check" : ""));
+  }
+};
+
+class RecordingLureCardsSystem final : public LureCardsSystem, Recording {
+ public:
+  explicit RecordingLureCardsSystem(CallLogPtr log) : Recording(std::move(log), "LureCardsSystem") {}
+  Task<> FetchCards() override { return Run("FetchCards"); }
+};
+class RecordingRodCardsSystem final : public RodCardsSystem, Recording {
+ public:
+  explicit RecordingRodCardsSystem(CallLogPtr log) : Recording(std::move(log), "RodCardsSystem") {}
+  Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) override {
+    return Run("InitialiseRodsAsync " + std::to_string(rods ? rods->size() : 0));
+  }
+};
+class RecordingBoostersService final : public BoostersService, Recording {
+ public:
+  explicit RecordingBoostersService(CallLogPtr log) : Recording(std::move(log), "BoostersService") {}
+  void Setup(const OptionalList<Dto::BoosterDTO>& boosters) override {
+    Do("Setup " + std::to_string(boosters ? boosters->size() : 0));
+  }
+};
+class RecordingCardsSystemInitializer final : public CardsSystemInitializer, Recording {
+ public:
+  explicit RecordingCardsSystemInitializer(CallLogPtr log) : Recording(std::move(log), "CardsSystemInitializer") {}
+  Task<> InitializeCardsSystem() override { return Run("InitializeCardsSystem"); }
+};
+class RecordingChestsService final : public ChestsService, Recording {
+ public:
+  explicit RecordingChestsService(CallLogPtr log) : Recording(std::move(log), "ChestsService") {}
+  void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) override {
+    Do("Setup " + std::to_string(slots ? slots->size() : 0));
+  }
+};
+class RecordingFreeChestModel final : public IFreeChestModel, Recording {
+ public:
+  explicit RecordingFreeChestModel(CallLogPtr log) : Recording(std::move(log), "FreeChestModel") {}
+  void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>&) override {
+    Do("Setup " + std::to_string(freeChestId) + " " + std::to_string(availableAt));
+  }
+};
+class RecordingOffersService final : public OffersService, Recording {
+ public:
+  explicit RecordingOffersService(CallLogPtr log) : Recording(std::move(log), "OffersService") {}
+  void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) override {
+    Do("Setup " + std::to_string(offers ? offers->size() : 0) + " " + std::to_string(lureOffers ? lureOffers->size() : 0));
+  }
+};
+class RecordingShopItemsProvider final : public IShopItemsProvider, Recording {
+ public:
+  explicit RecordingShopItemsProvider(CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
+  void FetchAllItems() override { Do("FetchAllItems"); }
+};
+class RecordingAdsService final : public IAdsService, Recording {
+ public:
+  explicit RecordingAdsService(CallLogPtr log) : Recording(std::move(log), "AdsService") {}
+  Task<> Initialise() override { return Run("Initialise"); }
+};
+class RecordingAdvertisementLimitService final : public AdvertisementLimitService, Recording {
+ public:
+  explicit RecordingAdvertisementLimitService(CallLogPtr log) : Recording(std::move(log), "AdvertisementLimitService") {}
+  void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds, const OptionalList<Dto::ResourcesItemDTO>&) override {
+    Do(userAds ? "Initialise ads" : "Initialise");
+  }
+  void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) override {
+    Do("UpdateWatchedShopItems " + std::to_string(purchasedItems.size()));
+  }
+};
+class RecordingDuelManager final : public DuelManager, Recording {
+ public:
+  explicit RecordingDuelManager(CallLogPtr log) : Recording(std::move(log), "DuelManager") {}
+  void FetchLastDuelInfoAsync(const std::shared_ptr<Dto::DuelDTO>& duelState) override {
+    Do(duelState ? "FetchLastDuelInfoAsync duel" : "FetchLastDuelInfoAsync");
+  }
+};
+
+// One class for the four championship systems that only initialise.
+template <class System>
+class RecordingChampionshipSystem final : public System, Recording {
+ public:
+  using Recording::Recording;
+  void Initialise() override { Do("Initialise"); }
+};
+class RecordingChampionshipStartSystem final : public IChampionshipStartSystem, Recording {
+ public:
+  explicit RecordingChampionshipStartSystem(CallLogPtr log) : Recording(std::move(log), "ChampionshipStartSystem") {}
+  void StartChampionship(const Dto::ChampionshipEventDataDTO& championshipEvent) override {
+    Do("StartChampionship " + std::to_string(championshipEvent.FinishTime));
+  }
+};
+class RecordingChampionshipRewardsSystem final : public IChampionshipRewardsSystem, Recording {
+ public:
+  explicit RecordingChampionshipRewardsSystem(CallLogPtr log) : Recording(std::move(log), "ChampionshipRewardsSystem") {}
+  void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace&, int32_t points) override {
+    Do("SetAvailableReward " + std::to_string(points));
+  }
+};
+class RecordingDailyChallengeSystem final : public IDailyChallengeSystem, Recording {
+ public:
+  explicit RecordingDailyChallengeSystem(CallLogPtr log) : Recording(std::move(log), "DailyChallengeSystem") {}
+  Task<> Initialise() override { return Run("Initialise"); }
+};
+class RecordingDailyChallengeScoreTracker final : public IPlayerDailyChallengeScoreTracker, Recording {
+ public:
+  explicit RecordingDailyChallengeScoreTracker(CallLogPtr log)
+      : Recording(std::move(log), "PlayerDailyChallengeScoreTracker") {}
+  Task<> Initialise() override { return Run("Initialise"); }
+};
+class RecordingQuestEventsModel final : public QuestEventsModel, Recording {
+ public:
+  explicit RecordingQuestEventsModel(CallLogPtr log) : Recording(std::move(log), "QuestEventsModel") {}
+  Task<> Initialize(const std::shared_ptr<Dto::QuestEventDTO>& questEvent) override {
+    return Run(questEvent ? "Initialize event" : "Initialize");
+  }
+};
+class RecordingQuestEventDisplaySystem final : public QuestEventDisplaySystem, Recording {
+ public:
+  explicit RecordingQuestEventDisplaySystem(CallLogPtr log) : Recording(std::move(log), "QuestEventDisplaySystem") {}
+  Task<> InitialiseAsync() override { return Run("InitialiseAsync"); }
+};
+class RecordingCollectionRewardsModel final : public CollectionRewardsModel, Recording {
+ public:
+  explicit RecordingCollectionRewardsModel(CallLogPtr log) : Recording(std::move(log), "CollectionRewardsModel") {}
+  void ResetRewards() override { Do("ResetRewards"); }
+};
+class RecordingAchievementsModel final : public AchievementsModel, Recording {
+ public:
+  explicit RecordingAchievementsModel(CallLogPtr log) : Recording(std::move(log), "AchievementsModel") {}
+  void FetchDataAsync(const OptionalList<Dto::AchievementDTO>&, const OptionalList<Dto::QuestCompletedAchievementDTO>&,
+                      const OptionalList<Dto::QuestEventPointReachedAchievementDTO>&) override {
+    Do("FetchDataAsync");
+  }
+};
+class RecordingFishCollectionsModel final : public FishCollectionsModel, Recording {
+ public:
+  explicit RecordingFishCollectionsModel(CallLogPtr log) : Recording(std::move(log), "FishCollectionsModel") {}
+  void Setup() override { Do("Setup"); }
+};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,260 @@
+#pragma once
+// What start-up calls of the subsystems that are not built yet (balancing,
+// assets and audio, screens, cards, chests, shop and ads, duels,
+// championship, daily challenge, quest events, collections, app services):
+// the calls only, with their arguments. Each goes to its subsystem when that
+// lands. The recording forms (recording_startup_services.h) log every call.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "libs/serializer/collection_types.h"
+#include "platform/async/task.h"
+#include "shared_model/protocol/data/championship_quest_records.h"
+#include "shared_model/protocol/data/fishing_duel_records.h"
+#include "shared_model/protocol/data/inventory_records.h"
+#include "shared_model/structs/championship_keys.h"
+#include "shared_model/structs/item_keys.h"
+
+namespace game::stand_ins {
+
+using platform::async::Task;
+namespace Dto = ::Common::Protocol::Data;
+using ::Common::Base::Types::Structs::ItemValue;
+using UpdatedRows = Orvendal::Types::Dictionary<int64_t, Orvendal::Types::Array<uint8_t>>;
+template <class T>
+using OptionalList = std::optional<std::vector<T>>;
+
+// App services and SDK bridges.
+class IIntegratedService {
+ public:
+  virtual ~IIntegratedService() = default;
+  virtual Task<> Initialise() = 0;
+};
+class IAppUpdateModel {
+ public:
+  virtual ~IAppUpdateModel() = default;
+  virtual void Initialize() = 0;
+  virtual Task<> FetchAppUpdateInfo() = 0;
+};
+
+// Balancing.
+class IGameBalancingSetupModel {
+ public:
+  virtual ~IGameBalancingSetupModel() = default;
+  virtual void SetupAbTestData(const std::string& branchName) = 0;
+  // Deletes, writes under the new version and preloads; invalidates the
+  // game session itself when the store cannot be updated.
+  virtual Task<> SetupAsync(const OptionalList<int64_t>& deleted,
+                            const std::optional<UpdatedRows>& updated, int32_t version) = 0;
+};
+struct LoadingHintGRSI {
+  std::string Text;
+  uint8_t Probability = 0;
+};
+// The hint table in table order and the global hint delay in seconds.
+class ILoadingHintsBalancing {
+ public:
+  virtual ~ILoadingHintsBalancing() = default;
+  virtual std::vector<LoadingHintGRSI> GetLoadingHints() const = 0;
+  virtual float LoadingTextHintDelay() const = 0;
+};
+
+// Assets and audio. A provider preloads what it serves.
+class IPreloadingProvider {
+ public:
+  virtual ~IPreloadingProvider() = default;
+  virtual Task<> Preload(const std::vector<std::string>& arguments) = 0;
+};
+class ItemSpriteProvider : public virtual IPreloadingProvider {};
+class MultipleItemSpriteProvider : public virtual IPreloadingProvider {};
+class ShopItemSpriteProvider : public virtual IPreloadingProvider {};
+class SimpleCardSpriteProvider : public virtual IPreloadingProvider {};
+class ChestSpriteProvider : public virtual IPreloadingProvider {};
+class BoosterSpriteProvider : public virtual IPreloadingProvider {};
+class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
+class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
+class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
+struct AudioObject {
+  std::string Name;
+};
+using AudioObjects = std::map<std::string, std::shared_ptr<AudioObject>>;
+class AudioObjectProvider : public virtual IPreloadingProvider {
+ public:
+  virtual Task<AudioObjects> GetLoadedAudioObjects() = 0;
+};
+class AddressableSpriteFactory {
+ public:
+  virtual ~AddressableSpriteFactory() = default;
+  // Ends when the atlas is loaded.
+  virtual Task<> StartPreload(const std::string& atlasName) = 0;
+  // Never released while the factory lives.
+  std::set<std::string> DisposeProtectItems;
+};
+class LazySoundPackProvider {
+ public:
+  virtual ~LazySoundPackProvider() = default;
+  virtual Task<> Init() = 0;
+};
+class IAudioSystem {
+ public:
+  virtual ~IAudioSystem() = default;
+  virtual void Initialise() = 0;
+  virtual void AddAudioObjectsRange(const AudioObjects& audioObjects) = 0;
+};
+class ILocationLoadingStrategy {
+ public:
+  virtual ~ILocationLoadingStrategy() = default;
+  // Ends when the location is loaded.
+  virtual Task<> LoadLevelAsync(int32_t locationId, std::function<void()> onCompleted, bool checkLevel) = 0;
+};
+
+// Cards, rods and boosters.
+class LureCardsSystem {
+ public:
+  virtual ~LureCardsSystem() = default;
+  virtual Task<> FetchCards() = 0;
+};
+class RodCardsSystem {
+ public:
+  virtual ~RodCardsSystem() = default;
+  virtual Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) = 0;
+};
+class BoostersService {
+ public:
+  virtual ~BoostersService() = default;
+  virtual void Setup(const OptionalList<Dto::BoosterDTO>& boosters) = 0;
+};
+class CardsSystemInitializer {
+ public:
+  virtual ~CardsSystemInitializer() = default;
+  virtual Task<> InitializeCardsSystem() = 0;
+};
+
+// Chests.
+class ChestsService {
+ public:
+  virtual ~ChestsService() = default;
+  virtual void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) = 0;
+};
+class IFreeChestModel {
+ public:
+  virtual ~IFreeChestModel() = default;
+  virtual void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>& price) = 0;
+};
+
+// Shop, offers and rewarded ads.
+class OffersService {
+ public:
+  virtual ~OffersService() = default;
+  virtual void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) = 0;
+};
+class IShopItemsProvider {
+ public:
+  virtual ~IShopItemsProvider() = default;
+  virtual void FetchAllItems() = 0;
+};
+class IAdsService {
+ public:
+  virtual ~IAdsService() = default;
+  virtual Task<> Initialise() = 0;
+};
+class AdvertisementLimitService {
+ public:
+  virtual ~AdvertisementLimitService() = default;
+  // What it reads of the start-up data: the player's ad counters and countable items.
+  virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
+                          const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
+  virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
+};
+
+// Duels.
+class DuelManager {
+ public:
+  virtual ~DuelManager() = default;
+  // Its work goes on after the call.
+  virtual void FetchLastDuelInfoAsync(const std::shared_ptr<Dto::DuelDTO>& duelState) = 0;
+};
+
+// Championship.
+class IChampionshipLocalTriggerSystem {
+ public:
+  virtual ~IChampionshipLocalTriggerSystem() = default;
+  virtual void Initialise() = 0;
+};
+class IChampionshipLifecycleSystem {
+ public:
+  virtual ~IChampionshipLifecycleSystem() = default;
+  virtual void Initialise() = 0;
+};
+class IChampionshipPostProcessingSystem {
+ public:
+  virtual ~IChampionshipPostProcessingSystem() = default;
+  virtual void Initialise() = 0;
+};
+class IChampionshipSchedulingSystem {
+ public:
+  virtual ~IChampionshipSchedulingSystem() = default;
+  virtual void Initialise() = 0;
+};
+class IChampionshipStartSystem {
+ public:
+  virtual ~IChampionshipStartSystem() = default;
+  virtual void StartChampionship(const Dto::ChampionshipEventDataDTO& championshipEvent) = 0;
+};
+class IChampionshipRewardsSystem {
+ public:
+  virtual ~IChampionshipRewardsSystem() = default;
+  virtual void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace& idPlace,
+                                  int32_t userLeaderboardPoints) = 0;
+};
+
+// Daily challenge.
+class IDailyChallengeSystem {
+ public:
+  virtual ~IDailyChallengeSystem() = default;
+  virtual Task<> Initialise() = 0;
+};
+class IPlayerDailyChallengeScoreTracker {
+ public:
+  virtual ~IPlayerDailyChallengeScoreTracker() = default;
+  virtual Task<> Initialise() = 0;
+};
+
+// Quest events.
+class QuestEventsModel {
+ public:
+  virtual ~QuestEventsModel() = default;
+  virtual Task<> Initialize(const std::shared_ptr<Dto::QuestEventDTO>& questEvent) = 0;
+};
+class QuestEventDisplaySystem {
+ public:
+  virtual ~QuestEventDisplaySystem() = default;
+  virtual Task<> InitialiseAsync() = 0;
+};
+
+// Fish collections and album.
+class CollectionRewardsModel {
+ public:
+  virtual ~CollectionRewardsModel() = default;
+  virtual void ResetRewards() = 0;
+};
+class AchievementsModel {
+ public:
+  virtual ~AchievementsModel() = default;
+  virtual void FetchDataAsync(const OptionalList<Dto::AchievementDTO>& achievements,
+                              const OptionalList<Dto::QuestCompletedAchievementDTO>& questAchievements,
+                              const OptionalList<Dto::QuestEventPointReachedAchievementDTO>& questRewardAchievements) = 0;
+};
+class FishCollectionsModel {
+ public:
+  virtual ~FishCollectionsModel() = default;
+  virtual void Setup() = 0;
+};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,262 @@
+#pragma once
+// The start-up steps of the prelude and of the sign-in and server-data chain:
+// the base initialisation, the SDK set-up, the protocol libraries, sign-in,
+// the balance-store sync, the inventory sync, the ads, the hand-over of the
+// start-up data to the feature services, the area rewards and the local
+// daily challenge.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/networking/local_user_data.h"
+#include "game/networking/network_state_observers.h"
+#include "game/networking/user_auth_model.h"
+#include "game/networking/user_data_sync_model.h"
+#include "game/player_state/area_rewards.h"
+#include "game/stand_ins/startup_services.h"
+#include "game/startup/all_startup_data.h"
+#include "game/startup/reload_counter.h"
+#include "game/startup/sequential_progress_state.h"
+#include "libs/game_utils/app_events_data.h"
+
+namespace game::startup {
+
+namespace si = game::stand_ins;
+using networking::IGameSessionSystem;
+using platform::di::All;
+using platform::di::Deps;
+
+class StartupBaseInitStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "StartupBaseInitStep";
+  using Dependencies = Deps<ReloadCounter, networking::INetworkStateObserverData>;
+
+  StartupBaseInitStep(std::shared_ptr<ReloadCounter> reloadCounter,
+                      std::shared_ptr<networking::INetworkStateObserverData> networkStateObserverData)
+      : BaseAsyncStep(StepName), _reloadCounter(std::move(reloadCounter)), _networkState(std::move(networkStateObserverData)) {}
+
+  // Reachable with a measured ping: a loopback server answers in 0 ms, and
+  // only a failed ping (-1) means no answer.
+  static bool NetworkReady(bool internetReachable, int latestPingDurationMs) {
+    return internetReachable && latestPingDurationMs >= 0;
+  }
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  // Checks once per frame, without time limit.
+  Task<> WaitForNetwork() const;
+
+  std::shared_ptr<ReloadCounter> _reloadCounter;
+  std::shared_ptr<networking::INetworkStateObserverData> _networkState;
+};
+
+class CustomSdkSetup final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "CustomSdkSetup";
+  using Dependencies = Deps<All<si::IIntegratedService>, si::IAppUpdateModel>;
+
+  CustomSdkSetup(std::vector<std::shared_ptr<si::IIntegratedService>> integratedServices,
+                 std::shared_ptr<si::IAppUpdateModel> appUpdateModel)
+      : BaseAsyncStep(StepName), _integratedServices(std::move(integratedServices)), _appUpdateModel(std::move(appUpdateModel)) {}
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  std::vector<std::shared_ptr<si::IIntegratedService>> _integratedServices;
+  std::shared_ptr<si::IAppUpdateModel> _appUpdateModel;
+};
+
+class InitOrvendalStuffStep final : public BaseSyncStep {
+ public:
+  static constexpr std::string_view StepName = "InitOrvendalStuffStep";
+  using Dependencies = Deps<>;
+
+  InitOrvendalStuffStep() : BaseSyncStep(StepName) {}
+
+ protected:
+  void RunOperation() override;
+};
+
+class AuthStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "AuthStep";
+  static constexpr std::string_view AuthPrefix = "[Auth]";
+  using Dependencies = Deps<networking::UserAuthModel, AppEventsData, networking::IUserData>;
+
+  AuthStep(std::shared_ptr<networking::UserAuthModel> userAuthModel, std::shared_ptr<AppEventsData> appEventsData,
+           std::shared_ptr<networking::IUserData> userData)
+      : BaseAsyncStep(StepName),
+        _userAuthModel(std::move(userAuthModel)),
+        _appEventsData(std::move(appEventsData)),
+        _userData(std::move(userData)) {}
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  std::shared_ptr<networking::UserAuthModel> _userAuthModel;
+  std::shared_ptr<AppEventsData> _appEventsData;
+  std::shared_ptr<networking::IUserData> _userData;
+};
+
+class SyncStorageStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "SyncStorageStep";
+  using Dependencies = Deps<si::IGameBalancingSetupModel, IAllStartupData, IGameSessionSystem, AppEventsData>;
+
+  SyncStorageStep(std::shared_ptr<si::IGameBalancingSetupModel> gameBalancingSetupModel,
+                  std::shared_ptr<IAllStartupData> allStartupData, std::shared_ptr<IGameSessionSystem> gameSession,
+                  std::shared_ptr<AppEventsData> appEventsData)
+      : BaseAsyncStep(StepName),
+        _gameBalancingSetupModel(std::move(gameBalancingSetupModel)),
+        _allStartupData(std::move(allStartupData)),
+        _gameSession(std::move(gameSession)),
+        _appEventsData(std::move(appEventsData)) {}
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  std::shared_ptr<si::IGameBalancingSetupModel> _gameBalancingSetupModel;
+  std::shared_ptr<IAllStartupData> _allStartupData;
+  std::shared_ptr<IGameSessionSystem> _gameSession;
+  std::shared_ptr<AppEventsData> _appEventsData;
+};
+
+class SyncUserDataStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "SyncUserDataStep";
+  using Dependencies = Deps<networking::UserDataSyncModel, IAllStartupData, IGameSessionSystem, AppEventsData>;
+
+  SyncUserDataStep(std::shared_ptr<networking::UserDataSyncModel> userDataSyncModel,
+                   std::shared_ptr<IAllStartupData> allStartupData, std::shared_ptr<IGameSessionSystem> gameSession,
+                   std::shared_ptr<AppEventsData> appEventsData);
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  std::shared_ptr<networking::UserDataSyncModel> _userDataSyncModel;
+  std::shared_ptr<IAllStartupData> _allStartupData;
+  std::shared_ptr<IGameSessionSystem> _gameSession;
+  std::shared_ptr<AppEventsData> _appEventsData;
+  std::shared_ptr<SequentialProgressState> _operations;
+};
+
+class InitAdvertisementStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "InitAdvertisementStep";
+  using Dependencies = Deps<si::IAdsService>;
+
+  explicit InitAdvertisementStep(std::shared_ptr<si::IAdsService> adsService)
+      : BaseAsyncStep(StepName), _adsService(std::move(adsService)) {}
+
+ protected:
+  Task<> RunOperation() override { return _adsService->Initialise(); }
+
+ private:
+  std::shared_ptr<si::IAdsService> _adsService;
+};
+
+// Hands the start-up data to the feature services in fourteen items; its
+// progress, as the loading screen sees it, is the items' sequence.
+class FetchAdditionalDataStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "FetchAdditionalDataStep";
+  using Dependencies =
+      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, si::BoostersService,
+           si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
+           si::CollectionRewardsModel, si::LureCardsSystem, si::RodCardsSystem, si::IShopItemsProvider,
+           si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
+           si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
+           si::IChampionshipRewardsSystem, si::AdvertisementLimitService>;
+
+  FetchAdditionalDataStep(
+      std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
+      std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
+      std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<si::BoostersService> boostersService,
+      std::shared_ptr<si::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+      std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
+      std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
+      const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
+      std::shared_ptr<si::LureCardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
+      const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
+      const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
+      std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
+      std::shared_ptr<si::IChampionshipLifecycleSystem> championshipLifecycleSystem,
+      std::shared_ptr<si::IChampionshipPostProcessingSystem> championshipPostProcessingSystem,
+      std::shared_ptr<si::IChampionshipSchedulingSystem> championshipSchedulingSystem,
+      std::shared_ptr<si::IChampionshipStartSystem> championshipStartSystem,
+      std::shared_ptr<si::IChampionshipRewardsSystem> championshipRewardsSystem,
+      std::shared_ptr<si::AdvertisementLimitService> advertisementLimitService);
+
+  ProgressStatePtr Progress() const override { return _customState; }
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  void ThrowIfNotValid() const { ThrowIfAllStartupDataNotValid(*_allStartupData, *_gameSession); }
+  Task<> LoadQuestEvents() const;
+  void SetupChampionship() const;
+  void SetupAdLimits() const;
+
+  std::shared_ptr<AppEventsData> _appEventsData;
+  std::shared_ptr<IAllStartupData> _allStartupData;
+  std::shared_ptr<IGameSessionSystem> _gameSession;
+  std::shared_ptr<si::OffersService> _offersService;
+  std::shared_ptr<si::ChestsService> _chestsService;
+  std::shared_ptr<si::BoostersService> _boostersService;
+  std::shared_ptr<si::IFreeChestModel> _freeChestModel;
+  std::shared_ptr<si::DuelManager> _duelManager;
+  std::shared_ptr<si::AchievementsModel> _achievementsModel;
+  std::shared_ptr<si::QuestEventsModel> _questEventsModel;
+  std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;
+  std::shared_ptr<si::LureCardsSystem> _lureCardsSystem;
+  std::shared_ptr<si::RodCardsSystem> _rodCardsSystem;
+  std::shared_ptr<si::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;
+  std::shared_ptr<si::IChampionshipLifecycleSystem> _championshipLifecycleSystem;
+  std::shared_ptr<si::IChampionshipPostProcessingSystem> _championshipPostProcessingSystem;
+  std::shared_ptr<si::IChampionshipSchedulingSystem> _championshipSchedulingSystem;
+  std::shared_ptr<si::IChampionshipStartSystem> _championshipStartSystem;
+  std::shared_ptr<si::IChampionshipRewardsSystem> _championshipRewardsSystem;
+  std::shared_ptr<si::AdvertisementLimitService> _advertisementLimitService;
+  std::shared_ptr<SequentialProgressState> _customState;
+};
+
+class InitialiseAreaRewardsStep final : public BaseSyncStep {
+ public:
+  static constexpr std::string_view StepName = "InitialiseAreaRewardsStep";
+  using Dependencies = Deps<player_state::AreaRewardsData>;
+
+  explicit InitialiseAreaRewardsStep(std::shared_ptr<player_state::AreaRewardsData> areaRewardsData)
+      : BaseSyncStep(StepName), _areaRewardsData(std::move(areaRewardsData)) {}
+
+ protected:
+  void RunOperation() override { _areaRewardsData->InitialiseRewards(); }
+
+ private:
+  std::shared_ptr<player_state::AreaRewardsData> _areaRewardsData;
+};
+
+class InitLocalDailyChallengeStep final : public BaseAsyncStep {
+ public:
+  static constexpr std::string_view StepName = "InitLocalDailyChallengeStep";
+  using Dependencies = Deps<si::IDailyChallengeSystem, si::IPlayerDailyChallengeScoreTracker>;
+
+  InitLocalDailyChallengeStep(std::shared_ptr<si::IDailyChallengeSystem> dailyChallengeSystem,
+                              std::shared_ptr<si::IPlayerDailyChallengeScoreTracker> scoreTracker)
+      : BaseAsyncStep(StepName), _dailyChallengeSystem(std::move(dailyChallengeSystem)), _scoreTracker(std::move(scoreTracker)) {}
+
+ protected:
+  Task<> RunOperation() override;
+
+ private:
+  std::shared_ptr<si::IDailyChallengeSystem> _dailyChallengeSystem;
+  std::shared_ptr<si::IPlayerDailyChallengeScoreTracker> _scoreTracker;
+};
+
+}  // namespace game::startup
