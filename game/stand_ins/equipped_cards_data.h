@@ -12,9 +12,25 @@ struct RodCardData {
   int16_t ItemId = 0;
 };
 
+// After an upgrade the two pre-upgrade prices hold the price just paid.
+struct LureUpgradeInfo {
+  int32_t Progress = 0;
+  int32_t PreUpgradeHardPrice = 0;
+  int32_t PreUpgradeSoftPrice = 0;
+  int32_t NextLevelProgress = 0;
+  int32_t UpgradeHardPrice = 0;
+  int32_t UpgradeSoftPrice = 0;
+  int32_t UpgradeCardsPrice = 0;
+  int32_t AreaPoint = 0;
+  int32_t AreaPointDelta = 0;
+  int32_t NextAreaPoint = 0;
+  bool CanReachNextLevel = false;
+};
+
 struct LureCardData {
   int16_t ItemId = 0;
   int32_t IntLevel = 0;
+  LureUpgradeInfo UpgradeInfo;
 };
 
 class EquippedRodCardsData {
