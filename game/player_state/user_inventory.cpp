@@ -110,8 +110,8 @@ void UserInventory::ApplyLists(const ChangePropertiesDTO& delta) {
   if (delta.ResourcesItemsChanged) UpdateItemsCount(*delta.ResourcesItemsChanged);
   if (delta.ResourcesItemsAdded) UpdateItemsCount(*delta.ResourcesItemsAdded);
   if (delta.ResourcesItemsDeleted) DeleteItems(*delta.ResourcesItemsDeleted);
-  if (delta.UserFishChanged) UpdateExistingFishes(delta.UserFishChanged);
-  if (delta.UserFishAdded) UpdateExistingFishes(delta.UserFishAdded);
+  if (delta.UserFishChanged) UpdateExistingFishes(&*delta.UserFishChanged);
+  if (delta.UserFishAdded) UpdateExistingFishes(&*delta.UserFishAdded);
   if (delta.LureOffersChanged)
     Announce("LureOffersChanged", std::nullopt, [&] { LureOffersChanged(*delta.LureOffersChanged); });
   if (delta.LureOffersAdded)
@@ -134,6 +134,10 @@ void UserInventory::Announce(std::string_view what, const std::optional<ItemType
 }
 
 void UserInventory::UserResourcesItemsGot(const std::optional<std::vector<ResourcesItemDTO>>& items) {
+  UserResourcesItemsGot(items ? &*items : nullptr);
+}
+
+void UserInventory::UserResourcesItemsGot(const std::vector<ResourcesItemDTO>* items) {
   if (!items) {
     Log::Error("UserResourcesItemsGot items.ResourcesItems is null");
     return;
@@ -143,6 +147,12 @@ void UserInventory::UserResourcesItemsGot(const std::optional<std::vector<Resour
 }
 
 void UserInventory::UserFishCollectionsGot(const std::optional<std::vector<UserFishDTO>>& items) {
+  FishCollectionsGot(items ? &*items : nullptr);
+}
+
+void UserInventory::UserFishCollectionsGot(const std::vector<UserFishDTO>& items) { FishCollectionsGot(&items); }
+
+void UserInventory::FishCollectionsGot(const std::vector<UserFishDTO>* items) {
   FishesCaught.clear();
   UpdateExistingFishes(items);
   OnFishCollectionsReceived();
@@ -199,7 +209,7 @@ void UserInventory::DeleteItems(const std::vector<ResourcesItemDTO>& items) {
   }
 }
 
-void UserInventory::UpdateExistingFishes(const std::optional<std::vector<UserFishDTO>>& fish) {
+void UserInventory::UpdateExistingFishes(const std::vector<UserFishDTO>* fish) {
   if (!fish) return;
   std::vector<UserFishDTO> kept;
   kept.reserve(fish->size());

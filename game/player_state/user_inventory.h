@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/networking/api_protocol.h"
+#include "game/networking/user_data_sync_model.h"
 #include "game/player_state/user_inventory_tracker.h"
 #include "game/stand_ins/game_balancing_provider.h"
 #include "libs/game_utils/app_events_data.h"
@@ -68,13 +69,13 @@ class IUserInventoryReader {
   virtual std::shared_ptr<ItemValueDictionary> GetReactiveTypeDictionary(ItemType itemType) = 0;
 };
 
-class UserInventory final : public IUserInventoryReader, public platform::IDisposable {
+class UserInventory final : public IUserInventoryReader, public networking::IUserInventorySync, public platform::IDisposable {
  public:
   using Dependencies =
       platform::di::Deps<networking::ApiOperationHandlerBinding, stand_ins::IGameBalancingProvider, CustomFishValidator,
                          startup::AppEventsData, platform::async::CancellationTokenSource,
                          platform::engine::IMainThreadRunner>;
-  using Interfaces = platform::di::Contracts<IUserInventoryReader, platform::IDisposable>;
+  using Interfaces = platform::di::Contracts<IUserInventoryReader, networking::IUserInventorySync, platform::IDisposable>;
 
   UserInventory(std::shared_ptr<networking::ApiOperationHandlerBinding> operationHandlerBinding,
                 std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider,
@@ -121,17 +122,21 @@ class UserInventory final : public IUserInventoryReader, public platform::IDispo
   void ChangedPropertiesMainThreadCall(const ChangePropertiesDTO& dto);
   void ChangedProperties(const ChangePropertiesDTO& dto);
 
+  // The start-up lists; an absent list (null) is logged and keeps what is stored.
   void UserResourcesItemsGot(const std::optional<std::vector<ResourcesItemDTO>>& items);
+  void UserResourcesItemsGot(const std::vector<ResourcesItemDTO>* items) override;
   void UserFishCollectionsGot(const std::optional<std::vector<UserFishDTO>>& items);
+  void UserFishCollectionsGot(const std::vector<UserFishDTO>& items) override;
   void UpdateItemsCount(const std::vector<ResourcesItemDTO>& items);
   void UpdateItemCount(const ItemTypeItemId& id, int32_t newCount);
   void ValueChanged(const ItemTypeItemId& id, int32_t amount);
   void DeleteItems(const std::vector<ResourcesItemDTO>& items);
-  void UpdateExistingFishes(const std::optional<std::vector<UserFishDTO>>& fish);
+  // Null does nothing.
+  void UpdateExistingFishes(const std::vector<UserFishDTO>* fish);
   // Unsubscribe of an identity or action never subscribed does nothing.
   void Subscribe(const ItemTypeItemId& id, platform::Delegate<void(int32_t)> action);
   void Unsubscribe(const ItemTypeItemId& id, const platform::Delegate<void(int32_t)>& action);
-  void ResetItems();
+  void ResetItems() override;
   void Dispose() override;
 
   // Readers: 0, false or nothing for an absent item.
@@ -229,6 +234,7 @@ class UserInventory final : public IUserInventoryReader, public platform::IDispo
   using ItemCallback = platform::Event<int32_t>;
 
   void Apply(const ChangePropertiesDTO& dto);
+  void FishCollectionsGot(const std::vector<UserFishDTO>* items);
   platform::async::Task<void> WaitAndApply(std::shared_ptr<const ChangePropertiesDTO> delta);
   void ApplyLists(const ChangePropertiesDTO& delta);
   void SubscribeForEvents();

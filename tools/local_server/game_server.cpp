@@ -193,6 +193,8 @@ HttpReply GameServer::Dispatch(const DecodedRequest& decoded, int64_t userId) {
       return Authenticate(decoded);
     case CustomOperationCode::Startup:
       return Startup(decoded, userId);
+    case CustomOperationCode::UserLocationRewardUpdate:
+      return UserLocationRewardUpdate(decoded, userId);
     default:
       return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(),
                                    decoded.Operation->CodeName() + " is not implemented by the local server")};

@@ -195,5 +195,28 @@ TEST_F(InventoryTest, StartUpFillKeepsUnlistedCountsAndAnAbsentListOnlyLogs) {
   EXPECT_EQ(fishReceived, 2);
 }
 
+TEST_F(InventoryTest, TheUserDataSyncModelFillsAndResetsTheInventory) {
+  // Only the inventory is reached by these calls.
+  networking::UserDataSyncModel sync(nullptr, inventory, nullptr, nullptr, nullptr);
+  inventory->UpdateItemsCount({Item(Cur, 1, 5), Personal(P::Level, 4)});
+  const std::vector<ResourcesItemDTO> listed{Item(Cur, 1, 9), Item(ItemType::Card, 2, 3)};
+  sync.UpdateCountableCollections(&listed);
+  EXPECT_EQ(ItemsOf(*inventory), (Items{{"Currency/1", 9}, {"Personal/1", 4}, {"Card/2", 3}}));
+  sync.UpdateCountableCollections(nullptr);
+  EXPECT_EQ(Lines(), Strings{"E: UserResourcesItemsGot items.ResourcesItems is null"});
+
+  UserFishDTO best;
+  best.FishStorageId = 11;
+  best.Weight = 700;
+  UserFishDTO unknown;
+  unknown.FishStorageId = 99;
+  sync.UpdateFishCollection({best, unknown});
+  EXPECT_EQ(inventory->GetBiggestWeighCaught(11), 700);
+  EXPECT_EQ(inventory->FishesCaught.size(), 1u);
+
+  static_cast<networking::IUserInventorySync&>(*inventory).ResetItems();
+  EXPECT_EQ(ItemsOf(*inventory), (Items{{"Currency/1", 0}, {"Personal/1", 1}}));
+}
+
 }  // namespace
 }  // namespace game::player_state::testing

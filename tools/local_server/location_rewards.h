@@ -1,0 +1,19 @@
+#pragma once
+// Area rewards on the server's side. A reward is a LocationReward item (id =
+// area id) holding 1 until its popup is shown and the game-clock second of the
+// showing afterwards. Only these items are ever deleted from a player; any
+// other item that runs out is kept and sent with count 0.
+#include <cstdint>
+#include <optional>
+
+#include "shared_model/protocol/data/change_properties_dto.h"
+#include "tools/local_server/player_records.h"
+
+namespace LocalServer {
+
+// Marks the area's reward shown at `now` and gives the delta saying so;
+// nullopt, changing nothing, when the player holds no reward of the area.
+std::optional<Common::Protocol::Data::ChangePropertiesDTO> MarkLocationRewardShown(PlayerState& state, int16_t areaId,
+                                                                                   int32_t now);
+
+}  // namespace LocalServer
