@@ -11,6 +11,7 @@
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/shared_rules.h"
+#include "tools/local_server/operation_groups.h"
 
 namespace LocalServer {
 
@@ -107,7 +108,13 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       startingState_(std::move(startingState)),
       faults_([serializer = serializer_](const std::vector<uint8_t>& bytes) {
         return serializer->Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(bytes).has_value();
-      }) {}
+      }),
+      services_{settings_, *players_, frames_, GameNow} {
+  RegisterAccountOperations(handlers_);
+  RegisterLocationOperations(handlers_);
+  RegisterTutorialOperations(handlers_);
+  RegisterFixedReplies(handlers_);
+}
 
 void GameServer::Note(const std::string& text) {
   std::lock_guard lock(noteMutex_);
@@ -196,6 +203,8 @@ HttpReply GameServer::Dispatch(const DecodedRequest& decoded, int64_t userId) {
     case CustomOperationCode::UserLocationRewardUpdate:
       return UserLocationRewardUpdate(decoded, userId);
     default:
+      if (const OperationHandlers::Handler* handler = handlers_.Find(decoded.Code))
+        return (*handler)({decoded, userId, services_});
       return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(),
                                    decoded.Operation->CodeName() + " is not implemented by the local server")};
   }
@@ -222,7 +231,7 @@ HttpReply GameServer::Authenticate(const DecodedRequest& decoded) {
   response.TokenType = "Bearer";
   response.ExpiresSeconds = now + kTokenLifetimeSeconds;
   response.UserId = signIn.UserId;
-  response.UserName = "Guest " + std::to_string(signIn.UserId);
+  response.UserName = PlayerName(signIn.Name, signIn.UserId);
   response.CurrentLoginProvider = static_cast<uint8_t>(Enums::LoginProvider::Guest);
   response.LoginProviders = static_cast<uint8_t>(Enums::LoginProvider::Guest);
   response.BranchId = 1;

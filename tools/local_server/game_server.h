@@ -14,6 +14,7 @@
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/frames.h"
 #include "tools/local_server/http_exchange.h"
+#include "tools/local_server/operation_handlers.h"
 #include "tools/local_server/player_store.h"
 #include "tools/local_server/request_decoder.h"
 #include "tools/local_server/signature_check.h"
@@ -28,6 +29,8 @@ struct ServerSettings {
   std::string AppVersion;
   // Clients below it get AppVersionFail.
   std::string MinVersion;
+  // Answers the developer cheats' operations (area unlock, completed tutorial).
+  bool DeveloperOperations = false;
 };
 
 // Fills a new player's starting state (at game-clock second `now`) from the balance tables.
@@ -68,6 +71,8 @@ class GameServer {
   std::shared_ptr<const StoreCatalogue> store_;
   StartingState startingState_;
   FaultScript faults_;
+  OperationServices services_;
+  OperationHandlers handlers_;
 
   std::mutex noteMutex_;
   std::chrono::steady_clock::time_point lastNote_{};

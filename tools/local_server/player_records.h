@@ -26,6 +26,12 @@ struct PlayerState {
   std::optional<std::vector<Data::RodInfoDTO>> Rods;
   std::optional<std::vector<Data::ChestSlotDTO>> Slots;
   std::optional<std::vector<Data::ShopItemDTO>> PurchasedShopItems;
+  // The name the player chose; absent until then.
+  std::optional<std::string> Name;
+  // Areas opened by the developer unlock, whatever the player's level.
+  std::optional<std::vector<int16_t>> UnlockedLocations;
+  // Feedback messages kept so far; the next one's id is this plus one.
+  int32_t FeedbackCount = 0;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -37,6 +43,9 @@ struct PlayerState {
   ORV_M(Rods, 6, Optional)
   ORV_M(Slots, 7, Optional)
   ORV_M(PurchasedShopItems, 8, Optional)
+  ORV_M(Name, 9, Optional)
+  ORV_M(UnlockedLocations, 10, Optional)
+  ORV_M(FeedbackCount, 11, Optional)
 };
 
 struct AccountEntry {
@@ -58,5 +67,10 @@ struct AccountIndex {
 };
 
 ORV_CODEC_FAMILY(PlayerRecords);
+
+// The name the player goes by: the chosen one, else one made of the user id.
+inline std::string PlayerName(const std::optional<std::string>& chosen, int64_t userId) {
+  return chosen.value_or("Guest " + std::to_string(userId));
+}
 
 }  // namespace LocalServer

@@ -35,6 +35,13 @@ std::optional<int64_t> UserIdOfName(const std::string& name) {
   return id;
 }
 
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
 }  // namespace
 
 std::string PlayerStore::Hash(std::string_view text) { return platform::crypto::ToHexLower(platform::crypto::Sha256(text)); }
@@ -53,7 +60,15 @@ PlayerStore::PlayerStore(fs::path folder,
     for (const AccountEntry& entry : index->Accounts.value_or(std::vector<AccountEntry>{}))
       if (entry.DeviceTokenHash) accounts_.emplace(*entry.DeviceTokenHash, entry.UserId);
   }
-  for (const auto& [hash, userId] : accounts_) players_.emplace(userId, Load(userId));
+  // An indexed account without its file was deleted before the index was rewritten.
+  for (auto it = accounts_.begin(); it != accounts_.end();) {
+    if (fs::exists(PlayerFile(it->second))) {
+      players_.emplace(it->second, Load(it->second));
+      ++it;
+    } else {
+      it = accounts_.erase(it);
+    }
+  }
   // A player written before a kill stopped the index write.
   for (const fs::directory_entry& file : fs::directory_iterator(lock_.Folder() / kPlayersFolder)) {
     const std::optional<int64_t> userId = UserIdOfName(file.path().filename().string());
@@ -62,10 +77,12 @@ PlayerStore::PlayerStore(fs::path folder,
     if (player->State && player->State->DeviceTokenHash) accounts_.emplace(*player->State->DeviceTokenHash, *userId);
     players_.emplace(*userId, std::move(player));
   }
-  for (const auto& [userId, player] : players_)
-    if (player->State)
-      for (const std::string& hash : player->State->AccessTokenHashes.value_or(std::vector<std::string>{}))
-        tokens_[hash] = userId;
+  for (const auto& [userId, player] : players_) {
+    if (!player->State) continue;
+    for (const std::string& hash : player->State->AccessTokenHashes.value_or(std::vector<std::string>{}))
+      tokens_[hash] = userId;
+    if (player->State->Name) names_.emplace(Folded(*player->State->Name), userId);
+  }
 }
 
 fs::path PlayerStore::PlayerFile(int64_t userId) const { return lock_.Folder() / kPlayersFolder / std::to_string(userId); }
@@ -133,7 +150,7 @@ PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int3
   if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
 
   PlayerState state = *player->State;
-  SignIn result{state.UserId, created, platform::crypto::ToHexLower(platform::crypto::RandomBytes(32))};
+  SignIn result{state.UserId, created, platform::crypto::ToHexLower(platform::crypto::RandomBytes(32)), state.Name};
   const std::string tokenHash = Hash(result.AccessToken);
   std::vector<std::string>& hashes = state.AccessTokenHashes.emplace(state.AccessTokenHashes.value_or(std::vector<std::string>{}));
   hashes.push_back(tokenHash);
@@ -190,6 +207,58 @@ void PlayerStore::Update(int64_t userId, const std::function<bool(PlayerState&)>
   if (!step(state)) return;
   Write(state);
   *player->State = std::move(state);
+}
+
+bool PlayerStore::Rename(int64_t userId, const std::optional<std::string>& name,
+                         const std::function<void(PlayerState&)>& step) {
+  const std::optional<std::string> folded = name ? std::optional(Folded(*name)) : std::nullopt;
+  bool claimed = false;
+  if (folded) {
+    std::lock_guard global(mutex_);
+    const auto [it, inserted] = names_.emplace(*folded, userId);
+    if (!inserted && it->second != userId) return false;
+    claimed = inserted;
+  }
+  std::optional<std::string> previous;
+  try {
+    Update(userId, [&](PlayerState& state) {
+      previous = state.Name;
+      if (name) state.Name = name;
+      step(state);
+      return true;
+    });
+  } catch (...) {
+    std::lock_guard global(mutex_);
+    if (claimed) names_.erase(*folded);
+    throw;
+  }
+  std::lock_guard global(mutex_);
+  if (folded && previous && Folded(*previous) != *folded) names_.erase(Folded(*previous));
+  return true;
+}
+
+void PlayerStore::Delete(int64_t userId) {
+  std::shared_ptr<Player> player;
+  {
+    std::lock_guard global(mutex_);
+    const auto it = players_.find(userId);
+    if (it == players_.end()) throw PlayerFileError("No such player");
+    player = it->second;
+  }
+  std::lock_guard lock(player->Mutex);
+  if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
+  // The file goes first: an index still naming the account is read as deleted.
+  std::error_code ec;
+  if (!fs::remove(PlayerFile(userId), ec) && ec)
+    throw platform::IOException("Could not remove '" + PlayerFile(userId).string() + "': " + ec.message());
+  const PlayerState state = std::move(*player->State);
+  player->State.reset();  // a request still holding the player finds it gone
+  std::lock_guard global(mutex_);
+  if (state.DeviceTokenHash) accounts_.erase(*state.DeviceTokenHash);
+  for (const std::string& hash : state.AccessTokenHashes.value_or(std::vector<std::string>{})) tokens_.erase(hash);
+  if (state.Name) names_.erase(Folded(*state.Name));
+  players_.erase(userId);
+  WriteIndex();
 }
 
 }  // namespace LocalServer

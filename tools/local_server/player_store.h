@@ -41,6 +41,7 @@ class PlayerStore {
     int64_t UserId = 0;
     bool IsNewUser = false;
     std::string AccessToken;
+    std::optional<std::string> Name;  // absent until the player chose one
   };
   // The account of the device token, made on first sight; a fresh access token.
   SignIn SignInDevice(std::string_view deviceToken, int32_t now);
@@ -48,6 +49,13 @@ class PlayerStore {
   // Runs `step` on the player's state in turn with the player's other
   // requests; when it returns true the state is written before Update returns.
   void Update(int64_t userId, const std::function<bool(PlayerState&)>& step);
+  // Gives the player `name` (none: keeps the name) and runs `step` in the same
+  // write, unless another player holds the name (compared with ASCII letters
+  // folded); false then, changing nothing.
+  bool Rename(int64_t userId, const std::optional<std::string>& name, const std::function<void(PlayerState&)>& step);
+  // Forgets the account: its file, its device token and its access tokens.
+  // A later sign-in of that device makes a new account.
+  void Delete(int64_t userId);
 
   const std::filesystem::path& Folder() const { return lock_.Folder(); }
   std::filesystem::path PlayerFile(int64_t userId) const;
@@ -74,6 +82,7 @@ class PlayerStore {
   std::map<std::string, int64_t> accounts_;  // device token hash to user id
   std::map<std::string, int64_t> tokens_;    // access token hash to user id
   std::map<int64_t, std::shared_ptr<Player>> players_;
+  std::map<std::string, int64_t> names_;     // folded name to user id
 };
 
 }  // namespace LocalServer

@@ -30,12 +30,14 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string minVersion = LOCAL_SERVER_VERSION;
   bool child = false;
+  bool developer = false;
   std::string resources;
   std::vector<std::string> earlier;
   app.add_option("--port", port, "Port to listen on (default 0: a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--bind", bind, "Address to listen on (default 127.0.0.1; any other is served without TLS)");
   app.add_option("--data-dir", dataDir, "Folder of the player files (default: a new temporary folder)");
   app.add_option("--min-version", minVersion, "Lowest client version signed in (default: this build's)");
+  app.add_flag("--developer", developer, "Answer the developer cheats' operations (area unlock, completed tutorial)");
   app.add_flag("--child", child, "End when standard input ends (started by a client or a test)");
   app.add_option("--resources", resources, "Folder holding Storage/prod_1 (default: ../resources beside the program)");
   app.add_option("--earlier-store", earlier, "An earlier store file, so its clients get only what changed");
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     std::cerr << "local_server: " << LocalServer::kAppKeyVariable << " is not set; the server does not start without the signing key.\n";
     return 2;
   }
-  LocalServer::ServerSettings settings{key, LOCAL_SERVER_VERSION, minVersion};
+  LocalServer::ServerSettings settings{key, LOCAL_SERVER_VERSION, minVersion, developer};
   ::unsetenv(LocalServer::kAppKeyVariable);
   if (bind != "127.0.0.1")
     std::cerr << "local_server: warning: listening on " << bind << " without TLS: tokens cross the network in the clear.\n";

@@ -1,0 +1,17 @@
+#pragma once
+// The groups of operations the game server answers, each in its own source;
+// the game server registers every group once.
+#include "tools/local_server/operation_handlers.h"
+
+namespace LocalServer {
+
+// The player's name and avatar, feedback, and deleting a guest's account.
+void RegisterAccountOperations(OperationHandlers& handlers);
+// Moving between areas; the developer unlock.
+void RegisterLocationOperations(OperationHandlers& handlers);
+// The tutorial milestones, each written to the player's items; the developer's completed tutorial.
+void RegisterTutorialOperations(OperationHandlers& handlers);
+// Fixed replies of the lure upgrade, duels and shop, which change nothing yet.
+void RegisterFixedReplies(OperationHandlers& handlers);
+
+}  // namespace LocalServer

@@ -1,0 +1,345 @@
+// The operations answered beyond sign-in and start-up: names and avatars,
+// feedback, deleting a guest, areas, the tutorial milestones with their
+// deltas, the developer operations and the fixed replies.
+#include <sys/stat.h>
+
+#include <map>
+
+#include "platform/storage/atomic_file.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/request_and_response/chest_shop_records.h"
+#include "shared_model/protocol/request_and_response/collection_records.h"
+#include "shared_model/protocol/request_and_response/duel_records.h"
+#include "shared_model/protocol/request_and_response/equipment_records.h"
+#include "shared_model/protocol/request_and_response/fishing_records.h"
+#include "tools/local_server/tests/server_fixture.h"
+
+namespace LocalServerTests {
+namespace {
+
+using Common::Protocol::CustomErrorCode;
+using Common::Protocol::CustomOperationCode;
+using LocalServer::HttpReply;
+using LocalServer::HttpRequest;
+using nlohmann::json;
+namespace Enums = Common::Base::Types::Enums;
+namespace Data = Common::Protocol::Data;
+using Items = std::vector<Data::ResourcesItemDTO>;
+
+constexpr const char* kOtherDevice = "1f8fad5b-d9cb-469f-a165-70867728950e";
+
+int Code(CustomOperationCode code) { return static_cast<int>(code); }
+int16_t Result(CustomErrorCode code) { return static_cast<int16_t>(code); }
+
+Data::ResourcesItemDTO Item(Enums::ItemType type, int value, int32_t count) {
+  return {type, static_cast<int16_t>(value), count};
+}
+Data::ResourcesItemDTO Personal(Enums::PersonalItemType item, int32_t count) {
+  return Item(Enums::ItemType::Personal, static_cast<int>(item), count);
+}
+
+// Items as "key=value" texts: the records compare no other way.
+std::vector<std::string> Text(const std::optional<Items>& items) {
+  std::vector<std::string> text;
+  for (const auto& item : items.value_or(Items{})) text.push_back(item.StorageItemId.ToString() + "=" + std::to_string(item.Value));
+  return text;
+}
+
+class OperationsTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    // Area 1 open from level 1, area 2 from level 5, area 3 not playable; two avatars.
+    const json location = [](int level, bool implemented) {
+      return json{{"Name", {{"EN", "Area"}}}, {"Description", {{"EN", "Water"}}}, {"Level", level},
+                  {"IsImplemented", implemented}};
+    }(1, true);
+    json area2 = location, area3 = location;
+    area2["Level"] = 5;
+    area3["IsImplemented"] = false;
+    const json extra = {
+        {"LocationGSI",
+         {{"rows", {{{"key", "1"}, {"values", location}}, {{"key", "2"}, {"values", area2}}, {{"key", "3"}, {"values", area3}}}}}},
+        {"AvatarGSI", {{"rows", {{{"key", "1"}, {"values", {{"Name", "A"}}}}, {{"key", "2"}, {"values", {{"Name", "B"}}}}}}}}};
+    store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, extra));
+  }
+
+  LocalServer::GameServer& StartServer(bool developer = false) {
+    server_ = {};
+    server_ = LocalServer::Server::Make({kAppKey, "1.0.0", "1.0.0", developer}, Resources(), {}, Data());
+    return *server_.Game;
+  }
+
+  // Signs in and starts up, so the player holds the starting state.
+  std::string NewPlayer(const std::string& device = kDevice) {
+    const std::string token = *SignIn(device).AccessToken;
+    Call(CustomOperationCode::Startup, Records::StartupRequest{}, token);
+    return token;
+  }
+
+  template <class TRequest>
+  CustomHttpOperationResponse Call(CustomOperationCode code, const TRequest& request, const std::string& token) {
+    return Frame(server_.Game->Handle(WithToken(Post(Code(code), request), token)));
+  }
+
+  static Data::ChangePropertiesDTO Delta(const CustomHttpOperationResponse& frame) {
+    EXPECT_EQ(frame.ReturnCode, 0) << frame.DebugMessage.value_or("");
+    return serializer_.Deserialize<Data::ChangePropertiesDTO>(frame.GetChanged().value_or(std::vector<uint8_t>{}))
+        .value_or(Data::ChangePropertiesDTO{});
+  }
+
+  std::vector<Data::ResourcesItemDTO> Held(const std::string& token) {
+    return Response<Records::StartupResponse>(server_.Game->Handle(WithToken(Post(80, Records::StartupRequest{}), token)))
+        .ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
+  }
+};
+
+TEST_F(OperationsTest, TutorialMilestonesWriteTheirItemsAndAnswerWithWhatChanged) {
+  StartServer();
+  const std::string token = NewPlayer();
+  using P = Enums::PersonalItemType;
+  const auto step = [](int value) {
+    Records::TutorialStepDoneRequest request;
+    request.StepNumber = static_cast<uint8_t>(value);
+    return request;
+  };
+  const auto pass = [](int bits) {
+    Records::TutorialPassRequest request;
+    request.TutorialPassingType = static_cast<Enums::TutorialPassingType>(bits);
+    return request;
+  };
+  Records::DailyChallengeTutorialPassRequest daily;
+  daily.TutorialStep = Enums::DailyChallengeTutorialSteps::WinFirstPlace;
+
+  struct Case {
+    std::function<CustomHttpOperationResponse()> Send;
+    Items Added;
+    Items Changed;
+  };
+  const Case cases[] = {
+      {[&] { return Call(CustomOperationCode::TutorialStepDone, step(2), token); }, {Item(Enums::ItemType::Counter, 7, 2)}, {}},
+      {[&] { return Call(CustomOperationCode::TutorialStepDone, step(12), token); }, {}, {Item(Enums::ItemType::Counter, 7, 12)}},
+      {[&] { return Call(CustomOperationCode::TutorialPass, pass(8), token); }, {Personal(P::TutorialProgress, 8)}, {}},
+      // Flags add up; a flag passed again changes nothing.
+      {[&] { return Call(CustomOperationCode::TutorialPass, pass(2 | 8), token); }, {}, {Personal(P::TutorialProgress, 10)}},
+      {[&] { return Call(CustomOperationCode::TutorialPass, pass(8), token); }, {}, {}},
+      {[&] { return Call(CustomOperationCode::DailyChallengeTutorialPass, daily, token); },
+       {Personal(P::DailyChallengeTutorialPass, 1)}, {}},
+      {[&] { return Call(CustomOperationCode::LureMenuVisit, Records::LureMenuVisitRequest{}, token); },
+       {Personal(P::LureMenuVisited, 1)}, {}},
+      {[&] { return Call(CustomOperationCode::LureMenuVisit, Records::LureMenuVisitRequest{}, token); }, {}, {}},
+      {[&] { return Call(CustomOperationCode::StarsTutorialPass, Records::StarsTutorialPassRequest{}, token); },
+       {Personal(P::StarsTutorialPassed, 1)}, {}},
+      {[&] { return Call(CustomOperationCode::ShowDuelHint, Records::ShowDuelHintRequest{}, token); },
+       {Personal(P::DuelHintShown, 1)}, {}},
+      {[&] { return Call(CustomOperationCode::QuestEventTutorialPass, Records::QuestEventTutorialPassRequest{}, token); },
+       {Personal(P::QuestTutorialPassed, 1)}, {}},
+      {[&] { return Call(CustomOperationCode::LureUpgradeTutorialPass, Records::LureUpgradeTutorialPassRequest{}, token); },
+       {Personal(P::LureUpgradeTutorialPassed, 1)}, {}},
+  };
+  std::map<std::string, int32_t> written;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Data::ChangePropertiesDTO delta = Delta(cases[i].Send());
+    EXPECT_EQ(Text(delta.ResourcesItemsAdded), Text(cases[i].Added)) << "case " << i;
+    EXPECT_EQ(Text(delta.ResourcesItemsChanged), Text(cases[i].Changed)) << "case " << i;
+    for (const auto& list : {cases[i].Added, cases[i].Changed})
+      for (const auto& item : list) written[item.StorageItemId.ToString()] = item.Value;
+  }
+  // What the deltas said is what the player holds after a restart.
+  StartServer();
+  const Items held = Held(token);
+  std::map<std::string, int32_t> kept;
+  for (const auto& item : held)
+    if (written.count(item.StorageItemId.ToString())) kept[item.StorageItemId.ToString()] = item.Value;
+  EXPECT_EQ(kept, written);
+
+  // Steps and flags the game does not have are refused, and change nothing.
+  Records::DailyChallengeTutorialPassRequest noStep;
+  const std::pair<CustomHttpOperationResponse, CustomErrorCode> refused[] = {
+      {Call(CustomOperationCode::TutorialStepDone, step(0), token), CustomErrorCode::TutorialStepDoneFailed},
+      {Call(CustomOperationCode::TutorialStepDone, step(13), token), CustomErrorCode::TutorialStepDoneFailed},
+      {Call(CustomOperationCode::TutorialPass, pass(16), token), CustomErrorCode::TutorialPassFailed},
+      {Call(CustomOperationCode::DailyChallengeTutorialPass, noStep, token), CustomErrorCode::DailyChallengeTutorialPassFailed},
+  };
+  for (const auto& [frame, code] : refused) EXPECT_EQ(frame.ReturnCode, Result(code));
+  EXPECT_EQ(Text(Held(token)), Text(held));
+}
+
+TEST_F(OperationsTest, DeveloperOperationsAnswerOnlyOnAServerStartedForThem) {
+  Records::LocationUnlockRequest unlock;
+  unlock.LocationId = 2;
+  Records::LocationChangeRequest change;
+  change.LocationStorageId = 2;
+  for (const bool developer : {false, true}) {
+    StartServer(developer);
+    const std::string token = NewPlayer(developer ? kOtherDevice : kDevice);
+    const auto unlocked = Call(CustomOperationCode::LocationUnlock, unlock, token);
+    const auto completed = Call(CustomOperationCode::GenerateCompletedTutorial, Records::GenerateCompletedTutorialRequest{}, token);
+    if (!developer) {
+      EXPECT_EQ(unlocked.ReturnCode, Result(CustomErrorCode::LocationUnlockFailed));
+      EXPECT_EQ(completed.ReturnCode, Result(CustomErrorCode::GenerateCompletedTutorialFailed));
+      EXPECT_EQ(Call(CustomOperationCode::LocationChange, change, token).ReturnCode, Result(CustomErrorCode::LocationChangeFailed));
+      continue;
+    }
+    EXPECT_EQ(unlocked.ReturnCode, 0);
+    const std::vector<std::string> added = Text(Delta(completed).ResourcesItemsAdded);
+    for (const std::string& item :
+         Text(Items{Personal(Enums::PersonalItemType::TutorialPassed, 1), Item(Enums::ItemType::Counter, 7, 6),
+                    Personal(Enums::PersonalItemType::TutorialProgress, 15), Personal(Enums::PersonalItemType::DuelHintShown, 1)}))
+      EXPECT_NE(std::find(added.begin(), added.end(), item), added.end()) << item;
+    // The unlocked area opens below its level.
+    EXPECT_EQ(Text(Delta(Call(CustomOperationCode::LocationChange, change, token)).ResourcesItemsChanged),
+              Text(Items{Personal(Enums::PersonalItemType::CurrentLocation, 2)}));
+  }
+}
+
+TEST_F(OperationsTest, AnAreaChangeNeedsAPlayableAreaThePlayerHasReached) {
+  StartServer();
+  const std::string token = NewPlayer();
+  const auto change = [&](int area) {
+    Records::LocationChangeRequest request;
+    request.LocationStorageId = static_cast<int16_t>(area);
+    return Call(CustomOperationCode::LocationChange, request, token);
+  };
+  EXPECT_EQ(change(99).ReturnCode, Result(CustomErrorCode::LocationNotFound));
+  EXPECT_EQ(change(3).ReturnCode, Result(CustomErrorCode::LocationNotFound));  // not playable
+  EXPECT_EQ(change(2).ReturnCode, Result(CustomErrorCode::LocationChangeFailed));  // level 5
+  // The area the player is in: answered, nothing changes.
+  const Data::ChangePropertiesDTO same = Delta(change(1));
+  EXPECT_FALSE(same.IsChanged());
+}
+
+TEST_F(OperationsTest, ANameIsCheckedAndHeldByOnePlayer) {
+  StartServer();
+  const std::string token = NewPlayer();
+  const Records::AuthenticateResponse other = SignIn(kOtherDevice);
+  const auto update = [&](std::optional<std::string> name, uint8_t avatar, const std::string& as) {
+    Records::UserInfoUpdateRequest request;
+    request.Name = std::move(name);
+    request.AvatarId = avatar;
+    return Call(CustomOperationCode::UserInfoUpdate, request, as);
+  };
+  EXPECT_EQ(update("Marlin", 0, *other.AccessToken).ReturnCode, 0);
+
+  struct Case {
+    std::string Name;
+    CustomErrorCode Result;
+  };
+  const Case refused[] = {
+      {"", CustomErrorCode::InvalidUserName},
+      {" Pike", CustomErrorCode::InvalidUserName},
+      {"Pike ", CustomErrorCode::InvalidUserName},
+      {std::string(21, 'a'), CustomErrorCode::InvalidUserName},
+      {"Pi\nke", CustomErrorCode::InvalidUserName},
+      {"Pi\xC2\x85ke", CustomErrorCode::InvalidUserName},  // a control character past ASCII
+      {"mARLIN", CustomErrorCode::UserNameIsNotUnique},
+      {"Guest " + std::to_string(other.UserId), CustomErrorCode::UserNameIsNotUnique},
+  };
+  for (const Case& c : refused) EXPECT_EQ(update(c.Name, 1, token).ReturnCode, Result(c.Result)) << c.Name;
+  EXPECT_EQ(update("Pike", 9, token).ReturnCode, Result(CustomErrorCode::UserInfoUpdateFailed));  // no such avatar
+  EXPECT_EQ(SignIn().UserName, "Guest " + std::to_string(SignIn().UserId));
+
+  // The player's own made-up name with a new avatar: the avatar changes, the name stays made up.
+  const std::string own = *SignIn().UserName;
+  EXPECT_EQ(Text(Delta(update(own, 2, token)).ResourcesItemsAdded), Text(Items{Personal(Enums::PersonalItemType::AvatarId, 2)}));
+  EXPECT_EQ(update("\xC3\xA9t\xC3\xA9 Pike", 0, token).ReturnCode, 0);  // 6 characters in 8 bytes
+  EXPECT_EQ(update(std::string(20, 'b'), 0, *other.AccessToken).ReturnCode, 0);
+  // The old name is free again, also after a restart; the chosen names are kept.
+  StartServer();
+  EXPECT_EQ(SignIn().UserName, "\xC3\xA9t\xC3\xA9 Pike");
+  const Records::AuthenticateResponse again = SignIn(kOtherDevice);
+  EXPECT_EQ(update("\xC3\xA9T\xC3\xA9 PIKE", 0, *again.AccessToken).ReturnCode, Result(CustomErrorCode::UserNameIsNotUnique));
+  EXPECT_EQ(update("marlin", 0, *SignIn().AccessToken).ReturnCode, 0);
+}
+
+TEST_F(OperationsTest, AGuestDeletingItsAccountSignsInAsANewPlayer) {
+  StartServer();
+  const std::string token = NewPlayer();
+  const int64_t userId = SignIn().UserId;
+  Records::AccountsDisconnectRequest linked;
+  linked.LoginProvider = static_cast<uint8_t>(Enums::LoginProvider::IOS);
+  EXPECT_EQ(Call(CustomOperationCode::AccountsDisconnect, linked, token).ReturnCode, Result(CustomErrorCode::AccountsDisconnectFailed));
+
+  const std::string last = *SignIn().AccessToken;
+  Records::AccountsDisconnectRequest guest;
+  guest.LoginProvider = static_cast<uint8_t>(Enums::LoginProvider::Guest);
+  EXPECT_EQ(Call(CustomOperationCode::AccountsDisconnect, guest, last).ReturnCode, 0);
+  for (const std::string& old : {token, last})
+    EXPECT_EQ(server_.Game->Handle(WithToken(Post(80, Records::StartupRequest{}), old)).Status, 401);
+  EXPECT_FALSE(std::filesystem::exists(Data() / "players" / std::to_string(userId)));
+
+  StartServer();
+  const Records::AuthenticateResponse fresh = SignIn();
+  EXPECT_TRUE(fresh.IsNewUser);
+  EXPECT_NE(fresh.UserId, userId);
+}
+
+TEST_F(OperationsTest, APlayerFileRemovedBeforeTheIndexWasRewrittenIsADeletedAccount) {
+  StartServer();
+  const int64_t userId = SignIn().UserId;
+  server_ = {};
+  std::filesystem::remove(Data() / "players" / std::to_string(userId));
+  StartServer();
+  EXPECT_TRUE(SignIn().IsNewUser);
+}
+
+TEST_F(OperationsTest, FeedbackIsKeptInAFileOnlyTheServerReads) {
+  StartServer();
+  const std::string token = NewPlayer();
+  Records::SendUserFeedbackRequest feedback;
+  feedback.UserName = "Pike";
+  feedback.Email = "pike@example.org";
+  feedback.Message = "The reel sticks";
+  feedback.Logs = std::vector<uint8_t>{1, 2, 3};
+  const auto first = Response<Records::SendUserFeedbackResponse>(
+      server_.Game->Handle(WithToken(Post(Code(CustomOperationCode::SendUserFeedback), feedback), token)));
+  const auto second = Response<Records::SendUserFeedbackResponse>(
+      server_.Game->Handle(WithToken(Post(Code(CustomOperationCode::SendUserFeedback), feedback), token)));
+  ASSERT_TRUE(first.UserFeedbackId && second.UserFeedbackId);
+  EXPECT_NE(*first.UserFeedbackId, *second.UserFeedbackId);
+
+  const std::filesystem::path file = Data() / "feedback" / (std::to_string(SignIn().UserId) + ".1");
+  const auto kept = platform::storage::ReadFileIfExists(file, 1000);
+  ASSERT_TRUE(kept);
+  const auto read = serializer_.Deserialize<Records::SendUserFeedbackRequest>(
+      std::span(reinterpret_cast<const uint8_t*>(kept->data()), kept->size()));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Email, feedback.Email);
+  EXPECT_EQ(read->Logs, feedback.Logs);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(OperationsTest, TheLureUpgradeDuelAndShopOperationsGetWellFormedReplies) {
+  StartServer();
+  const std::string token = NewPlayer();
+  const Items before = Held(token);
+  const auto get = [&](CustomOperationCode code) {
+    return Frame(server_.Game->Handle(
+        WithToken(HttpRequest{"GET", "/api/Operations/AGet/" + std::to_string(Code(code)), std::nullopt, {}, {}}, token)));
+  };
+  Records::DuelOpponentFindRequest find;
+  find.DuelType = Enums::DuelType::Simple;
+  const CustomHttpOperationResponse frames[] = {
+      Call(CustomOperationCode::LureUpgrade, Records::LureUpgradeRequest{}, token),
+      Call(CustomOperationCode::DuelOpponentFind, find, token),
+      Call(CustomOperationCode::DuelStart, Records::DuelStartRequest{}, token),
+      Call(CustomOperationCode::DuelFinish, Records::DuelFinishRequest{}, token),
+      Call(CustomOperationCode::DuelCancel, Records::DuelCancelRequest{}, token),
+      get(CustomOperationCode::LastDuelInfoGet),
+      get(CustomOperationCode::UserOffersListGet),
+      Call(CustomOperationCode::UserShopItemBuy, Records::UserShopItemBuyRequest{}, token),
+      get(CustomOperationCode::UserShopLureOffersListGet),
+      Call(CustomOperationCode::UserShopLureOfferBuy, Records::UserShopLureOfferBuyRequest{}, token),
+      Call(CustomOperationCode::UserLureOffersRegenerate, Records::UserLureOffersRegenerateRequest{}, token),
+  };
+  for (const CustomHttpOperationResponse& frame : frames) {
+    EXPECT_EQ(frame.ReturnCode, 0) << int(frame.OperationCode) << ": " << frame.DebugMessage.value_or("");
+    EXPECT_TRUE(frame.GetResponse()) << int(frame.OperationCode);
+  }
+  EXPECT_EQ(Text(Held(token)), Text(before));
+}
+
+}  // namespace
+}  // namespace LocalServerTests
