@@ -2,6 +2,7 @@
 // clock: the ping loop over a scripted ping service, the request grading
 // over hand-made exchanges, and the ping port against loopback sockets.
 #include "game/networking/network_state_observers.h"
+#include "game/networking/network_state_observer_data_logger.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,6 +15,7 @@
 
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
 #include "platform/net/reachability.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/operations/operations.h"
@@ -210,6 +212,44 @@ TEST_F(ObserversTest, ReachabilityFollowsThePlatformOnEveryFrameUntilTuned) {
 }
 
 // A loopback socket that accepts, and a port that refuses: both answer.
+TEST(NetworkStateObserverDataLoggerTest, LogsTheCurrentValuesAtOnceThenEachChangeWhileActive) {
+  auto sink = std::make_shared<platform::engine::CapturingLogSink>();
+  platform::engine::EngineLog::InstallSink(sink);
+  auto data = std::make_shared<NetworkStateObserverData>();
+  const std::vector<std::string> current = {
+      "[INetworkStateObserverData] InternetReachable:True", "[INetworkStateObserverData] LatencyDetection:None",
+      "[INetworkStateObserverData] LastOperationDurationData:0ms", "[INetworkStateObserverData] LatestPingDurationMs:-1"};
+  {
+    NetworkStateObserverDataLogger logger(data);
+    EXPECT_EQ(sink->Texts(platform::engine::LogType::Log), current);
+    sink->Clear();
+    data->SetInternetReachableState(false);
+    data->SetInternetReachableState(false);  // unchanged: no line
+    data->SetLatencyDetection(NetworkLatencyState::Huge);
+    data->SetLastOperationDuration({::Common::Protocol::CustomOperationCode::Startup, 12.5f});
+    data->SetLastPingDuration(37);
+    EXPECT_EQ(sink->Texts(platform::engine::LogType::Log),
+              (std::vector<std::string>{"[INetworkStateObserverData] InternetReachable:False",
+                                        "[INetworkStateObserverData] LatencyDetection:Huge",
+                                        "[INetworkStateObserverData] LastOperationDurationData:12.5ms",
+                                        "[INetworkStateObserverData] LatestPingDurationMs:37"}));
+    sink->Clear();
+    logger.Deactivate();
+    data->SetLastPingDuration(-1);
+    EXPECT_TRUE(sink->Entries().empty());
+    logger.Activate();
+    EXPECT_EQ(sink->Texts(platform::engine::LogType::Log),
+              (std::vector<std::string>{"[INetworkStateObserverData] InternetReachable:False",
+                                        "[INetworkStateObserverData] LatencyDetection:Huge",
+                                        "[INetworkStateObserverData] LastOperationDurationData:12.5ms",
+                                        "[INetworkStateObserverData] LatestPingDurationMs:-1"}));
+    sink->Clear();
+  }
+  data->SetLastPingDuration(5);  // the logger is gone
+  EXPECT_TRUE(sink->Entries().empty());
+  platform::engine::EngineLog::InstallSink(nullptr);
+}
+
 TEST(TcpPingTest, AnAcceptedOrRefusedConnectIsAnAnswerAndAnUnknownNameResolvesToNothing) {
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(listener, 0);
