@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/game_utils/detached_objects.h"
@@ -20,6 +21,8 @@ namespace {
 // The client's own folder inside the user data folder.
 constexpr std::string_view kDataFolderName = "quellbay-fishing";
 }  // namespace
+
+static_assert(Orvendal::Common::IsThreePartVersion(CLIENT_VERSION), "The build version must have three decimal parts");
 
 int main(int argc, char** argv) {
   // The engine's earliest initialisation stage, before anything boots.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "libs/foundation/array_ext.h"
+#include "libs/foundation/build_version.h"
 #include "libs/foundation/enum_ext.h"
 #include "libs/foundation/json_facade.h"
 #include "libs/foundation/numbers_extensions.h"
@@ -130,3 +131,12 @@ TEST(RuntimeHelpers, DefaultsToNotEngineAndIsSettable) {
 
 }  // namespace
 }  // namespace Orvendal::Extensions
+
+// Checked where the build's version is compiled in; these pin the rule itself.
+static_assert(Orvendal::Common::IsThreePartVersion("2.5.1"));
+static_assert(Orvendal::Common::IsThreePartVersion("0.10.0"));
+static_assert(!Orvendal::Common::IsThreePartVersion("2.5"));
+static_assert(!Orvendal::Common::IsThreePartVersion("2.5.1.0"));
+static_assert(!Orvendal::Common::IsThreePartVersion("2..1"));
+static_assert(!Orvendal::Common::IsThreePartVersion("2.5.x"));
+static_assert(!Orvendal::Common::IsThreePartVersion(""));

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "libs/foundation/build_version.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "libs/serializer/codec_family.h"
 #include "libs/storage/binary_storage_persistence.h"
@@ -22,6 +23,8 @@
 #include "tools/local_server/server_setup.h"
 
 namespace fs = std::filesystem;
+
+static_assert(Orvendal::Common::IsThreePartVersion(LOCAL_SERVER_VERSION), "The build version must have three decimal parts");
 
 int main(int argc, char** argv) {
   CLI::App app{"The local game server: the game's protocol on a loopback port, one state file per player."};
