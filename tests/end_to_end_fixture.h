@@ -95,8 +95,10 @@ class EndToEndTest : public ::testing::Test {
   LocalServerTesting::ServerTestApi& Api() { return *api_; }
   std::string Command(const std::string& line) { return Api().Command(line); }
 
-  // The client side as the game composes it, against the running server.
-  std::shared_ptr<CustomNetwork> Network() {
+  // The client side as the game composes it, against the running server,
+  // with `diagnostics` watching its exchanges when given.
+  std::shared_ptr<CustomNetwork> Network(
+      std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> diagnostics = nullptr) {
     std::ofstream(ClientResources() / "ActiveConfig" / "net.json")
         << json{{"_environment", "test"},       {"_serverUrl", server_->Url() + "{version}/"},
                 {"_transport", "EngineTransport"}, {"_runner", "TaskRunner"},
@@ -107,8 +109,9 @@ class EndToEndTest : public ::testing::Test {
     platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
     platform::engine::ApplicationPaths::SetPersistentDataPath(ClientData());
     const auto config = CustomNetwork::GetNetworkingConfigFromEnvironment("test");
-    auto listener = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config)
-                        .BuildListener();
+    auto builder = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config);
+    if (diagnostics) builder.AddDiagnostic([diagnostics](const auto&) { return diagnostics; });
+    auto listener = builder.BuildListener();
     auto client = std::make_shared<game::networking::ApiOperationClient>(
         std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), binding_, operations_, config);
     auto network = std::make_shared<CustomNetwork>(session_, operations_, std::make_shared<Orvendal::Exapmle::Networking::Events>(),
