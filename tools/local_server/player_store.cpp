@@ -193,14 +193,15 @@ std::optional<int64_t> PlayerStore::UserOfAccessToken(std::string_view accessTok
   return it->second;
 }
 
+std::shared_ptr<PlayerStore::Player> PlayerStore::Find(int64_t userId) const {
+  std::lock_guard global(mutex_);
+  const auto it = players_.find(userId);
+  if (it == players_.end()) throw PlayerFileError("No such player");
+  return it->second;
+}
+
 void PlayerStore::Update(int64_t userId, const std::function<bool(PlayerState&)>& step) {
-  std::shared_ptr<Player> player;
-  {
-    std::lock_guard global(mutex_);
-    const auto it = players_.find(userId);
-    if (it == players_.end()) throw PlayerFileError("No such player");
-    player = it->second;
-  }
+  const std::shared_ptr<Player> player = Find(userId);
   std::lock_guard lock(player->Mutex);
   if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
   PlayerState state = *player->State;
@@ -238,13 +239,7 @@ bool PlayerStore::Rename(int64_t userId, const std::optional<std::string>& name,
 }
 
 void PlayerStore::Delete(int64_t userId) {
-  std::shared_ptr<Player> player;
-  {
-    std::lock_guard global(mutex_);
-    const auto it = players_.find(userId);
-    if (it == players_.end()) throw PlayerFileError("No such player");
-    player = it->second;
-  }
+  const std::shared_ptr<Player> player = Find(userId);
   std::lock_guard lock(player->Mutex);
   if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
   // The file goes first: an index still naming the account is read as deleted.

@@ -72,6 +72,8 @@ class PlayerStore {
   };
 
   std::shared_ptr<Player> Load(int64_t userId);
+  // PlayerFileError when the store holds no such player.
+  std::shared_ptr<Player> Find(int64_t userId) const;
   void Write(const PlayerState& state) const;
   void WriteIndex() const;  // with mutex_ held
   int64_t NewUserId() const;  // with mutex_ held
