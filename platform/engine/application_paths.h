@@ -13,6 +13,8 @@ class ApplicationPaths {
   static void SetPersistentDataPath(std::filesystem::path path);
   static std::filesystem::path resourcesPath();
   static void SetResourcesPath(std::filesystem::path path);
+  // The streamed assets, read-only: "StreamingAssets" in the resources.
+  static std::filesystem::path streamingAssetsPath() { return resourcesPath() / "StreamingAssets"; }
 };
 
 }  // namespace platform::engine

@@ -24,10 +24,29 @@ class TextAsset final : public Object {
 class Sprite final : public Object {
  public:
   Sprite(std::string name, Vector2 size) : Object(std::move(name)), size_(size) {}
+  Sprite(std::string name, Vector2 size, Vector2 pivot, float pixelsPerUnit)
+      : Object(std::move(name)), size_(size), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
   Vector2 size() const { return size_; }
+  // Normalised within the sprite.
+  Vector2 pivot() const { return pivot_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
   Vector2 size_;
+  Vector2 pivot_{0.5f, 0.5f};
+  float pixelsPerUnit_ = 100;
+};
+
+// A decoded picture, known by its size in pixels.
+class Texture2D final : public Object {
+ public:
+  Texture2D(std::string name, int width, int height) : Object(std::move(name)), width_(width), height_(height) {}
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
 };
 
 }  // namespace platform::engine

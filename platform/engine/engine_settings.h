@@ -39,4 +39,13 @@ struct EngineSettings {
   }
 };
 
+// The engine's built-in splash screen: headless, only whether it shows.
+struct SplashScreen {
+  static inline bool isShowing = false;
+  static void Begin() { isShowing = true; }
+  static void Draw() {}
+  // At once, with no fade of its own.
+  static void Stop() { isShowing = false; }
+};
+
 }  // namespace platform::engine

@@ -77,6 +77,16 @@ class Image final : public Graphic {
   float fillAmount_ = 1;
 };
 
+// Keeps its object at one width-to-height ratio.
+class AspectRatioFitter final : public engine::Component {
+ public:
+  float aspectRatio() const { return aspectRatio_; }
+  void SetAspectRatio(float value) { aspectRatio_ = value; }
+
+ private:
+  float aspectRatio_ = 1;
+};
+
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }

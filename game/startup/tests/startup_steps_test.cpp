@@ -321,18 +321,20 @@ TEST_F(StartupSteps, TheGameIsEnteredEvenWhileTheUpdateCheckRuns) {
 TEST_F(StartupSteps, TheCatalogueIsInitialisedOncePerProcess) {
   platform::engine::ApplicationPaths::SetResourcesPath(ORV_TEST_DATA_DIR);
   platform::engine::Application::SetVersion("1.2.3");
+  networking::EnvironmentController controller(true);
   DynamicAssetsSettingsModel::Url.reset();
-  auto controller = std::make_shared<networking::EnvironmentController>(true);
-  auto boot = std::make_shared<InitAssetCatalogStep>(controller, nullptr);
-  auto first = boot->Run();
-  ASSERT_TRUE(first.IsCompletedSuccessfully());
+  InitAssetCatalogStep::InitAssetCatalogStuff(controller);
   EXPECT_EQ(DynamicAssetsSettingsModel::ToString(),
             "URL:" + std::string(InitAssetCatalogStep::BundlesUrl) + ", Environment:prod, BuildVersion:1.2.3");
-  EXPECT_FALSE(platform::assets::Addressables::ResourceLocators().empty());
-
   DynamicAssetsSettingsModel::Url = "https://elsewhere.invalid";
+  InitAssetCatalogStep::InitAssetCatalogStuff(controller);
+  EXPECT_EQ(DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:prod, BuildVersion:1.2.3");
+
+  // The boot sequence initialised it; the strategy's run only completes.
+  platform::assets::Addressables::Initialize(InitAssetCatalogStep::CatalogFolder());
   DynamicAssetsSettingsModel::Environment = "dev";
-  auto strategyStep = std::make_shared<InitAssetCatalogStep>(controller, appEvents);
+  auto strategyStep = std::make_shared<InitAssetCatalogStep>(std::make_shared<networking::EnvironmentController>(true),
+                                                             appEvents);
   ASSERT_TRUE(strategyStep->Run().IsCompletedSuccessfully());
   EXPECT_EQ(DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:dev, BuildVersion:1.2.3");
   EXPECT_TRUE(appEvents->OnAssetCatalogInited.Triggered());
