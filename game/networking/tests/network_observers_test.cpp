@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -46,12 +47,26 @@ class ScriptedPingService final : public platform::net::IPingService {
     return std::make_unique<ScriptedPing>(answer);
   }
   std::vector<std::string> Resolve(const std::string& host) override {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [&] { return open; });
     resolved.push_back(host);
     if (resolutions.empty()) return {};
     auto next = resolutions.front();
     resolutions.pop_front();
     return next;
+  }
+  // While held, resolutions wait on their worker, so what the observer
+  // shows before its first answer can be read without racing that answer.
+  void Hold() {
+    std::lock_guard lock(mutex);
+    open = false;
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
   }
   size_t Resolutions() {
     std::lock_guard lock(mutex);
@@ -59,6 +74,8 @@ class ScriptedPingService final : public platform::net::IPingService {
   }
 
   std::mutex mutex;
+  std::condition_variable opened;
+  bool open = true;
   std::deque<std::vector<std::string>> resolutions;
   std::vector<std::string> resolved;
   std::vector<std::string> pinged;
@@ -116,10 +133,12 @@ class ObserversTest : public ::testing::Test {
 
 TEST_F(ObserversTest, ThePingStartsAt2AndPublishesEachAnswerATimeOutOrAnUnresolvableHost) {
   pings->resolutions = {{}, {}, {"10.0.0.1", "10.0.0.2"}};
+  pings->Hold();
   auto observers = std::make_unique<NetworkStateObservers>(application.Token(), pings, "ping.test", view);
   const auto& ping = observers->Data->LatestPingDurationMs();
   EXPECT_EQ(ping.Value(), 2);
   EXPECT_TRUE(observers->Data->InternetReachable().Value());
+  pings->Release();
   // Unresolvable: -1, and another try after each interval of 6 s.
   ASSERT_TRUE(Until([&] { return ping.Value() == -1; }));
   Run(1, 5.9f);
