@@ -150,7 +150,10 @@ TEST_F(EndToEndTest, TheTestApiSeesEveryRequestInOrderWithItsHeaders) {
 
 // Raw exchanges for the process tests, which need no client stack.
 struct RawClient {
-  explicit RawClient(const std::string& url) : http(url.substr(0, url.size() - 1)) {}
+  // A wait far past the library's 5 s: two hundred sign-ins at once, each
+  // writing its player's file with two fsyncs, queue behind the server's
+  // threads on a loaded machine, and only the outcome is under test.
+  explicit RawClient(const std::string& url) : http(url.substr(0, url.size() - 1)) { http.set_read_timeout(60, 0); }
   std::optional<RAR::AuthenticateResponse> SignIn(const std::string& device) {
     const auto body = serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
                                                                     device, device, std::string("1.0.0.0")));
