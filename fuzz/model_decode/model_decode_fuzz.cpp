@@ -26,6 +26,13 @@ using namespace Common::Base::Types::Enums;
 using namespace Common::Base::Types::Structs;
 using namespace Orvendal::ByteParser;
 
+// A few input bytes may legitimately decode to hundreds of thousands of
+// default list elements (what follows the end of the input reads as
+// defaults, within the read budget); writing them back stays cheap, but their
+// JSON text form takes seconds per record under the sanitizers. Only values
+// whose written form is small are rendered.
+constexpr size_t kMaxRenderedBytes = size_t{1} << 14;
+
 template <class T>
 void DecodeAll(std::span<const uint8_t> bytes) {
   const auto codec = BaseLibrary::GetValue<T>();
@@ -34,8 +41,9 @@ void DecodeAll(std::span<const uint8_t> bytes) {
   for (int i = 0; i < 64 && reader.Remaining() > 0; ++i) {
     const int64_t before = reader.Position();
     const T value = codec->ReadData(reader);
+    const size_t start = writer.Length();
     codec->WriteData(writer, value);
-    codec->ToViewString(value);
+    if (writer.Length() - start <= kMaxRenderedBytes) codec->ToViewString(value);
     if (reader.Position() == before) break;  // a default read consumes nothing
   }
 }
@@ -60,8 +68,9 @@ void DecodeRecords(std::span<const uint8_t> bytes) {
     for (int i = 0; i < 8 && reader.Remaining() > 0; ++i) {
       const int64_t before = reader.Position();
       const Object value = codec->ToObject(reader);
+      const size_t start = writer.Length();
       codec->ToByteArray(writer, value);
-      codec->ToViewString(value);
+      if (writer.Length() - start <= kMaxRenderedBytes) codec->ToViewString(value);
       if (reader.Position() == before) break;
     }
   }
