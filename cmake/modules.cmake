@@ -1,3 +1,25 @@
+# orv_test_path(<target> <macro> <path>): the target's sources read `path`
+# (generator expressions allowed) through `macro`, a std::string expression.
+# The path itself sits in one generated source of the target's own: as a
+# compile definition of every unit it would make each of them a
+# compiler-cache miss in a clone in another folder.
+function(orv_test_path target macro path)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_path_${macro}.cpp)
+  file(GENERATE OUTPUT ${out} CONTENT
+"#include \"platform/testing/test_paths.h\"
+
+namespace {
+const bool registered = platform::test_data::RegisterPath(\"${macro}\", R\"orvpath(${path})orvpath\");
+}  // namespace
+")
+  target_sources(${target} PRIVATE ${out})
+  target_compile_definitions(${target} PRIVATE "${macro}=platform::test_data::TestPath(\"${macro}\")")
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(NOT "SHELL:-include platform/testing/test_paths.h" IN_LIST options)
+    target_compile_options(${target} PRIVATE "SHELL:-include platform/testing/test_paths.h")
+  endif()
+endfunction()
+
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
 #
 # One library per module folder: every *.cpp in the folder and its subfolders
@@ -35,7 +57,7 @@ function(add_module name)
   if(test_srcs)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name}_tests PRIVATE ORV_TEST_DATA_DIR="${here}/tests/data")
+    orv_test_path(${name}_tests ORV_TEST_DATA_DIR "${here}/tests/data")
     orv_codec_unit_settings(${name}_tests)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${here}/tests

@@ -396,7 +396,7 @@ const StorageBuilder::FolderSources& Shipped() {
 // error line, every table preloads with rows, and the rows hold together.
 TEST_F(ShippedBalanceTest, BuiltStoreLoadsCleanlyAndHoldsTogether) {
   const auto entries = StorageBuilder::StoreBuilder::Build(Shipped().Description);
-  const auto built = platform::storage::ReadFileIfExists(ORV_BALANCE_STORE_ROOT "/Storage/prod_1", size_t{1} << 30);
+  const auto built = platform::storage::ReadFileIfExists(std::filesystem::path(ORV_BALANCE_STORE_ROOT) / "Storage" / "prod_1", size_t{1} << 30);
   ASSERT_TRUE(built.has_value());
   const auto expected = StorageBuilder::StoreBuilder::StoreBytes(entries);
   EXPECT_EQ(*built, std::string(expected.begin(), expected.end()));
