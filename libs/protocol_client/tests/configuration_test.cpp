@@ -14,13 +14,13 @@ using RR::Config::DecompressionMethods;
 using RR::Config::NetworkingConfig;
 using RR::Configuration::NetworkingConfiguration;
 
-const std::filesystem::path kData = PROTOCOL_CLIENT_TEST_DATA;
+std::filesystem::path Data() { return ORV_TEST_DATA_DIR; }
 
 class ConfigurationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = platform::engine::ApplicationPaths::resourcesPath();
-    platform::engine::ApplicationPaths::SetResourcesPath(kData / "resources");
+    platform::engine::ApplicationPaths::SetResourcesPath(Data() / "resources");
     ::setenv(RR::Config::kAppKeyVariable, "dummy-app-key", 1);
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(ConfigurationTest, AssetsTheRunnerCouldNotUseAreRefusedByName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
     try {
-      NetworkingConfig::Load(kData / "bad" / c.File);
+      NetworkingConfig::Load(Data() / "bad" / c.File);
       ADD_FAILURE() << "loaded";
     } catch (const platform::InvalidOperationException& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.Says)) << e.what();
