@@ -61,9 +61,14 @@ struct Descriptors {
 
 void DecodeRecords(std::span<const uint8_t> bytes) {
   static const std::vector<const TypeDescriptor*> records = Common::Protocol::ProtocolRecordTypes<Descriptors>::Make();
+  // Every record type reads the same bytes against one shared read budget, so
+  // an input costs at most what one message may allocate, not that times the
+  // number of record types.
+  int64_t allocated = 0;
   for (const TypeDescriptor* type : records) {
     const auto codec = BaseLibrary::GetValue(*type);
     BinaryReader reader(bytes);
+    reader.AddAllocated(allocated);
     BinaryWriter writer;
     for (int i = 0; i < 8 && reader.Remaining() > 0; ++i) {
       const int64_t before = reader.Position();
@@ -73,6 +78,7 @@ void DecodeRecords(std::span<const uint8_t> bytes) {
       if (writer.Length() - start <= kMaxRenderedBytes) codec->ToViewString(value);
       if (reader.Position() == before) break;
     }
+    allocated = reader.Allocated();
   }
 }
 
