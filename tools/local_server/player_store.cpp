@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "platform/crypto/aes_gcm.h"
@@ -132,6 +133,9 @@ PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int3
     } else {
       // Reserved and locked before the global lock goes, so a second sign-in
       // of the same device waits for this account instead of making another.
+      // Everywhere else a player's lock is taken first and the global one
+      // second; a try-lock of the fresh, unshared mutex always succeeds and
+      // keeps the thread sanitiser from reading this as the opposite order.
       const int64_t userId = NewUserId();
       player = std::make_shared<Player>();
       PlayerState state;
@@ -140,7 +144,8 @@ PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int3
       state.AccessTokenHashes.emplace();
       state.CreatedAt = now;
       player->State = std::move(state);
-      playerLock = std::unique_lock(player->Mutex);
+      playerLock = std::unique_lock(player->Mutex, std::try_to_lock);
+      assert(playerLock.owns_lock());
       players_.emplace(userId, player);
       accounts_.emplace(deviceHash, userId);
       created = true;
