@@ -49,7 +49,13 @@ std::string DeploymentAppKey() {
   return key ? std::string(key) : std::string();
 }
 
-NetworkingConfig NetworkingConfig::Load(const std::filesystem::path& file) {
+namespace {
+
+// The folder holds other configuration assets too; each names its type.
+constexpr const char* kTypeField = "$type";
+constexpr const char* kTypeName = "NetworkingConfig";
+
+nlohmann::json ParseAsset(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) Refuse(file, "cannot be read");
   nlohmann::json json;
@@ -59,6 +65,16 @@ NetworkingConfig NetworkingConfig::Load(const std::filesystem::path& file) {
     Refuse(file, e.what());
   }
   if (!json.is_object()) Refuse(file, "is not a JSON object");
+  return json;
+}
+
+bool OfAnotherType(const nlohmann::json& json) {
+  const auto type = json.find(kTypeField);
+  return type != json.end() && *type != kTypeName;
+}
+
+NetworkingConfig FromJson(const nlohmann::json& json, const std::filesystem::path& file) {
+  if (OfAnotherType(json)) Refuse(file, "is not a " + std::string(kTypeName) + " asset");
   NetworkingConfig config;
   try {
     config.InitializeOnStart = json.value("_initializeOnStart", false);
@@ -86,6 +102,10 @@ NetworkingConfig NetworkingConfig::Load(const std::filesystem::path& file) {
   return config;
 }
 
+}  // namespace
+
+NetworkingConfig NetworkingConfig::Load(const std::filesystem::path& file) { return FromJson(ParseAsset(file), file); }
+
 std::vector<NetworkingConfig> NetworkingConfig::LoadAll() {
   const auto folder = platform::engine::ApplicationPaths::resourcesPath() / ResourcesFolder;
   std::vector<std::filesystem::path> files;
@@ -95,7 +115,10 @@ std::vector<NetworkingConfig> NetworkingConfig::LoadAll() {
   std::sort(files.begin(), files.end());
   std::vector<NetworkingConfig> configs;
   configs.reserve(files.size());
-  for (const auto& file : files) configs.push_back(Load(file));
+  for (const auto& file : files) {
+    const nlohmann::json json = ParseAsset(file);
+    if (!OfAnotherType(json)) configs.push_back(FromJson(json, file));
+  }
   return configs;
 }
 

@@ -31,6 +31,7 @@ class ConfigurationTest : public ::testing::Test {
 };
 
 TEST_F(ConfigurationTest, AssetsLoadInFileNameOrderAndCopyAsTheBuilderNeeds) {
+  // AdsCfg.json, an asset of another type, is not one of them.
   const auto configs = NetworkingConfig::LoadAll();
   ASSERT_EQ(configs.size(), 3u);
   EXPECT_EQ(configs[0].Environment(), "prod");
@@ -69,6 +70,7 @@ TEST_F(ConfigurationTest, AssetsTheRunnerCouldNotUseAreRefusedByName) {
       {"app_key.json", "Networking config 'app_key.json': '_appKey' belongs to the deployment"},
       {"wrong_enum.json", "Networking config 'wrong_enum.json': '_transport' is not a TransportType value"},
       {"missing.json", "Networking config 'missing.json': cannot be read"},
+      {"ads.json", "Networking config 'ads.json': is not a NetworkingConfig asset"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
