@@ -1,0 +1,140 @@
+#include "apps/client/headless_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace client {
+
+namespace {
+
+constexpr int kBarWidth = 30;
+
+std::string Percent(double progress) { return fmt::format("{:6.2f} %", progress * 100.0); }
+
+}  // namespace
+
+std::string EscapeControl(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += fmt::format("\\x{:02x}", c);
+    } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      // U+0080 to U+009F in UTF-8: terminals read some of them as controls too.
+      out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+HeadlessPlayer::HeadlessPlayer(std::ostream& out, bool terminal, PlayerLimits limits, double startSeconds)
+    : out_(out), terminal_(terminal), limits_(limits), startSeconds_(startSeconds) {}
+
+void HeadlessPlayer::Version(std::string_view fullVersion) { out_ << "client " << fullVersion << "\n"; }
+
+void HeadlessPlayer::EndProgressLine() {
+  if (!barShown_) return;
+  out_ << "\n";
+  barShown_ = false;
+  lastBar_.clear();
+}
+
+void HeadlessPlayer::StepEnded(std::string_view name, std::string_view result) {
+  if (exit_) return;
+  popupsSinceStep_ = 0;
+  EndProgressLine();
+  out_ << "step " << name;
+  if (!result.empty()) out_ << ": " << EscapeControl(result);
+  out_ << "\n";
+}
+
+void HeadlessPlayer::Progress(double progress) {
+  if (exit_) return;
+  progress = std::clamp(progress, 0.0, 1.0);
+  if (terminal_) {
+    const int filled = static_cast<int>(std::floor(progress * kBarWidth));
+    std::string bar = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "] " + Percent(progress);
+    if (bar == lastBar_) return;
+    out_ << "\r" << bar << std::flush;
+    lastBar_ = std::move(bar);
+    barShown_ = true;
+    return;
+  }
+  const int tenth = static_cast<int>(std::floor(progress * 10.0 + 1e-9));
+  if (tenth <= printedTenth_) return;
+  printedTenth_ = tenth;
+  out_ << "loading " << Percent(tenth / 10.0) << "\n";
+}
+
+std::optional<size_t> HeadlessPlayer::PopupShown(const Popup& popup) {
+  if (exit_) return std::nullopt;
+  EndProgressLine();
+  out_ << "popup " << popup.Kind << ": " << EscapeControl(popup.Header) << " | " << EscapeControl(popup.Text) << "\n";
+  if (++popupsSinceStep_ >= limits_.PopupsWithoutProgress) {
+    Finish(2, fmt::format("gave up: {} popups with no start-up step ending in between", popupsSinceStep_));
+    return std::nullopt;
+  }
+  if (popup.Buttons.empty()) {
+    out_ << "  waiting: it retries by itself\n";
+    return std::nullopt;
+  }
+  out_ << "  pressed " << EscapeControl(popup.Buttons.front()) << "\n";
+  if (!popup.StoreAddress.empty()) out_ << "  store page: " << EscapeControl(popup.StoreAddress) << "\n";
+  return 0;
+}
+
+void HeadlessPlayer::HardReload() {
+  if (exit_) return;
+  EndProgressLine();
+  ++hardReloads_;
+  printedTenth_ = -1;
+  out_ << "hard reload " << hardReloads_ << ": the start-up runs again\n";
+  if (hardReloads_ >= limits_.HardReloadsWithoutPlay)
+    Finish(2, fmt::format("gave up: {} hard reloads without reaching Play", hardReloads_));
+}
+
+bool HeadlessPlayer::PlayEnabled() {
+  if (exit_ || playPressed_) return false;
+  playPressed_ = true;
+  EndProgressLine();
+  out_ << "Play\n";
+  return true;
+}
+
+void HeadlessPlayer::EnteredGame(double nowSeconds) {
+  if (exit_) return;
+  EndProgressLine();
+  out_ << "Entered the game\n";
+  Finish(0, fmt::format("time to Play: {:.2f} s", nowSeconds - startSeconds_));
+}
+
+void HeadlessPlayer::Failed(std::string_view line) {
+  if (exit_) return;
+  Finish(1, EscapeControl(line));
+}
+
+void HeadlessPlayer::Tick(double nowSeconds) {
+  if (exit_) return;
+  if (nowSeconds - startSeconds_ >= limits_.TimeoutSeconds)
+    Finish(2, fmt::format("gave up: no Play within {} s", limits_.TimeoutSeconds));
+}
+
+void HeadlessPlayer::Finish(int code, std::string line) {
+  EndProgressLine();
+  out_ << line << "\n";
+  exit_ = PlayerExit{code, std::move(line)};
+}
+
+}  // namespace client

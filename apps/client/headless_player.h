@@ -1,0 +1,86 @@
+#pragma once
+// The headless player: what a player would see of the start-up, printed, and
+// what a player would do about it. It answers each popup with its first
+// button, presses Play once it is enabled, and gives up when the start-up
+// does not get anywhere. It knows nothing of the game's objects: the main
+// job tells it what happened and the time on its own clock, and carries out
+// what it decides.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace client {
+
+// Control characters (C0, DEL and C1) as escapes, so a text from the server
+// cannot drive the terminal.
+std::string EscapeControl(std::string_view text);
+
+struct PlayerExit {
+  int Code = 0;
+  std::string Line;
+  bool operator==(const PlayerExit&) const = default;
+};
+
+struct Popup {
+  std::string Kind;
+  std::string Header;
+  std::string Text;
+  // In order; empty for a popup that answers itself (maintenance).
+  std::vector<std::string> Buttons;
+  // Printed when the first button opens the store page.
+  std::string StoreAddress;
+};
+
+struct PlayerLimits {
+  int PopupsWithoutProgress = 5;
+  int HardReloadsWithoutPlay = 3;
+  double TimeoutSeconds = 120;
+};
+
+class HeadlessPlayer {
+ public:
+  // `terminal`: the progress bar is redrawn in place; otherwise one line per
+  // tenth. `startSeconds` is the clock's reading at start.
+  HeadlessPlayer(std::ostream& out, bool terminal, PlayerLimits limits, double startSeconds);
+
+  void Version(std::string_view fullVersion);
+  // A start-up step ended; `result` is the short outcome ("guest 17").
+  void StepEnded(std::string_view name, std::string_view result);
+  // The loading progress, 0 to 1.
+  void Progress(double progress);
+  // Printed; the index of the button to press (none: leave it be), or the
+  // give-up when it is one popup too many.
+  std::optional<size_t> PopupShown(const Popup& popup);
+  void HardReload();
+  // True once: the time to press Play.
+  bool PlayEnabled();
+  void EnteredGame(double nowSeconds);
+  // A start-up that cannot go on: exit 1 with the line.
+  void Failed(std::string_view line);
+  // The time limit, checked once per frame.
+  void Tick(double nowSeconds);
+
+  const std::optional<PlayerExit>& Exit() const { return exit_; }
+
+ private:
+  void Finish(int code, std::string line);
+  void EndProgressLine();
+
+  std::ostream& out_;
+  const bool terminal_;
+  const PlayerLimits limits_;
+  const double startSeconds_;
+  std::optional<PlayerExit> exit_;
+  int popupsSinceStep_ = 0;
+  int hardReloads_ = 0;
+  bool playPressed_ = false;
+  // The last tenth printed (-1: none), or whether the bar is on screen.
+  int printedTenth_ = -1;
+  bool barShown_ = false;
+  std::string lastBar_;
+};
+
+}  // namespace client
