@@ -1,25 +1,61 @@
 // The headless game client.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "apps/client/server_address.h"
+#include "game/networking/custom_network.h"
+#include "game/networking/environment_controller.h"
+#include "game/startup/network_state_observer_installer.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/game_utils/detached_objects.h"
+#include "libs/protocol_client/networking_config.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/engine_random.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/exceptions.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
 // The client's own folder inside the user data folder.
 constexpr std::string_view kDataFolderName = "quellbay-fishing";
+// The embedded server's folder inside the client's data folder.
+constexpr std::string_view kServerFolderName = "local-server";
+
+struct Options {
+  std::string server;
+  std::string serverBinary;
+  int rounds = 3;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;
+  std::string logLevel = "Error";
+  double timeout = 120;
+};
+
+// Points the environment's networking configuration and the ping at the
+// server: its scheme, host and port in front of the configured path. The
+// lookup keeps the loaded configuration, so the container finds it so.
+void AimAt(const client::ServerAddress& server) {
+  const auto environment = game::networking::EnvironmentController().Environment();
+  const auto config = Orvendal::Exapmle::Networking::CustomNetwork::GetNetworkingConfigFromEnvironment(environment);
+  config->ServerUrl = server.Rebase(config->ServerUrl);
+  game::startup::NetworkStateObserverInstaller::PingAddress = server.Host;
+  game::startup::NetworkStateObserverInstaller::PingPort = server.Port;
+}
+
 }  // namespace
 
 static_assert(Orvendal::Common::IsThreePartVersion(CLIENT_VERSION), "The build version must have three decimal parts");
@@ -31,56 +67,77 @@ int main(int argc, char** argv) {
   platform::engine::Application::SetVersion(CLIENT_VERSION);
   // The balance store trusts and records its digest only on this thread.
   Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
-  CLI::App app{"Headless client of the fishing game: boots, signs in, runs start-up and plays rounds."};
+  CLI::App app{"Headless client of the fishing game: boots, signs in and runs the start-up to the Play button."};
   app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
 
-  std::string server;
-  int rounds = 3;
-  uint64_t seed = 0;
-  bool seedGiven = false;
-  std::string dataDir;
-  std::string logLevel = "Error";
-  app.add_option("--server", server, "Game server URL (default: start the local server in-process on a free loopback port)");
-  app.add_option("--rounds", rounds, "Fishing rounds to play")->check(CLI::NonNegativeNumber);
-  app.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; },
+  Options options;
+  app.add_option("--server", options.server, "Game server URL (default: start the local server beside the client as a child)");
+  app.add_option("--server-binary", options.serverBinary, "The local server program to start (default: the one beside the client)");
+  app.add_option("--rounds", options.rounds, "Fishing rounds to play (rounds are not playable yet)")->check(CLI::NonNegativeNumber);
+  app.add_option_function<uint64_t>("--seed", [&](uint64_t s) { options.seed = s; options.seedGiven = true; },
                                     "Seed of the engine random generator (default: drawn at start)");
   // The last one given wins, so `make run` can name a folder and ARGS another.
-  app.add_option("--data-dir", dataDir,
-                 "Persistent data folder (preferences, downloaded balance store; default: "
+  app.add_option("--data-dir", options.dataDir,
+                 "Persistent data folder (preferences, downloaded balance store, the local server's players; default: "
                  "$XDG_DATA_HOME/" + std::string(kDataFolderName) + ", else ~/.local/share/" +
                      std::string(kDataFolderName) + ")")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_option("--log-level", logLevel, "Log level: None, Debug, Info, Warn, Error, Fatal, All")
+  app.add_option("--log-level", options.logLevel, "Log level: None, Debug, Info, Warn, Error, Fatal, All")
       ->check(CLI::IsMember({"None", "Debug", "Info", "Warn", "Error", "Fatal", "All"}));
+  app.add_option("--timeout", options.timeout, "Seconds to reach Play before giving up")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   // One client per data folder, for the whole run; the folder is made on first use.
   std::optional<platform::storage::DataFolderLock> dataFolder;
   try {
-    dataFolder.emplace(dataDir.empty() ? platform::storage::UserDataFolder(kDataFolderName)
-                                       : std::filesystem::path(dataDir));
+    dataFolder.emplace(options.dataDir.empty() ? platform::storage::UserDataFolder(kDataFolderName)
+                                               : fs::path(options.dataDir));
   } catch (const platform::IOException& e) {
     std::cerr << e.Message() << "\n";
     return 1;
   }
-  dataDir = dataFolder->Folder().string();
+  options.dataDir = dataFolder->Folder().string();
   platform::engine::ApplicationPaths::SetPersistentDataPath(dataFolder->Folder());
 
   Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
-  if (seedGiven) {
+  if (options.seedGiven) {
     // The engine generator takes 32 bits: fold the high half in, so seeds that
     // differ only above bit 31 still give different streams.
-    platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))));
-    Orvendal::Common::CustomRandom::Reseed(seed);
+    platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
+    Orvendal::Common::CustomRandom::Reseed(options.seed);
   }
 
-  std::cout << "client " << CLIENT_VERSION << "\n";
-  std::cout << "server: " << (server.empty() ? "embedded local server on a free loopback port" : server) << "\n"
-            << "rounds: " << rounds << "\n"
-            << "seed: " << (seedGiven ? std::to_string(seed) : std::string("drawn at start")) << "\n"
-            << "data dir: " << dataDir << "\n"
-            << "log level: " << logLevel << "\n";
-  std::cout << "Start-up and play are not built yet: this build stops after reading its options.\n\n"
-            << app.help();
+  // The read-only resources sit beside the programs, as the server's do.
+  std::unique_ptr<LocalServer::LocalServerProcess> localServer;
+  std::optional<client::ServerAddress> server;
+  try {
+    const fs::path programs = LocalServer::DefaultServerProgram().parent_path();
+    const fs::path resources = programs.parent_path() / "resources";
+    platform::engine::ApplicationPaths::SetResourcesPath(resources);
+    if (options.server.empty()) {
+      LocalServer::LaunchOptions launch;
+      launch.Program = options.serverBinary;
+      launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
+      localServer = LocalServer::LocalServerProcess::Launch(launch);
+      // The pair's fresh key: the client signs with what the server checks.
+      ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, localServer->AppKey().c_str(), 1);
+      options.server = localServer->Url();
+    }
+    server = client::ServerAddress::Parse(options.server);
+    if (!server) {
+      std::cout << "The server address '" << options.server << "' is not an http or https URL with a host\n";
+      return 1;
+    }
+    AimAt(*server);
+  } catch (const std::exception& e) {
+    std::cout << e.what() << "\n";
+    return 1;
+  }
+
+  std::cout << "client " << CLIENT_VERSION << "\n"
+            << "server: " << options.server << (localServer ? " (local server, started by the client)" : "") << "\n"
+            << "data dir: " << options.dataDir << "\n";
+  std::cout << "The start-up is not run yet: this build stops once the server answers its address.\n";
+  if (options.rounds > 0) std::cout << "Rounds are not playable yet: " << options.rounds << " requested, none played.\n";
   return 0;
 }
