@@ -29,6 +29,7 @@ void FaultScript::Reset() {
   deltas_.clear();
   received_.clear();
   lastHeaders_.clear();
+  purchases_ = PurchasesInReply::Present;
   ++releases_;
   released_.notify_all();
 }
@@ -84,6 +85,16 @@ int FaultScript::Held() const {
   return held_;
 }
 
+void FaultScript::SetPurchases(PurchasesInReply purchases) {
+  std::lock_guard lock(mutex_);
+  purchases_ = purchases;
+}
+
+PurchasesInReply FaultScript::Purchases() const {
+  std::lock_guard lock(mutex_);
+  return purchases_;
+}
+
 std::string FaultScript::Command(const std::string& line) {
   std::istringstream in(line);
   std::string verb;
@@ -125,6 +136,16 @@ std::string FaultScript::Command(const std::string& line) {
     std::optional<platform::crypto::Bytes> delta = platform::crypto::TryFromHex(hex);
     if (!delta || !isDelta_ || !isDelta_(*delta)) return "error: not an encoded state delta";
     AttachDelta(static_cast<uint8_t>(code), std::move(*delta));
+    return "ok";
+  }
+  if (verb == "purchases") {
+    static const std::map<std::string, PurchasesInReply> kinds = {
+        {"present", PurchasesInReply::Present}, {"empty", PurchasesInReply::Empty}, {"absent", PurchasesInReply::Absent}};
+    std::string kind;
+    in >> kind;
+    const auto it = kinds.find(kind);
+    if (it == kinds.end()) return "error: purchases present|empty|absent";
+    SetPurchases(it->second);
     return "ok";
   }
   return "error: unknown command";

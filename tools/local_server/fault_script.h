@@ -16,6 +16,10 @@
 
 namespace LocalServer {
 
+// How Startup replies carry the player's shop purchases: a client can be
+// shown the list missing or empty.
+enum class PurchasesInReply { Present, Empty, Absent };
+
 class FaultScript {
  public:
   struct Fault {
@@ -36,8 +40,8 @@ class FaultScript {
   void Add(uint8_t code, Fault fault, int times);
   // Lets every held request go on (and later ones pass a hold).
   void Release();
-  // Forgets the script, the attached deltas and what was received, and
-  // releases held requests.
+  // Forgets the script, the attached deltas, the purchases switch and what was
+  // received, and releases held requests.
   void Reset();
   // The encoded delta replaces the state delta of the operation's next
   // successful reply; a later one for the same operation replaces it.
@@ -57,12 +61,16 @@ class FaultScript {
   std::optional<Headers> LastHeaders(uint8_t code) const;
   int Held() const;
 
+  void SetPurchases(PurchasesInReply purchases);
+  PurchasesInReply Purchases() const;
+
   // A test-API command line and its one-line answer:
   //   result <code> <result code> [times] | status <code> <http status> [times]
   //   hold <code> [times] | release | reset | held
   //   received: the codes in arrival order, or "none" | count <code>
   //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
   //   delta <code> <hex of an encoded state delta>
+  //   purchases present|empty|absent
   std::string Command(const std::string& line);
 
  private:
@@ -76,6 +84,7 @@ class FaultScript {
   std::map<uint8_t, Headers> lastHeaders_;
   uint64_t releases_ = 0;
   int held_ = 0;
+  PurchasesInReply purchases_ = PurchasesInReply::Present;
 };
 
 // The answer of "headers": each pair as "name=value", both URL-escaped.

@@ -12,6 +12,7 @@
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/shared_rules.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/startup_reply.h"
 
 namespace LocalServer {
 
@@ -254,29 +255,7 @@ HttpReply GameServer::Startup(const DecodedRequest& decoded, int64_t userId) {
     return fresh;
   });
 
-  Records::StartupResponse response;
-  response.Version = store_->Version();
-  if (const std::optional<StorageBuilder::StoreDelta> delta = store_->DeltaFor(request->Version)) {
-    auto& updated = response.Updated.emplace();
-    updated.reserve(delta->Updated.size());
-    for (const auto& [key, row] : delta->Updated) updated.try_emplace(key, Orvendal::Types::Array<uint8_t>(row));
-    response.Deleted = delta->Deleted;
-  }
-  response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
-  response.FishItems.emplace();
-  response.Achievements.emplace();
-  response.Offers.emplace();
-  response.LureOffers.emplace();
-  response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
-  response.BoosterItems.emplace();
-  response.QuestEventPointReachedAchievementDTOs.emplace();
-  response.QuestCompletedAchievementDTOs.emplace();
-  response.RodInfoDTOs = player.Rods.value_or(std::vector<Data::RodInfoDTO>{});
-  response.ChampionshipEvents.emplace();
-  response.FreeChestPrice.emplace();
-  response.PurchasedShopItems = player.PurchasedShopItems.value_or(std::vector<Data::ShopItemDTO>{});
-  response.Ads.emplace();
-  return Success(decoded.Code, response);
+  return Success(decoded.Code, StartupReply(*store_, request->Version, player, GameNow(), faults_.Purchases()));
 }
 
 }  // namespace LocalServer

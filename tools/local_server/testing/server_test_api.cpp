@@ -35,6 +35,11 @@ void ServerTestApi::AttachDelta(Code code, const Common::Protocol::Data::ChangeP
   Expect("delta " + Number(code) + " " + platform::crypto::ToHexLower(bytes), "ok");
 }
 
+void ServerTestApi::SetPurchases(LocalServer::PurchasesInReply purchases) {
+  using enum LocalServer::PurchasesInReply;
+  Expect(std::string("purchases ") + (purchases == Present ? "present" : purchases == Empty ? "empty" : "absent"), "ok");
+}
+
 std::vector<ServerTestApi::Code> ServerTestApi::Received() {
   const std::string answer = Command("received");
   std::vector<Code> codes;

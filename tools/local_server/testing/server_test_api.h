@@ -32,6 +32,9 @@ class ServerTestApi {
   // The state delta of the operation's next successful reply.
   void AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta);
 
+  // How the following Startup replies carry the player's shop purchases.
+  void SetPurchases(LocalServer::PurchasesInReply purchases);
+
   // Every request received, in arrival order.
   std::vector<Code> Received();
   int ReceivedCount(Code code);

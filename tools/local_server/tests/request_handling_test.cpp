@@ -229,8 +229,7 @@ TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersio
   for (const Data::ChestSlotDTO& slot : *startup.Slots) EXPECT_EQ(slot.ChestStorageId, 0);
   EXPECT_EQ(startup.PurchasedShopItems.value().size(), 2u);
   EXPECT_TRUE(startup.FishItems && startup.Offers && startup.LureOffers && startup.BoosterItems);
-  EXPECT_FALSE(startup.QuestEvent);
-  EXPECT_FALSE(startup.DuelState);
+  EXPECT_FALSE(startup.QuestEvent);  // the store has no quest events
 
   // At the server's version: no store part at all.
   Records::StartupRequest current;

@@ -1,0 +1,182 @@
+#include "tools/local_server/startup_reply.h"
+
+#include "shared_model/storage/event_tables_3.h"
+#include "shared_model/storage/fish_tables_1.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/shop_tables_1.h"
+#include "shared_model/storage/shop_tables_2.h"
+#include "shared_model/storage/shop_tables_3.h"
+
+namespace LocalServer {
+
+namespace Records = Common::Protocol::RequestAndResponse;
+namespace Grids = Common::Storage::GridStorageItems;
+namespace Enums = Common::Base::Types::Enums;
+namespace Structs = Common::Base::Types::Structs;
+
+namespace {
+
+constexpr int32_t kSecondsPerHour = 3600;
+constexpr int64_t kLastDuelId = 1;
+// Lure offers on show at once, as the shop lays them out.
+constexpr size_t kLureOffers = 3;
+// Ad counters the server keeps per day; the client takes the last.
+constexpr int kAdDays = 3;
+
+int32_t Hours(float hours) { return static_cast<int32_t>(hours * kSecondsPerHour); }
+
+// The first fish of the table, as caught at its lightest.
+std::vector<Data::UserFishDTO> CaughtFish() {
+  std::vector<Data::UserFishDTO> fish;
+  const auto table = Grids::FishGSI::Instance();
+  if (table->Keys().empty()) return fish;
+  const Structs::ItemTypeItemId key = *table->Keys().begin();
+  const auto row = table->Get(key);
+  fish.push_back({key.ItemId, 1, row->MinWeight(), row->MinHP(), 0.0, 0});
+  return fish;
+}
+
+std::vector<Data::BoosterDTO> Boosters() {
+  std::vector<Data::BoosterDTO> boosters;
+  const auto table = Grids::BoosterGSI::Instance();
+  for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, std::nullopt});
+  return boosters;
+}
+
+std::vector<Data::UserOfferDTO> Offers(int32_t now) {
+  std::vector<Data::UserOfferDTO> offers;
+  const auto table = Grids::OfferGSI::Instance();
+  for (const int16_t key : table->Keys()) offers.push_back({key, now + Hours(table->Get(key)->DurationInHours()), std::nullopt});
+  return offers;
+}
+
+std::vector<Data::LureOfferDTO> LureOffers(int32_t now) {
+  std::vector<Data::LureOfferDTO> offers;
+  const auto table = Grids::LureGSI::Instance();
+  for (const auto& key : table->Keys()) {
+    if (offers.size() == kLureOffers) break;
+    offers.push_back({static_cast<uint8_t>(offers.size()), Enums::ItemRarity::Common, key.ItemId, 1, now, std::nullopt});
+  }
+  return offers;
+}
+
+// The first championship of the table running from now, then the same one
+// finished a run earlier with the player placed first: the one to claim.
+std::vector<Data::ChampionshipEventDataDTO> Championships(int32_t now) {
+  std::vector<Data::ChampionshipEventDataDTO> events;
+  const auto table = Grids::ChampionshipEvents::ChampionshipEventGSI::Instance();
+  if (table->Keys().empty()) return events;
+  const Structs::ChampionshipEventId id = *table->Keys().begin();
+  const auto row = table->Get(id);
+  const int32_t duration = Hours(row->DurationInHours());
+  Data::ChampionshipEventDataDTO running;
+  running.ChampionshipEventId = id;
+  running.StartTime = now;
+  running.FinishTime = now + duration;
+  running.TargetFishes.emplace();
+  for (const int16_t fish : row->FishIds()) running.TargetFishes->push_back({fish, 0});
+  running.Bots.emplace();
+  Data::ChampionshipEventDataDTO finished = running;
+  finished.StartTime = now - 2 * duration;
+  finished.FinishTime = now - duration;
+  finished.Achievement = std::make_shared<Data::ChampionshipAchievementDTO>();
+  finished.Achievement->ChampionshipIdPlace = {id, 1};
+  finished.Achievement->UserLeaderboardPoints = 100;
+  events.push_back(std::move(running));
+  events.push_back(std::move(finished));
+  return events;
+}
+
+std::shared_ptr<Data::QuestEventDTO> QuestEvent(int32_t now) {
+  const auto table = Grids::QuestEvents::QuestEventGSI::Instance();
+  if (table->Keys().empty()) return nullptr;
+  const uint8_t id = *table->Keys().begin();
+  auto event = std::make_shared<Data::QuestEventDTO>();
+  event->QuestEventId = id;
+  event->StartDate = now;
+  event->FinishDate = now + Hours(table->Get(id)->DurationInHours());
+  event->QuestEventProgresses.emplace();
+  return event;
+}
+
+// The duel the player last fought: finished, against a bot.
+std::shared_ptr<Data::DuelDTO> LastDuel() {
+  auto duel = std::make_shared<Data::DuelDTO>();
+  duel->DuelId = kLastDuelId;
+  duel->Opponent = std::make_shared<Data::DuelBotDTO>();
+  duel->Opponent->Name = "Bot";
+  duel->DuelState = Enums::DuelStateEnum::Finished;
+  duel->DuelType = Enums::DuelType::Simple;
+  duel->UserDuelRodThrows.emplace();
+  duel->BotDuelRodThrows.emplace();
+  duel->DuelLures.emplace();
+  return duel;
+}
+
+// One day's counters per entry, oldest first; today's has all of the day's allowance left.
+std::vector<Data::UserAdsDTO> Ads(int32_t now) {
+  std::vector<Data::UserAdsDTO> ads;
+  using Grids::Configs::AdsConfigGSI;
+  const auto table = AdsConfigGSI::Instance();
+  const auto config = table->ContainsInnerKey(AdsConfigGSI::ConfigRowIndex) ? table->Get(AdsConfigGSI::ConfigRowIndex) : nullptr;
+  const int32_t speedups = config ? config->SpeedUpsChestTimes() : 0;
+  const int32_t doublings = config ? config->NumberOfDoublingChestsRewards() : 0;
+  for (int day = kAdDays - 1; day >= 0; --day) {
+    Data::UserAdsDTO entry;
+    entry.LuresRefreshed = 0;
+    entry.FreeChestsOpened = 0;
+    entry.RegularChestsSpeedup = 0;
+    entry.ChestSpeedupsLeft = day == 0 ? speedups : 0;
+    entry.DoubleRewardsLeft = day == 0 ? doublings : 0;
+    entry.LastChestSpeedupAt = now - day * 24 * kSecondsPerHour;
+    ads.push_back(std::move(entry));
+  }
+  return ads;
+}
+
+// The free chest of the first timer, available now.
+void FreeChest(Records::StartupResponse& response, int32_t now) {
+  response.FreeChestPrice.emplace();
+  const auto table = Grids::Chest::FreeChestTimerSchedulerGSI::Instance();
+  if (table->Keys().empty()) return;
+  const auto row = table->Get(*table->Keys().begin());
+  response.FreeChestId = row->ChestId();
+  response.FreeChestAvailableAt = now;
+  *response.FreeChestPrice = row->Price();
+}
+
+}  // namespace
+
+Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clientVersion, const PlayerState& player,
+                                      int32_t now, PurchasesInReply purchases) {
+  Records::StartupResponse response;
+  response.Version = store.Version();
+  if (const std::optional<StorageBuilder::StoreDelta> delta = store.DeltaFor(clientVersion)) {
+    auto& updated = response.Updated.emplace();
+    updated.reserve(delta->Updated.size());
+    for (const auto& [key, row] : delta->Updated) updated.try_emplace(key, Orvendal::Types::Array<uint8_t>(row));
+    response.Deleted = delta->Deleted;
+  }
+  response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
+  response.FishItems = CaughtFish();
+  response.Achievements.emplace();
+  response.Offers = Offers(now);
+  response.LureOffers = LureOffers(now);
+  response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
+  response.BoosterItems = Boosters();
+  response.DuelState = LastDuel();
+  FreeChest(response, now);
+  response.QuestEvent = QuestEvent(now);
+  response.QuestEventPointReachedAchievementDTOs.emplace();
+  response.QuestCompletedAchievementDTOs.emplace();
+  response.RodInfoDTOs = player.Rods.value_or(std::vector<Data::RodInfoDTO>{});
+  response.ChampionshipEvents = Championships(now);
+  if (purchases == PurchasesInReply::Present)
+    response.PurchasedShopItems = player.PurchasedShopItems.value_or(std::vector<Data::ShopItemDTO>{});
+  else if (purchases == PurchasesInReply::Empty)
+    response.PurchasedShopItems.emplace();
+  response.Ads = Ads(now);
+  return response;
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,18 @@
+#pragma once
+// The Startup reply: the balance-store delta the client needs, the player's
+// own state, and the timed parts (events, offers, free chest, ad counters,
+// the last duel) made from the balance tables at the moment of the reply.
+#include <cstdint>
+
+#include "shared_model/protocol/request_and_response/account_records.h"
+#include "tools/local_server/fault_script.h"
+#include "tools/local_server/player_records.h"
+#include "tools/local_server/store_catalogue.h"
+
+namespace LocalServer {
+
+Common::Protocol::RequestAndResponse::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clientVersion,
+                                                                   const PlayerState& player, int32_t now,
+                                                                   PurchasesInReply purchases = PurchasesInReply::Present);
+
+}  // namespace LocalServer

@@ -1,0 +1,119 @@
+// The Startup reply's parts beyond the store and the starting state, made
+// from a store holding one row or a few of each table they name, and the
+// test API's switch of the purchases list.
+#include "tools/local_server/tests/server_fixture.h"
+
+namespace LocalServerTests {
+namespace {
+
+using nlohmann::json;
+using LocalServer::PurchasesInReply;
+namespace Data = Common::Protocol::Data;
+namespace Enums = Common::Base::Types::Enums;
+
+constexpr int32_t kNow = 1'000'000;
+constexpr int32_t kHour = 3600;
+
+json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
+  json out = json::array();
+  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
+  return {{"rows", out}};
+}
+
+class StartupReplyTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    const json extra = {
+        {"FishGSI", Rows({{"1", {{"MinWeight", 150}, {"MinHP", 40}}}, {"2", {{"MinWeight", 700}}}})},
+        {"BoosterGSI", Rows({{"1", json::object()}, {"2", json::object()}})},
+        {"OfferGSI", Rows({{"2", {{"DurationInHours", 48.0}}}})},
+        {"LureGSI", Rows({{"1", json::object()}, {"2", json::object()}, {"3", json::object()}, {"4", json::object()}})},
+        {"ChampionshipEventGSI", Rows({{"7", {{"FishIds", {1, 3}}, {"DurationInHours", 72.0}}}})},
+        {"QuestEventGSI", Rows({{"1", {{"DurationInHours", 168.0}}}})},
+        {"FreeChestTimerSchedulerGSI", Rows({{"1,1", {{"TimerId", 1}, {"ChestId", 6}, {"Price", {"Currency,2,5"}}}}})},
+        {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 3}, {"SpeedUpsChestTimes", 4}}}})}};
+    store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, extra));
+    Start().GameNow = [] { return kNow; };
+    token_ = *SignIn().AccessToken;
+  }
+
+  Records::StartupResponse Startup() {
+    return Response<Records::StartupResponse>(server_.Game->Handle(WithToken(Post(80, Records::StartupRequest{}), token_)));
+  }
+
+  std::string token_;
+};
+
+TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
+  const Records::StartupResponse reply = Startup();
+
+  ASSERT_EQ(reply.FishItems.value().size(), 1u);
+  EXPECT_EQ(reply.FishItems->front().FishStorageId, 1);
+  EXPECT_EQ(reply.FishItems->front().Weight, 150);
+  EXPECT_EQ(reply.FishItems->front().HP, 40);
+
+  std::vector<int16_t> boosters;
+  for (const Data::BoosterDTO& booster : reply.BoosterItems.value()) boosters.push_back(booster.BoosterStorageId);
+  EXPECT_EQ(boosters, (std::vector<int16_t>{1, 2}));
+
+  ASSERT_EQ(reply.Offers.value().size(), 1u);
+  EXPECT_EQ(reply.Offers->front().OfferStorageId, 2);
+  EXPECT_EQ(reply.Offers->front().ExpireAt, kNow + 48 * kHour);
+  std::vector<std::pair<int, int16_t>> lures;
+  for (const Data::LureOfferDTO& offer : reply.LureOffers.value()) lures.emplace_back(offer.Index, offer.LureId);
+  EXPECT_EQ(lures, (std::vector<std::pair<int, int16_t>>{{0, 1}, {1, 2}, {2, 3}}));
+
+  // The running championship first, without an achievement; the finished one holds the place to claim.
+  const auto& championships = reply.ChampionshipEvents.value();
+  ASSERT_EQ(championships.size(), 2u);
+  EXPECT_EQ(championships[0].ChampionshipEventId.Id, 7);
+  EXPECT_EQ(championships[0].StartTime, kNow);
+  EXPECT_EQ(championships[0].FinishTime, kNow + 72 * kHour);
+  EXPECT_EQ(championships[0].TargetFishes.value().size(), 2u);
+  EXPECT_FALSE(championships[0].Achievement);
+  EXPECT_LT(championships[1].FinishTime, kNow);
+  ASSERT_TRUE(championships[1].Achievement);
+  EXPECT_EQ(championships[1].Achievement->ChampionshipIdPlace.ChampionshipEventId.Id, 7);
+  EXPECT_EQ(championships[1].Achievement->ChampionshipIdPlace.Place, 1);
+
+  ASSERT_TRUE(reply.QuestEvent);
+  EXPECT_EQ(reply.QuestEvent->QuestEventId, 1);
+  EXPECT_EQ(reply.QuestEvent->FinishDate, kNow + 168 * kHour);
+
+  EXPECT_EQ(reply.FreeChestId, 6);
+  EXPECT_EQ(reply.FreeChestAvailableAt, kNow);
+  ASSERT_EQ(reply.FreeChestPrice.value().size(), 1u);
+  EXPECT_EQ(reply.FreeChestPrice->front().Value, 5);
+
+  // Three days of ad counters; only today's has the allowance left.
+  const auto& ads = reply.Ads.value();
+  ASSERT_EQ(ads.size(), 3u);
+  EXPECT_EQ(ads[0].ChestSpeedupsLeft, 0);
+  EXPECT_EQ(ads[2].ChestSpeedupsLeft, 4);
+  EXPECT_EQ(ads[2].DoubleRewardsLeft, 3);
+  EXPECT_EQ(ads[2].LastChestSpeedupAt, kNow);
+
+  ASSERT_TRUE(reply.DuelState);
+  EXPECT_EQ(reply.DuelState->DuelState, Enums::DuelStateEnum::Finished);
+  EXPECT_TRUE(reply.DuelState->Opponent);
+}
+
+TEST_F(StartupReplyTest, TheTestApiSwitchesHowPurchasesAreCarried) {
+  const struct {
+    const char* command;
+    std::optional<size_t> purchases;
+  } cases[] = {{"purchases empty", 0u}, {"purchases absent", std::nullopt}, {"purchases present", 2u}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(server_.Game->Faults().Command(c.command), "ok");
+    const auto purchases = Startup().PurchasedShopItems;
+    EXPECT_EQ(purchases ? std::optional(purchases->size()) : std::nullopt, c.purchases) << c.command;
+  }
+  EXPECT_EQ(server_.Game->Faults().Command("purchases some"), "error: purchases present|empty|absent");
+  server_.Game->Faults().Command("purchases absent");
+  server_.Game->Faults().Command("reset");
+  EXPECT_TRUE(Startup().PurchasedShopItems);
+}
+
+}  // namespace
+}  // namespace LocalServerTests
