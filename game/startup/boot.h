@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/startup/hard_reloading_system.h"
 #include "game/startup/progress_steps.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/game_object.h"
@@ -35,7 +36,7 @@ class Boot final : public platform::engine::Component {
  public:
   static constexpr std::string_view BackgroundFile = "Back.png";
   static constexpr std::string_view LogoFile = "Logo.png";
-  static constexpr std::string_view StartupSceneAddress = "Startup.scene";
+  static constexpr std::string_view StartupSceneAddress = HardReloadingSystem::StartupSceneName;
 
   std::shared_ptr<platform::ui::Image> _background;
   std::shared_ptr<platform::ui::AspectRatioFitter> _backgroundFitter;

@@ -13,7 +13,9 @@ uint32_t BigEndian(const unsigned char* bytes) {
   return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
 }
 
-std::shared_ptr<Texture2D> ReadPng(const std::filesystem::path& path) {
+}  // namespace
+
+std::shared_ptr<Texture2D> TextureRequest::ReadTexture(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IOException("Could not read the texture '" + path.string() + "'.");
   // Signature, then the header chunk: length, "IHDR", width, height.
@@ -30,11 +32,9 @@ std::shared_ptr<Texture2D> ReadPng(const std::filesystem::path& path) {
   return std::make_shared<Texture2D>(path.filename().string(), static_cast<int>(width), static_cast<int>(height));
 }
 
-}  // namespace
-
 async::Task<std::shared_ptr<Texture2D>> TextureRequest::GetTexture(const std::filesystem::path& path) {
   try {
-    return async::Task<std::shared_ptr<Texture2D>>::FromResult(ReadPng(path));
+    return async::Task<std::shared_ptr<Texture2D>>::FromResult(ReadTexture(path));
   } catch (...) {
     return async::Task<std::shared_ptr<Texture2D>>::FromException(std::current_exception());
   }

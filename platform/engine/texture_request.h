@@ -13,6 +13,8 @@ class TextureRequest {
  public:
   // IOException naming the path when the file cannot be read or is no PNG.
   static async::Task<std::shared_ptr<Texture2D>> GetTexture(const std::filesystem::path& path);
+  // The same read, at once.
+  static std::shared_ptr<Texture2D> ReadTexture(const std::filesystem::path& path);
 };
 
 }  // namespace platform::engine

@@ -1,0 +1,30 @@
+#include "game/startup/startup_scene.h"
+
+#include "game/stand_ins/popup_scene_components.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup {
+
+using platform::engine::GameObject;
+
+void StartupScene::Build(const ConfigureContext& configure) {
+  auto canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<platform::ui::Canvas>();
+  auto loading = GameObject::Create("LoadingScreen", &canvas->transform());
+  // Hints rotate on the loading screen; they stay empty until the base data brings the hint table.
+  loading->AddComponent<LoadingViewObject>()->View->SetHintsVisibility(true);
+  GameObject::Create("Popups", &canvas->transform())->AddComponent<stand_ins::PopupsLayerRoot>()->Layer = 0;
+  GameObject::Create("ErrorPopup", &canvas->transform())->AddComponent<stand_ins::ErrorPopupController>();
+  GameObject::Create(std::string(ObjectPoolName));
+
+  auto context = GameObject::Create("SceneContext");
+  auto sceneContext = context->AddComponent<platform::engine::SceneContextComponent>();
+  if (configure) configure(*sceneContext);
+}
+
+void StartupScene::Register(ConfigureContext configure) {
+  platform::engine::SceneManager::RegisterScene(
+      std::string(Name), [configure = std::move(configure)](platform::engine::Scene) { Build(configure); });
+}
+
+}  // namespace game::startup
