@@ -1,0 +1,472 @@
+// The whole start-up to the Play button against the local server: the flow
+// model, the strategy and every real step, the start-up data fetch and the
+// sign-in over the real protocol stack, with the later subsystems' recording
+// stand-ins writing one call log. The frame driver runs every frame; the
+// server's request log tells what was sent.
+#include <algorithm>
+
+#include "game/networking/custom_request_result_handler_provider.h"
+#include "game/networking/networking_error_handling_service.h"
+#include "game/networking/testing/pipeline_fakes.h"
+#include "game/networking/user_auth_model.h"
+#include "game/networking/user_data_sync_model.h"
+#include "game/player_state/area_rewards.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/all_startup_data.h"
+#include "game/startup/game_session.h"
+#include "game/startup/hard_reloading_system.h"
+#include "game/startup/loading_screen.h"
+#include "game/startup/reload_counter.h"
+#include "game/startup/startup_asset_steps.h"
+#include "game/startup/startup_flow_model.h"
+#include "game/startup/startup_session_steps.h"
+#include "game/startup/startup_strategy.h"
+#include "platform/async/error_sink.h"
+#include "platform/engine/log_console.h"
+#include "tests/end_to_end_fixture.h"
+
+namespace EndToEnd {
+namespace {
+
+namespace net = game::networking;
+namespace si = game::stand_ins;
+namespace gs = game::startup;
+namespace PS = game::player_state;
+using Code = ::Common::Protocol::CustomOperationCode;
+using Strings = std::vector<std::string>;
+
+class ServerVersion final : public net::IVersioningService {
+ public:
+  std::string ServerOrientedVersion() const override { return "1.0.0.0"; }
+};
+
+class NoUserStateReset final : public net::IUserStateReset {
+ public:
+  void ResetDuelState() override {}
+  void ResetStarsTutorial() override {}
+};
+
+// The start-up data fetch of the record, the request left out: the record
+// stays not valid although the step succeeds.
+class SkippedFetch final : public gs::IFetchAllStartupDataModel {
+ public:
+  explicit SkippedFetch(std::shared_ptr<gs::IFetchAllStartupDataModel> inner) : inner_(std::move(inner)) {}
+  void SetStorageBranch(int32_t id, const std::string& name) override { inner_->SetStorageBranch(id, name); }
+  void InitializeStorage() override { inner_->InitializeStorage(); }
+  platform::async::Task<> FetchAllData() override { return platform::async::Task<>::CompletedTask(); }
+
+ private:
+  std::shared_ptr<gs::IFetchAllStartupDataModel> inner_;
+};
+
+class PlainTexts final : public si::LocalisationDataProvider {
+ public:
+  std::string GetTutorialText(const std::string& key) const override { return key; }
+};
+
+// What a reload does to the hand-made project container: it records the
+// scene load, and the test makes the next container as that scene would.
+class ReloadPort final : public gs::IHardReloadPort {
+ public:
+  void DisposeProjectContext() override { ++Disposed; }
+  void DestroyDetachedObjects() override {}
+  platform::async::Task<> LoadSceneSingle(const std::string& address, int) override {
+    Loaded.push_back(address);
+    return platform::async::Task<>::CompletedTask();
+  }
+  int Disposed = 0;
+  Strings Loaded;
+};
+
+class StrategyFactory final : public gs::IStartupStrategyFactory {
+ public:
+  explicit StrategyFactory(platform::di::DiContainer& container) : container_(container) {}
+  std::shared_ptr<gs::IStartupStrategy> Create() override { return container_.Instantiate<gs::AsyncLoadStartup>(); }
+
+ private:
+  platform::di::DiContainer& container_;
+};
+
+class StartupFlowEndToEnd : public EndToEndTest {
+ protected:
+  // One start of the game: what its project container holds.
+  struct Project {
+    platform::di::DiContainer container{"project"};
+    std::shared_ptr<gs::AppEventsData> appEvents = std::make_shared<gs::AppEventsData>();
+    std::shared_ptr<gs::StartupFlowData> data = std::make_shared<gs::StartupFlowData>();
+    std::shared_ptr<gs::GameSessionData> session = std::make_shared<gs::GameSessionData>();
+    std::shared_ptr<si::ScreensModel> screens;
+    std::shared_ptr<si::StartButtonsViewEntryData> buttons = std::make_shared<si::StartButtonsViewEntryData>();
+    std::shared_ptr<si::LoaderViewEntryData> loader = std::make_shared<si::LoaderViewEntryData>();
+    std::shared_ptr<gs::LoadingViewController> view = std::make_shared<gs::LoadingViewController>();
+    std::shared_ptr<gs::HardReloadingSystem> reloading;
+    std::shared_ptr<gs::StartupFlowModel> model;
+    std::shared_ptr<gs::LoadingViewPresenter> presenter;
+  };
+
+  void SetUp() override {
+    EndToEndTest::SetUp();
+    platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled_.push_back(error); });
+    fs::create_directories(ClientResources() / "AssetCatalog");
+    std::ofstream(ClientResources() / "AssetCatalog" / "catalog.json") << R"({"entries": []})";
+    // The shipped store: its tables name the ids the reply carries.
+    StartServer({}, false);
+    // The client holds no store of its own: the reply carries all of it.
+    platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
+    platform::engine::ApplicationPaths::SetPersistentDataPath(ClientData());
+    storage_ = std::make_shared<Storage::StorageInitializer>(
+        "prod", 1, std::make_shared<Storage::StorageLogger>(Orvendal::Logger::LogLevel::None, nullptr));
+    storage_->Initialize("EN");
+  }
+  void TearDown() override {
+    log_->AbandonHeld();
+    project_.reset();
+    engine_.Step(2);
+    platform::async::SetErrorSink({});
+    EndToEndTest::TearDown();
+  }
+
+  // The project container of one start, as the composition root binds it,
+  // with the network state the observers would report.
+  void Start(bool skipFetch = false) {
+    project_.reset();
+    engine_.Step(1);
+    project_ = std::make_unique<Project>();
+    Project& p = *project_;
+    auto& c = p.container;
+    auto localPreferences = std::make_shared<net::LocalPreferences>(preferences_, secure_);
+    session_ = std::make_shared<net::ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(),
+                                                      localPreferences);
+    auto network = Network();
+    auto user = std::make_shared<net::LocalUserData>(localPreferences);
+    auto gameSession = std::make_shared<gs::GameSessionSystem>(p.session);
+    auto viewEntry = std::make_shared<si::BadConnectionViewEntryData>();
+    auto popups = std::make_shared<net::NetworkingErrorHandlingService>(
+        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<si::BadConnectionViewEntrySystem>(viewEntry), viewEntry);
+    auto provider = std::make_shared<net::CustomRequestResultHandlerProvider>(network, popups, gameSession);
+
+    auto record = std::make_shared<gs::AllStartupData>();
+    std::shared_ptr<gs::IFetchAllStartupDataModel> fetch = std::make_shared<gs::FetchAllStartupDataModel>(
+        std::make_shared<gs::NetworkingStartupHandler>(storage_->StorageContext(), network), record, gameSession, storage_);
+    if (skipFetch) fetch = std::make_shared<SkippedFetch>(fetch);
+    auto auth = std::make_shared<net::UserAuthModel>(std::make_shared<ServerVersion>(), user, fetch,
+                                                     std::make_shared<net::NetworkingAuthHandler>(operations_, provider),
+                                                     std::make_shared<net::UserDataCleanUpSystem>(user));
+    auto inventory = std::make_shared<PS::UserInventory>(
+        binding_, balancing_, std::make_shared<PS::CustomFishValidator>(std::make_shared<PS::ItemConsts>(p.appEvents, balancing_)),
+        p.appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
+        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine_.MainThread()));
+    auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
+                                                         std::make_shared<si::EquippedLureCardsData>());
+    p.screens = std::make_shared<si::ScreensModel>(log_);
+
+    c.Bind<gs::AppEventsData>().FromInstance(p.appEvents);
+    c.Bind<gs::StartupFlowData>().FromInstance(p.data);
+    c.Bind<net::IGameSessionSystem>().FromInstance(gameSession);
+    c.Bind<gs::ReloadCounter>().FromInstance(std::make_shared<gs::ReloadCounter>());
+    c.Bind<net::INetworkStateObserverData>().FromInstance(networkState_);
+    c.Bind<net::UserAuthModel>().FromInstance(auth);
+    c.Bind<net::IUserData>().FromInstance(user);
+    c.Bind<gs::IAllStartupData>().FromInstance(record);
+    c.Bind<gs::IFetchAllStartupDataModel>().FromInstance(fetch);
+    c.Bind<net::UserDataSyncModel>().FromInstance(std::make_shared<net::UserDataSyncModel>(
+        std::make_shared<net::NetworkingUserOperationsHandler>(network), inventory, user, std::make_shared<NoUserStateReset>(),
+        gameSession));
+    c.Bind<PS::PlayerStateModel>().FromInstance(player);
+    c.Bind<PS::AreaRewardsData>().FromInstance(std::make_shared<PS::AreaRewardsData>(inventory, balancing_));
+    c.Bind<net::EnvironmentController>().FromInstance(std::make_shared<net::EnvironmentController>(true));
+    BindStandIns(c);
+    BindSteps(c);
+
+    p.reloading = std::make_shared<gs::HardReloadingSystem>(provider, appLifetime_, p.session, reloadPort_);
+    p.model = std::make_shared<gs::StartupFlowModel>(
+        p.data, player, p.appEvents, std::make_shared<StrategyFactory>(c), p.screens,
+        std::make_shared<si::ScreenDataLayer>(p.screens), std::make_shared<si::StartButtonsViewEntrySystem>(p.buttons),
+        std::make_shared<si::LoaderViewEntrySystem>(p.loader));
+    p.view->Setup(std::make_shared<PlainTexts>(), auth, user);
+    p.presenter = std::make_shared<gs::LoadingViewPresenter>(p.data, user, p.view, std::make_shared<PlainTexts>(), p.model,
+                                                             p.loader, p.buttons);
+    Milestones(p);
+  }
+
+  void BindStandIns(platform::di::DiContainer& c) {
+    c.Bind<si::IIntegratedService>().FromInstance(std::make_shared<si::RecordingIntegratedService>(log_, "IntegratedService"));
+    c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
+    c.Bind<si::IGameBalancingSetupModel>().FromInstance(std::make_shared<si::RecordingGameBalancingSetupModel>(log_));
+    c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
+    c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
+    c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
+    c.Bind<si::BoostersService>().FromInstance(std::make_shared<si::RecordingBoostersService>(log_));
+    c.Bind<si::IFreeChestModel>().FromInstance(std::make_shared<si::RecordingFreeChestModel>(log_));
+    c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
+    c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
+    c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));
+    c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));
+    c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
+    c.Bind<si::LureCardsSystem>().FromInstance(std::make_shared<si::RecordingLureCardsSystem>(log_));
+    c.Bind<si::RodCardsSystem>().FromInstance(std::make_shared<si::RecordingRodCardsSystem>(log_));
+    c.Bind<si::IShopItemsProvider>().FromInstance(std::make_shared<si::RecordingShopItemsProvider>(log_));
+    c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
+    Championship<si::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
+    Championship<si::IChampionshipLifecycleSystem>(c, "ChampionshipLifecycleSystem");
+    Championship<si::IChampionshipPostProcessingSystem>(c, "ChampionshipPostProcessingSystem");
+    Championship<si::IChampionshipSchedulingSystem>(c, "ChampionshipSchedulingSystem");
+    c.Bind<si::IChampionshipStartSystem>().FromInstance(std::make_shared<si::RecordingChampionshipStartSystem>(log_));
+    c.Bind<si::IChampionshipRewardsSystem>().FromInstance(std::make_shared<si::RecordingChampionshipRewardsSystem>(log_));
+    c.Bind<si::AdvertisementLimitService>().FromInstance(std::make_shared<si::RecordingAdvertisementLimitService>(log_));
+    c.Bind<si::IDailyChallengeSystem>().FromInstance(std::make_shared<si::RecordingDailyChallengeSystem>(log_));
+    c.Bind<si::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<si::RecordingDailyChallengeScoreTracker>(log_));
+
+    Preloader<si::ItemSpriteProvider>(c, "ItemSpriteProvider");
+    Preloader<si::MultipleItemSpriteProvider>(c, "MultipleItemSpriteProvider");
+    Preloader<si::ShopItemSpriteProvider>(c, "ShopItemSpriteProvider");
+    Preloader<si::SimpleCardSpriteProvider>(c, "SimpleCardSpriteProvider");
+    Preloader<si::ChestSpriteProvider>(c, "ChestSpriteProvider");
+    Preloader<si::BoosterSpriteProvider>(c, "BoosterSpriteProvider");
+    Preloader<si::ItemSpriteLayoutDefinitionProvider>(c, "ItemSpriteLayoutDefinitionProvider");
+    Preloader<si::StarProgressSpriteProvider>(c, "StarProgressSpriteProvider");
+    Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
+    auto audioObjects = std::make_shared<si::RecordingAudioObjectProvider>(log_);
+    c.Bind<si::AudioObjectProvider>().FromInstance(audioObjects);
+    c.Bind<si::AddressableSpriteFactory>().FromInstance(std::make_shared<si::RecordingSpriteFactory>(log_));
+    c.Bind<si::LazySoundPackProvider>().FromInstance(std::make_shared<si::RecordingSoundPack>(log_, "SoundPack"));
+    c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
+    c.Bind<si::IAudioSystem>().FromInstance(std::make_shared<si::RecordingAudioSystem>(log_));
+    c.Bind<si::ILocationLoadingStrategy>().FromInstance(std::make_shared<si::RecordingLocationLoadingStrategy>(log_));
+  }
+  template <class System>
+  void Championship(platform::di::DiContainer& c, const char* name) {
+    c.Bind<System>().FromInstance(std::make_shared<si::RecordingChampionshipSystem<System>>(log_, name));
+  }
+  template <class Provider>
+  void Preloader(platform::di::DiContainer& c, const char* name) {
+    c.Bind<Provider>().FromInstance(std::make_shared<si::RecordingPreloader<Provider>>(log_, name));
+  }
+  template <class... Step>
+  static void Bind(platform::di::DiContainer& c) {
+    (gs::ProgressStepExtensions::BindIProgressStepFactory<Step>(c).AsSingle(), ...);
+  }
+  static void BindSteps(platform::di::DiContainer& c) {
+    Bind<gs::InitOrvendalStuffStep, gs::StartupBaseInitStep, gs::InitAssetCatalogStep, gs::SyncStorageStep, gs::AuthStep,
+         gs::FetchAllDataStep, gs::SyncUserDataStep, gs::FetchAdditionalDataStep, gs::InitLocalDailyChallengeStep,
+         gs::InitAudioSystemStep, gs::InitCardSystemStep, gs::InitialiseAreaRewardsStep, gs::LoadLocationStrategy,
+         gs::CustomSdkSetup, gs::InitAdvertisementStep, gs::PreloadDynamicAssetsStep, gs::PreloadDisposeProtectedAtlasesStep,
+         gs::FinalStartupStep>(c);
+  }
+
+  // The milestones and the Play offer, written to the call log as they come.
+  void Milestones(Project& p) {
+    const std::pair<const char*, Quellbay::Utils::Tracking::SmartOneShotAction*> milestones[] = {
+        {"OnAssetCatalogInited", &p.appEvents->OnAssetCatalogInited}, {"OnAuthorized", &p.appEvents->OnAuthorized},
+        {"OnStorageSynced", &p.appEvents->OnStorageSynced},           {"OnInventorySynced", &p.appEvents->OnInventorySynced},
+        {"OnBaseDataGot", &p.appEvents->OnBaseDataGot},               {"OnAdditionalDataGot", &p.appEvents->OnAdditionalDataGot},
+        {"OnGameEntered", &p.appEvents->OnGameEntered},               {"OnFinishStartupFlow", &p.appEvents->OnFinishStartupFlow}};
+    for (const auto& [name, milestone] : milestones) milestone->Action += [log = log_, name = std::string(name)] { log->Record(name); };
+    buttonsSubscription_ = p.buttons->State.Subscribe([log = log_](const si::StartButtonsViewEntryState& state) {
+      if (state.PlayButtonEnabled) log->Record("Play offered");
+    });
+  }
+
+  void PumpUntil(const std::function<bool()>& done) { ASSERT_TRUE(TestNet::PumpFrames(engine_, done)); }
+  bool Called(const std::string& call) const { return log_->Called(call); }
+  // Where `call` first is in the log; the log's end when it is not there.
+  size_t At(const std::string& call) const {
+    return std::find(log_->Calls.begin(), log_->Calls.end(), call) - log_->Calls.begin();
+  }
+  // The game log's error lines, without their time stamps.
+  Strings Errors() const {
+    Strings errors;
+    for (std::string line : engineLog_->Texts(platform::engine::LogType::Error)) {
+      // "<time> <time shift> <message>"
+      for (int field = 0; field < 2; ++field) line.erase(0, line.find(' ') + 1);
+      errors.push_back(line);
+    }
+    return errors;
+  }
+  size_t AtPrefix(const std::string& prefix) const {
+    return std::find_if(log_->Calls.begin(), log_->Calls.end(), [&](const std::string& call) { return call.starts_with(prefix); }) -
+           log_->Calls.begin();
+  }
+  Strings Milestones() const {
+    Strings milestones;
+    for (const std::string& call : log_->Calls)
+      if (call.starts_with("On")) milestones.push_back(call);
+    return milestones;
+  }
+  gs::ProgressStatePtr StepProgress(std::string_view step) const {
+    for (const auto& entry : project_->data->StartupSubOperations())
+      if (entry->ProgressState()->OperationName() == std::string(step)) return entry->ProgressState();
+    return nullptr;
+  }
+  gs::GameSession Session() const { return project_->session->CurrentSession().Value(); }
+  std::vector<Code> Received() { return Api().Received(); }
+
+  static constexpr const char* kLocationLoad = "LocationLoadingStrategy.LoadLevelAsync 1 check";
+
+  std::shared_ptr<si::CallLog> log_ = std::make_shared<si::CallLog>();
+  // The game log goes to the engine log once the protocol libraries are set up.
+  platform::engine::ScopedLogCapture engineLog_;
+  std::vector<std::exception_ptr> unhandled_;
+  std::shared_ptr<platform::storage::MemoryProtectedStore> secure_ = std::make_shared<platform::storage::MemoryProtectedStore>();
+  std::shared_ptr<si::FakeGameBalancingProvider> balancing_ = std::make_shared<si::FakeGameBalancingProvider>();
+  std::shared_ptr<Storage::StorageInitializer> storage_;
+  // Reachable, and the observers' value before their first ping.
+  std::shared_ptr<net::NetworkStateObserverData> networkState_ = [] {
+    auto state = std::make_shared<net::NetworkStateObserverData>();
+    state->SetLastPingDuration(2);
+    return state;
+  }();
+  std::shared_ptr<platform::async::CancellationTokenSource> appLifetime_ = std::make_shared<platform::async::CancellationTokenSource>();
+  std::shared_ptr<ReloadPort> reloadPort_ = std::make_shared<ReloadPort>();
+  platform::DisposablePtr buttonsSubscription_;
+  std::unique_ptr<Project> project_;
+};
+
+TEST_F(StartupFlowEndToEnd, AFreshInstallReachesPlayAfterExactlySignInAndStartup) {
+  networkState_->SetLastPingDuration(0);  // a loopback ping
+  log_->Hold(kLocationLoad);
+  Start();
+  PumpUntil([&] { return Called(kLocationLoad); });
+  EXPECT_EQ(Received(), (std::vector<Code>{Code::Authenticate, Code::Startup}));
+  // After the last hand-over of the server data, before the location.
+  EXPECT_LT(AtPrefix("AdvertisementLimitService.UpdateWatchedShopItems"), At("Play offered"));
+  EXPECT_LT(At("Play offered"), At(kLocationLoad));
+  EXPECT_EQ(project_->data->Hint().Value(), "Entering the location");
+  EXPECT_TRUE(project_->view->PlayButton().Visible);
+
+  log_->Release(kLocationLoad);
+  PumpUntil([&] { return gs::IProgressStateExtension::Completed(*project_->data->TotalProgress()); });
+  const Strings milestones = {"OnAssetCatalogInited", "OnAuthorized",        "OnStorageSynced", "OnInventorySynced",
+                              "OnBaseDataGot",        "OnAdditionalDataGot", "OnGameEntered"};
+  Strings inB = Milestones();
+  // Chain A's one milestone may come anywhere before the finale's.
+  inB.erase(std::remove(inB.begin(), inB.end(), "OnAssetCatalogInited"), inB.end());
+  EXPECT_EQ(inB, Strings(milestones.begin() + 1, milestones.end()));
+  EXPECT_LT(At("OnAssetCatalogInited"), At("OnGameEntered"));
+  // The reply reached the feature services: two championships (the second's reward), a quest event, the ads.
+  for (const char* call : {"QuestEventsModel.Initialize event", "ChampionshipRewardsSystem.SetAvailableReward 100",
+                           "AdvertisementLimitService.Initialise ads", "DuelManager.FetchLastDuelInfoAsync duel"})
+    EXPECT_TRUE(Called(call)) << call;
+  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_FALSE(project_->model->FailureLine());
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(StartupFlowEndToEnd, PlayBeforeTheWholeStartupSwitchesToTheTotalAndEntersOnce) {
+  log_->Hold(kLocationLoad);
+  Start();
+  PumpUntil([&] { return Called(kLocationLoad); });
+  ASSERT_TRUE(project_->view->PlayButton().Press());
+  EXPECT_FALSE(project_->view->PlayButton().Press());
+  engine_.Step(1);
+  EXPECT_EQ(project_->view->ProgressLabel(),
+            gs::LoadingViewController::ProgressText("Entering the location", project_->data->TotalProgress()->Progress()));
+  EXPECT_FALSE(Called("OnFinishStartupFlow"));
+
+  log_->Release(kLocationLoad);
+  PumpUntil([&] { return Called("OnFinishStartupFlow"); });
+  engine_.Step(3);
+  EXPECT_EQ(std::count(log_->Calls.begin(), log_->Calls.end(), "OnFinishStartupFlow"), 1);
+  EXPECT_EQ(project_->screens->ActivePage.Value(), si::PageType::MainGame);
+  EXPECT_FALSE(project_->view->Visible());
+}
+
+TEST_F(StartupFlowEndToEnd, AFailedStartupInvalidatesTheSessionReloadsAndTheNextStartSucceeds) {
+  Api().FailWith(Code::Startup, CustomErrorCode::StartupFailed);
+  Start();
+  PumpUntil([&] { return !reloadPort_->Loaded.empty(); });
+  EXPECT_EQ(Session().State, gs::GameSessionState::Failed);
+  try {
+    std::rethrow_exception(Session().LastFatalException);
+  } catch (const Orvendal::Protocol::CustomOperations::OperationException<>& e) {
+    EXPECT_EQ(e.ErrorCode(), std::optional<int16_t>(static_cast<int16_t>(CustomErrorCode::StartupFailed)));
+  }
+  EXPECT_EQ(reloadPort_->Disposed, 1);
+  EXPECT_EQ(reloadPort_->Loaded, Strings{std::string(gs::HardReloadingSystem::StartupSceneName)});
+  EXPECT_FALSE(Called("OnStorageSynced"));
+  // Counted at the start, then wiped with every preference by a new user's sign-in.
+  const int32_t reloads = gs::ReloadCounter().ReloadCount();
+
+  Start();
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  EXPECT_EQ(gs::ReloadCounter().ReloadCount(), reloads + 1);
+  EXPECT_NE(Session().State, gs::GameSessionState::Failed);
+  EXPECT_EQ(Received(), (std::vector<Code>{Code::Authenticate, Code::Startup, Code::Authenticate, Code::Startup}));
+}
+
+TEST_F(StartupFlowEndToEnd, WithoutNetworkTheStartWaitsInTheBaseStepAndGoesOnInTheFirstFrameItHolds) {
+  networkState_->SetInternetReachableState(false);
+  Start();
+  engine_.Step(5, 0.0f);
+  const auto base = StepProgress("StartupBaseInitStep");
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->State().Value(), gs::ProgressStates::InProgress);
+  EXPECT_FALSE(Called("IntegratedService.Initialise"));
+
+  networkState_->SetInternetReachableState(true);
+  networkState_->SetLastPingDuration(-1);  // a failed ping
+  engine_.Step(5, 0.0f);
+  EXPECT_EQ(base->State().Value(), gs::ProgressStates::InProgress);
+  EXPECT_EQ(Received(), std::vector<Code>{});
+
+  networkState_->SetLastPingDuration(1);
+  engine_.Step(1, 0.0f);
+  EXPECT_EQ(base->State().Value(), gs::ProgressStates::Completed);
+  PumpUntil([&] { return Called("OnGameEntered"); });
+}
+
+TEST_F(StartupFlowEndToEnd, AFailedDynamicAssetPreloadOffersPlayButNeverEntersTheLocation) {
+  log_->Fail("BoosterSpriteProvider.Preload", "no booster sprites");
+  log_->Hold("QuestEventsSpriteProvider.Preload");
+  Start();
+  PumpUntil([&] { return Called("Play offered"); });
+  EXPECT_FALSE(project_->model->FailureLine());  // the other preloads are still awaited
+  for (const char* preload : {"ItemSpriteProvider.Preload", "StarProgressSpriteProvider.Preload", "AudioObjectProvider.Preload"})
+    EXPECT_TRUE(Called(preload)) << preload;
+
+  log_->Release("QuestEventsSpriteProvider.Preload");
+  PumpUntil([&] { return project_->model->FailureLine().has_value(); });
+  EXPECT_EQ(*project_->model->FailureLine(), "Unhandled error in start-up step PreloadDynamicAssetsStep: no booster sprites");
+  EXPECT_EQ(Errors(), Strings{*project_->model->FailureLine()});
+  engine_.Step(3);
+  EXPECT_FALSE(Called(kLocationLoad));
+  EXPECT_FALSE(Called("OnGameEntered"));
+  EXPECT_TRUE(project_->view->PlayButton().Visible);
+  EXPECT_NE(Session().State, gs::GameSessionState::Failed);
+}
+
+TEST_F(StartupFlowEndToEnd, ARecordNeverFilledStopsTheStorageSyncAndReloads) {
+  Start(true);
+  PumpUntil([&] { return !reloadPort_->Loaded.empty(); });
+  EXPECT_EQ(Session().State, gs::GameSessionState::Failed);
+  try {
+    std::rethrow_exception(Session().LastFatalException);
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "All startup data is not valid");
+  }
+  EXPECT_FALSE(Called("OnStorageSynced"));
+  EXPECT_FALSE(Called("GameBalancingSetupModel.SetupAbTestData Main"));
+}
+
+TEST_F(StartupFlowEndToEnd, PurchasesMissingFromTheReplyAreReportedAndTheStartGoesOn) {
+  const struct {
+    LocalServer::PurchasesInReply purchases;
+    const char* error;  // null: none
+    bool updated;
+  } cases[] = {{LocalServer::PurchasesInReply::Absent, "_allStartupData.PurchasedItems is null", false},
+               {LocalServer::PurchasesInReply::Empty, "_allStartupData.PurchasedItems count is 0", true}};
+  for (const auto& c : cases) {
+    log_->Calls.clear();
+    engineLog_->Clear();
+    Api().SetPurchases(c.purchases);
+    Start();
+    PumpUntil([&] { return Called("OnGameEntered"); });
+    EXPECT_EQ(Errors(), Strings{c.error});
+    EXPECT_EQ(Called("AdvertisementLimitService.UpdateWatchedShopItems 0"), c.updated) << c.error;
+  }
+}
+
+}  // namespace
+}  // namespace EndToEnd
