@@ -110,7 +110,7 @@ TEST_F(HandlersTest, RequestsCarryTheirFieldsInTheirWidths) {
       {static_cast<Enums::TutorialPassingType>(8 | 2 | 1), 11}};
   size_t index = 0;
   for (const auto& [type, value] : flags) {
-    run(CustomOperationCode::TutorialPass, &Ok<RAR::TutorialPassResponse>, [&] { return tutorial.PassTutorial(type); });
+    run(CustomOperationCode::TutorialPass, &Ok<RAR::TutorialPassResponse>, [&, type = type] { return tutorial.PassTutorial(type); });
     EXPECT_EQ(static_cast<uint16_t>(net.Sent<RAR::TutorialPassRequest>(index++).TutorialPassingType), value);
   }
   run(CustomOperationCode::TutorialStepDone, &Ok<RAR::TutorialStepDoneResponse>, [&] { return tutorial.CompleteTutorialSteps(Enums::TutorialStepsEnum::DuelHint); });
