@@ -106,10 +106,13 @@ std::string FaultScript::Command(const std::string& line) {
     if (!(in >> times)) times = 1;
     return times > 0;
   };
-  if (verb == "result" || verb == "status" || verb == "hold") {
-    const bool hold = verb == "hold";
-    if (!operation(!hold)) return "error: " + verb + " <code>" + (hold ? "" : " <value>") + " [times]";
-    const Fault::Kind kind = hold ? Fault::Kind::Hold : verb == "result" ? Fault::Kind::ResultCode : Fault::Kind::HttpStatus;
+  if (verb == "result" || verb == "status" || verb == "hold" || verb == "drop") {
+    const bool withValue = verb == "result" || verb == "status";
+    if (!operation(withValue)) return "error: " + verb + " <code>" + (withValue ? " <value>" : "") + " [times]";
+    const Fault::Kind kind = verb == "hold"   ? Fault::Kind::Hold
+                             : verb == "drop" ? Fault::Kind::Drop
+                             : verb == "result" ? Fault::Kind::ResultCode
+                                                : Fault::Kind::HttpStatus;
     Add(static_cast<uint8_t>(code), {kind, value}, times);
     return "ok";
   }

@@ -23,7 +23,9 @@ enum class PurchasesInReply { Present, Empty, Absent };
 class FaultScript {
  public:
   struct Fault {
-    enum class Kind { ResultCode, HttpStatus, Hold };
+    // Drop: the reply's headers go out and the connection closes before its
+    // body, which a client sees as a connection lost mid-reply.
+    enum class Kind { ResultCode, HttpStatus, Hold, Drop };
     Kind What = Kind::ResultCode;
     int Value = 0;  // the result code or the HTTP status
   };
@@ -66,7 +68,7 @@ class FaultScript {
 
   // A test-API command line and its one-line answer:
   //   result <code> <result code> [times] | status <code> <http status> [times]
-  //   hold <code> [times] | release | reset | held
+  //   hold <code> [times] | drop <code> [times] | release | reset | held
   //   received: the codes in arrival order, or "none" | count <code>
   //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
   //   delta <code> <hex of an encoded state delta>

@@ -148,6 +148,7 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
   }
   if (const auto fault = faults_.Take(decoded.Code, request.Headers)) {
     if (fault->What == FaultScript::Fault::Kind::HttpStatus) return {fault->Value, {}};
+    if (fault->What == FaultScript::Fault::Kind::Drop) return {200, {}, true};
     return {200, frames_.Failure(decoded.Code, static_cast<int16_t>(fault->Value), "Scripted result")};
   }
   if (decoded.Result == DecodedRequest::Outcome::UnknownOperation)

@@ -25,6 +25,8 @@ struct HttpRequest {
 struct HttpReply {
   int Status = 200;
   std::string Body;  // an encoded frame when the status is 200
+  // The connection closes after the headers, before the body (a test fault).
+  bool Drop = false;
 };
 
 }  // namespace LocalServer

@@ -54,6 +54,13 @@ HttpFront::HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits)
     exchange.Body = request.body;
     HttpReply reply = server_->Handle(exchange);
     response.status = reply.Status;
+    if (reply.Drop) {
+      // A provider that refuses to write makes the library close the
+      // connection after the headers, which promise a body that never comes.
+      response.set_content_provider(
+          1, "application/octet-stream", [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
     if (!reply.Body.empty()) response.set_content(std::move(reply.Body), "application/octet-stream");
   };
   http_->Get(".*", handler);

@@ -30,6 +30,10 @@ void ServerTestApi::RespondWithStatus(Code code, int status, int times) {
   Expect("status " + Number(code) + " " + std::to_string(status) + " " + std::to_string(times), "ok");
 }
 
+void ServerTestApi::DropReplies(Code code, int times) {
+  Expect("drop " + Number(code) + " " + std::to_string(times), "ok");
+}
+
 void ServerTestApi::AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta) {
   const std::vector<uint8_t> bytes = Orvendal::Protocol::BinaryProtocolSerializer().Serialize(delta);
   Expect("delta " + Number(code) + " " + platform::crypto::ToHexLower(bytes), "ok");

@@ -29,6 +29,8 @@ class ServerTestApi {
   void FailWith(Code code, Common::Protocol::CustomErrorCode result, int times = 1);
   // The next `times` requests of the operation get the HTTP status and no body.
   void RespondWithStatus(Code code, int status, int times = 1);
+  // The next `times` requests of the operation lose their connection mid-reply.
+  void DropReplies(Code code, int times = 1);
   // The state delta of the operation's next successful reply.
   void AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta);
 

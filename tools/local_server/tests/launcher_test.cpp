@@ -41,8 +41,15 @@ TEST_F(LauncherTest, StartsTheServerTalksToItAndStopsIt) {
     ASSERT_TRUE(server->Process().WriteLine("status 1 503"));
     EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "ok");
     EXPECT_EQ(client.Post("/api/Operations/Post/1", "", "application/octet-stream")->status, 503);
+    // A dropped reply is a lost connection to the client, once; the next one is answered.
+    ASSERT_TRUE(server->Process().WriteLine("drop 200"));
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "ok");
+    const auto dropped = client.Post("/api/Operations/APost/200", "", "application/octet-stream");
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(dropped.error(), httplib::Error::Read);
+    EXPECT_TRUE(client.Post("/api/Operations/APost/200", "", "application/octet-stream"));
     ASSERT_TRUE(server->Process().WriteLine("received"));
-    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "200 1");
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "200 1 200 200");
   }
   EXPECT_NE(::kill(pid, 0), 0);
 }
