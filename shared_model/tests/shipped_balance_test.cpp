@@ -298,8 +298,9 @@ Findings Check() {
   const auto locations = Location::LocationGSI::Instance();
   require(locations->ContainsInnerKey(1) && locations->Get(1)->IsImplemented() && locations->Get(1)->Stars() == 0,
           "location 1 is not open with 0 stars");
-  for (const auto& [id, location] : locations->Values()) {
+  for (const auto& [locationKey, location] : locations->Values()) {
     if (!location->IsImplemented()) continue;
+    const auto id = locationKey;  // lambdas below capture it: clang 14 cannot capture a structured binding
     const std::string name = "open location " + KeyText(id);
     const auto& fish = FishGSI::Instance()->Values();
     require(std::any_of(fish.begin(), fish.end(), [&](const auto& f) { return f.second->LocationId() == id && f.second->Probability() > 0; }),
