@@ -1,16 +1,22 @@
 // The headless game client.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
+#include "apps/client/headless_player.h"
 #include "apps/client/server_address.h"
+#include "apps/client/startup_watch.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
+#include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
@@ -20,7 +26,10 @@
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/frame_driver.h"
 #include "platform/engine/engine_random.h"
+#include "platform/engine/engine_settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/exceptions.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
@@ -54,6 +63,38 @@ void AimAt(const client::ServerAddress& server) {
   config->ServerUrl = server.Rebase(config->ServerUrl);
   game::startup::NetworkStateObserverInstaller::PingAddress = server.Host;
   game::startup::NetworkStateObserverInstaller::PingPort = server.Port;
+}
+
+// Boots the game and plays the start-up to Play at 60 frames per second,
+// printing what a player would see; the exit code of the run.
+[[maybe_unused]] int PlayStartup(const Options& options, const std::function<void()>& boot) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  platform::engine::EngineSettings::targetFrameRate = 60;
+  platform::engine::RealTimeDriver driver;
+  client::PlayerLimits limits;
+  limits.TimeoutSeconds = options.timeout;
+  client::HeadlessPlayer player(std::cout, ::isatty(STDOUT_FILENO) == 1, limits, now());
+  client::StartupWatch watch(player, now, {});
+  driver.OnLateUpdate += [&] {
+    watch.Update();
+    if (player.Exit()) driver.RequestStop();
+  };
+  try {
+    boot();
+    driver.Run();
+  } catch (const std::exception& e) {
+    player.Failed(std::string("the game could not start: ") + e.what());
+  }
+  // Waits bound to the application's lifetime end through their cancellation
+  // paths while the loop still runs; then the container goes.
+  game::startup::CancellationService::CancelAtQuit();
+  driver.RunFrame(platform::engine::kDefaultFrameDelta, now());
+  if (auto* project = platform::engine::ProjectContextComponent::Instance(); project && project->HasRun())
+    project->GetContext().Destroy();
+  if (options.rounds > 0) std::cout << "Rounds are not playable yet: " << options.rounds << " requested, none played.\n";
+  return player.Exit() ? player.Exit()->Code : 1;
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "apps/client/startup_watch.h"
+
+#include "game/networking/local_user_data.h"
+#include "game/networking/networking_error_handling_service.h"
+#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/stand_ins/screen_entries.h"
+#include "game/startup/game_session.h"
+#include "game/startup/startup_flow_data.h"
+#include "game/startup/startup_flow_model.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/storage/storage_initializer.h"
+#include "platform/engine/container_contexts.h"
+
+namespace client {
+
+namespace gs = game::startup;
+namespace si = game::stand_ins;
+namespace net = game::networking;
+
+struct StartupWatch::Project {
+  std::weak_ptr<platform::di::DiContainer> container;
+  std::shared_ptr<gs::StartupFlowData> data;
+  std::shared_ptr<gs::StartupFlowModel> model;
+  std::shared_ptr<gs::AppEventsData> appEvents;
+  std::shared_ptr<gs::GameSessionData> session;
+  std::shared_ptr<si::StartButtonsViewEntryData> buttons;
+  std::shared_ptr<si::BadConnectionViewEntryData> popups;
+  std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
+  std::shared_ptr<net::IUserData> user;
+  std::shared_ptr<Orvendal::BalanceStorage::IStorageContext> storage;
+  int32_t storeVersionAtStart = 0;
+  std::vector<bool> stepEnded;
+  // The popup last answered, so one on screen for several frames is answered once.
+  std::shared_ptr<si::GenericPopupModel> answered;
+  std::shared_ptr<si::MaintenancePopupModel> maintenanceShown;
+  bool entered = false;
+};
+
+StartupWatch::StartupWatch(HeadlessPlayer& player, std::function<double()> clock,
+                           std::function<std::optional<std::string>()> bootFailure)
+    : player_(player), clock_(std::move(clock)), bootFailure_(std::move(bootFailure)) {}
+
+StartupWatch::~StartupWatch() = default;
+
+void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& container) {
+  if (containers_++ > 0) player_.HardReload();
+  project_ = std::make_unique<Project>();
+  Project& p = *project_;
+  p.container = container;
+  p.data = container->Resolve<gs::StartupFlowData>();
+  p.model = container->Resolve<gs::StartupFlowModel>();
+  p.appEvents = container->Resolve<gs::AppEventsData>();
+  p.session = container->Resolve<gs::GameSessionData>();
+  p.buttons = container->Resolve<si::StartButtonsViewEntryData>();
+  p.popups = container->Resolve<si::BadConnectionViewEntryData>();
+  p.popupService = container->Resolve<net::NetworkingErrorHandlingService>();
+  p.user = container->Resolve<net::IUserData>();
+  p.storage = container->Resolve<Orvendal::BalanceStorage::IStorageContext>();
+  p.storeVersionAtStart = p.storage->BranchVersion();
+}
+
+std::string StartupWatch::StepResult(const std::string& step) const {
+  const Project& p = *project_;
+  if (step == "AuthStep") return "guest " + std::to_string(p.user->UserId().Value());
+  if (step == "SyncStorageStep") {
+    const int32_t version = p.storage->BranchVersion();
+    return "store " + std::to_string(version) +
+           (version == p.storeVersionAtStart ? " unchanged" : " (was " + std::to_string(p.storeVersionAtStart) + ")");
+  }
+  return "done";
+}
+
+void StartupWatch::WatchPopups(Project& p) {
+  const si::BadConnectionViewEntryState state = p.popups->State().Value();
+  if (state.GenericPopupModel && state.GenericPopupModel != p.answered) {
+    p.answered = state.GenericPopupModel;
+    const auto kind = p.popupService->ShownPopupKind().Value();
+    Popup popup{net::ToString(kind), state.GenericPopupModel->Header, state.GenericPopupModel->Text, {}, {}};
+    for (const auto& button : state.GenericPopupModel->ButtonModels) popup.Buttons.push_back(button->Text);
+    if (kind == net::NetworkingErrorHandlingService::ErrorPopupKind::Version)
+      popup.StoreAddress = std::string(net::NetworkingErrorHandlingService::StorePageUrl());
+    const auto press = player_.PopupShown(popup);
+    // The button may close the popup and open the next one at once.
+    if (press && *press < state.GenericPopupModel->ButtonModels.size()) {
+      const auto button = state.GenericPopupModel->ButtonModels[*press];
+      if (button->Callback) button->Callback();
+    }
+  }
+  if (!state.GenericPopupModel) p.answered = nullptr;
+  if (state.MaintenancePopup && state.MaintenancePopup != p.maintenanceShown) {
+    p.maintenanceShown = state.MaintenancePopup;
+    player_.PopupShown({"Maintenance", state.MaintenancePopup->title, state.MaintenancePopup->content, {}, {}});
+  }
+  if (!state.MaintenancePopup) p.maintenanceShown = nullptr;
+}
+
+void StartupWatch::Update() {
+  if (player_.Exit()) return;
+  if (auto failure = bootFailure_ ? bootFailure_() : std::nullopt) {
+    player_.Failed(*failure);
+    return;
+  }
+  auto* project = platform::engine::ProjectContextComponent::Instance();
+  if (project && project->HasRun()) {
+    const auto container = project->Container();
+    if (!project_ || project_->container.lock() != container) Attach(container);
+  }
+  if (project_) {
+    Project& p = *project_;
+    const auto& steps = p.data->StartupSubOperations();
+    p.stepEnded.resize(steps.size(), false);
+    for (size_t i = 0; i < steps.size() && !player_.Exit(); ++i) {
+      const auto& step = steps[i];
+      if (p.stepEnded[i] || step->ProgressState()->State().Value() != gs::ProgressStates::Completed) continue;
+      p.stepEnded[i] = true;
+      std::string name = step->OverrideName() && step->OverridenName() ? *step->OverridenName()
+                                                                       : step->ProgressState()->OperationName().value_or("step");
+      player_.StepEnded(name, StepResult(name));
+    }
+    player_.Progress(p.data->TotalProgress()->Progress());
+    WatchPopups(p);
+    if (p.buttons->State.Value().PlayButtonEnabled && player_.PlayEnabled()) p.model->GameEnterRequested();
+    if (!p.entered && p.appEvents->OnFinishStartupFlow.Triggered()) {
+      p.entered = true;
+      player_.EnteredGame(clock_());
+    }
+    // A failed session reloads the game by itself; any other failure ends the start-up for good.
+    if (const auto& failure = p.model->FailureLine();
+        failure && p.session->CurrentSession().Value().State != gs::GameSessionState::Failed)
+      player_.Failed(*failure);
+  }
+  player_.Tick(clock_());
+}
+
+}  // namespace client

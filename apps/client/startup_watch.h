@@ -1,0 +1,62 @@
+#pragma once
+// What the headless player hears of the game, read frame by frame from the
+// newest project container: the loading progress, the start-up steps as they
+// end, the popups of the network error service, the Play button, the
+// failed start-up and the entry into the game; a new container after the
+// first is a hard reload. It presses what the player decides to press.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/client/headless_player.h"
+#include "platform/di/di_container.h"
+
+namespace game::startup {
+class AppEventsData;
+class GameSessionData;
+class StartupFlowData;
+class StartupFlowModel;
+}  // namespace game::startup
+namespace game::stand_ins {
+class BadConnectionViewEntryData;
+class GenericPopupModel;
+class MaintenancePopupModel;
+class StartButtonsViewEntryData;
+}  // namespace game::stand_ins
+namespace game::networking {
+class IUserData;
+class NetworkingErrorHandlingService;
+}  // namespace game::networking
+namespace Orvendal::BalanceStorage {
+class IStorageContext;
+}
+
+namespace client {
+
+class StartupWatch {
+ public:
+  // `clock`: seconds on the player's clock. `bootFailure`: the boot's error
+  // line once a boot stage has failed.
+  StartupWatch(HeadlessPlayer& player, std::function<double()> clock,
+               std::function<std::optional<std::string>()> bootFailure);
+  ~StartupWatch();
+
+  // Once per frame, after the game's own updates.
+  void Update();
+
+ private:
+  struct Project;
+  void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
+  void WatchPopups(Project& project);
+  std::string StepResult(const std::string& step) const;
+
+  HeadlessPlayer& player_;
+  const std::function<double()> clock_;
+  const std::function<std::optional<std::string>()> bootFailure_;
+  std::unique_ptr<Project> project_;
+  int containers_ = 0;
+};
+
+}  // namespace client
