@@ -13,7 +13,11 @@ using platform::async::Task;
 
 void SceneLayerHardReloadPort::DisposeProjectContext() {
   auto* project = platform::engine::ProjectContextComponent::Instance();
-  if (project && project->HasOwner()) platform::engine::Object::Destroy(&project->gameObject());
+  if (!project || !project->HasOwner()) return;
+  // Deactivated first: it goes only at the end of the frame, and the start-up
+  // scene must not hang its context under it meanwhile.
+  project->gameObject().SetActive(false);
+  platform::engine::Object::Destroy(&project->gameObject());
 }
 
 void SceneLayerHardReloadPort::DestroyDetachedObjects() { Quellbay::Utils::DetachedObjects::DestroyDetachedObjects(); }

@@ -12,6 +12,7 @@
 #include "game/startup/progress_reporters.h"
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -57,12 +58,21 @@ class ProgressStepFactory final : public IProgressStepFactory {
  public:
   using Dependencies = platform::di::Deps<platform::di::DiContainer>;
 
-  explicit ProgressStepFactory(platform::di::DiContainer& container) : container_(container) {}
+  explicit ProgressStepFactory(platform::di::DiContainer& container)
+      : container_(container), owner_(container.weak_from_this()), owned_(!owner_.expired()) {}
   StepType GetStepType() const override { return stepType_; }
-  std::shared_ptr<IProgressOperation> Create() override { return container_.Instantiate<T>(); }
+  // A run that outlives its container (a hard reload while a step waits)
+  // gets no step built from the freed container.
+  std::shared_ptr<IProgressOperation> Create() override {
+    auto alive = owner_.lock();
+    if (owned_ && !alive) throw platform::ObjectDisposedException("DiContainer", "The container of the start-up steps is gone.");
+    return container_.Instantiate<T>();
+  }
 
  private:
   platform::di::DiContainer& container_;
+  std::weak_ptr<platform::di::DiContainer> owner_;
+  bool owned_;
   StepType stepType_ = StepType::Of<T>();
 };
 

@@ -22,6 +22,8 @@ struct StartupFlowModel::Core {
   std::shared_ptr<IStartupStrategy> currentStrategy;
   std::optional<std::string> failureLine;
   bool started = false;
+  // The model went with its container: a run still under way ends unheard.
+  bool disposed = false;
 
   void OnLoadingComplete() const {
     startButtonsViewEntrySystem->SetPlayButtonEnabled(true);
@@ -57,7 +59,7 @@ StartupFlowModel::StartupFlowModel(std::shared_ptr<StartupFlowData> data,
                                    std::shared_ptr<stand_ins::LoaderViewEntrySystem> loaderViewEntrySystem)
     : core_(std::make_shared<Core>(Core{std::move(appEventsData), std::move(data), {}, std::move(playerStateModel),
                                         std::move(strategyFactory), std::move(screenDataLayer), std::move(screensModel),
-                                        std::move(startButtonsViewEntrySystem), std::move(loaderViewEntrySystem), nullptr, std::nullopt, false})) {
+                                        std::move(startButtonsViewEntrySystem), std::move(loaderViewEntrySystem), nullptr, std::nullopt, false, false})) {
   startSubscription_ = core_->data->StartupOperationState->State()
                            .Where([](ProgressStates state) { return state == ProgressStates::ReadyToStart; })
                            .Subscribe([weak = std::weak_ptr<Core>(core_)](ProgressStates) {
@@ -69,6 +71,7 @@ StartupFlowModel::StartupFlowModel(std::shared_ptr<StartupFlowData> data,
 }
 
 StartupFlowModel::~StartupFlowModel() {
+  core_->disposed = true;
   startSubscription_->Dispose();
   core_->DisposeSubscriptions();
 }
@@ -100,6 +103,7 @@ Task<> StartupFlowModel::StartLoading(std::shared_ptr<Core> core) {
   auto strategy = core->currentStrategy;
   auto run = strategy->Run();
   co_await run.WhenCompleted();
+  if (core->disposed) co_return;
   if (auto error = run.Exception()) {
     std::string step = "start-up";
     if (auto loader = std::dynamic_pointer_cast<AsyncLoadStartup>(strategy); loader && !loader->FailedStep().empty())

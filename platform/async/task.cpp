@@ -3,6 +3,7 @@
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
 #include "platform/async/scheduler.h"
+#include "platform/async/unobserved_task_exception.h"
 
 namespace platform::async::detail {
 namespace {
@@ -34,7 +35,8 @@ void Run(Continuation& continuation) {
 }  // namespace
 
 TaskStateBase::~TaskStateBase() {
-  if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed))
+  if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed) &&
+      !RaiseUnobservedTaskException(error_))
     ReportError(error_);
 }
 

@@ -59,7 +59,14 @@ void ContextComponent::OnDestroy() {
 
 ProjectContextComponent::~ProjectContextComponent() { std::erase(projects, this); }
 
-ProjectContextComponent* ProjectContextComponent::Instance() { return projects.empty() ? nullptr : projects.back(); }
+// One whose object was deactivated on its way out is gone already: a scene
+// that starts before its destruction (the start-up scene of a hard reload)
+// builds a new one.
+ProjectContextComponent* ProjectContextComponent::Instance() {
+  for (auto it = projects.rbegin(); it != projects.rend(); ++it)
+    if (!(*it)->HasOwner() || (*it)->gameObject().activeSelf()) return *it;
+  return nullptr;
+}
 
 namespace {
 ProjectContextComponent::TemplateSource& TemplateSourceCell() {

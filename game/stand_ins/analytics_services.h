@@ -1,0 +1,206 @@
+#pragma once
+// Stand-ins for the analytics, SDK bridges and app services subsystem, which replaces them with
+// its SDK services, versioning, vibrations, app update and analytics. They only exist to be bound, unless start-up calls them.
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+#include "platform/di/factory.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log_console.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+
+// The application version the server reads: the first three parts of the
+// version, a point and the platform number (0 headless).
+class VersioningService final {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  VersioningService() : ServerOrientedVersion(FromVersion(platform::engine::Application::version())) {}
+  const std::string ServerOrientedVersion;
+
+ private:
+  static std::string FromVersion(const std::string& version) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+      size_t dot = version.find('.', start);
+      parts.push_back(version.substr(start, dot - start));
+      if (dot == std::string::npos) break;
+      start = dot + 1;
+    }
+    std::string cut = version;
+    if (parts.size() == 3 || parts.size() == 4) {
+      cut = parts[0] + "." + parts[1] + "." + parts[2];
+    } else {
+      platform::engine::EngineLog::LogError("[VersioningService] Can't parse current version:" + version);
+    }
+    return cut + ".0";
+  }
+};
+class VibrationsSystem final {};
+class AppUpdateInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override { BindRecording<IAppUpdateModel, RecordingAppUpdateModel>(Container()); }
+};
+class DeepLinkInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+// The three outside SDKs start-up starts.
+enum class OutsideSdk { AnalyticsMessaging, Attribution, Social };
+template <OutsideSdk Sdk>
+class OutsideSdkService final : public IIntegratedService {
+ public:
+  using Dependencies = platform::di::Deps<CallLog>;
+  using Interfaces = platform::di::Contracts<IIntegratedService>;
+  explicit OutsideSdkService(std::shared_ptr<CallLog> log) : recording_(std::move(log), Name()) {}
+  Task<> Initialise() override { return recording_.Initialise(); }
+
+ private:
+  static std::string Name() {
+    switch (Sdk) {
+      case OutsideSdk::AnalyticsMessaging:
+        return "AnalyticsMessagingSdkService";
+      case OutsideSdk::Attribution:
+        return "AttributionSdkService";
+      case OutsideSdk::Social:
+        break;
+    }
+    return "SocialSdkService";
+  }
+  RecordingIntegratedService recording_;
+};
+class InAppMessageReceiver final {};
+
+// Analytics.
+class AnalyticsService final {};
+class AnalyticsServiceConfigurator final {};
+class AppLoadingAnalyticsConfigurator final {};
+class AttributionSdkProvider final {};
+class SocialSdkProvider final {};
+class AnalyticsSdkProvider final {};
+class DTDLogger final {};
+class PlayerScreenFlowManager final {};
+class AccumulativeChestDataFactory final {};
+class FirstUserFlowEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class DailyChallengeEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class CollectionEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class LureMenuEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class SurveysInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class LocationEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class CurrencyEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class AppUpdateEventsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class QuestEventsAnalyticsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class ChampionshipAnalyticsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class AdvertisementAnalyticsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class ScreenRecordingInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+
+// Analytics event models: each is a signal of its own and is made by its
+// factories.
+class LevelUpAnalyticsModel final {};
+class DuelStartAnalyticsModel final {};
+class DuelResultAnalyticsModel final {};
+class ItemUpgradeAnalyticModel final {};
+class PlayButtonTapAnalyticModel final {};
+class MusicButtonTapAnalyticModel final {};
+class SoundsButtonTapAnalyticModel final {};
+class AreaInfoTapAnalyticModel final {};
+class FeedbackAnalyticModel final {};
+class PushNotificationOpenAppAnalyticModel final {};
+class FishInfoTapAnalyticModel final {};
+class FishModelSwipeAnalyticModel final {};
+class JoinSocialMediaAnalyticModel final {};
+class LockedAreaTappedAnalyticModel final {};
+class OffersButtonAnalyticModel final {};
+class RodThrowedAnalyticModel final {};
+class ShopTabOpenedAnalyticModel final {};
+class ChestOpenEndAnalyticModel final {};
+class ChestRewardReceivedAnalyticModel final {};
+class ExceptionAnalyticModel final {};
+class FinishFishingAnalyticModel final {};
+class GraphicsButtonTapAnalyticModel final {};
+class RodFavoriteAnalyticsModel final {};
+class RodHideUiAnalyticsModel final {};
+class ShopItemPreviewAnalyticModel final {};
+class ShopOpenedAnalyticModel final {};
+class MeasureTapAnalyticModel final {};
+class RealCurrencyPaymentAnalyticModel final {};
+class StartProgressionAnalyticsModel final {};
+class EndProgressionAnalyticsModel final {};
+class SdkSyncedUserPropertyAnalyticModel final {};
+class StorageInitializedUserPropertyAnalyticModel final {};
+class StorageSyncedAnalyticModel final {};
+class InventorySyncedAnalyticModel final {};
+class BaseDataGotAnalyticModel final {};
+class AdditionalDataGotAnalyticModel final {};
+class GameEnteredAnalyticModel final {};
+class UIGameEnteredAnalyticModel final {};
+class AssetCatalogInitedAnalyticModel final {};
+class PerformanceUserPropertyAnalyticModel final {};
+class StarsProgressAnalyticModel final {};
+class DevelopmentLogAnalyticModel final {};
+class InitCardSystemAnalyticsModel final {};
+class LocationLoadingAnalyticsModel final {};
+class LoadSceneBundleAnalyticsModel final {};
+class UiBuildAnalyticsModel final {};
+class FinalPassAnalyticsModel final {};
+class WaitForSceneReadyAnalyticsModel final {};
+class TutorialFishingAnalyticModel final {};
+class LoadingStartedAnalyticModel final {};
+class LoadingCompletedAnalyticModel final {};
+class FishingStartAnalyticModel final {};
+class LevelUpgradeAnalyticsModel final {};
+class VirtualCurrencyPaymentAnalyticsModel final {};
+class CurrencyAccrualAnalyticsModel final {};
+class LoginEvent final {};
+class CompleteRegistrationEvent final {};
+class TutorialCompletionAnalyticsModel final {};
+class InitiatedCheckoutEvent final {};
+class SupportButtonTapAnalyticModel final {};
+
+// How a factory makes its model: a plain factory, one of the two currency
+// accrual sources, or the start and end events of a loading phase.
+enum class AnalyticsFactoryKind { Plain, FromLevel, FromDuelResult, PhaseStart, PhaseEnd };
+template <class TModel, AnalyticsFactoryKind Kind = AnalyticsFactoryKind::Plain>
+class AnalyticsEventFactory final : public platform::di::IFactory<TModel> {
+ public:
+  using Interfaces = platform::di::Contracts<platform::di::IFactory<TModel>>;
+  std::shared_ptr<TModel> Create() override { return std::make_shared<TModel>(); }
+};
+}  // namespace game::stand_ins

@@ -1,0 +1,68 @@
+#pragma once
+// Stand-ins for the game balancing and localisation subsystem, which replaces
+// them with its facade, its sub-providers and its storage set-up model. The
+// facade here serves empty tables and the fixed global values; texts are
+// their keys.
+#include <memory>
+#include <string>
+
+#include "game/stand_ins/game_balancing_provider.h"
+#include "game/stand_ins/game_rules_balancing.h"
+#include "game/stand_ins/localisation_data_provider.h"
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+
+namespace game::stand_ins {
+
+class KeyLocalisationDataProvider final : public LocalisationDataProvider {
+ public:
+  std::string GetTutorialText(const std::string& key) const override { return key; }
+};
+class StorageLocalisationProvider final {};
+class MeasurementProvider final {};
+
+// The facade: its sub-providers are bound beside it under their interfaces.
+class GameBalancingProvider final {
+ public:
+  const std::shared_ptr<FakeGameBalancingProvider> Tables = std::make_shared<FakeGameBalancingProvider>();
+  const std::shared_ptr<FakeGameRulesBalancing> Rules = std::make_shared<FakeGameRulesBalancing>();
+  const std::shared_ptr<FakeFishingResultBalancingProvider> FishingResult =
+      std::make_shared<FakeFishingResultBalancingProvider>();
+  const std::shared_ptr<FixedLoadingHints> LoadingHints = std::make_shared<FixedLoadingHints>(std::vector<LoadingHintGRSI>{}, 3.0f);
+};
+class GameBalancingProviderInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override { Container().Bind<GameBalancingProvider>().AsSingle(); }
+};
+
+class ICurrentLocationRadarConfigProvider {
+ public:
+  virtual ~ICurrentLocationRadarConfigProvider() = default;
+};
+class CurrentLocationRadarConfigProvider final : public ICurrentLocationRadarConfigProvider {
+ public:
+  using Interfaces = platform::di::Contracts<ICurrentLocationRadarConfigProvider>;
+};
+
+class StorageSetupModelInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {
+    BindRecording<IGameBalancingSetupModel, RecordingGameBalancingSetupModel>(Container());
+  }
+};
+
+// Editor-set assets.
+class RadarLocationConfigs final {};
+class RadarTargetSplashSettings final {};
+class IRodButtonSettings {
+ public:
+  virtual ~IRodButtonSettings() = default;
+};
+class RodButtonSettings final : public IRodButtonSettings {
+ public:
+  using Interfaces = platform::di::Contracts<IRodButtonSettings>;
+};
+class StarProgressAnimationConfig final {};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,15 @@
+#pragma once
+// Stand-ins for the developer tools subsystem, which replaces them with
+// its cheats and benchmark player. They only exist to be bound, unless start-up calls them.
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+
+class FishingCheats final {};
+class CheatsRectManager final {};
+class BenchmarkUserAi final {};
+class BenchmarkAiSettings final {};
+}  // namespace game::stand_ins

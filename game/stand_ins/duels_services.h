@@ -1,0 +1,43 @@
+#pragma once
+// Stand-ins for the duels subsystem, which replaces them with
+// its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
+#include "game/stand_ins/duel_participants.h"
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+
+class DuelFlowManager final {};
+class DuelAnalyticsData final {};
+class BotOpponentController final {};
+class DuelPopupService final {};
+class DuelSpritesProvider final {};
+class IDuelUnlockStates {
+ public:
+  virtual ~IDuelUnlockStates() = default;
+};
+class DuelUnlockStates final : public IDuelUnlockStates {
+ public:
+  using Interfaces = platform::di::Contracts<IDuelUnlockStates>;
+};
+class DuelsUnlockTestSettings final {};
+class MatchmakingStateSettings final {};
+class DuelStateSettings final {};
+
+// The two sides a duel state holds.
+class PlayerDuelParticipantModel final {
+ public:
+  const std::shared_ptr<FakeDuelParticipantModel> Model = std::make_shared<FakeDuelParticipantModel>(0);
+};
+class BotDuelParticipantModel final {
+ public:
+  const std::shared_ptr<FakeDuelParticipantModel> Model = std::make_shared<FakeDuelParticipantModel>(0);
+};
+class DuelManagerInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override { BindRecording<DuelManager, RecordingDuelManager>(Container()); }
+};
+
+}  // namespace game::stand_ins

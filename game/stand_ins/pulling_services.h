@@ -1,0 +1,21 @@
+#pragma once
+// Stand-ins for the pulling, tension and rod rig subsystem, which replaces them with
+// its per-location line configuration. They only exist to be bound, unless start-up calls them.
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+
+class ICurrentLocationRodLineConfigProvider {
+ public:
+  virtual ~ICurrentLocationRodLineConfigProvider() = default;
+};
+class CurrentLocationRodLineConfigProvider final : public ICurrentLocationRodLineConfigProvider {
+ public:
+  using Interfaces = platform::di::Contracts<ICurrentLocationRodLineConfigProvider>;
+};
+class RodLineLocationConfigs final {};
+class PullingRodMoveSettings final {};
+}  // namespace game::stand_ins

@@ -1,0 +1,33 @@
+#pragma once
+// Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
+// its fly mechanics, input lock, time scale service and mask fix. They only exist to be bound, unless start-up calls them.
+#include "game/stand_ins/recording_bindings.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "platform/di/di_container.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+
+class IUiItemsFlyMechanicsService {
+ public:
+  virtual ~IUiItemsFlyMechanicsService() = default;
+};
+class InputLockController final {};
+class GameTimeScaleChangingService final {};
+class SoftMaskMassFix final {};
+class SwitchLayoutSignal final {};
+class FlyEffectSettings final {};
+
+// Editor-set assets.
+class RedDotPrioritySettings final {};
+class RedDotDeltasSettings final {};
+class IRewardsClaimFlowSettings {
+ public:
+  virtual ~IRewardsClaimFlowSettings() = default;
+};
+class RewardsClaimFlowSettings final : public IRewardsClaimFlowSettings {
+ public:
+  using Interfaces = platform::di::Contracts<IRewardsClaimFlowSettings>;
+};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,41 @@
+#include "game/startup/project_template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/startup/boot.h"
+#include "game/startup/quellbay_project_installer.h"
+#include "game/startup/scene_installers.h"
+#include "game/startup/startup_scene.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/container_contexts.h"
+
+namespace game::startup {
+
+std::shared_ptr<platform::engine::GameObject> MakeProjectContextTemplate(const std::string& versionText) {
+  using platform::engine::GameObject;
+  auto project = GameObject::CreateTemplate(std::string(InitProjectContextStep::ProjectContext));
+  project->AddComponent<QuellbayProjectSettingsInstaller>();
+  project->AddComponent<QuellbayProjectInstaller>()->_versionText = versionText;
+  project->AddComponent<ProjectPopupsInstaller>();
+  project->AddComponent<platform::engine::ProjectContextComponent>();
+  GameObject::Create("AudioPlayer", &project->transform());
+  return project;
+}
+
+std::shared_ptr<platform::di::DiContainer> BuiltProjectContainer() {
+  auto* project = platform::engine::ProjectContextComponent::Instance();
+  if (!project || !project->HasRun() || !project->GetContext().HasResolved()) return nullptr;
+  return project->Container();
+}
+
+void RegisterProjectComposition() {
+  platform::assets::Addressables::RegisterTemplate(
+      std::string(InitProjectContextStep::ProjectContext), [](const nlohmann::json& designerValues) {
+        return MakeProjectContextTemplate(designerValues.value("_versionText", std::string()));
+      });
+  StartupScene::Register([](platform::engine::SceneContextComponent& context) {
+    context.gameObject().AddComponent<StartupSceneInstaller>();
+  });
+}
+
+}  // namespace game::startup

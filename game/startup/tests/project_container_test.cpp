@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/popup_scene_components.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/ui_framework_services.h"
+#include "game/startup/build_version_model.h"
+#include "game/startup/cancellation_service.h"
+#include "game/startup/game_session.h"
+#include "game/startup/project_template.h"
+#include "game/startup/startup_flow_model.h"
+#include "game/startup/startup_scene.h"
+#include "game/startup/tests/startup_test_support.h"
+#include "game/startup/unobserved_exceptions_sink.h"
+#include "libs/game_utils/detached_objects.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/net/ping.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+
+namespace game::startup::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+using platform::engine::ProjectContextComponent;
+
+constexpr const char* NetworkingProd =
+    R"({"_environment": "prod", "_serverUrl": "http://127.0.0.1:1/{version}/", "_transport": "EngineTransport",
+        "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": 1000,
+        "_defaultRetryCount": 1})";
+constexpr const char* AdvertisementProd =
+    R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Simulated", "Direct"]})";
+
+// No ping leaves the test: every name resolves to nothing.
+class UnresolvablePing final : public platform::net::IPingService {
+ public:
+  std::unique_ptr<platform::net::IPing> StartPing(const std::string&) override { return nullptr; }
+  std::vector<std::string> Resolve(const std::string&) override { return {}; }
+};
+class TestProjectInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override {
+    Container().Bind<platform::net::IPingService>().FromInstance(std::make_shared<UnresolvablePing>());
+  }
+};
+
+// What a start-up scene of the test's own holds for the project container
+// to find; none: the real start-up scene.
+struct SceneObjects {
+  bool errorPopup = true;
+  std::vector<int> layerRoots{0};
+};
+
+// A resources folder and asset catalogue of their own, a start-up scene made
+// of `objects`, and the project template installed as the container source.
+class ProjectFixture {
+ public:
+  explicit ProjectFixture(std::vector<std::pair<std::string, std::string>> configurations = {{"NetCfg.json", NetworkingProd},
+                                                                                          {"AdCfg.json", AdvertisementProd}},
+                          std::optional<SceneObjects> objects = std::nullopt)
+      : objects_(std::move(objects)) {
+    static int count = 0;
+    folder_ = fs::temp_directory_path() / ("project_container_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+    fs::create_directories(folder_ / "ActiveConfig");
+    for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
+    std::ofstream(folder_ / "catalog.json")
+        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"}]})";
+    platform::engine::ApplicationPaths::SetResourcesPath(folder_);
+    platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
+    platform::engine::Application::SetVersion("1.2.3");
+    platform::assets::Addressables::Initialize(folder_);
+    platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
+      ++scenesBuilt;
+      if (!objects_) return StartupScene::Build({});
+      if (objects_->errorPopup) GameObject::Create("ErrorPopup")->AddComponent<si::ErrorPopupController>();
+      GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
+      for (int layer : objects_->layerRoots) {
+        auto root = GameObject::Create("Layer " + std::to_string(layer));
+        root->AddComponent<si::PopupsLayerRoot>()->Layer = layer;
+        layerRoots.push_back(root);
+      }
+      GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
+    });
+    auto projectTemplate = MakeProjectContextTemplate("b7");
+    projectTemplate->AddComponent<TestProjectInstaller>();
+    ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
+      ++projectsMade;
+      return platform::engine::Instantiate(*projectTemplate);
+    });
+  }
+  ~ProjectFixture() {
+    ProjectContextComponent::SetTemplateSource({});
+    Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // Loads the start-up scene, which builds the project container first.
+  void Start(platform::engine::FrameDriver& engine) {
+    load_ = platform::assets::Addressables::LoadSceneAsync("Startup.scene");
+    ASSERT_TRUE(engine.StepUntil([&] { return load_->isDone(); }, 10));
+  }
+
+  int scenesBuilt = 0;
+  int projectsMade = 0;
+  std::vector<std::weak_ptr<GameObject>> layerRoots;
+
+ private:
+  fs::path folder_;
+  platform::storage::ScopedPreferences preferences_{std::make_shared<platform::storage::MemoryPreferences>()};
+  std::optional<SceneObjects> objects_;
+  std::shared_ptr<platform::engine::AsyncOperation> load_;
+};
+
+class ProjectContainer : public StartupTest {
+ protected:
+  ProjectContainer() { CancellationService::RenewForTests(); }
+  ~ProjectContainer() override {
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+
+  static std::shared_ptr<di::DiContainer> Project() { return BuiltProjectContainer(); }
+
+  // Every contract of every binding, each resolved as its consumers ask.
+  static std::vector<std::string> Unresolvable(di::DiContainer& container) {
+    std::vector<std::string> failures;
+    for (const auto& binding : container.Bindings()) {
+      for (const auto& contract : binding->ContractTypes()) {
+        di::InjectContext request;
+        request.Container = &container;
+        request.MemberType = contract;
+        request.Id = binding->Id();
+        try {
+          if (container.ResolveMany(request, true).empty()) failures.push_back(contract.Name() + ": nothing");
+        } catch (const std::exception& e) {
+          failures.push_back(contract.Name() + ": " + e.what());
+        }
+      }
+    }
+    return failures;
+  }
+
+  static std::set<std::string> ContractNames(const di::DiContainer& container) {
+    std::set<std::string> names;
+    for (const auto& binding : container.Bindings())
+      for (const auto& contract : binding->ContractTypes()) names.insert(contract.Name() + "#" + binding->Id().Text());
+    return names;
+  }
+};
+
+TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->Name(), "project");
+  EXPECT_EQ(Unresolvable(*project), std::vector<std::string>{});
+  // The eager objects exist once the container is built: the flow model has
+  // started loading and shows the start-up page.
+  EXPECT_EQ(project->Resolve<StartupFlowData>()->HintProperty.Value(), "Loading ...");
+  auto pool = project->Resolve<platform::engine::Transform>("Pool");
+  EXPECT_EQ(pool->gameObject().name(), "Object Pool");
+  EXPECT_FALSE(pool->gameObject().activeSelf());
+  EXPECT_EQ(project->Resolve<BuildVersionModel>()->FullVersion, "1.2.3b7");
+  EXPECT_EQ(project->Resolve<si::IUiRootUiCarcaseModelProvider>()->Root()->name(), "Popups");
+}
+
+TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  auto soft = project->Resolve<di::IFactory<si::CurrencyCardController>>("SoftCurrency");
+  auto hard = project->Resolve<di::IFactory<si::CurrencyCardController>>("HardCurrency");
+  EXPECT_NE(soft, hard);
+}
+
+TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> configurations;
+    std::optional<SceneObjects> objects;
+    std::string error;  // empty: the container builds
+  };
+  const std::vector<Row> rows = {
+      {"no advertisement configuration for prod",
+       {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", R"({"$type": "AdvertisementConfiguration", "environment": "dev", "Providers": []})"}},
+       SceneObjects{},
+       "No advertisement configuration for the environment \"prod\"."},
+      {"no popup layer root of layer 0", {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", AdvertisementProd}}, SceneObjects{true, {1}},
+       "No PopupsLayerRoot with layer 0 in the loaded scenes."},
+      {"an unparsable configuration", {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", "{broken"}}, SceneObjects{},
+       "The configuration AdCfg.json cannot be read."},
+      {"no error popup in the scene", {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", AdvertisementProd}}, SceneObjects{false, {0}},
+       "FromInstance needs an instance."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    unhandled.clear();
+    engineLog->Clear();
+    {
+      ProjectFixture fixture(row.configurations, row.objects);
+      fixture.Start(engine);
+      EXPECT_EQ(Project(), nullptr);
+      bool named = false;
+      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception))
+        if (line.find(row.error) != std::string::npos) named = true;
+      EXPECT_TRUE(named) << row.error;
+    }
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+}
+
+TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {
+  ProjectFixture fixture({{"AdCfg1.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["First"]})"},
+                          {"AdCfg2.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Second", "Third"]})"},
+                          {"NetCfg.json", NetworkingProd}},
+                         SceneObjects{true, {1, 0, 0}});
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->Resolve<si::IUiRootUiCarcaseModelProvider>()->Root(), fixture.layerRoots.at(1).lock());
+  auto adapters = project->ResolveAll<si::IAdsAdapter>();
+  ASSERT_EQ(adapters.size(), 1u);
+  EXPECT_EQ(std::static_pointer_cast<si::AdvertisementAdapter>(adapters.front())->Provider, "First");
+}
+
+TEST_F(ProjectContainer, HardReloadTwiceBindsTheSameSetAndLeavesOneInactivePool) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto first = Project();
+  ASSERT_NE(first, nullptr);
+  const auto bound = ContractNames(*first);
+  std::weak_ptr<platform::engine::GameObject> firstPool =
+      platform::engine::SharedOf(first->Resolve<platform::engine::Transform>("Pool")->gameObject());
+  std::weak_ptr<di::DiContainer> firstContainer = first;
+  // The old flow model goes with its container, so nothing of it drives the new screen.
+  std::weak_ptr<StartupFlowModel> firstFlow = first->Resolve<StartupFlowModel>();
+  first.reset();
+
+  for (int reload = 1; reload <= 2; ++reload) {
+    SCOPED_TRACE(reload);
+    const int scenes = fixture.scenesBuilt;
+    Project()->Resolve<IGameSessionSystem>()->InvalidateSession(std::make_exception_ptr(std::runtime_error("reload")));
+    const bool rebuilt = engine.StepUntil([&] { return fixture.scenesBuilt == scenes + 1 && Project() != nullptr; }, 30);
+    ASSERT_TRUE(rebuilt);
+    engine.Step(3);
+    auto project = Project();
+    EXPECT_EQ(ContractNames(*project), bound);
+    EXPECT_TRUE(firstPool.expired() || firstPool.lock()->IsDestroyed());
+    EXPECT_TRUE(firstContainer.expired());
+    EXPECT_TRUE(firstFlow.expired());
+    auto pool = project->Resolve<platform::engine::Transform>("Pool");
+    EXPECT_FALSE(pool->gameObject().activeSelf());
+    EXPECT_EQ(Quellbay::Utils::DetachedObjects::Count(), 1u);
+    firstPool = platform::engine::SharedOf(pool->gameObject());
+    firstContainer = project;
+    firstFlow = project->Resolve<StartupFlowModel>();
+  }
+}
+
+TEST(UnobservedExceptionsSink, WritesBothLinesForAnyNumberOfInnerErrors) {
+  platform::engine::ScopedLogCapture log;
+  struct Row {
+    std::vector<std::exception_ptr> inner;
+    std::string first;
+  };
+  const std::vector<Row> rows = {
+      {{std::make_exception_ptr(std::runtime_error("one")), std::make_exception_ptr(platform::InvalidOperationException("two"))},
+       "[UnobservedTaskException] TaskScheduler\nUnobservedTaskExceptionEventArgs one\n\ntwo\n"},
+      {{}, "[UnobservedTaskException] TaskScheduler\nUnobservedTaskExceptionEventArgs "},
+  };
+  UnobservedExceptionsSink sink;
+  for (const auto& row : rows) {
+    log->Clear();
+    platform::async::UnobservedTaskExceptionEventArgs args{platform::AggregateException(row.inner)};
+    platform::async::UnobservedTaskException()("TaskScheduler", args);
+    EXPECT_TRUE(args.Observed());
+    EXPECT_EQ(log->Texts(platform::engine::LogType::Error), (std::vector<std::string>{
+                               row.first, "[UnobservedTaskException] TaskScheduler | \n" + args.Exception().ToString()}));
+  }
+  sink.Dispose();
+  log->Clear();
+  platform::async::UnobservedTaskExceptionEventArgs args{platform::AggregateException({})};
+  platform::async::UnobservedTaskException()("TaskScheduler", args);
+  EXPECT_FALSE(args.Observed());
+  EXPECT_TRUE(log->Entries().empty());
+}
+
+}  // namespace
+}  // namespace game::startup::testing
