@@ -16,8 +16,10 @@
 #include "apps/client/startup_watch.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
+#include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
+#include "game/startup/project_template.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
@@ -28,9 +30,12 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/ui/widgets.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/json_file_preferences.h"
+#include "platform/storage/preferences_holder.h"
 #include "platform/system/exceptions.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 
@@ -65,9 +70,27 @@ void AimAt(const client::ServerAddress& server) {
   game::startup::NetworkStateObserverInstaller::PingPort = server.Port;
 }
 
+// The first scene: the project composition registered and the boot object
+// with its two splash layers.
+std::shared_ptr<game::startup::Boot> BootGame() {
+  using platform::engine::GameObject;
+  game::startup::RegisterProjectComposition();
+  auto bootObject = GameObject::Create("Boot");
+  bootObject->SetActive(false);
+  auto background = GameObject::Create("Back", &bootObject->transform());
+  auto logo = GameObject::Create("Logo", &bootObject->transform());
+  auto boot = bootObject->AddComponent<game::startup::Boot>();
+  boot->_background = background->AddComponent<platform::ui::Image>();
+  boot->_backgroundFitter = background->AddComponent<platform::ui::AspectRatioFitter>();
+  boot->_logo = logo->AddComponent<platform::ui::Image>();
+  boot->_logoFitter = logo->AddComponent<platform::ui::AspectRatioFitter>();
+  bootObject->SetActive(true);
+  return boot;
+}
+
 // Boots the game and plays the start-up to Play at 60 frames per second,
 // printing what a player would see; the exit code of the run.
-[[maybe_unused]] int PlayStartup(const Options& options, const std::function<void()>& boot) {
+int PlayStartup(const Options& options) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -76,13 +99,14 @@ void AimAt(const client::ServerAddress& server) {
   client::PlayerLimits limits;
   limits.TimeoutSeconds = options.timeout;
   client::HeadlessPlayer player(std::cout, ::isatty(STDOUT_FILENO) == 1, limits, now());
-  client::StartupWatch watch(player, now, {});
+  std::shared_ptr<game::startup::Boot> boot;
+  client::StartupWatch watch(player, now, [&boot] { return boot ? boot->FailureLine() : std::nullopt; });
   driver.OnLateUpdate += [&] {
     watch.Update();
     if (player.Exit()) driver.RequestStop();
   };
   try {
-    boot();
+    boot = BootGame();
     driver.Run();
   } catch (const std::exception& e) {
     player.Failed(std::string("the game could not start: ") + e.what());
@@ -91,8 +115,10 @@ void AimAt(const client::ServerAddress& server) {
   // paths while the loop still runs; then the container goes.
   game::startup::CancellationService::CancelAtQuit();
   driver.RunFrame(platform::engine::kDefaultFrameDelta, now());
-  if (auto* project = platform::engine::ProjectContextComponent::Instance(); project && project->HasRun())
-    project->GetContext().Destroy();
+  if (auto* project = platform::engine::ProjectContextComponent::Instance())
+    platform::engine::Object::Destroy(&project->gameObject());
+  // Destruction happens at the end of a frame.
+  driver.RunFrame(platform::engine::kDefaultFrameDelta, now());
   if (options.rounds > 0) std::cout << "Rounds are not playable yet: " << options.rounds << " requested, none played.\n";
   return player.Exit() ? player.Exit()->Code : 1;
 }
@@ -139,6 +165,7 @@ int main(int argc, char** argv) {
   }
   options.dataDir = dataFolder->Folder().string();
   platform::engine::ApplicationPaths::SetPersistentDataPath(dataFolder->Folder());
+  platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::JsonFilePreferences>(dataFolder->Folder()));
 
   Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
   if (options.seedGiven) {
@@ -175,10 +202,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::cout << "client " << CLIENT_VERSION << "\n"
-            << "server: " << options.server << (localServer ? " (local server, started by the client)" : "") << "\n"
+  std::cout << "server: " << options.server << (localServer ? " (local server, started by the client)" : "") << "\n"
             << "data dir: " << options.dataDir << "\n";
-  std::cout << "The start-up is not run yet: this build stops once the server answers its address.\n";
-  if (options.rounds > 0) std::cout << "Rounds are not playable yet: " << options.rounds << " requested, none played.\n";
-  return 0;
+  const int code = PlayStartup(options);
+  localServer.reset();
+  return code;
 }

@@ -4,12 +4,13 @@
 #include "game/networking/networking_error_handling_service.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/screen_entries.h"
+#include "game/startup/build_version_model.h"
 #include "game/startup/game_session.h"
+#include "game/startup/project_template.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
-#include "platform/engine/container_contexts.h"
 
 namespace client {
 
@@ -43,7 +44,7 @@ StartupWatch::StartupWatch(HeadlessPlayer& player, std::function<double()> clock
 StartupWatch::~StartupWatch() = default;
 
 void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& container) {
-  if (containers_++ > 0) player_.HardReload();
+  if (containers_++ == 0) player_.Version(container->Resolve<gs::BuildVersionModel>()->FullVersion);
   project_ = std::make_unique<Project>();
   Project& p = *project_;
   p.container = container;
@@ -100,11 +101,14 @@ void StartupWatch::Update() {
     player_.Failed(*failure);
     return;
   }
-  auto* project = platform::engine::ProjectContextComponent::Instance();
-  if (project && project->HasRun()) {
-    const auto container = project->Container();
-    if (!project_ || project_->container.lock() != container) Attach(container);
+  const auto container = gs::BuiltProjectContainer();
+  // The hard reload destroys the container; the next start-up builds another.
+  if (project_ && project_->container.lock() != container) {
+    project_.reset();
+    player_.HardReload();
+    if (player_.Exit()) return;
   }
+  if (!project_ && container) Attach(container);
   if (project_) {
     Project& p = *project_;
     const auto& steps = p.data->StartupSubOperations();

@@ -2,8 +2,8 @@
 // What the headless player hears of the game, read frame by frame from the
 // newest project container: the loading progress, the start-up steps as they
 // end, the popups of the network error service, the Play button, the
-// failed start-up and the entry into the game; a new container after the
-// first is a hard reload. It presses what the player decides to press.
+// failed start-up and the entry into the game; the container going away is a
+// hard reload. It presses what the player decides to press.
 #include <functional>
 #include <memory>
 #include <optional>
