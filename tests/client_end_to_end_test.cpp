@@ -2,43 +2,27 @@
 // a fresh data folder, plays the start-up to Play and exits; a second run on
 // the folder is the same guest with the store unchanged. Against a port
 // nobody listens on, the headless player gives up.
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/testing/program_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-class ClientEndToEnd : public ::testing::Test {
+class ClientEndToEnd : public platform::test_data::ProgramTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("client_e2e_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  ClientEndToEnd() : ProgramTest("client_e2e") {}
 
   // The client's exit code; what it printed in `output_`.
   int Run(const std::string& arguments) {
-    const fs::path out = root_ / "output";
-    const std::string command = "'" + std::string(CLIENT_PATH) + "' --data-dir '" + (root_ / "data").string() + "' --rounds 0 " +
-                                arguments + " >'" + out.string() + "' 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    output_ = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand("'" + std::string(CLIENT_PATH) + "' --data-dir '" + (root_ / "data").string() + "' --rounds 0 " +
+                      arguments + " </dev/null");
   }
   // Lines of the output that start with `prefix`.
   int Count(std::string_view prefix) const {
@@ -60,8 +44,6 @@ class ClientEndToEnd : public ::testing::Test {
     return output_.substr(at + step.size(), output_.find('\n', at) - at - step.size());
   }
 
-  fs::path root_;
-  std::string output_;
 };
 
 TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithNoServerLeft) {

@@ -1,45 +1,22 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/storage/data_folder.h"
+#include "platform/testing/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ClientTest : public ::testing::Test {
+class ClientTest : public platform::test_data::ProgramTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("client_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  ClientTest() : ProgramTest("client_test") {}
 
   // Runs the client with `environment` and `arguments`; its exit code, with
   // everything it printed in `output_`.
   int Run(const std::string& environment, const std::string& arguments) {
-    const fs::path out = root_ / "output";
-    const std::string command =
-        "env " + environment + " '" + std::string(CLIENT_PATH) + "' " + arguments + " >'" + out.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    output_ = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand("env " + environment + " '" + std::string(CLIENT_PATH) + "' " + arguments);
   }
-
-  fs::path root_;
-  std::string output_;
 };
 
 TEST_F(ClientTest, TheDefaultDataFolderIsTheUsersOwnMadeOnFirstUse) {
