@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include "game/networking/testing/game_network.h"
@@ -42,10 +44,39 @@ class ObserverTuning final : public networking::INetworkObserverConfig {
   float BadConnectionResponseTime() const override { return 8; }
 };
 
+// Resolves nothing. While held, a resolution waits on its worker, so the
+// values the observers start with can be read without racing their first
+// answer.
 class UnresolvablePing final : public platform::net::IPingService {
  public:
   std::unique_ptr<platform::net::IPing> StartPing(const std::string&) override { return nullptr; }
-  std::vector<std::string> Resolve(const std::string&) override { return {}; }
+  std::vector<std::string> Resolve(const std::string&) override {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [&] { return open_; });
+    return {};
+  }
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    open_ = false;
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    opened_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = true;
+};
+
+// Lets a held resolution go on when it goes out of scope.
+struct ReleasedAtEnd {
+  UnresolvablePing& ping;
+  ~ReleasedAtEnd() { ping.Release(); }
 };
 
 class RecordingMockTransport final : public stand_ins::MockScriptTransport {
@@ -75,13 +106,14 @@ class ProtocolWiringTest : public testing::StartupTest {
     container->Bind<stand_ins::BadConnectionViewEntryData>().AsSingle();
     container->Bind<networking::INetworkObserverConfig>().FromInstance(std::make_shared<ObserverTuning>());
     container->Bind<AppEventsData>().AsSingle();
-    container->Bind<platform::net::IPingService>().FromInstance(std::make_shared<UnresolvablePing>());
+    container->Bind<platform::net::IPingService>().FromInstance(ping);
     if (mock) container->Bind<stand_ins::MockScriptTransport>().FromInstance(mock);
     container->Install<OrvendalProtocolApiInstaller>();
     return container;
   }
 
   std::optional<networking::testing::ScopedResources> resources;
+  const std::shared_ptr<UnresolvablePing> ping = std::make_shared<UnresolvablePing>();
 };
 
 TEST_F(ProtocolWiringTest, TheServerUrlTakesTheVersionTagOnceAndKeepsIt) {
@@ -128,7 +160,9 @@ TEST_F(ProtocolWiringTest, AMissingConfigurationOrAShortVersionFailsWhatRequests
 }
 
 TEST_F(ProtocolWiringTest, TheFacadeHasTheSendErrorHandlerAndTheSinksComeInBindingOrder) {
+  ping->Hold();
   auto container = Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/{version}/")}});
+  const ReleasedAtEnd released{*ping};  // before the container goes, however the test ends
   const auto network = container->Resolve<GameNetwork>();
   EXPECT_EQ(network->RequestErrorHandler, container->Resolve<IRequestSendErrorHandler>());
   EXPECT_EQ(container->Resolve<networking::ProtocolSession>()->AcceptLanguage(), "en");
