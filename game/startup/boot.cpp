@@ -1,6 +1,7 @@
 #include "game/startup/boot.h"
 
 #include "game/networking/environment_controller.h"
+#include "game/startup/error_message.h"
 #include "game/startup/startup_asset_steps.h"
 #include "libs/game_utils/easing.h"
 #include "platform/assets/addressables.h"
@@ -17,18 +18,6 @@ namespace game::startup {
 using platform::assets::Addressables;
 using platform::engine::EngineLog;
 using platform::engine::GameObject;
-
-namespace {
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-}  // namespace
 
 Task<> InitProjectContextStep::Run() {
   auto keep = shared_from_this();
@@ -55,7 +44,7 @@ Task<> Boot::Sequence(std::shared_ptr<Boot> self) {
   co_await run.WhenCompleted();
   self->finished_ = true;
   if (auto error = run.Exception()) {
-    self->failureLine_ = "Boot failed at the stage " + self->stage_ + ": " + MessageOf(error);
+    self->failureLine_ = "Boot failed at the stage " + self->stage_ + ": " + ErrorMessage(error);
     EngineLog::LogError(*self->failureLine_);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/startup/error_message.h"
 #include "libs/foundation/log.h"
 #include "platform/async/frame_awaitables.h"
 
@@ -37,16 +38,6 @@ struct StartupFlowModel::Core {
 
 namespace {
 bool IsCompleted(ProgressStates state) { return state == ProgressStates::Completed; }
-
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 }  // namespace
 
 StartupFlowModel::StartupFlowModel(std::shared_ptr<StartupFlowData> data,
@@ -108,7 +99,7 @@ Task<> StartupFlowModel::StartLoading(std::shared_ptr<Core> core) {
     std::string step = "start-up";
     if (auto loader = std::dynamic_pointer_cast<AsyncLoadStartup>(strategy); loader && !loader->FailedStep().empty())
       step = std::string(loader->FailedStep());
-    core->failureLine = "Unhandled error in start-up step " + step + ": " + MessageOf(error);
+    core->failureLine = "Unhandled error in start-up step " + step + ": " + ErrorMessage(error);
     Log::Error("{0}", *core->failureLine);
     co_return;
   }

@@ -2,21 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "game/startup/error_message.h"
 #include "platform/engine/log_console.h"
 
 namespace game::startup {
 
 namespace {
 // Message and stack trace of one inner failure; headless builds keep no traces.
-std::string MessageAndTrace(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return std::string(e.what()) + "\n";
-  } catch (...) {
-    return "\n";
-  }
-}
+std::string MessageAndTrace(const std::exception_ptr& error) { return ErrorMessage(error, "") + "\n"; }
 }  // namespace
 
 UnobservedExceptionsSink::UnobservedExceptionsSink()
