@@ -85,7 +85,7 @@ NetworkPingObserverModel::NetworkPingObserverModel(std::shared_ptr<NetworkStateO
   loop_ = Quietly(PingLoop(std::move(data), std::move(token), std::move(pingService), std::move(pingAddress), _updateInterval));
 }
 
-void NetworkPingObserverModel::Setup(const INetworkObserverConfig& config) { *_updateInterval = Milliseconds(config.PingUpdateDelaySeconds()); }
+void NetworkPingObserverModel::Setup(const IGlobalConfig& config) { *_updateInterval = Milliseconds(config.PingUpdateDelaySeconds()); }
 
 static Task<void> ReachabilityLoop(std::shared_ptr<NetworkStateObserverData> data, platform::async::CancellationToken token,
                             std::shared_ptr<std::atomic<int>> updateInterval) {
@@ -100,7 +100,7 @@ ReachabilityObserverModel::ReachabilityObserverModel(std::shared_ptr<NetworkStat
   loop_ = Quietly(ReachabilityLoop(std::move(data), std::move(token), _updateInterval));
 }
 
-void ReachabilityObserverModel::Setup(const INetworkObserverConfig& config) {
+void ReachabilityObserverModel::Setup(const IGlobalConfig& config) {
   *_updateInterval = Milliseconds(config.ReachabilityUpdateDelaySeconds());
 }
 
@@ -132,7 +132,7 @@ RequestsDurationObserverModel::~RequestsDurationObserverModel() {
   if (viewSubscription_) viewSubscription_->Dispose();
 }
 
-void RequestsDurationObserverModel::UpdateConfig(const INetworkObserverConfig& globalConfig) {
+void RequestsDurationObserverModel::UpdateConfig(const IGlobalConfig& globalConfig) {
   _durations->shortLatencyMs = Milliseconds(globalConfig.ServerResponseLoaderTime());
   _durations->hugeLatencyMs = Milliseconds(globalConfig.BadConnectionResponseTime());
 }
@@ -178,20 +178,11 @@ NetworkLatencyState RequestsDurationObserverModel::Durations::Grade() {
   return NetworkLatencyState::None;
 }
 
-NetworkStateObservers::NetworkStateObservers(platform::async::CancellationToken applicationToken,
-                                             std::shared_ptr<platform::net::IPingService> pingService, std::string pingAddress,
-                                             std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData)
-    : source_(CancellationTokenSource::CreateLinkedTokenSource({std::move(applicationToken)})),
-      Reachability(Data, source_.Token()),
-      Ping(Data, source_.Token(), std::move(pingService), std::move(pingAddress)),
-      RequestsDuration(std::make_shared<RequestsDurationObserverModel>(Data, source_.Token(), std::move(badConnectionViewEntryData))) {}
+NetworkStateObserversCancellation::NetworkStateObserversCancellation(const std::shared_ptr<CancellationTokenSource>& application)
+    : source_(CancellationTokenSource::CreateLinkedTokenSource({application->Token()})) {}
 
-NetworkStateObservers::~NetworkStateObservers() { source_.Cancel(); }
+NetworkStateObserversCancellation::~NetworkStateObserversCancellation() { source_.Cancel(); }
 
-void NetworkStateObservers::Setup(const INetworkObserverConfig& config) {
-  Reachability.Setup(config);
-  Ping.Setup(config);
-  RequestsDuration->UpdateConfig(config);
-}
+void NetworkStateObserversCancellation::Dispose() { source_.Cancel(); }
 
 }  // namespace game::networking

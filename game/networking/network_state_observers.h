@@ -2,8 +2,9 @@
 // What the network looks like to the game: whether the device reports any
 // connection, how long a ping to a fixed host takes, and whether requests in
 // flight are slow, published in one holder. The observers' loops run on the
-// main thread until their token is cancelled; NetworkStateObservers owns a
-// source linked to the application's and cancels it when it goes, so the
+// main thread until their token is cancelled. Made by their container, they
+// share NetworkStateObserversCancellation, a source linked to the
+// application's that is cancelled when the container lets it go, so the
 // observers of a discarded container stop with it.
 #include <atomic>
 #include <cstdint>
@@ -13,9 +14,11 @@
 #include <string>
 
 #include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/stand_ins/global_config.h"
 #include "libs/protocol_client/diagnostics.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/net/ping.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
@@ -31,15 +34,7 @@ struct RequestDurationData {
   bool operator==(const RequestDurationData&) const = default;
 };
 
-// The global configuration's network tuning, in seconds.
-class INetworkObserverConfig {
- public:
-  virtual ~INetworkObserverConfig() = default;
-  virtual float PingUpdateDelaySeconds() const = 0;
-  virtual float ReachabilityUpdateDelaySeconds() const = 0;
-  virtual float ServerResponseLoaderTime() const = 0;
-  virtual float BadConnectionResponseTime() const = 0;
-};
+using stand_ins::IGlobalConfig;
 
 class INetworkStateObserverData {
  public:
@@ -74,14 +69,37 @@ class NetworkStateObserverData final : public INetworkStateObserverData {
   platform::reactive::ReactiveProperty<int> _lastPingDuration{-1};
 };
 
+// The source every observer of one container runs on.
+class NetworkStateObserversCancellation final : public platform::IDisposable {
+ public:
+  using Dependencies = platform::di::Deps<platform::async::CancellationTokenSource>;
+  explicit NetworkStateObserversCancellation(const std::shared_ptr<platform::async::CancellationTokenSource>& application);
+  ~NetworkStateObserversCancellation() override;
+  void Dispose() override;
+  platform::async::CancellationToken Token() const { return source_.Token(); }
+
+ private:
+  platform::async::CancellationTokenSource source_;
+};
+
+// Where the pings go: `PingAddress` is a setting of the build.
+struct PingTarget {
+  std::shared_ptr<platform::net::IPingService> Service;
+  std::string PingAddress;
+};
+
 class NetworkPingObserverModel {
  public:
   static constexpr int64_t PingTimeoutMs = 5000;
+  using Dependencies = platform::di::Deps<NetworkStateObserverData, NetworkStateObserversCancellation, PingTarget>;
 
   // Publishes 2 at once, so the start-up can pass on reachability before the first ping.
   NetworkPingObserverModel(std::shared_ptr<NetworkStateObserverData> data, platform::async::CancellationToken token,
                            std::shared_ptr<platform::net::IPingService> pingService, std::string pingAddress);
-  void Setup(const INetworkObserverConfig& config);
+  NetworkPingObserverModel(std::shared_ptr<NetworkStateObserverData> data,
+                           const std::shared_ptr<NetworkStateObserversCancellation>& cancellation, const std::shared_ptr<PingTarget>& target)
+      : NetworkPingObserverModel(std::move(data), cancellation->Token(), target->Service, target->PingAddress) {}
+  void Setup(const IGlobalConfig& config);
 
  private:
   // The loop keeps its own share, so it never reaches into a destroyed model.
@@ -91,8 +109,12 @@ class NetworkPingObserverModel {
 
 class ReachabilityObserverModel {
  public:
+  using Dependencies = platform::di::Deps<NetworkStateObserverData, NetworkStateObserversCancellation>;
   ReachabilityObserverModel(std::shared_ptr<NetworkStateObserverData> data, platform::async::CancellationToken token);
-  void Setup(const INetworkObserverConfig& config);
+  ReachabilityObserverModel(std::shared_ptr<NetworkStateObserverData> data,
+                            const std::shared_ptr<NetworkStateObserversCancellation>& cancellation)
+      : ReachabilityObserverModel(std::move(data), cancellation->Token()) {}
+  void Setup(const IGlobalConfig& config);
 
  private:
   const std::shared_ptr<std::atomic<int>> _updateInterval = std::make_shared<std::atomic<int>>(0);
@@ -103,10 +125,16 @@ class ReachabilityObserverModel {
 // the oldest in flight every half second of real time.
 class RequestsDurationObserverModel final : public Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics {
  public:
+  using Dependencies =
+      platform::di::Deps<NetworkStateObserverData, NetworkStateObserversCancellation, stand_ins::BadConnectionViewEntryData>;
   RequestsDurationObserverModel(std::shared_ptr<NetworkStateObserverData> data, platform::async::CancellationToken token,
                                 std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData);
+  RequestsDurationObserverModel(std::shared_ptr<NetworkStateObserverData> data,
+                                const std::shared_ptr<NetworkStateObserversCancellation>& cancellation,
+                                std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData)
+      : RequestsDurationObserverModel(std::move(data), cancellation->Token(), std::move(badConnectionViewEntryData)) {}
   ~RequestsDurationObserverModel() override;
-  void UpdateConfig(const INetworkObserverConfig& globalConfig);
+  void UpdateConfig(const IGlobalConfig& globalConfig);
 
   void OnRequest(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& requestInfo,
                  const Orvendal::Protocol::Http::Operations::RequestData& requestData, int64_t id) override;
@@ -131,26 +159,6 @@ class RequestsDurationObserverModel final : public Orvendal::Protocol::Http::Cli
   const std::shared_ptr<stand_ins::BadConnectionViewEntryData> _badConnectionViewEntryData;
   platform::DisposablePtr viewSubscription_;
   platform::async::Task<void> loop_;
-};
-
-// The three observers over one holder, with the source their loops share.
-class NetworkStateObservers {
- public:
-  NetworkStateObservers(platform::async::CancellationToken applicationToken, std::shared_ptr<platform::net::IPingService> pingService,
-                        std::string pingAddress, std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData);
-  ~NetworkStateObservers();
-  // The balance data's tuning, once the storage is synced.
-  void Setup(const INetworkObserverConfig& config);
-
-  const std::shared_ptr<NetworkStateObserverData> Data = std::make_shared<NetworkStateObserverData>();
-
- private:
-  platform::async::CancellationTokenSource source_;
-
- public:
-  ReachabilityObserverModel Reachability;
-  NetworkPingObserverModel Ping;
-  const std::shared_ptr<RequestsDurationObserverModel> RequestsDuration;
 };
 
 }  // namespace game::networking

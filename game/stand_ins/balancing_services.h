@@ -8,6 +8,7 @@
 
 #include "game/stand_ins/game_balancing_provider.h"
 #include "game/stand_ins/game_rules_balancing.h"
+#include "game/stand_ins/global_config.h"
 #include "game/stand_ins/localisation_data_provider.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
@@ -30,6 +31,7 @@ class GameBalancingProvider final {
   const std::shared_ptr<FakeFishingResultBalancingProvider> FishingResult =
       std::make_shared<FakeFishingResultBalancingProvider>();
   const std::shared_ptr<FixedLoadingHints> LoadingHints = std::make_shared<FixedLoadingHints>(std::vector<LoadingHintGRSI>{}, 3.0f);
+  const std::shared_ptr<IGlobalConfig> GlobalConfig = std::make_shared<FixedGlobalConfig>();
 };
 class GameBalancingProviderInstaller final : public platform::di::Installer {
  public:

@@ -3,17 +3,13 @@
 // reachability, ping and request-duration observers, made once with the
 // container and tuned from the global configuration once the balance storage
 // is synced. The parent resolves the holder's interface and the duration
-// observer's diagnostics contract through NetworkStateObserverContracts.
+// observer's diagnostics contract through NetworkStateObserverContracts; the
+// observers stop when the container goes.
 #include <memory>
 #include <string>
 
 #include "game/networking/network_state_observers.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/startup/cancellation_service.h"
-#include "libs/game_utils/app_events_data.h"
 #include "platform/di/di_container.h"
-#include "platform/di/factory.h"
-#include "platform/net/ping.h"
 
 namespace game::startup {
 
@@ -21,60 +17,36 @@ namespace game::startup {
 class NetworkStateObserverContracts final : public networking::INetworkStateObserverData,
                                             public Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics {
  public:
-  using Dependencies = platform::di::Deps<networking::NetworkStateObservers>;
-  explicit NetworkStateObserverContracts(std::shared_ptr<networking::NetworkStateObservers> observers)
-      : observers_(std::move(observers)) {}
+  using Dependencies = platform::di::Deps<networking::INetworkStateObserverData, Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics>;
+  NetworkStateObserverContracts(std::shared_ptr<networking::INetworkStateObserverData> data,
+                                std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> requestsDuration)
+      : data_(std::move(data)), requestsDuration_(std::move(requestsDuration)) {}
 
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& InternetReachable() const override {
-    return observers_->Data->InternetReachable();
-  }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& InternetReachable() const override { return data_->InternetReachable(); }
   const platform::reactive::IReadOnlyReactiveProperty<networking::NetworkLatencyState>& LatencyDetection() const override {
-    return observers_->Data->LatencyDetection();
+    return data_->LatencyDetection();
   }
   const platform::reactive::IReadOnlyReactiveProperty<networking::RequestDurationData>& LastOperationDurationData() const override {
-    return observers_->Data->LastOperationDurationData();
+    return data_->LastOperationDurationData();
   }
-  const platform::reactive::IReadOnlyReactiveProperty<int>& LatestPingDurationMs() const override {
-    return observers_->Data->LatestPingDurationMs();
-  }
+  const platform::reactive::IReadOnlyReactiveProperty<int>& LatestPingDurationMs() const override { return data_->LatestPingDurationMs(); }
 
   void OnRequest(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& requestInfo,
                  const Orvendal::Protocol::Http::Operations::RequestData& requestData, int64_t id) override {
-    observers_->RequestsDuration->OnRequest(requestInfo, requestData, id);
+    requestsDuration_->OnRequest(requestInfo, requestData, id);
   }
   void OnResponse(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& requestInfo,
                   const Orvendal::Protocol::Http::Client::RequestRunner::Models::ResponseData& responseData, int64_t id) override {
-    observers_->RequestsDuration->OnResponse(requestInfo, responseData, id);
+    requestsDuration_->OnResponse(requestInfo, responseData, id);
   }
   void OnError(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& requestInfo,
                const Orvendal::Protocol::Http::Client::RequestRunner::Models::Errors::ErrorBase& error, int64_t id) override {
-    observers_->RequestsDuration->OnError(requestInfo, error, id);
+    requestsDuration_->OnError(requestInfo, error, id);
   }
 
  private:
-  const std::shared_ptr<networking::NetworkStateObservers> observers_;
-};
-
-// Makes the observers and tunes them at the storage-synced milestone (at
-// once when it has passed). The ping service is the bound one, else a
-// connect to PingAddress on PingPort.
-class NetworkStateObserversFactory final : public platform::di::IFactory<networking::NetworkStateObservers> {
- public:
-  using Dependencies =
-      platform::di::Deps<CancellationService, stand_ins::BadConnectionViewEntryData, networking::INetworkObserverConfig, AppEventsData,
-                         platform::di::Optional<platform::net::IPingService>>;
-  NetworkStateObserversFactory(std::shared_ptr<CancellationService> cancellation,
-                               std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData,
-                               std::shared_ptr<networking::INetworkObserverConfig> config, std::shared_ptr<AppEventsData> appEventsData,
-                               std::shared_ptr<platform::net::IPingService> pingService);
-  std::shared_ptr<networking::NetworkStateObservers> Create() override;
-
- private:
-  const std::shared_ptr<CancellationService> _cancellation;
-  const std::shared_ptr<stand_ins::BadConnectionViewEntryData> _badConnectionViewEntryData;
-  const std::shared_ptr<networking::INetworkObserverConfig> _config;
-  const std::shared_ptr<AppEventsData> _appEventsData;
-  const std::shared_ptr<platform::net::IPingService> _pingService;
+  const std::shared_ptr<networking::INetworkStateObserverData> data_;
+  const std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> requestsDuration_;
 };
 
 class NetworkStateObserverInstaller final : public platform::di::Installer {
@@ -83,7 +55,8 @@ class NetworkStateObserverInstaller final : public platform::di::Installer {
 
   // The host the ping reaches and the port its connect knocks on: a setting
   // of the build, which the headless main job points at the server it plays
-  // against before the project container is built.
+  // against before the project container is built. A bound ping service
+  // takes the connect's place.
   static inline std::string PingAddress = "127.0.0.1";
   static inline int PingPort = 8080;
 

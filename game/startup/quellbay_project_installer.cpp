@@ -90,19 +90,10 @@ using Quellbay::Utils::DetachedObjects;
 
 namespace {
 
-// The global configuration values start-up and the network observers read,
-// at the values the balance data fixes; the two popup timings and the
-// operation log switch stay off until the balancing reads its tables.
-class FixedGlobalConfig final : public IGlobalConfig,
-                                public gn::INetworkObserverConfig,
-                                public gn::INetworkingLogBalancingProvider {
+// The operation log switch stays off until the balancing reads its tables.
+class FixedNetworkingLogConfig final : public gn::INetworkingLogBalancingProvider {
  public:
-  using Interfaces = di::Contracts<IGlobalConfig, gn::INetworkObserverConfig, gn::INetworkingLogBalancingProvider>;
-  int32_t SessionDuration() const override { return 120; }
-  float PingUpdateDelaySeconds() const override { return 20; }
-  float ReachabilityUpdateDelaySeconds() const override { return 0; }
-  float ServerResponseLoaderTime() const override { return 0; }
-  float BadConnectionResponseTime() const override { return 0; }
+  using Interfaces = di::Contracts<gn::INetworkingLogBalancingProvider>;
   gn::NetworkingLogConfig GetNetworkingLogConfig() const override { return {}; }
 };
 
@@ -348,7 +339,10 @@ void QuellbayProjectInstaller::InstallBindings() {
   container.Bind<si::ILoadingHintsBalancing>()
       .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->LoadingHints; })
       .AsCached();
-  container.BindInterfacesTo<FixedGlobalConfig>().AsSingle();
+  container.Bind<IGlobalConfig>()
+      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->GlobalConfig; })
+      .AsCached();
+  container.BindInterfacesTo<FixedNetworkingLogConfig>().AsSingle();
   container.BindInterfacesTo<si::CurrentLocationRadarConfigProvider>().AsSingle();
   container.BindInterfacesTo<si::CurrentLocationRodLineConfigProvider>().AsSingle();
   container.Bind<si::IGameBalancingSetupModel>()

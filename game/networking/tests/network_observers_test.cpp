@@ -82,14 +82,12 @@ class ScriptedPingService final : public platform::net::IPingService {
   std::shared_ptr<int> answer = std::make_shared<int>(ScriptedPing::kPending);
 };
 
-class Config final : public INetworkObserverConfig {
- public:
-  float PingUpdateDelaySeconds() const override { return ping; }
-  float ReachabilityUpdateDelaySeconds() const override { return 0; }
-  float ServerResponseLoaderTime() const override { return loader; }
-  float BadConnectionResponseTime() const override { return bad; }
-  float ping = 20, loader = 2, bad = 8;
-};
+// The observers' tuning once the storage is synced; the thresholds at the
+// defaults they start with.
+stand_ins::FixedGlobalConfig Config(float badConnection = 8) {
+  return stand_ins::FixedGlobalConfig(
+      {.PingUpdateDelaySeconds = 20, .ServerResponseLoaderTime = 2, .BadConnectionResponseTime = badConnection});
+}
 
 class Exchange final : public RR::Models::RequestInfo<> {
  public:
@@ -134,17 +132,17 @@ class ObserversTest : public ::testing::Test {
 TEST_F(ObserversTest, ThePingStartsAt2AndPublishesEachAnswerATimeOutOrAnUnresolvableHost) {
   pings->resolutions = {{}, {}, {"10.0.0.1", "10.0.0.2"}};
   pings->Hold();
-  auto observers = std::make_unique<NetworkStateObservers>(application.Token(), pings, "ping.test", view);
-  const auto& ping = observers->Data->LatestPingDurationMs();
+  auto data = std::make_shared<NetworkStateObserverData>();
+  NetworkPingObserverModel observer(data, application.Token(), pings, "ping.test");
+  const auto& ping = data->LatestPingDurationMs();
   EXPECT_EQ(ping.Value(), 2);
-  EXPECT_TRUE(observers->Data->InternetReachable().Value());
   pings->Release();
   // Unresolvable: -1, and another try after each interval of 6 s.
   ASSERT_TRUE(Until([&] { return ping.Value() == -1; }));
   Run(1, 5.9f);
   EXPECT_EQ(pings->Resolutions(), 1u);
   // A mark the next failed resolution overwrites, once its wait has begun.
-  observers->Data->SetLastPingDuration(-7);
+  data->SetLastPingDuration(-7);
   Run(1, 0.2f);
   ASSERT_TRUE(Until([&] { return ping.Value() == -1; }));
   EXPECT_EQ(pings->Resolutions(), 2u);
@@ -155,7 +153,7 @@ TEST_F(ObserversTest, ThePingStartsAt2AndPublishesEachAnswerATimeOutOrAnUnresolv
   Run(1, 0.1f);
   EXPECT_EQ(ping.Value(), 0);
   // A ping that does not answer in 5 s gives -1; the next one starts after the interval.
-  observers->Setup(Config{});
+  observer.Setup(Config());
   *pings->answer = ScriptedPing::kPending;
   Run(1, 6.5f);
   EXPECT_EQ(pings->pinged.size(), 2u);
@@ -168,8 +166,8 @@ TEST_F(ObserversTest, ThePingStartsAt2AndPublishesEachAnswerATimeOutOrAnUnresolv
   Run(1, 0.1f);
   EXPECT_EQ(pings->pinged.size(), 3u);
   EXPECT_EQ(ping.Value(), 37);
-  // The loops end with their holder.
-  observers.reset();
+  // The loop ends with its token.
+  application.Cancel();
   Run(1, 30.0f);
   EXPECT_EQ(pings->pinged.size(), 3u);
 }
@@ -186,9 +184,7 @@ TEST_F(ObserversTest, RequestsInFlightAreGradedShortThenHugeAndNoneOnceTheyEnd) 
     auto data = std::make_shared<NetworkStateObserverData>();
     platform::async::CancellationTokenSource source;
     RequestsDurationObserverModel model(data, source.Token(), view);
-    Config config;
-    config.bad = c.bad;
-    model.UpdateConfig(config);
+    model.UpdateConfig(Config(c.bad));
     Start(model, 1);
     Run(5, 0.5f);
     EXPECT_EQ(data->LatencyDetection().Value(), c.at2500);
@@ -221,13 +217,16 @@ TEST_F(ObserversTest, HidingTheConnectionPopupForgetsTheRequestsInFlight) {
 }
 
 TEST_F(ObserversTest, ReachabilityFollowsThePlatformOnEveryFrameUntilTuned) {
-  NetworkStateObservers observers(application.Token(), pings, "ping.test", view);
+  auto data = std::make_shared<NetworkStateObserverData>();
+  EXPECT_TRUE(data->InternetReachable().Value());
+  ReachabilityObserverModel observer(data, application.Token());
   platform::net::NetworkState::SetFake(false);
   Run(1, 0.0f);
-  EXPECT_FALSE(observers.Data->InternetReachable().Value());
+  EXPECT_FALSE(data->InternetReachable().Value());
   platform::net::NetworkState::SetFake(true);
   Run(1, 0.0f);
-  EXPECT_TRUE(observers.Data->InternetReachable().Value());
+  EXPECT_TRUE(data->InternetReachable().Value());
+  application.Cancel();
 }
 
 // A loopback socket that accepts, and a port that refuses: both answer.

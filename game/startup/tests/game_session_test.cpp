@@ -200,7 +200,7 @@ TEST_F(HardReload, SessionAndReload) {
       clock->Set(DateTime(2024, 5, 1, 10, 0, 0, 0, DateTimeKind::Utc));
       auto data = std::make_shared<GameSessionData>();
       auto system = std::make_shared<GameSessionSystem>(data);
-      TimeLimitedGameSessionSystem limit(std::make_shared<FixedGlobalConfig>(row.duration), system, data);
+      TimeLimitedGameSessionSystem limit(std::make_shared<stand_ins::FixedGlobalConfig>(stand_ins::GlobalConfigValues{.SessionDuration = row.duration}), system, data);
       logWriter->Clear();
       system->SuspendSession();
       clock->Set(DateTime(2024, 5, 1, 10, 0, 0, 0, DateTimeKind::Utc).AddSeconds(row.resumeSeconds));

@@ -7,10 +7,14 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "game/networking/testing/game_network.h"
+#include "game/stand_ins/balancing_services.h"
+#include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "game/startup/tests/startup_test_support.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
 #include "platform/engine/application.h"
 #include "platform/storage/memory_preferences.h"
@@ -36,14 +40,6 @@ class OperationLogOff final : public networking::INetworkingLogBalancingProvider
   networking::NetworkingLogConfig GetNetworkingLogConfig() const override { return {}; }
 };
 
-class ObserverTuning final : public networking::INetworkObserverConfig {
- public:
-  float PingUpdateDelaySeconds() const override { return 20; }
-  float ReachabilityUpdateDelaySeconds() const override { return 0; }
-  float ServerResponseLoaderTime() const override { return 2; }
-  float BadConnectionResponseTime() const override { return 8; }
-};
-
 // Resolves nothing. While held, a resolution waits on its worker, so the
 // values the observers start with can be read without racing their first
 // answer.
@@ -53,7 +49,12 @@ class UnresolvablePing final : public platform::net::IPingService {
   std::vector<std::string> Resolve(const std::string&) override {
     std::unique_lock lock(mutex_);
     opened_.wait(lock, [&] { return open_; });
+    ++resolutions_;
     return {};
+  }
+  int Resolutions() {
+    std::lock_guard lock(mutex_);
+    return resolutions_;
   }
   void Hold() {
     std::lock_guard lock(mutex_);
@@ -71,6 +72,7 @@ class UnresolvablePing final : public platform::net::IPingService {
   std::mutex mutex_;
   std::condition_variable opened_;
   bool open_ = true;
+  int resolutions_ = 0;
 };
 
 // Lets a held resolution go on when it goes out of scope.
@@ -103,8 +105,9 @@ class ProtocolWiringTest : public testing::StartupTest {
     container->Bind<networking::INetworkingLogBalancingProvider>().FromInstance(std::make_shared<OperationLogOff>());
     container->BindInterfacesTo<SilentPopups>().AsSingle();
     container->Bind<CancellationService>().AsSingle();
+    container->Bind<platform::async::CancellationTokenSource>().FromInstance(container->Resolve<CancellationService>()->AppLifetimeToken());
     container->Bind<stand_ins::BadConnectionViewEntryData>().AsSingle();
-    container->Bind<networking::INetworkObserverConfig>().FromInstance(std::make_shared<ObserverTuning>());
+    container->Bind<stand_ins::GameBalancingProvider>().AsSingle();
     container->Bind<AppEventsData>().AsSingle();
     container->Bind<platform::net::IPingService>().FromInstance(ping);
     if (mock) container->Bind<stand_ins::MockScriptTransport>().FromInstance(mock);
@@ -177,6 +180,40 @@ TEST_F(ProtocolWiringTest, TheFacadeHasTheSendErrorHandlerAndTheSinksComeInBindi
   EXPECT_EQ(dynamic_cast<NetworkStateObserverContracts*>(data.get()), observers.get());
   EXPECT_EQ(data->LatestPingDurationMs().Value(), 2);
   EXPECT_TRUE(data->InternetReachable().Value());
+}
+
+TEST_F(ProtocolWiringTest, TheObserversAreTunedOnceTheStorageIsSyncedAndStopWithTheirContainer) {
+  // An unresolvable host is tried again after each interval: 6 s until the
+  // storage is synced, then the global configuration's 20 s.
+  const struct {
+    const char* name;
+    bool synced;
+    float interval;
+  } rows[] = {{"not synced", false, 6}, {"synced", true, 20}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ping->Hold();
+    auto container = Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/")}});
+    const ReleasedAtEnd released{*ping};
+    const auto data = container->Resolve<networking::INetworkStateObserverData>();
+    if (row.synced) container->Resolve<AppEventsData>()->OnStorageSynced.Trigger();
+    const int first = ping->Resolutions();
+    ping->Release();
+    // -1 is published after the resolution, just before the wait begins.
+    ASSERT_TRUE(TestNet::PumpFrames(engine, [&] { return data->LatestPingDurationMs().Value() == -1; }));
+    const auto runFor = [&](float seconds) {
+      for (float passed = 0; passed < seconds; passed += 0.5f) engine.Step(1, 0.5f);
+    };
+    runFor(row.interval - 0.5f);
+    for (int frame = 0; frame < 20; ++frame) engine.Step(1, 0.0f), std::this_thread::yield();
+    EXPECT_EQ(ping->Resolutions() - first, 1);
+    runFor(0.5f);
+    EXPECT_TRUE(TestNet::PumpFrames(engine, [&] { return ping->Resolutions() - first == 2; }));
+    // The loops end with their container.
+    container.reset();
+    runFor(2 * row.interval);
+    EXPECT_EQ(ping->Resolutions() - first, 2);
+  }
 }
 
 TEST_F(ProtocolWiringTest, ABoundMockTransportWrapsTheBaseTransport) {

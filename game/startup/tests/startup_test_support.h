@@ -45,15 +45,6 @@ class CountingRequestHandlerProvider final : public networking::ICustomRequestHa
   int resets = 0;
 };
 
-class FixedGlobalConfig final : public IGlobalConfig {
- public:
-  explicit FixedGlobalConfig(int32_t sessionDuration = 120) : sessionDuration_(sessionDuration) {}
-  int32_t SessionDuration() const override { return sessionDuration_; }
-
- private:
-  int32_t sessionDuration_;
-};
-
 // The message of a failure, or "" when there is none.
 inline std::string MessageOf(const std::exception_ptr& error) {
   if (!error) return {};
