@@ -15,6 +15,7 @@
 #include "game/stand_ins/screen_entries.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
+#include "platform/system/disposable.h"
 
 // The existing entries and the page switch state what they are built from.
 template <>
@@ -106,10 +107,21 @@ ORV_STAND_IN_PAGE(StartupScreenPageSystem, StartupScreenPageData)
 ORV_STAND_IN_PAGE(GeneralPageSystem, GeneralScreenPageData)
 ORV_STAND_IN_PAGE(MainGameScreenPageSystem, MainGameScreenPageData)
 ORV_STAND_IN_PAGE(FishCollectionsPageSystem, FishCollectionsPageData)
-ORV_STAND_IN_PAGE(ShopMenuPageSystem, ShopMenuPageData)
-ORV_STAND_IN_PAGE(QuestEventsPageSystem, QuestEventsPageData)
-ORV_STAND_IN_PAGE(ChampionshipsPageSystem, ChampionshipsPageData)
 #undef ORV_STAND_IN_PAGE
+// The location scene's pages, whose systems go with the scene's container.
+#define ORV_STAND_IN_DISPOSABLE_PAGE(System, Data)                \
+  class Data final : public IScreenPageData {                    \
+  };                                                             \
+  class System final : public platform::IDisposable {            \
+   public:                                                       \
+    using Interfaces = platform::di::Contracts<platform::IDisposable>; \
+    void Dispose() override { Disposed = true; }                 \
+    bool Disposed = false;                                       \
+  };
+ORV_STAND_IN_DISPOSABLE_PAGE(ShopMenuPageSystem, ShopMenuPageData)
+ORV_STAND_IN_DISPOSABLE_PAGE(QuestEventsPageSystem, QuestEventsPageData)
+ORV_STAND_IN_DISPOSABLE_PAGE(ChampionshipsPageSystem, ChampionshipsPageData)
+#undef ORV_STAND_IN_DISPOSABLE_PAGE
 
 // View entries that start-up does not drive.
 class BoostersRewardsClaimViewEntryData final {};
@@ -199,14 +211,20 @@ class IUiMutabilitySettingsSetup {
 class InjectUiMutabilitySettingsSetup final : public IUiMutabilitySettingsSetup {};
 
 struct MvpdStaticExtensions {
-  // Page data under the page contract and its own; the page system from the
-  // page-system factory; cached and eager. Stand-in pages hold nothing to
-  // dispose.
+  // Page data under the page contract and its own (and the disposable one
+  // when asked); the page system under its own class, or its interfaces and
+  // itself when disposable; cached and eager.
   template <class TSystem, class TData>
-  static void BindPageDataAndSystemFromFactory(platform::di::DiContainer& container, bool /*disposableSystem*/,
-                                               bool /*disposableData*/) {
-    container.Bind<IScreenPageData, TData>().template To<TData>().AsCached().NonLazy();
-    container.Bind<TSystem>().AsCached().NonLazy();
+  static void BindPageDataAndSystemFromFactory(platform::di::DiContainer& container, bool disposableSystem,
+                                               bool disposableData) {
+    if (disposableData)
+      container.Bind<IScreenPageData, TData, platform::IDisposable>().template To<TData>().AsCached().NonLazy();
+    else
+      container.Bind<IScreenPageData, TData>().template To<TData>().AsCached().NonLazy();
+    if (disposableSystem)
+      container.BindInterfacesAndSelfTo<TSystem>().AsCached().NonLazy();
+    else
+      container.Bind<TSystem>().AsCached().NonLazy();
   }
   template <class T>
   static void BindViewEntryData(platform::di::DiContainer& container, bool /*bindAsDisposable*/) {

@@ -57,6 +57,7 @@
 #include "game/startup/game_session.h"
 #include "game/startup/global_config.h"
 #include "game/startup/hard_reloading_system.h"
+#include "game/startup/loaded_objects.h"
 #include "game/startup/orvendal_protocol_api_installer.h"
 #include "game/startup/project_sub_installers.h"
 #include "game/startup/reload_counter.h"
@@ -116,18 +117,6 @@ class VersioningServiceAdapter final : public gn::IVersioningService {
  private:
   std::shared_ptr<si::VersioningService> service_;
 };
-
-// Every loaded scene's objects, depth first, until `visit` returns true.
-template <class Visit>
-void ForEachLoadedObject(Visit visit) {
-  using platform::engine::SceneManager;
-  for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-    auto scene = SceneManager::GetSceneAt(i);
-    if (!scene.isLoaded()) continue;
-    for (const auto& root : scene.GetRootGameObjects())
-      if (visit(root)) return;
-  }
-}
 
 std::shared_ptr<platform::engine::Transform> ObjectPoolRoot() {
   using platform::engine::GameObject;

@@ -11,13 +11,46 @@ std::vector<ProjectContextComponent*> projects;
 std::vector<SceneContextComponent*> sceneContexts;
 }  // namespace
 
+namespace {
+// Points `target` at `container` while `install` runs; an installer that is
+// run again from inside its own run finds its outer container afterwards.
+template <class Install>
+void RunWith(di::DiContainer*& target, di::DiContainer& container, Install install) {
+  di::DiContainer* outer = target;
+  target = &container;
+  try {
+    install();
+  } catch (...) {
+    target = outer;
+    throw;
+  }
+  target = outer;
+}
+}  // namespace
+
+void MonoInstaller::InstallInto(di::DiContainer& container) {
+  RunWith(container_, container, [this] { InstallBindings(); });
+}
+
 di::DiContainer& MonoInstaller::Container() const {
   if (!container_) throw InvalidOperationException("The installer is not installing.");
   return *container_;
 }
 
+void ConfigurationInstaller::InstallIntoContainer(di::DiContainer& container) {
+  RunWith(container_, container, [this] { InstallBindings(); });
+}
+
+di::DiContainer& ConfigurationInstaller::Container() const {
+  if (!container_) throw InvalidOperationException("The installer is not installing.");
+  return *container_;
+}
+
 ContextComponent::ContextComponent(const ContextComponent& other)
-    : Component(other), contextName(other.contextName), installers_(other.installers_) {}
+    : Component(other),
+      contextName(other.contextName),
+      configurationInstallers(other.configurationInstallers),
+      installers_(other.installers_) {}
 
 void ContextComponent::AddInstaller(std::function<void(di::DiContainer&)> install) {
   installers_.push_back(std::move(install));
@@ -33,13 +66,12 @@ std::shared_ptr<di::DiContainer> ContextComponent::Container() const { return Ge
 void ContextComponent::Run() {
   if (context_) return;
   context_ = MakeContext();
-  for (const auto& installer : gameObject().GetComponents<MonoInstaller>()) {
-    context_->AddInstaller([installer](di::DiContainer& container) {
-      installer->container_ = &container;
-      installer->InstallBindings();
-      installer->container_ = nullptr;
-    });
+  for (const auto& installer : configurationInstallers) {
+    if (!installer) throw InvalidOperationException("A configuration installer of '" + name() + "' is empty.");
+    context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallIntoContainer(container); });
   }
+  for (const auto& installer : gameObject().GetComponents<MonoInstaller>())
+    context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallInto(container); });
   for (const auto& install : installers_) context_->AddInstaller(install);
   context_->Run();
 }

@@ -27,12 +27,31 @@ namespace platform::engine {
 
 // An installer that sits on a scene object.
 class MonoInstaller : public Component, public di::IInstaller {
+ public:
+  // Runs InstallBindings into `container`: its context's, or the one of an
+  // installer that runs others.
+  void InstallInto(di::DiContainer& container);
+
  protected:
   // Valid while InstallBindings runs.
   di::DiContainer& Container() const;
 
  private:
-  friend class ContextComponent;
+  di::DiContainer* container_ = nullptr;
+};
+
+// An installer kept as a settings asset instead of on an object; a context
+// runs its configuration installers before the installer components.
+class ConfigurationInstaller : public Object, public di::IInstaller {
+ public:
+  void InstallIntoContainer(di::DiContainer& container);
+
+ protected:
+  explicit ConfigurationInstaller(std::string name = {}) : Object(std::move(name)) {}
+  // Valid while InstallBindings runs.
+  di::DiContainer& Container() const;
+
+ private:
   di::DiContainer* container_ = nullptr;
 };
 
@@ -40,6 +59,8 @@ class ContextComponent : public Component {
  public:
   // Editor-set name of the context's container.
   std::string contextName;
+  // Editor-set; they install first, in this order.
+  std::vector<std::shared_ptr<ConfigurationInstaller>> configurationInstallers;
 
   void AddInstaller(std::function<void(di::DiContainer&)> install);
   // InvalidOperationException before the context has run.

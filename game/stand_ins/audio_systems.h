@@ -1,0 +1,14 @@
+#pragma once
+// Stand-ins for the location scene's audio systems of the assets, audio,
+// scene loading and rendering quality subsystem, which replaces them with
+// its ambience, music and fishing sound systems. They only exist to be bound.
+namespace game::stand_ins {
+
+class AmbientAudioSystem final {};
+class MusicAudioSystem final {};
+class MixedAudioSystem final {};
+class FishingGameAudioSystem final {};
+class FishingGameUiAudioSystem final {};
+class ReelAudioSettings final {};
+
+}  // namespace game::stand_ins

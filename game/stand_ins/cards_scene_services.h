@@ -1,0 +1,9 @@
+#pragma once
+// Stand-ins for the location scene's part of the cards, rods and boosters
+// subsystem, which replaces them with its scene mechanics. They only exist
+// to be bound.
+namespace game::stand_ins {
+
+class BoostersSceneMechanics final {};
+
+}  // namespace game::stand_ins

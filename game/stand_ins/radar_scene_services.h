@@ -1,0 +1,56 @@
+#pragma once
+// Stand-ins for the location scene's part of the radar mini-game, fishing
+// scene and HUD subsystem, which replaces them with its scene objects, fish
+// loading and scene installers. They only exist to be bound.
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "platform/di/di_container.h"
+#include "platform/di/factory.h"
+#include "platform/engine/game_object.h"
+
+namespace game::stand_ins {
+
+enum class AreaType : int32_t { Fish = 0, Cast = 1 };
+enum class SplashType : int32_t { Fish = 0, Hook = 1 };
+
+// Objects of the location scene the scene installer binds as they are.
+class Area : public platform::engine::Component {};
+class CastArea final : public Area {};
+class PullUpPoint final : public platform::engine::Component {};
+class FishPresentationPosition final : public platform::engine::Component {};
+class CameraAnimatorController final : public platform::engine::Component {};
+class BlurAnimatorController final : public platform::engine::Component {};
+class TintAnimatorController final : public platform::engine::Component {};
+class LocationController final : public platform::engine::Component {};
+class FishBaitController final : public platform::engine::Component {};
+class WaterCirclesController final : public platform::engine::Component {};
+class SplashController final : public platform::engine::Component {};
+class SceneMonoController final : public platform::engine::Component {};
+
+class FishPrefabManager final {};
+struct FishLoadData {
+  int16_t FishId = 0;
+};
+class FishController final : public platform::engine::Component {};
+// What the fish factory hands back: the fish once it has loaded.
+class FishControllerLoading final {
+ public:
+  using Dependencies = platform::di::Deps<platform::di::Arg<FishLoadData>>;
+  explicit FishControllerLoading(FishLoadData data) : Data(data) {}
+  FishLoadData Data;
+  std::shared_ptr<FishController> Fish;
+};
+class FishGameObjectFactory final : public platform::di::PlaceholderFactory<FishLoadData, FishControllerLoading> {};
+
+class RadarSceneInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+class TargetSplashViewInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {}
+};
+
+}  // namespace game::stand_ins

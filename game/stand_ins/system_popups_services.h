@@ -1,0 +1,35 @@
+#pragma once
+// Stand-ins for the popups of the main menu, rod selector and system popups
+// subsystem that carry containers of their own, which it replaces with its
+// server-response loader and bad-connection presenters and views. They only
+// exist to be bound.
+#include <memory>
+#include <utility>
+
+#include "game/stand_ins/bad_connection_view_entry.h"
+#include "platform/di/dependencies.h"
+#include "platform/engine/game_object.h"
+
+namespace game::stand_ins {
+
+class ServerResponseLoaderPopupController final : public platform::engine::Component {};
+class ServerResponseLoaderPresenter final {
+ public:
+  using Dependencies = platform::di::Deps<ServerResponseLoaderPopupController>;
+  explicit ServerResponseLoaderPresenter(std::shared_ptr<ServerResponseLoaderPopupController> popup)
+      : Popup(std::move(popup)) {}
+  std::shared_ptr<ServerResponseLoaderPopupController> Popup;
+};
+
+class HighLatencyView final : public platform::engine::Component {};
+// Watches the bad-connection entry's state and shows its popups.
+class BadConnectionPresenter final {
+ public:
+  using Dependencies = platform::di::Deps<BadConnectionViewEntryData, HighLatencyView>;
+  BadConnectionPresenter(std::shared_ptr<BadConnectionViewEntryData> data, std::shared_ptr<HighLatencyView> view)
+      : Data(std::move(data)), View(std::move(view)) {}
+  std::shared_ptr<BadConnectionViewEntryData> Data;
+  std::shared_ptr<HighLatencyView> View;
+};
+
+}  // namespace game::stand_ins

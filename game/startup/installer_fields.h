@@ -1,0 +1,23 @@
+#pragma once
+// The editor-set fields of the scene installers. The container refuses a
+// null instance, so an empty field fails the build and names itself rather
+// than leaving a consumer a null to dereference later.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/di/assert_exception.h"
+#include "platform/di/type_id.h"
+
+namespace game::startup {
+
+template <class T>
+const std::shared_ptr<T>& Filled(const std::shared_ptr<T>& field, std::string_view installer, std::string_view name) {
+  if (!field)
+    throw platform::di::AssertException("FromInstance needs an instance. The field " + std::string(installer) + "." +
+                                        std::string(name) + " of type '" + platform::di::TypeId::Of<T>().Name() +
+                                        "' is empty.");
+  return field;
+}
+
+}  // namespace game::startup

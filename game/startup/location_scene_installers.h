@@ -1,0 +1,105 @@
+#pragma once
+// Installers of a location scene's container, a child of the project
+// container that lives until the scene unloads: the scene's settings, the
+// scene itself (with the plain installers it runs), its interface and its
+// audio. Editor-set fields are filled by the scene builder; an empty one
+// fails the build naming it.
+#include <memory>
+
+#include "game/stand_ins/audio_systems.h"
+#include "game/stand_ins/balancing_settings_assets.h"
+#include "game/stand_ins/radar_scene_services.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/stand_ins/tutorial_scene_services.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup {
+
+namespace si = game::stand_ins;
+
+class GameSceneSettingsInstaller final : public platform::engine::ConfigurationInstaller {
+ public:
+  void InstallBindings() override;
+};
+
+class GameSceneInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override;
+
+  std::shared_ptr<si::FishBaitController> _fishBaitController;
+  std::shared_ptr<si::RodPreloadController> _rodPreloadController;
+  std::shared_ptr<si::SplashController> _hookSplashController;
+  std::shared_ptr<si::SplashController> _fishSplashController;
+  std::shared_ptr<si::WaterCirclesController> _waterCirclesController;
+  std::shared_ptr<si::Area> _fishArea;
+  std::shared_ptr<si::CastArea> _castArea;
+  std::shared_ptr<si::PullUpPoint> _pullUpPoint;
+  std::shared_ptr<si::FishPresentationPosition> _fishPresentationPosition;
+  std::shared_ptr<si::CameraAnimatorController> _cameraAnimatorController;
+  std::shared_ptr<si::BlurAnimatorController> _blurAnimatorController;
+  std::shared_ptr<si::TintAnimatorController> _tintAnimatorController;
+  std::shared_ptr<platform::engine::Camera> _sceneCamera;
+  std::shared_ptr<si::LocationController> _locationController;
+};
+
+class GameUiInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override;
+
+  std::shared_ptr<platform::engine::Transform> _controllersRoot;
+  std::shared_ptr<platform::ui::Canvas> _mainCanvas;
+};
+
+// The location scene's pages, run by the scene installer.
+class ScreensSceneInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// Rod and fish loading, run by the scene installer.
+class FishAndRodInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// The chest and booster mechanics of the scene, run by the scene installer.
+class GameUiMechanicsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+class GameAudioSystemsInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override;
+
+  std::shared_ptr<si::ReelAudioSettings> _reelAudioSettings;
+};
+
+class EditorGameSettingsInstaller final : public platform::engine::ConfigurationInstaller {
+ public:
+  void InstallBindings() override;
+
+  std::shared_ptr<si::RodUpgradeLocalSettings> _rodUpgradeLocalSettings;
+  std::shared_ptr<si::IAiPullerRodConfigSriptableObjProvider> _aiPullerSettings;
+  std::shared_ptr<si::FcMechanicsDebugSettings> _fcMechanics;
+  std::shared_ptr<si::FishTensionBehavioursConfigScriptableObjProvider> _fishingTensionsConfigs;
+  std::shared_ptr<si::FishingProcessConfigScriptableObjProvider> _fishingProcessConfig;
+  std::shared_ptr<si::ILongHoldMechanicsConfigScriptableObjProvider> _LongHoldMechanicsConfig;
+  std::shared_ptr<si::TutorialStep3Settings> _tutorialStep3Settings;
+  std::shared_ptr<si::TutorialState2Settings> _tutorialState2Settings;
+  std::shared_ptr<si::TutorialTensionLimitPullingStateSettings> _tutorialTensionLimitPullingState;
+};
+
+// Stand-in for the tutorial subsystem's overrides of the fishing and duel
+// state machines, which that subsystem replaces: here only the tutorial
+// state it binds, which lives with the player state.
+class FishingGameStateMachineTutorialsOverrideInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+}  // namespace game::startup

@@ -1,0 +1,167 @@
+#pragma once
+// The real project container on a start-up scene of the test's own: its
+// resources folder, asset catalogue and template source, and the checks the
+// container tests share (every binding resolved as its consumers ask).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "game/stand_ins/popup_scene_components.h"
+#include "game/startup/cancellation_service.h"
+#include "game/startup/project_template.h"
+#include "game/startup/startup_scene.h"
+#include "game/startup/tests/startup_test_support.h"
+#include "libs/game_utils/detached_objects.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/scene.h"
+#include "platform/net/ping.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+
+namespace game::startup::testing {
+
+namespace project_fixture {
+namespace fs = std::filesystem;
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+using platform::engine::ProjectContextComponent;
+}  // namespace project_fixture
+using namespace project_fixture;
+
+inline constexpr const char* NetworkingProd =
+    R"({"_environment": "prod", "_serverUrl": "http://127.0.0.1:1/{version}/", "_transport": "EngineTransport",
+        "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": 1000,
+        "_defaultRetryCount": 1})";
+inline constexpr const char* AdvertisementProd =
+    R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Simulated", "Direct"]})";
+
+// No ping leaves the test: every name resolves to nothing.
+class UnresolvablePing final : public platform::net::IPingService {
+ public:
+  std::unique_ptr<platform::net::IPing> StartPing(const std::string&) override { return nullptr; }
+  std::vector<std::string> Resolve(const std::string&) override { return {}; }
+};
+class TestProjectInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override {
+    Container().Bind<platform::net::IPingService>().FromInstance(std::make_shared<UnresolvablePing>());
+  }
+};
+
+// What a start-up scene of the test's own holds for the project container
+// to find; none: the real start-up scene.
+struct SceneObjects {
+  bool errorPopup = true;
+  std::vector<int> layerRoots{0};
+};
+
+// A resources folder and asset catalogue of their own, a start-up scene made
+// of `objects`, and the project template installed as the container source.
+class ProjectFixture {
+ public:
+  explicit ProjectFixture(std::vector<std::pair<std::string, std::string>> configurations = {{"NetCfg.json", NetworkingProd},
+                                                                                          {"AdCfg.json", AdvertisementProd}},
+                          std::optional<SceneObjects> objects = std::nullopt)
+      : objects_(std::move(objects)) {
+    static int count = 0;
+    folder_ = fs::temp_directory_path() / ("project_container_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+    fs::create_directories(folder_ / "ActiveConfig");
+    for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
+    std::ofstream(folder_ / "catalog.json")
+        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"}]})";
+    platform::engine::ApplicationPaths::SetResourcesPath(folder_);
+    platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
+    platform::engine::Application::SetVersion("1.2.3");
+    platform::assets::Addressables::Initialize(folder_);
+    platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
+      ++scenesBuilt;
+      if (!objects_) return StartupScene::Build({});
+      if (objects_->errorPopup) GameObject::Create("ErrorPopup")->AddComponent<si::ErrorPopupController>();
+      GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
+      for (int layer : objects_->layerRoots) {
+        auto root = GameObject::Create("Layer " + std::to_string(layer));
+        root->AddComponent<si::PopupsLayerRoot>()->Layer = layer;
+        layerRoots.push_back(root);
+      }
+      GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
+    });
+    auto projectTemplate = MakeProjectContextTemplate("b7");
+    projectTemplate->AddComponent<TestProjectInstaller>();
+    ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
+      ++projectsMade;
+      return platform::engine::Instantiate(*projectTemplate);
+    });
+  }
+  ~ProjectFixture() {
+    ProjectContextComponent::SetTemplateSource({});
+    Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // Loads the start-up scene, which builds the project container first.
+  void Start(platform::engine::FrameDriver& engine) {
+    load_ = platform::assets::Addressables::LoadSceneAsync("Startup.scene");
+    ASSERT_TRUE(engine.StepUntil([&] { return load_->isDone(); }, 10));
+  }
+
+  int scenesBuilt = 0;
+  int projectsMade = 0;
+  std::vector<std::weak_ptr<GameObject>> layerRoots;
+
+ private:
+  fs::path folder_;
+  platform::storage::ScopedPreferences preferences_{std::make_shared<platform::storage::MemoryPreferences>()};
+  std::optional<SceneObjects> objects_;
+  std::shared_ptr<platform::engine::AsyncOperation> load_;
+};
+
+class ProjectContainerTest : public StartupTest {
+ protected:
+  ProjectContainerTest() { CancellationService::RenewForTests(); }
+  ~ProjectContainerTest() override {
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+
+  static std::shared_ptr<di::DiContainer> Project() { return BuiltProjectContainer(); }
+
+  // Every contract of every binding, each resolved as its consumers ask.
+  static std::vector<std::string> Unresolvable(di::DiContainer& container) {
+    std::vector<std::string> failures;
+    for (const auto& binding : container.Bindings()) {
+      for (const auto& contract : binding->ContractTypes()) {
+        di::InjectContext request;
+        request.Container = &container;
+        request.MemberType = contract;
+        request.Id = binding->Id();
+        try {
+          if (container.ResolveMany(request, true).empty()) failures.push_back(contract.Name() + ": nothing");
+        } catch (const std::exception& e) {
+          failures.push_back(contract.Name() + ": " + e.what());
+        }
+      }
+    }
+    return failures;
+  }
+
+  static std::set<std::string> ContractNames(const di::DiContainer& container) {
+    std::set<std::string> names;
+    for (const auto& binding : container.Bindings())
+      for (const auto& contract : binding->ContractTypes()) names.insert(contract.Name() + "#" + binding->Id().Text());
+    return names;
+  }
+};
+
+}  // namespace game::startup::testing

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/player_state/tutorial_state_model.h"
+#include "game/stand_ins/ui_framework_services.h"
+#include "game/startup/game_session.h"
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/object_installers.h"
+#include "game/startup/tests/project_fixture.h"
+#include "libs/game_utils/detached_objects.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup::testing {
+namespace {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+using platform::engine::GameObjectContextComponent;
+using platform::engine::SceneManager;
+
+template <class T>
+std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* parent = nullptr) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// A location scene as its builder makes it: the scene context with the
+// scene's settings, interface, audio and scene installers, and the rod and
+// the two popups with object contexts of their own. Every field is filled.
+struct LocationScene {
+  std::shared_ptr<platform::engine::SceneContextComponent> context;
+  std::shared_ptr<EditorGameSettingsInstaller> settings = std::make_shared<EditorGameSettingsInstaller>();
+  std::shared_ptr<GameUiInstaller> ui;
+  std::shared_ptr<GameAudioSystemsInstaller> audio;
+  std::shared_ptr<GameSceneInstaller> scene;
+  std::shared_ptr<GameObject> controllers;
+  std::shared_ptr<GameRodInstaller> rod;
+  std::shared_ptr<GameObjectContextComponent> rodContext;
+  std::shared_ptr<ServerResponseLoaderInstaller> loader;
+  std::shared_ptr<GameObjectContextComponent> loaderContext;
+  std::shared_ptr<BadConnectionInstaller> badConnection;
+  std::shared_ptr<GameObjectContextComponent> badConnectionContext;
+
+  void Build() {
+    auto root = GameObject::Create("SceneContext");
+    context = root->AddComponent<platform::engine::SceneContextComponent>();
+    context->configurationInstallers = {std::make_shared<GameSceneSettingsInstaller>(), settings};
+    // The interface names its container first; the scene installer's name
+    // is the one that stays.
+    ui = root->AddComponent<GameUiInstaller>();
+    audio = root->AddComponent<GameAudioSystemsInstaller>();
+    scene = root->AddComponent<GameSceneInstaller>();
+
+    settings->_rodUpgradeLocalSettings = std::make_shared<si::RodUpgradeLocalSettings>();
+    settings->_aiPullerSettings = std::make_shared<si::IAiPullerRodConfigSriptableObjProvider>();
+    settings->_fcMechanics = std::make_shared<si::FcMechanicsDebugSettings>();
+    settings->_fishingTensionsConfigs = std::make_shared<si::FishTensionBehavioursConfigScriptableObjProvider>();
+    settings->_fishingProcessConfig = std::make_shared<si::FishingProcessConfigScriptableObjProvider>();
+    settings->_LongHoldMechanicsConfig = std::make_shared<si::ILongHoldMechanicsConfigScriptableObjProvider>();
+    settings->_tutorialStep3Settings = std::make_shared<si::TutorialStep3Settings>();
+    settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
+    settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
+
+    scene->_fishBaitController = Made<si::FishBaitController>("Bait");
+    scene->_rodPreloadController = Made<si::RodPreloadController>("RodPreload");
+    scene->_hookSplashController = Made<si::SplashController>("HookSplash");
+    scene->_fishSplashController = Made<si::SplashController>("FishSplash");
+    scene->_waterCirclesController = Made<si::WaterCirclesController>("WaterCircles");
+    scene->_fishArea = Made<si::Area>("FishArea");
+    scene->_castArea = Made<si::CastArea>("CastArea");
+    scene->_pullUpPoint = Made<si::PullUpPoint>("PullUpPoint");
+    scene->_fishPresentationPosition = Made<si::FishPresentationPosition>("FishPresentation");
+    scene->_cameraAnimatorController = Made<si::CameraAnimatorController>("CameraAnimator");
+    scene->_blurAnimatorController = Made<si::BlurAnimatorController>("Blur");
+    scene->_tintAnimatorController = Made<si::TintAnimatorController>("Tint");
+    scene->_sceneCamera = Made<platform::engine::Camera>("Main Camera");
+    scene->_locationController = Made<si::LocationController>("Location");
+
+    ui->_mainCanvas = Made<platform::ui::Canvas>("Canvas");
+    controllers = GameObject::Create("Controllers", &ui->_mainCanvas->transform());
+    auto hud = GameObject::Create("Hud", &controllers->transform());
+    GameObject::Create("Hint", &hud->transform());
+    GameObject::Create("Menus", &controllers->transform());
+    ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
+    audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
+
+    auto rodObject = GameObject::Create("Rod");
+    rodContext = rodObject->AddComponent<GameObjectContextComponent>();
+    rod = rodObject->AddComponent<GameRodInstaller>();
+    auto* at = &rodObject->transform();
+    rod->_rodDeformController = Made<si::RodDeformController>("Deform", at);
+    rod->_rodAnimatorController = Made<si::RodAnimatorController>("Animator", at);
+    rod->_hook = Made<si::HookController>("Hook", at);
+    rod->_rodRotateController = Made<si::RodRotateController>("Rotate", at);
+    rod->_reelRotationController = Made<si::ReelRotationController>("Reel", at);
+    rod->_rodRingsConnector = Made<si::RodRingsConnector>("Rings", at);
+    rod->_lureCameraTrackingController = Made<si::LureCameraTrackingController>("LureCamera", at);
+    rod->_lineController = Made<si::RodLineController>("Line", at);
+    rod->_gameRodPointOfInterest = Made<si::GameRodPointOfInterest>("PointOfInterest", at);
+
+    auto loaderObject = GameObject::Create("ServerResponseLoader");
+    loaderContext = loaderObject->AddComponent<GameObjectContextComponent>();
+    loader = loaderObject->AddComponent<ServerResponseLoaderInstaller>();
+    loader->_serverResponseLoaderPopupController = loaderObject->AddComponent<si::ServerResponseLoaderPopupController>();
+
+    auto badConnectionObject = GameObject::Create("BadConnection");
+    badConnectionContext = badConnectionObject->AddComponent<GameObjectContextComponent>();
+    badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
+    badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
+  }
+};
+
+class SceneInstallers : public ProjectContainerTest {
+ protected:
+  // The project container on the start-up scene, then the location scene
+  // beside it, `edit` applied before anything of it wakes.
+  void Load(const std::function<void(LocationScene&)>& edit = {}) {
+    if (!started_) project_.Start(engine);
+    started_ = true;
+    ASSERT_NE(Project(), nullptr);
+    SceneManager::RegisterScene("TestLocation", [this, edit](platform::engine::Scene) {
+      location = LocationScene{};
+      location.Build();
+      if (edit) edit(location);
+    });
+    auto load = SceneManager::LoadSceneAsync("TestLocation", platform::engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(engine.StepUntil([&] { return load->isDone(); }, 10));
+    scene_ = load->scene();
+  }
+  void Unload() {
+    auto unload = SceneManager::UnloadSceneAsync(scene_);
+    ASSERT_TRUE(engine.StepUntil([&] { return unload->isDone(); }, 10));
+    engine.Step();
+  }
+  std::shared_ptr<di::DiContainer> Scene() const { return location.context->Container(); }
+
+  LocationScene location;
+
+ private:
+  ProjectFixture project_;
+  bool started_ = false;
+  platform::engine::Scene scene_;
+};
+
+TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEveryContract) {
+  Load();
+  auto scene = Scene();
+  EXPECT_EQ(scene->Name(), "Game scene");
+  EXPECT_EQ(scene->Parent(), Project().get());
+  EXPECT_EQ(Unresolvable(*scene), std::vector<std::string>{});
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Exception).empty());
+
+  // The project's bindings are seen from the scene.
+  EXPECT_EQ(scene->Resolve<player_state::TutorialStateModel>(), Project()->Resolve<player_state::TutorialStateModel>());
+  // The interface groups the direct children of the controllers' root only.
+  auto group = scene->Resolve<si::UiPrefabInterfaceGroup>();
+  ASSERT_EQ(group->Objects->size(), 2u);
+  EXPECT_EQ((*group->Objects)[0]->name(), "Hud");
+  EXPECT_EQ((*group->Objects)[1]->name(), "Menus");
+  EXPECT_EQ(scene->Resolve<si::UiPrefabInterfaceGroup>(), group);
+  EXPECT_EQ(&scene->Resolve<si::SceneMonoController>()->gameObject(), &location.context->gameObject());
+}
+
+TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
+  Load();
+  auto scene = Scene();
+  const auto& fields = *location.scene;
+  struct Row {
+    const char* name;
+    std::shared_ptr<void> resolved;
+    std::shared_ptr<void> expected;
+  };
+  const std::vector<Row> rows = {
+      {"the hook splash", scene->Resolve<si::SplashController>(si::SplashType::Hook), fields._hookSplashController},
+      {"the fish splash", scene->Resolve<si::SplashController>(si::SplashType::Fish), fields._fishSplashController},
+      {"the fish area", scene->Resolve<si::Area>(si::AreaType::Fish), fields._fishArea},
+      {"the cast area", scene->Resolve<si::CastArea>(), fields._castArea},
+      {"the scene camera", scene->Resolve<platform::engine::Camera>(), fields._sceneCamera},
+      {"the rod preload controller", scene->Resolve<si::RodPreloadController>(), fields._rodPreloadController},
+      {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
+      {"the reel audio settings", scene->Resolve<si::ReelAudioSettings>(), location.audio->_reelAudioSettings},
+      {"the long-hold mechanics asset", scene->Resolve<si::ILongHoldMechanicsConfigScriptableObjProvider>(),
+       location.settings->_LongHoldMechanicsConfig},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.resolved, row.expected);
+  }
+  // The splashes are one contract: without an id it is ambiguous.
+  EXPECT_NE(fields._hookSplashController, fields._fishSplashController);
+  EXPECT_FALSE(scene->HasBinding<si::SplashController>());
+}
+
+TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {
+  Load();
+  auto scene = Scene();
+  // Created at the build and unbound by its first resolution: a new player
+  // has won no duel.
+  ASSERT_LT(Project()->Resolve<player_state::TutorialStateModel>()->DuelsWon().Value(), 1);
+  EXPECT_FALSE(scene->HasBinding<player_state::Duel1CompletedTmpFlagSetupStrategy>());
+  EXPECT_TRUE(scene->HasBinding<player_state::BoostersTutorialStateModel>());
+  // Nothing resolved the page systems, yet the unload disposed them: they
+  // existed from the build on.
+  Unload();
+  EXPECT_TRUE(scene->Resolve<si::ShopMenuPageSystem>()->Disposed);
+  EXPECT_TRUE(scene->Resolve<si::QuestEventsPageSystem>()->Disposed);
+  EXPECT_TRUE(scene->Resolve<si::ChampionshipsPageSystem>()->Disposed);
+}
+
+TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject) {
+  class Probe final : public platform::IDisposable {
+   public:
+    void Dispose() override { Disposed = true; }
+    bool Disposed = false;
+  };
+  Load();
+  auto project = Project();
+  auto probe = std::make_shared<Probe>();
+  project->Bind<Probe, platform::IDisposable>().To<Probe>().FromInstance(probe);
+  project->Resolve<Probe>();
+  auto scene = Scene();
+  // Resolved as the scene's consumers would.
+  ASSERT_EQ(Unresolvable(*scene), std::vector<std::string>{});
+  auto shop = scene->Resolve<si::ShopMenuPageSystem>();
+  ASSERT_FALSE(shop->Disposed);
+  ASSERT_FALSE(location.scene->_rodPreloadController->Disposed);
+
+  Unload();
+  EXPECT_TRUE(location.scene->_rodPreloadController->Disposed);
+  EXPECT_TRUE(shop->Disposed);
+  EXPECT_FALSE(probe->Disposed);
+  EXPECT_EQ(Project(), project);
+  EXPECT_NE(project->Resolve<IGameSessionSystem>(), nullptr);
+}
+
+TEST_F(SceneInstallers, ObjectContextsOfTheRodAndThePopups) {
+  Load();
+  auto scene = Scene();
+
+  auto popup = location.loaderContext->Container();
+  ASSERT_EQ(popup->Parent(), scene.get());
+  auto presenter = popup->Resolve<si::ServerResponseLoaderPresenter>();
+  EXPECT_EQ(scene->Resolve<si::ServerResponseLoaderPresenter>(), presenter);
+  EXPECT_EQ(presenter->Popup, location.loader->_serverResponseLoaderPopupController);
+
+  auto badConnection = location.badConnectionContext->Container()->Resolve<si::BadConnectionPresenter>();
+  EXPECT_EQ(badConnection->View, location.badConnection->HighLatencyPopup);
+  EXPECT_EQ(badConnection->Data, Project()->Resolve<si::BadConnectionViewEntryData>());
+  EXPECT_FALSE(scene->HasBinding<si::BadConnectionPresenter>());
+
+  auto rod = location.rodContext->Container();
+  EXPECT_EQ(rod->Resolve<GameObject>().get(), &location.rodContext->gameObject());
+  EXPECT_EQ(rod->Resolve<si::IGameRodRotator>(), location.rod->_rodRotateController);
+  EXPECT_EQ(rod->Resolve<si::RodRotateController>(), location.rod->_rodRotateController);
+  EXPECT_NE(rod->Resolve<si::IGameRod>(), nullptr);
+  std::shared_ptr<si::GameReelRotationPresenter> reel;
+  for (const auto& item : rod->ResolveAllLocal<di::IInitializable>())
+    if (auto typed = std::dynamic_pointer_cast<si::GameReelRotationPresenter>(item)) reel = typed;
+  ASSERT_NE(reel, nullptr);
+  EXPECT_TRUE(reel->Initialized);
+  EXPECT_EQ(reel->Reel, location.rod->_reelRotationController);
+}
+
+TEST_F(SceneInstallers, AnEmptyEditorFieldFailsTheBuildNamingTheField) {
+  struct Row {
+    std::string field;
+    std::function<void(LocationScene&)> empty;
+  };
+  const std::vector<Row> rows = {
+      {"GameSceneInstaller._fishSplashController", [](LocationScene& s) { s.scene->_fishSplashController = nullptr; }},
+      {"GameSceneInstaller._rodPreloadController", [](LocationScene& s) { s.scene->_rodPreloadController = nullptr; }},
+      {"GameUiInstaller._mainCanvas", [](LocationScene& s) { s.ui->_mainCanvas = nullptr; }},
+      {"GameAudioSystemsInstaller._reelAudioSettings", [](LocationScene& s) { s.audio->_reelAudioSettings = nullptr; }},
+      {"EditorGameSettingsInstaller._LongHoldMechanicsConfig",
+       [](LocationScene& s) { s.settings->_LongHoldMechanicsConfig = nullptr; }},
+      {"GameRodInstaller._hook", [](LocationScene& s) { s.rod->_hook = nullptr; }},
+      {"ServerResponseLoaderInstaller._serverResponseLoaderPopupController",
+       [](LocationScene& s) { s.loader->_serverResponseLoaderPopupController = nullptr; }},
+      {"BadConnectionInstaller.HighLatencyPopup", [](LocationScene& s) { s.badConnection->HighLatencyPopup = nullptr; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.field);
+    engineLog->Clear();
+    Load(row.empty);
+    int named = 0;
+    for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception))
+      if (line.find("FromInstance needs an instance. The field " + row.field + " ") != std::string::npos) ++named;
+    EXPECT_EQ(named, 1);
+    Unload();
+  }
+}
+
+TEST_F(SceneInstallers, APersistentObjectOutlivesSceneLoadsUntilTheHardReload) {
+  Load();
+  const size_t detached = Quellbay::Utils::DetachedObjects::Count();
+  // A template wakes never, so it stays where it is.
+  auto prefab = GameObject::CreateTemplate("Prefab");
+  prefab->AddComponent<PersistentObjectScript>();
+  std::shared_ptr<GameObject> holder, keeper;
+  SceneManager::RegisterScene("Keeper", [&](platform::engine::Scene) {
+    holder = GameObject::Create("Holder");
+    keeper = GameObject::Create("Keeper", &holder->transform());
+    keeper->AddComponent<PersistentObjectScript>();
+  });
+  auto load = SceneManager::LoadSceneAsync("Keeper", platform::engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(engine.StepUntil([&] { return load->isDone(); }, 10));
+  EXPECT_EQ(Quellbay::Utils::DetachedObjects::Count(), detached + 1);
+  EXPECT_TRUE(keeper->IsPersistent());
+  EXPECT_EQ(keeper->Parent(), nullptr);
+  EXPECT_FALSE(holder->IsPersistent());
+
+  auto unload = SceneManager::UnloadSceneAsync(load->scene());
+  ASSERT_TRUE(engine.StepUntil([&] { return unload->isDone(); }, 10));
+  engine.Step();
+  EXPECT_TRUE(holder->IsDestroyed());
+  EXPECT_FALSE(keeper->IsDestroyed());
+
+  Project()->Resolve<IGameSessionSystem>()->InvalidateSession(std::make_exception_ptr(std::runtime_error("reload")));
+  ASSERT_TRUE(engine.StepUntil([&] { return keeper->IsDestroyed(); }, 30));
+}
+
+// An installer that records its label and the container it was run into.
+class Recording final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override { log->push_back(label + (&Container() == target ? "" : "@elsewhere")); }
+  std::string label;
+  std::shared_ptr<std::vector<std::string>> log;
+  di::DiContainer* target = nullptr;
+};
+class RecordingConfiguration final : public platform::engine::ConfigurationInstaller {
+ public:
+  void InstallBindings() override { log->push_back(label + (&Container() == target ? "" : "@elsewhere")); }
+  std::string label;
+  std::shared_ptr<std::vector<std::string>> log;
+  di::DiContainer* target = nullptr;
+};
+
+// Template objects with recording installers, all reporting to one log.
+struct Rig {
+  std::shared_ptr<di::DiContainer> container = std::make_shared<di::DiContainer>("target");
+  std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<GameObject> root = GameObject::CreateTemplate("Root");
+  std::vector<std::shared_ptr<AggregateMonoInstaller>> aggregates;
+  // An aggregate that lists itself holds itself.
+  ~Rig() {
+    for (const auto& aggregate : aggregates) aggregate->installers.clear();
+  }
+
+  std::shared_ptr<GameObject> Child(const std::string& name, GameObject& parent) {
+    return GameObject::Create(name, &parent.transform());
+  }
+  std::shared_ptr<Recording> On(GameObject& object, std::string label, bool enabled = true) {
+    auto installer = object.AddComponent<Recording>();
+    installer->label = std::move(label);
+    installer->log = log;
+    installer->target = container.get();
+    installer->SetEnabled(enabled);
+    return installer;
+  }
+  std::shared_ptr<RecordingConfiguration> Configuration(std::string label) {
+    auto installer = std::make_shared<RecordingConfiguration>();
+    installer->label = std::move(label);
+    installer->log = log;
+    installer->target = container.get();
+    return installer;
+  }
+  std::shared_ptr<AggregateMonoInstaller> Aggregate(GameObject& object) {
+    return aggregates.emplace_back(object.AddComponent<AggregateMonoInstaller>());
+  }
+};
+
+class AggregateInstallers : public StartupTest {};
+
+TEST_F(AggregateInstallers, RunTheirSourcesInOrderIntoTheirContainer) {
+  struct Row {
+    const char* name;
+    std::function<std::shared_ptr<AggregateMonoInstaller>(Rig&)> make;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Row> rows = {
+      {"the installers beside it, never itself",
+       [](Rig& rig) {
+         rig.On(*rig.root, "before");
+         auto aggregate = rig.Aggregate(*rig.root);
+         rig.On(*rig.root, "after", false);
+         aggregate->installAllInstallersOnThisObject = true;
+         return aggregate;
+       },
+       {"before", "after"}},
+      {"the installers beside it only when asked",
+       [](Rig& rig) {
+         rig.On(*rig.root, "beside");
+         return rig.Aggregate(*rig.root);
+       },
+       {}},
+      {"listed installers enabled or not, in their order, then the configuration installers",
+       [](Rig& rig) {
+         auto aggregate = rig.Aggregate(*rig.root);
+         auto other = rig.Child("Other", *rig.root);
+         aggregate->installers = {rig.On(*other, "disabled", false), aggregate, rig.On(*other, "enabled")};
+         aggregate->configurationInstallers = {rig.Configuration("first settings"), rig.Configuration("second settings")};
+         return aggregate;
+       },
+       {"disabled", "enabled", "first settings", "second settings"}},
+      {"the enabled installers of the direct children of each root",
+       [](Rig& rig) {
+         auto aggregate = rig.Aggregate(*rig.root);
+         auto first = rig.Child("FirstRoot", *rig.root);
+         auto second = rig.Child("SecondRoot", *rig.root);
+         auto a = rig.Child("A", *first);
+         rig.On(*a, "a1");
+         rig.On(*a, "a2 disabled", false);
+         rig.On(*a, "a3");
+         rig.On(*rig.Child("Grandchild", *a), "grandchild");
+         rig.On(*rig.Child("B", *first), "b");
+         rig.On(*rig.Child("C", *second), "c");
+         rig.On(*first, "the root itself");
+         aggregate->_installFromChildOfRoots = true;
+         aggregate->_roots = {platform::engine::SharedOf(second->transform()), platform::engine::SharedOf(first->transform())};
+         return aggregate;
+       },
+       {"c", "a1", "a3", "b"}},
+      {"roots are skipped unless asked",
+       [](Rig& rig) {
+         auto aggregate = rig.Aggregate(*rig.root);
+         auto first = rig.Child("Root", *rig.root);
+         rig.On(*rig.Child("A", *first), "a");
+         aggregate->_roots = {platform::engine::SharedOf(first->transform())};
+         return aggregate;
+       },
+       {}},
+      {"all four sources in their order",
+       [](Rig& rig) {
+         auto aggregate = rig.Aggregate(*rig.root);
+         rig.On(*rig.root, "beside");
+         auto other = rig.Child("Other", *rig.root);
+         auto child = rig.Child("Child", *other);
+         rig.On(*child, "child");
+         aggregate->installAllInstallersOnThisObject = true;
+         aggregate->installers = {rig.On(*other, "listed")};
+         aggregate->configurationInstallers = {rig.Configuration("settings")};
+         aggregate->_installFromChildOfRoots = true;
+         aggregate->_roots = {platform::engine::SharedOf(other->transform())};
+         return aggregate;
+       },
+       {"beside", "listed", "settings", "child"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Rig rig;
+    row.make(rig)->InstallForContainer(*rig.container);
+    EXPECT_EQ(*rig.log, row.expected);
+  }
+}
+
+TEST_F(AggregateInstallers, TheSearcherRunsTheActiveOnesOfTheLoadedScenes) {
+  Rig rig;
+  SceneManager::RegisterScene("Aggregates", [&](platform::engine::Scene) {
+    auto on = GameObject::Create("On");
+    rig.Aggregate(*on)->installers = {rig.On(*on, "on")};
+    auto off = GameObject::Create("Off");
+    rig.Aggregate(*off)->installers = {rig.On(*off, "off")};
+    off->SetActive(false);
+    auto nested = GameObject::Create("Nested", &GameObject::Create("Parent")->transform());
+    rig.Aggregate(*nested)->installers = {rig.On(*nested, "nested")};
+  });
+  SceneManager::LoadScene("Aggregates");
+  engine.Step();
+  auto searcher = rig.root->AddComponent<AggregateMonoInstallerSearcher>();
+  searcher->InstallInto(*rig.container);
+  EXPECT_EQ(*rig.log, (std::vector<std::string>{"on", "nested"}));
+}
+
+}  // namespace
+}  // namespace game::startup::testing
