@@ -329,20 +329,16 @@ TEST_F(SceneInstallers, APersistentObjectOutlivesSceneLoadsUntilTheHardReload) {
 }
 
 // An installer that records its label and the container it was run into.
-class Recording final : public platform::engine::MonoInstaller {
+template <class Kind>
+class RecordingInstaller final : public Kind {
  public:
-  void InstallBindings() override { log->push_back(label + (&Container() == target ? "" : "@elsewhere")); }
+  void InstallBindings() override { log->push_back(label + (&this->Container() == target ? "" : "@elsewhere")); }
   std::string label;
   std::shared_ptr<std::vector<std::string>> log;
   di::DiContainer* target = nullptr;
 };
-class RecordingConfiguration final : public platform::engine::ConfigurationInstaller {
- public:
-  void InstallBindings() override { log->push_back(label + (&Container() == target ? "" : "@elsewhere")); }
-  std::string label;
-  std::shared_ptr<std::vector<std::string>> log;
-  di::DiContainer* target = nullptr;
-};
+using Recording = RecordingInstaller<platform::engine::MonoInstaller>;
+using RecordingConfiguration = RecordingInstaller<platform::engine::ConfigurationInstaller>;
 
 // Template objects with recording installers, all reporting to one log.
 struct Rig {
@@ -358,20 +354,20 @@ struct Rig {
   std::shared_ptr<GameObject> Child(const std::string& name, GameObject& parent) {
     return GameObject::Create(name, &parent.transform());
   }
-  std::shared_ptr<Recording> On(GameObject& object, std::string label, bool enabled = true) {
-    auto installer = object.AddComponent<Recording>();
+  template <class T>
+  const std::shared_ptr<T>& Labelled(const std::shared_ptr<T>& installer, std::string label) {
     installer->label = std::move(label);
     installer->log = log;
     installer->target = container.get();
-    installer->SetEnabled(enabled);
     return installer;
   }
+  std::shared_ptr<Recording> On(GameObject& object, std::string label, bool enabled = true) {
+    auto installer = object.AddComponent<Recording>();
+    installer->SetEnabled(enabled);
+    return Labelled(installer, std::move(label));
+  }
   std::shared_ptr<RecordingConfiguration> Configuration(std::string label) {
-    auto installer = std::make_shared<RecordingConfiguration>();
-    installer->label = std::move(label);
-    installer->log = log;
-    installer->target = container.get();
-    return installer;
+    return Labelled(std::make_shared<RecordingConfiguration>(), std::move(label));
   }
   std::shared_ptr<AggregateMonoInstaller> Aggregate(GameObject& object) {
     return aggregates.emplace_back(object.AddComponent<AggregateMonoInstaller>());
