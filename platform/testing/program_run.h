@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "platform/testing/temp_folder.h"
 
 namespace platform::test_data {
 
@@ -20,12 +23,10 @@ class ProgramTest : public ::testing::Test {
   explicit ProgramTest(std::string_view prefix) : prefix_(prefix) {}
 
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            (prefix_ + "_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+    folder_.emplace(prefix_ + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = folder_->Path();
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void TearDown() override { folder_.reset(); }
 
   // Runs a shell command line with its standard output and error sent to a
   // file of the test's folder; the exit code (-1 when it did not exit), with
@@ -46,6 +47,7 @@ class ProgramTest : public ::testing::Test {
 
  private:
   std::string prefix_;
+  std::optional<TempFolder> folder_;
 };
 
 }  // namespace platform::test_data

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "tools/storage_builder/store_builder.h"
 
@@ -31,10 +33,8 @@ class BalanceStoreTest : public ::testing::Test {
   void SetUp() override {
     Common::Logic::ByteParser::CustomLibrary::Init();
     Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
-    root_ = std::filesystem::temp_directory_path() /
-            ("balance_tables_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
+    folder_.emplace(std::string("balance_tables_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = folder_->Path();
     std::filesystem::create_directories(root_ / "data");
     std::filesystem::create_directories(root_ / "resources");
     platform::engine::ApplicationPaths::SetPersistentDataPath(root_ / "data");
@@ -46,7 +46,7 @@ class BalanceStoreTest : public ::testing::Test {
   void TearDown() override {
     platform::storage::PreferencesHolder::Install(nullptr);
     Orvendal::Logger::Log::SetLogger(nullptr);
-    std::filesystem::remove_all(root_);
+    folder_.reset();
   }
 
   // `tables` is the description's "tables" object.
@@ -60,6 +60,7 @@ class BalanceStoreTest : public ::testing::Test {
   std::vector<std::string> StorageErrors() const { return storageWriter_->Texts(Op::Error); }
   std::vector<std::string> AppErrors() const { return appLog_->Texts(Op::Error); }
 
+  std::optional<platform::test_data::TempFolder> folder_;
   std::filesystem::path root_;
   std::shared_ptr<platform::storage::MemoryPreferences> preferences_ =
       std::make_shared<platform::storage::MemoryPreferences>();

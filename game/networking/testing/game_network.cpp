@@ -1,7 +1,5 @@
 #include "game/networking/testing/game_network.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "libs/protocol_client/network_listener_builder.h"
@@ -12,18 +10,14 @@ namespace game::networking::testing {
 
 namespace fs = std::filesystem;
 
-ScopedResources::ScopedResources(const std::vector<std::pair<std::string, std::string>>& assets) {
-  static int count = 0;
-  folder_ = fs::temp_directory_path() / ("game_network_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-  fs::create_directories(folder_ / "ActiveConfig");
-  for (const auto& [name, json] : assets) std::ofstream(folder_ / "ActiveConfig" / name) << json;
-  platform::engine::ApplicationPaths::SetResourcesPath(folder_);
+ScopedResources::ScopedResources(const std::vector<std::pair<std::string, std::string>>& assets)
+    : previous_(platform::engine::ApplicationPaths::resourcesPath()) {
+  fs::create_directories(folder_.Path() / "ActiveConfig");
+  for (const auto& [name, text] : assets) std::ofstream(folder_.Path() / "ActiveConfig" / name, std::ios::binary) << text;
+  platform::engine::ApplicationPaths::SetResourcesPath(folder_.Path());
 }
 
-ScopedResources::~ScopedResources() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
+ScopedResources::~ScopedResources() { platform::engine::ApplicationPaths::SetResourcesPath(previous_); }
 
 std::string NetworkingAsset(const std::string& environment, const std::string& url, int timeout) {
   return R"({"_environment": ")" + environment + R"(", "_serverUrl": ")" + url +

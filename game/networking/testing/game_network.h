@@ -24,6 +24,7 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
+#include "platform/testing/temp_folder.h"
 
 namespace game::networking::testing {
 
@@ -37,7 +38,8 @@ class ScopedResources {
   ScopedResources& operator=(const ScopedResources&) = delete;
 
  private:
-  std::filesystem::path folder_;
+  platform::test_data::TempFolder folder_{"game_network"};
+  std::filesystem::path previous_;
 };
 
 // A networking asset of the engine transport without retries of its own.

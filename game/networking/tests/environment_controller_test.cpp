@@ -1,13 +1,11 @@
 #include "game/networking/environment_controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "platform/engine/application_paths.h"
+#include "game/networking/testing/game_network.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -17,30 +15,16 @@ namespace game::networking {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::engine::ApplicationPaths;
 using platform::engine::LogType;
 using platform::engine::ScopedLogCapture;
 using platform::storage::MemoryPreferences;
 using platform::storage::ScopedPreferences;
 
 // A resources folder whose baked environment text is `text` (none when null).
-class BakedResources {
- public:
-  explicit BakedResources(const char* text) {
-    folder_ = fs::temp_directory_path() / ("environment_test_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "ActiveConfig");
-    if (text) std::ofstream(folder_ / "ActiveConfig" / "environment", std::ios::binary) << text;
-    ApplicationPaths::SetResourcesPath(folder_);
-  }
-  ~BakedResources() {
-    ApplicationPaths::SetResourcesPath({});
-    fs::remove_all(folder_);
-  }
-
- private:
-  fs::path folder_;
-};
+std::vector<std::pair<std::string, std::string>> BakedEnvironment(const char* text) {
+  if (!text) return {};
+  return {{"environment", text}};
+}
 
 TEST(CounterAndEnvironment, RequestsAndBakedNamesOnlyEverSelectTheUsableProd) {
   auto preferences = std::make_shared<MemoryPreferences>();
@@ -112,7 +96,7 @@ TEST(CounterAndEnvironment, RequestsAndBakedNamesOnlyEverSelectTheUsableProd) {
   };
   for (const auto& row : baked) {
     SCOPED_TRACE(row.text ? row.text : "(no resource)");
-    BakedResources resources(row.text);
+    networking::testing::ScopedResources resources(BakedEnvironment(row.text));
     log->Clear();
     EXPECT_EQ(EnvironmentController::GetBackedEnvironment().has_value(), row.text != nullptr);
     EnvironmentController controller;

@@ -14,6 +14,7 @@
 #include "platform/storage/json_file_preferences.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/protocol/operations/custom_session_persistence.h"
 
 namespace game::networking {
@@ -209,8 +210,8 @@ TEST_F(LocalUserDataTest, WipingRemovesTheProtectedEntriesWithThePlainOnes) {
 }
 
 TEST_F(LocalUserDataTest, NoCredentialReachesTheDataFolderInTheClear) {
-  const auto folder = std::filesystem::temp_directory_path() / ("session_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const platform::test_data::TempFolder temp("session_test");
+  const auto& folder = temp.Path();
   std::string token;
   {
     auto preferences = std::make_shared<LocalPreferences>(std::make_shared<platform::storage::JsonFilePreferences>(folder),
@@ -232,7 +233,6 @@ TEST_F(LocalUserDataTest, NoCredentialReachesTheDataFolderInTheClear) {
   }
   EXPECT_TRUE(sawName);
   for (const auto& entry : log->Entries()) EXPECT_EQ(entry.text.find(token), std::string::npos);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(AccessTokenProviderTest, TheLocalProviderAnswersAtOnceAndThePersistenceOneFails) {

@@ -15,6 +15,7 @@
 #include "platform/engine/container_contexts.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "platform/testing/temp_folder.h"
 
 namespace game::startup::testing {
 namespace {
@@ -243,8 +244,6 @@ class TestProjectInstaller final : public platform::engine::MonoInstaller {
 class TestStartupScene {
  public:
   explicit TestStartupScene(std::shared_ptr<CountingRequestHandlerProvider> provider) {
-    folder_ = std::filesystem::temp_directory_path() / ("hard_reload_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "catalog.json")
         << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "TestStartup"}]})";
     platform::assets::Addressables::Initialize(folder_);
@@ -254,7 +253,6 @@ class TestStartupScene {
       contexts.push_back(object->AddComponent<platform::engine::ProjectContextComponent>());
     });
   }
-  ~TestStartupScene() { std::filesystem::remove_all(folder_); }
 
   std::vector<std::weak_ptr<platform::engine::ProjectContextComponent>> contexts;
 
@@ -266,7 +264,8 @@ class TestStartupScene {
   }
 
  private:
-  std::filesystem::path folder_;
+  const platform::test_data::TempFolder temp_{"hard_reload_test"};
+  const std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST_F(HardReload, RealPortTwoFailuresInOneRunLeaveOneProjectContextAndNoDetachedObject) {

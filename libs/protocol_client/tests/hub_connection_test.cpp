@@ -8,6 +8,7 @@
 #include "libs/protocol_client/push_configuration.h"
 #include "libs/protocol_client/tests/fake_hub_connection.h"
 #include "platform/engine/log_console.h"
+#include "platform/testing/temp_folder.h"
 
 namespace TestPush {
 namespace {
@@ -119,12 +120,12 @@ TEST(PushConfigurationTest, AssetReportsAnEmptyOrAbsentListOnEveryReadAndGivesIt
 }
 
 TEST(PushConfigurationTest, AssetFileGivesItsSettingsWithTheDefaultsForWhatItLeavesOut) {
-  const auto file = std::filesystem::temp_directory_path() / "push_configuration_test.json";
+  const platform::test_data::TempFolder folder("push_configuration_test");
+  const auto file = folder.Path() / "push.json";
   std::ofstream(file) << R"({"_connections":[{"Name":"Main","Url":"https://a/hub"},{"Url":"https://b","HubName":"H","EventName":"E"}]})";
   const auto asset = Configuration::ScriptableConfiguration::Load(file);
   std::ofstream(file) << R"({"_connections":{"Url":"x"}})";
   EXPECT_THROW(Configuration::ScriptableConfiguration::Load(file), platform::InvalidOperationException);
-  std::filesystem::remove(file);
 
   ASSERT_TRUE(asset->Connections().has_value());
   EXPECT_EQ(*asset->Connections(), (std::vector<SignalRConfigurionDetails>{

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/testing/temp_folder.h"
+
 namespace TestNet {
 
 class TestCertificates {
  public:
   TestCertificates() {
-    folder_ = std::filesystem::temp_directory_path() / ("net-tls-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    std::filesystem::create_directories(folder_);
     caKey_ = EVP_RSA_gen(2048);
     ca_ = Make("Test CA", caKey_, nullptr, caKey_, "");
     Write(ca_, CaFile());
@@ -23,8 +23,6 @@ class TestCertificates {
   ~TestCertificates() {
     X509_free(ca_);
     EVP_PKEY_free(caKey_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   std::string CaFile() const { return (folder_ / "ca.pem").string(); }
 
@@ -79,9 +77,9 @@ class TestCertificates {
     std::fclose(out);
   }
 
-  static inline int counter_ = 0;
   static inline int serial_ = 0;
-  std::filesystem::path folder_;
+  const platform::test_data::TempFolder temp_{"net-tls"};
+  const std::filesystem::path folder_ = temp_.Path();
   EVP_PKEY* caKey_ = nullptr;
   X509* ca_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace StorageTests {
 
@@ -124,9 +126,8 @@ class StorageFixture : public ::testing::Test {
   void SetUp() override {
     BinaryStoragePersistence::InitializeMainThreadId();
     Orvendal::ByteParser::BaseLibrary::Add(std::make_shared<const LocalizedDictionaryDataType>());
-    root_ = std::filesystem::temp_directory_path() /
-            ("storage_tests_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
+    folder_.emplace(std::string("storage_tests_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = folder_->Path();
     std::filesystem::create_directories(Data());
     std::filesystem::create_directories(Resources());
     platform::engine::ApplicationPaths::SetPersistentDataPath(Data());
@@ -141,7 +142,7 @@ class StorageFixture : public ::testing::Test {
     platform::storage::PreferencesHolder::Install(nullptr);
     Orvendal::Logger::Log::SetLogger(nullptr);
     Orvendal::Logger::InternalLog::Channel("Orvendal.ByteParser").Init(nullptr);
-    std::filesystem::remove_all(root_);
+    folder_.reset();
   }
 
   std::filesystem::path Data() const { return root_ / "data"; }
@@ -159,6 +160,7 @@ class StorageFixture : public ::testing::Test {
   }
   std::vector<std::string> AppErrors() const { return appLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error); }
 
+  std::optional<platform::test_data::TempFolder> folder_;
   std::filesystem::path root_;
   std::shared_ptr<platform::storage::MemoryPreferences> preferences_ = std::make_shared<platform::storage::MemoryPreferences>();
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> appLog_;

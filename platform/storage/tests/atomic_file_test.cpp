@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/system/exceptions.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::storage {
 namespace {
@@ -22,14 +23,6 @@ using ::testing::HasSubstr;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("atomic_file_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static void Plain(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
@@ -46,7 +39,8 @@ class AtomicFileTest : public ::testing::Test {
     return "no error";
   }
 
-  fs::path folder_;
+  const platform::test_data::TempFolder temp_{"atomic_file_test"};
+  const fs::path folder_ = temp_.Path();
 };
 
 TEST_F(AtomicFileTest, WholeFilesReadBackAtEverySize) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/system/exceptions.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::storage {
 namespace {
@@ -25,8 +26,8 @@ std::string LockError(const fs::path& folder) {
 }
 
 TEST(DataFolderLock, ASecondClientOnOneFolderIsRefusedWithTheFolderNamed) {
-  const fs::path folder = fs::temp_directory_path() / ("data_folder_lock_" + std::to_string(::getpid())) / "new";
-  fs::remove_all(folder.parent_path());
+  const platform::test_data::TempFolder temp("data_folder_lock");
+  const fs::path folder = temp.Path() / "new";
   int ready[2], release[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(release), 0);
@@ -56,7 +57,6 @@ TEST(DataFolderLock, ASecondClientOnOneFolderIsRefusedWithTheFolderNamed) {
   DataFolderLock lock(folder);
   EXPECT_NE(LockError(folder).find("in use by another client"), std::string::npos);
   for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
-  fs::remove_all(folder.parent_path());
 }
 
 TEST(UserDataFolder, XdgDataHomeWhenAbsoluteElseTheHomeFolder) {
@@ -85,11 +85,11 @@ TEST(UserDataFolder, XdgDataHomeWhenAbsoluteElseTheHomeFolder) {
 }
 
 TEST(DataFolderLock, AFolderThatCannotBeMadeIsAClearError) {
-  const fs::path file = fs::temp_directory_path() / ("data_folder_lock_file_" + std::to_string(::getpid()));
+  const platform::test_data::TempFolder temp("data_folder_lock_file");
+  const fs::path file = temp.Path() / "file";
   { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
   EXPECT_NE(LockError(file / "data").find("Could not create the data folder '" + (file / "data").string() + "'"),
             std::string::npos);
-  fs::remove(file);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/exceptions.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::storage {
 namespace {
@@ -19,13 +20,6 @@ namespace fs = std::filesystem;
 
 class JsonFilePreferencesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("prefs_test_" + std::to_string(::getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -35,7 +29,9 @@ class JsonFilePreferencesTest : public testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path folder_;
+  const platform::test_data::TempFolder temp_{"prefs_test"};
+  // Not made yet: the preferences make their folder.
+  const fs::path folder_ = temp_.Path() / "prefs";
   engine::ScopedLogCapture log_;
 };
 

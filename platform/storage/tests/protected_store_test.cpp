@@ -14,6 +14,7 @@
 #include "platform/storage/json_file_preferences.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/protected_store.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::storage {
 namespace {
@@ -26,14 +27,6 @@ constexpr std::string_view kSecret = "guest-device-token-5f2c";
 
 class ProtectedStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("protected_store_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static mode_t Mode(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -49,7 +42,9 @@ class ProtectedStoreTest : public ::testing::Test {
     return out;
   }
 
-  fs::path folder_;
+  const platform::test_data::TempFolder temp_{"protected_store"};
+  // Not made yet: the store makes its folder.
+  const fs::path folder_ = temp_.Path() / "store";
 };
 
 TEST_F(ProtectedStoreTest, ValuesSurviveARestartAndNothingSecretIsInTheClear) {

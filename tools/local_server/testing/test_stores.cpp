@@ -1,7 +1,5 @@
 #include "tools/local_server/testing/test_stores.h"
 
-#include <unistd.h>
-
 #include "shared_model/byte_parser/custom_library.h"
 
 namespace LocalServerTesting {
@@ -30,17 +28,6 @@ StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, 
   StorageBuilder::StoreEntries entries = StorageBuilder::StoreBuilder::Build(description);
   StorageBuilder::StoreBuilder::Write(entries, resources, "prod", 1);
   return entries;
-}
-
-TempFolder::TempFolder(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace LocalServerTesting

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/testing/temp_folder.h"
 #include "tools/storage_builder/store_builder.h"
 
 namespace LocalServerTesting {
@@ -17,17 +18,6 @@ nlohmann::json StoreDescription(int32_t version, const nlohmann::json& extra = n
 // Writes "<resources>/Storage/prod_1" and its version asset.
 StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const nlohmann::json& description);
 
-// A folder under the system's temporary folder, empty, removed at the end.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name);
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using platform::test_data::TempFolder;
 
 }  // namespace LocalServerTesting
