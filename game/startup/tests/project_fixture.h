@@ -27,6 +27,7 @@
 #include "platform/net/ping.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace game::startup::testing {
 
@@ -74,8 +75,6 @@ class ProjectFixture {
                                                                                           {"AdCfg.json", AdvertisementProd}},
                           std::optional<SceneObjects> objects = std::nullopt)
       : objects_(std::move(objects)) {
-    static int count = 0;
-    folder_ = fs::temp_directory_path() / ("project_container_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
     fs::create_directories(folder_ / "ActiveConfig");
     for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
     std::ofstream(folder_ / "catalog.json")
@@ -106,8 +105,6 @@ class ProjectFixture {
   ~ProjectFixture() {
     ProjectContextComponent::SetTemplateSource({});
     Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
   // Loads the start-up scene, which builds the project container first.
@@ -121,7 +118,8 @@ class ProjectFixture {
   std::vector<std::weak_ptr<GameObject>> layerRoots;
 
  private:
-  fs::path folder_;
+  const platform::test_data::TempFolder temp_{"project_container"};
+  const fs::path folder_ = temp_.Path();
   platform::storage::ScopedPreferences preferences_{std::make_shared<platform::storage::MemoryPreferences>()};
   std::optional<SceneObjects> objects_;
   std::shared_ptr<platform::engine::AsyncOperation> load_;
