@@ -1,16 +1,18 @@
 // The binary format against three peers on the same data in the same run:
 // protobuf (protoc-generated from peers.proto), cereal's binary archive and
 // msgpack. Four cases: (a) the game's start-up response with about 100 nested
-// records, lists and a dictionary of byte arrays, (b) 100,000 balance rows of
-// mixed columns, (c) a list of 1,000,000 ints, (d) a batch of 1,000 rod-throw
-// requests, each encoded to and decoded from its own buffer as requests
-// travel. The protocol records (a, d) are measured against protobuf only.
-// Each is encoded to a new byte buffer and decoded to new values. Prints ns
-// per operation and each peer's time as a multiple of ours (above 1: ours is
-// faster).
+// records, lists and a dictionary of byte arrays, (b) 100,000 rows of the
+// purchase table, the column values the store holds, written with the
+// table's own column codecs, (c) a list of 1,000,000 ints, also against
+// memcpy of its bytes, (d) a batch of 1,000 rod-throw requests, each encoded
+// to and decoded from its own buffer as requests travel. The protocol records
+// (a, d) are measured against protobuf only. Each is encoded to a new byte
+// buffer and decoded to new values. Prints ns per operation and each peer's
+// time as a multiple of ours (above 1: ours is faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,10 +29,12 @@
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/storage/data_types_to_bytes_binder.h"
 #include "peers.pb.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/protocol/request_and_response/fishing_records.h"
+#include "shared_model/storage/shop_tables_1.h"
 
 namespace Bench {
 
@@ -38,48 +42,41 @@ using Orvendal::Types::Array;
 using Orvendal::Types::Dictionary;
 namespace BP = Orvendal::ByteParser;
 
-ORV_ENUM(ItemKind, uint8_t, "Bench", None = 0, Currency = 1, Rod = 2, Lure = 3)
-
 namespace Game = Common::Protocol;
 namespace GameEnums = Common::Base::Types::Enums;
+namespace Storage = Orvendal::BalanceStorage;
+using Common::Storage::GridStorageItems::PurchaseGRSI;
+using Orvendal::ByteParser::Object;
 
-// Ours: the protocol's own records, and a balance row of mixed columns.
-struct BalanceRow {
-  int32_t Id = 0;
-  int16_t Level = 0;
-  int64_t Price = 0;
-  float Weight = 0;
-  double Chance = 0;
-  bool Enabled = false;
-  std::optional<std::string> Name;
-  ItemKind Kind{};
-  ORV_RECORD(BalanceRow, "Bench")
-  ORV_M(Id, 0, Required)
-  ORV_M(Level, 1, Optional)
-  ORV_M(Price, 2, Optional)
-  ORV_M(Weight, 3, Optional)
-  ORV_M(Chance, 4, Optional)
-  ORV_M(Enabled, 5, Optional)
-  ORV_M(Name, 6, Optional)
-  ORV_M(Kind, 7, Optional)
-};
-ORV_CODEC_FAMILY(PeerRecords);
-ORV_DEFINE_CODECS(PeerRecords, BalanceRow)
+// A purchase row as the store holds it: one value per column, the two
+// localised columns (no row bytes) included.
+using Row = std::vector<Object>;
+
+const std::vector<Storage::Codec>& RowCodecs() { return Storage::DataTypeStorageTypeCache::Instance().Get(Storage::StorageTypeOf<PurchaseGRSI>()); }
 
 // cereal and msgpack: plain structs of the same shape.
 namespace Plain {
-struct BalanceRow {
-  int32_t id = 0;
-  int16_t level = 0;
-  int64_t price = 0;
-  float weight = 0;
-  double chance = 0;
-  bool enabled = false;
-  std::string name;
-  uint8_t kind = 0;
+struct ItemValue {
+  uint8_t type = 0;
+  int16_t id = 0;
+  int32_t value = 0;
   template <class A>
-  void serialize(A& a) { a(id, level, price, weight, chance, enabled, name, kind); }
-  MSGPACK_DEFINE(id, level, price, weight, chance, enabled, name, kind)
+  void serialize(A& a) { a(type, id, value); }
+  MSGPACK_DEFINE(type, id, value)
+};
+struct BalanceRow {
+  std::string in_app_id;
+  int32_t type = 0;
+  std::vector<ItemValue> resources;
+  float price = 0;
+  uint8_t platform = 0;
+  bool enabled = false;
+  int32_t vip_bonus = 0;
+  float discount = 0;
+  std::string sprite_id;
+  template <class A>
+  void serialize(A& a) { a(in_app_id, type, resources, price, platform, enabled, vip_bonus, discount, sprite_id); }
+  MSGPACK_DEFINE(in_app_id, type, resources, price, platform, enabled, vip_bonus, discount, sprite_id)
 };
 struct Rows {
   std::vector<BalanceRow> rows;
@@ -99,7 +96,7 @@ struct Ints {
 struct Data {
   Game::RequestAndResponse::StartupResponse startup;
   std::vector<Game::RequestAndResponse::RodThrowRequest> rodThrows;
-  std::vector<BalanceRow> rows;
+  std::vector<Row> rows;
   std::vector<int32_t> ints;
   Plain::Rows plainRows;
   Plain::Ints plainInts;
@@ -199,23 +196,36 @@ struct Data {
       protoRodThrows.push_back(proto);
     }
 
-    for (int i = 0; i < 100000; ++i)
-      rows.push_back({i, static_cast<int16_t>(i % 90), int64_t{i} * 1000, 0.5f + static_cast<float>(i % 100), 1.0 / (1 + i % 13),
-                      i % 3 == 0, "Row " + std::to_string(i % 500), static_cast<ItemKind>(i % 4)});
-    for (int i = 0; i < 1000000; ++i) ints.push_back(i * 7 - 3000000);
-
-    for (const BalanceRow& r : rows) {
-      plainRows.rows.push_back({r.Id, r.Level, r.Price, r.Weight, r.Chance, r.Enabled, *r.Name, static_cast<uint8_t>(r.Kind)});
+    using Common::Base::Types::Structs::ItemValue;
+    for (int i = 0; i < 100000; ++i) {
+      std::vector<ItemValue> resources{{GameEnums::ItemType::Currency, 2, 50 + i % 400}};
+      if (i % 2) resources.push_back({GameEnums::ItemType::Chests, static_cast<int16_t>(1 + i % 7), 1});
+      Plain::BalanceRow plain{(i % 2 ? "offer_" : "gems_") + std::to_string(i), 1 + i % 2, {}, 0.99f + static_cast<float>(i % 20),
+                              static_cast<uint8_t>(i % 4), i % 5 != 0, i % 3, 0.05f * static_cast<float>(i % 10),
+                              "sprite_" + std::to_string(i % 300)};
       auto* proto = protoRows.add_rows();
-      proto->set_id(r.Id);
-      proto->set_level(r.Level);
-      proto->set_price(r.Price);
-      proto->set_weight(r.Weight);
-      proto->set_chance(r.Chance);
-      proto->set_enabled(r.Enabled);
-      proto->set_name(*r.Name);
-      proto->set_kind(static_cast<uint32_t>(r.Kind));
+      for (const ItemValue& r : resources) {
+        plain.resources.push_back({static_cast<uint8_t>(r.Type), r.Id, r.Value});
+        auto* p = proto->add_resources();
+        p->set_item_type(static_cast<uint32_t>(r.Type));
+        p->set_item_id(r.Id);
+        p->set_value(r.Value);
+      }
+      proto->set_in_app_id(plain.in_app_id);
+      proto->set_type(plain.type);
+      proto->set_price(plain.price);
+      proto->set_platform(plain.platform);
+      proto->set_enabled(plain.enabled);
+      proto->set_vip_bonus(plain.vip_bonus);
+      proto->set_discount(plain.discount);
+      proto->set_sprite_id(plain.sprite_id);
+      rows.push_back({Object(Storage::TextMap{}), Object(Storage::TextMap{}), Object(plain.in_app_id),
+                      Object(static_cast<GameEnums::PurchaseTypeEnum>(plain.type)), Object(std::move(resources)),
+                      Object(plain.price), Object(static_cast<GameEnums::DevicePlatformType>(plain.platform)),
+                      Object(plain.enabled), Object(plain.vip_bonus), Object(plain.discount), Object(plain.sprite_id)});
+      plainRows.rows.push_back(std::move(plain));
     }
+    for (int i = 0; i < 1000000; ++i) ints.push_back(i * 7 - 3000000);
     plainInts.values = ints;
     for (int32_t v : ints) protoInts.add_values(v);
   }
@@ -270,6 +280,58 @@ void ProtoDecodeEach(benchmark::State& state, const std::vector<M>& messages) {
       out.ParseFromString(bytes);
       benchmark::DoNotOptimize(out);
     }
+}
+
+// Rows back to back in one buffer, each column through its codec's untyped
+// half, as the store writes and reads a row.
+void OursRowsEncode(benchmark::State& state, const std::vector<Row>& rows) {
+  const auto& codecs = RowCodecs();
+  for (auto _ : state) {
+    BP::BinaryWriter writer;
+    for (const Row& row : rows)
+      for (size_t i = 0; i < codecs.size(); ++i) codecs[i]->ToByteArray(writer, row[i]);
+    benchmark::DoNotOptimize(writer.ToArray());
+  }
+}
+void OursRowsDecode(benchmark::State& state, const std::vector<Row>& rows) {
+  const auto& codecs = RowCodecs();
+  BP::BinaryWriter writer;
+  for (const Row& row : rows)
+    for (size_t i = 0; i < codecs.size(); ++i) codecs[i]->ToByteArray(writer, row[i]);
+  const std::vector<uint8_t> bytes = writer.ToArray();
+  for (auto _ : state) {
+    BP::BinaryReader reader(bytes);
+    std::vector<Row> out(rows.size());
+    for (Row& row : out) {
+      row.reserve(codecs.size());
+      for (const auto& codec : codecs) row.push_back(codec->ToObject(reader));
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// The floor of any encoder of a bulk array: its bytes copied into a new
+// buffer, and back into new values.
+void MemcpyEncode(benchmark::State& state, const std::vector<int32_t>& values) {
+  const size_t size = values.size() * sizeof(int32_t);
+  for (auto _ : state) {
+    std::vector<uint8_t> out;
+    out.reserve(size);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(values.data());
+    out.insert(out.end(), bytes, bytes + size);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+void MemcpyDecode(benchmark::State& state, const std::vector<int32_t>& values) {
+  const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(values.data()),
+                                   reinterpret_cast<const uint8_t*>(values.data() + values.size()));
+  for (auto _ : state) {
+    std::unique_ptr<int32_t[]> out(new int32_t[values.size()]);
+    std::memcpy(out.get(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(out.get());
+    benchmark::ClobberMemory();
+  }
 }
 
 // protobuf.
@@ -340,14 +402,14 @@ void Register() {
   const Data& d = TheData();
   struct Case {
     const char* name;
-    std::function<void(benchmark::State&)> fns[8];
+    std::function<void(benchmark::State&)> fns[10];
   };
   const Case cases[] = {
       {"a_startup",
        {[&](auto& s) { OursEncode(s, d.startup); }, [&](auto& s) { OursDecode(s, d.startup); },
         [&](auto& s) { ProtoEncode(s, d.protoStartup); }, [&](auto& s) { ProtoDecode(s, d.protoStartup); }}},
       {"b_rows",
-       {[&](auto& s) { OursEncode(s, d.rows); }, [&](auto& s) { OursDecode(s, d.rows); },
+       {[&](auto& s) { OursRowsEncode(s, d.rows); }, [&](auto& s) { OursRowsDecode(s, d.rows); },
         [&](auto& s) { ProtoEncode(s, d.protoRows); }, [&](auto& s) { ProtoDecode(s, d.protoRows); },
         [&](auto& s) { CerealEncode(s, d.plainRows); }, [&](auto& s) { CerealDecode(s, d.plainRows); },
         [&](auto& s) { MsgpackEncode(s, d.plainRows); }, [&](auto& s) { MsgpackDecode(s, d.plainRows); }}},
@@ -355,14 +417,15 @@ void Register() {
        {[&](auto& s) { OursEncode(s, d.ints); }, [&](auto& s) { OursDecode(s, d.ints); },
         [&](auto& s) { ProtoEncode(s, d.protoInts); }, [&](auto& s) { ProtoDecode(s, d.protoInts); },
         [&](auto& s) { CerealEncode(s, d.plainInts); }, [&](auto& s) { CerealDecode(s, d.plainInts); },
-        [&](auto& s) { MsgpackEncode(s, d.plainInts); }, [&](auto& s) { MsgpackDecode(s, d.plainInts); }}},
+        [&](auto& s) { MsgpackEncode(s, d.plainInts); }, [&](auto& s) { MsgpackDecode(s, d.plainInts); },
+        [&](auto& s) { MemcpyEncode(s, d.ints); }, [&](auto& s) { MemcpyDecode(s, d.ints); }}},
       {"d_rod_throws",
        {[&](auto& s) { OursEncodeEach(s, d.rodThrows); }, [&](auto& s) { OursDecodeEach(s, d.rodThrows); },
         [&](auto& s) { ProtoEncodeEach(s, d.protoRodThrows); }, [&](auto& s) { ProtoDecodeEach(s, d.protoRodThrows); }}},
   };
-  const char* libs[] = {"ours", "protobuf", "cereal", "msgpack"};
+  const char* libs[] = {"ours", "protobuf", "cereal", "msgpack", "memcpy"};
   for (const Case& c : cases)
-    for (int lib = 0; lib < 4; ++lib)
+    for (int lib = 0; lib < 5; ++lib)
       for (int dir = 0; dir < 2; ++dir)
         if (c.fns[lib * 2 + dir]) {
           benchmark::RegisterBenchmark((std::string(c.name) + (dir ? "/decode/" : "/encode/") + libs[lib]).c_str(),
@@ -385,8 +448,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintRatios() const {
-    std::printf("\n%-10s %-7s %14s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",
-                "msgpack ns/op (x)");
+    std::printf("\n%-12s %-7s %14s %22s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",
+                "msgpack ns/op (x)", "memcpy ns/op (x)");
+    double worst = 0;
     for (const char* c : {"a_startup", "b_rows", "c_ints", "d_rod_throws"})
       for (const char* op : {"encode", "decode"}) {
         const auto at = [&](const char* lib) {
@@ -395,13 +459,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
         };
         const double ours = at("ours");
         if (ours == 0) continue;
-        std::printf("%-10s %-7s %14.0f", c, op, ours);
-        for (const char* lib : {"protobuf", "cereal", "msgpack"}) {
+        std::printf("%-12s %-7s %14.0f", c, op, ours);
+        for (const char* lib : {"protobuf", "cereal", "msgpack", "memcpy"}) {
           if (at(lib) == 0) std::printf(" %22s", "-");
           else std::printf(" %14.0f (%5.2f)", at(lib), at(lib) / ours);
+          // The peers' aim covers the start-up response and the rows.
+          const bool aimed = std::string(c) == "a_startup" || std::string(c) == "b_rows";
+          if (aimed && at(lib) != 0 && std::string(lib) != "memcpy" && (worst == 0 || at(lib) / ours < worst)) worst = at(lib) / ours;
         }
         std::printf("\n");
       }
+    if (worst != 0) std::printf("start-up response and rows: ours at least %.2f x faster than every peer (aim: 2)\n", worst);
+    for (const char* op : {"encode", "decode"}) {
+      auto ours = ns_.find(std::string("c_ints/") + op + "/ours");
+      auto copy = ns_.find(std::string("c_ints/") + op + "/memcpy");
+      if (ours != ns_.end() && copy != ns_.end())
+        std::printf("a million ints, %s: %.2f x memcpy bandwidth (aim: at least 0.8)\n", op, copy->second / ours->second);
+    }
   }
 
  private:

@@ -5,6 +5,12 @@
 // Preloading 100 tables of 1,000 rows on the worker pool, against the same
 // tables created and decoded one after the other on one thread; prints the
 // speed-up.
+//
+// On the real tables and the store the build made of the shipped sources: a
+// preload on one thread per row, against decoding the very rows' bytes with
+// their column codecs alone; and one column of a cached row read through the
+// facade (`Storage::GetGrid<T>()->Get(key)->Price()`), against the same value
+// read from a plain struct in a hash map by the same key.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +26,7 @@
 
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/static_gsi.h"
+#include "libs/storage/storage.h"
 #include "libs/storage/storage_instance.h"
 #include "libs/storage/storage_preloader.h"
 #include "platform/async/thread_pool.h"
@@ -27,6 +34,11 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/storage/shop_tables_1.h"
+#include "shared_model/storage/storage_helper.h"
+
+extern const char* const kShippedStorePath;
 
 namespace {
 
@@ -119,6 +131,8 @@ StorageTypeList BenchTables(std::integer_sequence<int, N...>) {
 class MemoryPersistence final : public IStoragePersistence {
  public:
   std::unordered_map<int64_t, RowBytes> rows;
+  // Every stored key a load asked for, while set.
+  std::vector<int64_t>* loaded = nullptr;
   void SaveKeys(const UpdatedRows&, int32_t) override {}
   void Store() override {}
   void Remove(int64_t) override {}
@@ -130,6 +144,7 @@ class MemoryPersistence final : public IStoragePersistence {
   }
   RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
     auto it = rows.find(key.Key());
+    if (loaded && it != rows.end()) loaded->push_back(key.Key());
     return it == rows.end() ? nullptr : it->second;
   }
   KeyRows LoadKeys(const KeyVersions& keys) const override {
@@ -209,28 +224,157 @@ void BM_Preload_WorkerPool(benchmark::State& state) {
 // 0: the shared worker pool; otherwise a pool of that many threads.
 BENCHMARK(BM_Preload_WorkerPool)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- the real tables ----
+
+// A key by its 64-bit value alone, which is all the item cache matches on.
+class PlainKey final : public IStorageKey<> {
+ public:
+  explicit PlainKey(int64_t key) : key_(key) {}
+  int64_t Key() const override { return key_; }
+  std::string ToStringFull() const override { return std::to_string(key_); }
+
+ private:
+  int64_t key_;
+};
+
+struct ShippedSetup {
+  std::shared_ptr<MemoryPersistence> persistence = std::make_shared<MemoryPersistence>();
+  const StorageTypeList& tables = Common::Storage::StorageHelper::Types();
+  // What one preload decodes: each item's column codecs and its stored bytes.
+  std::vector<std::pair<const std::vector<Codec>*, RowBytes>> decoded;
+  std::shared_ptr<StorageInstance> cached;
+  std::vector<int16_t> purchaseKeys;
+
+  ShippedSetup() {
+    Common::Logic::ByteParser::CustomLibrary::Init();
+    const auto file = platform::storage::ReadFileIfExists(kShippedStorePath, BinaryStoragePersistence::kMaxStoreBytes);
+    if (!file) throw std::runtime_error(std::string("no store at ") + kShippedStorePath);
+    BinaryStorageDTO store = BinaryStorageCodec::ByteBinaryStorageDto(
+        {reinterpret_cast<const uint8_t*>(file->data()), file->size()});
+    for (auto& [key, bytes] : *store.KeyValues) persistence->rows.emplace(key, bytes);
+
+    std::vector<int64_t> loaded;
+    persistence->loaded = &loaded;
+    auto cache = std::make_shared<StorageInstanceCache>();
+    cached = StorageInstance::Create(persistence, cache, nullptr);
+    for (const StorageTypeInfo* table : tables) cached->GetGrid(*table, 1)->PreLoad();
+    persistence->loaded = nullptr;
+    for (int64_t key : loaded) {
+      StorageItemPtr item;
+      if (!cache->TryGetInstance(PlainKey(key), 1, item)) continue;
+      const auto* binder = dynamic_cast<const DataTypesToBytesBinder*>(item.get());
+      if (binder) decoded.emplace_back(&binder->BaseDataTypes(), persistence->rows.at(key));
+    }
+    // The facade reads the preloaded engine.
+    Storage::Init(cached, "EN");
+    for (const int16_t key : Common::Storage::GridStorageItems::PurchaseGSI::Instance()->Keys()) purchaseKeys.push_back(key);
+  }
+  std::shared_ptr<StorageInstance> NewEngine() const {
+    return StorageInstance::Create(persistence, std::make_shared<StorageInstanceCache>(), nullptr);
+  }
+};
+
+ShippedSetup& TheShippedSetup() {
+  static ShippedSetup setup;
+  return setup;
+}
+
+void PerRow(benchmark::State& state, size_t rows) {
+  state.counters["per_row"] = benchmark::Counter(static_cast<double>(rows),
+                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Real_Preload(benchmark::State& state) {
+  ShippedSetup& setup = TheShippedSetup();
+  for (auto _ : state) {
+    auto engine = setup.NewEngine();
+    for (const StorageTypeInfo* table : setup.tables) engine->GetGrid(*table, 1)->PreLoad();
+    benchmark::DoNotOptimize(engine);
+    DropUntimed(state, engine);
+  }
+  PerRow(state, setup.decoded.size());
+}
+BENCHMARK(BM_Real_Preload)->Unit(benchmark::kMicrosecond);
+
+void BM_Real_DecodeAlone(benchmark::State& state) {
+  ShippedSetup& setup = TheShippedSetup();
+  for (auto _ : state) {
+    std::vector<std::vector<Orvendal::ByteParser::Object>> rows;
+    rows.reserve(setup.decoded.size());
+    for (const auto& [codecs, bytes] : setup.decoded) rows.push_back(Orvendal::ByteParser::Methods::ToObjects(*codecs, *bytes));
+    benchmark::DoNotOptimize(rows);
+    state.PauseTiming();
+    rows.clear();
+    state.ResumeTiming();
+  }
+  PerRow(state, setup.decoded.size());
+}
+BENCHMARK(BM_Real_DecodeAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_Real_ColumnRead(benchmark::State& state) {
+  using Common::Storage::GridStorageItems::PurchaseGSI;
+  ShippedSetup& setup = TheShippedSetup();
+  for (auto _ : state)
+    for (const int16_t key : setup.purchaseKeys) benchmark::DoNotOptimize(Storage::GetGrid<PurchaseGSI>()->Get(key)->Price());
+  PerRow(state, setup.purchaseKeys.size());
+}
+BENCHMARK(BM_Real_ColumnRead);
+
+void BM_Real_ColumnReadHashMap(benchmark::State& state) {
+  using Common::Storage::GridStorageItems::PurchaseGSI;
+  ShippedSetup& setup = TheShippedSetup();
+  struct PlainPurchase {
+    std::string InAppId;
+    float Price = 0;
+    bool Enabled = false;
+  };
+  std::unordered_map<int16_t, PlainPurchase> plain;
+  for (const int16_t key : setup.purchaseKeys) {
+    const auto row = PurchaseGSI::Instance()->Get(key);
+    plain.emplace(key, PlainPurchase{row->InAppId(), row->Price(), row->Enabled()});
+  }
+  for (auto _ : state)
+    for (const int16_t key : setup.purchaseKeys) benchmark::DoNotOptimize(plain.find(key)->second.Price);
+  PerRow(state, setup.purchaseKeys.size());
+}
+BENCHMARK(BM_Real_ColumnReadHashMap);
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (auto it = run.counters.find("per_row"); it != run.counters.end()) perRow_[run.benchmark_name()] = it->second.value * 1e9;
+    }
   }
   void PrintRatio() const {
     auto load = ms_.find("BM_Load_Store");
     auto read = ms_.find("BM_Load_ReadAndMd5");
     if (load != ms_.end() && read != ms_.end())
-      std::printf("\nload with MD5 check %.2f ms, read and MD5 alone %.2f ms, ratio %.2f (aim: at most 1.5)\n",
+      std::printf("\nload with MD5 check %.2f ms, read and MD5 alone %.2f ms, ratio %.2f (aim: at most 1.15)\n",
                   load->second, read->second, load->second / read->second);
     auto single = ms_.find("BM_Preload_SingleThread/real_time");
     auto pool = ms_.find("BM_Preload_WorkerPool/0/real_time");
     if (single != ms_.end() && pool != ms_.end())
-      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f\n",
+      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f (aim: at least 10)\n",
                   kTables, kTableRows, single->second, platform::async::ThreadPool::Default().ThreadCount(), pool->second,
                   single->second / pool->second);
+    const auto ratio = [&](const char* what, const char* name, const char* base, const char* aim) {
+      auto a = perRow_.find(name);
+      auto b = perRow_.find(base);
+      if (a != perRow_.end() && b != perRow_.end())
+        std::printf("%s: %.1f ns against %.1f ns, ratio %.2f (aim: %s)\n", what, a->second, b->second, a->second / b->second, aim);
+    };
+    ratio("preload of the real tables per row, one thread, against decoding its bytes alone", "BM_Real_Preload",
+          "BM_Real_DecodeAlone", "at most 3");
+    ratio("one column of a cached row through the facade, against a plain struct in a hash map", "BM_Real_ColumnRead",
+          "BM_Real_ColumnReadHashMap", "at most 5");
   }
 
  private:
   std::map<std::string, double> ms_;
+  std::map<std::string, double> perRow_;
 };
 
 }  // namespace
