@@ -58,6 +58,19 @@ std::vector<Codec> DataTypeStorageTypeCache::GetElements(const StorageTypeInfo& 
   return codecs;
 }
 
+LocalizedStorageTypeCache& LocalizedStorageTypeCache::Instance() {
+  static LocalizedStorageTypeCache* instance = new LocalizedStorageTypeCache();
+  return *instance;
+}
+
+std::vector<uint8_t> LocalizedStorageTypeCache::GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>&,
+                                                            size_t) const {
+  std::vector<uint8_t> localized;
+  for (const Codec& codec : DataTypeStorageTypeCache::Instance().Get(type))
+    localized.push_back(dynamic_cast<const LocalizedDictionaryDataType*>(codec.get()) != nullptr);
+  return localized;
+}
+
 DescriptionStorageTypeCache& DescriptionStorageTypeCache::Instance() {
   static DescriptionStorageTypeCache* instance = new DescriptionStorageTypeCache();
   return *instance;
@@ -79,6 +92,13 @@ const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
   const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageType());
   baseDataTypes_.store(&codecs, std::memory_order_release);
   return codecs;
+}
+
+const std::vector<uint8_t>& DataTypesToBytesBinder::LocalizedColumns() const {
+  if (const auto* localized = localized_.load(std::memory_order_acquire)) return *localized;
+  const std::vector<uint8_t>& localized = LocalizedStorageTypeCache::Instance().Get(StorageType());
+  localized_.store(&localized, std::memory_order_release);
+  return localized;
 }
 
 int32_t DataTypesToBytesBinder::BaseDataTypesSize() const {
@@ -146,7 +166,7 @@ void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Data()); }
 bool DataTypesToBytesBinder::IsLocalized(uint8_t index) const {
   const std::vector<Codec>& codecs = BaseDataTypes();
   if (index >= codecs.size()) throw platform::IndexOutOfRangeException();
-  return dynamic_cast<const LocalizedDictionaryDataType*>(codecs[index].get()) != nullptr;
+  return LocalizedColumns()[index] != 0;
 }
 
 const Object& DataTypesToBytesBinder::GetObject(int32_t index) const {

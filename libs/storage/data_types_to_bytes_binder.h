@@ -76,6 +76,16 @@ class DataTypeStorageTypeCache final : public BaseStorageTypeCache<Codec> {
                                  size_t length) const override;
 };
 
+// 1 where the column is localised (its texts are items of their own), else 0.
+class LocalizedStorageTypeCache final : public BaseStorageTypeCache<uint8_t> {
+ public:
+  static LocalizedStorageTypeCache& Instance();
+
+ protected:
+  std::vector<uint8_t> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                   size_t length) const override;
+};
+
 class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::string> {
  public:
   static DescriptionStorageTypeCache& Instance();
@@ -121,6 +131,7 @@ class DataTypesToBytesBinder {
   // text in the current language.
   template <class T>
   T Get(uint8_t index) const {
+    if (const T* value = ExactColumn<T>(index)) return *value;
     if (IsLocalized(index)) {
       if constexpr (std::is_same_v<T, std::string>) return GetLocalized(index);
       else WarnCast(index, ByteParser::TypeName<T>::Full(), ByteParser::TypeName<std::string>::Full());
@@ -141,6 +152,17 @@ class DataTypesToBytesBinder {
 
   const ByteParser::Object& GetObject(int32_t index) const;
   bool IsLocalized(uint8_t index) const;
+  // The decoded value of a column declared as exactly T and not localised,
+  // when it holds a T; null sends the read the long way, with its warnings,
+  // conversions and errors.
+  template <class T>
+  const T* ExactColumn(uint8_t index) const {
+    const std::vector<Codec>& codecs = BaseDataTypes();
+    if (index >= codecs.size() || LocalizedColumns()[index] || codecs[index]->GetSourceType() != ByteParser::TypeOf<T>())
+      return nullptr;
+    const std::vector<ByteParser::Object>& data = Data();
+    return index < data.size() ? data[index].template TryGet<T>() : nullptr;
+  }
   void DataToBytes() { GetBytes(); }
 
   RowBytes Bytes() const { return bytes_.load(std::memory_order_acquire); }
@@ -149,6 +171,7 @@ class DataTypesToBytesBinder {
 
  private:
   int32_t BaseDataTypesSize() const;
+  const std::vector<uint8_t>& LocalizedColumns() const;
   void WarnCast(uint8_t index, const std::string& requested, const std::string& desired) const {
     if (!log_ || !log_->IsEnabled(Logger::LogLevel::Warn)) return;
     log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
@@ -160,6 +183,7 @@ class DataTypesToBytesBinder {
   std::atomic<RowBytes> bytes_;
   mutable std::atomic<const std::vector<ByteParser::Object>*> data_{nullptr};
   mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
+  mutable std::atomic<const std::vector<uint8_t>*> localized_{nullptr};
   mutable std::atomic<int32_t> baseDataTypesSize_{-1};
 };
 

@@ -1,6 +1,7 @@
 #include "libs/storage/storage_instance.h"
 
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -129,6 +130,8 @@ std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo
 }
 
 bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const {
+  // The usual case, an item of the very class asked for, needs no cast.
+  if (t.CppType && typeid(*cached) == *t.CppType) return false;
   const StorageTypeInfo* held = ClassOf(*cached);
   if (held == &t) return false;
   if (log_ && log_->IsEnabled(LogLevel::Error))

@@ -10,6 +10,8 @@
 #include <shared_mutex>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,6 +27,14 @@ using StorageItemPtr = std::shared_ptr<IBaseStorageItem>;
 namespace detail {
 template <class T>
 std::shared_ptr<T> CastItem(StorageItemPtr item) {
+  // An item of exactly T, the usual case, is found without a search of the
+  // class graph: the most derived object is the T.
+  if constexpr (std::is_polymorphic_v<T> && !std::is_abstract_v<T>) {
+    if (item && typeid(*item) == typeid(T)) {
+      T* exact = static_cast<T*>(dynamic_cast<void*>(item.get()));
+      return std::shared_ptr<T>(std::move(item), exact);
+    }
+  }
   auto typed = std::dynamic_pointer_cast<T>(std::move(item));
   if (!typed) throw platform::InvalidCastException();
   return typed;

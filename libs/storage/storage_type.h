@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "libs/serializer/preprocessor.h"
@@ -70,6 +71,7 @@ class StorageTypeInfo {
   bool IsTemplateInstance = false;        // an instance of a class template with type arguments
   const StorageTypeInfo* RowTypeArgument = nullptr;  // its first type argument that is a row type
   Factory Create = nullptr;               // a new, uninitialised object; null when abstract
+  const std::type_info* CppType = nullptr;  // the C++ class it describes
   std::span<const ColumnDecl> OwnColumns;
 
   // The class's columns and those of its bases, most derived class first.
@@ -151,6 +153,7 @@ const StorageTypeInfo& StorageTypeOf() {
     info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T> && !std::is_same_v<IGridStorageItem, T>;
     info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T> && !std::is_same_v<IGridRowStorageItem, T>;
     info->IsTemplateInstance = detail::TemplateArguments<T>::IsInstance;
+    info->CppType = &typeid(T);
     info->RowTypeArgument = detail::TemplateArguments<T>::FirstRowType();
     if constexpr (DeclaredStorageClass<T>) {
       info->Name = std::string(T::OrvStorageName);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "libs/storage/storage_item_instance.h"
 #include "libs/storage/tests/storage_test_support.h"
 
 namespace StorageTests {
@@ -115,6 +116,23 @@ TEST_F(BinderTest, EnumerationAndItsUnderlyingIntegerAreInterchangeable) {
   ASSERT_TRUE(fromInteger->InitValues({Orvendal::ByteParser::Object(uint8_t{1})}));
   EXPECT_EQ(fromInteger->Kind(), TestKind::Second);
   EXPECT_EQ(*fromInteger->GetBytes(), Bytes({1}));
+}
+
+// The cast of a handed-out item: to its own class without a search of the
+// class graph, to any of its bases or markers by the full cast, and never to
+// another class.
+TEST_F(BinderTest, ItemsCastToTheirClassAndBasesOnly) {
+  using Orvendal::BalanceStorage::detail::CastItem;
+  const std::shared_ptr<IBaseStorageItem> item = Row<ChestConfigGRSI>(kChestRow, log_);
+  const auto exact = CastItem<ChestConfigGRSI>(item);
+  EXPECT_EQ(exact->MinChestOpenPrice(), 300);
+  EXPECT_EQ(exact.use_count(), item.use_count());  // shares the item's ownership
+  EXPECT_EQ(CastItem<GridRowStorageItem>(item).get(), exact.get());
+  EXPECT_EQ(CastItem<Orvendal::BalanceStorage::IGridRowStorageItem>(item).get(),
+            static_cast<Orvendal::BalanceStorage::IGridRowStorageItem*>(exact.get()));
+  EXPECT_EQ(CastItem<BaseStorageItem>(item).get(), exact.get());
+  EXPECT_THROW(CastItem<KindGRSI>(item), platform::InvalidCastException);
+  EXPECT_THROW(CastItem<ChestConfigGRSI>(nullptr), platform::InvalidCastException);
 }
 
 TEST_F(BinderTest, ConcurrentFirstReadsSeeTheSameValues) {
