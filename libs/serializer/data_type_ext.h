@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "libs/serializer/base_library.h"
@@ -35,6 +36,13 @@ struct ReadStatus {
 namespace Orvendal::ByteParser::DataTypes {
 
 struct DataTypeExt {
+  template <class T>
+  struct IsRawList : std::false_type {};
+  template <class E>
+  struct IsRawList<std::vector<E>> : std::bool_constant<std::is_arithmetic_v<E> && !std::is_same_v<E, bool>> {};
+  // Below this a pooled writer costs less than the one-copy path's two allocations.
+  static constexpr size_t kBulkBytes = 4096;
+
   static std::vector<uint8_t> ToBytes(const Object& data, const TypeDescriptor& type);
   static void ToBytes(const Object& data, const TypeDescriptor& type, BinaryWriter& writer);
 
@@ -48,6 +56,13 @@ struct DataTypeExt {
   }
   template <class T>
   static std::vector<uint8_t> ToBytes(const T& data, const BaseDataType<T>& dataType) {
+    if constexpr (IsRawList<T>::value) {
+      // A big list of numbers under its raw-block codec is copied once into
+      // its bytes, not into a writer and then out of it.
+      using RawCodec = Generic::List::BaseSimpleListDataType<typename T::value_type>;
+      if (data.size() * sizeof(typename T::value_type) >= kBulkBytes)
+        if (const auto* raw = dynamic_cast<const RawCodec*>(&dataType)) return raw->ToNewBytes(data);
+    }
     Pools::PooledWriter writer;
     dataType.WriteData(*writer, data);
     return writer->ToArray();

@@ -15,7 +15,10 @@
 //   ByteListDataType ...    std::vector of the eleven fixed-width numbers and
 //   GuidListDataType        identifiers: the elements as one raw block
 #include <cstdint>
+#include <compare>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,12 +80,33 @@ class BaseSimpleListDataType : public BaseListDataType<std::vector<E>> {
     if (width_ != sizeof(E)) throw platform::InvalidOperationException("The element codec of a raw list must be " + std::to_string(sizeof(E)) + " bytes wide.");
   }
 
+  // Final: ToNewBytes writes the same bytes without a writer.
+  void WriteData(BinaryWriter& writer, const std::vector<E>& data) const final {
+    BaseListDataType<std::vector<E>>::WriteData(writer, data);
+  }
+  // The bytes of WriteData in a new buffer, copied once: the count, then the block.
+  std::vector<uint8_t> ToNewBytes(const std::vector<E>& data) const {
+    BinaryWriter count(8);
+    DataTypesSize::WriteSize(count, static_cast<int32_t>(data.size()));
+    const auto* block = reinterpret_cast<const uint8_t*>(data.data());
+    std::vector<uint8_t> out;
+    out.reserve(count.Length() + data.size() * width_);
+    out.insert(out.end(), count.Data(), count.Data() + count.Length());
+    out.insert(out.end(), block, block + data.size() * width_);
+    return out;
+  }
+
  protected:
   std::vector<E> ReadList(BinaryReader& reader, int32_t count) const override {
     DataTypesSize::CheckReadBudget(reader, count, width_);
-    std::vector<E> out(static_cast<size_t>(count));
-    const auto bytes = reader.ReadSpan(out.size() * width_);
-    if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
+    const auto bytes = reader.ReadSpan(static_cast<size_t>(count) * width_);
+    // Filled from the block as it is made, not zeroed first. A short block
+    // leaves zero elements after it, the first of them holding the bytes
+    // that were there.
+    const size_t whole = bytes.size() / width_;
+    std::vector<E> out(ImageIterator{bytes.data()}, ImageIterator{bytes.data() + whole * width_});
+    out.resize(static_cast<size_t>(count));
+    if (const size_t tail = bytes.size() - whole * width_) std::memcpy(out.data() + whole, bytes.data() + whole * width_, tail);
     return out;
   }
   void WriteList(BinaryWriter& writer, const std::vector<E>& data) const override {
@@ -90,6 +114,34 @@ class BaseSimpleListDataType : public BaseListDataType<std::vector<E>> {
   }
 
  private:
+  // The elements of a raw block, each read from its image.
+  struct ImageIterator {
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = E;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const E*;
+    using reference = E;
+    const uint8_t* at;
+    E operator*() const {
+      E value;
+      std::memcpy(&value, at, sizeof(E));
+      return value;
+    }
+    E operator[](difference_type i) const { return *(*this + i); }
+    ImageIterator& operator++() { return at += sizeof(E), *this; }
+    ImageIterator operator++(int) { ImageIterator was = *this; ++*this; return was; }
+    ImageIterator& operator--() { return at -= sizeof(E), *this; }
+    ImageIterator operator--(int) { ImageIterator was = *this; --*this; return was; }
+    ImageIterator& operator+=(difference_type n) { return at += n * static_cast<difference_type>(sizeof(E)), *this; }
+    ImageIterator& operator-=(difference_type n) { return at -= n * static_cast<difference_type>(sizeof(E)), *this; }
+    friend ImageIterator operator+(ImageIterator i, difference_type n) { return i += n; }
+    friend ImageIterator operator+(difference_type n, ImageIterator i) { return i += n; }
+    friend ImageIterator operator-(ImageIterator i, difference_type n) { return i -= n; }
+    friend difference_type operator-(ImageIterator a, ImageIterator b) { return (a.at - b.at) / static_cast<difference_type>(sizeof(E)); }
+    friend bool operator==(ImageIterator a, ImageIterator b) { return a.at == b.at; }
+    friend auto operator<=>(ImageIterator a, ImageIterator b) { return a.at <=> b.at; }
+  };
+
   const size_t width_;
 };
 

@@ -145,6 +145,54 @@ TEST_F(Lists, CountWidthBoundaries) {
   }
 }
 
+// A codec of the raw lists' type that is no raw list: a count and each
+// element in 7-bit form.
+class VarIntListDataType final : public BaseDataType<std::vector<int32_t>> {
+ public:
+  uint8_t Size() const override { return 1; }
+  std::vector<int32_t> DefaultObject() const override { return {}; }
+  void WriteData(BinaryWriter& w, const std::vector<int32_t>& v) const override {
+    w.Write7BitEncoded(static_cast<uint32_t>(v.size()));
+    for (int32_t e : v) w.Write7BitEncoded(static_cast<uint32_t>(e));
+  }
+  std::vector<int32_t> CustomParse(std::string_view) const override { return {}; }
+  std::string ClassName() const override { return "VarIntListDataType"; }
+  std::string_view Namespace() const override { return "Orvendal.Testing"; }
+
+ protected:
+  std::vector<int32_t> Read(BinaryReader& r) const override {
+    std::vector<int32_t> out(static_cast<size_t>(r.Read7BitEncoded()));
+    for (int32_t& e : out) e = r.Read7BitEncoded();
+    return out;
+  }
+};
+
+template <class E>
+void ExpectWriterBytes(size_t count) {
+  std::vector<E> values(count);
+  for (size_t i = 0; i < count; ++i) values[i] = static_cast<E>(i * 37 + 1);
+  BinaryWriter writer;
+  BaseLibrary::GetValue<std::vector<E>>()->WriteData(writer, values);
+  EXPECT_EQ(DataTypeExt::ToBytes(values), writer.ToArray()) << count;
+  EXPECT_EQ(DataTypeExt::ToDataType<std::vector<E>>(writer.ToArray()), values) << count;
+}
+
+// A big raw list is copied straight into new bytes: the same bytes as through
+// a writer on both sides of the size where that starts and at every count
+// width; any other codec of the same type still writes its own form.
+TEST_F(Lists, BulkRawListsKeepTheirBytes) {
+  for (size_t count : {0u, 3u, 1023u, 1024u, 300000u}) ExpectWriterBytes<int32_t>(count);
+  for (size_t count : {511u, 512u, 70000u}) ExpectWriterBytes<double>(count);
+  for (size_t count : {2048u, 65535u, 65536u}) ExpectWriterBytes<uint16_t>(count);
+  ExpectWriterBytes<uint8_t>(5000);
+
+  const VarIntListDataType varInt;
+  const std::vector<int32_t> many(2000, 300);
+  BinaryWriter writer;
+  varInt.WriteData(writer, many);
+  EXPECT_EQ(DataTypeExt::ToBytes(many, varInt), writer.ToArray());
+}
+
 TEST_F(Lists, TruncatedInputs) {
   const struct {
     const char* hex;
