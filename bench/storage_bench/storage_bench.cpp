@@ -194,8 +194,9 @@ void DropUntimed(benchmark::State& state, std::shared_ptr<StorageInstance>& engi
   state.ResumeTiming();
 }
 
-void BM_Preload_SingleThread(benchmark::State& state) {
-  PreloadSetup& setup = ThePreloadSetup();
+// Each iteration preloads the set-up's tables one after the other into a new engine.
+template <class TableSetup>
+void PreloadOnOneThread(benchmark::State& state, const TableSetup& setup) {
   for (auto _ : state) {
     auto engine = setup.NewEngine();
     for (const StorageTypeInfo* table : setup.tables) engine->GetGrid(*table, 1)->PreLoad();
@@ -203,6 +204,8 @@ void BM_Preload_SingleThread(benchmark::State& state) {
     DropUntimed(state, engine);
   }
 }
+
+void BM_Preload_SingleThread(benchmark::State& state) { PreloadOnOneThread(state, ThePreloadSetup()); }
 BENCHMARK(BM_Preload_SingleThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Preload_WorkerPool(benchmark::State& state) {
@@ -285,14 +288,8 @@ void PerRow(benchmark::State& state, size_t rows) {
 }
 
 void BM_Real_Preload(benchmark::State& state) {
-  ShippedSetup& setup = TheShippedSetup();
-  for (auto _ : state) {
-    auto engine = setup.NewEngine();
-    for (const StorageTypeInfo* table : setup.tables) engine->GetGrid(*table, 1)->PreLoad();
-    benchmark::DoNotOptimize(engine);
-    DropUntimed(state, engine);
-  }
-  PerRow(state, setup.decoded.size());
+  PreloadOnOneThread(state, TheShippedSetup());
+  PerRow(state, TheShippedSetup().decoded.size());
 }
 BENCHMARK(BM_Real_Preload)->Unit(benchmark::kMicrosecond);
 
