@@ -8,15 +8,21 @@
 namespace platform::async {
 namespace {
 std::atomic<std::thread::id> mainThread{};
+// Set on the recorded thread only, which answers IsMainThread without
+// comparing thread ids on every task completion and pool block.
+thread_local bool onMainThread = false;
 }
 
 void RecordMainThread() {
   const std::thread::id self = std::this_thread::get_id();
   std::thread::id recorded{};
-  if (mainThread.compare_exchange_strong(recorded, self, std::memory_order_acq_rel) || recorded == self) return;
+  if (mainThread.compare_exchange_strong(recorded, self, std::memory_order_acq_rel) || recorded == self) {
+    onMainThread = true;
+    return;
+  }
   throw InvalidOperationException("The main thread is recorded already; another thread cannot take it over.");
 }
 
-bool IsMainThread() { return mainThread.load(std::memory_order_acquire) == std::this_thread::get_id(); }
+bool IsMainThread() { return onMainThread; }
 
 }  // namespace platform::async

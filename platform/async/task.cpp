@@ -1,5 +1,7 @@
 #include "platform/async/task.h"
 
+#include <thread>
+
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
 #include "platform/async/scheduler.h"
@@ -34,6 +36,19 @@ void Run(Continuation& continuation) {
 
 }  // namespace
 
+void SpinLock::WaitWhileHeld() noexcept {
+  // The holder is a few stores from letting go unless it was preempted.
+  for (int spins = 0; held_.load(std::memory_order_relaxed); ++spins) {
+    if (spins >= 64) {
+      std::this_thread::yield();
+    } else {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+  }
+}
+
 TaskStateBase::~TaskStateBase() {
   if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed) &&
       !RaiseUnobservedTaskException(error_))
@@ -41,7 +56,7 @@ TaskStateBase::~TaskStateBase() {
 }
 
 bool TaskStateBase::TryAddContinuation(Continuation&& continuation) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(lock_);
   if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
   if (first_.Empty())
     first_ = std::move(continuation);
@@ -72,7 +87,7 @@ void TaskStateBase::Abandon() {
   Continuation first;
   std::vector<Continuation> dropped;
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
     first = std::exchange(first_, {});
     dropped.swap(continuations_);

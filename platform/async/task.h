@@ -51,6 +51,20 @@ class TaskCompletionSource;
 
 namespace detail {
 
+// Guards a task's outcome and awaiter list, which are held for a few stores
+// only: one atomic exchange to take it instead of a mutex's two operations.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (held_.exchange(true, std::memory_order_acquire)) WaitWhileHeld();
+  }
+  void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+ private:
+  void WaitWhileHeld() noexcept;
+  std::atomic<bool> held_{false};
+};
+
 struct Continuation {
   std::coroutine_handle<> coroutine;
   std::function<void()> action;
@@ -89,7 +103,7 @@ class TaskStateBase {
     Continuation first;
     std::vector<Continuation> run;
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(lock_);
       if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
       store();
       error_ = std::move(error);
@@ -104,7 +118,7 @@ class TaskStateBase {
  private:
   static void RunContinuations(Continuation& first, std::vector<Continuation>& rest);
 
-  std::mutex mutex_;
+  SpinLock lock_;
   std::atomic<TaskStatus> status_{TaskStatus::Pending};
   std::atomic<bool> observed_{false};
   std::exception_ptr error_;
@@ -318,7 +332,9 @@ class [[nodiscard]] Task {
   // InvalidOperationException while pending (the main thread never blocks).
   T Result() const { return RequireState().Get(); }
 
-  detail::TaskAwaiter<T> operator co_await() const { return {state_, false}; }
+  detail::TaskAwaiter<T> operator co_await() const& { return {state_, false}; }
+  // A temporary task hands its state to the awaiter instead of sharing it.
+  detail::TaskAwaiter<T> operator co_await() && { return {std::move(state_), false}; }
 
   // Awaitable; with false the continuation runs on the completing thread.
   detail::TaskAwaiter<T> ConfigureAwait(bool continueOnCapturedContext) const {

@@ -34,6 +34,7 @@ FrameLoop::~FrameLoop() {
   current = previous_;
   // Pending waits are abandoned here, while the loop's members still exist.
   for (auto& items : items_) items.clear();
+  for (auto& items : mainAdded_) items.clear();
   for (auto& items : added_) items.clear();
 }
 
@@ -66,29 +67,43 @@ void FrameLoop::RunFrame(float unscaledDelta, double realtime) {
 }
 
 void FrameLoop::RunPhase(async::FramePhase phase, const Event<>& handlers) {
-  auto& items = items_[static_cast<size_t>(phase)];
-  {
-    std::lock_guard lock(addMutex_);
-    auto& added = added_[static_cast<size_t>(phase)];
+  const auto index = static_cast<size_t>(phase);
+  auto& items = items_[index];
+  auto take = [&items](Items& added) {
     if (items.empty())
       items.swap(added);
     else
       for (auto& item : added) items.push_back(std::move(item));
     added.clear();
+  };
+  take(mainAdded_[index]);
+  if (foreignAdded_[index].load(std::memory_order_acquire)) {
+    std::lock_guard lock(addMutex_);
+    take(added_[index]);
+    foreignAdded_[index].store(false, std::memory_order_relaxed);
   }
   if (!items.empty()) {
-    // Items that are done leave; the rest keep their order. Finished items
-    // are destroyed only after the walk, as their continuations may add more.
+    // Items that are done leave; the rest keep their order. What a poll
+    // resumes adds to the next round's list, never to the one walked, so a
+    // finished item goes at once: the wait its continuation makes next reuses
+    // its memory while that is still in the cache.
     polling_.clear();
     polling_.swap(items);
-    for (auto& item : polling_) {
+    // A frame's items were last touched a frame ago: fetch ahead of the walk.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < polling_.size(); ++i) {
+      if (i + kAhead < polling_.size()) __builtin_prefetch(polling_[i + kAhead].get());
+      auto& item = polling_[i];
       bool done = true;
       try {
         done = item->Poll();
       } catch (...) {
         async::ReportError(std::current_exception());
       }
-      if (!done) items.push_back(std::move(item));
+      if (done)
+        item.reset();
+      else
+        items.push_back(std::move(item));
     }
     polling_.clear();
   }
@@ -117,8 +132,14 @@ void FrameLoop::Quit() {
 void FrameLoop::Post(std::function<void()> action) { queue_.Enqueue(std::move(action)); }
 
 void FrameLoop::AddPhaseItem(async::FramePhase phase, std::unique_ptr<async::IPhaseItem> item) {
+  const auto index = static_cast<size_t>(phase);
+  if (async::IsMainThread() && !foreignAdded_[index].load(std::memory_order_relaxed)) {
+    mainAdded_[index].push_back(std::move(item));
+    return;
+  }
   std::lock_guard lock(addMutex_);
-  added_[static_cast<size_t>(phase)].push_back(std::move(item));
+  added_[index].push_back(std::move(item));
+  foreignAdded_[index].store(true, std::memory_order_release);
 }
 
 double FrameLoop::Clock(async::TimeKind kind) const {

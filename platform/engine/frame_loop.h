@@ -15,6 +15,7 @@
 // Creating it records the calling thread as the main thread (an error when
 // another thread was recorded first).
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -79,6 +80,12 @@ class FrameLoop : public async::IScheduler {
 
   MainThreadQueue queue_;
   RoutineRunner routines_;
+  // Items added on the main thread take no lock: they go to mainAdded_,
+  // which precedes added_ in the next walk. Once another thread has added
+  // to a phase (foreignAdded_), the main thread's adds join added_ behind
+  // it until that walk, so every item keeps the order it was added in.
+  std::array<Items, async::kFramePhaseCount> mainAdded_;
+  std::array<std::atomic<bool>, async::kFramePhaseCount> foreignAdded_{};
   std::mutex addMutex_;
   std::array<Items, async::kFramePhaseCount> added_;
   std::array<Items, async::kFramePhaseCount> items_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/async/async_semaphore.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -121,6 +123,57 @@ TEST_F(FrameAwaitables, ATornDownFrameLoopAbandonsItsWaitsWithoutLeaks) {
   }
   EXPECT_FALSE(task.IsCompleted());
   EXPECT_FALSE(resumed);
+}
+
+TEST_F(FrameAwaitables, WaitsOutlivingTheirFrameOrBeyondThePoolStillComplete) {
+  // A kept task outlives its wait's turn in the frame loop, and is let go on
+  // another thread.
+  auto kept = NextFrame();
+  engine.Step(3);
+  ASSERT_TRUE(kept.IsCompletedSuccessfully());
+  bool continued = false;
+  auto awaitKept = [&]() -> Task<void> {
+    co_await kept;
+    continued = true;
+  };
+  auto inlineAwait = awaitKept();
+  EXPECT_TRUE(continued) << "a completed wait continues inline";
+  std::thread([task = std::move(kept)]() mutable { task = {}; }).join();
+
+  // More waits at once than the pool keeps, twice over.
+  constexpr int kWaits = 20'000;
+  int resumed = 0;
+  auto twice = [&]() -> Task<void> {
+    co_await NextFrame();
+    ++resumed;
+    co_await NextFrame();
+    ++resumed;
+  };
+  std::vector<Task<void>> tasks;
+  for (int i = 0; i < kWaits; ++i) tasks.push_back(twice());
+  engine.Step();
+  EXPECT_EQ(resumed, kWaits);
+  engine.Step();
+  EXPECT_EQ(resumed, 2 * kWaits);
+  for (const auto& task : tasks) EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(FrameAwaitables, WaitsMadeOnOtherThreadsKeepTheOrderTheyWereMadeIn) {
+  std::vector<std::string> order;
+  std::vector<Task<void>> tasks;
+  auto wait = [&](std::string name) {
+    tasks.push_back(Yield());
+    tasks.back().OnCompleted([&order, name] { order.push_back(name); }, true);
+  };
+  auto onWorker = [&](std::string name) { std::thread([&] { wait(name); }).join(); };
+  wait("main");
+  onWorker("worker");
+  wait("main after the worker");
+  engine.Step();
+  wait("main again");
+  onWorker("worker after main");
+  engine.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"main", "worker", "main after the worker", "main again", "worker after main"}));
 }
 
 TEST(AsyncSemaphore, WaitersTakeSlotsInArrivalOrderAndCancelledOnesTakeNone) {
