@@ -1,10 +1,14 @@
 #include "platform/di/di_container.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace platform::di {
 namespace {
+
+// Containers belong to the main thread, but tests run several at once.
+std::atomic<uint64_t> bindingsGeneration{1};
 
 std::string Quoted(const TypeId& type, const BindingId& id) {
   std::string text = "'" + type.Name() + "'";
@@ -31,6 +35,8 @@ class BuildingMark {
 };
 
 }  // namespace
+
+void detail::BindingsChanged() { bindingsGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 std::string InjectContext::ObjectGraph() const {
   std::vector<std::string> names;
@@ -109,6 +115,7 @@ std::vector<TypeId> Binding::ConcreteTypes() const {
 
 void Binding::RemoveConcreteType(const TypeId& type) {
   std::erase_if(concretes_, [&](const std::shared_ptr<Concrete>& c) { return c->type == type; });
+  detail::BindingsChanged();
 }
 
 Binding::Caster Binding::FindCaster(const Concrete& concrete, const TypeId& contract) const {
@@ -156,12 +163,14 @@ void DiContainer::IndexContract(const std::shared_ptr<Binding>& binding, const T
   auto at = std::upper_bound(list.begin(), list.end(), binding->order_,
                              [](std::size_t order, const std::shared_ptr<Binding>& b) { return order < b->order_; });
   list.insert(at, binding);
+  detail::BindingsChanged();
 }
 
 void DiContainer::UnindexContract(const Binding& binding, const TypeId& contract) {
   auto it = byContract_.find(contract);
   if (it == byContract_.end()) return;
   std::erase_if(it->second, [&](const std::shared_ptr<Binding>& b) { return b.get() == &binding; });
+  detail::BindingsChanged();
 }
 
 bool DiContainer::UnbindContract(const TypeId& contract, const BindingId& id) {
@@ -198,7 +207,32 @@ bool DiContainer::HasMatch(const TypeId& contract, const BindingId& id) const {
   return false;
 }
 
+const std::shared_ptr<void>* DiContainer::FindResolved(const InjectContext& context) {
+  const uint64_t generation = bindingsGeneration.load(std::memory_order_relaxed);
+  if (generation != resolvedGeneration_) {
+    resolved_.clear();
+    resolvedGeneration_ = generation;
+    return nullptr;
+  }
+  const auto it = resolved_.find(ResolvedView{context.MemberType.Record(), context.Id.Text(), context.Id.IsSet()});
+  return it == resolved_.end() ? nullptr : &it->second;
+}
+
+void DiContainer::KeepResolved(const InjectContext& context, const std::shared_ptr<void>& object, uint64_t generation) {
+  // A build that changed bindings may have changed the answer too.
+  if (generation != bindingsGeneration.load(std::memory_order_relaxed) || generation != resolvedGeneration_) return;
+  resolved_.try_emplace(ResolvedKey{context.MemberType.Record(), context.Id.Text(), context.Id.IsSet()}, object);
+}
+
 std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optional) {
+  // A request with no requester is answered the same way until a binding
+  // changes, once its object exists; one made while building a type may
+  // meet bindings for that type only, and goes the full way.
+  const bool cacheable = context.ObjectType.IsNone();
+  const uint64_t generation = bindingsGeneration.load(std::memory_order_relaxed);
+  if (cacheable) {
+    if (const auto* object = FindResolved(context)) return *object;
+  }
   std::vector<Match> matches;
   for (DiContainer* c = this; c && matches.empty(); c = c->parentRaw_) c->LocalMatches(context, matches);
   auto building = [&context] {
@@ -223,8 +257,12 @@ std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optio
     throw AssertException("Found multiple matches when only one was expected for type " +
                           Quoted(context.MemberType, context.Id) + building() + ".");
   }
-  auto object = GetInstance(matches.front(), context);
-  return matches.front().binding->FindCaster(*matches.front().concrete, context.MemberType)(object);
+  const Match& match = matches.front();
+  auto object = GetInstance(match, context);
+  auto served = match.binding->FindCaster(*match.concrete, context.MemberType)(object);
+  if (cacheable && (match.concrete->isInstance || match.binding->scope_ != Scope::Transient))
+    KeepResolved(context, served, generation);
+  return served;
 }
 
 std::vector<std::shared_ptr<void>> DiContainer::ResolveMany(InjectContext& context, bool localOnly) {

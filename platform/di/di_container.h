@@ -14,6 +14,7 @@
 // the type being built; a cycle names the chain.
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,12 @@ struct InjectContext {
 };
 
 enum class Scope { Transient, Single, Cached };
+
+namespace detail {
+// Called by everything that changes what a request resolves to; every
+// container's resolve cache starts again after it.
+void BindingsChanged();
+}  // namespace detail
 
 // Objects to dispose with their container, in reverse binding order; late
 // ones after all others.
@@ -264,6 +271,7 @@ class BindingOptions {
   template <class... T>
   Self& WhenInjectedInto() {
     (binding_->whenInjectedInto_.push_back(TypeId::Of<T>()), ...);
+    detail::BindingsChanged();
     return self();
   }
   // Values the constructor takes by type through Arg<V>.
@@ -279,6 +287,7 @@ class BindingOptions {
   Self& self() { return static_cast<Self&>(*this); }
   Self& Set(Scope scope) {
     binding_->scope_ = scope;
+    detail::BindingsChanged();
     return self();
   }
   std::shared_ptr<Binding> binding_;
@@ -312,6 +321,7 @@ class ConcreteBinder : public BindingOptions<ConcreteBinder<C>> {
     concrete.isInstance = true;
     concrete.cached = std::static_pointer_cast<C>(instance);
     concrete.create = nullptr;
+    detail::BindingsChanged();
     return *this;
   }
   // `method` takes the request (InjectContext&) or nothing and returns a
@@ -408,12 +418,14 @@ class ContractBinder final : public ConcreteBinder<typename FirstOf<I...>::type>
   template <class C>
   ConcreteBinder<C> To() {
     this->binding_->concretes_ = {detail::MakeConcrete<C, I...>()};
+    detail::BindingsChanged();
     return ConcreteBinder<C>(this->binding_);
   }
   template <class C1, class C2, class... Cs>
   MultiBinder To() {
     this->binding_->concretes_ = {detail::MakeConcrete<C1, I...>(), detail::MakeConcrete<C2, I...>(),
                                   detail::MakeConcrete<Cs, I...>()...};
+    detail::BindingsChanged();
     return MultiBinder(this->binding_);
   }
 };
@@ -547,6 +559,35 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
     std::shared_ptr<Binding> binding;
     std::shared_ptr<Binding::Concrete> concrete;
   };
+  // A request for an object that is built already: its contract's type
+  // record and its id; looked up by a view of the request's own id.
+  struct ResolvedKey {
+    const std::type_info* type;
+    std::string id;
+    bool idSet;
+  };
+  struct ResolvedView {
+    const std::type_info* type;
+    std::string_view id;
+    bool idSet;
+  };
+  struct ResolvedKeyOps {
+    using is_transparent = void;
+    static ResolvedView View(const ResolvedKey& key) { return {key.type, key.id, key.idSet}; }
+    static ResolvedView View(const ResolvedView& view) { return view; }
+    template <class K>
+    std::size_t operator()(const K& key) const {
+      const ResolvedView view = View(key);
+      return std::hash<const void*>()(view.type) ^ (view.idSet ? std::hash<std::string_view>()(view.id) * 31 : 0);
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const ResolvedView x = View(a), y = View(b);
+      return x.type == y.type && x.idSet == y.idSet && x.id == y.id;
+    }
+  };
+  const std::shared_ptr<void>* FindResolved(const InjectContext& context);
+  void KeepResolved(const InjectContext& context, const std::shared_ptr<void>& object, uint64_t generation);
 
   template <class T>
   InjectContext RootContext(BindingId id) {
@@ -594,6 +635,11 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   std::vector<std::shared_ptr<Binding>> bindings_;
   std::unordered_map<TypeId, std::vector<std::shared_ptr<Binding>>, TypeIdHash> byContract_;
   std::unordered_map<TypeId, std::shared_ptr<void>, TypeIdHash> singletons_;
+  // Requests with no requester served by an object that exists already
+  // (single, cached or instance), as the full lookup answered them while no
+  // binding anywhere changed since resolvedGeneration_.
+  std::unordered_map<ResolvedKey, std::shared_ptr<void>, ResolvedKeyOps, ResolvedKeyOps> resolved_;
+  uint64_t resolvedGeneration_ = 0;
   std::shared_ptr<DisposableManager> disposables_ = std::make_shared<DisposableManager>();
   std::size_t nextOrder_ = 0;
   std::size_t rootsResolved_ = 0;
@@ -697,6 +743,7 @@ std::shared_ptr<Binding::Concrete> MakeConcrete() {
 template <class Self>
 Self& BindingOptions<Self>::WithId(BindingId id) {
   binding_->id_ = std::move(id);
+  detail::BindingsChanged();
   return self();
 }
 

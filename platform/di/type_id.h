@@ -20,6 +20,9 @@ class TypeId {
   bool IsNone() const { return *info_ == typeid(void); }
   bool operator==(const TypeId& other) const { return *info_ == *other.info_; }
   std::size_t Hash() const { return info_->hash_code(); }
+  // The type's own record; two records may stand for one type, which
+  // operator== sees and this does not.
+  const std::type_info* Record() const { return info_; }
 
  private:
   const std::type_info* info_ = &typeid(void);

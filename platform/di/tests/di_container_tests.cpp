@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,69 @@ TEST(DiContainerTest, InstantiationCallbacksRunInOrderAndMayUnbind) {
   EXPECT_THAT(calls, ElementsAre("first 42", "unbind"));
   EXPECT_FALSE(container.HasBinding<IClock>());
   EXPECT_THROW(container.Resolve<IClock>(), AssertException);
+}
+
+// A request without a requester is answered again from what the first
+// answer found, until something changes that answer.
+TEST(DiContainerTest, AResolvedObjectIsServedAgainOnlyWhileNothingChangesItsAnswer) {
+  using Change = std::function<void(DiContainer&, ContractBinder<Named>&)>;
+  const struct {
+    const char* change;
+    Change apply;
+    std::string answer;
+  } cases[] = {
+      {"nothing", [](DiContainer&, ContractBinder<Named>&) {}, "first, built 1"},
+      {"a second binding of the contract",
+       [](DiContainer& c, ContractBinder<Named>&) { c.Bind<Named>().FromInstance(std::make_shared<Named>(Named{"second"})); },
+       "throws"},
+      {"the contract unbound", [](DiContainer& c, ContractBinder<Named>&) { c.Unbind<Named>(); }, "throws"},
+      {"the id changed", [](DiContainer&, ContractBinder<Named>& b) { b.WithId("other"); }, "throws"},
+      {"a condition added", [](DiContainer&, ContractBinder<Named>& b) { b.WhenInjectedInto<Consumer>(); }, "throws"},
+      {"made transient", [](DiContainer&, ContractBinder<Named>& b) { b.AsTransient(); }, "first, built 2"},
+      {"an instance given", [](DiContainer&, ContractBinder<Named>& b) { b.FromInstance(std::make_shared<Named>(Named{"given"})); },
+       "given, built 1"},
+      {"the concrete type removed",
+       [](DiContainer&, ContractBinder<Named>& b) { b.GetBinding().RemoveConcreteType(TypeId::Of<Named>()); }, "throws"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    DiContainer container;
+    int built = 0;
+    auto binder = container.Bind<Named>();
+    binder.FromMethod([&] {
+      ++built;
+      return std::make_shared<Named>(Named{"first"});
+    });
+    binder.AsCached();
+    auto first = container.Resolve<Named>();
+    EXPECT_EQ(container.Resolve<Named>(), first);
+    c.apply(container, binder);
+    std::string answer;
+    try {
+      const auto named = container.Resolve<Named>();
+      answer = named->name + ", built " + std::to_string(built);
+    } catch (const AssertException&) {
+      answer = "throws";
+    }
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
+TEST(DiContainerTest, AChildsResolvedObjectGivesWayToLaterBindingsInItOrItsParent) {
+  auto project = std::make_shared<DiContainer>("project");
+  project->Bind<IClock>().To<Clock>().AsSingle();
+  auto scene = project->CreateSubContainer("scene");
+  const auto fromProject = scene->Resolve<IClock>();
+  EXPECT_EQ(scene->Resolve<IClock>(), fromProject);
+  scene->Bind<IClock>().To<Clock>().AsSingle();
+  const auto own = scene->Resolve<IClock>();
+  EXPECT_NE(own, fromProject) << "the scene's own binding wins once made";
+
+  auto other = project->CreateSubContainer("other scene");
+  EXPECT_EQ(other->Resolve<IClock>(), fromProject);
+  project->Bind<IClock>().To<Clock>().AsSingle();
+  EXPECT_THROW(other->Resolve<IClock>(), AssertException) << "the project now has two";
+  EXPECT_EQ(scene->Resolve<IClock>(), own);
 }
 
 TEST(DiContainerTest, ContractAndConcreteListsAreEditable) {
