@@ -76,5 +76,3 @@ void BM_FrameWithAwaitingTasks(benchmark::State& state) {
 BENCHMARK(BM_FrameWithAwaitingTasks);
 
 }  // namespace
-
-BENCHMARK_MAIN();
