@@ -1,29 +1,64 @@
 // The client program as a player runs it: it starts its own local server on
 // a fresh data folder, plays the start-up to Play and exits; a second run on
-// the folder is the same guest with the store unchanged. Against a port
-// nobody listens on, the headless player gives up.
+// the folder is the same guest with the store unchanged. Against a server
+// that fails, or a port nobody listens on, the headless player gives up; a
+// configuration that cannot be read stops it before it writes anything.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/testing/program_run.h"
+#include "shared_model/protocol/custom_error_code.h"
+#include "tests/end_to_end_fixture.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/server_test_api.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using Code = Common::Protocol::CustomOperationCode;
+namespace CO = ::Common::Protocol::CustomOperations;
+namespace RAR = ::Common::Protocol::RequestAndResponse;
+using Common::Protocol::CustomErrorCode;
+
+// A loopback port that was free a moment ago: a connect to it is refused.
+int ClosedPort() {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(probe);
+  return ntohs(address.sin_port);
+}
 
 class ClientEndToEnd : public platform::test_data::ProgramTest {
  protected:
   ClientEndToEnd() : ProgramTest("client_e2e") {}
+  void TearDown() override {
+    ::unsetenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable);
+    api_.reset();
+    server_.reset();
+    ProgramTest::TearDown();
+  }
 
   // The client's exit code; what it printed in `output_`.
-  int Run(const std::string& arguments) {
-    return RunCommand("'" + std::string(CLIENT_PATH) + "' --data-dir '" + (root_ / "data").string() + "' --rounds 0 " +
-                      arguments + " </dev/null");
+  int Run(const std::string& arguments, const fs::path& program = CLIENT_PATH) {
+    return RunCommand("'" + program.string() + "' --data-dir '" + Data().string() + "' --rounds 0 " + arguments + " </dev/null");
   }
+  fs::path Data() const { return root_ / "data"; }
   // Lines of the output that start with `prefix`.
   int Count(std::string_view prefix) const {
     int count = 0;
@@ -31,10 +66,11 @@ class ClientEndToEnd : public platform::test_data::ProgramTest {
     for (std::string line; std::getline(lines, line);) count += line.starts_with(prefix);
     return count;
   }
+  bool Printed(std::string_view text) const { return output_.find(text) != std::string::npos; }
   // A local server still running on this test's data folder.
   bool ServerAlive() const {
     // The bracket keeps the pattern from matching the shell that runs pgrep.
-    const std::string command = "pgrep -f -- '[l]ocal_server .*" + (root_ / "data" / "local-server").string() + "' >/dev/null";
+    const std::string command = "pgrep -f -- '[l]ocal_server .*" + (Data() / "local-server").string() + "' >/dev/null";
     return std::system(command.c_str()) == 0;
   }
   std::string Guest() const {
@@ -44,39 +80,172 @@ class ClientEndToEnd : public platform::test_data::ProgramTest {
     return output_.substr(at + step.size(), output_.find('\n', at) - at - step.size());
   }
 
+  // The test build of the server, with its test API, for `--server`; the
+  // client signs with its key.
+  std::string StartTestServer() {
+    LocalServer::LaunchOptions options;
+    options.Program = LOCAL_SERVER_PATH;
+    options.Arguments = {"--data-dir", (root_ / "test-server").string()};
+    server_ = LocalServer::LocalServerProcess::Launch(options);
+    api_.emplace(*server_);
+    ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, server_->AppKey().c_str(), 1);
+    return server_->Url();
+  }
+
+  std::unique_ptr<LocalServer::LocalServerProcess> server_;
+  std::optional<LocalServerTesting::ServerTestApi> api_;
 };
 
 TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithNoServerLeft) {
   ASSERT_EQ(Run(""), 0) << output_;
   EXPECT_EQ(Count("step "), 18) << output_;
-  EXPECT_NE(output_.find("100.00 %"), std::string::npos) << output_;
-  EXPECT_NE(output_.find("\nPlay\n"), std::string::npos) << output_;
-  EXPECT_NE(output_.find("Entered the game"), std::string::npos) << output_;
+  EXPECT_TRUE(Printed("100.00 %")) << output_;
+  EXPECT_TRUE(Printed("\nPlay\n")) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  // The engine console's own lines are not the player's, at the default level.
+  EXPECT_FALSE(Printed("Detached Object")) << output_;
+  EXPECT_FALSE(Printed("[InAppMessageReceiver]")) << output_;
   const std::string guest = Guest();
   ASSERT_FALSE(guest.empty()) << output_;
   EXPECT_FALSE(ServerAlive());
 
-  ASSERT_EQ(Run(""), 0) << output_;
+  ASSERT_EQ(Run("--log-level Info"), 0) << output_;
   EXPECT_EQ(Guest(), guest) << output_;
-  EXPECT_NE(output_.find("unchanged"), std::string::npos) << output_;
+  EXPECT_TRUE(Printed("unchanged")) << output_;
+  EXPECT_TRUE(Printed("Detached Object added")) << output_;
+  EXPECT_TRUE(Printed("[InAppMessageReceiver]")) << output_;
   EXPECT_FALSE(ServerAlive());
 }
 
-TEST_F(ClientEndToEnd, AtAClosedPortThePlayerGivesUp) {
-  // A port that was free a moment ago: a connect is refused, which the ping counts as an answer.
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  socklen_t length = sizeof address;
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(probe);
-  const int port = ntohs(address.sin_port);
+// The three ways a start-up that gets nowhere ends: each exits 2 with one
+// give-up line and never enters the game.
+TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
+  struct Case {
+    std::string name;
+    // Scripts the test server; the server's URL for --server, or empty for a closed port.
+    std::function<std::string()> server;
+    std::string giveUp;
+    int reloads;
+    int popups;
+  };
+  const std::vector<Case> cases = {
+      // A failed Startup fails the session: the game reloads, with no retry at the start-up level.
+      {"every Startup fails",
+       [&] {
+         const std::string url = StartTestServer();
+         api_->FailWith(Code::Startup, CustomErrorCode::StartupFailed, 100);
+         return url;
+       },
+       "gave up: 3 hard reloads without reaching Play", 3, -1},
+      // A lost connection is the transport handler's: its popup's Retry sends again.
+      {"every sign-in loses its connection",
+       [&] {
+         const std::string url = StartTestServer();
+         api_->FailWith(Code::Authenticate, CustomErrorCode::ConnectionLost, 100);
+         return url;
+       },
+       "gave up: 5 popups with no start-up step ending in between", 0, 5},
+      // A refused connect answers the ping, so the gate passes; the engine
+      // transport's failure is no HTTP client's, so no popup resends it and
+      // the sign-in's failure reloads the game.
+      {"a closed port", [] { return std::string(); }, "gave up: 3 hard reloads without reaching Play", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string url = c.server();
+    if (url.empty()) url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    fs::remove_all(Data());
+    EXPECT_EQ(Run("--server " + url + " --timeout 60"), 2) << output_;
+    EXPECT_EQ(Count("gave up: "), 1) << output_;
+    EXPECT_TRUE(Printed("\n" + c.giveUp + "\n")) << output_;
+    EXPECT_EQ(Count("hard reload "), c.reloads) << output_;
+    if (c.popups >= 0) {
+      EXPECT_EQ(Count("popup "), c.popups) << output_;
+    }
+    EXPECT_EQ(Count("Entered the game"), 0) << output_;
+    // Each start-up passed the gate before it failed.
+    EXPECT_EQ(Count("step StartupBaseInitStep"), c.reloads == 0 ? 1 : c.reloads) << output_;
+    if (c.popups > 0) {
+      // Every popup but the last was answered with Retry, and each sent the sign-in again.
+      EXPECT_EQ(Count("  pressed Retry"), c.popups - 1) << output_;
+      EXPECT_EQ(api_->ReceivedCount(Code::Authenticate), c.popups);
+    }
+    api_.reset();
+    server_.reset();
+  }
+}
 
-  EXPECT_EQ(Run("--server http://127.0.0.1:" + std::to_string(port) + "/ --timeout 30"), 2) << output_;
-  EXPECT_EQ(Count("gave up: "), 1) << output_;
-  EXPECT_EQ(Count("Entered the game"), 0) << output_;
+// A configuration file that is missing or does not parse: one line naming
+// it, exit 1, and the data folder never made. The client reads its resources
+// beside its program, so it runs from a copy of the tree.
+TEST_F(ClientEndToEnd, AConfigurationThatCannotBeReadStopsTheClientBeforeItWritesAnything) {
+  const fs::path built = fs::path(CLIENT_PATH).parent_path();
+  fs::create_directories(root_ / "bin");
+  for (const char* program : {"client", "local_server"}) fs::create_hard_link(built / program, root_ / "bin" / program);
+  const fs::path config = root_ / "resources" / "ActiveConfig";
+  struct Case {
+    std::string name;
+    std::string file;
+    std::optional<std::string> text;  // none: the file is missing
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"networking unparsable", "NetCfg.json", R"({"$type": "NetworkingConfig", broken)", "NetCfg.json"},
+      {"advertisement unparsable", "AdsCfg.json", "{broken", "AdsCfg.json"},
+      {"networking missing", "NetCfg.json", std::nullopt, "networking configuration for the environment \"prod\""},
+      {"advertisement missing", "AdsCfg.json", std::nullopt, "advertisement configuration for the environment \"prod\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "resources");
+    fs::copy(built.parent_path() / "resources", root_ / "resources", fs::copy_options::recursive);
+    if (c.text) {
+      std::ofstream(config / c.file) << *c.text;
+    } else {
+      fs::remove(config / c.file);
+    }
+    EXPECT_EQ(Run("", root_ / "bin" / "client"), 1) << output_;
+    EXPECT_EQ(std::count(output_.begin(), output_.end(), '\n'), 1) << output_;
+    EXPECT_TRUE(Printed(c.named)) << output_;
+    EXPECT_FALSE(fs::exists(Data())) << output_;
+  }
+}
+
+// The server the client starts for itself: the same program and arguments,
+// started again once the client is done, refuse the developer cheats'
+// operations, as a server started without its developer flag does.
+class ClientEndToEndChildServer : public EndToEnd::EndToEndTest {};
+
+TEST_F(ClientEndToEndChildServer, RefusesTheDeveloperOperations) {
+  const fs::path programs = fs::path(CLIENT_PATH).parent_path();
+  const fs::path wrapper = folder_.Path() / "server-wrapper";
+  const fs::path recorded = folder_.Path() / "server-arguments";
+  std::ofstream(wrapper) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << recorded.string() << "'\nexec '"
+                         << (programs / "local_server").string() << "' \"$@\"\n";
+  fs::permissions(wrapper, fs::perms::owner_all);
+  const std::string command = "'" + std::string(CLIENT_PATH) + "' --rounds 0 --data-dir '" + (folder_.Path() / "data").string() +
+                              "' --server-binary '" + wrapper.string() + "' </dev/null >'" +
+                              (folder_.Path() / "output").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  LocalServer::LaunchOptions options;
+  options.Program = programs / "local_server";
+  std::ifstream in(recorded);
+  for (std::string argument; std::getline(in, argument);)
+    if (argument != "--child") options.Arguments.push_back(argument);
+  ASSERT_FALSE(options.Arguments.empty());
+  server_ = LocalServer::LocalServerProcess::Launch(options);
+  auto network = Network();
+  ASSERT_TRUE(SignIn(*network).Success());
+  RAR::LocationUnlockRequest unlock;
+  unlock.LocationId = 2;
+  const auto unlocked = Await(network->SendRequestAsync([](const CO::Operations& o) { return o.LocationUnlockOp; }, unlock));
+  const auto completed = Await(network->SendRequestAsync([](const CO::Operations& o) { return o.GenerateCompletedTutorialOp; },
+                                                         RAR::GenerateCompletedTutorialRequest{}));
+  ASSERT_FALSE(unlocked.Success());
+  EXPECT_EQ(unlocked.Error()->ErrorCode, CustomErrorCode::LocationUnlockFailed);
+  ASSERT_FALSE(completed.Success());
+  EXPECT_EQ(completed.Error()->ErrorCode, CustomErrorCode::GenerateCompletedTutorialFailed);
 }
 
 }  // namespace

@@ -12,14 +12,17 @@
 #include <unistd.h>
 
 #include "apps/client/headless_player.h"
+#include "apps/client/log_level.h"
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
+#include "game/networking/log_client.h"
 #include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "game/startup/project_template.h"
+#include "game/startup/quellbay_project_installer.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
@@ -30,6 +33,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
 #include "platform/ui/widgets.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/engine_settings.h"
@@ -59,13 +63,25 @@ struct Options {
   double timeout = 120;
 };
 
-// Points the environment's networking configuration and the ping at the
-// server: its scheme, host and port in front of the configured path. The
-// lookup keeps the loaded configuration, so the container finds it so.
-void AimAt(const client::ServerAddress& server) {
+// Reads the environment's networking and advertisement configurations, so a
+// file that is missing or does not parse stops the run before anything is
+// written. The networking lookup keeps what it loaded, so the container finds
+// it so.
+std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig> LoadConfigurations() {
   const auto environment = game::networking::EnvironmentController().Environment();
-  const auto config = Orvendal::Exapmle::Networking::CustomNetwork::GetNetworkingConfigFromEnvironment(environment);
-  config->ServerUrl = server.Rebase(config->ServerUrl);
+  game::startup::FindAdvertisementConfiguration(environment);
+  try {
+    return Orvendal::Exapmle::Networking::CustomNetwork::GetNetworkingConfigFromEnvironment(environment);
+  } catch (const platform::InvalidOperationException& e) {
+    // The lookup's own text does not say what it looked for.
+    throw platform::InvalidOperationException("The networking configuration for the environment \"" + environment + "\": " + e.Message());
+  }
+}
+
+// Points the networking configuration and the ping at the server: its
+// scheme, host and port in front of the configured path.
+void AimAt(const client::ServerAddress& server, Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig& config) {
+  config.ServerUrl = server.Rebase(config.ServerUrl);
   game::startup::NetworkStateObserverInstaller::PingAddress = server.Host;
   game::startup::NetworkStateObserverInstaller::PingPort = server.Port;
 }
@@ -100,7 +116,11 @@ int PlayStartup(const Options& options) {
   limits.TimeoutSeconds = options.timeout;
   client::HeadlessPlayer player(std::cout, ::isatty(STDOUT_FILENO) == 1, limits, now());
   std::shared_ptr<game::startup::Boot> boot;
-  client::StartupWatch watch(player, now, [&boot] { return boot ? boot->FailureLine() : std::nullopt; });
+  client::StartupWatch watch(player, now, [&boot]() -> std::optional<std::string> {
+    if (boot && boot->FailureLine()) return boot->FailureLine();
+    if (auto failure = game::startup::ProjectContainerFailure()) return "The project container could not be built: " + *failure;
+    return std::nullopt;
+  });
   driver.OnLateUpdate += [&] {
     watch.Update();
     if (player.Exit()) driver.RequestStop();
@@ -114,6 +134,7 @@ int PlayStartup(const Options& options) {
   // Waits bound to the application's lifetime end through their cancellation
   // paths while the loop still runs; then the container goes.
   game::startup::CancellationService::CancelAtQuit();
+  watch.Leave();
   driver.RunFrame(platform::engine::kDefaultFrameDelta, now());
   if (auto* project = platform::engine::ProjectContextComponent::Instance())
     platform::engine::Object::Destroy(&project->gameObject());
@@ -154,6 +175,22 @@ int main(int argc, char** argv) {
   app.add_option("--timeout", options.timeout, "Seconds to reach Play before giving up")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
+  const client::LogChoice logChoice = client::ChooseLogLevel(options.logLevel);
+  game::networking::LogClient::Level = logChoice.Game;
+  platform::engine::EngineLog::InstallSink(std::make_shared<client::FilteredLogSink>(logChoice.Console));
+
+  // The read-only resources sit beside the programs, as the server's do.
+  fs::path resources;
+  std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig> networking;
+  try {
+    resources = LocalServer::DefaultServerProgram().parent_path().parent_path() / "resources";
+    platform::engine::ApplicationPaths::SetResourcesPath(resources);
+    networking = LoadConfigurations();
+  } catch (const std::exception& e) {
+    std::cout << e.what() << "\n";
+    return 1;
+  }
+
   // One client per data folder, for the whole run; the folder is made on first use.
   std::optional<platform::storage::DataFolderLock> dataFolder;
   try {
@@ -175,13 +212,9 @@ int main(int argc, char** argv) {
     Orvendal::Common::CustomRandom::Reseed(options.seed);
   }
 
-  // The read-only resources sit beside the programs, as the server's do.
   std::unique_ptr<LocalServer::LocalServerProcess> localServer;
   std::optional<client::ServerAddress> server;
   try {
-    const fs::path programs = LocalServer::DefaultServerProgram().parent_path();
-    const fs::path resources = programs.parent_path() / "resources";
-    platform::engine::ApplicationPaths::SetResourcesPath(resources);
     if (options.server.empty()) {
       LocalServer::LaunchOptions launch;
       launch.Program = options.serverBinary;
@@ -196,7 +229,7 @@ int main(int argc, char** argv) {
       std::cout << "The server address '" << options.server << "' is not an http or https URL with a host\n";
       return 1;
     }
-    AimAt(*server);
+    AimAt(*server, *networking);
   } catch (const std::exception& e) {
     std::cout << e.what() << "\n";
     return 1;

@@ -26,6 +26,7 @@ struct StartupWatch::Project {
   std::shared_ptr<gs::GameSessionData> session;
   std::shared_ptr<si::StartButtonsViewEntryData> buttons;
   std::shared_ptr<si::BadConnectionViewEntryData> popups;
+  std::shared_ptr<si::BadConnectionViewEntrySystem> popupView;
   std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
   std::shared_ptr<net::IUserData> user;
   std::shared_ptr<Orvendal::BalanceStorage::IStorageContext> storage;
@@ -54,6 +55,7 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.session = container->Resolve<gs::GameSessionData>();
   p.buttons = container->Resolve<si::StartButtonsViewEntryData>();
   p.popups = container->Resolve<si::BadConnectionViewEntryData>();
+  p.popupView = container->Resolve<si::BadConnectionViewEntrySystem>();
   p.popupService = container->Resolve<net::NetworkingErrorHandlingService>();
   p.user = container->Resolve<net::IUserData>();
   p.storage = container->Resolve<Orvendal::BalanceStorage::IStorageContext>();
@@ -93,6 +95,10 @@ void StartupWatch::WatchPopups(Project& p) {
     player_.PopupShown({"Maintenance", state.MaintenancePopup->title, state.MaintenancePopup->content, {}, {}});
   }
   if (!state.MaintenancePopup) p.maintenanceShown = nullptr;
+}
+
+void StartupWatch::Leave() {
+  if (project_ && project_->container.lock()) project_->popupView->HideBadConnectionPopup();
 }
 
 void StartupWatch::Update() {

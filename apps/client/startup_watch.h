@@ -21,6 +21,7 @@ class StartupFlowModel;
 }  // namespace game::startup
 namespace game::stand_ins {
 class BadConnectionViewEntryData;
+class BadConnectionViewEntrySystem;
 class GenericPopupModel;
 class MaintenancePopupModel;
 class StartButtonsViewEntryData;
@@ -45,6 +46,9 @@ class StartupWatch {
 
   // Once per frame, after the game's own updates.
   void Update();
+  // The player leaves: a popup still on screen goes with the game, which ends
+  // the wait of the request behind it.
+  void Leave();
 
  private:
   struct Project;

@@ -30,9 +30,9 @@ void CustomLogWriter::LogFatal(std::string_view format, LogArgs args) { platform
 
 void LogClient::Initialize() {
   auto writer = std::make_shared<CustomLogWriter>();
-  Orvendal::Logger::Log::SetLogger(std::make_shared<CustomLogger>(LogLevel::Error, writer));
+  Orvendal::Logger::Log::SetLogger(std::make_shared<CustomLogger>(Level, writer));
   for (const char* channel : {"Orvendal.Protocol", "Orvendal.Protocol.Http", "Orvendal.ByteParser"})
-    Orvendal::Logger::InternalLog::Channel(channel).Init(std::make_shared<CustomLogger>(LogLevel::Error, writer));
+    Orvendal::Logger::InternalLog::Channel(channel).Init(std::make_shared<CustomLogger>(Level, writer));
 }
 
 NetworkOperationsLogger::NetworkOperationsLogger(std::shared_ptr<const INetworkingLogBalancingProvider> networkingLogBalancing,

@@ -39,8 +39,10 @@ class CustomLogger final : public Orvendal::Logger::ILog {
 
 struct LogClient {
   // The global log and the protocol, HTTP protocol and serializer channels,
-  // each at Error over one writer.
+  // each at `Level` over one writer.
   static void Initialize();
+  // Error unless the program asks for another before the start-up runs.
+  static inline Orvendal::Logger::LogLevel Level = Orvendal::Logger::LogLevel::Error;
 };
 
 struct NetworkingLogConfig {

@@ -55,30 +55,6 @@ void BindCardPool(di::DiContainer& container) {
       [](di::DiContainer& c) { return c.Resolve<di::IFactory<TView>>()->Create(); });
 }
 
-// Every advertisement configuration asset under the read-only "ActiveConfig"
-// folder, in file-name order; the first of the environment wins.
-si::AdvertisementConfiguration FindAdvertisementConfiguration(const std::string& environment) {
-  auto folder = platform::engine::ApplicationPaths::resourcesPath() / "ActiveConfig";
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::ifstream in(file);
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-      throw platform::InvalidOperationException("The configuration " + file.filename().string() + " cannot be read.");
-    if (json.value("$type", std::string()) != "AdvertisementConfiguration") continue;
-    if (json.value("environment", std::string()) != environment) continue;
-    si::AdvertisementConfiguration configuration{environment, {}};
-    for (const auto& provider : json["Providers"])
-      configuration.Providers.push_back(provider.is_string() ? provider.get<std::string>() : provider.dump());
-    return configuration;
-  }
-  throw platform::InvalidOperationException("No advertisement configuration for the environment \"" + environment + "\".");
-}
-
 template <class... Models>
 void DeclareSignals(di::SignalBus& bus) {
   (bus.DeclareSignal<Models>(), ...);
@@ -149,6 +125,28 @@ void CardsInstaller::InstallBindings() {
   BindCardPool<si::RodCardPool, si::RodCardView>(container);
   BindCardPool<si::CompactRodCardPool, si::RodCardCompactView>(container);
   si::BindRecording<si::CardsSystemInitializer, si::RecordingCardsSystemInitializer>(container);
+}
+
+si::AdvertisementConfiguration FindAdvertisementConfiguration(const std::string& environment) {
+  auto folder = platform::engine::ApplicationPaths::resourcesPath() / "ActiveConfig";
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+      throw platform::InvalidOperationException("The configuration " + file.filename().string() + " cannot be read.");
+    if (json.value("$type", std::string()) != "AdvertisementConfiguration") continue;
+    if (json.value("environment", std::string()) != environment) continue;
+    si::AdvertisementConfiguration configuration{environment, {}};
+    for (const auto& provider : json["Providers"])
+      configuration.Providers.push_back(provider.is_string() ? provider.get<std::string>() : provider.dump());
+    return configuration;
+  }
+  throw platform::InvalidOperationException("No advertisement configuration for the environment \"" + environment + "\".");
 }
 
 void AdvertisementSystemInstaller::InstallBindings() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/startup/boot.h"
+#include "game/startup/error_message.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/startup_scene.h"
@@ -26,6 +27,12 @@ std::shared_ptr<platform::di::DiContainer> BuiltProjectContainer() {
   auto* project = platform::engine::ProjectContextComponent::Instance();
   if (!project || !project->HasRun() || !project->GetContext().HasResolved()) return nullptr;
   return project->Container();
+}
+
+std::optional<std::string> ProjectContainerFailure() {
+  auto* project = platform::engine::ProjectContextComponent::Instance();
+  if (!project || !project->BuildError()) return std::nullopt;
+  return ErrorMessage(project->BuildError());
 }
 
 void RegisterProjectComposition() {

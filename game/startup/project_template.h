@@ -5,6 +5,7 @@
 // the source of every project container, so activating the start-up scene
 // builds one (again after each hard reload).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/di/di_container.h"
@@ -23,6 +24,10 @@ void RegisterProjectComposition();
 // null while there is none and after a build that failed (the failure is in
 // the engine's error log, naming what is missing).
 std::shared_ptr<platform::di::DiContainer> BuiltProjectContainer();
+
+// Why the newest project container could not be built ("No advertisement
+// configuration ..."); unset while it builds, once built, and before any.
+std::optional<std::string> ProjectContainerFailure();
 
 // The template object itself, for a caller that builds it without the catalogue.
 std::shared_ptr<platform::engine::GameObject> MakeProjectContextTemplate(const std::string& versionText);

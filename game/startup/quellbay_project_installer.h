@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/stand_ins/shop_services.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -46,6 +47,12 @@ class AdvertisementSystemInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };
+
+// Every advertisement configuration asset under the read-only "ActiveConfig"
+// folder, in file-name order; the first of the environment wins.
+// InvalidOperationException naming the file that cannot be read, or the
+// environment that has none.
+stand_ins::AdvertisementConfiguration FindAdvertisementConfiguration(const std::string& environment);
 
 class AnalyticsInstaller final : public platform::di::Installer {
  public:

@@ -73,7 +73,12 @@ void ContextComponent::Run() {
   for (const auto& installer : gameObject().GetComponents<MonoInstaller>())
     context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallInto(container); });
   for (const auto& install : installers_) context_->AddInstaller(install);
-  context_->Run();
+  try {
+    context_->Run();
+  } catch (...) {
+    buildError_ = std::current_exception();
+    throw;
+  }
 }
 
 void ContextComponent::Update() {

@@ -11,6 +11,7 @@
 // with their construction method: a std::shared_ptr<I> parameter is resolved
 // (missing is an error), any other parameter is an extra argument of the
 // instantiation.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ class ContextComponent : public Component {
   bool HasRun() const { return context_ != nullptr; }
   // Runs at once instead of waiting for Awake; runs once.
   void Run();
+  // What stopped the run from building the container; null otherwise. The
+  // engine only logs what Awake throws, so this is how an owner learns of it.
+  const std::exception_ptr& BuildError() const { return buildError_; }
 
  protected:
   ContextComponent() = default;
@@ -84,6 +88,7 @@ class ContextComponent : public Component {
  private:
   std::unique_ptr<di::Context> context_;
   std::vector<std::function<void(di::DiContainer&)>> installers_;
+  std::exception_ptr buildError_;
 };
 
 // The application-lifetime context; the newest alive is the parent of scene
