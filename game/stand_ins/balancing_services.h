@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the game balancing and localisation subsystem, which replaces
-// them with its facade, its sub-providers and its storage set-up model. The
-// facade here serves empty tables and the fixed global values; texts are
-// their keys.
+// them with its facade and its sub-providers. The facade here serves the
+// synced store's fish, rod, area and chest rows and the fixed global values;
+// texts are their keys. The storage set-up model is in balancing/.
 #include <memory>
 #include <string>
 
@@ -24,8 +24,11 @@ class StorageLocalisationProvider final {};
 class MeasurementProvider final {};
 
 // The facade: its sub-providers are bound beside it under their interfaces.
+// The tables are empty until the storage set-up model has synced the store.
 class GameBalancingProvider final {
  public:
+  // The storage branch of the player's A/B-test data.
+  std::string StorageBranchName;
   const std::shared_ptr<FakeGameBalancingProvider> Tables = std::make_shared<FakeGameBalancingProvider>();
   const std::shared_ptr<FakeGameRulesBalancing> Rules = std::make_shared<FakeGameRulesBalancing>();
   const std::shared_ptr<FakeFishingResultBalancingProvider> FishingResult =
@@ -45,13 +48,6 @@ class ICurrentLocationRadarConfigProvider {
 class CurrentLocationRadarConfigProvider final : public ICurrentLocationRadarConfigProvider {
  public:
   using Interfaces = platform::di::Contracts<ICurrentLocationRadarConfigProvider>;
-};
-
-class StorageSetupModelInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {
-    BindRecording<IGameBalancingSetupModel, RecordingGameBalancingSetupModel>(Container());
-  }
 };
 
 // Editor-set assets.

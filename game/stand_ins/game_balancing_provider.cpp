@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/exceptions.h"
+#include "shared_model/storage/fish_tables_1.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/item_tables_2.h"
+#include "shared_model/storage/shop_tables_1.h"
 
 namespace game::stand_ins {
 
@@ -27,6 +31,31 @@ std::shared_ptr<FakeGameBalancingProvider> FakeGameBalancingProvider::FromJsonFi
     if (area.contains("chest")) provider->chests.try_emplace(id, AreaRewardChest{area.at("chest").get<std::string>()});
   }
   return provider;
+}
+
+void FakeGameBalancingProvider::ReloadFromStore() {
+  namespace Grids = ::Common::Storage::GridStorageItems;
+  *this = FakeGameBalancingProvider();
+  const auto fishTable = Grids::FishGSI::Instance();
+  for (const auto& key : fishTable->Keys()) fishes.try_emplace(key, FishBalancing{fishTable->Get(key)->LocationId()});
+  const auto rodTable = Grids::RodGSI::Instance();
+  for (const auto& key : rodTable->Keys()) {
+    const auto row = rodTable->Get(key);
+    rods.try_emplace(key, RodBalancing{row->LocationIds(), row->SpriteId()});
+  }
+  const auto areaTable = Grids::Location::LocationGSI::Instance();
+  for (const int16_t id : areaTable->Keys()) {
+    const auto row = areaTable->Get(id);
+    areas.try_emplace(id, AreaBalancing{row->SpriteId()});
+    starsToUnlock.try_emplace(id, row->Stars());
+  }
+  // The first chest of type Location of each area is its reward chest.
+  const auto chestTable = Grids::Chest::ChestGSI::Instance();
+  for (const auto& key : chestTable->Keys()) {
+    const auto row = chestTable->Get(key);
+    if (row->Type() == ::Common::Base::Types::Enums::ChestTypeEnum::Location)
+      chests.try_emplace(row->LocationId(), AreaRewardChest{row->SpriteId()});
+  }
 }
 
 const FishBalancing* FakeGameBalancingProvider::GetFishBalancing(int16_t fishId) const {

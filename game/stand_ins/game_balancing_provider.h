@@ -47,13 +47,17 @@ class IGameBalancingProvider {
   virtual int32_t GetStarsNeededToUnlockArea(int16_t areaId) const = 0;
 };
 
-// Balance rows held in memory, filled by hand or from a JSON fixture:
+// Balance rows held in memory, filled by hand, from a JSON fixture or from
+// the balance store. The JSON form:
 //   {"fishes": [{"id": 1, "location": 2}], "rods": [{"id": 1, "locations": [3], "sprite": "r1"}],
 //    "areas": [{"id": 1, "sprite": "a1", "stars": 0, "chest": "c1"}]}
 // An area without "chest" has no reward chest row.
 class FakeGameBalancingProvider final : public IGameBalancingProvider {
  public:
   static std::shared_ptr<FakeGameBalancingProvider> FromJsonFile(const std::string& path);
+  // Replaces every row with those of the store's fish, rod, area and chest
+  // tables, in table order; the store as it is now, so once it has synced.
+  void ReloadFromStore();
 
   const Orvendal::Types::Dictionary<ItemTypeItemId, FishBalancing>& GetAllFishes() const override { return fishes; }
   const Orvendal::Types::Dictionary<ItemTypeItemId, RodBalancing>& GetAllRods() const override { return rods; }

@@ -26,6 +26,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/asset_services.h"
+#include "game/stand_ins/balancing/storage_setup_model.h"
 #include "game/stand_ins/balancing_services.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/cards_services.h"
