@@ -66,14 +66,14 @@ std::shared_ptr<di::DiContainer> ContextComponent::Container() const { return Ge
 void ContextComponent::Run() {
   if (context_) return;
   context_ = MakeContext();
-  for (const auto& installer : configurationInstallers) {
-    if (!installer) throw InvalidOperationException("A configuration installer of '" + name() + "' is empty.");
-    context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallIntoContainer(container); });
-  }
-  for (const auto& installer : gameObject().GetComponents<MonoInstaller>())
-    context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallInto(container); });
-  for (const auto& install : installers_) context_->AddInstaller(install);
   try {
+    for (const auto& installer : configurationInstallers) {
+      if (!installer) throw InvalidOperationException("A configuration installer of '" + name() + "' is empty.");
+      context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallIntoContainer(container); });
+    }
+    for (const auto& installer : gameObject().GetComponents<MonoInstaller>())
+      context_->AddInstaller([installer](di::DiContainer& container) { installer->InstallInto(container); });
+    for (const auto& install : installers_) context_->AddInstaller(install);
     context_->Run();
   } catch (...) {
     buildError_ = std::current_exception();
