@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -149,6 +150,9 @@ int PlayStartup(const Options& options) {
 static_assert(Orvendal::Common::IsThreePartVersion(CLIENT_VERSION), "The build version must have three decimal parts");
 
 int main(int argc, char** argv) {
+  // A line reaches a reading program (a pipe, a log) when it is printed,
+  // not when the buffer fills or the client ends.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // The engine's earliest initialisation stage, before anything boots.
   Quellbay::Utils::DetachedObjects::Reload();
   // The server URL of the networking configuration carries the version.
