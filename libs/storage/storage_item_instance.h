@@ -30,7 +30,7 @@ std::shared_ptr<T> CastItem(StorageItemPtr item) {
   // An item of exactly T, the usual case, is found without a search of the
   // class graph: the most derived object is the T.
   if constexpr (std::is_polymorphic_v<T> && !std::is_abstract_v<T>) {
-    if (item && typeid(*item) == typeid(T)) {
+    if (const IBaseStorageItem* object = item.get(); object && typeid(*object) == typeid(T)) {
       T* exact = static_cast<T*>(dynamic_cast<void*>(item.get()));
       return std::shared_ptr<T>(std::move(item), exact);
     }
