@@ -131,8 +131,9 @@ std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo
 
 bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const {
   // The usual case, an item of the very class asked for, needs no cast.
-  if (t.CppType && typeid(*cached) == *t.CppType) return false;
-  const StorageTypeInfo* held = ClassOf(*cached);
+  const IBaseStorageItem& object = *cached;
+  if (t.CppType && typeid(object) == *t.CppType) return false;
+  const StorageTypeInfo* held = ClassOf(object);
   if (held == &t) return false;
   if (log_ && log_->IsEnabled(LogLevel::Error))
     log_->Error("Storage key {0} holds a {1}, not a {2}: a default {2} is returned and the cached item stays.",
