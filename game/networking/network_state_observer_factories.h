@@ -14,40 +14,34 @@ namespace game::networking {
 template <class T>
 using NetworkObserverFactory = Quellbay::Utils::BaseBalancingSyncedFactory<T, stand_ins::GameBalancingProvider, startup::AppEventsData>;
 
-class ReachabilityObserverModelIFactory final : public NetworkObserverFactory<ReachabilityObserverModel> {
-  using Base = NetworkObserverFactory<ReachabilityObserverModel>;
-
+// Each observer takes the global configuration through its own tuning call.
+template <class T, void (T::*Tune)(const IGlobalConfig&)>
+class GlobalConfigTunedFactory : public NetworkObserverFactory<T> {
  public:
-  using Base::Base;
+  using NetworkObserverFactory<T>::NetworkObserverFactory;
 
  protected:
-  void SetupItemOnStorageSync(std::shared_ptr<ReachabilityObserverModel> item) override {
-    item->Setup(*_gameBalancingProvider->GlobalConfig);
+  void SetupItemOnStorageSync(std::shared_ptr<T> item) override {
+    ((*item).*Tune)(*this->_gameBalancingProvider->GlobalConfig);
   }
 };
 
-class NetworkPingObserverModelIFactory final : public NetworkObserverFactory<NetworkPingObserverModel> {
-  using Base = NetworkObserverFactory<NetworkPingObserverModel>;
-
+class ReachabilityObserverModelIFactory final
+    : public GlobalConfigTunedFactory<ReachabilityObserverModel, &ReachabilityObserverModel::Setup> {
  public:
-  using Base::Base;
-
- protected:
-  void SetupItemOnStorageSync(std::shared_ptr<NetworkPingObserverModel> item) override {
-    item->Setup(*_gameBalancingProvider->GlobalConfig);
-  }
+  using GlobalConfigTunedFactory::GlobalConfigTunedFactory;
 };
 
-class RequestsDurationObserverModelFactory final : public NetworkObserverFactory<RequestsDurationObserverModel> {
-  using Base = NetworkObserverFactory<RequestsDurationObserverModel>;
-
+class NetworkPingObserverModelIFactory final
+    : public GlobalConfigTunedFactory<NetworkPingObserverModel, &NetworkPingObserverModel::Setup> {
  public:
-  using Base::Base;
+  using GlobalConfigTunedFactory::GlobalConfigTunedFactory;
+};
 
- protected:
-  void SetupItemOnStorageSync(std::shared_ptr<RequestsDurationObserverModel> item) override {
-    item->UpdateConfig(*_gameBalancingProvider->GlobalConfig);
-  }
+class RequestsDurationObserverModelFactory final
+    : public GlobalConfigTunedFactory<RequestsDurationObserverModel, &RequestsDurationObserverModel::UpdateConfig> {
+ public:
+  using GlobalConfigTunedFactory::GlobalConfigTunedFactory;
 };
 
 }  // namespace game::networking
