@@ -1,6 +1,7 @@
 // The protocol stack and balance storage against the local server: store
 // syncs, tokens, scripted faults, kills and many clients at once.
 #include "tests/end_to_end_fixture.h"
+#include "tools/local_server/testing/raw_guest.h"
 
 namespace EndToEnd {
 namespace {
@@ -148,37 +149,15 @@ TEST_F(EndToEndTest, TheTestApiSeesEveryRequestInOrderWithItsHeaders) {
   EXPECT_EQ(Api().ReceivedCount(Code::Startup), 0);
 }
 
-// Raw exchanges for the process tests, which need no client stack.
-struct RawClient {
-  // A wait far past the library's 5 s: two hundred sign-ins at once, each
-  // writing its player's file with two fsyncs, queue behind the server's
-  // threads on a loaded machine, and only the outcome is under test.
-  explicit RawClient(const std::string& url) : http(url.substr(0, url.size() - 1)) { http.set_read_timeout(60, 0); }
-  std::optional<RAR::AuthenticateResponse> SignIn(const std::string& device) {
-    const auto body = serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
-                                                                    device, device, std::string("1.0.0.0")));
-    const auto reply = http.Post("/api/Operations/Post/1", std::string(body.begin(), body.end()), "application/octet-stream");
-    if (!reply || reply->status != 200) return std::nullopt;
-    const auto frame = serializer.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
-        std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
-    if (!frame || frame->ReturnCode != 0 || !frame->GetResponse()) return std::nullopt;
-    return serializer.Deserialize<RAR::AuthenticateResponse>(*frame->GetResponse());
-  }
-  int Startup(const std::string& token) {
-    const auto body = serializer.Serialize(RAR::StartupRequest{});
-    const auto reply = http.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
-                                 std::string(body.begin(), body.end()), "application/octet-stream");
-    return reply ? reply->status : -1;
-  }
-  httplib::Client http;
-  Orvendal::Protocol::BinaryProtocolSerializer serializer;
+// Raw exchanges for the process tests, which need no client stack. A wait far
+// past the library's 5 s: two hundred sign-ins at once, each writing its
+// player's file with two fsyncs, queue behind the server's threads on a loaded
+// machine, and only the outcome is under test.
+struct RawClient : LocalServerTesting::RawGuestClient {
+  explicit RawClient(const std::string& url) : RawGuestClient(url.substr(0, url.size() - 1)) { Http().set_read_timeout(60, 0); }
 };
 
-std::string Device(int i) {
-  char text[37];
-  std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", i, i);
-  return text;
-}
+using LocalServerTesting::GuestDevice;
 
 TEST_F(EndToEndTest, AServerKilledDuringWritesKeepsEveryStateItReported) {
   StartServer();
@@ -189,10 +168,10 @@ TEST_F(EndToEndTest, AServerKilledDuringWritesKeepsEveryStateItReported) {
     // Sign-ins keep coming while the server is killed.
     std::thread writer([&] {
       RawClient other(server_->Url());
-      for (int i = 1000; !stop; ++i) other.SignIn(Device(i));
+      for (int i = 1000; !stop; ++i) other.SignIn(GuestDevice(i));
     });
     for (int i = 0; i < 20; ++i)
-      if (auto reply = client.SignIn(Device(i))) reported.emplace_back(Device(i), *reply);
+      if (auto reply = client.SignIn(GuestDevice(i))) reported.emplace_back(GuestDevice(i), *reply);
     ::kill(server_->Process().Pid(), SIGKILL);
     stop = true;
     writer.join();
@@ -250,16 +229,16 @@ TEST_F(EndToEndTest, TwoHundredClientsAtOnceMakeOneAccountPerDevice) {
   for (int i = 0; i < 200; ++i)
     clients.emplace_back([&, i] {
       RawClient client(server_->Url());
-      replies[i] = client.SignIn(Device(i % 50));  // four clients per device
+      replies[i] = client.SignIn(GuestDevice(i % 50));  // four clients per device
     });
   for (std::thread& client : clients) client.join();
   std::map<std::string, int64_t> accounts;
   std::map<std::string, int> created;
   for (int i = 0; i < 200; ++i) {
     ASSERT_TRUE(replies[i]) << i;
-    const auto [it, added] = accounts.emplace(Device(i % 50), replies[i]->UserId);
+    const auto [it, added] = accounts.emplace(GuestDevice(i % 50), replies[i]->UserId);
     EXPECT_EQ(it->second, replies[i]->UserId);
-    created[Device(i % 50)] += replies[i]->IsNewUser;
+    created[GuestDevice(i % 50)] += replies[i]->IsNewUser;
   }
   for (const auto& [device, count] : created) EXPECT_EQ(count, 1) << device;
 }

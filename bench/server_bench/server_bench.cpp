@@ -12,17 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "libs/protocol_client/protocol_serializer.h"
-#include "libs/protocol_client/request_and_response.h"
 #include "shared_model/byte_parser/custom_library.h"
-#include "shared_model/protocol/request_and_response/account_records.h"
 #include "tools/local_server/http_front.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/raw_guest.h"
 #include "tools/local_server/testing/test_stores.h"
 
 namespace {
 
-namespace RAR = Common::Protocol::RequestAndResponse;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClients = 64;
@@ -42,12 +39,6 @@ struct Run {
 
 Run serverRun;
 Run bareRun;
-
-std::string Device(int i) {
-  char text[37];
-  std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", i, i);
-  return text;
-}
 
 // Every client on its own thread with its own connection; `exchange` does one round.
 template <class Exchange>
@@ -87,36 +78,21 @@ void LocalServer(benchmark::State& state) {
   options.Arguments = {"--resources", (folder.Path() / "resources").string(), "--data-dir", (folder.Path() / "data").string()};
   const auto server = LocalServer::LocalServerProcess::Launch(options);
   const std::string host = server->Url().substr(0, server->Url().size() - 1);
-  const Orvendal::Protocol::BinaryProtocolSerializer serializer;
-  std::vector<std::unique_ptr<httplib::Client>> connections;
-  for (int c = 0; c < kClients; ++c) connections.push_back(std::make_unique<httplib::Client>(host));
+  std::vector<std::unique_ptr<LocalServerTesting::RawGuestClient>> connections;
+  for (int c = 0; c < kClients; ++c) connections.push_back(std::make_unique<LocalServerTesting::RawGuestClient>(host));
 
   for (auto _ : state) {
     serverRun = Clients([&](int c, std::vector<double>& latencies) {
-      httplib::Client& http = *connections[c];
-      const std::string device = Device(c);
-      const auto signIn = serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, device,
-                                                                        device, device, std::string("9.9.9.0")));
+      LocalServerTesting::RawGuestClient& client = *connections[c];
+      const std::string device = LocalServerTesting::GuestDevice(c);
       std::string token;
       const bool signedIn = Timed(latencies, [&] {
-        const auto reply = http.Post("/api/Operations/Post/1", std::string(signIn.begin(), signIn.end()), "application/octet-stream");
-        if (!reply || reply->status != 200) return false;
-        const auto frame = serializer.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
-            std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
-        if (!frame || frame->ReturnCode != 0) return false;
-        const auto response = serializer.Deserialize<RAR::AuthenticateResponse>(frame->GetResponse().value_or(std::vector<uint8_t>{}));
-        token = response ? response->AccessToken.value_or("") : "";
+        const auto reply = client.SignIn(device, "9.9.9.0");
+        token = reply ? reply->AccessToken.value_or("") : "";
         return !token.empty();
       });
       if (!signedIn) return false;
-      RAR::StartupRequest startup;
-      startup.Version = 3;
-      const auto body = serializer.Serialize(startup);
-      return Timed(latencies, [&] {
-        const auto reply = http.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
-                                     std::string(body.begin(), body.end()), "application/octet-stream");
-        return reply && reply->status == 200;
-      });
+      return Timed(latencies, [&] { return client.Startup(token, 3) == 200; });
     });
     if (serverRun.Failures)
       state.SkipWithError((std::to_string(serverRun.Failures) + " of " + std::to_string(kClients * kRounds) + " rounds failed").c_str());

@@ -17,18 +17,15 @@
 #include <vector>
 
 #include "libs/protocol_client/networking_config.h"
-#include "libs/protocol_client/protocol_serializer.h"
-#include "libs/protocol_client/request_and_response.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/system/child_process.h"
 #include "shared_model/byte_parser/custom_library.h"
-#include "shared_model/protocol/request_and_response/account_records.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/raw_guest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace RAR = Common::Protocol::RequestAndResponse;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 10;
@@ -96,26 +93,10 @@ double ReadAndHash(const fs::path& store) {
 }
 
 // A new guest's sign-in and start-up as two raw requests; false when either fails.
-bool RawExchanges(httplib::Client& http, int device, int32_t storeVersion) {
-  const Orvendal::Protocol::BinaryProtocolSerializer serializer;
-  char id[37];
-  std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", device, device);
-  const auto signIn =
-      serializer.Serialize(RAR::AuthenticateRequest(Common::Base::Types::Enums::LoginProvider::Guest, id, id, id, std::string(CLIENT_VERSION) + ".0"));
-  const auto reply = http.Post("/api/Operations/Post/1", std::string(signIn.begin(), signIn.end()), "application/octet-stream");
-  if (!reply || reply->status != 200) return false;
-  const auto frame = serializer.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
-      std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
-  if (!frame || frame->ReturnCode != 0) return false;
-  const auto response = serializer.Deserialize<RAR::AuthenticateResponse>(frame->GetResponse().value_or(std::vector<uint8_t>{}));
-  const std::string token = response ? response->AccessToken.value_or("") : "";
-  if (token.empty()) return false;
-  RAR::StartupRequest startup;
-  startup.Version = storeVersion;
-  const auto body = serializer.Serialize(startup);
-  const auto started = http.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
-                                 std::string(body.begin(), body.end()), "application/octet-stream");
-  return started && started->status == 200;
+bool RawExchanges(LocalServerTesting::RawGuestClient& client, int device, int32_t storeVersion) {
+  const auto reply = client.SignIn(LocalServerTesting::GuestDevice(device), std::string(CLIENT_VERSION) + ".0");
+  const std::string token = reply ? reply->AccessToken.value_or("") : "";
+  return !token.empty() && client.Startup(token, storeVersion) == 200;
 }
 
 int32_t ShippedVersion(const fs::path& versionFile) {
@@ -138,7 +119,7 @@ int main() {
   options.Arguments = {"--data-dir", (root / "server").string(), "--resources", resources.string()};
   const auto server = LocalServer::LocalServerProcess::Launch(options);
   const int32_t version = ShippedVersion(resources / "Storage" / "prod_1_version");
-  httplib::Client http(server->Url().substr(0, server->Url().size() - 1));
+  LocalServerTesting::RawGuestClient http(server->Url().substr(0, server->Url().size() - 1));
 
   std::vector<double> baselines;
   std::vector<ClientRun> runs;
