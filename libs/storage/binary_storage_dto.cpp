@@ -72,12 +72,12 @@ void StorageRowsDataType::WriteNull(ByteParser::BinaryWriter& writer) const { By
 
 StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
   const int32_t count = ByteParser::DataTypes::DataTypesSize::ReadSize(reader);
-  StorageRows rows;
-  if (count <= 0) return rows;
+  if (count <= 0) return {};
   if (count > reader.Remaining() / kMinEntryBytes)
     throw platform::FormatException("The store announces " + std::to_string(count) + " rows in " +
                                     std::to_string(reader.Remaining()) + " bytes.");
-  rows.reserve(static_cast<size_t>(count));
+  StorageRows rows(static_cast<size_t>(count), StorageRows::hasher(), StorageRows::key_equal(),
+                   StorageRows::allocator_type(std::make_shared<RowNodePool>(static_cast<size_t>(count))));
   std::shared_ptr<SharedRows> shared;
   for (int32_t i = 0; i < count; ++i) {
     const auto key = reader.Read<int64_t>();

@@ -7,7 +7,8 @@
 //
 // The rows are a hash map of shared immutable buffers (row_bytes.h), with a
 // codec of their own in the dictionary wire form; it writes entries in key
-// order, so equal stores give equal files and equal digests.
+// order, so equal stores give equal files and equal digests. A decoded map
+// keeps its entries in one block (row_node_pool.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/type_descriptor.h"
 #include "libs/storage/row_bytes.h"
+#include "libs/storage/row_node_pool.h"
 
 namespace Orvendal::ByteParser {
 struct ReadStatus;
@@ -27,7 +29,8 @@ struct ReadStatus;
 
 namespace Orvendal::BalanceStorage {
 
-struct StorageRows : std::unordered_map<int64_t, RowBytes> {
+struct StorageRows : std::unordered_map<int64_t, RowBytes, std::hash<int64_t>, std::equal_to<int64_t>,
+                                        RowNodeAllocator<std::pair<const int64_t, RowBytes>>> {
   using unordered_map::unordered_map;
 };
 
