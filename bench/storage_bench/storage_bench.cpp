@@ -1,6 +1,6 @@
 // Loading a balance store of 50,000 rows (about 5 MB) with its MD5 check,
 // against reading the same file and hashing it alone, in the same run. Prints
-// both times and their ratio; the aim is a load within 1.5 times the read.
+// both times and their ratio; the aim is a load within 1.15 times the read.
 //
 // Preloading 100 tables of 1,000 rows on the worker pool, against the same
 // tables created and decoded one after the other on one thread; prints the
@@ -341,8 +341,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      if (auto it = run.counters.find("per_row"); it != run.counters.end()) perRow_[run.benchmark_name()] = it->second.value * 1e9;
+      // The median when repeated (--benchmark_repetitions), else the one run.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || !(median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))) continue;
+      const std::string name = run.run_name.str();
+      ms_[name] = run.GetAdjustedRealTime();
+      if (auto it = run.counters.find("per_row"); it != run.counters.end()) perRow_[name] = it->second.value * 1e9;
     }
   }
   void PrintRatio() const {

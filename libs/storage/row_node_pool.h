@@ -10,7 +10,9 @@
 // map made without a pool use the heap, as do copies of a map: a copy is a
 // map of its own.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 namespace Orvendal::BalanceStorage {
@@ -22,11 +24,30 @@ class RowNodePool {
   RowNodePool& operator=(const RowNodePool&) = delete;
 
   // A slot of `size` bytes; null when the pool is full or serves another size.
-  void* Take(size_t size);
+  void* Take(size_t size) {
+    if (size != size_ && !Start(size)) return nullptr;
+    if (free_) {
+      void* slot = free_;
+      free_ = *std::launder(static_cast<void**>(slot));
+      return slot;
+    }
+    return used_ < slots_ ? block_.get() + size_ * used_++ : nullptr;
+  }
   // False when `slot` is not one of the pool's.
-  bool Give(void* slot) noexcept;
+  bool Give(void* slot) noexcept {
+    const auto at = reinterpret_cast<uintptr_t>(slot);
+    const auto begin = reinterpret_cast<uintptr_t>(block_.get());
+    if (!block_ || at < begin || at >= begin + slots_ * size_) return false;
+    ::new (slot) void*(free_);
+    free_ = slot;
+    return true;
+  }
 
  private:
+  // Sizes the block at the first request: false when one was sized already
+  // or `size` cannot hold the link of a freed slot.
+  bool Start(size_t size);
+
   const size_t slots_;
   size_t size_ = 0;
   size_t used_ = 0;
