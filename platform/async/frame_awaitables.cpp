@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <new>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "platform/async/main_thread.h"
 
@@ -60,85 +62,74 @@ class BlockPool {
   }
 };
 
-// Takes the frame waits' blocks from the pool.
-template <class T>
-struct PoolAllocator {
-  using value_type = T;
-  PoolAllocator() = default;
-  template <class U>
-  PoolAllocator(const PoolAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) {
-    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-    return static_cast<T*>(BlockPool<sizeof(T)>::Take());
-  }
-  void deallocate(T* memory, std::size_t n) noexcept {
-    if (n != 1) return ::operator delete(memory);
-    BlockPool<sizeof(T)>::Give(memory);
-  }
-  template <class U>
-  bool operator==(const PoolAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
-// One wait: the item the frame loop polls and the task's state, in one
-// pooled block with its reference counts, so a poll touches one place. The
-// frame loop owns the item and the task's holders own the state: deleting
-// the item ends its part (an unfinished wait is abandoned, the readiness
-// check and the registration go) and drops its share of the block, which
-// lives on while the task is held.
-template <class Ready>
-class FrameWait final : public IPhaseItem {
+// One wait: the item the frame loop polls and the task's state in one pooled
+// block. The frame loop holds the item and the task's holders hold the
+// state, each a counted reference to the block: deleting the item ends its
+// part (an unfinished wait is abandoned, the readiness check and the token
+// registration go) and drops its reference, and the block lives on while the
+// task is held. Only a wait with a token carries a registration.
+template <class Ready, bool Cancellable>
+class FrameWait final : public IPhaseItem, public detail::TaskState<void> {
   struct Key {};
+  using Registration = std::conditional_t<Cancellable, CancellationTokenRegistration, std::monostate>;
 
  public:
   static Task<void> Start(IScheduler& scheduler, FramePhase phase, const CancellationToken& token, Ready ready) {
-    auto block = std::allocate_shared<FrameWait>(PoolAllocator<FrameWait>(), Key{}, std::move(ready));
-    std::shared_ptr<detail::TaskState<void>> state(block, &block->state_);
-    if (token.CanBeCanceled()) block->registration_ = token.Register([state] { state->TrySetCanceled(); });
-    FrameWait* item = block.get();
-    item->share_ = std::move(block);
-    scheduler.AddPhaseItem(phase, std::unique_ptr<IPhaseItem>(item));
-    return Task<void>(std::move(state));
+    auto* wait = new (BlockPool<sizeof(FrameWait)>::Take()) FrameWait(Key{}, std::move(ready));
+    auto task = Task<void>(detail::StateRef<detail::TaskState<void>>::Adopt(wait));
+    std::unique_ptr<IPhaseItem> item(wait);
+    if constexpr (Cancellable)
+      wait->registration_ = token.Register([state = task.SharedState()] { state->TrySetCanceled(); });
+    scheduler.AddPhaseItem(phase, std::move(item));
+    return task;
   }
 
-  FrameWait(Key, Ready ready) : ready_(std::move(ready)) {}
+  // Two holders from the start: the frame loop's item and the task.
+  FrameWait(Key, Ready ready) : detail::TaskState<void>(2), ready_(std::move(ready)) {}
   FrameWait(const FrameWait&) = delete;
 
-  static void operator delete(FrameWait* item, std::destroying_delete_t) {
-    if (!item->state_.IsCompleted()) item->state_.Abandon();
-    item->ready_.reset();
-    item->registration_ = {};
-    auto share = std::move(item->share_);
+  static void operator delete(FrameWait* wait, std::destroying_delete_t) {
+    if (!wait->IsCompleted()) wait->Abandon();
+    wait->ready_.reset();
+    wait->registration_ = {};
+    wait->Release();
   }
 
   bool Poll() override {
-    if (state_.IsCompleted()) return true;
+    if (IsCompleted()) return true;
     bool ready = false;
     try {
       ready = (*ready_)();
     } catch (...) {
-      registration_.Dispose();
-      state_.TrySetException(std::current_exception());
+      Unregister();
+      TrySetException(std::current_exception());
       return true;
     }
     if (!ready) return false;
-    registration_.Dispose();
-    state_.TrySetResult();
+    Unregister();
+    TrySetResult();
     return true;
   }
 
  private:
-  detail::TaskState<void> state_;
+  void Destroy() noexcept override {
+    this->~FrameWait();
+    BlockPool<sizeof(FrameWait)>::Give(this);
+  }
+  void Unregister() {
+    if constexpr (Cancellable) registration_.Dispose();
+  }
+
   std::optional<Ready> ready_;
-  CancellationTokenRegistration registration_;
-  std::shared_ptr<FrameWait> share_;
+  [[no_unique_address]] Registration registration_;
 };
 
 template <class Ready>
 Task<void> Wait(FramePhase phase, const CancellationToken& token, Ready ready) {
   if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
-  return FrameWait<Ready>::Start(Scheduler::Require(), phase, token, std::move(ready));
+  auto& scheduler = Scheduler::Require();
+  if (token.CanBeCanceled()) return FrameWait<Ready, true>::Start(scheduler, phase, token, std::move(ready));
+  return FrameWait<Ready, false>::Start(scheduler, phase, token, std::move(ready));
 }
 
 Task<void> WaitFor(TimeKind kind, int64_t milliseconds, FramePhase phase, CancellationToken token) {

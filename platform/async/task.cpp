@@ -1,7 +1,5 @@
 #include "platform/async/task.h"
 
-#include <thread>
-
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
 #include "platform/async/scheduler.h"
@@ -22,47 +20,51 @@ struct PostedResume {
   void Resume() { std::exchange(handle, {}).resume(); }
 };
 
-void Run(Continuation& continuation) {
-  if (continuation.coroutine) {
-    continuation.coroutine.resume();
+// Resumes or runs one waiter, here or on the main thread; an action's node
+// goes once the action is run or posted.
+void Dispatch(Waiter& waiter, bool onMain) {
+  if (waiter.coroutine) {
+    if (waiter.anyThread || onMain) {
+      waiter.coroutine.resume();
+    } else {
+      auto posted = std::make_shared<PostedResume>(waiter.coroutine);
+      Scheduler::Post([posted] { posted->Resume(); });
+    }
+    return;
+  }
+  std::unique_ptr<ActionWaiter> node(static_cast<ActionWaiter*>(&waiter));
+  if (!node->anyThread && !onMain) {
+    Scheduler::Post(std::move(node->action));
     return;
   }
   try {
-    continuation.action();
+    node->action();
   } catch (...) {
     ReportError(std::current_exception());
   }
 }
 
-}  // namespace
-
-void SpinLock::WaitWhileHeld() noexcept {
-  // The holder is a few stores from letting go unless it was preempted.
-  for (int spins = 0; held_.load(std::memory_order_relaxed); ++spins) {
-    if (spins >= 64) {
-      std::this_thread::yield();
-    } else {
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
-    }
+// Coroutine waiters of an abandoned task are destroyed, actions dropped.
+void Drop(Waiter* waiter) {
+  while (waiter) {
+    Waiter* next = waiter->next;
+    if (waiter->coroutine)
+      waiter->coroutine.destroy();
+    else
+      delete static_cast<ActionWaiter*>(waiter);
+    waiter = next;
   }
 }
 
+}  // namespace
+
 TaskStateBase::~TaskStateBase() {
-  if (status_.load(std::memory_order_relaxed) == TaskStatus::Faulted && !observed_.load(std::memory_order_relaxed) &&
+  const uintptr_t word = word_.load(std::memory_order_relaxed);
+  if (word == FinalWord(TaskStatus::Faulted) && !observed_.load(std::memory_order_relaxed) &&
       !RaiseUnobservedTaskException(error_))
     ReportError(error_);
-}
-
-bool TaskStateBase::TryAddContinuation(Continuation&& continuation) {
-  std::lock_guard lock(lock_);
-  if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
-  if (first_.Empty())
-    first_ = std::move(continuation);
-  else
-    continuations_.push_back(std::move(continuation));
-  return true;
+  // Only actions can be left: a suspended coroutine's awaiter holds a reference.
+  if (!(word & kFinal)) Drop(reinterpret_cast<Waiter*>(word & ~kTagMask));
 }
 
 std::exception_ptr TaskStateBase::Error() {
@@ -84,17 +86,12 @@ void TaskStateBase::ThrowIfNotSucceeded() {
 }
 
 void TaskStateBase::Abandon() {
-  Continuation first;
-  std::vector<Continuation> dropped;
-  {
-    std::lock_guard lock(lock_);
-    if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return;
-    first = std::exchange(first_, {});
-    dropped.swap(continuations_);
-  }
-  if (first.coroutine) first.coroutine.destroy();
-  for (auto& continuation : dropped)
-    if (continuation.coroutine) continuation.coroutine.destroy();
+  uintptr_t word = word_.load(std::memory_order_acquire);
+  do {
+    // A claimed task is being completed: its completer runs the waiters.
+    if (word == 0 || (word & kTagMask)) return;
+  } while (!word_.compare_exchange_weak(word, 0, std::memory_order_acquire, std::memory_order_acquire));
+  Drop(reinterpret_cast<Waiter*>(word));
 }
 
 bool TaskStateBase::TrySetException(std::exception_ptr error) {
@@ -107,21 +104,44 @@ bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
   return Complete(TaskStatus::Canceled, std::move(error), [] {});
 }
 
-void TaskStateBase::RunContinuations(Continuation& first, std::vector<Continuation>& rest) {
-  if (first.Empty()) return;
+bool TaskStateBase::Finish(TaskStatus status) {
+  uintptr_t word = word_.load(std::memory_order_relaxed);
+  do {
+    if (word & kTagMask) return false;
+  } while (!word_.compare_exchange_weak(word, FinalWord(status), std::memory_order_acq_rel, std::memory_order_relaxed));
+  RunWaiters(word);
+  return true;
+}
+
+bool TaskStateBase::Claim() noexcept {
+  uintptr_t word = word_.load(std::memory_order_relaxed);
+  do {
+    if (word & kTagMask) return false;
+  } while (!word_.compare_exchange_weak(word, word | kClaimed, std::memory_order_acquire, std::memory_order_relaxed));
+  return true;
+}
+
+void TaskStateBase::Unclaim() noexcept { word_.fetch_and(~kClaimed, std::memory_order_release); }
+
+void TaskStateBase::Publish(TaskStatus status) { RunWaiters(word_.exchange(FinalWord(status), std::memory_order_acq_rel)); }
+
+void TaskStateBase::RunWaiters(uintptr_t word) {
+  Waiter* newest = reinterpret_cast<Waiter*>(word & ~kTagMask);
+  if (!newest) return;
+  Waiter* oldest = nullptr;
+  while (newest) {
+    Waiter* next = newest->next;
+    newest->next = oldest;
+    oldest = newest;
+    newest = next;
+  }
   const bool onMain = IsMainThread();
-  auto dispatch = [onMain](Continuation& continuation) {
-    if (continuation.anyThread || onMain) {
-      Run(continuation);
-    } else if (continuation.coroutine) {
-      auto posted = std::make_shared<PostedResume>(continuation.coroutine);
-      Scheduler::Post([posted] { posted->Resume(); });
-    } else {
-      Scheduler::Post(std::move(continuation.action));
-    }
-  };
-  dispatch(first);
-  for (auto& continuation : rest) dispatch(continuation);
+  while (oldest) {
+    // A waiter that ran may be gone: read its link first.
+    Waiter* waiter = oldest;
+    oldest = waiter->next;
+    Dispatch(*waiter, onMain);
+  }
 }
 
 void ReportForgottenFault(TaskStatus status, const std::exception_ptr& error) {

@@ -28,6 +28,7 @@
 // and the coroutines suspended on it are destroyed, so nothing leaks.
 #include <atomic>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -51,41 +52,49 @@ class TaskCompletionSource;
 
 namespace detail {
 
-// Guards a task's outcome and awaiter list, which are held for a few stores
-// only: one atomic exchange to take it instead of a mutex's two operations.
-class SpinLock {
- public:
-  void lock() noexcept {
-    while (held_.exchange(true, std::memory_order_acquire)) WaitWhileHeld();
-  }
-  void unlock() noexcept { held_.store(false, std::memory_order_release); }
-
- private:
-  void WaitWhileHeld() noexcept;
-  std::atomic<bool> held_{false};
-};
-
-struct Continuation {
-  std::coroutine_handle<> coroutine;
-  std::function<void()> action;
+// One party waiting for a task: an awaiting coroutine, whose node lives in
+// its awaiter inside the coroutine's frame, or an action on a node of its own.
+struct Waiter {
+  Waiter* next = nullptr;
+  std::coroutine_handle<> coroutine;  // null for an ActionWaiter
   bool anyThread = false;
-
-  bool Empty() const { return !coroutine && !action; }
 };
 
+struct ActionWaiter final : Waiter {
+  explicit ActionWaiter(std::function<void()> run, bool onAnyThread) : action(std::move(run)) {
+    anyThread = onAnyThread;
+  }
+  std::function<void()> action;
+};
+
+// A task's outcome and waiters behind one atomic word, so that registering a
+// waiter and completing are one atomic operation each and neither side ever
+// waits for the other: whichever comes second sees the other's work. The
+// word holds the newest waiter (each links to the one before it) and a tag:
+// open, claimed (an outcome is being stored; waiters still join), or final
+// (the status sits above the tag). The state counts its own references.
 class TaskStateBase {
  public:
-  TaskStateBase() = default;
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
-  ~TaskStateBase();
 
-  TaskStatus Status() const { return status_.load(std::memory_order_acquire); }
-  bool IsCompleted() const { return Status() != TaskStatus::Pending; }
+  TaskStatus Status() const {
+    const uintptr_t word = word_.load(std::memory_order_acquire);
+    return (word & kFinal) ? static_cast<TaskStatus>(word >> kTagBits) : TaskStatus::Pending;
+  }
+  bool IsCompleted() const { return (word_.load(std::memory_order_acquire) & kFinal) != 0; }
 
-  // Queues `continuation` for completion; false when the task has completed
+  // Adds `waiter`, run at completion; false when the task has completed
   // already, and the caller continues itself.
-  bool TryAddContinuation(Continuation&& continuation);
+  bool TryAddWaiter(Waiter& waiter) {
+    uintptr_t word = word_.load(std::memory_order_acquire);
+    do {
+      if (word & kFinal) return false;
+      waiter.next = reinterpret_cast<Waiter*>(word & ~kTagMask);
+    } while (!word_.compare_exchange_weak(word, reinterpret_cast<uintptr_t>(&waiter) | (word & kClaimed),
+                                          std::memory_order_acq_rel, std::memory_order_acquire));
+    return true;
+  }
   // The error of a fault or cancellation (null otherwise); marks it observed.
   std::exception_ptr Error();
   void MarkObserved() { observed_.store(true, std::memory_order_relaxed); }
@@ -97,39 +106,60 @@ class TaskStateBase {
   bool TrySetException(std::exception_ptr error);
   bool TrySetCanceled(std::exception_ptr error = nullptr);
 
+  void AddRef() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+  void Release() noexcept {
+    // A sole holder needs no atomic operation: no one else can add a reference.
+    if (refs_.load(std::memory_order_acquire) == 1 || refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
+  }
+
  protected:
+  explicit TaskStateBase(uint32_t refs = 1) : refs_(refs) {}
+  virtual ~TaskStateBase();
+  // Frees the state once its last reference goes.
+  virtual void Destroy() noexcept { delete this; }
+
+  // Completes with nothing to store: a single exchange.
+  bool Finish(TaskStatus status);
   template <class Store>
   bool Complete(TaskStatus status, std::exception_ptr error, Store&& store) {
-    Continuation first;
-    std::vector<Continuation> run;
-    {
-      std::lock_guard lock(lock_);
-      if (status_.load(std::memory_order_relaxed) != TaskStatus::Pending) return false;
+    if (!Claim()) return false;
+    try {
       store();
-      error_ = std::move(error);
-      status_.store(status, std::memory_order_release);
-      first = std::exchange(first_, {});
-      run.swap(continuations_);
+    } catch (...) {
+      Unclaim();
+      throw;
     }
-    RunContinuations(first, run);
+    error_ = std::move(error);
+    Publish(status);
     return true;
   }
 
  private:
-  static void RunContinuations(Continuation& first, std::vector<Continuation>& rest);
+  static constexpr uintptr_t kClaimed = 1;
+  static constexpr uintptr_t kFinal = 2;
+  static constexpr uintptr_t kTagMask = 3;
+  static constexpr int kTagBits = 2;
+  static_assert(alignof(Waiter) > kTagMask);
+  static constexpr uintptr_t FinalWord(TaskStatus status) {
+    return kFinal | (static_cast<uintptr_t>(status) << kTagBits);
+  }
 
-  SpinLock lock_;
-  std::atomic<TaskStatus> status_{TaskStatus::Pending};
+  bool Claim() noexcept;
+  void Unclaim() noexcept;
+  void Publish(TaskStatus status);
+  // Runs (or posts) the waiters of `word`, oldest first.
+  static void RunWaiters(uintptr_t word);
+
+  std::atomic<uintptr_t> word_{0};
+  std::atomic<uint32_t> refs_;
   std::atomic<bool> observed_{false};
   std::exception_ptr error_;
-  // Most tasks have one awaiter; it lives inline, the others in the vector.
-  Continuation first_;
-  std::vector<Continuation> continuations_;
 };
 
 template <class T>
-class TaskState final : public TaskStateBase {
+class TaskState : public TaskStateBase {
  public:
+  explicit TaskState(uint32_t refs = 1) : TaskStateBase(refs) {}
   template <class U>
   bool TrySetResult(U&& value) {
     return Complete(TaskStatus::Succeeded, nullptr, [&] { value_.emplace(std::forward<U>(value)); });
@@ -144,25 +174,66 @@ class TaskState final : public TaskStateBase {
 };
 
 template <>
-class TaskState<void> final : public TaskStateBase {
+class TaskState<void> : public TaskStateBase {
  public:
-  bool TrySetResult() {
-    return Complete(TaskStatus::Succeeded, nullptr, [] {});
-  }
+  explicit TaskState(uint32_t refs = 1) : TaskStateBase(refs) {}
+  bool TrySetResult() { return Finish(TaskStatus::Succeeded); }
   void Get() { ThrowIfNotSucceeded(); }
 };
 
-template <class T>
-struct TaskAwaiter {
-  std::shared_ptr<TaskState<T>> state;
-  bool anyThread = false;
+// A counted reference to a task's state.
+template <class S>
+class StateRef {
+ public:
+  StateRef() = default;
+  // Shares `state`.
+  explicit StateRef(S* state) noexcept : state_(state) {
+    if (state_) state_->AddRef();
+  }
+  // Takes over a reference `state` already counts for its new holder.
+  static StateRef Adopt(S* state) noexcept {
+    StateRef ref;
+    ref.state_ = state;
+    return ref;
+  }
+  // A fresh state whose count already includes `holders` - 1 other holders.
+  static StateRef Make(uint32_t holders = 1) { return Adopt(new S(holders)); }
 
+  StateRef(const StateRef& other) noexcept : StateRef(other.state_) {}
+  StateRef(StateRef&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+  StateRef& operator=(StateRef other) noexcept {
+    std::swap(state_, other.state_);
+    return *this;
+  }
+  ~StateRef() {
+    if (state_) state_->Release();
+  }
+
+  S* get() const noexcept { return state_; }
+  S* operator->() const noexcept { return state_; }
+  S& operator*() const noexcept { return *state_; }
+  explicit operator bool() const noexcept { return state_ != nullptr; }
+  friend bool operator==(const StateRef& a, const StateRef& b) { return a.state_ == b.state_; }
+
+ private:
+  S* state_ = nullptr;
+};
+
+// The awaiter is its own waiter node, so an await allocates nothing.
+template <class T>
+struct TaskAwaiter : Waiter {
+  StateRef<TaskState<T>> state;
+
+  TaskAwaiter(StateRef<TaskState<T>> awaited, bool onAnyThread) : state(std::move(awaited)) {
+    anyThread = onAnyThread;
+  }
   bool await_ready() const {
     if (!state) throw NullReferenceException("An empty task was awaited.");
     return state->IsCompleted();
   }
   bool await_suspend(std::coroutine_handle<> handle) {
-    return state->TryAddContinuation({handle, {}, anyThread});
+    coroutine = handle;
+    return state->TryAddWaiter(*this);
   }
   T await_resume() const { return state->Get(); }
 };
@@ -170,6 +241,7 @@ struct TaskAwaiter {
 // Awaits a task without rethrowing its failure (the caller inspects it).
 template <class T>
 struct CompletionAwaiter : TaskAwaiter<T> {
+  using TaskAwaiter<T>::TaskAwaiter;
   void await_resume() const { this->state->MarkObserved(); }
 };
 
@@ -275,7 +347,8 @@ struct PromiseResult<void> {
 
 template <class T>
 struct TaskPromise : PromiseBase, PromiseResult<T> {
-  std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  // Held by the promise and by the task get_return_object hands out.
+  StateRef<TaskState<T>> state = StateRef<TaskState<T>>::Make(2);
 
   TaskPromise() = default;
   TaskPromise(const TaskPromise&) = delete;
@@ -317,7 +390,7 @@ class [[nodiscard]] Task {
 
   // An empty task; awaiting it throws NullReferenceException.
   Task() = default;
-  explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  explicit Task(detail::StateRef<State> state) : state_(std::move(state)) {}
 
   bool IsValid() const { return state_ != nullptr; }
   TaskStatus Status() const { return RequireState().Status(); }
@@ -341,12 +414,16 @@ class [[nodiscard]] Task {
     return {state_, !continueOnCapturedContext};
   }
   // Awaitable that completes with the task but never rethrows its failure.
-  detail::CompletionAwaiter<T> WhenCompleted() const { return {{state_, false}}; }
+  detail::CompletionAwaiter<T> WhenCompleted() const { return {state_, false}; }
 
   // Runs `action` when the task completes: at once when it already has; on
   // the completing thread when `anyThread`, else as an awaiting coroutine would.
   void OnCompleted(std::function<void()> action, bool anyThread = false) const {
-    if (!RequireState().TryAddContinuation({{}, action, anyThread})) action();
+    auto waiter = std::make_unique<detail::ActionWaiter>(std::move(action), anyThread);
+    if (RequireState().TryAddWaiter(*waiter))
+      waiter.release();
+    else
+      waiter->action();
   }
 
   // Fire and forget: a later fault goes to the error sink; cancellation is quiet.
@@ -359,33 +436,33 @@ class [[nodiscard]] Task {
   }
 
   static Task FromException(std::exception_ptr error) {
-    auto state = std::make_shared<State>();
+    auto state = detail::StateRef<State>::Make();
     state->TrySetException(std::move(error));
     return Task(std::move(state));
   }
   // A cancelled task; awaiting it throws `error`, by default TaskCanceledException.
   static Task FromCanceled(std::exception_ptr error = nullptr) {
-    auto state = std::make_shared<State>();
+    auto state = detail::StateRef<State>::Make();
     state->TrySetCanceled(std::move(error));
     return Task(std::move(state));
   }
   template <class U>
     requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
   static Task FromResult(U&& value) {
-    auto state = std::make_shared<State>();
+    auto state = detail::StateRef<State>::Make();
     state->TrySetResult(std::forward<U>(value));
     return Task(std::move(state));
   }
   static Task CompletedTask()
     requires std::is_void_v<T>
   {
-    auto state = std::make_shared<State>();
+    auto state = detail::StateRef<State>::Make();
     state->TrySetResult();
     return Task(std::move(state));
   }
 
   // The shared state itself, for combinators.
-  const std::shared_ptr<State>& SharedState() const { return state_; }
+  const detail::StateRef<State>& SharedState() const { return state_; }
 
   friend bool operator==(const Task& a, const Task& b) { return a.state_ == b.state_; }
 
@@ -395,12 +472,12 @@ class [[nodiscard]] Task {
     return *state_;
   }
 
-  std::shared_ptr<State> state_;
+  detail::StateRef<State> state_;
 };
 
 template <class T>
 Task<T> detail::TaskPromise<T>::get_return_object() {
-  return Task<T>(state);
+  return Task<T>(StateRef<TaskState<T>>::Adopt(state.get()));
 }
 
 template <class T>
@@ -437,7 +514,7 @@ class TaskCompletionSource {
 
  private:
   struct Core {
-    std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
+    detail::StateRef<detail::TaskState<T>> state = detail::StateRef<detail::TaskState<T>>::Make();
     Core() = default;
     Core(const Core&) = delete;
     ~Core() { state->Abandon(); }

@@ -61,13 +61,11 @@ Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
   if (tasks.empty()) throw ArgumentException("The tasks argument contains no tasks.", "tasks");
   TaskCompletionSource<Task<T>> first;
   for (const auto& task : tasks) {
-    // A weak reference: the continuation lives in the task's own state.
-    std::weak_ptr<typename Task<T>::State> weak = task.SharedState();
-    task.OnCompleted(
-        [first, weak] {
-          if (auto state = weak.lock()) first.TrySetResult(Task<T>(std::move(state)));
-        },
-        true);
+    // A raw pointer: the continuation lives in the task's own state and runs
+    // only while that state completes, when its completer holds it.
+    auto* state = task.SharedState().get();
+    task.OnCompleted([first, state] { first.TrySetResult(Task<T>(detail::StateRef<typename Task<T>::State>(state))); },
+                     true);
   }
   return first.Task();
 }

@@ -104,6 +104,27 @@ TEST_F(FrameAwaitables, CancellingATokenEndsTheWaitAtOnce) {
   engine.Step();
 }
 
+TEST_F(FrameAwaitables, ATokenCancelledOnAnotherThreadEndsTheWaitOnTheMainThread) {
+  CancellationTokenSource source;
+  std::thread::id resumedOn;
+  bool canceled = false;
+  auto body = [&]() -> Task<void> {
+    try {
+      co_await NextFrame(FramePhase::LateUpdate, source.Token());
+    } catch (const TaskCanceledException&) {
+      canceled = true;
+    }
+    resumedOn = std::this_thread::get_id();
+  };
+  auto task = body();
+  std::thread([&] { source.Cancel(); }).join();
+  EXPECT_FALSE(canceled);
+  engine.Step();
+  EXPECT_TRUE(canceled);
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
 TEST_F(FrameAwaitables, WithoutAFrameLoopWaitsAreRefused) {
   auto* installed = Scheduler::Install(nullptr);
   EXPECT_THROW((void)NextFrame(), InvalidOperationException);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <thread>
 
 #include "platform/async/frame_awaitables.h"
@@ -208,6 +209,117 @@ TEST_F(TaskTest, ADroppedSourceAbandonsItsAwaitersWithoutRunningThem) {
   EXPECT_TRUE(destroyed);
   EXPECT_FALSE(resumed);
   EXPECT_FALSE(task.IsCompleted());
+}
+
+TEST_F(TaskTest, AnAbandonedTaskDropsItsActionsAndLaterOnesWithoutRunningThem) {
+  bool ran = false;
+  Task<int> task;
+  {
+    TaskCompletionSource<int> source;
+    task = source.Task();
+    task.OnCompleted([&] { ran = true; });
+  }
+  task.OnCompleted([&] { ran = true; }, true);
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(task.IsCompleted());
+  task = {};  // the sanitizer reports the actions if they outlive the task
+}
+
+// A value whose copy runs `hook`. The completing call copies it while it
+// holds the task's outcome for itself, so the hook sees the task mid-way.
+struct Hooked {
+  std::function<void()> hook;
+  int value = 0;
+  Hooked(std::function<void()> onCopy, int v) : hook(std::move(onCopy)), value(v) {}
+  Hooked(const Hooked& other) : value(other.value) {
+    if (other.hook) other.hook();
+  }
+  Hooked& operator=(const Hooked&) = default;
+};
+
+TEST_F(TaskTest, AnAwaiterArrivingWhileTheValueIsStoredIsResumedByTheCompletingCall) {
+  TaskCompletionSource<Hooked> source;
+  std::vector<std::string> trace;
+  auto awaitValue = [&](std::string name) -> Task<void> {
+    const Hooked got = co_await source.Task();
+    trace.push_back(name + "=" + std::to_string(got.value));
+  };
+  auto early = awaitValue("early");
+  Task<void> during;
+  TaskStatus statusDuring = TaskStatus::Succeeded;
+  bool secondSet = true;
+  const Hooked value(
+      [&] {
+        statusDuring = source.Task().Status();
+        secondSet = source.TrySetResult(Hooked({}, 2));
+        during = awaitValue("during");
+      },
+      1);
+  EXPECT_TRUE(source.TrySetResult(value));
+  EXPECT_EQ(statusDuring, TaskStatus::Pending);
+  EXPECT_FALSE(secondSet);
+  EXPECT_EQ(trace, (std::vector<std::string>{"early=1", "during=1"}));
+}
+
+TEST_F(TaskTest, AValueThatFailsToStoreLeavesTheTaskPendingWithItsAwaiters) {
+  TaskCompletionSource<Hooked> source;
+  std::vector<int> got;
+  auto awaitValue = [&]() -> Task<void> { got.push_back((co_await source.Task()).value); };
+  auto first = awaitValue();
+  Task<void> second;
+  const Hooked failing(
+      [&] {
+        second = awaitValue();
+        throw IOException("copy");
+      },
+      1);
+  EXPECT_THROW(source.TrySetResult(failing), IOException);
+  EXPECT_FALSE(source.Task().IsCompleted());
+  EXPECT_TRUE(got.empty());
+  EXPECT_TRUE(source.TrySetResult(Hooked({}, 2)));
+  EXPECT_EQ(got, (std::vector<int>{2, 2}));
+}
+
+TEST_F(TaskTest, WaitersRegisteringWhileAWorkerCompletesRunWhereTheyAsked) {
+  TaskCompletionSource<Hooked> source;
+  std::latch storing(1), registered(1);
+  const Hooked value(
+      [&] {
+        storing.count_down();
+        registered.wait();
+      },
+      5);
+  std::thread::id workerId;
+  std::thread worker([&] {
+    workerId = std::this_thread::get_id();
+    source.SetResult(value);
+  });
+  storing.wait();
+  int got = 0;
+  std::thread::id resumedOn, actionOn;
+  auto body = [&]() -> Task<void> {
+    got = (co_await source.Task()).value;
+    resumedOn = std::this_thread::get_id();
+  };
+  auto task = body();
+  source.Task().OnCompleted([&] { actionOn = std::this_thread::get_id(); }, true);
+  registered.count_down();
+  worker.join();
+  EXPECT_EQ(actionOn, workerId);
+  EXPECT_FALSE(task.IsCompleted());
+  engine.Step();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(got, 5);
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+}
+
+TEST_F(TaskTest, AnAwaiterThatFindsTheTaskCompletedAsItRegistersContinuesItself) {
+  TaskCompletionSource<int> source;
+  auto awaiter = source.Task().operator co_await();
+  ASSERT_FALSE(awaiter.await_ready());
+  source.SetResult(3);
+  EXPECT_FALSE(awaiter.await_suspend(std::noop_coroutine()));
+  EXPECT_EQ(awaiter.await_resume(), 3);
 }
 
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndReportsTheFirstFault) {
