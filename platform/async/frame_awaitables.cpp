@@ -84,8 +84,9 @@ class FrameWait final : public IPhaseItem, public detail::TaskState<void> {
     return task;
   }
 
-  // Two holders from the start: the frame loop's item and the task.
-  FrameWait(Key, Ready ready) : detail::TaskState<void>(2), ready_(std::move(ready)) {}
+  // Two holders from the start: the frame loop's item and the task. Only the
+  // main thread completes a wait that no token can cancel.
+  FrameWait(Key, Ready ready) : detail::TaskState<void>(2, !Cancellable), ready_(std::move(ready)) {}
   FrameWait(const FrameWait&) = delete;
 
   static void operator delete(FrameWait* wait, std::destroying_delete_t) {

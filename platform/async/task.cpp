@@ -56,7 +56,36 @@ void Drop(Waiter* waiter) {
   }
 }
 
+// A waiter on its way to the main thread, which registers it on a main-only
+// state; dropped unrun (a queue torn down), it goes as an abandoned one would.
+class WaiterHandoff {
+ public:
+  WaiterHandoff(TaskStateBase& state, Waiter& waiter) : state_(&state), waiter_(&waiter) {
+    waiter.next = nullptr;
+    state.AddRef();
+  }
+  WaiterHandoff(const WaiterHandoff&) = delete;
+  ~WaiterHandoff() {
+    Drop(waiter_);
+    state_->Release();
+  }
+  void Register() {
+    Waiter& waiter = *std::exchange(waiter_, nullptr);
+    if (!state_->TryAddWaiter(waiter)) Dispatch(waiter, true);
+  }
+
+ private:
+  TaskStateBase* state_;
+  Waiter* waiter_;
+};
+
 }  // namespace
+
+bool TaskStateBase::HandWaiterToMainThread(Waiter& waiter) {
+  auto handoff = std::make_shared<WaiterHandoff>(*this, waiter);
+  Scheduler::Post([handoff] { handoff->Register(); });
+  return true;
+}
 
 TaskStateBase::~TaskStateBase() {
   const uintptr_t word = word_.load(std::memory_order_relaxed);
@@ -90,7 +119,7 @@ void TaskStateBase::Abandon() {
   do {
     // A claimed task is being completed: its completer runs the waiters.
     if (word == 0 || (word & kTagMask)) return;
-  } while (!word_.compare_exchange_weak(word, 0, std::memory_order_acquire, std::memory_order_acquire));
+  } while (!Replace(word, 0));
   Drop(reinterpret_cast<Waiter*>(word));
 }
 
@@ -108,7 +137,7 @@ bool TaskStateBase::Finish(TaskStatus status) {
   uintptr_t word = word_.load(std::memory_order_relaxed);
   do {
     if (word & kTagMask) return false;
-  } while (!word_.compare_exchange_weak(word, FinalWord(status), std::memory_order_acq_rel, std::memory_order_relaxed));
+  } while (!Replace(word, FinalWord(status)));
   RunWaiters(word);
   return true;
 }
@@ -117,13 +146,22 @@ bool TaskStateBase::Claim() noexcept {
   uintptr_t word = word_.load(std::memory_order_relaxed);
   do {
     if (word & kTagMask) return false;
-  } while (!word_.compare_exchange_weak(word, word | kClaimed, std::memory_order_acquire, std::memory_order_relaxed));
+  } while (!Replace(word, word | kClaimed));
   return true;
 }
 
-void TaskStateBase::Unclaim() noexcept { word_.fetch_and(~kClaimed, std::memory_order_release); }
+void TaskStateBase::Unclaim() noexcept {
+  uintptr_t word = word_.load(std::memory_order_relaxed);
+  while (!Replace(word, word & ~kClaimed)) {
+  }
+}
 
-void TaskStateBase::Publish(TaskStatus status) { RunWaiters(word_.exchange(FinalWord(status), std::memory_order_acq_rel)); }
+void TaskStateBase::Publish(TaskStatus status) {
+  uintptr_t word = word_.load(std::memory_order_relaxed);
+  while (!Replace(word, FinalWord(status))) {
+  }
+  RunWaiters(word);
+}
 
 void TaskStateBase::RunWaiters(uintptr_t word) {
   Waiter* newest = reinterpret_cast<Waiter*>(word & ~kTagMask);

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/async/flow_local.h"
+#include "platform/async/main_thread.h"
 #include "platform/system/exceptions.h"
 
 namespace platform::async {
@@ -73,6 +74,11 @@ struct ActionWaiter final : Waiter {
 // word holds the newest waiter (each links to the one before it) and a tag:
 // open, claimed (an outcome is being stored; waiters still join), or final
 // (the status sits above the tag). The state counts its own references.
+//
+// A main-only state is completed and abandoned by the main thread alone (a
+// frame wait without a token): there the main thread writes the word with
+// plain stores, and a waiter from another thread is handed to the main
+// thread through its queue, joining the waiters at the next drain.
 class TaskStateBase {
  public:
   TaskStateBase(const TaskStateBase&) = delete;
@@ -88,11 +94,11 @@ class TaskStateBase {
   // already, and the caller continues itself.
   bool TryAddWaiter(Waiter& waiter) {
     uintptr_t word = word_.load(std::memory_order_acquire);
+    if (mainOnly_ && !(word & kFinal) && !IsMainThread()) return HandWaiterToMainThread(waiter);
     do {
       if (word & kFinal) return false;
       waiter.next = reinterpret_cast<Waiter*>(word & ~kTagMask);
-    } while (!word_.compare_exchange_weak(word, reinterpret_cast<uintptr_t>(&waiter) | (word & kClaimed),
-                                          std::memory_order_acq_rel, std::memory_order_acquire));
+    } while (!Replace(word, reinterpret_cast<uintptr_t>(&waiter) | (word & kClaimed)));
     return true;
   }
   // The error of a fault or cancellation (null otherwise); marks it observed.
@@ -113,7 +119,7 @@ class TaskStateBase {
   }
 
  protected:
-  explicit TaskStateBase(uint32_t refs = 1) : refs_(refs) {}
+  explicit TaskStateBase(uint32_t refs = 1, bool mainOnly = false) : refs_(refs), mainOnly_(mainOnly) {}
   virtual ~TaskStateBase();
   // Frees the state once its last reference goes.
   virtual void Destroy() noexcept { delete this; }
@@ -144,6 +150,15 @@ class TaskStateBase {
     return kFinal | (static_cast<uintptr_t>(status) << kTagBits);
   }
 
+  // Moves the word on from `word`, which a failed attempt refreshes.
+  bool Replace(uintptr_t& word, uintptr_t next) noexcept {
+    if (mainOnly_) {
+      word_.store(next, std::memory_order_release);
+      return true;
+    }
+    return word_.compare_exchange_weak(word, next, std::memory_order_acq_rel, std::memory_order_acquire);
+  }
+  bool HandWaiterToMainThread(Waiter& waiter);
   bool Claim() noexcept;
   void Unclaim() noexcept;
   void Publish(TaskStatus status);
@@ -153,6 +168,7 @@ class TaskStateBase {
   std::atomic<uintptr_t> word_{0};
   std::atomic<uint32_t> refs_;
   std::atomic<bool> observed_{false};
+  const bool mainOnly_;
   std::exception_ptr error_;
 };
 
@@ -176,7 +192,7 @@ class TaskState : public TaskStateBase {
 template <>
 class TaskState<void> : public TaskStateBase {
  public:
-  explicit TaskState(uint32_t refs = 1) : TaskStateBase(refs) {}
+  explicit TaskState(uint32_t refs = 1, bool mainOnly = false) : TaskStateBase(refs, mainOnly) {}
   bool TrySetResult() { return Finish(TaskStatus::Succeeded); }
   void Get() { ThrowIfNotSucceeded(); }
 };

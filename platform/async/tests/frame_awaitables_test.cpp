@@ -125,6 +125,58 @@ TEST_F(FrameAwaitables, ATokenCancelledOnAnotherThreadEndsTheWaitOnTheMainThread
   EXPECT_TRUE(task.IsCompletedSuccessfully());
 }
 
+TEST_F(FrameAwaitables, WaitersFromOtherThreadsJoinAWaitThroughTheMainThread) {
+  auto wait = NextFrame();
+  bool resumed = false;
+  std::thread::id resumedOn, actionOn;
+  auto body = [&]() -> Task<void> {
+    co_await wait;
+    resumed = true;
+    resumedOn = std::this_thread::get_id();
+  };
+  Task<void> task;
+  std::thread([&] {
+    task = body();
+    wait.OnCompleted([&] { actionOn = std::this_thread::get_id(); }, true);
+  }).join();
+  EXPECT_FALSE(resumed);
+  engine.Step();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  EXPECT_EQ(actionOn, std::this_thread::get_id()) << "the main thread completed the wait";
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+
+  // A waiter from another thread on a wait that has completed continues there.
+  std::thread::id lateOn;
+  std::thread([&] {
+    wait.OnCompleted([&] { lateOn = std::this_thread::get_id(); });
+    EXPECT_EQ(lateOn, std::this_thread::get_id());
+  }).join();
+}
+
+TEST_F(FrameAwaitables, AWaiterHandedToALoopTornDownBeforeItsDrainIsDestroyedUnrun) {
+  bool resumed = false;
+  bool destroyed = false;
+  auto body = [&](Task<void> wait) -> Task<void> {
+    struct Flag {
+      bool* flag;
+      ~Flag() { *flag = true; }
+    } guard{&destroyed};
+    co_await wait;
+    resumed = true;
+  };
+  Task<void> task;
+  {
+    engine::FrameDriver inner;
+    auto wait = Yield();
+    std::thread([&] { task = body(wait); }).join();
+    EXPECT_FALSE(destroyed);
+  }
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(resumed);
+  EXPECT_FALSE(task.IsCompleted());
+}
+
 TEST_F(FrameAwaitables, WithoutAFrameLoopWaitsAreRefused) {
   auto* installed = Scheduler::Install(nullptr);
   EXPECT_THROW((void)NextFrame(), InvalidOperationException);
