@@ -408,7 +408,7 @@ class [[nodiscard]] Task {
   Task() = default;
   explicit Task(detail::StateRef<State> state) : state_(std::move(state)) {}
 
-  bool IsValid() const { return state_ != nullptr; }
+  bool IsValid() const { return static_cast<bool>(state_); }
   TaskStatus Status() const { return RequireState().Status(); }
   bool IsCompleted() const { return Status() != TaskStatus::Pending; }
   bool IsCompletedSuccessfully() const { return Status() == TaskStatus::Succeeded; }
