@@ -67,7 +67,10 @@ class BlockPool {
 // state, each a counted reference to the block: deleting the item ends its
 // part (an unfinished wait is abandoned, the readiness check and the token
 // registration go) and drops its reference, and the block lives on while the
-// task is held. Only a wait with a token carries a registration.
+// task is held. Only a wait with a token carries a registration; a wait
+// without one is completed by the main thread alone, so an awaiter on another
+// thread joins it through the main-thread queue: resumed at completion when it
+// has joined by then, else at the drain where it joins.
 template <class Ready, bool Cancellable>
 class FrameWait final : public IPhaseItem, public detail::TaskState<void> {
   struct Key {};
