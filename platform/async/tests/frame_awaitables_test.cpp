@@ -152,6 +152,29 @@ TEST_F(FrameAwaitables, WaitersFromOtherThreadsJoinAWaitThroughTheMainThread) {
     wait.OnCompleted([&] { lateOn = std::this_thread::get_id(); });
     EXPECT_EQ(lateOn, std::this_thread::get_id());
   }).join();
+
+  // One that reaches the main thread after the wait completed runs at the drain
+  // where it arrives, on the main thread.
+  auto late = NextFrame(FramePhase::LateUpdate);
+  int64_t ranAtFrame = 0;
+  std::thread::id ranOn;
+  bool handedOver = false;
+  engine.OnUpdate += [&] {
+    if (handedOver) return;
+    handedOver = true;
+    std::thread([&] {
+      late.OnCompleted([&] {
+        ranAtFrame = Time::frameCount();
+        ranOn = std::this_thread::get_id();
+      });
+    }).join();
+  };
+  engine.Step();
+  EXPECT_TRUE(late.IsCompleted());
+  EXPECT_EQ(ranAtFrame, 0);
+  engine.Step();
+  EXPECT_EQ(ranAtFrame, Time::frameCount());
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 TEST_F(FrameAwaitables, AWaiterHandedToALoopTornDownBeforeItsDrainIsDestroyedUnrun) {
