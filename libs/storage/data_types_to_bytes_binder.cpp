@@ -58,17 +58,19 @@ std::vector<Codec> DataTypeStorageTypeCache::GetElements(const StorageTypeInfo& 
   return codecs;
 }
 
-LocalizedStorageTypeCache& LocalizedStorageTypeCache::Instance() {
-  static LocalizedStorageTypeCache* instance = new LocalizedStorageTypeCache();
+ColumnTypeStorageTypeCache& ColumnTypeStorageTypeCache::Instance() {
+  static ColumnTypeStorageTypeCache* instance = new ColumnTypeStorageTypeCache();
   return *instance;
 }
 
-std::vector<uint8_t> LocalizedStorageTypeCache::GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>&,
-                                                            size_t) const {
-  std::vector<uint8_t> localized;
-  for (const Codec& codec : DataTypeStorageTypeCache::Instance().Get(type))
-    localized.push_back(dynamic_cast<const LocalizedDictionaryDataType*>(codec.get()) != nullptr);
-  return localized;
+std::vector<const ByteParser::TypeDescriptor*> ColumnTypeStorageTypeCache::GetElements(
+    const StorageTypeInfo& type, const std::vector<ColumnDecl>&, size_t) const {
+  std::vector<const ByteParser::TypeDescriptor*> types;
+  for (const Codec& codec : DataTypeStorageTypeCache::Instance().Get(type)) {
+    const bool localized = dynamic_cast<const LocalizedDictionaryDataType*>(codec.get()) != nullptr;
+    types.push_back(localized ? nullptr : &codec->GetSourceType());
+  }
+  return types;
 }
 
 DescriptionStorageTypeCache& DescriptionStorageTypeCache::Instance() {
@@ -94,11 +96,11 @@ const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
   return codecs;
 }
 
-const std::vector<uint8_t>& DataTypesToBytesBinder::LocalizedColumns() const {
-  if (const auto* localized = localized_.load(std::memory_order_acquire)) return *localized;
-  const std::vector<uint8_t>& localized = LocalizedStorageTypeCache::Instance().Get(StorageType());
-  localized_.store(&localized, std::memory_order_release);
-  return localized;
+const std::vector<const ByteParser::TypeDescriptor*>& DataTypesToBytesBinder::ColumnTypes() const {
+  if (const auto* types = columnTypes_.load(std::memory_order_acquire)) return *types;
+  const auto& types = ColumnTypeStorageTypeCache::Instance().Get(StorageType());
+  columnTypes_.store(&types, std::memory_order_release);
+  return types;
 }
 
 int32_t DataTypesToBytesBinder::BaseDataTypesSize() const {
@@ -166,7 +168,7 @@ void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Data()); }
 bool DataTypesToBytesBinder::IsLocalized(uint8_t index) const {
   const std::vector<Codec>& codecs = BaseDataTypes();
   if (index >= codecs.size()) throw platform::IndexOutOfRangeException();
-  return LocalizedColumns()[index] != 0;
+  return ColumnTypes()[index] == nullptr;
 }
 
 const Object& DataTypesToBytesBinder::GetObject(int32_t index) const {

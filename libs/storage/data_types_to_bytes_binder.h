@@ -76,14 +76,16 @@ class DataTypeStorageTypeCache final : public BaseStorageTypeCache<Codec> {
                                  size_t length) const override;
 };
 
-// 1 where the column is localised (its texts are items of their own), else 0.
-class LocalizedStorageTypeCache final : public BaseStorageTypeCache<uint8_t> {
+// The value type of each column's codec, null where the column is localised
+// (its texts are items of their own): what a typed read compares against.
+class ColumnTypeStorageTypeCache final : public BaseStorageTypeCache<const ByteParser::TypeDescriptor*> {
  public:
-  static LocalizedStorageTypeCache& Instance();
+  static ColumnTypeStorageTypeCache& Instance();
 
  protected:
-  std::vector<uint8_t> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
-                                   size_t length) const override;
+  std::vector<const ByteParser::TypeDescriptor*> GetElements(const StorageTypeInfo& type,
+                                                             const std::vector<ColumnDecl>& columns,
+                                                             size_t length) const override;
 };
 
 class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::string> {
@@ -157,9 +159,8 @@ class DataTypesToBytesBinder {
   // conversions and errors.
   template <class T>
   const T* ExactColumn(uint8_t index) const {
-    const std::vector<Codec>& codecs = BaseDataTypes();
-    if (index >= codecs.size() || LocalizedColumns()[index] || codecs[index]->GetSourceType() != ByteParser::TypeOf<T>())
-      return nullptr;
+    const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypes();
+    if (index >= types.size() || types[index] != &ByteParser::TypeOf<T>()) return nullptr;
     const std::vector<ByteParser::Object>& data = Data();
     return index < data.size() ? data[index].template TryGet<T>() : nullptr;
   }
@@ -171,7 +172,7 @@ class DataTypesToBytesBinder {
 
  private:
   int32_t BaseDataTypesSize() const;
-  const std::vector<uint8_t>& LocalizedColumns() const;
+  const std::vector<const ByteParser::TypeDescriptor*>& ColumnTypes() const;
   void WarnCast(uint8_t index, const std::string& requested, const std::string& desired) const {
     if (!log_ || !log_->IsEnabled(Logger::LogLevel::Warn)) return;
     log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
@@ -183,7 +184,7 @@ class DataTypesToBytesBinder {
   std::atomic<RowBytes> bytes_;
   mutable std::atomic<const std::vector<ByteParser::Object>*> data_{nullptr};
   mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
-  mutable std::atomic<const std::vector<uint8_t>*> localized_{nullptr};
+  mutable std::atomic<const std::vector<const ByteParser::TypeDescriptor*>*> columnTypes_{nullptr};
   mutable std::atomic<int32_t> baseDataTypesSize_{-1};
 };
 
