@@ -24,6 +24,7 @@
 
 #include "libs/serializer/value_text.h"
 #include "libs/storage/base_storage_item.h"
+#include "libs/storage/recent_items.h"
 #include "libs/storage/storage_item_instance.h"
 #include "platform/system/atomic_shared_ptr.h"
 
@@ -156,17 +157,14 @@ class GridStorageItem : public GridStorageItem<> {
 
   bool ContainsInnerKey(const TKey& innerKey) const { return Keys().Contains(innerKey); }
 
-  // Never fails for a missing key: an Error line and a new default row.
-  std::shared_ptr<TRow> Get(const TKey& key) const {
-    if (ContainsInnerKey(key)) {
-      if (const ValuesType* values = values_.Get()) {
-        if (const auto* row = values->Find(key)) return *row;
-        LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
-      }
-      return GetRow(GetInnerStorageKey(key));
-    }
-    LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
-    return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
+  // Never fails for a missing key: an Error line and a new default row. A
+  // row of the loaded rows is handed out by reference for the table's life;
+  // any other for the calling statement (recent_items.h).
+  const std::shared_ptr<TRow>& Get(const TKey& key) const {
+    // Every key of the loaded rows is one of Keys.
+    if (const ValuesType* values = values_.Get())
+      if (const auto* row = values->Find(key)) return *row;
+    return KeepRecent(GetUnloaded(key));
   }
 
   bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const {
@@ -233,6 +231,20 @@ class GridStorageItem : public GridStorageItem<> {
   virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
 
  private:
+  // The row of a key the loaded rows do not answer, the long way: before the
+  // rows are loaded, or for a key the table does not contain.
+  std::shared_ptr<TRow> GetUnloaded(const TKey& key) const {
+    if (ContainsInnerKey(key)) {
+      if (const ValuesType* values = values_.Get()) {
+        if (const auto* row = values->Find(key)) return *row;
+        LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
+      }
+      return GetRow(GetInnerStorageKey(key));
+    }
+    LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
+    return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
+  }
+
   void InitValues() const {
     if (values_.Get()) return;
     std::lock_guard lock(lockObjForValues_);

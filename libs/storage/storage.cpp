@@ -33,6 +33,7 @@ std::shared_ptr<IStorageItemInstance> Storage::StorageInstance() {
 
 void Storage::SetStorageInstance(std::shared_ptr<IStorageItemInstance> storageInstance) {
   State().storageInstance.store(std::move(storageInstance));
+  ItemCacheGeneration::Advance();
 }
 
 int32_t Storage::Version() { return State().version.Value(); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "libs/storage/recent_items.h"
 #include "libs/storage/storage_item_instance.h"
 
 namespace Orvendal::BalanceStorage {
@@ -26,10 +27,42 @@ class Storage {
   static void SetLanguage(std::string language);
   static void Init(std::shared_ptr<IStorageItemInstance> storageInstance, std::string defaultLanguage);
 
-  // The shared instance of a table class, from the engine's item cache.
+  // The shared instance of a table class, from the engine's item cache. The
+  // table found last on this thread is handed out again, without the engine,
+  // until the item cache drops or replaces an item or the facade is pointed
+  // at another engine. The reference stays valid for the calling statement
+  // (recent_items.h); copy it to keep the table.
   template <class T>
-  static std::shared_ptr<T> GetGrid() {
-    return StorageInstance()->template GetGrid<T>(Version());
+  static const std::shared_ptr<T>& GetGrid() {
+    Slot<T>& slot = SlotOf<T>();
+    if (slot.generation == ItemCacheGeneration::Current()) return slot.table;
+    return Refill(slot);
+  }
+
+ private:
+  template <class T>
+  struct Slot {
+    uint64_t generation = 0;
+    std::shared_ptr<T> table;
+  };
+  template <class T>
+  static Slot<T>& SlotOf() {
+    thread_local Slot<T> slot;
+    return slot;
+  }
+  template <class T>
+  static const std::shared_ptr<T>& Refill(Slot<T>& slot) {
+    // Read first: a change after this makes the slot stale at once.
+    const uint64_t generation = ItemCacheGeneration::Current();
+    const std::shared_ptr<IStorageItemInstance> engine = StorageInstance();
+    std::shared_ptr<T> table = engine->template GetGrid<T>(Version());
+    // A table the cache does not hold is made anew on every read.
+    if (!engine->IsCached(*GridKeyCache::GetGridSKFromCache<T>(), table.get())) return KeepRecent(std::move(table));
+    // Replaced within a statement that still uses the old table, which stays alive.
+    if (slot.table) KeepRecent(std::move(slot.table));
+    slot.table = std::move(table);
+    slot.generation = generation;
+    return slot.table;
   }
 };
 

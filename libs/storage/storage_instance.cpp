@@ -54,6 +54,7 @@ StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, Stor
   auto [it, inserted] = shard.data.try_emplace(value, item);
   if (!inserted) replaced = std::exchange(it->second, item);
   lock.unlock();
+  if (replaced && replaced != item) ItemCacheGeneration::Advance();
   return item;
 }
 
@@ -65,6 +66,8 @@ bool StorageInstanceCache::TryRemove(int64_t key) {
   if (it == shard.data.end()) return false;
   removed = std::move(it->second);
   shard.data.erase(it);
+  lock.unlock();
+  ItemCacheGeneration::Advance();
   return true;
 }
 
@@ -75,6 +78,7 @@ void StorageInstanceCache::Clear() {
     dropped.swap(shard.data);
     lock.unlock();
   }
+  ItemCacheGeneration::Advance();
 }
 
 // ---- grid keys ----
@@ -252,6 +256,11 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     result.emplace_back(key, std::move(item));
   }
   return result;
+}
+
+bool StorageInstance::IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const {
+  StorageItemPtr cached;
+  return instanceCache_->TryGetInstance(key, 0, cached) && cached.get() == item;
 }
 
 void StorageInstance::Remove(std::span<const int64_t> keys) {

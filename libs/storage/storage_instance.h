@@ -25,6 +25,7 @@ class StorageInstance final : public IStorageItemInstance, public std::enable_sh
                                                                     int32_t storageVersion) override;
   void Remove(std::span<const int64_t> keys) override;
   void Set(const UpdatedRows& updated, int32_t storageVersion) override;
+  bool IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const override;
 
   using IStorageItemInstance::Get;
   using IStorageItemInstance::GetAllInner;

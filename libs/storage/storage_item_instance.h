@@ -3,6 +3,7 @@
 // rows, cached by 64-bit key and handed out shared. The virtual operations take
 // the class's descriptor; the typed forms below convert the result.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,19 @@ std::shared_ptr<T> CastItem(StorageItemPtr item) {
 }
 }  // namespace detail
 
+// Advances whenever an item cache drops or replaces an item and whenever the
+// facade is pointed at an engine: a table that the item cache held at one
+// value is the table the facade hands out for as long as the value stays.
+class ItemCacheGeneration {
+ public:
+  static uint64_t Current() { return value_.load(std::memory_order_acquire); }
+  static void Advance() { value_.fetch_add(1, std::memory_order_acq_rel); }
+
+ private:
+  // 0 is never current, so an empty slot never matches.
+  static inline std::atomic<uint64_t> value_{1};
+};
+
 // The storage key of each table class, made once from a throwaway instance.
 class GridKeyCache {
  public:
@@ -66,6 +80,8 @@ class IStorageItemInstance {
                                                                             int32_t storageVersion) = 0;
   virtual void Remove(std::span<const int64_t> keys) = 0;
   virtual void Set(const UpdatedRows& updated, int32_t storageVersion) = 0;
+  // Whether the item cache holds exactly `item` under `key`.
+  virtual bool IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const = 0;
 
   template <class T>
   std::shared_ptr<T> GetGrid(int32_t storageVersion) {

@@ -50,9 +50,9 @@ using GlobalConfigGSIBase = ByteStaticGSI<GlobalConfigGRSI>;
 class GlobalConfigGSI : public GlobalConfigGSIBase {
   ORV_STORAGE_CLASS(GlobalConfigGSI, "Common.Storage.GridStorageItems", GlobalConfigGSIBase)
   uint8_t GridKey() const override { return 1; }
-  static std::shared_ptr<GlobalConfigGSI> Instance() { return Storage::GetGrid<GlobalConfigGSI>(); }
+  static const std::shared_ptr<GlobalConfigGSI>& Instance() { return Storage::GetGrid<GlobalConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<GlobalConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<GlobalConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class StickWithRodMovingConfigGRSI : public GridRowStorageItem {
@@ -72,9 +72,9 @@ using StickWithRodMovingConfigGSIBase = ByteStaticGSI<StickWithRodMovingConfigGR
 class StickWithRodMovingConfigGSI : public StickWithRodMovingConfigGSIBase {
   ORV_STORAGE_CLASS(StickWithRodMovingConfigGSI, "Common.Storage.GridStorageItems", StickWithRodMovingConfigGSIBase)
   uint8_t GridKey() const override { return 80; }
-  static std::shared_ptr<StickWithRodMovingConfigGSI> Instance() { return Storage::GetGrid<StickWithRodMovingConfigGSI>(); }
+  static const std::shared_ptr<StickWithRodMovingConfigGSI>& Instance() { return Storage::GetGrid<StickWithRodMovingConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<StickWithRodMovingConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<StickWithRodMovingConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class AIFishPullerConfigGRSI : public GridRowStorageItem {
@@ -104,9 +104,9 @@ using AIFishPullerConfigGSIBase = ByteStaticGSI<AIFishPullerConfigGRSI>;
 class AIFishPullerConfigGSI : public AIFishPullerConfigGSIBase {
   ORV_STORAGE_CLASS(AIFishPullerConfigGSI, "Common.Storage.GridStorageItems", AIFishPullerConfigGSIBase)
   uint8_t GridKey() const override { return 82; }
-  static std::shared_ptr<AIFishPullerConfigGSI> Instance() { return Storage::GetGrid<AIFishPullerConfigGSI>(); }
+  static const std::shared_ptr<AIFishPullerConfigGSI>& Instance() { return Storage::GetGrid<AIFishPullerConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<AIFishPullerConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<AIFishPullerConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class LongHoldMechanicsConfigGRSI : public GridRowStorageItem {
@@ -122,7 +122,7 @@ using LongHoldMechanicsConfigGSIBase = ByteStaticGSI<LongHoldMechanicsConfigGRSI
 class LongHoldMechanicsConfigGSI : public LongHoldMechanicsConfigGSIBase {
   ORV_STORAGE_CLASS(LongHoldMechanicsConfigGSI, "Common.Storage.GridStorageItems", LongHoldMechanicsConfigGSIBase)
   uint8_t GridKey() const override { return 86; }
-  static std::shared_ptr<LongHoldMechanicsConfigGSI> Instance() { return Storage::GetGrid<LongHoldMechanicsConfigGSI>(); }
+  static const std::shared_ptr<LongHoldMechanicsConfigGSI>& Instance() { return Storage::GetGrid<LongHoldMechanicsConfigGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -138,9 +138,9 @@ using AnalyticsConfigGSIBase = ByteStaticGSI<AnalyticsConfigGRSI>;
 class AnalyticsConfigGSI : public AnalyticsConfigGSIBase {
   ORV_STORAGE_CLASS(AnalyticsConfigGSI, "Common.Storage.GridStorageItems.Configs", AnalyticsConfigGSIBase)
   uint8_t GridKey() const override { return 93; }
-  static std::shared_ptr<AnalyticsConfigGSI> Instance() { return Storage::GetGrid<AnalyticsConfigGSI>(); }
+  static const std::shared_ptr<AnalyticsConfigGSI>& Instance() { return Storage::GetGrid<AnalyticsConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<AnalyticsConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<AnalyticsConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs

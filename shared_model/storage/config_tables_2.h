@@ -24,9 +24,9 @@ using AimConfigGSIBase = ByteStaticGSI<AimConfigGRSI>;
 class AimConfigGSI : public AimConfigGSIBase {
   ORV_STORAGE_CLASS(AimConfigGSI, "Common.Storage.GridStorageItems.Configs", AimConfigGSIBase)
   uint8_t GridKey() const override { return 101; }
-  static std::shared_ptr<AimConfigGSI> Instance() { return Storage::GetGrid<AimConfigGSI>(); }
+  static const std::shared_ptr<AimConfigGSI>& Instance() { return Storage::GetGrid<AimConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<AimConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<AimConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs
@@ -43,9 +43,9 @@ using ControlledFishingRandomConfigGSIBase = ByteStaticGSI<ControlledFishingRand
 class ControlledFishingRandomConfigGSI : public ControlledFishingRandomConfigGSIBase {
   ORV_STORAGE_CLASS(ControlledFishingRandomConfigGSI, "Common.Storage.GridStorageItems", ControlledFishingRandomConfigGSIBase)
   uint8_t GridKey() const override { return 102; }
-  static std::shared_ptr<ControlledFishingRandomConfigGSI> Instance() { return Storage::GetGrid<ControlledFishingRandomConfigGSI>(); }
+  static const std::shared_ptr<ControlledFishingRandomConfigGSI>& Instance() { return Storage::GetGrid<ControlledFishingRandomConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<ControlledFishingRandomConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<ControlledFishingRandomConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

@@ -21,7 +21,7 @@ using DuelConfigGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::DuelConfigs, 
 class DuelConfigGSI : public DuelConfigGSIBase {
   ORV_STORAGE_CLASS(DuelConfigGSI, "Common.Storage.GridStorageItems", DuelConfigGSIBase)
   uint8_t GridKey() const override { return 27; }
-  static std::shared_ptr<DuelConfigGSI> Instance() { return Storage::GetGrid<DuelConfigGSI>(); }
+  static const std::shared_ptr<DuelConfigGSI>& Instance() { return Storage::GetGrid<DuelConfigGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -39,7 +39,7 @@ using BotDifficultyGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::BotDifficu
 class BotDifficultyGSI : public BotDifficultyGSIBase {
   ORV_STORAGE_CLASS(BotDifficultyGSI, "Common.Storage.GridStorageItems.Bot", BotDifficultyGSIBase)
   uint8_t GridKey() const override { return 28; }
-  static std::shared_ptr<BotDifficultyGSI> Instance() { return Storage::GetGrid<BotDifficultyGSI>(); }
+  static const std::shared_ptr<BotDifficultyGSI>& Instance() { return Storage::GetGrid<BotDifficultyGSI>(); }
 };
 
 class BotLureLevelConfigurationGRSI : public GridRowStorageItem {
@@ -53,7 +53,7 @@ using BotLureLevelConfigurationGSIBase = ShortStaticGSI<BotLureLevelConfiguratio
 class BotLureLevelConfigurationGSI : public BotLureLevelConfigurationGSIBase {
   ORV_STORAGE_CLASS(BotLureLevelConfigurationGSI, "Common.Storage.GridStorageItems.Bot", BotLureLevelConfigurationGSIBase)
   uint8_t GridKey() const override { return 29; }
-  static std::shared_ptr<BotLureLevelConfigurationGSI> Instance() { return Storage::GetGrid<BotLureLevelConfigurationGSI>(); }
+  static const std::shared_ptr<BotLureLevelConfigurationGSI>& Instance() { return Storage::GetGrid<BotLureLevelConfigurationGSI>(); }
 };
 
 class BotBoostGRSI : public GridRowStorageItem {
@@ -66,7 +66,7 @@ using BotBoostGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::BoosterTypeEnum
 class BotBoostGSI : public BotBoostGSIBase {
   ORV_STORAGE_CLASS(BotBoostGSI, "Common.Storage.GridStorageItems.Bot", BotBoostGSIBase)
   uint8_t GridKey() const override { return 30; }
-  static std::shared_ptr<BotBoostGSI> Instance() { return Storage::GetGrid<BotBoostGSI>(); }
+  static const std::shared_ptr<BotBoostGSI>& Instance() { return Storage::GetGrid<BotBoostGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::BoosterTypeEnum> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::BoosterTypeEnum::None}; }
@@ -85,7 +85,7 @@ using BotBaitBonusGSIBase = ShortStaticGSI<BotBaitBonusGRSI>;
 class BotBaitBonusGSI : public BotBaitBonusGSIBase {
   ORV_STORAGE_CLASS(BotBaitBonusGSI, "Common.Storage.GridStorageItems.Bot", BotBaitBonusGSIBase)
   uint8_t GridKey() const override { return 31; }
-  static std::shared_ptr<BotBaitBonusGSI> Instance() { return Storage::GetGrid<BotBaitBonusGSI>(); }
+  static const std::shared_ptr<BotBaitBonusGSI>& Instance() { return Storage::GetGrid<BotBaitBonusGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Bot

@@ -22,7 +22,7 @@ using BotNamesGSIBase = ShortStaticGSI<BotNamesGRSI>;
 class BotNamesGSI : public BotNamesGSIBase {
   ORV_STORAGE_CLASS(BotNamesGSI, "Common.Storage.GridStorageItems.Bot", BotNamesGSIBase)
   uint8_t GridKey() const override { return 32; }
-  static std::shared_ptr<BotNamesGSI> Instance() { return Storage::GetGrid<BotNamesGSI>(); }
+  static const std::shared_ptr<BotNamesGSI>& Instance() { return Storage::GetGrid<BotNamesGSI>(); }
 };
 
 class BotLureDeltaGRSI : public GridRowStorageItem {
@@ -34,7 +34,7 @@ using BotLureDeltaGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::ItemRarity,
 class BotLureDeltaGSI : public BotLureDeltaGSIBase {
   ORV_STORAGE_CLASS(BotLureDeltaGSI, "Common.Storage.GridStorageItems.Bot", BotLureDeltaGSIBase)
   uint8_t GridKey() const override { return 55; }
-  static std::shared_ptr<BotLureDeltaGSI> Instance() { return Storage::GetGrid<BotLureDeltaGSI>(); }
+  static const std::shared_ptr<BotLureDeltaGSI>& Instance() { return Storage::GetGrid<BotLureDeltaGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::ItemRarity> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::ItemRarity::None, ::Common::Base::Types::Enums::ItemRarity::Common}; }
@@ -56,7 +56,7 @@ using DuelRewardGSIBase = ShortStaticGSI<DuelRewardGRSI>;
 class DuelRewardGSI : public DuelRewardGSIBase {
   ORV_STORAGE_CLASS(DuelRewardGSI, "Common.Storage.GridStorageItems", DuelRewardGSIBase)
   uint8_t GridKey() const override { return 36; }
-  static std::shared_ptr<DuelRewardGSI> Instance() { return Storage::GetGrid<DuelRewardGSI>(); }
+  static const std::shared_ptr<DuelRewardGSI>& Instance() { return Storage::GetGrid<DuelRewardGSI>(); }
 };
 
 class DuelSkillBonusGRSI : public GridRowStorageItem {
@@ -68,7 +68,7 @@ using DuelSkillBonusGSIBase = ShortStaticGSI<DuelSkillBonusGRSI>;
 class DuelSkillBonusGSI : public DuelSkillBonusGSIBase {
   ORV_STORAGE_CLASS(DuelSkillBonusGSI, "Common.Storage.GridStorageItems", DuelSkillBonusGSIBase)
   uint8_t GridKey() const override { return 37; }
-  static std::shared_ptr<DuelSkillBonusGSI> Instance() { return Storage::GetGrid<DuelSkillBonusGSI>(); }
+  static const std::shared_ptr<DuelSkillBonusGSI>& Instance() { return Storage::GetGrid<DuelSkillBonusGSI>(); }
 };
 
 class DuelAccumulativeRewardGRSI : public GridRowStorageItem {
@@ -80,7 +80,7 @@ using DuelAccumulativeRewardGSIBase = ByteStaticGSI<DuelAccumulativeRewardGRSI>;
 class DuelAccumulativeRewardGSI : public DuelAccumulativeRewardGSIBase {
   ORV_STORAGE_CLASS(DuelAccumulativeRewardGSI, "Common.Storage.GridStorageItems", DuelAccumulativeRewardGSIBase)
   uint8_t GridKey() const override { return 38; }
-  static std::shared_ptr<DuelAccumulativeRewardGSI> Instance() { return Storage::GetGrid<DuelAccumulativeRewardGSI>(); }
+  static const std::shared_ptr<DuelAccumulativeRewardGSI>& Instance() { return Storage::GetGrid<DuelAccumulativeRewardGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

@@ -21,7 +21,7 @@ using DuelChestSchedulerGSIBase = ShortDynamicGSI<DuelChestSchedulerGRSI>;
 class DuelChestSchedulerGSI : public DuelChestSchedulerGSIBase {
   ORV_STORAGE_CLASS(DuelChestSchedulerGSI, "Common.Storage.GridStorageItems", DuelChestSchedulerGSIBase)
   uint8_t GridKey() const override { return 60; }
-  static std::shared_ptr<DuelChestSchedulerGSI> Instance() { return Storage::GetGrid<DuelChestSchedulerGSI>(); }
+  static const std::shared_ptr<DuelChestSchedulerGSI>& Instance() { return Storage::GetGrid<DuelChestSchedulerGSI>(); }
 };
 
 class DuelHintGRSI : public GridRowStorageItem {
@@ -34,9 +34,9 @@ using DuelHintGSIBase = ByteStaticGSI<DuelHintGRSI>;
 class DuelHintGSI : public DuelHintGSIBase {
   ORV_STORAGE_CLASS(DuelHintGSI, "Common.Storage.GridStorageItems", DuelHintGSIBase)
   uint8_t GridKey() const override { return 63; }
-  static std::shared_ptr<DuelHintGSI> Instance() { return Storage::GetGrid<DuelHintGSI>(); }
+  static const std::shared_ptr<DuelHintGSI>& Instance() { return Storage::GetGrid<DuelHintGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<DuelHintGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<DuelHintGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class DuelPopUpGRSI : public GridRowStorageItem {
@@ -49,7 +49,7 @@ using DuelPopupGSIBase = ByteStaticGSI<DuelPopUpGRSI>;
 class DuelPopupGSI : public DuelPopupGSIBase {
   ORV_STORAGE_CLASS(DuelPopupGSI, "Common.Storage.GridStorageItems", DuelPopupGSIBase)
   uint8_t GridKey() const override { return 68; }
-  static std::shared_ptr<DuelPopupGSI> Instance() { return Storage::GetGrid<DuelPopupGSI>(); }
+  static const std::shared_ptr<DuelPopupGSI>& Instance() { return Storage::GetGrid<DuelPopupGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -67,7 +67,7 @@ using BotCountryGSIBase = ShortStaticGSI<BotCountryGRSI>;
 class BotCountryGSI : public BotCountryGSIBase {
   ORV_STORAGE_CLASS(BotCountryGSI, "Common.Storage.GridStorageItems.Bot", BotCountryGSIBase)
   uint8_t GridKey() const override { return 64; }
-  static std::shared_ptr<BotCountryGSI> Instance() { return Storage::GetGrid<BotCountryGSI>(); }
+  static const std::shared_ptr<BotCountryGSI>& Instance() { return Storage::GetGrid<BotCountryGSI>(); }
 };
 
 class DuelBotSchedulerGRSI : public GridRowStorageItem {
@@ -94,7 +94,7 @@ using DuelBotSchedulerGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::Du
 class DuelBotSchedulerGSI : public DuelBotSchedulerGSIBase {
   ORV_STORAGE_CLASS(DuelBotSchedulerGSI, "Common.Storage.GridStorageItems.Bot", DuelBotSchedulerGSIBase)
   uint8_t GridKey() const override { return 66; }
-  static std::shared_ptr<DuelBotSchedulerGSI> Instance() { return Storage::GetGrid<DuelBotSchedulerGSI>(); }
+  static const std::shared_ptr<DuelBotSchedulerGSI>& Instance() { return Storage::GetGrid<DuelBotSchedulerGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Bot

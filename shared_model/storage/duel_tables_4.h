@@ -24,7 +24,7 @@ using BotComboConfigurationGSIBase = ShortStaticGSI<BotComboConfigurationGRSI>;
 class BotComboConfigurationGSI : public BotComboConfigurationGSIBase {
   ORV_STORAGE_CLASS(BotComboConfigurationGSI, "Common.Storage.GridStorageItems.Bot", BotComboConfigurationGSIBase)
   uint8_t GridKey() const override { return 71; }
-  static std::shared_ptr<BotComboConfigurationGSI> Instance() { return Storage::GetGrid<BotComboConfigurationGSI>(); }
+  static const std::shared_ptr<BotComboConfigurationGSI>& Instance() { return Storage::GetGrid<BotComboConfigurationGSI>(); }
 };
 
 class DuelBotStartingFishGRSI : public GridRowStorageItem, public IDuelCustomFishGRSI {
@@ -46,7 +46,7 @@ using DuelBotStartingFishGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs:
 class DuelBotStartingFishGSI : public DuelBotStartingFishGSIBase {
   ORV_STORAGE_CLASS(DuelBotStartingFishGSI, "Common.Storage.GridStorageItems.Bot", DuelBotStartingFishGSIBase)
   uint8_t GridKey() const override { return 78; }
-  static std::shared_ptr<DuelBotStartingFishGSI> Instance() { return Storage::GetGrid<DuelBotStartingFishGSI>(); }
+  static const std::shared_ptr<DuelBotStartingFishGSI>& Instance() { return Storage::GetGrid<DuelBotStartingFishGSI>(); }
 };
 
 class DuelBotCustomFishGRSI : public GridRowStorageItem, public IDuelCustomFishGRSI {
@@ -67,7 +67,7 @@ using DuelBotCustomFishGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::D
 class DuelBotCustomFishGSI : public DuelBotCustomFishGSIBase {
   ORV_STORAGE_CLASS(DuelBotCustomFishGSI, "Common.Storage.GridStorageItems.Bot", DuelBotCustomFishGSIBase)
   uint8_t GridKey() const override { return 79; }
-  static std::shared_ptr<DuelBotCustomFishGSI> Instance() { return Storage::GetGrid<DuelBotCustomFishGSI>(); }
+  static const std::shared_ptr<DuelBotCustomFishGSI>& Instance() { return Storage::GetGrid<DuelBotCustomFishGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Bot
@@ -88,7 +88,7 @@ using DuelGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::DuelType, DuelGRSI>
 class DuelGSI : public DuelGSIBase {
   ORV_STORAGE_CLASS(DuelGSI, "Common.Storage.GridStorageItems", DuelGSIBase)
   uint8_t GridKey() const override { return 81; }
-  static std::shared_ptr<DuelGSI> Instance() { return Storage::GetGrid<DuelGSI>(); }
+  static const std::shared_ptr<DuelGSI>& Instance() { return Storage::GetGrid<DuelGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::DuelType> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::DuelType::None}; }
@@ -103,9 +103,9 @@ using DuelAccumulativeRewardConfigGSIBase = ByteStaticGSI<DuelAccumulativeReward
 class DuelAccumulativeRewardConfigGSI : public DuelAccumulativeRewardConfigGSIBase {
   ORV_STORAGE_CLASS(DuelAccumulativeRewardConfigGSI, "Common.Storage.GridStorageItems", DuelAccumulativeRewardConfigGSIBase)
   uint8_t GridKey() const override { return 87; }
-  static std::shared_ptr<DuelAccumulativeRewardConfigGSI> Instance() { return Storage::GetGrid<DuelAccumulativeRewardConfigGSI>(); }
+  static const std::shared_ptr<DuelAccumulativeRewardConfigGSI>& Instance() { return Storage::GetGrid<DuelAccumulativeRewardConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<DuelAccumulativeRewardConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<DuelAccumulativeRewardConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

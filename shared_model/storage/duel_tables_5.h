@@ -24,7 +24,7 @@ using BotProbabilityConfigGSIBase = ByteStaticGSI<BotProbabilityConfigGRSI>;
 class BotProbabilityConfigGSI : public BotProbabilityConfigGSIBase {
   ORV_STORAGE_CLASS(BotProbabilityConfigGSI, "Common.Storage.GridStorageItems.Configs", BotProbabilityConfigGSIBase)
   uint8_t GridKey() const override { return 100; }
-  static std::shared_ptr<BotProbabilityConfigGSI> Instance() { return Storage::GetGrid<BotProbabilityConfigGSI>(); }
+  static const std::shared_ptr<BotProbabilityConfigGSI>& Instance() { return Storage::GetGrid<BotProbabilityConfigGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs
@@ -46,7 +46,7 @@ using BotRodGSIBase = ShortStaticGSI<BotRodGRSI>;
 class BotRodGSI : public BotRodGSIBase {
   ORV_STORAGE_CLASS(BotRodGSI, "Common.Storage.GridStorageItems.Bot", BotRodGSIBase)
   uint8_t GridKey() const override { return 116; }
-  static std::shared_ptr<BotRodGSI> Instance() { return Storage::GetGrid<BotRodGSI>(); }
+  static const std::shared_ptr<BotRodGSI>& Instance() { return Storage::GetGrid<BotRodGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Bot

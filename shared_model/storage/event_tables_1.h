@@ -21,7 +21,7 @@ using UserBattlePassProgressionGSIBase = ShortStaticGSI<UserBattlePassProgressio
 class UserBattlePassProgressionGSI : public UserBattlePassProgressionGSIBase {
   ORV_STORAGE_CLASS(UserBattlePassProgressionGSI, "Common.Storage.GridStorageItems.BattlePass", UserBattlePassProgressionGSIBase)
   uint8_t GridKey() const override { return 75; }
-  static std::shared_ptr<UserBattlePassProgressionGSI> Instance() { return Storage::GetGrid<UserBattlePassProgressionGSI>(); }
+  static const std::shared_ptr<UserBattlePassProgressionGSI>& Instance() { return Storage::GetGrid<UserBattlePassProgressionGSI>(); }
 };
 
 class FreeBattlePassRewardsGRSI : public GridRowStorageItem {
@@ -33,7 +33,7 @@ using FreeBattlePassRewardsGSIBase = ShortDynamicGSI<FreeBattlePassRewardsGRSI>;
 class FreeBattlePassRewardsGSI : public FreeBattlePassRewardsGSIBase {
   ORV_STORAGE_CLASS(FreeBattlePassRewardsGSI, "Common.Storage.GridStorageItems.BattlePass", FreeBattlePassRewardsGSIBase)
   uint8_t GridKey() const override { return 76; }
-  static std::shared_ptr<FreeBattlePassRewardsGSI> Instance() { return Storage::GetGrid<FreeBattlePassRewardsGSI>(); }
+  static const std::shared_ptr<FreeBattlePassRewardsGSI>& Instance() { return Storage::GetGrid<FreeBattlePassRewardsGSI>(); }
 };
 
 class GoldenBattlePassRewardsGRSI : public GridRowStorageItem {
@@ -45,7 +45,7 @@ using GoldenBattlePassRewardsGSIBase = ShortDynamicGSI<GoldenBattlePassRewardsGR
 class GoldenBattlePassRewardsGSI : public GoldenBattlePassRewardsGSIBase {
   ORV_STORAGE_CLASS(GoldenBattlePassRewardsGSI, "Common.Storage.GridStorageItems.BattlePass", GoldenBattlePassRewardsGSIBase)
   uint8_t GridKey() const override { return 77; }
-  static std::shared_ptr<GoldenBattlePassRewardsGSI> Instance() { return Storage::GetGrid<GoldenBattlePassRewardsGSI>(); }
+  static const std::shared_ptr<GoldenBattlePassRewardsGSI>& Instance() { return Storage::GetGrid<GoldenBattlePassRewardsGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::BattlePass
@@ -61,7 +61,7 @@ using DailyChallengeRewardGSIBase = ByteStaticGSI<DailyChallengeRewardGRSI>;
 class DailyChallengeRewardGSI : public DailyChallengeRewardGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeRewardGSI, "Common.Storage.GridStorageItems.DailyChallenge", DailyChallengeRewardGSIBase)
   uint8_t GridKey() const override { return 95; }
-  static std::shared_ptr<DailyChallengeRewardGSI> Instance() { return Storage::GetGrid<DailyChallengeRewardGSI>(); }
+  static const std::shared_ptr<DailyChallengeRewardGSI>& Instance() { return Storage::GetGrid<DailyChallengeRewardGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::DailyChallenge
@@ -82,9 +82,9 @@ using DailyChallengeConfigGSIBase = ByteStaticGSI<DailyChallengeConfigGRSI>;
 class DailyChallengeConfigGSI : public DailyChallengeConfigGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeConfigGSI, "Common.Storage.GridStorageItems.Configs", DailyChallengeConfigGSIBase)
   uint8_t GridKey() const override { return 96; }
-  static std::shared_ptr<DailyChallengeConfigGSI> Instance() { return Storage::GetGrid<DailyChallengeConfigGSI>(); }
+  static const std::shared_ptr<DailyChallengeConfigGSI>& Instance() { return Storage::GetGrid<DailyChallengeConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<DailyChallengeConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<DailyChallengeConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs

@@ -32,9 +32,9 @@ using DailyChallengeBotsConfigGSIBase = ByteStaticGSI<DailyChallengeBotsConfigGR
 class DailyChallengeBotsConfigGSI : public DailyChallengeBotsConfigGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeBotsConfigGSI, "Common.Storage.GridStorageItems.Configs", DailyChallengeBotsConfigGSIBase)
   uint8_t GridKey() const override { return 97; }
-  static std::shared_ptr<DailyChallengeBotsConfigGSI> Instance() { return Storage::GetGrid<DailyChallengeBotsConfigGSI>(); }
+  static const std::shared_ptr<DailyChallengeBotsConfigGSI>& Instance() { return Storage::GetGrid<DailyChallengeBotsConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<DailyChallengeBotsConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<DailyChallengeBotsConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs
@@ -51,7 +51,7 @@ using DailyChallengeBotStartPointsGSIBase = DtoDynamicGSI<::Common::Base::Types:
 class DailyChallengeBotStartPointsGSI : public DailyChallengeBotStartPointsGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeBotStartPointsGSI, "Common.Storage.GridStorageItems.DailyChallenge", DailyChallengeBotStartPointsGSIBase)
   uint8_t GridKey() const override { return 98; }
-  static std::shared_ptr<DailyChallengeBotStartPointsGSI> Instance() { return Storage::GetGrid<DailyChallengeBotStartPointsGSI>(); }
+  static const std::shared_ptr<DailyChallengeBotStartPointsGSI>& Instance() { return Storage::GetGrid<DailyChallengeBotStartPointsGSI>(); }
 };
 
 class DailyChallengeEnemyInfoGRSI : public GridRowStorageItem {
@@ -67,9 +67,9 @@ using DailyChallengeEnemyInfoGSIBase = ByteStaticGSI<DailyChallengeEnemyInfoGRSI
 class DailyChallengeEnemyInfoGSI : public DailyChallengeEnemyInfoGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeEnemyInfoGSI, "Common.Storage.GridStorageItems.DailyChallenge", DailyChallengeEnemyInfoGSIBase)
   uint8_t GridKey() const override { return 99; }
-  static std::shared_ptr<DailyChallengeEnemyInfoGSI> Instance() { return Storage::GetGrid<DailyChallengeEnemyInfoGSI>(); }
+  static const std::shared_ptr<DailyChallengeEnemyInfoGSI>& Instance() { return Storage::GetGrid<DailyChallengeEnemyInfoGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<DailyChallengeEnemyInfoGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<DailyChallengeEnemyInfoGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::DailyChallenge
@@ -87,7 +87,7 @@ using QuestEventRewardGSIBase = ShortDynamicGSI<QuestEventRewardGRSI>;
 class QuestEventRewardGSI : public QuestEventRewardGSIBase {
   ORV_STORAGE_CLASS(QuestEventRewardGSI, "Common.Storage.GridStorageItems.QuestEvents", QuestEventRewardGSIBase)
   uint8_t GridKey() const override { return 105; }
-  static std::shared_ptr<QuestEventRewardGSI> Instance() { return Storage::GetGrid<QuestEventRewardGSI>(); }
+  static const std::shared_ptr<QuestEventRewardGSI>& Instance() { return Storage::GetGrid<QuestEventRewardGSI>(); }
 };
 
 class QuestEventChapterGRSI : public GridRowStorageItem {
@@ -101,7 +101,7 @@ using QuestEventChapterGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::E
 class QuestEventChapterGSI : public QuestEventChapterGSIBase {
   ORV_STORAGE_CLASS(QuestEventChapterGSI, "Common.Storage.GridStorageItems.QuestEvents", QuestEventChapterGSIBase)
   uint8_t GridKey() const override { return 106; }
-  static std::shared_ptr<QuestEventChapterGSI> Instance() { return Storage::GetGrid<QuestEventChapterGSI>(); }
+  static const std::shared_ptr<QuestEventChapterGSI>& Instance() { return Storage::GetGrid<QuestEventChapterGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::QuestEvents

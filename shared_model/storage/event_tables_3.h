@@ -30,7 +30,7 @@ using QuestEventGSIBase = ByteStaticGSI<QuestEventGRSI>;
 class QuestEventGSI : public QuestEventGSIBase {
   ORV_STORAGE_CLASS(QuestEventGSI, "Common.Storage.GridStorageItems.QuestEvents", QuestEventGSIBase)
   uint8_t GridKey() const override { return 107; }
-  static std::shared_ptr<QuestEventGSI> Instance() { return Storage::GetGrid<QuestEventGSI>(); }
+  static const std::shared_ptr<QuestEventGSI>& Instance() { return Storage::GetGrid<QuestEventGSI>(); }
 };
 
 class QuestGRSI : public GridRowStorageItem {
@@ -47,7 +47,7 @@ using QuestGSIBase = ShortDynamicGSI<QuestGRSI>;
 class QuestGSI : public QuestGSIBase {
   ORV_STORAGE_CLASS(QuestGSI, "Common.Storage.GridStorageItems.QuestEvents", QuestGSIBase)
   uint8_t GridKey() const override { return 108; }
-  static std::shared_ptr<QuestGSI> Instance() { return Storage::GetGrid<QuestGSI>(); }
+  static const std::shared_ptr<QuestGSI>& Instance() { return Storage::GetGrid<QuestGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::QuestEvents
@@ -63,7 +63,7 @@ using DailyChallengeBotRodLimitGSIBase = EnumKeyGSI<::Common::Base::Types::Enums
 class DailyChallengeBotRodLimitGSI : public DailyChallengeBotRodLimitGSIBase {
   ORV_STORAGE_CLASS(DailyChallengeBotRodLimitGSI, "Common.Storage.GridStorageItems.DailyChallenge", DailyChallengeBotRodLimitGSIBase)
   uint8_t GridKey() const override { return 113; }
-  static std::shared_ptr<DailyChallengeBotRodLimitGSI> Instance() { return Storage::GetGrid<DailyChallengeBotRodLimitGSI>(); }
+  static const std::shared_ptr<DailyChallengeBotRodLimitGSI>& Instance() { return Storage::GetGrid<DailyChallengeBotRodLimitGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::DailyChallenge
@@ -86,7 +86,7 @@ using ChampionshipEventGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::C
 class ChampionshipEventGSI : public ChampionshipEventGSIBase {
   ORV_STORAGE_CLASS(ChampionshipEventGSI, "Common.Storage.GridStorageItems.ChampionshipEvents", ChampionshipEventGSIBase)
   uint8_t GridKey() const override { return 118; }
-  static std::shared_ptr<ChampionshipEventGSI> Instance() { return Storage::GetGrid<ChampionshipEventGSI>(); }
+  static const std::shared_ptr<ChampionshipEventGSI>& Instance() { return Storage::GetGrid<ChampionshipEventGSI>(); }
 };
 
 class ChampionshipEventLeaderboardGRSI : public GridRowStorageItem {
@@ -101,7 +101,7 @@ using ChampionshipEventLeaderboardGSIBase = DtoDynamicGSI<::Common::Base::Types:
 class ChampionshipEventLeaderboardGSI : public ChampionshipEventLeaderboardGSIBase {
   ORV_STORAGE_CLASS(ChampionshipEventLeaderboardGSI, "Common.Storage.GridStorageItems.ChampionshipEvents", ChampionshipEventLeaderboardGSIBase)
   uint8_t GridKey() const override { return 119; }
-  static std::shared_ptr<ChampionshipEventLeaderboardGSI> Instance() { return Storage::GetGrid<ChampionshipEventLeaderboardGSI>(); }
+  static const std::shared_ptr<ChampionshipEventLeaderboardGSI>& Instance() { return Storage::GetGrid<ChampionshipEventLeaderboardGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::ChampionshipEvents

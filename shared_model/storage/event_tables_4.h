@@ -21,7 +21,7 @@ using ChampionshipEventRewardGSIBase = DtoDynamicGSI<::Common::Base::Types::Stru
 class ChampionshipEventRewardGSI : public ChampionshipEventRewardGSIBase {
   ORV_STORAGE_CLASS(ChampionshipEventRewardGSI, "Common.Storage.GridStorageItems.ChampionshipEvents", ChampionshipEventRewardGSIBase)
   uint8_t GridKey() const override { return 120; }
-  static std::shared_ptr<ChampionshipEventRewardGSI> Instance() { return Storage::GetGrid<ChampionshipEventRewardGSI>(); }
+  static const std::shared_ptr<ChampionshipEventRewardGSI>& Instance() { return Storage::GetGrid<ChampionshipEventRewardGSI>(); }
 };
 
 class ChampionshipEventRodLimitGRSI : public GridRowStorageItem {
@@ -33,7 +33,7 @@ using ChampionshipEventRodLimitGSIBase = DtoDynamicGSI<::Common::Base::Types::St
 class ChampionshipEventRodLimitGSI : public ChampionshipEventRodLimitGSIBase {
   ORV_STORAGE_CLASS(ChampionshipEventRodLimitGSI, "Common.Storage.GridStorageItems.ChampionshipEvents", ChampionshipEventRodLimitGSIBase)
   uint8_t GridKey() const override { return 121; }
-  static std::shared_ptr<ChampionshipEventRodLimitGSI> Instance() { return Storage::GetGrid<ChampionshipEventRodLimitGSI>(); }
+  static const std::shared_ptr<ChampionshipEventRodLimitGSI>& Instance() { return Storage::GetGrid<ChampionshipEventRodLimitGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::ChampionshipEvents

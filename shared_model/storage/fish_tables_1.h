@@ -65,7 +65,7 @@ using FishGSIBase = BaseItemGSI<FishGRSI>;
 class FishGSI : public FishGSIBase {
   ORV_STORAGE_CLASS(FishGSI, "Common.Storage.GridStorageItems", FishGSIBase)
   uint8_t GridKey() const override { return 7; }
-  static std::shared_ptr<FishGSI> Instance() { return Storage::GetGrid<FishGSI>(); }
+  static const std::shared_ptr<FishGSI>& Instance() { return Storage::GetGrid<FishGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Fish; }
 };
 
@@ -78,7 +78,7 @@ using FishingConfigGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::FishingCon
 class FishingConfigGSI : public FishingConfigGSIBase {
   ORV_STORAGE_CLASS(FishingConfigGSI, "Common.Storage.GridStorageItems", FishingConfigGSIBase)
   uint8_t GridKey() const override { return 14; }
-  static std::shared_ptr<FishingConfigGSI> Instance() { return Storage::GetGrid<FishingConfigGSI>(); }
+  static const std::shared_ptr<FishingConfigGSI>& Instance() { return Storage::GetGrid<FishingConfigGSI>(); }
 };
 
 class LurePercentGRSI : public GridRowStorageItem {
@@ -91,7 +91,7 @@ using LurePercentGSIBase = ShortStaticGSI<LurePercentGRSI>;
 class LurePercentGSI : public LurePercentGSIBase {
   ORV_STORAGE_CLASS(LurePercentGSI, "Common.Storage.GridStorageItems", LurePercentGSIBase)
   uint8_t GridKey() const override { return 24; }
-  static std::shared_ptr<LurePercentGSI> Instance() { return Storage::GetGrid<LurePercentGSI>(); }
+  static const std::shared_ptr<LurePercentGSI>& Instance() { return Storage::GetGrid<LurePercentGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -108,7 +108,7 @@ using RarityCoefsGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::ItemRarity, 
 class RarityCoefsGSI : public RarityCoefsGSIBase {
   ORV_STORAGE_CLASS(RarityCoefsGSI, "Common.Storage.GridStorageItems.Coefs", RarityCoefsGSIBase)
   uint8_t GridKey() const override { return 23; }
-  static std::shared_ptr<RarityCoefsGSI> Instance() { return Storage::GetGrid<RarityCoefsGSI>(); }
+  static const std::shared_ptr<RarityCoefsGSI>& Instance() { return Storage::GetGrid<RarityCoefsGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::ItemRarity> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::ItemRarity::None}; }
@@ -123,7 +123,7 @@ using FishStarsPercentageGSIBase = ShortStaticGSI<FishStarsPercentageGRSI>;
 class FishStarsPercentageGSI : public FishStarsPercentageGSIBase {
   ORV_STORAGE_CLASS(FishStarsPercentageGSI, "Common.Storage.GridStorageItems.Coefs", FishStarsPercentageGSIBase)
   uint8_t GridKey() const override { return 25; }
-  static std::shared_ptr<FishStarsPercentageGSI> Instance() { return Storage::GetGrid<FishStarsPercentageGSI>(); }
+  static const std::shared_ptr<FishStarsPercentageGSI>& Instance() { return Storage::GetGrid<FishStarsPercentageGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Coefs

@@ -22,7 +22,7 @@ using FishTagGSIBase = ShortStaticGSI<FishTagGRSI>;
 class FishTagGSI : public FishTagGSIBase {
   ORV_STORAGE_CLASS(FishTagGSI, "Common.Storage.GridStorageItems", FishTagGSIBase)
   uint8_t GridKey() const override { return 26; }
-  static std::shared_ptr<FishTagGSI> Instance() { return Storage::GetGrid<FishTagGSI>(); }
+  static const std::shared_ptr<FishTagGSI>& Instance() { return Storage::GetGrid<FishTagGSI>(); }
 };
 
 class BaitRadarGRSI : public GridRowStorageItem {
@@ -37,7 +37,7 @@ using BaitRadarGSIBase = ShortStaticGSI<BaitRadarGRSI>;
 class BaitRadarGSI : public BaitRadarGSIBase {
   ORV_STORAGE_CLASS(BaitRadarGSI, "Common.Storage.GridStorageItems", BaitRadarGSIBase)
   uint8_t GridKey() const override { return 35; }
-  static std::shared_ptr<BaitRadarGSI> Instance() { return Storage::GetGrid<BaitRadarGSI>(); }
+  static const std::shared_ptr<BaitRadarGSI>& Instance() { return Storage::GetGrid<BaitRadarGSI>(); }
 };
 
 class FishSchedulerGRSI : public GridRowStorageItem {
@@ -49,7 +49,7 @@ using FishSchedulerGSIBase = ShortDynamicGSI<FishSchedulerGRSI>;
 class FishSchedulerGSI : public FishSchedulerGSIBase {
   ORV_STORAGE_CLASS(FishSchedulerGSI, "Common.Storage.GridStorageItems", FishSchedulerGSIBase)
   uint8_t GridKey() const override { return 47; }
-  static std::shared_ptr<FishSchedulerGSI> Instance() { return Storage::GetGrid<FishSchedulerGSI>(); }
+  static const std::shared_ptr<FishSchedulerGSI>& Instance() { return Storage::GetGrid<FishSchedulerGSI>(); }
 };
 
 class CustomFishGRSI : public GridRowStorageItem {
@@ -66,7 +66,7 @@ using CustomFishGSIBase = ShortDynamicGSI<CustomFishGRSI>;
 class CustomFishGSI : public CustomFishGSIBase {
   ORV_STORAGE_CLASS(CustomFishGSI, "Common.Storage.GridStorageItems", CustomFishGSIBase)
   uint8_t GridKey() const override { return 54; }
-  static std::shared_ptr<CustomFishGSI> Instance() { return Storage::GetGrid<CustomFishGSI>(); }
+  static const std::shared_ptr<CustomFishGSI>& Instance() { return Storage::GetGrid<CustomFishGSI>(); }
 };
 
 class WellDoneTextGRSI : public GridRowStorageItem {
@@ -86,7 +86,7 @@ using WellDoneTextGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::WellDo
 class WellDoneTextGSI : public WellDoneTextGSIBase {
   ORV_STORAGE_CLASS(WellDoneTextGSI, "Common.Storage.GridStorageItems", WellDoneTextGSIBase)
   uint8_t GridKey() const override { return 57; }
-  static std::shared_ptr<WellDoneTextGSI> Instance() { return Storage::GetGrid<WellDoneTextGSI>(); }
+  static const std::shared_ptr<WellDoneTextGSI>& Instance() { return Storage::GetGrid<WellDoneTextGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

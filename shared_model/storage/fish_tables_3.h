@@ -23,7 +23,7 @@ using FishRarityTextGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::ItemRarit
 class FishRarityTextGSI : public FishRarityTextGSIBase {
   ORV_STORAGE_CLASS(FishRarityTextGSI, "Common.Storage.GridStorageItems", FishRarityTextGSIBase)
   uint8_t GridKey() const override { return 58; }
-  static std::shared_ptr<FishRarityTextGSI> Instance() { return Storage::GetGrid<FishRarityTextGSI>(); }
+  static const std::shared_ptr<FishRarityTextGSI>& Instance() { return Storage::GetGrid<FishRarityTextGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::ItemRarity> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::ItemRarity::None}; }
@@ -40,7 +40,7 @@ using ComboConfigGSIBase = ByteStaticGSI<ComboConfigGRSI>;
 class ComboConfigGSI : public ComboConfigGSIBase {
   ORV_STORAGE_CLASS(ComboConfigGSI, "Common.Storage.GridStorageItems", ComboConfigGSIBase)
   uint8_t GridKey() const override { return 61; }
-  static std::shared_ptr<ComboConfigGSI> Instance() { return Storage::GetGrid<ComboConfigGSI>(); }
+  static const std::shared_ptr<ComboConfigGSI>& Instance() { return Storage::GetGrid<ComboConfigGSI>(); }
 };
 
 class ComboGRSI : public GridRowStorageItem {
@@ -53,7 +53,7 @@ using ComboGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::ComboIdIndex,
 class ComboGSI : public ComboGSIBase {
   ORV_STORAGE_CLASS(ComboGSI, "Common.Storage.GridStorageItems", ComboGSIBase)
   uint8_t GridKey() const override { return 62; }
-  static std::shared_ptr<ComboGSI> Instance() { return Storage::GetGrid<ComboGSI>(); }
+  static const std::shared_ptr<ComboGSI>& Instance() { return Storage::GetGrid<ComboGSI>(); }
 };
 
 class FishTensionBehaviourGRSI : public GridRowStorageItem {
@@ -68,7 +68,7 @@ using FishTensionBehaviourGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs
 class FishTensionBehaviourGSI : public FishTensionBehaviourGSIBase {
   ORV_STORAGE_CLASS(FishTensionBehaviourGSI, "Common.Storage.GridStorageItems", FishTensionBehaviourGSIBase)
   uint8_t GridKey() const override { return 85; }
-  static std::shared_ptr<FishTensionBehaviourGSI> Instance() { return Storage::GetGrid<FishTensionBehaviourGSI>(); }
+  static const std::shared_ptr<FishTensionBehaviourGSI>& Instance() { return Storage::GetGrid<FishTensionBehaviourGSI>(); }
 };
 
 class PlayerFishListGRSI : public GridRowStorageItem {
@@ -82,7 +82,7 @@ using PlayerFishListGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::Duel
 class PlayerFishListGSI : public PlayerFishListGSIBase {
   ORV_STORAGE_CLASS(PlayerFishListGSI, "Common.Storage.GridStorageItems", PlayerFishListGSIBase)
   uint8_t GridKey() const override { return 88; }
-  static std::shared_ptr<PlayerFishListGSI> Instance() { return Storage::GetGrid<PlayerFishListGSI>(); }
+  static const std::shared_ptr<PlayerFishListGSI>& Instance() { return Storage::GetGrid<PlayerFishListGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

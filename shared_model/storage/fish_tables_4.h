@@ -33,7 +33,7 @@ using HardcodeFishingSchedulerGSIBase = ShortStaticGSI<HardcodeFishingSchedulerG
 class HardcodeFishingSchedulerGSI : public HardcodeFishingSchedulerGSIBase {
   ORV_STORAGE_CLASS(HardcodeFishingSchedulerGSI, "Common.Storage.GridStorageItems", HardcodeFishingSchedulerGSIBase)
   uint8_t GridKey() const override { return 94; }
-  static std::shared_ptr<HardcodeFishingSchedulerGSI> Instance() { return Storage::GetGrid<HardcodeFishingSchedulerGSI>(); }
+  static const std::shared_ptr<HardcodeFishingSchedulerGSI>& Instance() { return Storage::GetGrid<HardcodeFishingSchedulerGSI>(); }
 };
 
 class FishRulerGRSI : public GridRowStorageItem {
@@ -46,7 +46,7 @@ using FishRulerGSIBase = ByteStaticGSI<FishRulerGRSI>;
 class FishRulerGSI : public FishRulerGSIBase {
   ORV_STORAGE_CLASS(FishRulerGSI, "Common.Storage.GridStorageItems", FishRulerGSIBase)
   uint8_t GridKey() const override { return 103; }
-  static std::shared_ptr<FishRulerGSI> Instance() { return Storage::GetGrid<FishRulerGSI>(); }
+  static const std::shared_ptr<FishRulerGSI>& Instance() { return Storage::GetGrid<FishRulerGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -63,9 +63,9 @@ using FishRulerConfigGSIBase = ByteStaticGSI<FishRulerConfigGRSI>;
 class FishRulerConfigGSI : public FishRulerConfigGSIBase {
   ORV_STORAGE_CLASS(FishRulerConfigGSI, "Common.Storage.GridStorageItems.Configs", FishRulerConfigGSIBase)
   uint8_t GridKey() const override { return 104; }
-  static std::shared_ptr<FishRulerConfigGSI> Instance() { return Storage::GetGrid<FishRulerConfigGSI>(); }
+  static const std::shared_ptr<FishRulerConfigGSI>& Instance() { return Storage::GetGrid<FishRulerConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<FishRulerConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<FishRulerConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs

@@ -21,7 +21,7 @@ using DefaultResourcesItemDGSIBase = DtoDynamicGSI<::Common::Base::Types::Struct
 class DefaultResourcesItemDGSI : public DefaultResourcesItemDGSIBase {
   ORV_STORAGE_CLASS(DefaultResourcesItemDGSI, "Common.Storage.GridStorageItems", DefaultResourcesItemDGSIBase)
   uint8_t GridKey() const override { return 2; }
-  static std::shared_ptr<DefaultResourcesItemDGSI> Instance() { return Storage::GetGrid<DefaultResourcesItemDGSI>(); }
+  static const std::shared_ptr<DefaultResourcesItemDGSI>& Instance() { return Storage::GetGrid<DefaultResourcesItemDGSI>(); }
 };
 
 class CurrencyItemGRSI : public GridRowStorageItem {
@@ -36,7 +36,7 @@ using CurrencyItemGSIBase = BaseItemGSI<CurrencyItemGRSI>;
 class CurrencyItemGSI : public CurrencyItemGSIBase {
   ORV_STORAGE_CLASS(CurrencyItemGSI, "Common.Storage.GridStorageItems", CurrencyItemGSIBase)
   uint8_t GridKey() const override { return 3; }
-  static std::shared_ptr<CurrencyItemGSI> Instance() { return Storage::GetGrid<CurrencyItemGSI>(); }
+  static const std::shared_ptr<CurrencyItemGSI>& Instance() { return Storage::GetGrid<CurrencyItemGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Currency; }
 };
 
@@ -52,7 +52,7 @@ using PersonalItemGSIBase = BaseItemGSI<PersonalItemGRSI>;
 class PersonalItemGSI : public PersonalItemGSIBase {
   ORV_STORAGE_CLASS(PersonalItemGSI, "Common.Storage.GridStorageItems", PersonalItemGSIBase)
   uint8_t GridKey() const override { return 4; }
-  static std::shared_ptr<PersonalItemGSI> Instance() { return Storage::GetGrid<PersonalItemGSI>(); }
+  static const std::shared_ptr<PersonalItemGSI>& Instance() { return Storage::GetGrid<PersonalItemGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Personal; }
 };
 
@@ -75,7 +75,7 @@ using RodGSIBase = BaseItemGSI<RodGRSI>;
 class RodGSI : public RodGSIBase {
   ORV_STORAGE_CLASS(RodGSI, "Common.Storage.GridStorageItems", RodGSIBase)
   uint8_t GridKey() const override { return 5; }
-  static std::shared_ptr<RodGSI> Instance() { return Storage::GetGrid<RodGSI>(); }
+  static const std::shared_ptr<RodGSI>& Instance() { return Storage::GetGrid<RodGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Rod; }
 };
 
@@ -92,7 +92,7 @@ using LureGSIBase = BaseItemGSI<LureGRSI>;
 class LureGSI : public LureGSIBase {
   ORV_STORAGE_CLASS(LureGSI, "Common.Storage.GridStorageItems", LureGSIBase)
   uint8_t GridKey() const override { return 6; }
-  static std::shared_ptr<LureGSI> Instance() { return Storage::GetGrid<LureGSI>(); }
+  static const std::shared_ptr<LureGSI>& Instance() { return Storage::GetGrid<LureGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Lure; }
 };
 

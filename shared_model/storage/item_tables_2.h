@@ -29,7 +29,7 @@ using LicenseGSIBase = BaseItemGSI<LicenseGRSI>;
 class LicenseGSI : public LicenseGSIBase {
   ORV_STORAGE_CLASS(LicenseGSI, "Common.Storage.GridStorageItems", LicenseGSIBase)
   uint8_t GridKey() const override { return 8; }
-  static std::shared_ptr<LicenseGSI> Instance() { return Storage::GetGrid<LicenseGSI>(); }
+  static const std::shared_ptr<LicenseGSI>& Instance() { return Storage::GetGrid<LicenseGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::License; }
 };
 
@@ -48,7 +48,7 @@ using CardGSIBase = BaseItemGSI<CardGRSI>;
 class CardGSI : public CardGSIBase {
   ORV_STORAGE_CLASS(CardGSI, "Common.Storage.GridStorageItems", CardGSIBase)
   uint8_t GridKey() const override { return 9; }
-  static std::shared_ptr<CardGSI> Instance() { return Storage::GetGrid<CardGSI>(); }
+  static const std::shared_ptr<CardGSI>& Instance() { return Storage::GetGrid<CardGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Card; }
 };
 
@@ -65,7 +65,7 @@ using CollectionItemGSIBase = BaseItemGSI<CollectionItemGRSI>;
 class CollectionItemGSI : public CollectionItemGSIBase {
   ORV_STORAGE_CLASS(CollectionItemGSI, "Common.Storage.GridStorageItems", CollectionItemGSIBase)
   uint8_t GridKey() const override { return 13; }
-  static std::shared_ptr<CollectionItemGSI> Instance() { return Storage::GetGrid<CollectionItemGSI>(); }
+  static const std::shared_ptr<CollectionItemGSI>& Instance() { return Storage::GetGrid<CollectionItemGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::CollectionItem; }
 };
 
@@ -79,7 +79,7 @@ using UserLevelProgressionGSIBase = ShortDynamicGSI<UserLevelProgressionGRSI>;
 class UserLevelProgressionGSI : public UserLevelProgressionGSIBase {
   ORV_STORAGE_CLASS(UserLevelProgressionGSI, "Common.Storage.GridStorageItems", UserLevelProgressionGSIBase)
   uint8_t GridKey() const override { return 15; }
-  static std::shared_ptr<UserLevelProgressionGSI> Instance() { return Storage::GetGrid<UserLevelProgressionGSI>(); }
+  static const std::shared_ptr<UserLevelProgressionGSI>& Instance() { return Storage::GetGrid<UserLevelProgressionGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -105,7 +105,7 @@ using LocationGSIBase = ShortStaticGSI<LocationGRSI>;
 class LocationGSI : public LocationGSIBase {
   ORV_STORAGE_CLASS(LocationGSI, "Common.Storage.GridStorageItems.Location", LocationGSIBase)
   uint8_t GridKey() const override { return 10; }
-  static std::shared_ptr<LocationGSI> Instance() { return Storage::GetGrid<LocationGSI>(); }
+  static const std::shared_ptr<LocationGSI>& Instance() { return Storage::GetGrid<LocationGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Location

@@ -27,7 +27,7 @@ using CollectionGSIBase = ShortStaticGSI<CollectionGRSI>;
 class CollectionGSI : public CollectionGSIBase {
   ORV_STORAGE_CLASS(CollectionGSI, "Common.Storage.GridStorageItems", CollectionGSIBase)
   uint8_t GridKey() const override { return 18; }
-  static std::shared_ptr<CollectionGSI> Instance() { return Storage::GetGrid<CollectionGSI>(); }
+  static const std::shared_ptr<CollectionGSI>& Instance() { return Storage::GetGrid<CollectionGSI>(); }
 };
 
 class AvatarGRSI : public GridRowStorageItem {
@@ -40,7 +40,7 @@ using AvatarGSIBase = ByteStaticGSI<AvatarGRSI>;
 class AvatarGSI : public AvatarGSIBase {
   ORV_STORAGE_CLASS(AvatarGSI, "Common.Storage.GridStorageItems", AvatarGSIBase)
   uint8_t GridKey() const override { return 33; }
-  static std::shared_ptr<AvatarGSI> Instance() { return Storage::GetGrid<AvatarGSI>(); }
+  static const std::shared_ptr<AvatarGSI>& Instance() { return Storage::GetGrid<AvatarGSI>(); }
 };
 
 class CountryGRSI : public GridRowStorageItem {
@@ -54,7 +54,7 @@ using CountryGSIBase = ShortStaticGSI<CountryGRSI>;
 class CountryGSI : public CountryGSIBase {
   ORV_STORAGE_CLASS(CountryGSI, "Common.Storage.GridStorageItems", CountryGSIBase)
   uint8_t GridKey() const override { return 34; }
-  static std::shared_ptr<CountryGSI> Instance() { return Storage::GetGrid<CountryGSI>(); }
+  static const std::shared_ptr<CountryGSI>& Instance() { return Storage::GetGrid<CountryGSI>(); }
 };
 
 class LocalizationGRSI : public GridRowStorageItem {
@@ -67,7 +67,7 @@ using LocalizationGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::Localizatio
 class LocalizationGSI : public LocalizationGSIBase {
   ORV_STORAGE_CLASS(LocalizationGSI, "Common.Storage.GridStorageItems", LocalizationGSIBase)
   uint8_t GridKey() const override { return 42; }
-  static std::shared_ptr<LocalizationGSI> Instance() { return Storage::GetGrid<LocalizationGSI>(); }
+  static const std::shared_ptr<LocalizationGSI>& Instance() { return Storage::GetGrid<LocalizationGSI>(); }
 };
 
 class LoadingHintGRSI : public GridRowStorageItem {
@@ -81,7 +81,7 @@ using LoadingHintGSIBase = ByteStaticGSI<LoadingHintGRSI>;
 class LoadingHintGSI : public LoadingHintGSIBase {
   ORV_STORAGE_CLASS(LoadingHintGSI, "Common.Storage.GridStorageItems", LoadingHintGSIBase)
   uint8_t GridKey() const override { return 53; }
-  static std::shared_ptr<LoadingHintGSI> Instance() { return Storage::GetGrid<LoadingHintGSI>(); }
+  static const std::shared_ptr<LoadingHintGSI>& Instance() { return Storage::GetGrid<LoadingHintGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

@@ -22,7 +22,7 @@ using UserStarProgressionGSIBase = ShortDynamicGSI<UserStarProgressionGRSI>;
 class UserStarProgressionGSI : public UserStarProgressionGSIBase {
   ORV_STORAGE_CLASS(UserStarProgressionGSI, "Common.Storage.GridStorageItems", UserStarProgressionGSIBase)
   uint8_t GridKey() const override { return 59; }
-  static std::shared_ptr<UserStarProgressionGSI> Instance() { return Storage::GetGrid<UserStarProgressionGSI>(); }
+  static const std::shared_ptr<UserStarProgressionGSI>& Instance() { return Storage::GetGrid<UserStarProgressionGSI>(); }
 };
 
 class UserScoreProgressionGRSI : public GridRowStorageItem {
@@ -35,7 +35,7 @@ using UserScoreProgressionGSIBase = ByteStaticGSI<UserScoreProgressionGRSI>;
 class UserScoreProgressionGSI : public UserScoreProgressionGSIBase {
   ORV_STORAGE_CLASS(UserScoreProgressionGSI, "Common.Storage.GridStorageItems", UserScoreProgressionGSIBase)
   uint8_t GridKey() const override { return 92; }
-  static std::shared_ptr<UserScoreProgressionGSI> Instance() { return Storage::GetGrid<UserScoreProgressionGSI>(); }
+  static const std::shared_ptr<UserScoreProgressionGSI>& Instance() { return Storage::GetGrid<UserScoreProgressionGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -53,9 +53,9 @@ using AvatarConfigGSIBase = ByteStaticGSI<AvatarConfigGRSI>;
 class AvatarConfigGSI : public AvatarConfigGSIBase {
   ORV_STORAGE_CLASS(AvatarConfigGSI, "Common.Storage.GridStorageItems.Items", AvatarConfigGSIBase)
   uint8_t GridKey() const override { return 72; }
-  static std::shared_ptr<AvatarConfigGSI> Instance() { return Storage::GetGrid<AvatarConfigGSI>(); }
+  static const std::shared_ptr<AvatarConfigGSI>& Instance() { return Storage::GetGrid<AvatarConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<AvatarConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<AvatarConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class RarityGRSI : public GridRowStorageItem {
@@ -67,7 +67,7 @@ using RarityGSIBase = ByteStaticGSI<RarityGRSI>;
 class RarityGSI : public RarityGSIBase {
   ORV_STORAGE_CLASS(RarityGSI, "Common.Storage.GridStorageItems.Items", RarityGSIBase)
   uint8_t GridKey() const override { return 115; }
-  static std::shared_ptr<RarityGSI> Instance() { return Storage::GetGrid<RarityGSI>(); }
+  static const std::shared_ptr<RarityGSI>& Instance() { return Storage::GetGrid<RarityGSI>(); }
 };
 
 class RodTypeGRSI : public GridRowStorageItem {
@@ -79,7 +79,7 @@ using RodTypeGSIBase = ByteStaticGSI<RodTypeGRSI>;
 class RodTypeGSI : public RodTypeGSIBase {
   ORV_STORAGE_CLASS(RodTypeGSI, "Common.Storage.GridStorageItems.Items", RodTypeGSIBase)
   uint8_t GridKey() const override { return 117; }
-  static std::shared_ptr<RodTypeGSI> Instance() { return Storage::GetGrid<RodTypeGSI>(); }
+  static const std::shared_ptr<RodTypeGSI>& Instance() { return Storage::GetGrid<RodTypeGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Items

@@ -28,7 +28,7 @@ using LureUpgradeGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::ItemLev
 class LureUpgradeGSI : public LureUpgradeGSIBase {
   ORV_STORAGE_CLASS(LureUpgradeGSI, "Common.Storage.GridStorageItems", LureUpgradeGSIBase)
   uint8_t GridKey() const override { return 12; }
-  static std::shared_ptr<LureUpgradeGSI> Instance() { return Storage::GetGrid<LureUpgradeGSI>(); }
+  static const std::shared_ptr<LureUpgradeGSI>& Instance() { return Storage::GetGrid<LureUpgradeGSI>(); }
 };
 
 class RodTensionGRSI : public GridRowStorageItem {
@@ -47,7 +47,7 @@ using RodTensionGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::RodIdZon
 class RodTensionGSI : public RodTensionGSIBase {
   ORV_STORAGE_CLASS(RodTensionGSI, "Common.Storage.GridStorageItems", RodTensionGSIBase)
   uint8_t GridKey() const override { return 56; }
-  static std::shared_ptr<RodTensionGSI> Instance() { return Storage::GetGrid<RodTensionGSI>(); }
+  static const std::shared_ptr<RodTensionGSI>& Instance() { return Storage::GetGrid<RodTensionGSI>(); }
 };
 
 class LureProbabilityConfigGRSI : public GridRowStorageItem {
@@ -59,7 +59,7 @@ using LureProbabilityConfigGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::Lu
 class LureProbabilityConfigGSI : public LureProbabilityConfigGSIBase {
   ORV_STORAGE_CLASS(LureProbabilityConfigGSI, "Common.Storage.GridStorageItems", LureProbabilityConfigGSIBase)
   uint8_t GridKey() const override { return 65; }
-  static std::shared_ptr<LureProbabilityConfigGSI> Instance() { return Storage::GetGrid<LureProbabilityConfigGSI>(); }
+  static const std::shared_ptr<LureProbabilityConfigGSI>& Instance() { return Storage::GetGrid<LureProbabilityConfigGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -102,7 +102,7 @@ using RodModifierGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::ItemLev
 class RodModifierGSI : public RodModifierGSIBase {
   ORV_STORAGE_CLASS(RodModifierGSI, "Common.Storage.GridStorageItems.Items", RodModifierGSIBase)
   uint8_t GridKey() const override { return 52; }
-  static std::shared_ptr<RodModifierGSI> Instance() { return Storage::GetGrid<RodModifierGSI>(); }
+  static const std::shared_ptr<RodModifierGSI>& Instance() { return Storage::GetGrid<RodModifierGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Items
@@ -123,7 +123,7 @@ using RodPowerUpgradeGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::Ite
 class RodPowerUpgradeGSI : public RodPowerUpgradeGSIBase {
   ORV_STORAGE_CLASS(RodPowerUpgradeGSI, "Common.Storage.GridStorageItems.RodParameters", RodPowerUpgradeGSIBase)
   uint8_t GridKey() const override { return 109; }
-  static std::shared_ptr<RodPowerUpgradeGSI> Instance() { return Storage::GetGrid<RodPowerUpgradeGSI>(); }
+  static const std::shared_ptr<RodPowerUpgradeGSI>& Instance() { return Storage::GetGrid<RodPowerUpgradeGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::RodParameters

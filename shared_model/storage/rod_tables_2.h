@@ -58,7 +58,7 @@ using RodComboUpgradeGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::Ite
 class RodComboUpgradeGSI : public RodComboUpgradeGSIBase {
   ORV_STORAGE_CLASS(RodComboUpgradeGSI, "Common.Storage.GridStorageItems.RodParameters", RodComboUpgradeGSIBase)
   uint8_t GridKey() const override { return 110; }
-  static std::shared_ptr<RodComboUpgradeGSI> Instance() { return Storage::GetGrid<RodComboUpgradeGSI>(); }
+  static const std::shared_ptr<RodComboUpgradeGSI>& Instance() { return Storage::GetGrid<RodComboUpgradeGSI>(); }
 };
 
 class RodSpeedUpgradeGRSI : public GridRowStorageItem, public IUpgradePrice {
@@ -77,7 +77,7 @@ using RodSpeedUpgradeGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::Ite
 class RodSpeedUpgradeGSI : public RodSpeedUpgradeGSIBase {
   ORV_STORAGE_CLASS(RodSpeedUpgradeGSI, "Common.Storage.GridStorageItems.RodParameters", RodSpeedUpgradeGSIBase)
   uint8_t GridKey() const override { return 111; }
-  static std::shared_ptr<RodSpeedUpgradeGSI> Instance() { return Storage::GetGrid<RodSpeedUpgradeGSI>(); }
+  static const std::shared_ptr<RodSpeedUpgradeGSI>& Instance() { return Storage::GetGrid<RodSpeedUpgradeGSI>(); }
 };
 
 class RodBoosterBonusUpgradeGRSI : public GridRowStorageItem, public IUpgradePrice {
@@ -94,7 +94,7 @@ using RodBoosterBonusUpgradeGSIBase = DtoDynamicGSI<::Common::Base::Types::Struc
 class RodBoosterBonusUpgradeGSI : public RodBoosterBonusUpgradeGSIBase {
   ORV_STORAGE_CLASS(RodBoosterBonusUpgradeGSI, "Common.Storage.GridStorageItems.RodParameters", RodBoosterBonusUpgradeGSIBase)
   uint8_t GridKey() const override { return 112; }
-  static std::shared_ptr<RodBoosterBonusUpgradeGSI> Instance() { return Storage::GetGrid<RodBoosterBonusUpgradeGSI>(); }
+  static const std::shared_ptr<RodBoosterBonusUpgradeGSI>& Instance() { return Storage::GetGrid<RodBoosterBonusUpgradeGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::RodParameters
@@ -110,9 +110,9 @@ using RodConfigGSIBase = ByteStaticGSI<RodConfigGRSI>;
 class RodConfigGSI : public RodConfigGSIBase {
   ORV_STORAGE_CLASS(RodConfigGSI, "Common.Storage.GridStorageItems.Configs", RodConfigGSIBase)
   uint8_t GridKey() const override { return 114; }
-  static std::shared_ptr<RodConfigGSI> Instance() { return Storage::GetGrid<RodConfigGSI>(); }
+  static const std::shared_ptr<RodConfigGSI>& Instance() { return Storage::GetGrid<RodConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<RodConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<RodConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs

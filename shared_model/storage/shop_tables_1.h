@@ -32,7 +32,7 @@ using ChestGSIBase = BaseItemGSI<ChestGRSI>;
 class ChestGSI : public ChestGSIBase {
   ORV_STORAGE_CLASS(ChestGSI, "Common.Storage.GridStorageItems.Chest", ChestGSIBase)
   uint8_t GridKey() const override { return 16; }
-  static std::shared_ptr<ChestGSI> Instance() { return Storage::GetGrid<ChestGSI>(); }
+  static const std::shared_ptr<ChestGSI>& Instance() { return Storage::GetGrid<ChestGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Chests; }
 };
 
@@ -51,7 +51,7 @@ using ChestRewardsGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::ChestR
 class ChestRewardsGSI : public ChestRewardsGSIBase {
   ORV_STORAGE_CLASS(ChestRewardsGSI, "Common.Storage.GridStorageItems.Chest", ChestRewardsGSIBase)
   uint8_t GridKey() const override { return 17; }
-  static std::shared_ptr<ChestRewardsGSI> Instance() { return Storage::GetGrid<ChestRewardsGSI>(); }
+  static const std::shared_ptr<ChestRewardsGSI>& Instance() { return Storage::GetGrid<ChestRewardsGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Chest
@@ -76,7 +76,7 @@ using ShopConfigGSIBase = DtoDynamicGSI<::Common::Base::Types::Structs::ShopItem
 class ShopConfigGSI : public ShopConfigGSIBase {
   ORV_STORAGE_CLASS(ShopConfigGSI, "Common.Storage.GridStorageItems", ShopConfigGSIBase)
   uint8_t GridKey() const override { return 19; }
-  static std::shared_ptr<ShopConfigGSI> Instance() { return Storage::GetGrid<ShopConfigGSI>(); }
+  static const std::shared_ptr<ShopConfigGSI>& Instance() { return Storage::GetGrid<ShopConfigGSI>(); }
 };
 
 class PurchaseGRSI : public GridRowStorageItem, public IPurchasableGRSI {
@@ -100,7 +100,7 @@ using PurchaseGSIBase = ShortStaticGSI<PurchaseGRSI>;
 class PurchaseGSI : public PurchaseGSIBase, public IPurchasableGSI<int16_t> {
   ORV_STORAGE_CLASS(PurchaseGSI, "Common.Storage.GridStorageItems", PurchaseGSIBase)
   uint8_t GridKey() const override { return 39; }
-  static std::shared_ptr<PurchaseGSI> Instance() { return Storage::GetGrid<PurchaseGSI>(); }
+  static const std::shared_ptr<PurchaseGSI>& Instance() { return Storage::GetGrid<PurchaseGSI>(); }
   // Every row, in key order, as the shop code sees purchasable rows.
   PurchasableValues GetPurchasableValues() const override;
   std::shared_ptr<const IPurchasableGRSI> GetPurchasableValue(int16_t id) const override;
@@ -123,7 +123,7 @@ using BoosterGSIBase = BaseItemGSI<BoosterGRSI>;
 class BoosterGSI : public BoosterGSIBase {
   ORV_STORAGE_CLASS(BoosterGSI, "Common.Storage.GridStorageItems", BoosterGSIBase)
   uint8_t GridKey() const override { return 40; }
-  static std::shared_ptr<BoosterGSI> Instance() { return Storage::GetGrid<BoosterGSI>(); }
+  static const std::shared_ptr<BoosterGSI>& Instance() { return Storage::GetGrid<BoosterGSI>(); }
   ::Common::Base::Types::Enums::ItemType ItemType() const override { return ::Common::Base::Types::Enums::ItemType::Boosters; }
 };
 

@@ -28,7 +28,7 @@ using OfferGSIBase = ShortDynamicGSI<OfferGRSI>;
 class OfferGSI : public OfferGSIBase {
   ORV_STORAGE_CLASS(OfferGSI, "Common.Storage.GridStorageItems", OfferGSIBase)
   uint8_t GridKey() const override { return 41; }
-  static std::shared_ptr<OfferGSI> Instance() { return Storage::GetGrid<OfferGSI>(); }
+  static const std::shared_ptr<OfferGSI>& Instance() { return Storage::GetGrid<OfferGSI>(); }
 };
 
 class MiniGameBoosterGRSI : public GridRowStorageItem {
@@ -43,7 +43,7 @@ using MiniGameBoosterGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::BoosterT
 class MiniGameBoosterGSI : public MiniGameBoosterGSIBase {
   ORV_STORAGE_CLASS(MiniGameBoosterGSI, "Common.Storage.GridStorageItems", MiniGameBoosterGSIBase)
   uint8_t GridKey() const override { return 67; }
-  static std::shared_ptr<MiniGameBoosterGSI> Instance() { return Storage::GetGrid<MiniGameBoosterGSI>(); }
+  static const std::shared_ptr<MiniGameBoosterGSI>& Instance() { return Storage::GetGrid<MiniGameBoosterGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::BoosterTypeEnum> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::BoosterTypeEnum::None}; }
@@ -65,7 +65,7 @@ using ShopLureOfferGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::ItemRarity
 class ShopLureOfferGSI : public ShopLureOfferGSIBase {
   ORV_STORAGE_CLASS(ShopLureOfferGSI, "Common.Storage.GridStorageItems.Shop", ShopLureOfferGSIBase)
   uint8_t GridKey() const override { return 43; }
-  static std::shared_ptr<ShopLureOfferGSI> Instance() { return Storage::GetGrid<ShopLureOfferGSI>(); }
+  static const std::shared_ptr<ShopLureOfferGSI>& Instance() { return Storage::GetGrid<ShopLureOfferGSI>(); }
 
  protected:
   std::vector<::Common::Base::Types::Enums::ItemRarity> ExcludeInnerKeys() const override { return {::Common::Base::Types::Enums::ItemRarity::None}; }
@@ -82,7 +82,7 @@ using ShopLureOfferCellConfigGSIBase = ByteStaticGSI<ShopLureOfferCellConfigGRSI
 class ShopLureOfferCellConfigGSI : public ShopLureOfferCellConfigGSIBase {
   ORV_STORAGE_CLASS(ShopLureOfferCellConfigGSI, "Common.Storage.GridStorageItems.Shop", ShopLureOfferCellConfigGSIBase)
   uint8_t GridKey() const override { return 44; }
-  static std::shared_ptr<ShopLureOfferCellConfigGSI> Instance() { return Storage::GetGrid<ShopLureOfferCellConfigGSI>(); }
+  static const std::shared_ptr<ShopLureOfferCellConfigGSI>& Instance() { return Storage::GetGrid<ShopLureOfferCellConfigGSI>(); }
 };
 
 class ShopLureOfferConstGRSI : public GridRowStorageItem {
@@ -94,7 +94,7 @@ using ShopLureOfferConstGSIBase = ByteStaticGSI<ShopLureOfferConstGRSI>;
 class ShopLureOfferConstGSI : public ShopLureOfferConstGSIBase {
   ORV_STORAGE_CLASS(ShopLureOfferConstGSI, "Common.Storage.GridStorageItems.Shop", ShopLureOfferConstGSIBase)
   uint8_t GridKey() const override { return 45; }
-  static std::shared_ptr<ShopLureOfferConstGSI> Instance() { return Storage::GetGrid<ShopLureOfferConstGSI>(); }
+  static const std::shared_ptr<ShopLureOfferConstGSI>& Instance() { return Storage::GetGrid<ShopLureOfferConstGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Shop

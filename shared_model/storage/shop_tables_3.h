@@ -21,7 +21,7 @@ using ChestTimerGSIBase = ByteStaticGSI<ChestTimerGRSI>;
 class ChestTimerGSI : public ChestTimerGSIBase {
   ORV_STORAGE_CLASS(ChestTimerGSI, "Common.Storage.GridStorageItems.Chest", ChestTimerGSIBase)
   uint8_t GridKey() const override { return 69; }
-  static std::shared_ptr<ChestTimerGSI> Instance() { return Storage::GetGrid<ChestTimerGSI>(); }
+  static const std::shared_ptr<ChestTimerGSI>& Instance() { return Storage::GetGrid<ChestTimerGSI>(); }
 };
 
 class FreeChestTimerSchedulerGRSI : public GridRowStorageItem {
@@ -35,7 +35,7 @@ using FreeChestTimerSchedulerGSIBase = DtoDynamicGSI<::Common::Base::Types::Stru
 class FreeChestTimerSchedulerGSI : public FreeChestTimerSchedulerGSIBase {
   ORV_STORAGE_CLASS(FreeChestTimerSchedulerGSI, "Common.Storage.GridStorageItems.Chest", FreeChestTimerSchedulerGSIBase)
   uint8_t GridKey() const override { return 70; }
-  static std::shared_ptr<FreeChestTimerSchedulerGSI> Instance() { return Storage::GetGrid<FreeChestTimerSchedulerGSI>(); }
+  static const std::shared_ptr<FreeChestTimerSchedulerGSI>& Instance() { return Storage::GetGrid<FreeChestTimerSchedulerGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Chest
@@ -51,9 +51,9 @@ using PurchaseConfigGSIBase = ByteStaticGSI<PurchaseConfigGRSI>;
 class PurchaseConfigGSI : public PurchaseConfigGSIBase {
   ORV_STORAGE_CLASS(PurchaseConfigGSI, "Common.Storage.GridStorageItems", PurchaseConfigGSIBase)
   uint8_t GridKey() const override { return 74; }
-  static std::shared_ptr<PurchaseConfigGSI> Instance() { return Storage::GetGrid<PurchaseConfigGSI>(); }
+  static const std::shared_ptr<PurchaseConfigGSI>& Instance() { return Storage::GetGrid<PurchaseConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<PurchaseConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<PurchaseConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 class ChestConfigGRSI : public GridRowStorageItem {
@@ -67,9 +67,9 @@ using ChestConfigGSIBase = ByteStaticGSI<ChestConfigGRSI>;
 class ChestConfigGSI : public ChestConfigGSIBase {
   ORV_STORAGE_CLASS(ChestConfigGSI, "Common.Storage.GridStorageItems", ChestConfigGSIBase)
   uint8_t GridKey() const override { return 83; }
-  static std::shared_ptr<ChestConfigGSI> Instance() { return Storage::GetGrid<ChestConfigGSI>(); }
+  static const std::shared_ptr<ChestConfigGSI>& Instance() { return Storage::GetGrid<ChestConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<ChestConfigGRSI> Value() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<ChestConfigGRSI>& Value() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems
@@ -87,9 +87,9 @@ using AdsConfigGSIBase = ByteStaticGSI<AdsConfigGRSI>;
 class AdsConfigGSI : public AdsConfigGSIBase {
   ORV_STORAGE_CLASS(AdsConfigGSI, "Common.Storage.GridStorageItems.Configs", AdsConfigGSIBase)
   uint8_t GridKey() const override { return 122; }
-  static std::shared_ptr<AdsConfigGSI> Instance() { return Storage::GetGrid<AdsConfigGSI>(); }
+  static const std::shared_ptr<AdsConfigGSI>& Instance() { return Storage::GetGrid<AdsConfigGSI>(); }
   static constexpr uint8_t ConfigRowIndex = 1;
-  static std::shared_ptr<AdsConfigGRSI> FirstRow() { return Instance()->Get(ConfigRowIndex); }
+  static const std::shared_ptr<AdsConfigGRSI>& FirstRow() { return Instance()->Get(ConfigRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Configs

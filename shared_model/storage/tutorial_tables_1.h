@@ -21,7 +21,7 @@ using TutorialStepGSIBase = ByteStaticGSI<TutorialStepGRSI>;
 class TutorialStepGSI : public TutorialStepGSIBase {
   ORV_STORAGE_CLASS(TutorialStepGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialStepGSIBase)
   uint8_t GridKey() const override { return 46; }
-  static std::shared_ptr<TutorialStepGSI> Instance() { return Storage::GetGrid<TutorialStepGSI>(); }
+  static const std::shared_ptr<TutorialStepGSI>& Instance() { return Storage::GetGrid<TutorialStepGSI>(); }
 };
 
 class TutorialFishingGRSI : public GridRowStorageItem {
@@ -35,7 +35,7 @@ using TutorialFishingGSIBase = ByteDynamicGSI<TutorialFishingGRSI>;
 class TutorialFishingGSI : public TutorialFishingGSIBase {
   ORV_STORAGE_CLASS(TutorialFishingGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialFishingGSIBase)
   uint8_t GridKey() const override { return 48; }
-  static std::shared_ptr<TutorialFishingGSI> Instance() { return Storage::GetGrid<TutorialFishingGSI>(); }
+  static const std::shared_ptr<TutorialFishingGSI>& Instance() { return Storage::GetGrid<TutorialFishingGSI>(); }
 };
 
 class TutorialDuelGRSI : public GridRowStorageItem {
@@ -54,7 +54,7 @@ using TutorialDuelGSIBase = ShortDynamicGSI<TutorialDuelGRSI>;
 class TutorialDuelGSI : public TutorialDuelGSIBase {
   ORV_STORAGE_CLASS(TutorialDuelGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialDuelGSIBase)
   uint8_t GridKey() const override { return 49; }
-  static std::shared_ptr<TutorialDuelGSI> Instance() { return Storage::GetGrid<TutorialDuelGSI>(); }
+  static const std::shared_ptr<TutorialDuelGSI>& Instance() { return Storage::GetGrid<TutorialDuelGSI>(); }
 };
 
 class TutorialDoneConditionGRSI : public GridRowStorageItem {
@@ -66,7 +66,7 @@ using TutorialDoneConditionGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::Tu
 class TutorialDoneConditionGSI : public TutorialDoneConditionGSIBase {
   ORV_STORAGE_CLASS(TutorialDoneConditionGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialDoneConditionGSIBase)
   uint8_t GridKey() const override { return 50; }
-  static std::shared_ptr<TutorialDoneConditionGSI> Instance() { return Storage::GetGrid<TutorialDoneConditionGSI>(); }
+  static const std::shared_ptr<TutorialDoneConditionGSI>& Instance() { return Storage::GetGrid<TutorialDoneConditionGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Tutorial
@@ -82,7 +82,7 @@ using TutorialConfigGSIBase = EnumKeyGSI<::Common::Base::Types::Enums::TutorialC
 class TutorialConfigGSI : public TutorialConfigGSIBase {
   ORV_STORAGE_CLASS(TutorialConfigGSI, "Common.Storage.GridStorageItems", TutorialConfigGSIBase)
   uint8_t GridKey() const override { return 51; }
-  static std::shared_ptr<TutorialConfigGSI> Instance() { return Storage::GetGrid<TutorialConfigGSI>(); }
+  static const std::shared_ptr<TutorialConfigGSI>& Instance() { return Storage::GetGrid<TutorialConfigGSI>(); }
 };
 
 }  // namespace Common::Storage::GridStorageItems

@@ -23,9 +23,9 @@ using TutorialTensionLimitPullingStateSettingsGSIBase = ByteStaticGSI<TutorialTe
 class TutorialTensionLimitPullingStateSettingsGSI : public TutorialTensionLimitPullingStateSettingsGSIBase {
   ORV_STORAGE_CLASS(TutorialTensionLimitPullingStateSettingsGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialTensionLimitPullingStateSettingsGSIBase)
   uint8_t GridKey() const override { return 89; }
-  static std::shared_ptr<TutorialTensionLimitPullingStateSettingsGSI> Instance() { return Storage::GetGrid<TutorialTensionLimitPullingStateSettingsGSI>(); }
+  static const std::shared_ptr<TutorialTensionLimitPullingStateSettingsGSI>& Instance() { return Storage::GetGrid<TutorialTensionLimitPullingStateSettingsGSI>(); }
   static constexpr uint8_t SettingsRowIndex = 1;
-  static std::shared_ptr<TutorialTensionLimitPullingStateSettingsGRSI> Value() { return Instance()->Get(SettingsRowIndex); }
+  static const std::shared_ptr<TutorialTensionLimitPullingStateSettingsGRSI>& Value() { return Instance()->Get(SettingsRowIndex); }
 };
 
 class TutorialState2SettingsGRSI : public GridRowStorageItem {
@@ -61,9 +61,9 @@ using TutorialState2SettingsGSIBase = ByteStaticGSI<TutorialState2SettingsGRSI>;
 class TutorialState2SettingsGSI : public TutorialState2SettingsGSIBase {
   ORV_STORAGE_CLASS(TutorialState2SettingsGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialState2SettingsGSIBase)
   uint8_t GridKey() const override { return 90; }
-  static std::shared_ptr<TutorialState2SettingsGSI> Instance() { return Storage::GetGrid<TutorialState2SettingsGSI>(); }
+  static const std::shared_ptr<TutorialState2SettingsGSI>& Instance() { return Storage::GetGrid<TutorialState2SettingsGSI>(); }
   static constexpr uint8_t SettingsRowIndex = 1;
-  static std::shared_ptr<TutorialState2SettingsGRSI> Value() { return Instance()->Get(SettingsRowIndex); }
+  static const std::shared_ptr<TutorialState2SettingsGRSI>& Value() { return Instance()->Get(SettingsRowIndex); }
 };
 
 class TutorialStep3SettingsGRSI : public GridRowStorageItem {
@@ -93,9 +93,9 @@ using TutorialStep3SettingsGSIBase = ByteStaticGSI<TutorialStep3SettingsGRSI>;
 class TutorialStep3SettingsGSI : public TutorialStep3SettingsGSIBase {
   ORV_STORAGE_CLASS(TutorialStep3SettingsGSI, "Common.Storage.GridStorageItems.Tutorial", TutorialStep3SettingsGSIBase)
   uint8_t GridKey() const override { return 91; }
-  static std::shared_ptr<TutorialStep3SettingsGSI> Instance() { return Storage::GetGrid<TutorialStep3SettingsGSI>(); }
+  static const std::shared_ptr<TutorialStep3SettingsGSI>& Instance() { return Storage::GetGrid<TutorialStep3SettingsGSI>(); }
   static constexpr uint8_t SettingsRowIndex = 1;
-  static std::shared_ptr<TutorialStep3SettingsGRSI> Value() { return Instance()->Get(SettingsRowIndex); }
+  static const std::shared_ptr<TutorialStep3SettingsGRSI>& Value() { return Instance()->Get(SettingsRowIndex); }
 };
 
 }  // namespace Common::Storage::GridStorageItems::Tutorial

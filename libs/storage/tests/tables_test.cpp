@@ -268,6 +268,53 @@ TEST_F(TablesTest, MissingKeyGivesANewDefaultRowAndOneErrorLine) {
   EXPECT_EQ(StorageErrors().size(), 3u);
 }
 
+// The facade hands out the table it found last until the item cache drops or
+// replaces an item or the facade moves to another engine; a table the cache
+// does not hold is made anew on every read.
+TEST_F(TablesTest, FacadeTableFollowsTheItemCacheAndTheEngine) {
+  const auto table = Grid<ByteGSI>();
+  EXPECT_EQ(Storage::GetGrid<ByteGSI>(), table);
+  EXPECT_EQ(Storage::GetGrid<ByteGSI>()->Count(), 3);
+
+  auto engine = initializer_->StorageInstance();
+  engine->Set({{53, MakeRowBytes(Bytes({2}))}}, 5);
+  const auto replaced = Grid<ByteGSI>();
+  EXPECT_NE(replaced, table);
+  EXPECT_EQ(replaced->Count(), 2);
+  EXPECT_EQ(Storage::GetGrid<ByteGSI>(), replaced);
+
+  // Deleted from the store: a default table, made and logged on every read.
+  const std::vector<int64_t> deleted{53};
+  engine->Remove(deleted);
+  const size_t errors = StorageErrors().size();
+  EXPECT_NE(Storage::GetGrid<ByteGSI>(), Storage::GetGrid<ByteGSI>());
+  EXPECT_EQ(Storage::GetGrid<ByteGSI>()->Count(), 0);
+  EXPECT_GT(StorageErrors().size(), errors + 2);
+
+  // A table found through one engine is not handed out once the facade moved on.
+  engine->Set({{53, MakeRowBytes(Bytes({3}))}}, 6);
+  const auto first = Grid<ByteGSI>();
+  auto second = std::make_unique<StorageInitializer>("tables", 1, log_);
+  second->Initialize("EN");
+  const auto next = Grid<ByteGSI>();
+  EXPECT_NE(next, first);
+  EXPECT_TRUE(second->StorageInstance()->IsCached(*next->GridSK(), next.get()));
+  EXPECT_EQ(next->Count(), 3);
+}
+
+// Rows not among the loaded rows are handed out through the thread's recent
+// items: two reads in one statement still get their own rows.
+TEST_F(TablesTest, RowsReadTheLongWayKeepTheirOwnPlaces) {
+  auto table = Grid<ByteGSI>();
+  EXPECT_NE(table->Get(9), table->Get(9));
+  EXPECT_EQ(table->Get(1), table->Get(1));  // the engine's cached row, before Values
+  const auto& loaded = table->Get(2);
+  table->PreLoad();
+  EXPECT_EQ(&table->Get(2), table->Values().Find(2));
+  EXPECT_EQ(table->Get(2), loaded);
+  EXPECT_NE(table->Get(9), table->Get(9));
+}
+
 TEST_F(TablesTest, RowsBeforeAndAfterValues) {
   auto table = Grid<ByteGSI>();
   std::shared_ptr<ByteRowGRSI> row;
