@@ -300,6 +300,11 @@ TEST_F(TablesTest, FacadeTableFollowsTheItemCacheAndTheEngine) {
   EXPECT_NE(next, first);
   EXPECT_TRUE(second->StorageInstance()->IsCached(*next->GridSK(), next.get()));
   EXPECT_EQ(next->Count(), 3);
+
+  // A branch switch empties the cache; branch 2 has no store, so no table record.
+  second->UpdateBranch(2);
+  EXPECT_NE(Grid<ByteGSI>(), next);
+  EXPECT_EQ(Storage::GetGrid<ByteGSI>()->Count(), 0);
 }
 
 // Rows not among the loaded rows are handed out through the thread's recent
