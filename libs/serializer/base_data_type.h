@@ -28,6 +28,10 @@
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
+namespace Orvendal::ByteParser::DataTypes::Generic::DTO {
+class RecordDataType;
+}  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
+
 namespace Orvendal::ByteParser::DataTypes {
 
 template <>
@@ -60,8 +64,10 @@ class BaseDataType<void> {
  private:
   template <class T>
   friend class BaseDataType;
-  // Only BaseDataType<T> derives from here, so every codec filed under a
-  // type's descriptor is a BaseDataType of that very type.
+  friend class Generic::DTO::RecordDataType;
+  // Only BaseDataType<T> derives from here (through RecordDataType for a
+  // record), so every codec filed under a type's descriptor is a
+  // BaseDataType of that very type.
   explicit BaseDataType(const TypeDescriptor& source) : source_(source) {}
 
   const TypeDescriptor& source_;
@@ -233,3 +239,6 @@ class ValueDataType : public BaseDataType<T> {
 };
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple
+
+// A record's BaseDataType.
+#include "libs/serializer/record_data_type.h"

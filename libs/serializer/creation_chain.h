@@ -3,8 +3,8 @@
 // registered codec, tried in this order (the first step that applies decides):
 //
 //    1 enumeration                    EnumDataType<E>
-//    2 record: class                  IBaseDTORefDataType<R>
-//              struct                 IBaseDTOValueDataType<R>
+//    2 record: class or struct        the record codec (MakeRecordCodec), named
+//                                     IBaseDTORefDataType<R> or IBaseDTOValueDataType<R>
 //              abstract or interface  IInheritedDTODataType<R>, for std::shared_ptr<R>
 //    3 range                          RangeStep (composites)
 //    4 two-component vector           Vector2Step (composites)
@@ -42,9 +42,7 @@ class SimpleNullableDataType;
 }  // namespace DataTypes::Nullable
 namespace DataTypes::Generic::DTO {
 template <class R>
-class IBaseDTORefDataType;
-template <class R>
-class IBaseDTOValueDataType;
+TypeDescriptor::Codec MakeRecordCodec();
 }  // namespace DataTypes::Generic::DTO
 
 // Builds one codec of class Codec for `type` through the registry's
@@ -81,10 +79,10 @@ struct CodecFactory {
   static TypeDescriptor::Codec Create() {
     if constexpr (std::is_enum_v<T>) {
       return MakeCodec<DataTypes::EnumDataType<T>>(TypeOf<T>(), "EnumDataType");
-    } else if constexpr (ClassRecord<T>) {
-      return MakeCodec<DataTypes::Generic::DTO::IBaseDTORefDataType<T>>(TypeOf<T>(), "IBaseDTORefDataType");
-    } else if constexpr (StructRecord<T>) {
-      return MakeCodec<DataTypes::Generic::DTO::IBaseDTOValueDataType<T>>(TypeOf<T>(), "IBaseDTOValueDataType");
+    } else if constexpr (RecordCodecType<T>) {
+      return DataTypes::Generic::DTO::MakeRecordCodec<T>();
+    } else if constexpr (ClassRecord<T> || StructRecord<T>) {
+      return nullptr;  // a record with a built-in codec of its own
     } else if constexpr (InheritedRecordStep<T>::Applies) {
       return InheritedRecordStep<T>::Create();
     } else if constexpr (RangeStep<T>::Applies) {

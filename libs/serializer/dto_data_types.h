@@ -1,14 +1,8 @@
 #pragma once
-// The record codecs, built from the record declaration (record_decl.h).
-//
-// Class record: a presence mask of its n members, the body length as a
-// count, then the present members in order-number order. A member is present
-// when it is required, when it is an optional value holding a value or a
-// reference that is not null, or when it is a plain value other than its
-// type's default. A record without members is the single byte 00. A reader
-// skips body bytes it did not use (members a newer peer appended).
-//
-// Struct record: the members back to back, no header; every member required.
+// The record codecs' per-record part, built from the record declaration
+// (record_decl.h) in the record's family source: the binary write and read
+// and the table of plain functions the one record codec class
+// (record_data_type.h) serves every record through.
 //
 // Member codecs are taken from the registry once, when the codec is built,
 // and held; writing and reading do no lookups and no boxing.
@@ -25,7 +19,6 @@
 #include <vector>
 
 #include "libs/foundation/json_facade.h"
-#include "libs/foundation/string_ext.h"
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"
@@ -36,19 +29,6 @@
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::ByteParser::DataTypes::Generic::DTO {
-
-inline constexpr std::string_view kDtoNamespace = "Orvendal.ByteParser.DataTypes.Generic.DTO";
-
-template <class T = void>
-class IBaseDTODataType;
-
-// What other parts ask of any record codec.
-template <>
-class IBaseDTODataType<void> {
- public:
-  virtual ~IBaseDTODataType() = default;
-  virtual uint8_t PropertiesCount() const = 0;
-};
 
 namespace detail {
 
@@ -72,47 +52,32 @@ bool IsDefaultValue(const M& value) {
   else return value == BlankValue<M>();
 }
 
-
-[[noreturn]] void ThrowJsonParse(const std::exception& e);
 // Moves the reader to the end of a record's body as its length states. A
 // body read past that end, one the input ends inside of, or a length the
 // input ends before (`cutShort`) is a failure, counted once: a member's
 // failed read already reported the short input.
 void EndBody(BinaryReader& reader, int64_t bodyEnd, bool cutShort, uint32_t failuresBefore, std::string_view fullName);
 
-}  // namespace detail
+// Builds the record codec of `type` through the registry's instance creation.
+TypeDescriptor::Codec CreateRecordCodec(const TypeDescriptor& type, TypeDescriptor::Codec (*construct)());
 
-// The members of a record and their codecs, and what both record codecs do
-// with them apart from the binary paths: compiled once, for every record,
-// over the member table (record_accessors.h) and the member codecs taken
-// from the registry when the codec is built. The binary paths stay
-// specialised per record (IBaseDTORefDataType, IBaseDTOValueDataType), for
-// their speed.
-class RecordLayout {
- public:
-  explicit RecordLayout(const TypeDescriptor& type);
-  ~RecordLayout();
+// The generic parts of a record's polymorphic entry.
+void WritePolymorphicRecord(const PolymorphicType& entry, BinaryWriter& writer, const void* record);
+Json::Json PolymorphicRecordToJson(const PolymorphicType& entry, const void* record, bool redact);
 
-  const TypeDescriptor& Type;
-  const std::vector<CachedProperty>& Members;
-  // The member codecs, by order number.
-  const std::vector<TypeDescriptor::Codec> Codecs;
-
-  void FillClassDefault(void* record) const;
-  void CheckStruct() const;
-  void FillStructDefault(void* record) const;
-  std::string StructText(const void* record, std::string_view separator) const;
-  void ParseStruct(void* record, std::string_view text, std::string_view separator) const;
-
-  // The errors of the binary paths, kept out of the specialised code.
-  [[noreturn]] void ThrowMissing(size_t member, std::string_view what) const;
-  [[noreturn]] void ThrowStructMissing(size_t member) const;
-};
-
-// The member model both record codecs share.
+// What record T compiles: its binary write and read, specialised member by
+// member for their speed, and the few functions that need its type.
+//
+// Class record: a presence mask of its n members, the body length as a
+// count, then the present members in order-number order. A member is
+// present when it is required, when it is an optional value holding a value
+// or a reference that is not null, or when it is a plain value other than
+// its type's default. A record without members is the single byte 00. A
+// reader skips body bytes it did not use (members a newer peer appended).
+//
+// Struct record: the members back to back, no header; every member required.
 template <class T>
-class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
- protected:
+struct RecordCode {
   static constexpr size_t N = std::remove_cvref_t<decltype(RecordDeclOf<T>)>::Count;
   template <size_t I>
   using MType = typename std::remove_cvref_t<decltype(MemberOf<T, I>())>::Type;
@@ -126,76 +91,59 @@ class IBaseDTODataType : public BaseDataType<T>, public IBaseDTODataType<> {
     [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }(std::make_index_sequence<N>{});
   }
 
-  // A record with a codec may travel as a polymorphic value.
-  IBaseDTODataType() : Layout(TypeOf<T>()) {
-    for (size_t i = 0; i < N; ++i) codecs_[i] = Layout.Codecs[i].get();
-    PolymorphicTypes::Register<T>(ModuleOf<T>());
-  }
-
   // The codec of member I: the registry filed it under the member's codec type.
   template <size_t I>
-  const BaseDataType<CType<I>>& CodecAt() const {
-    return static_cast<const BaseDataType<CType<I>>&>(*codecs_[I]);
+  static const BaseDataType<CType<I>>& CodecAt(const BaseDataType<>* const* codecs) {
+    return static_cast<const BaseDataType<CType<I>>&>(*codecs[I]);
   }
 
   // Reads member I of `value`, a record just made as T{}; a nullable
   // reference member is built where it lies.
   template <size_t I>
-  void ReadMember(BinaryReader& reader, T& value) const {
+  static void ReadMember(const BaseDataType<>* const* codecs, BinaryReader& reader, T& value) {
     auto& m = value.*MemberOf<T, I>().Ptr;
-    if constexpr (Traits<I>::Shape == MemberShape::NullReference) CodecAt<I>().ReadDataInto(reader, Traits<I>::Emplace(m));
-    else Traits<I>::Set(m, CodecAt<I>().ReadData(reader));
+    if constexpr (Traits<I>::Shape == MemberShape::NullReference) CodecAt<I>(codecs).ReadDataInto(reader, Traits<I>::Emplace(m));
+    else Traits<I>::Set(m, CodecAt<I>(codecs).ReadData(reader));
   }
 
-  const RecordLayout Layout;
-
- private:
-  // The layout's codecs, held in the codec itself: one load from a member's read or write.
-  std::array<const BaseDataType<>*, N> codecs_{};
-
- public:
-  uint8_t Size() const final { return 0; }
-  uint8_t PropertiesCount() const final { return static_cast<uint8_t>(N); }
-  std::string_view Namespace() const override { return kDtoNamespace; }
-};
-
-template <class T>
-class IBaseDTORefDataType : public IBaseDTODataType<T> {
-  using Base = IBaseDTODataType<T>;
-  using Base::ForEach;
-  using Base::N;
+  // What an absent member holds: zero bytes for a plain value, else empty.
   template <size_t I>
-  using Traits = typename Base::template Traits<I>;
-  template <size_t I>
-  using MType = typename Base::template MType<I>;
-
- public:
-  IBaseDTORefDataType() = default;
-
-  T DefaultObject() const override { return CreateDefaultObject(); }
-
-  // A blank record whose required text, list and nested-record members hold
-  // their codecs' defaults; everything else stays empty or zero.
-  T CreateDefaultObject() const {
-    T value{};
-    this->Layout.FillClassDefault(&value);
-    return value;
+  static MType<I> Blank() {
+    if constexpr (Traits<I>::Shape == MemberShape::PlainValue) return BlankValue<MType<I>>();
+    else return MType<I>{};
   }
 
-  void WriteData(BinaryWriter& writer, const T& value) const override {
+  template <size_t I>
+  static bool IsPresent(const RecordDataType& codec, const T& value) {
+    const auto& m = value.*MemberOf<T, I>().Ptr;
+    constexpr MemberShape shape = Traits<I>::Shape;
+    if constexpr (shape == MemberShape::PlainValue) {
+      return MemberOf<T, I>().IsRequired || !IsDefaultValue(m);
+    } else if constexpr (shape == MemberShape::OptionalValue) {
+      return m.has_value();
+    } else {
+      if (Traits<I>::Get(m)) return true;
+      if (MemberOf<T, I>().IsRequired) codec.ThrowMissing(I, "is required and must have a value.");
+      return false;
+    }
+  }
+
+  static void WriteClass(const RecordDataType& codec, BinaryWriter& writer, const void* record) {
     if constexpr (N == 0) {
       writer.WriteByte(0);
     } else {
+      const T& value = *static_cast<const T*>(record);
+      const BaseDataType<>* const* codecs = codec.MemberCodecs();
       bool flags[N];
       // Every presence is decided before a byte is written, so a required
       // member without a value leaves nothing of this record behind.
-      ForEach([&](auto i) { flags[i] = IsPresent<decltype(i)::value>(value); });
+      ForEach([&](auto i) { flags[i] = IsPresent<decltype(i)::value>(codec, value); });
       DataTypeMask::WriteMask(writer, flags, N);
       const size_t lengthAt = DataTypesSize::ReserveSize(writer);
       try {
         ForEach([&](auto i) {
           constexpr size_t I = decltype(i)::value;
-          if (flags[I]) this->template CodecAt<I>().WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
+          if (flags[I]) CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
         });
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
@@ -205,32 +153,12 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
     }
   }
 
-  // The JSON text form, through the installed JSON facade.
-  T CustomParse(std::string_view text) const override {
-    try {
-      return Json::FromJson<T>(Orvendal::Json::Serializer::Instance().DeserializeJson(text));
-    } catch (const nlohmann::json::exception& e) {
-      detail::ThrowJsonParse(e);
-    }
-  }
-  std::string ToViewString(const T& value) const override {
-    return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(value, false));
-  }
-  using BaseDataType<T>::ToViewString;
-
-  std::string ClassName() const override { return GenericCodecName<T>("IBaseDTORefDataType"); }
-
- protected:
-  // Final, both: a read through either must give the same record.
-  T Read(BinaryReader& reader) const final {
-    T value{};
-    ReadInto(reader, value);
-    return value;
-  }
-  void ReadInto(BinaryReader& reader, T& value) const final {
+  static void ReadClass(const RecordDataType& codec, BinaryReader& reader, void* record) {
     if constexpr (N == 0) {
       DataTypeMask::ReadMask(reader, nullptr, 0);
     } else {
+      T& value = *static_cast<T*>(record);
+      const BaseDataType<>* const* codecs = codec.MemberCodecs();
       bool flags[N];
       DataTypeMask::ReadMask(reader, flags, N);
       // Every writer puts the body's length after the mask: input that ends
@@ -241,91 +169,81 @@ class IBaseDTORefDataType : public IBaseDTODataType<T> {
       const uint32_t failuresBefore = reader.Failures();
       ForEach([&](auto i) {
         constexpr size_t I = decltype(i)::value;
-        if (flags[I]) this->template ReadMember<I>(reader, value);
-        else if (MemberOf<T, I>().IsRequired) this->Layout.ThrowMissing(I, "must have a value.");
+        if (flags[I]) ReadMember<I>(codecs, reader, value);
+        else if (MemberOf<T, I>().IsRequired) codec.ThrowMissing(I, "must have a value.");
         else value.*MemberOf<T, I>().Ptr = Blank<I>();
       });
       const int64_t bodyEnd = bodyStart + length;
       if (reader.Position() != bodyEnd || lengthMissing || bodyEnd > reader.Length())
-        detail::EndBody(reader, bodyEnd, lengthMissing, failuresBefore, RecordDeclOf<T>.FullName);
+        EndBody(reader, bodyEnd, lengthMissing, failuresBefore, RecordDeclOf<T>.FullName);
     }
   }
 
- private:
-  // What an absent member holds: zero bytes for a plain value, else empty.
-  template <size_t I>
-  static MType<I> Blank() {
-    if constexpr (Traits<I>::Shape == MemberShape::PlainValue) return detail::BlankValue<MType<I>>();
-    else return MType<I>{};
-  }
-
-  template <size_t I>
-  bool IsPresent(const T& value) const {
-    const auto& m = value.*MemberOf<T, I>().Ptr;
-    constexpr MemberShape shape = Traits<I>::Shape;
-    if constexpr (shape == MemberShape::PlainValue) {
-      return MemberOf<T, I>().IsRequired || !detail::IsDefaultValue(m);
-    } else if constexpr (shape == MemberShape::OptionalValue) {
-      return m.has_value();
-    } else {
-      if (Traits<I>::Get(m)) return true;
-      if (MemberOf<T, I>().IsRequired) this->Layout.ThrowMissing(I, "is required and must have a value.");
-      return false;
-    }
-  }
-};
-
-template <class T>
-class IBaseDTOValueDataType : public IBaseDTODataType<T> {
-  using Base = IBaseDTODataType<T>;
-  using Base::ForEach;
-  template <size_t I>
-  using Traits = typename Base::template Traits<I>;
-
- public:
-  IBaseDTOValueDataType() { this->Layout.CheckStruct(); }
-
-  virtual std::string_view ToViewStringSeparator() const { return ","; }
-
-  T DefaultObject() const override { return CreateDefaultObject(); }
-  T CreateDefaultObject() const {
-    T value{};
-    this->Layout.FillStructDefault(&value);
-    return value;
-  }
-
-  void WriteData(BinaryWriter& writer, const T& value) const override {
+  static void WriteStruct(const RecordDataType& codec, BinaryWriter& writer, const void* record) {
+    const T& value = *static_cast<const T*>(record);
+    const BaseDataType<>* const* codecs = codec.MemberCodecs();
     ForEach([&](auto i) {
       constexpr size_t I = decltype(i)::value;
       const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
-      if (!m) this->Layout.ThrowStructMissing(I);
-      this->template CodecAt<I>().WriteValue(writer, *m);
+      if (!m) codec.ThrowStructMissing(I);
+      CodecAt<I>(codecs).WriteValue(writer, *m);
     });
   }
 
-  // The members' own texts joined by the separator, in order-number order.
-  std::string ToViewString(const T& value) const override { return this->Layout.StructText(&value, ToViewStringSeparator()); }
-  using BaseDataType<T>::ToViewString;
-
-  T CustomParse(std::string_view text) const override {
-    T value{};
-    this->Layout.ParseStruct(&value, text, ToViewStringSeparator());
-    return value;
+  static void ReadStruct(const RecordDataType& codec, BinaryReader& reader, void* record) {
+    const BaseDataType<>* const* codecs = codec.MemberCodecs();
+    ForEach([&](auto i) { ReadMember<decltype(i)::value>(codecs, reader, *static_cast<T*>(record)); });
   }
 
-  std::string ClassName() const override { return GenericCodecName<T>("IBaseDTOValueDataType"); }
-
- protected:
-  // Final, both: a read through either must give the same record.
-  T Read(BinaryReader& reader) const final {
+  static void Reset(void* record) { *static_cast<T*>(record) = T{}; }
+  static Object Make(const RecordDataType& codec, RecordOps::Fill fill, void* context) {
     T value{};
-    ReadInto(reader, value);
-    return value;
+    fill(codec, &value, context);
+    return Object(std::move(value));
   }
-  void ReadInto(BinaryReader& reader, T& value) const final {
-    ForEach([&](auto i) { this->template ReadMember<decltype(i)::value>(reader, value); });
+  static const void* Held(const Object& value) { return value.TryGet<T>(); }
+
+  // Plain pointers, so that every record shares one control block type.
+  static std::shared_ptr<void> Share(Object&& value) {
+    T* held = value.TryGetMutable<T>();
+    if (!held) throw platform::InvalidCastException();
+    return std::shared_ptr<void>(static_cast<void*>(new T(std::move(*held))), &Delete);
+  }
+  static void Delete(void* record) { delete static_cast<T*>(record); }
+  static void ThrowPointer(void* value) { throw static_cast<T*>(value); }
+
+  // Only the functions the record's kind takes are compiled.
+  static constexpr RecordOps MakeOps() {
+    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, &Reset, &Make, &Held, nullptr, nullptr};
+    if constexpr (StructRecord<T>) {
+      ops.Write = &WriteStruct;
+      ops.ReadInto = &ReadStruct;
+    } else {
+      ops.Write = &WriteClass;
+      ops.ReadInto = &ReadClass;
+    }
+    if constexpr (std::is_polymorphic_v<T>) {
+      ops.Share = &Share;
+      ops.ThrowPointer = &ThrowPointer;
+    }
+    return ops;
+  }
+  static constexpr RecordOps Ops = MakeOps();
+
+  static TypeDescriptor::Codec Construct() {
+    return TypeDescriptor::Codec(static_cast<const BaseDataType<>*>(new BaseDataType<T>(Ops)));
   }
 };
+
+}  // namespace detail
+
+// The record codec of T, as the creation chain makes it: one RecordDataType
+// with T's table; its class name is "IBaseDTORefDataType<T>" for a class
+// record, "IBaseDTOValueDataType<T>" for a struct record.
+template <class T>
+TypeDescriptor::Codec MakeRecordCodec() {
+  return detail::CreateRecordCodec(TypeOf<T>(), &detail::RecordCode<T>::Construct);
+}
 
 }  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
 

@@ -38,7 +38,8 @@ Json JsonAdapter<Types::AnyObject>::ToJson(const Types::AnyObject& value, bool r
   if (!value.HasValue()) return Json();
   const PolymorphicType* entry = PolymorphicTypes::Find(value.Value.Type());
   if (!entry) throw platform::InvalidOperationException("Type " + std::string(value.Value.Type().name()) + " has no registered JSON form.");
-  return entry->ObjectToJson(value.Value, redact);
+  const void* held = entry->Held(value.Value);
+  return held ? entry->ToJson(*entry, held, redact) : Json();
 }
 
 Types::AnyObject JsonAdapter<Types::AnyObject>::FromJson(const Json& json) {

@@ -61,7 +61,7 @@ class ObjectDataType : public BaseDataType<T> {
       if (!data) return;
       const PolymorphicType& type = Entry(typeid(*data));
       WriteNames(writer, type);
-      type.Write(writer, dynamic_cast<const void*>(data.get()));
+      type.Write(type, writer, dynamic_cast<const void*>(data.get()));
     }
   }
   T CustomParse(std::string_view text) const override {
@@ -95,7 +95,7 @@ class ObjectDataType : public BaseDataType<T> {
       using X = typename T::element_type;
       if (!value.HasValue()) return nullptr;
       const PolymorphicType* entry = PolymorphicTypes::Find(*type);
-      if (!entry) throw platform::InvalidCastException();
+      if (!entry || !entry->Share) throw platform::InvalidCastException();
       std::shared_ptr<void> shared = entry->Share(std::move(value));
       try {
         entry->ThrowPointer(shared.get());
@@ -161,7 +161,7 @@ struct JsonAdapter<std::shared_ptr<X>> {
     if (!value) return Json();
     const PolymorphicType* entry = PolymorphicTypes::Find(typeid(*value));
     if (!entry) throw platform::InvalidOperationException("Type " + std::string(typeid(*value).name()) + " has no registered record.");
-    return entry->ToJson(dynamic_cast<const void*>(value.get()), redact);
+    return entry->ToJson(*entry, dynamic_cast<const void*>(value.get()), redact);
   }
   static std::shared_ptr<X> FromJson(const Json& json) {
     if (json.is_null()) return nullptr;

@@ -20,22 +20,25 @@ struct PolymorphicType {
   const TypeDescriptor* Type = nullptr;
   std::string Module;
   // Writes the value at `mostDerived`, an object of exactly Type, through Type's registered codec.
-  void (*Write)(BinaryWriter& writer, const void* mostDerived) = nullptr;
-  // A shared copy of the value an untyped read of Type gave.
+  void (*Write)(const PolymorphicType& self, BinaryWriter& writer, const void* mostDerived) = nullptr;
+  // A shared copy of the value an untyped read of Type gave; null where
+  // Type cannot be a value of a base type (a record that is not polymorphic).
   std::shared_ptr<void> (*Share)(Object&& value) = nullptr;
-  // Throws `value` as a pointer to Type, for a handler that takes any public base of it.
+  // Throws `value` as a pointer to Type, for a handler that takes any public base of it; null where Share is.
   void (*ThrowPointer)(void* value) = nullptr;
-  Json::Json (*ToJson)(const void* mostDerived, bool redact) = nullptr;
-  Json::Json (*ObjectToJson)(const Object& value, bool redact) = nullptr;
+  Json::Json (*ToJson)(const PolymorphicType& self, const void* mostDerived, bool redact) = nullptr;
+  // The value of Type an untyped value holds, or null.
+  const void* (*Held)(const Object& value) = nullptr;
 };
 
 class PolymorphicTypes {
  public:
+  // A type other than a record (a record's codec files its own entry).
   template <class T>
   static void Register(std::string_view module) {
     using Ops = Entry<T>;
-    Register(PolymorphicType{&TypeOf<T>(), std::string(module), &Ops::Write, &Ops::Share, &Ops::ThrowPointer,
-                             &Ops::ToJson, &Ops::ObjectToJson});
+    Register(PolymorphicType{&TypeOf<T>(), std::string(module), &Ops::Write, &Ops::Share, &Ops::ThrowPointer, &Ops::ToJson,
+                             &Ops::Held});
   }
   // Files the entry and its "Full.Name, Module" with the registry's declared types.
   static void Register(PolymorphicType entry);
@@ -46,7 +49,7 @@ class PolymorphicTypes {
  private:
   template <class T>
   struct Entry {
-    static void Write(BinaryWriter& writer, const void* value) {
+    static void Write(const PolymorphicType&, BinaryWriter& writer, const void* value) {
       BaseLibrary::GetValue<T>()->WriteData(writer, *static_cast<const T*>(value));
     }
     static std::shared_ptr<void> Share(Object&& value) {
@@ -55,11 +58,10 @@ class PolymorphicTypes {
       return std::make_shared<T>(std::move(*held));
     }
     static void ThrowPointer(void* value) { throw static_cast<T*>(value); }
-    static Json::Json ToJson(const void* value, bool redact) { return Json::ToJson(*static_cast<const T*>(value), redact); }
-    static Json::Json ObjectToJson(const Object& value, bool redact) {
-      const T* held = value.TryGet<T>();
-      return held ? Json::ToJson(*held, redact) : Json::Json();
+    static Json::Json ToJson(const PolymorphicType&, const void* value, bool redact) {
+      return Json::ToJson(*static_cast<const T*>(value), redact);
     }
+    static const void* Held(const Object& value) { return value.TryGet<T>(); }
   };
 };
 

@@ -267,6 +267,13 @@ struct MemberTraits<std::shared_ptr<X>> {
   }
 };
 
+// A struct record whose codec is a built-in of its own, not the record codec.
+template <class T>
+struct HasOwnCodec : std::false_type {};
+// The records the record codec serves (record_data_type.h).
+template <class T>
+concept RecordCodecType = (ClassRecord<T> || StructRecord<T>) && !HasOwnCodec<T>::value;
+
 // Whether a member type has a codec the registry can make. Types whose codec
 // is added at run time (BaseLibrary::Add) opt in with CodecAtRunTime.
 template <class T>

@@ -83,3 +83,12 @@ struct Date {
 ORV_CODEC_FAMILY(ValueStructs);
 
 }  // namespace Orvendal::Types::Structs
+
+namespace Orvendal::ByteParser {
+template <>
+struct HasOwnCodec<Types::Structs::ColorType> : std::true_type {};
+template <>
+struct HasOwnCodec<Types::Structs::ImageType> : std::true_type {};
+template <>
+struct HasOwnCodec<Types::Structs::Date> : std::true_type {};
+}  // namespace Orvendal::ByteParser
