@@ -29,7 +29,8 @@
 #include "platform/system/format.h"
 
 namespace Orvendal::ByteParser::DataTypes::Generic::DTO {
-class RecordDataType;
+template <class T>
+class IBaseDTODataType;
 }  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
 
 namespace Orvendal::ByteParser::DataTypes {
@@ -64,9 +65,9 @@ class BaseDataType<void> {
  private:
   template <class T>
   friend class BaseDataType;
-  friend class Generic::DTO::RecordDataType;
-  // Only BaseDataType<T> derives from here (through RecordDataType for a
-  // record), so every codec filed under a type's descriptor is a
+  friend class Generic::DTO::IBaseDTODataType<void>;
+  // Only BaseDataType<T> derives from here (through the record codec class
+  // for a record), so every codec filed under a type's descriptor is a
   // BaseDataType of that very type.
   explicit BaseDataType(const TypeDescriptor& source) : source_(source) {}
 

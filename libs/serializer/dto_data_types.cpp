@@ -78,7 +78,7 @@ const void* TakeRecord(const RecordOps& ops, bool isStruct, const Object& data) 
 }  // namespace
 
 RecordDataType::RecordDataType(const TypeDescriptor& type, const RecordOps& ops)
-    : BaseDataType<>(type), ops_(ops), struct_(type.Record == RecordKind::Struct),
+    : IBaseDTODataType<>(type), ops_(ops), struct_(type.Record == RecordKind::Struct),
       members_(struct_ ? CheckedStruct(type, *type.Properties()) : *type.Properties()),
       owned_(MemberCodecsOf(members_)), codecs_(Pointers(owned_)) {
   // A record with a codec may travel as a polymorphic value.
@@ -106,7 +106,7 @@ void RecordDataType::FillDefault(void* record) const {
 }
 
 void RecordDataType::ResetToDefault(void* record) const {
-  ops_.Reset(record);
+  if (struct_) ops_.Reset(record);
   FillDefault(record);
 }
 

@@ -214,10 +214,11 @@ struct RecordCode {
 
   // Only the functions the record's kind takes are compiled.
   static constexpr RecordOps MakeOps() {
-    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, &Reset, &Make, &Held, nullptr, nullptr};
+    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, nullptr, &Make, &Held, nullptr, nullptr};
     if constexpr (StructRecord<T>) {
       ops.Write = &WriteStruct;
       ops.ReadInto = &ReadStruct;
+      ops.Reset = &Reset;
     } else {
       ops.Write = &WriteClass;
       ops.ReadInto = &ReadClass;

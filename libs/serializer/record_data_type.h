@@ -29,12 +29,16 @@ inline constexpr std::string_view kDtoNamespace = "Orvendal.ByteParser.DataTypes
 template <class T = void>
 class IBaseDTODataType;
 
-// What other parts ask of any record codec.
+// What other parts ask of any record codec. One line of bases, so a
+// record's codec needs no adjusting thunks.
 template <>
-class IBaseDTODataType<void> {
+class IBaseDTODataType<void> : public BaseDataType<> {
  public:
-  virtual ~IBaseDTODataType() = default;
   virtual uint8_t PropertiesCount() const = 0;
+
+ private:
+  friend class RecordDataType;
+  explicit IBaseDTODataType(const TypeDescriptor& source) : BaseDataType<>(source) {}
 };
 
 class RecordDataType;
@@ -47,7 +51,8 @@ struct RecordOps {
   void (*Write)(const RecordDataType& codec, BinaryWriter& writer, const void* record);
   // Reads into a value just made as R{}; may throw and leave it half filled.
   void (*ReadInto)(const RecordDataType& codec, BinaryReader& reader, void* record);
-  // Makes the value R{} again.
+  // Makes a struct record R{} again (null for a class record, whose
+  // default touches every member).
   void (*Reset)(void* record);
   // An Object holding a new R{} that `fill` completed.
   using Fill = void (*)(const RecordDataType& codec, void* record, void* context);
@@ -61,7 +66,7 @@ struct RecordOps {
   void (*ThrowPointer)(void* value);
 };
 
-class RecordDataType : public BaseDataType<>, public IBaseDTODataType<> {
+class RecordDataType : public IBaseDTODataType<> {
  public:
   ~RecordDataType() override;
 
