@@ -72,7 +72,7 @@ void RegisterType() {
   TypeOf<T>();
   detail::Parts<T>::Register();
   if constexpr (DeclaredRecord<T>) {
-    std::apply(
+    ApplyMembers(
         [](const auto&... member) {
           (RegisterType<typename MemberTraits<typename std::remove_cvref_t<decltype(member)>::Type>::CodecType>(), ...);
         },

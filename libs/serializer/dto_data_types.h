@@ -48,7 +48,7 @@ template <class M>
 bool IsDefaultValue(const M& value) {
   if constexpr (std::is_floating_point_v<M>) return value == M(0);
   else if constexpr (StructRecord<M>)
-    return std::apply([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordDeclOf<M>.Members_);
+    return ApplyMembers([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordDeclOf<M>.Members_);
   else return value == BlankValue<M>();
 }
 

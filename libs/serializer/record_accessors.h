@@ -187,12 +187,12 @@ std::vector<CachedProperty> MakeProperties(const MemberRow* rows, const size_t* 
 template <class T>
 const std::vector<CachedProperty>& RecordProperties() {
   static const std::vector<CachedProperty> properties = [] {
-    static constexpr auto rows = std::apply([](const auto&... member) {
+    static constexpr auto rows = ApplyMembers([](const auto&... member) {
       return std::array<MemberRow, sizeof...(member)>{RowOf(member)...};
     }, RecordDeclOf<T>.Members_);
     // A blank record tells where each member lies.
     const T probe{};
-    const auto offsets = std::apply([&](const auto&... member) {
+    const auto offsets = ApplyMembers([&](const auto&... member) {
       return std::array<size_t, sizeof...(member)>{static_cast<size_t>(
           reinterpret_cast<const char*>(&(probe.*member.Ptr)) - reinterpret_cast<const char*>(&probe))...};
     }, RecordDeclOf<T>.Members_);

@@ -104,7 +104,7 @@ class RecordDataType : public IBaseDTODataType<> {
 
  private:
   template <class T>
-  friend class BaseDataType;
+  friend class ::Orvendal::ByteParser::DataTypes::BaseDataType;
   RecordDataType(const TypeDescriptor& type, const RecordOps& ops);
 
   void ResetToDefault(void* record) const;

@@ -98,6 +98,33 @@ struct MemberDecl {
   std::string_view Description;
 };
 
+namespace detail {
+template <size_t I, class M>
+struct MemberLeaf {
+  M Member;
+};
+template <class Indices, class... Members>
+struct MemberListBase;
+template <size_t... I, class... Members>
+struct MemberListBase<std::index_sequence<I...>, Members...> : MemberLeaf<I, Members>... {};
+}  // namespace detail
+
+// A record's member lines in order: a plain aggregate, which costs the
+// compiler far less per record than a std::tuple.
+template <class... Members>
+struct MemberList : detail::MemberListBase<std::index_sequence_for<Members...>, Members...> {};
+
+// Member line I of a list.
+template <size_t I, class M>
+constexpr const M& GetMember(const detail::MemberLeaf<I, M>& leaf) {
+  return leaf.Member;
+}
+// f(member line 0, member line 1, ...).
+template <class F, size_t... I, class... Members>
+constexpr decltype(auto) ApplyMembers(F&& f, const detail::MemberListBase<std::index_sequence<I...>, Members...>& list) {
+  return f(static_cast<const detail::MemberLeaf<I, Members>&>(list).Member...);
+}
+
 template <class Self, class... Members>
 struct RecordDecl {
   using Type = Self;
@@ -105,7 +132,7 @@ struct RecordDecl {
   RecordKind Kind;
   std::string_view Name;      // C# simple name
   std::string_view FullName;  // C# namespace and name
-  std::tuple<Members...> Members_;
+  MemberList<Members...> Members_;
 };
 
 template <class Self, size_t I>
@@ -136,7 +163,7 @@ constexpr auto CollectRecord() {
     return RecordDecl<S>{S::OrvRecordKind_, S::OrvRecordName_, S::OrvRecordFullName_, {}};
   else return []<size_t... I>(std::index_sequence<I...>) {
     return RecordDecl<S, decltype(S::OrvMember_(MemberSlot<S, I>{}))...>{
-        S::OrvRecordKind_, S::OrvRecordName_, S::OrvRecordFullName_, {S::OrvMember_(MemberSlot<S, I>{})...}};
+        S::OrvRecordKind_, S::OrvRecordName_, S::OrvRecordFullName_, {{{S::OrvMember_(MemberSlot<S, I>{})}...}}};
   }(std::make_index_sequence<CountMembers<S>()>{});
 }
 
@@ -149,7 +176,7 @@ constexpr auto RecordOf() { return detail::CollectRecord<T>(); }
 template <DeclaredRecord T>
 inline constexpr auto RecordDeclOf = RecordOf<T>();
 template <DeclaredRecord T, size_t I>
-constexpr const auto& MemberOf() { return std::get<I>(RecordDeclOf<T>.Members_); }
+constexpr const auto& MemberOf() { return GetMember<I>(RecordDeclOf<T>.Members_); }
 
 // The code module of a record: ORV_RECORD_MODULE's text, else the first
 // part of the record's full name.

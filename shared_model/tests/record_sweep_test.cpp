@@ -44,7 +44,7 @@ T Sample(bool optionalMembers);
 template <class R>
 R SampleRecord(bool optionalMembers) {
   R record{};
-  std::apply(
+  Orvendal::ByteParser::ApplyMembers(
       [&](const auto&... member) {
         ((optionalMembers || member.IsRequired ? void(record.*member.Ptr = Sample<std::remove_cvref_t<decltype(record.*member.Ptr)>>(true))
                                                : void()),
