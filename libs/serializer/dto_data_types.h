@@ -76,54 +76,53 @@ Json::Json PolymorphicRecordToJson(const PolymorphicType& entry, const void* rec
 // reader skips body bytes it did not use (members a newer peer appended).
 //
 // Struct record: the members back to back, no header; every member required.
-template <class T>
-struct RecordCode {
-  static constexpr size_t N = std::remove_cvref_t<decltype(RecordDeclOf<T>)>::Count;
-  template <size_t I>
-  using MType = typename std::remove_cvref_t<decltype(MemberOf<T, I>())>::Type;
-  template <size_t I>
-  using Traits = MemberTraits<MType<I>>;
-  template <size_t I>
-  using CType = typename Traits<I>::CodecType;
+template <class T, class Indices = std::make_index_sequence<std::remove_cvref_t<decltype(RecordDeclOf<T>)>::Count>>
+struct RecordCode;
+// The members are walked by fold expressions over their order numbers I,
+// which the compiler instantiates far more cheaply than a lambda per member.
+template <class T, size_t... I>
+struct RecordCode<T, std::index_sequence<I...>> {
+  static constexpr size_t N = sizeof...(I);
+  template <size_t J>
+  using MType = typename std::remove_cvref_t<decltype(MemberOf<T, J>())>::Type;
+  template <size_t J>
+  using Traits = MemberTraits<MType<J>>;
+  template <size_t J>
+  using CType = typename Traits<J>::CodecType;
 
-  template <class F>
-  static void ForEach(F&& f) {
-    [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }(std::make_index_sequence<N>{});
+  // The codec of member J: the registry filed it under the member's codec type.
+  template <size_t J>
+  static const BaseDataType<CType<J>>& CodecAt(const BaseDataType<>* const* codecs) {
+    return static_cast<const BaseDataType<CType<J>>&>(*codecs[J]);
   }
 
-  // The codec of member I: the registry filed it under the member's codec type.
-  template <size_t I>
-  static const BaseDataType<CType<I>>& CodecAt(const BaseDataType<>* const* codecs) {
-    return static_cast<const BaseDataType<CType<I>>&>(*codecs[I]);
-  }
-
-  // Reads member I of `value`, a record just made as T{}; a nullable
+  // Reads member J of `value`, a record just made as T{}; a nullable
   // reference member is built where it lies.
-  template <size_t I>
+  template <size_t J>
   static void ReadMember(const BaseDataType<>* const* codecs, BinaryReader& reader, T& value) {
-    auto& m = value.*MemberOf<T, I>().Ptr;
-    if constexpr (Traits<I>::Shape == MemberShape::NullReference) CodecAt<I>(codecs).ReadDataInto(reader, Traits<I>::Emplace(m));
-    else Traits<I>::Set(m, CodecAt<I>(codecs).ReadData(reader));
+    auto& m = value.*MemberOf<T, J>().Ptr;
+    if constexpr (Traits<J>::Shape == MemberShape::NullReference) CodecAt<J>(codecs).ReadDataInto(reader, Traits<J>::Emplace(m));
+    else Traits<J>::Set(m, CodecAt<J>(codecs).ReadData(reader));
   }
 
   // What an absent member holds: zero bytes for a plain value, else empty.
-  template <size_t I>
-  static MType<I> Blank() {
-    if constexpr (Traits<I>::Shape == MemberShape::PlainValue) return BlankValue<MType<I>>();
-    else return MType<I>{};
+  template <size_t J>
+  static MType<J> Blank() {
+    if constexpr (Traits<J>::Shape == MemberShape::PlainValue) return BlankValue<MType<J>>();
+    else return MType<J>{};
   }
 
-  template <size_t I>
+  template <size_t J>
   static bool IsPresent(const RecordDataType& codec, const T& value) {
-    const auto& m = value.*MemberOf<T, I>().Ptr;
-    constexpr MemberShape shape = Traits<I>::Shape;
+    const auto& m = value.*MemberOf<T, J>().Ptr;
+    constexpr MemberShape shape = Traits<J>::Shape;
     if constexpr (shape == MemberShape::PlainValue) {
-      return MemberOf<T, I>().IsRequired || !IsDefaultValue(m);
+      return MemberOf<T, J>().IsRequired || !IsDefaultValue(m);
     } else if constexpr (shape == MemberShape::OptionalValue) {
       return m.has_value();
     } else {
-      if (Traits<I>::Get(m)) return true;
-      if (MemberOf<T, I>().IsRequired) codec.ThrowMissing(I, "is required and must have a value.");
+      if (Traits<J>::Get(m)) return true;
+      if (MemberOf<T, J>().IsRequired) codec.ThrowMissing(J, "is required and must have a value.");
       return false;
     }
   }
@@ -134,17 +133,13 @@ struct RecordCode {
     } else {
       const T& value = *static_cast<const T*>(record);
       const BaseDataType<>* const* codecs = codec.MemberCodecs();
-      bool flags[N];
       // Every presence is decided before a byte is written, so a required
       // member without a value leaves nothing of this record behind.
-      ForEach([&](auto i) { flags[i] = IsPresent<decltype(i)::value>(codec, value); });
+      const bool flags[N] = {IsPresent<I>(codec, value)...};
       DataTypeMask::WriteMask(writer, flags, N);
       const size_t lengthAt = DataTypesSize::ReserveSize(writer);
       try {
-        ForEach([&](auto i) {
-          constexpr size_t I = decltype(i)::value;
-          if (flags[I]) CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr));
-        });
+        ((flags[I] ? CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) : void()), ...);
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
         throw;
@@ -167,32 +162,28 @@ struct RecordCode {
       const int64_t length = DataTypesSize::ReadSize(reader);
       const int64_t bodyStart = reader.Position();
       const uint32_t failuresBefore = reader.Failures();
-      ForEach([&](auto i) {
-        constexpr size_t I = decltype(i)::value;
-        if (flags[I]) ReadMember<I>(codecs, reader, value);
-        else if (MemberOf<T, I>().IsRequired) codec.ThrowMissing(I, "must have a value.");
-        else value.*MemberOf<T, I>().Ptr = Blank<I>();
-      });
+      ((flags[I]                         ? ReadMember<I>(codecs, reader, value)
+        : MemberOf<T, I>().IsRequired ? codec.ThrowMissing(I, "must have a value.")
+                                       : void(value.*MemberOf<T, I>().Ptr = Blank<I>())),
+       ...);
       const int64_t bodyEnd = bodyStart + length;
       if (reader.Position() != bodyEnd || lengthMissing || bodyEnd > reader.Length())
         EndBody(reader, bodyEnd, lengthMissing, failuresBefore, RecordDeclOf<T>.FullName);
     }
   }
 
-  static void WriteStruct(const RecordDataType& codec, BinaryWriter& writer, const void* record) {
-    const T& value = *static_cast<const T*>(record);
-    const BaseDataType<>* const* codecs = codec.MemberCodecs();
-    ForEach([&](auto i) {
-      constexpr size_t I = decltype(i)::value;
-      const auto* m = Traits<I>::Get(value.*MemberOf<T, I>().Ptr);
-      if (!m) codec.ThrowStructMissing(I);
-      CodecAt<I>(codecs).WriteValue(writer, *m);
-    });
+  // A struct without members compiles too; building its codec fails.
+  static void WriteStruct(const RecordDataType& codec, [[maybe_unused]] BinaryWriter& writer, const void* record) {
+    [[maybe_unused]] const T& value = *static_cast<const T*>(record);
+    [[maybe_unused]] const BaseDataType<>* const* codecs = codec.MemberCodecs();
+    ((Traits<I>::Get(value.*MemberOf<T, I>().Ptr) ? void() : codec.ThrowStructMissing(I),
+      CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr))),
+     ...);
   }
 
-  static void ReadStruct(const RecordDataType& codec, BinaryReader& reader, void* record) {
-    const BaseDataType<>* const* codecs = codec.MemberCodecs();
-    ForEach([&](auto i) { ReadMember<decltype(i)::value>(codecs, reader, *static_cast<T*>(record)); });
+  static void ReadStruct(const RecordDataType& codec, [[maybe_unused]] BinaryReader& reader, [[maybe_unused]] void* record) {
+    [[maybe_unused]] const BaseDataType<>* const* codecs = codec.MemberCodecs();
+    (ReadMember<I>(codecs, reader, *static_cast<T*>(record)), ...);
   }
 
   static void Reset(void* record) { *static_cast<T*>(record) = T{}; }
