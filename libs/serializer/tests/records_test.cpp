@@ -273,6 +273,44 @@ TEST_F(ClassRecords, LogTextNeverFails) {
   EXPECT_EQ(Orvendal::Json::Serializer::Deserialize<UserInfoUpdateRequest>(R"({"AvatarId":9})").AvatarId, 9);
 }
 
+// The untyped half, which one codec class serves for every record: a missing
+// class record writes nothing and shows as "", a missing struct record is an
+// error, and a value of another type is a cast error for both.
+TEST(RecordCodecs, UntypedHalfOfClassAndStructRecords) {
+  const auto klass = BaseLibrary::GetValue(TypeOf<RodThrowRequest>());
+  const auto key = BaseLibrary::GetValue(TypeOf<ItemValue>());
+  BinaryWriter nothing;
+  klass->ToByteArray(nothing, Object());
+  EXPECT_EQ(klass->ToViewString(Object()), "");
+  EXPECT_THROW(key->ToByteArray(nothing, Object()), platform::NullReferenceException);
+  EXPECT_THROW(key->ToViewString(Object()), platform::NullReferenceException);
+  for (const auto& codec : {klass, key}) {
+    SCOPED_TRACE(codec->ClassName());
+    EXPECT_THROW(codec->ToByteArray(nothing, Object(7)), platform::InvalidCastException);
+    EXPECT_THROW(codec->ToViewString(Object(7)), platform::InvalidCastException);
+    EXPECT_FALSE(codec->Validate(Object(7)));
+    EXPECT_FALSE(codec->Validate(Object()));
+    EXPECT_TRUE(codec->Validate(codec->GetDefaultObject()));
+  }
+  EXPECT_EQ(nothing.Length(), 0u);
+
+  // A value passes through it as through the typed half.
+  BinaryWriter writer;
+  klass->ToByteArray(writer, Object(RodThrowRequest{5, true, 0.5f}));
+  const auto bytes = writer.ToArray();
+  EXPECT_EQ(ToHex(bytes), "0E 01 07 05 00 01 00 00 00 3F");
+  BinaryReader reader(bytes);
+  const Object back = klass->ToObject(reader);
+  ASSERT_NE(back.TryGet<RodThrowRequest>(), nullptr);
+  EXPECT_EQ(back.TryGet<RodThrowRequest>()->BaitRadarBonusStorageId, 5);
+  EXPECT_EQ(back.TryGet<RodThrowRequest>()->LureProbability, 0.5f);
+  const Object parsed = key->Parse(key->ToViewString(Object(ItemValue{ItemType::Currency, 300, 5000})));
+  ASSERT_NE(parsed.TryGet<ItemValue>(), nullptr);
+  EXPECT_EQ(parsed.TryGet<ItemValue>()->Type, ItemType::Currency);
+  EXPECT_EQ(parsed.TryGet<ItemValue>()->Value, 5000);
+  EXPECT_EQ(key->Parse("-").TryGet<ItemValue>()->Id, 0);
+}
+
 class StructRecords : public SerializerLogTest {};
 
 TEST_F(StructRecords, MembersBackToBack) {
