@@ -20,13 +20,14 @@ template <class T>
 using ProgressPtr = std::shared_ptr<IProgress<T>>;
 
 // Never calls back inside Report, also on the main thread; values reach the
-// callback in reporting order. Needs a running frame loop.
+// callback in reporting order. While no frame loop runs they wait for the
+// next one.
 template <class T>
 class MainThreadProgress final : public IProgress<T> {
  public:
   explicit MainThreadProgress(std::function<void(T)> handler) : handler_(std::move(handler)) {}
   void Report(T value) override {
-    platform::async::Scheduler::Require().Post([handler = handler_, value] { handler(value); });
+    platform::async::Scheduler::Post([handler = handler_, value] { handler(value); });
   }
 
  private:

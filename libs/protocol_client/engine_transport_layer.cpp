@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "libs/foundation/log.h"
-#include "platform/async/main_thread.h"
 #include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
 #include "platform/net/web_request.h"
@@ -35,11 +34,6 @@ struct Exchange {
     platform::async::ThreadPool::Default().QueueUserWorkItem([result = result, set = std::forward<F>(set)]() mutable { set(result); });
   }
 };
-
-void RunOnMainThread(std::function<void()> action) {
-  if (platform::async::IsMainThread()) action();
-  else platform::async::Scheduler::Require().Post(std::move(action));
-}
 
 void Complete(const std::shared_ptr<Exchange>& exchange, WebRequest& request) {
   try {
@@ -78,7 +72,7 @@ void Start(const std::shared_ptr<Exchange>& exchange, bool post, const std::stri
     }
     exchange->request->SetTls(tls);
     exchange->registration = token.Register([weak = std::weak_ptr<Exchange>(exchange)] {
-      RunOnMainThread([weak] {
+      platform::async::RunInMainThread([weak] {
         if (auto exchange = weak.lock())
           exchange->Decide([](const auto& result) { result.TrySetCanceled(std::make_exception_ptr(platform::TaskCanceledException())); });
       });
@@ -101,7 +95,7 @@ platform::async::Task<ResponseData> EngineTransportLayer::Send(const Operations:
   auto start = [exchange, post, url = post ? request.Url : RequestRunner::Transport::GetUrl(request),
                 body = post ? request.DataBytes : std::vector<uint8_t>{}, headers = request.Headers, tls = tls_,
                 token = std::move(cancellationToken)]() mutable { Start(exchange, post, url, std::move(body), headers, tls, token); };
-  RunOnMainThread(std::move(start));
+  platform::async::RunInMainThread(std::move(start));
   return task;
 }
 

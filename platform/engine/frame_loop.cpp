@@ -19,7 +19,7 @@ FrameLoop::FrameLoop() : generation_(nextGeneration.fetch_add(1)) {
   detail::CurrentTime().Reset();
   async::SetErrorSink([](const std::exception_ptr& error) { EngineLog::LogException(error); });
   previous_ = std::exchange(current, this);
-  previousScheduler_ = async::Scheduler::Install(this);
+  previousScheduler_ = async::Scheduler::Install(&port_);
   previousRunner_ = RoutineRunner::Install(&routines_);
 }
 

@@ -27,10 +27,10 @@
 
 namespace platform::engine {
 
-class FrameLoop : public async::IScheduler {
+class FrameLoop {
  public:
   FrameLoop();
-  ~FrameLoop() override;
+  virtual ~FrameLoop();
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
@@ -68,13 +68,31 @@ class FrameLoop : public async::IScheduler {
   MainThreadQueue& MainThread() { return queue_; }
   RoutineRunner& Routines() { return routines_; }
 
-  // async::IScheduler
-  void Post(std::function<void()> action) override;
-  void AddPhaseItem(async::FramePhase phase, std::unique_ptr<async::IPhaseItem> item) override;
-  double Clock(async::TimeKind kind) const override;
-  int64_t FrameCount() const override;
+  // What tasks see of the loop, as the installed async::IScheduler.
+  void Post(std::function<void()> action);
+  void AddPhaseItem(async::FramePhase phase, std::unique_ptr<async::IPhaseItem> item);
+  double Clock(async::TimeKind kind) const;
+  int64_t FrameCount() const;
 
  private:
+  // The installed scheduler is this member, not the loop itself: a worker
+  // posting while the loop is destroyed then calls into an object whose
+  // dynamic type does not change under it, as the destructor uninstalls it
+  // before any member goes.
+  class SchedulerPort final : public async::IScheduler {
+   public:
+    explicit SchedulerPort(FrameLoop& loop) : loop_(loop) {}
+    void Post(std::function<void()> action) override { loop_.Post(std::move(action)); }
+    void AddPhaseItem(async::FramePhase phase, std::unique_ptr<async::IPhaseItem> item) override {
+      loop_.AddPhaseItem(phase, std::move(item));
+    }
+    double Clock(async::TimeKind kind) const override { return loop_.Clock(kind); }
+    int64_t FrameCount() const override { return loop_.FrameCount(); }
+
+   private:
+    FrameLoop& loop_;
+  };
+
   using Items = std::vector<std::unique_ptr<async::IPhaseItem>>;
   void RunPhase(async::FramePhase phase, const Event<>& handlers);
 
@@ -96,6 +114,7 @@ class FrameLoop : public async::IScheduler {
   uint64_t generation_;
   FrameLoop* previous_ = nullptr;
   async::IScheduler* previousScheduler_ = nullptr;
+  SchedulerPort port_{*this};
   RoutineRunner* previousRunner_ = nullptr;
 };
 
