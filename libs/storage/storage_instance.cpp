@@ -103,7 +103,9 @@ std::shared_ptr<const IGridStorageKey> GridKeyCache::GetGridSKFromCache(const St
 std::shared_ptr<StorageInstance> StorageInstance::Create(std::shared_ptr<IStoragePersistence> persistence,
                                                          std::shared_ptr<IStorageInstanceCache> instanceCache,
                                                          StorageLoggerPtr log) {
-  return std::shared_ptr<StorageInstance>(new StorageInstance(std::move(persistence), std::move(instanceCache), std::move(log)));
+  std::shared_ptr<StorageInstance> engine(new StorageInstance(std::move(persistence), std::move(instanceCache), std::move(log)));
+  engine->self_ = std::static_pointer_cast<IStorageItemInstance>(engine);
+  return engine;
 }
 
 std::string StorageInstance::Language() const { return Storage::Language(); }
@@ -147,7 +149,7 @@ bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& 
 
 StorageItemPtr StorageInstance::UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version) {
   StorageItemPtr item = CreateItem(t);
-  item->Init(key, version, weak_from_this(), log_);
+  item->Init(key, version, self_, log_);
   return item;
 }
 
@@ -171,7 +173,7 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
   item = CreateItem(t);
   if (version != 0) {
     RowBytes bytes = persistence_->LoadKey(*key, version);
-    if (item->Init(key, bytes, version, weak_from_this(), log_)) {
+    if (item->Init(key, bytes, version, self_, log_)) {
       Register(*key, version, storageVersion, item);
       return item;
     }
@@ -179,7 +181,7 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
       log_->Error("Storage.Get can't instantiate<{0}>: key = '{1}', storageItemVersion = {2}, value = [{3}].", t.Name,
                   key->ToStringFull(), version, BytesText(bytes));
   }
-  item->Init(key, version, weak_from_this(), log_);
+  item->Init(key, version, self_, log_);
   // A row that failed to initialise from its bytes is not cached: the next
   // read tries the store again.
   if (version == 0) Register(*key, version, storageVersion, item);
@@ -236,7 +238,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     if (!version || *version == 0) continue;
     DebugInstantiate(*key, *version, storageVersion);
     StorageItemPtr item = CreateItem(t);
-    if (!item->Init(key, bytes, *version, weak_from_this(), log_)) {
+    if (!item->Init(key, bytes, *version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
                     key->ToStringFull(), *version, BytesText(bytes), t.Name);
@@ -251,7 +253,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     if (found.count(key->Key())) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = CreateItem(t);
-    item->Init(key, storageVersion, weak_from_this(), log_);
+    item->Init(key, storageVersion, self_, log_);
     instanceCache_->Add(*key, 0, item);
     result.emplace_back(key, std::move(item));
   }

@@ -45,6 +45,11 @@ class StorageInstance final : public IStorageItemInstance, public std::enable_sh
   const std::shared_ptr<IStoragePersistence> persistence_;
   const std::shared_ptr<IStorageInstanceCache> instanceCache_;
   const StorageLoggerPtr log_;
+  // What every item is bound to, made once by Create. Converting
+  // weak_from_this() to the interface for each item would take and drop a
+  // strong reference on the engine's counts, which all preload workers share:
+  // a copy of this is one change of the weak count.
+  std::weak_ptr<IStorageItemInstance> self_;
 };
 
 }  // namespace Orvendal::BalanceStorage
