@@ -71,6 +71,14 @@ StorageKeyPtr RowKey(uint8_t row) {
   return std::make_shared<GridRowStorageKey<uint8_t>>(1, row, 20, bytes);
 }
 
+// A row that shows the engine it is bound to.
+class BoundGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(BoundGRSI, "Tests.Grids", GridRowStorageItem, (Value, 0, "Value", int32_t))
+
+ public:
+  std::shared_ptr<IStorageItemInstance> Engine() const { return StorageItemInstance(); }
+};
+
 class EngineTest : public StorageFixture {
  protected:
   void SetUp() override {
@@ -150,6 +158,42 @@ TEST_F(EngineTest, GetAllInnerOrdersCachedStoredDefault) {
   persistence_->versions[RowKey(6)->Key()] = 0;
   const auto zero = engine_->GetAllInner<uint8_t, ChestConfigGRSI>({RowKey(6)}, 0);
   EXPECT_EQ(zero[0].second->MinChestOpenPrice(), 0);
+}
+
+// Every way the engine makes an item binds it to the engine, weakly: a bound
+// engine can be taken and kept, and once the engine is gone the items say so.
+TEST_F(EngineTest, ItemsOfEveryPathHoldTheirEngineWeakly) {
+  const auto value = MakeRowBytes(Bytes({0x2C, 0x01, 0x00, 0x00}));
+  persistence_->rows[RowKey(1)->Key()] = value;
+  persistence_->rows[RowKey(4)->Key()] = value;
+  persistence_->versions[RowKey(2)->Key()] = 0;
+  std::vector<std::shared_ptr<BoundGRSI>> items = {
+      engine_->Get<BoundGRSI>(RowKey(1), 0),  // stored
+      engine_->Get<BoundGRSI>(RowKey(2), 0),  // version 0: a cached default
+      engine_->Get<BoundGRSI>(RowKey(3), 0),  // missing: an uncached default
+      detail::CastItem<BoundGRSI>(engine_->GetDefault(RowKey(6), StorageTypeOf<BoundGRSI>(), 0)),
+  };
+  for (auto& [key, row] : engine_->GetAllInner<uint8_t, BoundGRSI>({RowKey(4), RowKey(5)}, 0)) items.push_back(row);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0]->Value(), 300);
+  EXPECT_EQ(items[4]->Value(), 300);
+  for (const auto& item : items) EXPECT_EQ(item->Engine().get(), engine_.get());
+
+  std::shared_ptr<IStorageItemInstance> kept = items[0]->Engine();
+  std::weak_ptr<StorageInstance> engine = engine_;
+  engine_.reset();
+  EXPECT_FALSE(engine.expired());
+  EXPECT_EQ(items[5]->Engine(), kept);
+  kept.reset();
+  EXPECT_TRUE(engine.expired());
+  for (const auto& item : items) {
+    try {
+      item->Engine();
+      ADD_FAILURE() << "an engine after its release";
+    } catch (const platform::InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), "BaseStorageItem is not initialized! StorageItemInstance is null");
+    }
+  }
 }
 
 TEST_F(EngineTest, DefaultSetAndRemove) {
