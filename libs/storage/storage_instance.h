@@ -8,7 +8,10 @@
 
 namespace Orvendal::BalanceStorage {
 
-class StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
+// Lines of its own: the counts of the engine's shared pointer, which every
+// item made changes, are allocated next to it, and the preload workers read
+// its members for every row.
+class alignas(64) StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
  public:
   // Items hold the engine weakly, so it is always made shared.
   static std::shared_ptr<StorageInstance> Create(std::shared_ptr<IStoragePersistence> persistence,
