@@ -3,7 +3,6 @@
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "libs/storage/storage.h"
 
@@ -215,7 +214,20 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     return &versions[it->second].second;
   };
 
-  std::unordered_set<int64_t> found;
+  // Keys with an item so far, by 64-bit Key: every such key has a version,
+  // so its place in `versions` stands for it.
+  std::vector<bool> foundAt(versions.size(), false);
+  size_t found = 0;
+  const auto markFound = [&](const IStorageKey<>& key) {
+    const size_t at = versionAt.find(key.Key())->second;
+    if (!foundAt[at]) ++found;
+    foundAt[at] = true;
+  };
+  const auto isFound = [&](const IStorageKey<>& key) {
+    auto it = versionAt.find(key.Key());
+    return it != versionAt.end() && foundAt[it->second];
+  };
+
   for (const StorageKeyPtr& key : keys) {
     const int32_t* version = versionOf(*key);
     StorageItemPtr item;
@@ -224,9 +236,9 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
     result.emplace_back(key, std::move(item));
     versionTaken[versionAt[key->Key()]] = true;
-    found.insert(key->Key());
+    markFound(*key);
   }
-  if (found.size() == keys.size()) return result;
+  if (found == keys.size()) return result;
 
   KeyVersions remaining;
   remaining.reserve(versions.size());
@@ -246,11 +258,11 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     }
     instanceCache_->Add(*key, *version, item);
     result.emplace_back(key, std::move(item));
-    found.insert(key->Key());
+    markFound(*key);
   }
 
   for (const StorageKeyPtr& key : keys) {
-    if (found.count(key->Key())) continue;
+    if (isFound(*key)) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = CreateItem(t);
     item->Init(key, storageVersion, self_, log_);
