@@ -26,6 +26,51 @@ std::string BytesText(const RowBytes& bytes) {
   return text;
 }
 
+// The first place of each 64-bit key in a list, in one block: open
+// addressing over twice as many slots as places, so a table's request makes
+// one allocation instead of a node per key. Keys of one table differ only
+// above their first byte, so they are mixed before they pick a slot.
+class PlaceByKey {
+ public:
+  explicit PlaceByKey(size_t count) {
+    size_t slots = 2;
+    while (slots < count * 2) slots *= 2;
+    slots_.resize(slots);
+    mask_ = slots - 1;
+  }
+  // A key already placed keeps its first place.
+  void Add(int64_t key, size_t place) {
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.place == kEmpty) {
+        slot = {key, place};
+        return;
+      }
+      if (slot.key == key) return;
+    }
+  }
+  const size_t* Find(int64_t key) const {
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.place == kEmpty) return nullptr;
+      if (slot.key == key) return &slot.place;
+    }
+  }
+
+ private:
+  static constexpr size_t kEmpty = static_cast<size_t>(-1);
+  struct Slot {
+    int64_t key = 0;
+    size_t place = kEmpty;
+  };
+  size_t SlotOf(int64_t key) const {
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
 const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
   const auto* binder = dynamic_cast<const DataTypesToBytesBinder*>(&item);
   return binder ? &binder->StorageType() : nullptr;
@@ -204,14 +249,13 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
 
   KeyVersions versions = persistence_->GetVersions(keys, storageVersion);
   // Entries are matched by 64-bit Key, as every map of the storage is.
-  std::unordered_map<int64_t, size_t> versionAt;
-  versionAt.reserve(versions.size());
-  for (size_t i = 0; i < versions.size(); ++i) versionAt.emplace(versions[i].first->Key(), i);
+  PlaceByKey versionAt(versions.size());
+  for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
   std::vector<bool> versionTaken(versions.size(), false);
   auto versionOf = [&](const IStorageKey<>& key) -> const int32_t* {
-    auto it = versionAt.find(key.Key());
-    if (it == versionAt.end() || versionTaken[it->second]) return nullptr;
-    return &versions[it->second].second;
+    const size_t* at = versionAt.Find(key.Key());
+    if (!at || versionTaken[*at]) return nullptr;
+    return &versions[*at].second;
   };
 
   // Keys with an item so far, by 64-bit Key: every such key has a version,
@@ -219,13 +263,13 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   std::vector<bool> foundAt(versions.size(), false);
   size_t found = 0;
   const auto markFound = [&](const IStorageKey<>& key) {
-    const size_t at = versionAt.find(key.Key())->second;
+    const size_t at = *versionAt.Find(key.Key());
     if (!foundAt[at]) ++found;
     foundAt[at] = true;
   };
   const auto isFound = [&](const IStorageKey<>& key) {
-    auto it = versionAt.find(key.Key());
-    return it != versionAt.end() && foundAt[it->second];
+    const size_t* at = versionAt.Find(key.Key());
+    return at && foundAt[*at];
   };
 
   for (const StorageKeyPtr& key : keys) {
@@ -235,7 +279,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     // The stored bytes under a foreign item's key are that item's, not a row.
     if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
     result.emplace_back(key, std::move(item));
-    versionTaken[versionAt[key->Key()]] = true;
+    versionTaken[*versionAt.Find(key->Key())] = true;
     markFound(*key);
   }
   if (found == keys.size()) return result;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "libs/storage/storage_instance.h"
 #include "libs/storage/tests/storage_test_support.h"
@@ -194,6 +196,60 @@ TEST_F(EngineTest, ItemsOfEveryPathHoldTheirEngineWeakly) {
       EXPECT_STREQ(e.what(), "BaseStorageItem is not initialized! StorageItemInstance is null");
     }
   }
+}
+
+// Many keys of one table, which differ only above the table byte, with
+// repeats: each key is found by its own 64-bit Key, whichever group it is in.
+TEST_F(EngineTest, GetAllInnerOverManyKeysOfOneTable) {
+  const auto key = [](int16_t row) {
+    const auto bits = static_cast<uint16_t>(row);
+    const uint8_t bytes[] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+    return std::make_shared<GridRowStorageKey<int16_t>>(1, row, 20, bytes);
+  };
+  // Scattered rows, so that some of them meet in any table of slots.
+  std::vector<int16_t> rows;
+  std::mt19937 random(11);
+  while (rows.size() < 600) {
+    const auto row = static_cast<int16_t>(random() % 30000 + 5);
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  }
+  rows[0] = 2;
+  rows[1] = 4;
+  KeySet keys;
+  std::vector<int16_t> cached, stored, defaults;
+  for (const int16_t row : rows) {
+    keys.push_back(key(row));
+    if (row % 3 == 0) {
+      persistence_->rows[key(row)->Key()] = MakeRowBytes(Bytes({static_cast<uint8_t>(row), 0, 0, 0}));
+      stored.push_back(row);
+    } else if (row % 3 == 1) {
+      persistence_->rows[key(row)->Key()] = MakeRowBytes(Bytes({static_cast<uint8_t>(row), 1, 0, 0}));
+      engine_->Get<BoundGRSI>(key(row), 0);
+      cached.push_back(row);
+    } else {
+      defaults.push_back(row);
+    }
+  }
+  // A repeated default key makes a default each time; a repeated cached key
+  // is handed out once.
+  keys.push_back(key(2));
+  keys.push_back(key(4));
+  storageWriter_->Clear();
+  const auto all = engine_->GetAllInner<int16_t, BoundGRSI>(keys, 0);
+
+  std::vector<int16_t> expected;
+  for (int16_t row : cached) expected.push_back(row);
+  for (int16_t row : stored) expected.push_back(row);
+  for (int16_t row : defaults) expected.push_back(row);
+  expected.push_back(2);
+  std::vector<int16_t> got;
+  for (const auto& [row, item] : all) got.push_back(row);
+  EXPECT_EQ(got, expected);
+  for (const auto& [row, item] : all) {
+    const int32_t value = row % 3 == 2 ? 0 : static_cast<uint8_t>(row) + (row % 3 == 1 ? 256 : 0);
+    ASSERT_EQ(item->Value(), value) << row;
+  }
+  EXPECT_NE(all.back().second, all[cached.size() + stored.size()].second);  // two defaults of 2
 }
 
 TEST_F(EngineTest, DefaultSetAndRemove) {
