@@ -9,6 +9,7 @@
 // result is published whole and the other dropped. Row bytes are an immutable
 // shared buffer, so a row stays readable however long it outlives its store.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -32,12 +33,52 @@ using Codec = ByteParser::TypeDescriptor::Codec;
 
 // A per-class table built from the class's columns on first use and kept for
 // the process; the entry of a column is at its index.
+//
+// Every item asks for its class's table once, so a preload asks for one table
+// per row from all its workers at once. A reader count shared by all of them
+// would move between their cores on each ask: each thread instead remembers
+// the tables it was handed last, which never change once built, and takes the
+// lock only for a table it has not seen.
 template <class T>
 class BaseStorageTypeCache {
  public:
+  BaseStorageTypeCache() : id_(NextId()) {}
   virtual ~BaseStorageTypeCache() = default;
+  BaseStorageTypeCache(const BaseStorageTypeCache&) = delete;
+  BaseStorageTypeCache& operator=(const BaseStorageTypeCache&) = delete;
 
   const std::vector<T>& Get(const StorageTypeInfo& type) {
+    Remembered& slot = RememberedOf(type);
+    if (slot.cache == id_ && slot.type == &type) return *slot.table;
+    const std::vector<T>& table = Find(type);
+    slot = {id_, &type, &table};
+    return table;
+  }
+
+ private:
+  // A table this thread was handed. A cache is named by a number that no
+  // other cache of the process ever has, so a cache made where a destroyed
+  // one was never finds that one's tables.
+  struct Remembered {
+    uint64_t cache = 0;
+    const StorageTypeInfo* type = nullptr;
+    const std::vector<T>* table = nullptr;
+  };
+  static constexpr size_t kRemembered = 16;
+
+  static uint64_t NextId() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  static Remembered& RememberedOf(const StorageTypeInfo& type) {
+    thread_local std::array<Remembered, kRemembered> remembered;
+    // Descriptors are separate heap objects: the bits above the allocator's
+    // alignment tell them apart.
+    const auto bits = reinterpret_cast<uintptr_t>(&type) >> 4;
+    return remembered[(bits ^ (bits >> 4)) % kRemembered];
+  }
+
+  const std::vector<T>& Find(const StorageTypeInfo& type) {
     {
       std::shared_lock lock(mutex_);
       if (auto it = cache_.find(&type); it != cache_.end()) return *it->second;
@@ -62,6 +103,7 @@ class BaseStorageTypeCache {
     return GetElements(type, columns, length);
   }
 
+  const uint64_t id_;
   std::shared_mutex mutex_;
   std::unordered_map<const StorageTypeInfo*, std::unique_ptr<const std::vector<T>>> cache_;
 };

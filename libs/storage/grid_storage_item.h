@@ -24,6 +24,7 @@
 
 #include "libs/serializer/value_text.h"
 #include "libs/storage/base_storage_item.h"
+#include "libs/storage/key_places.h"
 #include "libs/storage/recent_items.h"
 #include "libs/storage/storage_item_instance.h"
 #include "platform/system/atomic_shared_ptr.h"
@@ -261,11 +262,12 @@ class GridStorageItem : public GridStorageItem<> {
     std::lock_guard lock(lockObjForInnerKeys_);
     if (innerSKeys_.Get()) return;
     auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
-    std::unordered_set<int64_t> seen;
+    const KeySetType& keys = Keys();
+    PlaceByKey seen(keys.size());
     // Key() throws for a row key over eight bytes: the set stays unbuilt.
-    for (const TKey& key : Keys()) {
+    for (const TKey& key : keys) {
       RowKeyPtr rowKey = GetInnerStorageKey(key);
-      if (seen.insert(rowKey->Key()).second) rowKeys->push_back(std::move(rowKey));
+      if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(std::move(rowKey));
     }
     innerSKeys_.Publish(std::move(rowKeys));
   }

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "libs/storage/key_places.h"
 #include "libs/storage/storage.h"
 
 namespace Orvendal::BalanceStorage {
@@ -103,7 +103,9 @@ std::shared_ptr<const IGridStorageKey> GridKeyCache::GetGridSKFromCache(const St
 std::shared_ptr<StorageInstance> StorageInstance::Create(std::shared_ptr<IStoragePersistence> persistence,
                                                          std::shared_ptr<IStorageInstanceCache> instanceCache,
                                                          StorageLoggerPtr log) {
-  return std::shared_ptr<StorageInstance>(new StorageInstance(std::move(persistence), std::move(instanceCache), std::move(log)));
+  std::shared_ptr<StorageInstance> engine(new StorageInstance(std::move(persistence), std::move(instanceCache), std::move(log)));
+  engine->self_ = std::static_pointer_cast<IStorageItemInstance>(engine);
+  return engine;
 }
 
 std::string StorageInstance::Language() const { return Storage::Language(); }
@@ -147,7 +149,7 @@ bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& 
 
 StorageItemPtr StorageInstance::UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version) {
   StorageItemPtr item = CreateItem(t);
-  item->Init(key, version, weak_from_this(), log_);
+  item->Init(key, version, self_, log_);
   return item;
 }
 
@@ -171,7 +173,7 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
   item = CreateItem(t);
   if (version != 0) {
     RowBytes bytes = persistence_->LoadKey(*key, version);
-    if (item->Init(key, bytes, version, weak_from_this(), log_)) {
+    if (item->Init(key, bytes, version, self_, log_)) {
       Register(*key, version, storageVersion, item);
       return item;
     }
@@ -179,7 +181,7 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
       log_->Error("Storage.Get can't instantiate<{0}>: key = '{1}', storageItemVersion = {2}, value = [{3}].", t.Name,
                   key->ToStringFull(), version, BytesText(bytes));
   }
-  item->Init(key, version, weak_from_this(), log_);
+  item->Init(key, version, self_, log_);
   // A row that failed to initialise from its bytes is not cached: the next
   // read tries the store again.
   if (version == 0) Register(*key, version, storageVersion, item);
@@ -203,17 +205,29 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
 
   KeyVersions versions = persistence_->GetVersions(keys, storageVersion);
   // Entries are matched by 64-bit Key, as every map of the storage is.
-  std::unordered_map<int64_t, size_t> versionAt;
-  versionAt.reserve(versions.size());
-  for (size_t i = 0; i < versions.size(); ++i) versionAt.emplace(versions[i].first->Key(), i);
+  PlaceByKey versionAt(versions.size());
+  for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
   std::vector<bool> versionTaken(versions.size(), false);
   auto versionOf = [&](const IStorageKey<>& key) -> const int32_t* {
-    auto it = versionAt.find(key.Key());
-    if (it == versionAt.end() || versionTaken[it->second]) return nullptr;
-    return &versions[it->second].second;
+    const size_t* at = versionAt.Find(key.Key());
+    if (!at || versionTaken[*at]) return nullptr;
+    return &versions[*at].second;
   };
 
-  std::unordered_set<int64_t> found;
+  // Keys with an item so far, by 64-bit Key: every such key has a version,
+  // so its place in `versions` stands for it.
+  std::vector<bool> foundAt(versions.size(), false);
+  size_t found = 0;
+  const auto markFound = [&](const IStorageKey<>& key) {
+    const size_t at = *versionAt.Find(key.Key());
+    if (!foundAt[at]) ++found;
+    foundAt[at] = true;
+  };
+  const auto isFound = [&](const IStorageKey<>& key) {
+    const size_t* at = versionAt.Find(key.Key());
+    return at && foundAt[*at];
+  };
+
   for (const StorageKeyPtr& key : keys) {
     const int32_t* version = versionOf(*key);
     StorageItemPtr item;
@@ -221,10 +235,10 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     // The stored bytes under a foreign item's key are that item's, not a row.
     if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
     result.emplace_back(key, std::move(item));
-    versionTaken[versionAt[key->Key()]] = true;
-    found.insert(key->Key());
+    versionTaken[*versionAt.Find(key->Key())] = true;
+    markFound(*key);
   }
-  if (found.size() == keys.size()) return result;
+  if (found == keys.size()) return result;
 
   KeyVersions remaining;
   remaining.reserve(versions.size());
@@ -236,7 +250,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     if (!version || *version == 0) continue;
     DebugInstantiate(*key, *version, storageVersion);
     StorageItemPtr item = CreateItem(t);
-    if (!item->Init(key, bytes, *version, weak_from_this(), log_)) {
+    if (!item->Init(key, bytes, *version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
                     key->ToStringFull(), *version, BytesText(bytes), t.Name);
@@ -244,14 +258,14 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     }
     instanceCache_->Add(*key, *version, item);
     result.emplace_back(key, std::move(item));
-    found.insert(key->Key());
+    markFound(*key);
   }
 
   for (const StorageKeyPtr& key : keys) {
-    if (found.count(key->Key())) continue;
+    if (isFound(*key)) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = CreateItem(t);
-    item->Init(key, storageVersion, weak_from_this(), log_);
+    item->Init(key, storageVersion, self_, log_);
     instanceCache_->Add(*key, 0, item);
     result.emplace_back(key, std::move(item));
   }

@@ -8,7 +8,10 @@
 
 namespace Orvendal::BalanceStorage {
 
-class StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
+// Lines of its own: the counts of the engine's shared pointer, which every
+// item made changes, are allocated next to it, and the preload workers read
+// its members for every row.
+class alignas(64) StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
  public:
   // Items hold the engine weakly, so it is always made shared.
   static std::shared_ptr<StorageInstance> Create(std::shared_ptr<IStoragePersistence> persistence,
@@ -45,6 +48,11 @@ class StorageInstance final : public IStorageItemInstance, public std::enable_sh
   const std::shared_ptr<IStoragePersistence> persistence_;
   const std::shared_ptr<IStorageInstanceCache> instanceCache_;
   const StorageLoggerPtr log_;
+  // What every item is bound to, made once by Create. Converting
+  // weak_from_this() to the interface for each item would take and drop a
+  // strong reference on the engine's counts, which all preload workers share:
+  // a copy of this is one change of the weak count.
+  std::weak_ptr<IStorageItemInstance> self_;
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -128,7 +128,9 @@ class StorageInstanceCache final : public IStorageInstanceCache {
  private:
   // Plain mutexes: every operation is short, and a reader-writer lock wakes
   // all its waiters on each release.
-  struct Shard {
+  // A line of its own for each: neighbouring shards are neighbouring
+  // tables, which the preload workers fill at the same time.
+  struct alignas(64) Shard {
     mutable std::mutex mutex;
     std::unordered_map<int64_t, StorageItemPtr> data;
   };

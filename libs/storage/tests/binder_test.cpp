@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
 #include <thread>
 
 #include "libs/storage/storage_item_instance.h"
@@ -144,6 +150,102 @@ TEST_F(BinderTest, ConcurrentFirstReadsSeeTheSameValues) {
     other.join();
     EXPECT_EQ(seen[0], 300);
     EXPECT_EQ(seen[1], 300);
+  }
+}
+
+// ---- per-class tables ----
+
+// Each table names the cache that built it and the class it was built for.
+class MarkingCache final : public BaseStorageTypeCache<std::string> {
+ public:
+  explicit MarkingCache(int mark) : mark_(mark) {}
+  mutable std::atomic<int> built{0};
+
+ protected:
+  std::vector<std::string> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>&, size_t) const override {
+    ++built;
+    return {std::to_string(mark_) + " " + type.Name};
+  }
+
+ private:
+  const int mark_;
+};
+
+// Classes of their own, each a separate descriptor with the chest row's columns.
+std::vector<std::unique_ptr<StorageTypeInfo>> Classes(int count) {
+  std::vector<std::unique_ptr<StorageTypeInfo>> classes;
+  for (int i = 0; i < count; ++i) {
+    auto type = std::make_unique<StorageTypeInfo>();
+    type->Name = "C" + std::to_string(i);
+    type->Base = &StorageTypeOf<ChestConfigGRSI>();
+    classes.push_back(std::move(type));
+  }
+  return classes;
+}
+
+// More classes than a thread remembers, asked in changing orders: each gets
+// its own table, built once, at the same address every time.
+TEST(TypeTablesTest, EveryClassKeepsItsOneTable) {
+  const auto classes = Classes(40);
+  MarkingCache cache(1);
+  std::vector<const std::vector<std::string>*> first;
+  for (const auto& type : classes) first.push_back(&cache.Get(*type));
+  std::vector<size_t> order(classes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::mt19937 random(3);
+  for (int round = 0; round < 5; ++round) {
+    std::shuffle(order.begin(), order.end(), random);
+    for (size_t i : order) {
+      const std::vector<std::string>& table = cache.Get(*classes[i]);
+      ASSERT_EQ(&table, first[i]);
+      ASSERT_EQ(table, std::vector<std::string>{"1 C" + std::to_string(i)});
+    }
+  }
+  EXPECT_EQ(cache.built.load(), 40);
+  // A class without columns has the empty table, and asks nothing.
+  EXPECT_TRUE(cache.Get(StorageTypeOf<StorageConfigGRSI>()).empty());
+  EXPECT_EQ(cache.built.load(), 40);
+}
+
+// A cache made where a destroyed one was, asked on the same thread for the
+// same class, builds and hands out its own table.
+TEST(TypeTablesTest, ANewCacheNeverHandsOutAnEarlierOnesTables) {
+  const auto classes = Classes(1);
+  std::optional<MarkingCache> cache;
+  for (int mark = 1; mark <= 3; ++mark) {
+    cache.emplace(mark);
+    EXPECT_EQ(cache->Get(*classes[0]), std::vector<std::string>{std::to_string(mark) + " C0"});
+    EXPECT_EQ(cache->built.load(), 1);
+  }
+  // Two caches at once keep theirs apart too.
+  MarkingCache other(9);
+  EXPECT_EQ(other.Get(*classes[0]), std::vector<std::string>{"9 C0"});
+  EXPECT_EQ(cache->Get(*classes[0]), std::vector<std::string>{"3 C0"});
+}
+
+// Threads asking for the same classes at once, each in its own order, are
+// all handed the one table of each class that stays.
+TEST(TypeTablesTest, ConcurrentFirstAsksShareOneTable) {
+  const auto classes = Classes(24);
+  MarkingCache cache(1);
+  constexpr int kThreads = 8;
+  std::vector<std::vector<const std::vector<std::string>*>> seen(kThreads, std::vector<const std::vector<std::string>*>(classes.size()));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 3; ++round)
+        for (size_t k = 0; k < classes.size(); ++k) {
+          const size_t i = (k * 5 + static_cast<size_t>(t)) % classes.size();
+          const auto* table = &cache.Get(*classes[i]);
+          if (round > 0 && table != seen[static_cast<size_t>(t)][i]) ADD_FAILURE() << "class " << i << " changed table";
+          seen[static_cast<size_t>(t)][i] = table;
+        }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (size_t i = 0; i < classes.size(); ++i) {
+    EXPECT_EQ(*seen[0][i], std::vector<std::string>{"1 C" + std::to_string(i)});
+    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[static_cast<size_t>(t)][i], seen[0][i]) << "class " << i;
   }
 }
 

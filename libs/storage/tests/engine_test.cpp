@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "libs/storage/storage_instance.h"
 #include "libs/storage/tests/storage_test_support.h"
@@ -70,6 +72,14 @@ StorageKeyPtr RowKey(uint8_t row) {
   const uint8_t bytes[] = {row};
   return std::make_shared<GridRowStorageKey<uint8_t>>(1, row, 20, bytes);
 }
+
+// A row that shows the engine it is bound to.
+class BoundGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(BoundGRSI, "Tests.Grids", GridRowStorageItem, (Value, 0, "Value", int32_t))
+
+ public:
+  std::shared_ptr<IStorageItemInstance> Engine() const { return StorageItemInstance(); }
+};
 
 class EngineTest : public StorageFixture {
  protected:
@@ -150,6 +160,96 @@ TEST_F(EngineTest, GetAllInnerOrdersCachedStoredDefault) {
   persistence_->versions[RowKey(6)->Key()] = 0;
   const auto zero = engine_->GetAllInner<uint8_t, ChestConfigGRSI>({RowKey(6)}, 0);
   EXPECT_EQ(zero[0].second->MinChestOpenPrice(), 0);
+}
+
+// Every way the engine makes an item binds it to the engine, weakly: a bound
+// engine can be taken and kept, and once the engine is gone the items say so.
+TEST_F(EngineTest, ItemsOfEveryPathHoldTheirEngineWeakly) {
+  const auto value = MakeRowBytes(Bytes({0x2C, 0x01, 0x00, 0x00}));
+  persistence_->rows[RowKey(1)->Key()] = value;
+  persistence_->rows[RowKey(4)->Key()] = value;
+  persistence_->versions[RowKey(2)->Key()] = 0;
+  std::vector<std::shared_ptr<BoundGRSI>> items = {
+      engine_->Get<BoundGRSI>(RowKey(1), 0),  // stored
+      engine_->Get<BoundGRSI>(RowKey(2), 0),  // version 0: a cached default
+      engine_->Get<BoundGRSI>(RowKey(3), 0),  // missing: an uncached default
+      detail::CastItem<BoundGRSI>(engine_->GetDefault(RowKey(6), StorageTypeOf<BoundGRSI>(), 0)),
+  };
+  for (auto& [key, row] : engine_->GetAllInner<uint8_t, BoundGRSI>({RowKey(4), RowKey(5)}, 0)) items.push_back(row);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0]->Value(), 300);
+  EXPECT_EQ(items[4]->Value(), 300);
+  for (const auto& item : items) EXPECT_EQ(item->Engine().get(), engine_.get());
+
+  std::shared_ptr<IStorageItemInstance> kept = items[0]->Engine();
+  std::weak_ptr<StorageInstance> engine = engine_;
+  engine_.reset();
+  EXPECT_FALSE(engine.expired());
+  EXPECT_EQ(items[5]->Engine(), kept);
+  kept.reset();
+  EXPECT_TRUE(engine.expired());
+  for (const auto& item : items) {
+    try {
+      item->Engine();
+      ADD_FAILURE() << "an engine after its release";
+    } catch (const platform::InvalidOperationException& e) {
+      EXPECT_STREQ(e.what(), "BaseStorageItem is not initialized! StorageItemInstance is null");
+    }
+  }
+}
+
+// Many keys of one table, which differ only above the table byte, with
+// repeats: each key is found by its own 64-bit Key, whichever group it is in.
+TEST_F(EngineTest, GetAllInnerOverManyKeysOfOneTable) {
+  const auto key = [](int16_t row) {
+    const auto bits = static_cast<uint16_t>(row);
+    const uint8_t bytes[] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+    return std::make_shared<GridRowStorageKey<int16_t>>(1, row, 20, bytes);
+  };
+  // Scattered rows, so that some of them meet in any table of slots.
+  std::vector<int16_t> rows;
+  std::mt19937 random(11);
+  while (rows.size() < 600) {
+    const auto row = static_cast<int16_t>(random() % 30000 + 5);
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  }
+  rows[0] = 2;
+  rows[1] = 4;
+  KeySet keys;
+  std::vector<int16_t> cached, stored, defaults;
+  for (const int16_t row : rows) {
+    keys.push_back(key(row));
+    if (row % 3 == 0) {
+      persistence_->rows[key(row)->Key()] = MakeRowBytes(Bytes({static_cast<uint8_t>(row), 0, 0, 0}));
+      stored.push_back(row);
+    } else if (row % 3 == 1) {
+      persistence_->rows[key(row)->Key()] = MakeRowBytes(Bytes({static_cast<uint8_t>(row), 1, 0, 0}));
+      engine_->Get<BoundGRSI>(key(row), 0);
+      cached.push_back(row);
+    } else {
+      defaults.push_back(row);
+    }
+  }
+  // A repeated default key makes a default each time; a repeated cached key
+  // is handed out once.
+  keys.push_back(key(2));
+  keys.push_back(key(4));
+  storageWriter_->Clear();
+  const auto all = engine_->GetAllInner<int16_t, BoundGRSI>(keys, 0);
+
+  std::vector<int16_t> expected;
+  for (int16_t row : cached) expected.push_back(row);
+  for (int16_t row : stored) expected.push_back(row);
+  for (int16_t row : defaults) expected.push_back(row);
+  expected.push_back(2);
+  std::vector<int16_t> got;
+  for (const auto& [row, item] : all) got.push_back(row);
+  EXPECT_EQ(got, expected);
+  for (const auto& [row, item] : all) {
+    const int32_t value = row % 3 == 2 ? 0 : static_cast<uint8_t>(row) + (row % 3 == 1 ? 256 : 0);
+    ASSERT_EQ(item->Value(), value) << row;
+  }
+  EXPECT_NE(all.back().second, all[cached.size() + stored.size()].second);  // two defaults of 2
 }
 
 TEST_F(EngineTest, DefaultSetAndRemove) {
