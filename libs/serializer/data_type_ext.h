@@ -63,6 +63,15 @@ struct DataTypeExt {
       if (data.size() * sizeof(typename T::value_type) >= kBulkBytes)
         if (const auto* raw = dynamic_cast<const RawCodec*>(&dataType)) return raw->ToNewBytes(data);
     }
+    if constexpr (RecordCodecType<T>) {
+      // A small flat record is stored on the stack and copied once into its
+      // bytes: no pooled writer to take and give back.
+      constexpr size_t kStackBytes = 256;
+      if (dataType.Ops().MaxFlat <= kStackBytes && dataType.IsFlat()) {
+        uint8_t bytes[kStackBytes];
+        return std::vector<uint8_t>(bytes, bytes + dataType.PutFlat(bytes, &data));
+      }
+    }
     Pools::PooledWriter writer;
     dataType.WriteData(*writer, data);
     return writer->ToArray();

@@ -88,6 +88,13 @@ RecordDataType::RecordDataType(const TypeDescriptor& type, const RecordOps& ops)
 
 RecordDataType::~RecordDataType() = default;
 
+bool RecordDataType::DecideFlat() const {
+  // Threads that decide at once decide alike.
+  const bool flat = ops_.CheckFlat && ops_.CheckFlat(*this);
+  flat_.store(flat ? kFlat : kNotFlat, std::memory_order_relaxed);
+  return flat;
+}
+
 std::string RecordDataType::ClassName() const {
   return std::string(struct_ ? "IBaseDTOValueDataType<" : "IBaseDTORefDataType<") + GetSourceType().ShortName + ">";
 }
