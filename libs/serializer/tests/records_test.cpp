@@ -339,6 +339,16 @@ std::string Doubles(double v, int count) {
 }
 
 TEST_F(ClassRecords, FixedWidthRecordsWriteTheMemberByMemberForm) {
+  // These take the direct path; a record with text does not.
+  const auto flat = [](const TypeDescriptor& type) {
+    return static_cast<const Generic::DTO::RecordDataType&>(*BaseLibrary::GetValue(type)).IsFlat();
+  };
+  EXPECT_TRUE(flat(TypeOf<FlatKeyed>()));
+  EXPECT_TRUE(flat(TypeOf<WideFlat>()));
+  EXPECT_TRUE(flat(TypeOf<SixDoubles>()));
+  EXPECT_TRUE(flat(TypeOf<RodThrowRequest>()));
+  EXPECT_FALSE(flat(TypeOf<UserInfoUpdateRequest>()));
+
   FlatKeyed full{{ItemType::Rod, 300}, ItemType::Currency, true, 0.5f, BoosterTypeEnum::Speed, 2.0};
   EXPECT_EQ(EncodedAlike(full), "7E 01 13 02 2C 01 01 01 00 00 00 3F 04 00 00 00 00 00 00 00 00 40");
   // The key struct is required, so present even when it is all zero; the
@@ -392,7 +402,9 @@ TEST_F(ClassRecords, FixedWidthRecordsReadAsTheMembersDo) {
     BinaryReader reader(bytes);
     const FlatKeyed v = BaseLibrary::GetValue<FlatKeyed>()->ReadData(reader);
     EXPECT_EQ(reader.Failures(), c.failures);
-    if (c.position != kAnywhere) EXPECT_EQ(reader.Position(), c.position < 0 ? static_cast<int64_t>(bytes.size()) : c.position);
+    if (c.position != kAnywhere) {
+      EXPECT_EQ(reader.Position(), c.position < 0 ? static_cast<int64_t>(bytes.size()) : c.position);
+    }
     if (!c.whole) {
       EXPECT_EQ(v.Points, 0.0);
     } else {
