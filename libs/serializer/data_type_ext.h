@@ -64,13 +64,7 @@ struct DataTypeExt {
         if (const auto* raw = dynamic_cast<const RawCodec*>(&dataType)) return raw->ToNewBytes(data);
     }
     if constexpr (RecordCodecType<T>) {
-      // A small flat record is stored on the stack and copied once into its
-      // bytes: no pooled writer to take and give back.
-      constexpr size_t kStackBytes = 256;
-      if (dataType.Ops().MaxFlat <= kStackBytes && dataType.IsFlat()) {
-        uint8_t bytes[kStackBytes];
-        return std::vector<uint8_t>(bytes, bytes + dataType.PutFlat(bytes, &data));
-      }
+      if (dataType.IsFlat() && dataType.Ops().MaxFlat <= Generic::DTO::RecordDataType::kStackFlatBytes) return dataType.FlatBytes(&data);
     }
     Pools::PooledWriter writer;
     dataType.WriteData(*writer, data);

@@ -113,6 +113,11 @@ class RecordDataType : public IBaseDTODataType<> {
   }
   // RecordOps::PutFlat; only for a record that IsFlat.
   size_t PutFlat(uint8_t* at, const void* record) const { return ops_.PutFlat(*this, at, record); }
+  // The bytes of a flat record of at most kStackFlatBytes, stored on the
+  // stack and copied once into the result: no pooled writer to take and give
+  // back. Out of line, so that its buffer stays out of its callers' frames.
+  static constexpr size_t kStackFlatBytes = 256;
+  std::vector<uint8_t> FlatBytes(const void* record) const;
   // The member codecs, by order number, taken from the registry when the codec was built.
   const BaseDataType<>* const* MemberCodecs() const { return codecs_.data(); }
 
