@@ -106,7 +106,7 @@ class RecordDataType : public IBaseDTODataType<> {
 
   const RecordOps& Ops() const { return ops_; }
   // Whether the record has the flat form (RecordOps::CheckFlat), decided on
-  // first use, when the member codecs' own parts have been built.
+  // first use, when the member codecs have all been built.
   bool IsFlat() const {
     const uint8_t state = flat_.load(std::memory_order_relaxed);
     return state ? state == kFlat : DecideFlat();
