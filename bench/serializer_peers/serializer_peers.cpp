@@ -5,7 +5,8 @@
 // purchase table, the column values the store holds, written with the
 // table's own column codecs, (c) a list of 1,000,000 ints, also against
 // memcpy of its bytes, (d) a batch of 1,000 rod-throw requests, each encoded
-// to and decoded from its own buffer as requests travel. The protocol records
+// to and decoded from its own buffer as requests travel, the encode also
+// against copying each request's bytes into a new buffer. The protocol records
 // (a, d) are measured against protobuf only. Each is encoded to a new byte
 // buffer and decoded to new values. Prints ns per operation and each peer's
 // time as a multiple of ours (above 1: ours is faster).
@@ -257,11 +258,18 @@ void OursEncodeEach(benchmark::State& state, const std::vector<T>& values) {
   for (auto _ : state)
     for (const T& value : values) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToBytes(value, *codec));
 }
+// Each value's bytes in a buffer of its own.
 template <class T>
-void OursDecodeEach(benchmark::State& state, const std::vector<T>& values) {
+std::vector<std::vector<uint8_t>> OursBytesEach(const std::vector<T>& values) {
   const auto codec = BP::BaseLibrary::GetValue<T>();
   std::vector<std::vector<uint8_t>> buffers;
   for (const T& value : values) buffers.push_back(BP::DataTypes::DataTypeExt::ToBytes(value, *codec));
+  return buffers;
+}
+template <class T>
+void OursDecodeEach(benchmark::State& state, const std::vector<T>& values) {
+  const auto codec = BP::BaseLibrary::GetValue<T>();
+  const auto buffers = OursBytesEach(values);
   for (auto _ : state)
     for (const auto& bytes : buffers) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToDataType<T>(bytes, *codec));
 }
@@ -280,6 +288,15 @@ void ProtoDecodeEach(benchmark::State& state, const std::vector<M>& messages) {
       out.ParseFromString(bytes);
       benchmark::DoNotOptimize(out);
     }
+}
+
+// The floor of any encoder that gives each request its own new buffer:
+// the request's bytes, encoded beforehand, copied into a new one.
+template <class T>
+void MemcpyEncodeEach(benchmark::State& state, const std::vector<T>& values) {
+  const auto buffers = OursBytesEach(values);
+  for (auto _ : state)
+    for (const auto& bytes : buffers) benchmark::DoNotOptimize(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 // Rows back to back in one buffer, each column through its codec's untyped
@@ -421,7 +438,8 @@ void Register() {
         [&](auto& s) { MemcpyEncode(s, d.ints); }, [&](auto& s) { MemcpyDecode(s, d.ints); }}},
       {"d_rod_throws",
        {[&](auto& s) { OursEncodeEach(s, d.rodThrows); }, [&](auto& s) { OursDecodeEach(s, d.rodThrows); },
-        [&](auto& s) { ProtoEncodeEach(s, d.protoRodThrows); }, [&](auto& s) { ProtoDecodeEach(s, d.protoRodThrows); }}},
+        [&](auto& s) { ProtoEncodeEach(s, d.protoRodThrows); }, [&](auto& s) { ProtoDecodeEach(s, d.protoRodThrows); },
+        {}, {}, {}, {}, [&](auto& s) { MemcpyEncodeEach(s, d.rodThrows); }}},
   };
   const char* libs[] = {"ours", "protobuf", "cereal", "msgpack", "memcpy"};
   for (const Case& c : cases)

@@ -124,6 +124,10 @@ class BaseDataType : public BaseDataType<> {
     ReadCheckedInto(reader, into);
   }
 
+  // Whether the codec writes a value as its own fixed image (see
+  // DeclareFixedImage), so a caller may write that image itself.
+  bool IsFixedImage() const { return image_; }
+
   // Parse without boxing: "-" is the default, any other text CustomParse.
   T ParseValue(std::string_view text) const { return text == "-" ? DefaultObject() : CustomParse(text); }
 

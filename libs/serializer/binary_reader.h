@@ -72,6 +72,8 @@ class BinaryReader {
 
   // The byte at an absolute position inside the input (callers check bounds).
   uint8_t At(int64_t position) const { return data_[position]; }
+  // The bytes from the position on; only while Remaining() is not 0.
+  const uint8_t* Here() const { return data_ + position_; }
 
   uint32_t Failures() const { return failures_; }
   void AddFailure() { ++failures_; }

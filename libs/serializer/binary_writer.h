@@ -57,6 +57,15 @@ class BinaryWriter {
     return at;
   }
 
+  // Room for `count` more bytes at the end, not yet appended: the caller
+  // writes up to `count` bytes there and appends what it wrote with Commit.
+  // One capacity check serves a whole run of fixed-width writes.
+  [[gnu::always_inline]] uint8_t* Room(size_t count) {
+    if (capacity_ - size_ < count) Grow(size_ + count);
+    return data_.get() + size_;
+  }
+  void Commit(size_t count) { size_ += count; }
+
   // Moves everything from `at` on by `count` bytes; the gap's content is unset.
   void OpenGap(size_t at, size_t count) {
     const size_t tail = size_ - at;

@@ -63,6 +63,9 @@ struct DataTypeExt {
       if (data.size() * sizeof(typename T::value_type) >= kBulkBytes)
         if (const auto* raw = dynamic_cast<const RawCodec*>(&dataType)) return raw->ToNewBytes(data);
     }
+    if constexpr (RecordCodecType<T>) {
+      if (dataType.IsFlat() && dataType.Ops().MaxFlat <= Generic::DTO::RecordDataType::kStackFlatBytes) return dataType.FlatBytes(&data);
+    }
     Pools::PooledWriter writer;
     dataType.WriteData(*writer, data);
     return writer->ToArray();

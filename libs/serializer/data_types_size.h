@@ -55,7 +55,10 @@ struct DataTypesSize {
 // Presence masks: leading one-bits (one per 7 members past the first 7), a
 // stop bit, then one flag per member.
 struct DataTypeMask {
-  static void WriteMask(BinaryWriter& writer, const bool* flags, size_t count);
+  static void WriteMask(BinaryWriter& writer, const bool* flags, size_t count) { PutMask(writer.Extend(Bytes(count)), flags, count); }
+  // The same mask stored at `at`; returns the end of it.
+  static uint8_t* PutMask(uint8_t* at, const bool* flags, size_t count);
+  static constexpr size_t Bytes(size_t count) { return count / 7 + 1; }
   // Stores `count` flags: false for those past the mask; mask bits past
   // `count` are ignored. A mask cut short throws and stores nothing.
   static void ReadMask(BinaryReader& reader, bool* flags, size_t count);
@@ -96,9 +99,8 @@ inline void DataTypesSize::CheckReadBudget(BinaryReader& reader, int64_t count, 
   reader.AddAllocated(bytes);
 }
 
-inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, size_t count) {
+inline uint8_t* DataTypeMask::PutMask(uint8_t* mask, const bool* flags, size_t count) {
   const size_t k = count / 7;
-  uint8_t* mask = writer.Extend(k + 1);
   // Bit p: k leading ones, the stop bit, then the flags. Each byte is built
   // in a register: or-ing bits into memory one by one chains every store on
   // the one before.
@@ -111,6 +113,7 @@ inline void DataTypeMask::WriteMask(BinaryWriter& writer, const bool* flags, siz
     }
     mask[at] = static_cast<uint8_t>(byte);
   }
+  return mask + k + 1;
 }
 
 inline void DataTypeMask::ReadMask(BinaryReader& reader, bool* flags, size_t count) {

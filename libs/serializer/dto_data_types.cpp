@@ -88,6 +88,18 @@ RecordDataType::RecordDataType(const TypeDescriptor& type, const RecordOps& ops)
 
 RecordDataType::~RecordDataType() = default;
 
+std::vector<uint8_t> RecordDataType::FlatBytes(const void* record) const {
+  uint8_t bytes[kStackFlatBytes];
+  return std::vector<uint8_t>(bytes, bytes + PutFlat(bytes, record));
+}
+
+bool RecordDataType::DecideFlat() const {
+  // Threads that decide at once decide alike.
+  const bool flat = ops_.CheckFlat && ops_.CheckFlat(*this);
+  flat_.store(flat ? kFlat : kNotFlat, std::memory_order_relaxed);
+  return flat;
+}
+
 std::string RecordDataType::ClassName() const {
   return std::string(struct_ ? "IBaseDTOValueDataType<" : "IBaseDTORefDataType<") + GetSourceType().ShortName + ">";
 }

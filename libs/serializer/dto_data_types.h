@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/data_types_size.h"
 #include "libs/serializer/internal_log.h"
+#include "libs/serializer/nullable_data_types.h"
 #include "libs/serializer/polymorphic_types.h"
 #include "libs/serializer/record_accessors.h"
 #include "libs/serializer/record_json.h"
@@ -50,6 +52,74 @@ bool IsDefaultValue(const M& value) {
   else if constexpr (StructRecord<M>)
     return ApplyMembers([&](const auto&... m) { return (IsDefaultValue(value.*m.Ptr) && ... && true); }, RecordDeclOf<M>.Members_);
   else return value == BlankValue<M>();
+}
+
+// The bytes member type M takes in a flat record (RecordOps::CheckFlat):
+// its fixed image, that of the value an optional holds (in a class record:
+// a struct record's members are all required), or a struct record's members
+// back to back; 0 for a type that is never flat.
+template <class M, bool InClass>
+constexpr size_t FlatWidth();
+// The members of record S back to back; 0 unless every one is flat.
+template <class S, size_t... I>
+constexpr size_t FlatMembersWidth(std::index_sequence<I...>) {
+  if constexpr (sizeof...(I) == 0) return 0;
+  else {
+    const size_t widths[] = {FlatWidth<typename std::remove_cvref_t<decltype(MemberOf<S, I>())>::Type, ClassRecord<S>>()...};
+    size_t sum = 0;
+    for (size_t w : widths) {
+      if (w == 0) return 0;
+      sum += w;
+    }
+    return sum;
+  }
+}
+template <class M, bool InClass>
+constexpr size_t FlatWidth() {
+  if constexpr (std::is_same_v<M, bool>) return 1;
+  else if constexpr (std::is_enum_v<M>) return sizeof(std::underlying_type_t<M>);
+  else if constexpr (std::is_arithmetic_v<M>) return sizeof(M);
+  else if constexpr (IsStdOptional<M>::value) {
+    using X = typename M::value_type;
+    if constexpr (InClass && (std::is_arithmetic_v<X> || std::is_enum_v<X>)) return FlatWidth<X, InClass>();
+    else return 0;
+  } else if constexpr (StructRecord<M> && RecordCodecType<M>) {
+    return FlatMembersWidth<M>(std::make_index_sequence<std::remove_cvref_t<decltype(RecordDeclOf<M>)>::Count>{});
+  } else return 0;
+}
+
+// A fixed image stored at `at`, as the image codecs write it; returns its end.
+template <class M>
+  requires std::is_arithmetic_v<M> || std::is_enum_v<M>
+[[gnu::always_inline]] inline uint8_t* PutImage(uint8_t* at, M value) {
+  if constexpr (std::is_same_v<M, bool>) {
+    *at = value ? 1 : 0;
+    return at + 1;
+  } else if constexpr (std::is_enum_v<M>) {
+    const auto number = static_cast<std::underlying_type_t<M>>(value);
+    std::memcpy(at, &number, sizeof(number));
+    return at + sizeof(number);
+  } else {
+    std::memcpy(at, &value, sizeof(M));
+    return at + sizeof(M);
+  }
+}
+
+// The fixed image at `at`, as the image codecs read it.
+template <class M>
+  requires std::is_arithmetic_v<M> || std::is_enum_v<M>
+[[gnu::always_inline]] inline M GetImage(const uint8_t* at) {
+  if constexpr (std::is_same_v<M, bool>) {
+    return *at != 0;
+  } else if constexpr (std::is_enum_v<M>) {
+    std::underlying_type_t<M> number;
+    std::memcpy(&number, at, sizeof(number));
+    return static_cast<M>(number);
+  } else {
+    M value;
+    std::memcpy(&value, at, sizeof(M));
+    return value;
+  }
 }
 
 // Moves the reader to the end of a record's body as its length states. A
@@ -127,7 +197,77 @@ struct RecordCode<T, std::index_sequence<I...>> {
     }
   }
 
+  // The flat form. Its members' widths are fixed, so the body's length is
+  // known before the body and everything goes straight to its place, with
+  // one capacity check for the whole record.
+  static constexpr size_t kBody = FlatMembersWidth<T>(std::index_sequence<I...>{});
+  static constexpr bool kMayFlat = kBody != 0 && kBody <= 65535;
+  static constexpr size_t kMaxFlat = !kMayFlat ? 0 : StructRecord<T> ? kBody : DataTypeMask::Bytes(N) + (kBody <= 255 ? 2 : 3) + kBody;
+
+  // Whether member J's codec writes it as PutMember does.
+  template <size_t J>
+  static bool MemberIsFlat(const BaseDataType<>* codec) {
+    using M = MType<J>;
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+      return static_cast<const BaseDataType<M>*>(codec)->IsFixedImage();
+    } else if constexpr (IsStdOptional<M>::value) {
+      using X = typename M::value_type;
+      const auto* nullable = dynamic_cast<const Nullable::BaseNullableDataType<M, X>*>(codec);
+      return nullable && nullable->WritesInnerImage();
+    } else {
+      // A struct record: its codec is the record codec with the table of M's own code.
+      const auto& inner = static_cast<const RecordDataType&>(*codec);
+      return &inner.Ops() == &RecordCode<M>::Ops && inner.IsFlat();
+    }
+  }
+  static bool CheckFlat(const RecordDataType& codec) {
+    if constexpr (!kMayFlat) return false;
+    else return (MemberIsFlat<I>(codec.MemberCodecs()[I]) && ...);
+  }
+
+  template <size_t J>
+  [[gnu::always_inline]] static uint8_t* PutMember(uint8_t* at, const T& value) {
+    using M = MType<J>;
+    const M& m = value.*MemberOf<T, J>().Ptr;
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) return PutImage(at, m);
+    else if constexpr (IsStdOptional<M>::value) return PutImage(at, *m);
+    else return RecordCode<M>::PutStruct(at, m);
+  }
+  [[gnu::always_inline]] static uint8_t* PutStruct(uint8_t* at, const T& value) {
+    ((at = PutMember<I>(at, value)), ...);
+    return at;
+  }
+  [[gnu::always_inline]] static uint8_t* PutClass(const RecordDataType& codec, uint8_t* at, const T& value) {
+    const bool flags[N] = {IsPresent<I>(codec, value)...};
+    at = DataTypeMask::PutMask(at, flags, N);
+    constexpr size_t widths[N] = {FlatWidth<MType<I>, true>()...};
+    const size_t body = ((flags[I] ? widths[I] : 0) + ...);
+    if (kBody <= 255 || body <= 255) {
+      at[0] = 1;
+      at[1] = static_cast<uint8_t>(body);
+      at += 2;
+    } else {
+      at[0] = 2;
+      const auto length = static_cast<uint16_t>(body);
+      std::memcpy(at + 1, &length, 2);
+      at += 3;
+    }
+    ((at = flags[I] ? PutMember<I>(at, value) : at), ...);
+    return at;
+  }
+  static size_t PutFlat(const RecordDataType& codec, uint8_t* at, const void* record) {
+    const T& value = *static_cast<const T*>(record);
+    if constexpr (StructRecord<T>) return static_cast<size_t>(PutStruct(at, value) - at);
+    else return static_cast<size_t>(PutClass(codec, at, value) - at);
+  }
+  static void WriteFlat(const RecordDataType& codec, BinaryWriter& writer, const void* record) {
+    writer.Commit(PutFlat(codec, writer.Room(kMaxFlat), record));
+  }
+
   static void WriteClass(const RecordDataType& codec, BinaryWriter& writer, const void* record) {
+    if constexpr (kMayFlat) {
+      if (codec.IsFlat()) return WriteFlat(codec, writer, record);
+    }
     if constexpr (N == 0) {
       writer.WriteByte(0);
     } else {
@@ -148,7 +288,51 @@ struct RecordCode<T, std::index_sequence<I...>> {
     }
   }
 
+  template <size_t J>
+  [[gnu::always_inline]] static const uint8_t* GetMember(const uint8_t* at, T& value) {
+    using M = MType<J>;
+    M& m = value.*MemberOf<T, J>().Ptr;
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+      m = GetImage<M>(at);
+    } else if constexpr (IsStdOptional<M>::value) {
+      m = GetImage<typename M::value_type>(at);
+    } else {
+      return RecordCode<M>::GetStruct(at, m);
+    }
+    return at + FlatWidth<M, true>();
+  }
+  [[gnu::always_inline]] static const uint8_t* GetStruct(const uint8_t* at, T& value) {
+    ((at = GetMember<I>(at, value)), ...);
+    return at;
+  }
+  // The read of a flat class record in its plainest form, a one-byte mask
+  // and a one-byte length that matches the present members, every required
+  // one present, the body whole: the same values the member reads give.
+  // Anything else, false, and nothing read: the member reads then decide.
+  static bool TryReadFlat(BinaryReader& reader, T& value) {
+    if constexpr (N > 6 || !kMayFlat || kBody > 255) {
+      return false;
+    } else {
+      if (reader.Remaining() < 3) return false;
+      const uint8_t* at = reader.Here();
+      const unsigned mask = at[0];
+      if ((mask & 1) != 0 || at[1] != 1) return false;
+      const bool flags[N] = {((mask >> (I + 1)) & 1) != 0 ...};
+      if (((MemberOf<T, I>().IsRequired && !flags[I]) || ...)) return false;
+      constexpr size_t widths[N] = {FlatWidth<MType<I>, true>()...};
+      const size_t body = ((flags[I] ? widths[I] : 0) + ...);
+      if (at[2] != body || static_cast<size_t>(reader.Remaining()) - 3 < body) return false;
+      const uint8_t* p = at + 3;
+      ((flags[I] ? void(p = GetMember<I>(p, value)) : void(value.*MemberOf<T, I>().Ptr = Blank<I>())), ...);
+      reader.SetPosition(reader.Position() + 3 + static_cast<int64_t>(body));
+      return true;
+    }
+  }
+
   static void ReadClass(const RecordDataType& codec, BinaryReader& reader, void* record) {
+    if constexpr (kMayFlat) {
+      if (codec.IsFlat() && TryReadFlat(reader, *static_cast<T*>(record))) return;
+    }
     if constexpr (N == 0) {
       DataTypeMask::ReadMask(reader, nullptr, 0);
     } else {
@@ -174,6 +358,9 @@ struct RecordCode<T, std::index_sequence<I...>> {
 
   // A struct without members compiles too; building its codec fails.
   static void WriteStruct(const RecordDataType& codec, [[maybe_unused]] BinaryWriter& writer, const void* record) {
+    if constexpr (kMayFlat) {
+      if (codec.IsFlat()) return WriteFlat(codec, writer, record);
+    }
     [[maybe_unused]] const T& value = *static_cast<const T*>(record);
     [[maybe_unused]] const BaseDataType<>* const* codecs = codec.MemberCodecs();
     ((Traits<I>::Get(value.*MemberOf<T, I>().Ptr) ? void() : codec.ThrowStructMissing(I),
@@ -205,7 +392,12 @@ struct RecordCode<T, std::index_sequence<I...>> {
 
   // Only the functions the record's kind takes are compiled.
   static constexpr RecordOps MakeOps() {
-    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, nullptr, &Make, &Held, nullptr, nullptr};
+    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, nullptr, &Make, &Held, nullptr, nullptr, nullptr, nullptr, 0};
+    if constexpr (kMayFlat) {
+      ops.CheckFlat = &CheckFlat;
+      ops.PutFlat = &PutFlat;
+      ops.MaxFlat = kMaxFlat;
+    }
     if constexpr (StructRecord<T>) {
       ops.Write = &WriteStruct;
       ops.ReadInto = &ReadStruct;

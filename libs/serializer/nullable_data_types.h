@@ -24,9 +24,17 @@ class BaseNullableDataType : public BaseDataType<T> {
  public:
   uint8_t Size() const override { return 0; }
   T DefaultObject() const override { return T(); }
-  void WriteData(BinaryWriter& writer, const T& data) const override {
+  // Final, so that WritesInnerImage can vouch for what a present value writes.
+  void WriteData(BinaryWriter& writer, const T& data) const final {
     if (!data) return;
     DataType().WriteValue(writer, Convert(data));
+  }
+  // Whether a present value is written as the value it holds in its value
+  // codec's fixed image, and read back from it, so that a record may write
+  // and read that image itself.
+  bool WritesInnerImage() const {
+    if constexpr (std::is_arithmetic_v<TR> || std::is_enum_v<TR>) return passThrough_ && DataType().IsFixedImage();
+    else return false;
   }
   T CustomParse(std::string_view text) const override {
     if (text.empty()) return T();
@@ -36,9 +44,13 @@ class BaseNullableDataType : public BaseDataType<T> {
 
  protected:
   BaseNullableDataType() = default;
+  // For a codec whose Convert of a present value gives the value it holds,
+  // and whose Convert of a value read gives an optional holding it.
+  void DeclarePassThrough() { passThrough_ = true; }
   // A read through this codec always gives a present value: absence comes
   // only from the owner's mask or from the end of the input.
-  T Read(BinaryReader& reader) const override { return Convert(DataType().ReadData(reader)); }
+  // Final, as WriteData is.
+  T Read(BinaryReader& reader) const final { return Convert(DataType().ReadData(reader)); }
   virtual T Convert(TR value) const = 0;
   virtual TR Convert(const T& value) const = 0;
 
@@ -47,18 +59,20 @@ class BaseNullableDataType : public BaseDataType<T> {
   const BaseDataType<TR>& DataType() const { return _dataType.Get(); }
 
   LazyDataType<TR> _dataType;
+  bool passThrough_ = false;
 };
 
 template <class X>
 class SimpleNullableDataType : public BaseNullableDataType<std::optional<X>, X> {
  public:
-  SimpleNullableDataType() = default;
+  SimpleNullableDataType() { this->DeclarePassThrough(); }
   std::string ClassName() const override { return GenericCodecName<X>("SimpleNullableDataType"); }
 
  protected:
-  std::optional<X> Convert(X value) const override { return value; }
+  // Final: DeclarePassThrough holds for every subclass.
+  std::optional<X> Convert(X value) const final { return value; }
   // Called for present values only.
-  X Convert(const std::optional<X>& value) const override { return value ? *value : X{}; }
+  X Convert(const std::optional<X>& value) const final { return value ? *value : X{}; }
 };
 
 // The base of hand-written optional-enumeration codecs.

@@ -9,6 +9,7 @@
 // BaseDataType<R> of such a record R is RecordDataType with R-typed entries
 // that forward to it; it declares no virtual function of its own, so every
 // record's codec shares RecordDataType's.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,15 @@ struct RecordOps {
   // and the value thrown as a pointer to R.
   std::shared_ptr<void> (*Share)(Object&& value);
   void (*ThrowPointer)(void* value);
+  // The flat form (null and 0 for a record that can never have it): a
+  // record whose members are all fixed images, optional ones or struct
+  // records of them, with the codecs that write them so. Whether the codecs
+  // do is known only once they are built (CheckFlat); PutFlat then stores
+  // the record's bytes, at most MaxFlat of them, at `at` and returns their
+  // count, the same bytes Write appends.
+  bool (*CheckFlat)(const RecordDataType& codec);
+  size_t (*PutFlat)(const RecordDataType& codec, uint8_t* at, const void* record);
+  size_t MaxFlat;
 };
 
 class RecordDataType : public IBaseDTODataType<> {
@@ -95,6 +105,19 @@ class RecordDataType : public IBaseDTODataType<> {
   void ParseInto(std::string_view text, void* record) const;
 
   const RecordOps& Ops() const { return ops_; }
+  // Whether the record has the flat form (RecordOps::CheckFlat), decided on
+  // first use, when the member codecs have all been built.
+  bool IsFlat() const {
+    const uint8_t state = flat_.load(std::memory_order_relaxed);
+    return state ? state == kFlat : DecideFlat();
+  }
+  // RecordOps::PutFlat; only for a record that IsFlat.
+  size_t PutFlat(uint8_t* at, const void* record) const { return ops_.PutFlat(*this, at, record); }
+  // The bytes of a flat record of at most kStackFlatBytes, stored on the
+  // stack and copied once into the result: no pooled writer to take and give
+  // back. Out of line, so that its buffer stays out of its callers' frames.
+  static constexpr size_t kStackFlatBytes = 256;
+  std::vector<uint8_t> FlatBytes(const void* record) const;
   // The member codecs, by order number, taken from the registry when the codec was built.
   const BaseDataType<>* const* MemberCodecs() const { return codecs_.data(); }
 
@@ -108,6 +131,7 @@ class RecordDataType : public IBaseDTODataType<> {
   RecordDataType(const TypeDescriptor& type, const RecordOps& ops);
 
   void ResetToDefault(void* record) const;
+  bool DecideFlat() const;
   std::string StructText(const void* record) const;
   void ParseStruct(void* record, std::string_view text) const;
 
@@ -116,6 +140,8 @@ class RecordDataType : public IBaseDTODataType<> {
   const std::vector<CachedProperty>& members_;
   const std::vector<TypeDescriptor::Codec> owned_;
   const std::vector<const BaseDataType<>*> codecs_;
+  static constexpr uint8_t kFlat = 1, kNotFlat = 2;
+  mutable std::atomic<uint8_t> flat_{0};  // 0: not decided yet
 };
 
 }  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO

@@ -19,6 +19,7 @@ class GameNullableEnumDataType
     : public Orvendal::ByteParser::DataTypes::Nullable::NullableEnumBaseDataType<std::optional<E>, E> {
  public:
   static constexpr std::string_view kNamespace = Nullable::kNamespace;
+  GameNullableEnumDataType() { this->DeclarePassThrough(); }
   std::string_view Namespace() const final { return kNamespace; }
 
  protected:

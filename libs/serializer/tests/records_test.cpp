@@ -276,6 +276,162 @@ TEST_F(ClassRecords, LogTextNeverFails) {
 // The untyped half, which one codec class serves for every record: a missing
 // class record writes nothing and shows as "", a missing struct record is an
 // error, and a value of another type is a cast error for both.
+// Records of fixed-width members only, which the codec writes and reads
+// through a pointer with one capacity check; the bytes are those of the
+// member-by-member form.
+struct FlatKeyed {
+  ItemTypeItemId Key;
+  ItemType Kind{};
+  bool Flag = false;
+  std::optional<float> Ratio;
+  std::optional<BoosterTypeEnum> Booster;
+  double Points = 0;
+  ORV_RECORD(FlatKeyed, "Orvendal.Testing")
+  ORV_M(Key, 0, Required)
+  ORV_M(Kind, 1, Optional)
+  ORV_M(Flag, 2, Optional)
+  ORV_M(Ratio, 3, Optional)
+  ORV_M(Booster, 4, Optional)
+  ORV_M(Points, 5, Optional)
+};
+struct SixDoubles {
+  double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
+  ORV_STRUCT_RECORD(SixDoubles, "Orvendal.Testing")
+  ORV_M(A, 0, Required)
+  ORV_M(B, 1, Required)
+  ORV_M(C, 2, Required)
+  ORV_M(D, 3, Required)
+  ORV_M(E, 4, Required)
+  ORV_M(F, 5, Required)
+};
+// Up to 288 body bytes: its length may take the two-byte width.
+struct WideFlat {
+  SixDoubles P, Q, R, S, T, U;
+  ORV_RECORD(WideFlat, "Orvendal.Testing")
+  ORV_M(P, 0, Optional)
+  ORV_M(Q, 1, Optional)
+  ORV_M(R, 2, Optional)
+  ORV_M(S, 3, Optional)
+  ORV_M(T, 4, Optional)
+  ORV_M(U, 5, Optional)
+};
+ORV_CODEC_FAMILY(FlatRecords);
+ORV_DEFINE_CODECS(FlatRecords, FlatKeyed, SixDoubles, WideFlat)
+[[maybe_unused]] constexpr auto kFlatRecordsRegister = &FlatRecords::Register;
+
+// A record's bytes alone, after 250 bytes in a writer that must grow for
+// it, and as both elements of a list: the three must agree.
+template <class T>
+std::string EncodedAlike(const T& value) {
+  const std::string alone = Encode(value);
+  BinaryWriter writer;
+  for (int i = 0; i < 250; ++i) writer.WriteByte(0xAA);
+  BaseLibrary::GetValue<T>()->WriteData(writer, value);
+  EXPECT_EQ(ToHex(writer.Written().subspan(250)), alone);
+  EXPECT_EQ(Encode(std::vector<T>{value, value}), "01 02 " + alone + " " + alone);
+  return alone;
+}
+
+std::string Doubles(double v, int count) {
+  std::string image = ToHex(DataTypeExt::ToBytes(v)), out;
+  for (int i = 0; i < count; ++i) out += (i ? " " : "") + image;
+  return out;
+}
+
+TEST_F(ClassRecords, FixedWidthRecordsWriteTheMemberByMemberForm) {
+  // These take the direct path; a record with text does not.
+  const auto flat = [](const TypeDescriptor& type) {
+    return static_cast<const Generic::DTO::RecordDataType&>(*BaseLibrary::GetValue(type)).IsFlat();
+  };
+  EXPECT_TRUE(flat(TypeOf<FlatKeyed>()));
+  EXPECT_TRUE(flat(TypeOf<WideFlat>()));
+  EXPECT_TRUE(flat(TypeOf<SixDoubles>()));
+  EXPECT_TRUE(flat(TypeOf<RodThrowRequest>()));
+  EXPECT_FALSE(flat(TypeOf<UserInfoUpdateRequest>()));
+
+  FlatKeyed full{{ItemType::Rod, 300}, ItemType::Currency, true, 0.5f, BoosterTypeEnum::Speed, 2.0};
+  EXPECT_EQ(EncodedAlike(full), "7E 01 13 02 2C 01 01 01 00 00 00 3F 04 00 00 00 00 00 00 00 00 40");
+  // The key struct is required, so present even when it is all zero; the
+  // others are absent at their defaults, and -0.0 is a default.
+  EXPECT_EQ(EncodedAlike(FlatKeyed{}), "02 01 03 00 00 00");
+  FlatKeyed some;
+  some.Ratio = 0.0f;  // an optional holding its default is present
+  some.Points = -0.0;
+  EXPECT_EQ(EncodedAlike(some), "12 01 07 00 00 00 00 00 00 00");
+
+  const SixDoubles ones{1, 1, 1, 1, 1, 1};
+  WideFlat wide{ones, ones, ones, ones, ones, ones};
+  EXPECT_EQ(EncodedAlike(wide), "7E 02 20 01 " + Doubles(1.0, 36));
+  WideFlat narrow;
+  narrow.Q = ones;
+  EXPECT_EQ(EncodedAlike(narrow), "04 01 30 " + Doubles(1.0, 6));
+  EXPECT_EQ(EncodedAlike(WideFlat{}), "00 01 00");
+
+  for (const WideFlat& w : {wide, narrow}) {
+    const auto back = DataTypeExt::ToDataType<WideFlat>(DataTypeExt::ToBytes(w));
+    EXPECT_EQ(back.Q.F, 1.0);
+    EXPECT_EQ(back.P.A, w.P.A);
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+// The direct read takes only a one-byte mask and a one-byte length that
+// matches the members present; every other form is read member by member
+// to the same values.
+TEST_F(ClassRecords, FixedWidthRecordsReadAsTheMembersDo) {
+  constexpr int64_t kAnywhere = -2;
+  const std::string body = "02 2C 01 01 01 00 00 00 3F 04 00 00 00 00 00 00 00 00 40";
+  const struct {
+    std::string hex;
+    bool whole;  // all six members read
+    uint32_t failures;
+    int64_t position;  // -1: the end
+  } cases[] = {
+      {"7E 01 13 " + body, true, 0, -1},
+      {"7E 02 13 00 " + body, true, 0, -1},          // the length in its two-byte width
+      {"7E 01 15 " + body + " 77 77", true, 0, -1},  // members of a newer peer after ours
+      {"7E 01 13 " + body + " 77", true, 0, 22},     // the next value follows
+      {"FE 01 13 " + body, true, 0, -1},             // a mask bit past our members
+      {"7E 01 10 " + body, true, 1, -1},             // a body shorter than its members
+      {"7E 01 13 " + body.substr(0, body.size() - 3), false, 1, 22},  // cut inside the last member: to the body's end
+      {"7C 01 10 01 01 00 00 00 3F 04 00 00 00 00 00 00 00 00 40", false, 1, kAnywhere},  // the required key is missing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    const auto bytes = Hex(c.hex);
+    BinaryReader reader(bytes);
+    const FlatKeyed v = BaseLibrary::GetValue<FlatKeyed>()->ReadData(reader);
+    EXPECT_EQ(reader.Failures(), c.failures);
+    if (c.position != kAnywhere) {
+      EXPECT_EQ(reader.Position(), c.position < 0 ? static_cast<int64_t>(bytes.size()) : c.position);
+    }
+    if (!c.whole) {
+      EXPECT_EQ(v.Points, 0.0);
+    } else {
+      EXPECT_EQ(v.Key.ItemType, ItemType::Rod);
+      EXPECT_EQ(v.Key.ItemId, 300);
+      EXPECT_EQ(v.Kind, ItemType::Currency);
+      EXPECT_TRUE(v.Flag);
+      EXPECT_EQ(v.Ratio, std::optional<float>(0.5f));
+      EXPECT_EQ(v.Booster, std::optional<BoosterTypeEnum>(BoosterTypeEnum::Speed));
+      EXPECT_EQ(v.Points, 2.0);
+    }
+  }
+
+  // Absent members: blank plain values and empty optionals, over a value that held them.
+  const auto bytes = Hex("02 01 03 03 05 00");
+  BinaryReader reader(bytes);
+  FlatKeyed into{{ItemType::Rod, 1}, ItemType::Fish, true, 1.0f, BoosterTypeEnum::Luck, 3.0};
+  BaseLibrary::GetValue<FlatKeyed>()->ReadDataInto(reader, into);
+  EXPECT_EQ(into.Key.ItemType, ItemType::Lure);
+  EXPECT_EQ(into.Key.ItemId, 5);
+  EXPECT_EQ(into.Kind, ItemType::None);
+  EXPECT_FALSE(into.Flag);
+  EXPECT_FALSE(into.Ratio);
+  EXPECT_FALSE(into.Booster);
+  EXPECT_EQ(into.Points, 0.0);
+}
+
 TEST(RecordCodecs, UntypedHalfOfClassAndStructRecords) {
   const auto klass = BaseLibrary::GetValue(TypeOf<RodThrowRequest>());
   const auto key = BaseLibrary::GetValue(TypeOf<ItemValue>());

@@ -160,6 +160,8 @@ TEST_F(Registry, ARecordWritesItsNumbersThroughAReplacedCodec) {
   BaseLibrary::Add(std::make_shared<const VarIntDataType>());
   const auto bytes = DataTypeExt::ToBytes(CountHolder{300, true});
   BaseLibrary::Add(BaseLibrary::Int());
+  // Not the direct path of a record of fixed images: the member by member one.
+  EXPECT_FALSE(static_cast<const Generic::DTO::RecordDataType&>(*BaseLibrary::GetValue<CountHolder>()).IsFlat());
   // mask, body length 3 (width 1), then 300 as AC 02 and the flag
   EXPECT_EQ(ToHex(bytes), "06 01 03 AC 02 01");
   const auto back = DataTypeExt::ToDataType<CountHolder>(bytes);
