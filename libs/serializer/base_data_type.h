@@ -223,10 +223,13 @@ class BaseDataType : public BaseDataType<> {
   }
 
   static constexpr bool kMayBeImage = std::is_arithmetic_v<T> || std::is_enum_v<T>;
-  static T ReadImage(BinaryReader& reader) {
-    if constexpr (std::is_same_v<T, bool>) return reader.ReadByte() != 0;
-    else if constexpr (std::is_enum_v<T>) return static_cast<T>(reader.Read<std::underlying_type_t<T>>());
-    else return reader.Read<T>();
+  // A template, so that an explicit instantiation of the class leaves it out
+  // for a type that is not a fixed image.
+  template <class V = T>
+  static V ReadImage(BinaryReader& reader) {
+    if constexpr (std::is_same_v<V, bool>) return reader.ReadByte() != 0;
+    else if constexpr (std::is_enum_v<V>) return static_cast<V>(reader.Read<std::underlying_type_t<V>>());
+    else return reader.Read<V>();
   }
 
   bool image_ = false;

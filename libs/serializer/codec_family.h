@@ -17,7 +17,9 @@
 // resolve by run-time type. `FishingRecords::Register()` makes the listed
 // types, and every type they are made of, known by run-time type
 // (FindType); start-up calls RegisterFamilies<...>() once with its families.
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -32,6 +34,8 @@ template <class T>
 void RegisterType();
 
 namespace detail {
+void CallEach(void (*const* functions)(), size_t count);
+
 template <class T>
 struct Parts {
   static void Register() {
@@ -72,17 +76,22 @@ void RegisterType() {
   TypeOf<T>();
   detail::Parts<T>::Register();
   if constexpr (DeclaredRecord<T>) {
-    ApplyMembers(
+    static constexpr auto parts = ApplyMembers(
         [](const auto&... member) {
-          (RegisterType<typename MemberTraits<typename std::remove_cvref_t<decltype(member)>::Type>::CodecType>(), ...);
+          return std::array<void (*)(), sizeof...(member)>{
+              &RegisterType<typename MemberTraits<typename std::remove_cvref_t<decltype(member)>::Type>::CodecType>...};
         },
         RecordDeclOf<T>.Members_);
+    detail::CallEach(parts.data(), parts.size());
   }
 }
 
+// Through a table of plain functions, so that a family of many types is a
+// short loop instead of every type's walk copied into one function.
 template <class... T>
 void RegisterTypes() {
-  (RegisterType<T>(), ...);
+  static constexpr void (*const each[])() = {&RegisterType<T>...};
+  detail::CallEach(each, sizeof...(T));
 }
 
 namespace detail {

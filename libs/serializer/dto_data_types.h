@@ -135,6 +135,59 @@ TypeDescriptor::Codec CreateRecordCodec(const TypeDescriptor& type, TypeDescript
 void WritePolymorphicRecord(const PolymorphicType& entry, BinaryWriter& writer, const void* record);
 Json::Json PolymorphicRecordToJson(const PolymorphicType& entry, const void* record, bool redact);
 
+// Under the sanitizers a build favours its compile time over its speed: the
+// member code below is then called, not copied into every record's paths.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ORV_MEMBER_INLINE_ [[gnu::noinline]]
+#else
+#define ORV_MEMBER_INLINE_ [[gnu::always_inline]]
+#endif
+
+// What a record's binary paths do with one member, by the member's declared
+// type alone: compiled once per member type, not once per member of every
+// record, and inlined into each record's read and write. `codec` is the
+// member's codec, as the registry filed it under the member's codec type.
+template <class M>
+struct MemberCode {
+  using Traits = MemberTraits<M>;
+  using C = typename Traits::CodecType;
+  static const BaseDataType<C>& Codec(const BaseDataType<>* codec) { return static_cast<const BaseDataType<C>&>(*codec); }
+
+  // Reads the member of a record just made as R{}; a nullable reference is
+  // built where it lies.
+  ORV_MEMBER_INLINE_ static void Read(const BaseDataType<>* codec, BinaryReader& reader, M& m) {
+    if constexpr (Traits::Shape == MemberShape::NullReference) Codec(codec).ReadDataInto(reader, Traits::Emplace(m));
+    else Traits::Set(m, Codec(codec).ReadData(reader));
+  }
+  // Writes a present member.
+  ORV_MEMBER_INLINE_ static void Write(const BaseDataType<>* codec, BinaryWriter& writer, const M& m) {
+    Codec(codec).WriteValue(writer, *Traits::Get(m));
+  }
+  // Writes a struct record's member, which must have a value.
+  ORV_MEMBER_INLINE_ static void WriteRequired(const RecordDataType& record, size_t index, const BaseDataType<>* codec,
+                                               BinaryWriter& writer, const M& m) {
+    if (!Traits::Get(m)) record.ThrowStructMissing(index);
+    Codec(codec).WriteValue(writer, *Traits::Get(m));
+  }
+  // What an absent member holds: zero bytes for a plain value, else empty.
+  ORV_MEMBER_INLINE_ static void SetBlank(M& m) {
+    if constexpr (Traits::Shape == MemberShape::PlainValue) m = BlankValue<M>();
+    else m = M{};
+  }
+  // Whether a class record writes the member (see RecordCode).
+  ORV_MEMBER_INLINE_ static bool IsPresent(const RecordDataType& record, size_t index, bool required, const M& m) {
+    if constexpr (Traits::Shape == MemberShape::PlainValue) {
+      return required || !IsDefaultValue(m);
+    } else if constexpr (Traits::Shape == MemberShape::OptionalValue) {
+      return m.has_value();
+    } else {
+      if (Traits::Get(m)) return true;
+      if (required) record.ThrowMissing(index, "is required and must have a value.");
+      return false;
+    }
+  }
+};
+
 // What record T compiles: its binary write and read, specialised member by
 // member for their speed, and the few functions that need its type.
 //
@@ -156,46 +209,9 @@ struct RecordCode<T, std::index_sequence<I...>> {
   template <size_t J>
   using MType = typename std::remove_cvref_t<decltype(MemberOf<T, J>())>::Type;
   template <size_t J>
-  using Traits = MemberTraits<MType<J>>;
+  using Code = MemberCode<MType<J>>;
   template <size_t J>
-  using CType = typename Traits<J>::CodecType;
-
-  // The codec of member J: the registry filed it under the member's codec type.
-  template <size_t J>
-  static const BaseDataType<CType<J>>& CodecAt(const BaseDataType<>* const* codecs) {
-    return static_cast<const BaseDataType<CType<J>>&>(*codecs[J]);
-  }
-
-  // Reads member J of `value`, a record just made as T{}; a nullable
-  // reference member is built where it lies.
-  template <size_t J>
-  static void ReadMember(const BaseDataType<>* const* codecs, BinaryReader& reader, T& value) {
-    auto& m = value.*MemberOf<T, J>().Ptr;
-    if constexpr (Traits<J>::Shape == MemberShape::NullReference) CodecAt<J>(codecs).ReadDataInto(reader, Traits<J>::Emplace(m));
-    else Traits<J>::Set(m, CodecAt<J>(codecs).ReadData(reader));
-  }
-
-  // What an absent member holds: zero bytes for a plain value, else empty.
-  template <size_t J>
-  static MType<J> Blank() {
-    if constexpr (Traits<J>::Shape == MemberShape::PlainValue) return BlankValue<MType<J>>();
-    else return MType<J>{};
-  }
-
-  template <size_t J>
-  static bool IsPresent(const RecordDataType& codec, const T& value) {
-    const auto& m = value.*MemberOf<T, J>().Ptr;
-    constexpr MemberShape shape = Traits<J>::Shape;
-    if constexpr (shape == MemberShape::PlainValue) {
-      return MemberOf<T, J>().IsRequired || !IsDefaultValue(m);
-    } else if constexpr (shape == MemberShape::OptionalValue) {
-      return m.has_value();
-    } else {
-      if (Traits<J>::Get(m)) return true;
-      if (MemberOf<T, J>().IsRequired) codec.ThrowMissing(J, "is required and must have a value.");
-      return false;
-    }
-  }
+  static constexpr bool kRequired = MemberOf<T, J>().IsRequired;
 
   // The flat form. Its members' widths are fixed, so the body's length is
   // known before the body and everything goes straight to its place, with
@@ -238,7 +254,7 @@ struct RecordCode<T, std::index_sequence<I...>> {
     return at;
   }
   [[gnu::always_inline]] static uint8_t* PutClass(const RecordDataType& codec, uint8_t* at, const T& value) {
-    const bool flags[N] = {IsPresent<I>(codec, value)...};
+    const bool flags[N] = {Code<I>::IsPresent(codec, I, kRequired<I>, value.*MemberOf<T, I>().Ptr)...};
     at = DataTypeMask::PutMask(at, flags, N);
     constexpr size_t widths[N] = {FlatWidth<MType<I>, true>()...};
     const size_t body = ((flags[I] ? widths[I] : 0) + ...);
@@ -275,11 +291,11 @@ struct RecordCode<T, std::index_sequence<I...>> {
       const BaseDataType<>* const* codecs = codec.MemberCodecs();
       // Every presence is decided before a byte is written, so a required
       // member without a value leaves nothing of this record behind.
-      const bool flags[N] = {IsPresent<I>(codec, value)...};
+      const bool flags[N] = {Code<I>::IsPresent(codec, I, kRequired<I>, value.*MemberOf<T, I>().Ptr)...};
       DataTypeMask::WriteMask(writer, flags, N);
       const size_t lengthAt = DataTypesSize::ReserveSize(writer);
       try {
-        ((flags[I] ? CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr)) : void()), ...);
+        ((flags[I] ? Code<I>::Write(codecs[I], writer, value.*MemberOf<T, I>().Ptr) : void()), ...);
       } catch (...) {
         writer.Truncate(lengthAt);  // the mask stays, as if the body had been built apart
         throw;
@@ -318,12 +334,12 @@ struct RecordCode<T, std::index_sequence<I...>> {
       const unsigned mask = at[0];
       if ((mask & 1) != 0 || at[1] != 1) return false;
       const bool flags[N] = {((mask >> (I + 1)) & 1) != 0 ...};
-      if (((MemberOf<T, I>().IsRequired && !flags[I]) || ...)) return false;
+      if (((kRequired<I> && !flags[I]) || ...)) return false;
       constexpr size_t widths[N] = {FlatWidth<MType<I>, true>()...};
       const size_t body = ((flags[I] ? widths[I] : 0) + ...);
       if (at[2] != body || static_cast<size_t>(reader.Remaining()) - 3 < body) return false;
       const uint8_t* p = at + 3;
-      ((flags[I] ? void(p = GetMember<I>(p, value)) : void(value.*MemberOf<T, I>().Ptr = Blank<I>())), ...);
+      ((flags[I] ? void(p = GetMember<I>(p, value)) : Code<I>::SetBlank(value.*MemberOf<T, I>().Ptr)), ...);
       reader.SetPosition(reader.Position() + 3 + static_cast<int64_t>(body));
       return true;
     }
@@ -346,9 +362,9 @@ struct RecordCode<T, std::index_sequence<I...>> {
       const int64_t length = DataTypesSize::ReadSize(reader);
       const int64_t bodyStart = reader.Position();
       const uint32_t failuresBefore = reader.Failures();
-      ((flags[I]                         ? ReadMember<I>(codecs, reader, value)
-        : MemberOf<T, I>().IsRequired ? codec.ThrowMissing(I, "must have a value.")
-                                       : void(value.*MemberOf<T, I>().Ptr = Blank<I>())),
+      ((flags[I]       ? Code<I>::Read(codecs[I], reader, value.*MemberOf<T, I>().Ptr)
+        : kRequired<I> ? codec.ThrowMissing(I, "must have a value.")
+                       : Code<I>::SetBlank(value.*MemberOf<T, I>().Ptr)),
        ...);
       const int64_t bodyEnd = bodyStart + length;
       if (reader.Position() != bodyEnd || lengthMissing || bodyEnd > reader.Length())
@@ -363,23 +379,21 @@ struct RecordCode<T, std::index_sequence<I...>> {
     }
     [[maybe_unused]] const T& value = *static_cast<const T*>(record);
     [[maybe_unused]] const BaseDataType<>* const* codecs = codec.MemberCodecs();
-    ((Traits<I>::Get(value.*MemberOf<T, I>().Ptr) ? void() : codec.ThrowStructMissing(I),
-      CodecAt<I>(codecs).WriteValue(writer, *Traits<I>::Get(value.*MemberOf<T, I>().Ptr))),
-     ...);
+    (Code<I>::WriteRequired(codec, I, codecs[I], writer, value.*MemberOf<T, I>().Ptr), ...);
   }
 
   static void ReadStruct(const RecordDataType& codec, [[maybe_unused]] BinaryReader& reader, [[maybe_unused]] void* record) {
     [[maybe_unused]] const BaseDataType<>* const* codecs = codec.MemberCodecs();
-    (ReadMember<I>(codecs, reader, *static_cast<T*>(record)), ...);
+    (Code<I>::Read(codecs[I], reader, static_cast<T*>(record)->*MemberOf<T, I>().Ptr), ...);
   }
 
   static void Reset(void* record) { *static_cast<T*>(record) = T{}; }
+  // Filled where the Object holds it: no move of a whole record, no second one to destroy.
   static Object Make(const RecordDataType& codec, RecordOps::Fill fill, void* context) {
-    T value{};
-    fill(codec, &value, context);
-    return Object(std::move(value));
+    Object value;
+    fill(codec, &value.Emplace<T>(), context);
+    return value;
   }
-  static const void* Held(const Object& value) { return value.TryGet<T>(); }
 
   // Plain pointers, so that every record shares one control block type.
   static std::shared_ptr<void> Share(Object&& value) {
@@ -392,7 +406,7 @@ struct RecordCode<T, std::index_sequence<I...>> {
 
   // Only the functions the record's kind takes are compiled.
   static constexpr RecordOps MakeOps() {
-    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, nullptr, &Make, &Held, nullptr, nullptr, nullptr, nullptr, 0};
+    RecordOps ops{ModuleOf<T>(), nullptr, nullptr, nullptr, &Make, &ByteParser::detail::HeldRecord<T>, nullptr, nullptr, nullptr, nullptr, 0};
     if constexpr (kMayFlat) {
       ops.CheckFlat = &CheckFlat;
       ops.PutFlat = &PutFlat;
@@ -468,9 +482,7 @@ using MemberCodec = DataTypes::BaseDataType<typename MemberTraits<M>::CodecType>
 
 template <class M>
 void BlankMember(void* member) {
-  if constexpr (MemberTraits<M>::Shape == MemberShape::PlainValue)
-    *static_cast<M*>(member) = DataTypes::Generic::DTO::detail::BlankValue<M>();
-  else *static_cast<M*>(member) = M{};
+  DataTypes::Generic::DTO::detail::MemberCode<M>::SetBlank(*static_cast<M*>(member));
 }
 
 template <class M>
@@ -493,3 +505,5 @@ void ParseMember(const DataTypes::BaseDataType<>& codec, void* member, std::stri
 
 // Member types of any shape need their composite codecs at hand.
 #include "libs/serializer/composite_data_types.h"
+// ... of which the common ones are compiled once, in the serializer.
+#include "libs/serializer/common_members.h"

@@ -53,6 +53,16 @@ class Object {
     }
   }
 
+  // Holds a new V{} in place of what it held, and gives it (records and
+  // other values kept as they are, not optionals or shared pointers).
+  template <class V>
+  V& Emplace() {
+    static_assert(!IsOptional<V>::value && !IsSharedPtr<V>::value && !std::is_enum_v<V> && !std::is_integral_v<V>);
+    text_ = &TextOf<V>;
+    underlying_ = nullptr;
+    return value_.emplace<V>();
+  }
+
   bool HasValue() const { return value_.has_value(); }
   // typeid(void) for no value.
   std::type_index Type() const { return std::type_index(value_.type()); }

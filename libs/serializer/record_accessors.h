@@ -68,17 +68,16 @@ void ParseMember(const DataTypes::BaseDataType<void>& codec, void* member, std::
 
 class CachedProperty {
  public:
-  // The record held by an Object, by the record's own cast; throws
-  // InvalidCastException for anything else.
+  // The record held by an Object, by the record's own cast; null for
+  // anything else.
   using RecordAt = const void* (*)(const Object& instance);
-  using MutableRecordAt = void* (*)(Object& instance);
 
   CachedProperty(std::string_view name, const TypeDescriptor& type, bool isValueType, int order, bool isRequired,
                  bool isSensitive, std::string_view description, size_t offset, const detail::MemberOps& ops,
-                 RecordAt record, MutableRecordAt mutableRecord)
+                 RecordAt record)
       : PropertyName(name), PropertyType(type), PropertyTypeIsValueType(isValueType), Order(order),
         IsRequired(isRequired), IsSensitive(isSensitive), Description(description), Offset(offset), Ops(ops),
-        record_(record), mutableRecord_(mutableRecord) {}
+        record_(record) {}
 
   const std::string_view PropertyName;
   // The type whose codec serves the member (for std::optional<std::string>
@@ -99,15 +98,20 @@ class CachedProperty {
   // The member of the record held by `instance`; no value for an absent
   // optional value or a null reference. Throws InvalidCastException when
   // `instance` holds no record of the member's owner type.
-  Object GetValue(const Object& instance) const { return Ops.Get(In(record_(instance))); }
+  Object GetValue(const Object& instance) const { return Ops.Get(In(RecordIn(instance))); }
   // Stores into the record held by `instance` itself. No value on a plain
   // value member throws NullReferenceException, a value of another type
   // InvalidCastException.
-  void SetValue(Object& instance, const Object& value) const { Ops.Set(In(mutableRecord_(instance)), value); }
+  // (The record is the instance's own, so it may be changed through it.)
+  void SetValue(Object& instance, const Object& value) const { Ops.Set(In(const_cast<void*>(RecordIn(instance))), value); }
 
  private:
+  const void* RecordIn(const Object& instance) const {
+    if (const void* record = record_(instance)) return record;
+    throw platform::InvalidCastException();
+  }
+
   RecordAt record_;
-  MutableRecordAt mutableRecord_;
 };
 
 namespace detail {
@@ -153,17 +157,11 @@ inline constexpr MemberOps kMemberOps{MemberTraits<M>::Shape,
                                       &MemberText<M>,
                                       &ParseMember<M>};
 
+// The T an Object holds, or null: the one typed cast of a record's untyped
+// paths, shared by its member accessors and its codec.
 template <class T>
-const void* RecordIn(const Object& instance) {
-  const T* record = instance.TryGet<T>();
-  if (!record) throw platform::InvalidCastException();
-  return record;
-}
-template <class T>
-void* MutableRecordIn(Object& instance) {
-  T* record = instance.TryGetMutable<T>();
-  if (!record) throw platform::InvalidCastException();
-  return record;
+const void* HeldRecord(const Object& instance) {
+  return instance.TryGet<T>();
 }
 
 // One member line as data.
@@ -182,7 +180,7 @@ constexpr MemberRow RowOf(const MemberDecl<T, M>& member) {
 
 // The table from the rows and the members' offsets.
 std::vector<CachedProperty> MakeProperties(const MemberRow* rows, const size_t* offsets, size_t count,
-                                           CachedProperty::RecordAt record, CachedProperty::MutableRecordAt mutableRecord);
+                                           CachedProperty::RecordAt record);
 
 template <class T>
 const std::vector<CachedProperty>& RecordProperties() {
@@ -196,7 +194,7 @@ const std::vector<CachedProperty>& RecordProperties() {
       return std::array<size_t, sizeof...(member)>{static_cast<size_t>(
           reinterpret_cast<const char*>(&(probe.*member.Ptr)) - reinterpret_cast<const char*>(&probe))...};
     }, RecordDeclOf<T>.Members_);
-    return MakeProperties(rows.data(), offsets.data(), rows.size(), &RecordIn<T>, &MutableRecordIn<T>);
+    return MakeProperties(rows.data(), offsets.data(), rows.size(), &HeldRecord<T>);
   }();
   return properties;
 }

@@ -40,7 +40,7 @@ const TypeDescriptor* FindType(std::type_index type) {
 namespace Orvendal::ByteParser::detail {
 
 std::vector<CachedProperty> MakeProperties(const MemberRow* rows, const size_t* offsets, size_t count,
-                                           CachedProperty::RecordAt record, CachedProperty::MutableRecordAt mutableRecord) {
+                                           CachedProperty::RecordAt record) {
   std::vector<CachedProperty> list;
   list.reserve(count);
   for (size_t i = 0; i < count; ++i) {
@@ -48,9 +48,17 @@ std::vector<CachedProperty> MakeProperties(const MemberRow* rows, const size_t* 
     const MemberShape shape = row.Ops->Shape;
     const bool isValue = shape == MemberShape::PlainValue || shape == MemberShape::OptionalValue;
     list.emplace_back(row.Name, row.Ops->CodecType(), isValue, row.Order, row.IsRequired, row.IsSensitive,
-                      row.Description, offsets[i], *row.Ops, record, mutableRecord);
+                      row.Description, offsets[i], *row.Ops, record);
   }
   return list;
+}
+
+}  // namespace Orvendal::ByteParser::detail
+
+namespace Orvendal::ByteParser::detail {
+
+void CallEach(void (*const* functions)(), size_t count) {
+  for (size_t i = 0; i < count; ++i) functions[i]();
 }
 
 }  // namespace Orvendal::ByteParser::detail
