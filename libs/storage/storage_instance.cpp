@@ -208,35 +208,25 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   PlaceByKey versionAt(versions.size());
   for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
   std::vector<bool> versionTaken(versions.size(), false);
-  auto versionOf = [&](const IStorageKey<>& key) -> const int32_t* {
-    const size_t* at = versionAt.Find(key.Key());
-    if (!at || versionTaken[*at]) return nullptr;
-    return &versions[*at].second;
-  };
 
-  // Keys with an item so far, by 64-bit Key: every such key has a version,
-  // so its place in `versions` stands for it.
+  // Keys with an item so far, by their place in `versions`: every such key
+  // has a version, so that place stands for it.
   std::vector<bool> foundAt(versions.size(), false);
   size_t found = 0;
-  const auto markFound = [&](const IStorageKey<>& key) {
-    const size_t at = *versionAt.Find(key.Key());
+  const auto markFound = [&](size_t at) {
     if (!foundAt[at]) ++found;
     foundAt[at] = true;
   };
-  const auto isFound = [&](const IStorageKey<>& key) {
-    const size_t* at = versionAt.Find(key.Key());
-    return at && foundAt[*at];
-  };
 
   for (const StorageKeyPtr& key : keys) {
-    const int32_t* version = versionOf(*key);
+    const size_t* at = versionAt.Find(key->Key());
     StorageItemPtr item;
-    if (!version || !instanceCache_->TryGetInstance(*key, *version, item)) continue;
+    if (!at || versionTaken[*at] || !instanceCache_->TryGetInstance(*key, versions[*at].second, item)) continue;
     // The stored bytes under a foreign item's key are that item's, not a row.
     if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
     result.emplace_back(key, std::move(item));
-    versionTaken[*versionAt.Find(key->Key())] = true;
-    markFound(*key);
+    versionTaken[*at] = true;
+    markFound(*at);
   }
   if (found == keys.size()) return result;
 
@@ -246,23 +236,26 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     if (!versionTaken[i]) remaining.push_back(versions[i]);
   const KeyRows loaded = persistence_->LoadKeys(remaining);
   for (const auto& [key, bytes] : loaded) {
-    const int32_t* version = versionOf(*key);
-    if (!version || *version == 0) continue;
-    DebugInstantiate(*key, *version, storageVersion);
+    const size_t* at = versionAt.Find(key->Key());
+    if (!at || versionTaken[*at]) continue;
+    const int32_t version = versions[*at].second;
+    if (version == 0) continue;
+    DebugInstantiate(*key, version, storageVersion);
     StorageItemPtr item = CreateItem(t);
-    if (!item->Init(key, bytes, *version, self_, log_)) {
+    if (!item->Init(key, bytes, version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
-                    key->ToStringFull(), *version, BytesText(bytes), t.Name);
+                    key->ToStringFull(), version, BytesText(bytes), t.Name);
       continue;
     }
-    instanceCache_->Add(*key, *version, item);
+    instanceCache_->Add(*key, version, item);
     result.emplace_back(key, std::move(item));
-    markFound(*key);
+    markFound(*at);
   }
 
   for (const StorageKeyPtr& key : keys) {
-    if (isFound(*key)) continue;
+    const size_t* at = versionAt.Find(key->Key());
+    if (at && foundAt[*at]) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = CreateItem(t);
     item->Init(key, storageVersion, self_, log_);

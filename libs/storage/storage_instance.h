@@ -11,7 +11,7 @@ namespace Orvendal::BalanceStorage {
 // Lines of its own: the counts of the engine's shared pointer, which every
 // item made changes, are allocated next to it, and the preload workers read
 // its members for every row.
-class alignas(64) StorageInstance final : public IStorageItemInstance, public std::enable_shared_from_this<StorageInstance> {
+class alignas(64) StorageInstance final : public IStorageItemInstance {
  public:
   // Items hold the engine weakly, so it is always made shared.
   static std::shared_ptr<StorageInstance> Create(std::shared_ptr<IStoragePersistence> persistence,
@@ -48,10 +48,10 @@ class alignas(64) StorageInstance final : public IStorageItemInstance, public st
   const std::shared_ptr<IStoragePersistence> persistence_;
   const std::shared_ptr<IStorageInstanceCache> instanceCache_;
   const StorageLoggerPtr log_;
-  // What every item is bound to, made once by Create. Converting
-  // weak_from_this() to the interface for each item would take and drop a
-  // strong reference on the engine's counts, which all preload workers share:
-  // a copy of this is one change of the weak count.
+  // What every item is bound to, made once by Create. Making it for each
+  // item from a shared pointer would take and drop a strong reference on the
+  // engine's counts, which all preload workers share: a copy of this is one
+  // change of the weak count.
   std::weak_ptr<IStorageItemInstance> self_;
 };
 
