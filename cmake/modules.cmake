@@ -46,7 +46,6 @@ function(add_module name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
-    orv_codec_unit_settings(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -58,41 +57,47 @@ function(add_module name)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     orv_test_path(${name}_tests ORV_TEST_DATA_DIR "${here}/tests/data")
-    orv_codec_unit_settings(${name}_tests)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${here}/tests
       DISCOVERY_MODE PRE_TEST
       PROPERTIES LABELS ${name})
   endif()
-endfunction()
 
-# Under AddressSanitizer the compile jobs of codec-heavy targets (those that
-# link the serializer's users) share a pool of ORV_CODEC_JOBS slots, so a
-# build at full parallelism fits the machine's memory: one slot per 3 GiB, a
-# margin over the largest units (about 2.4 GB each), after 6 GiB held back for
-# the shipped balance data's test, which instantiates every table it reads and
-# reaches about 7 GB.
-cmake_host_system_information(RESULT orv_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR orv_codec_jobs_default "(${orv_memory_mib} - 6144) / 3072")
-if(orv_codec_jobs_default LESS 2)
-  set(orv_codec_jobs_default 2)
-endif()
-set(ORV_CODEC_JOBS ${orv_codec_jobs_default} CACHE STRING "Parallel compile jobs for codec-heavy units under sanitizers")
-if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
-  set_property(GLOBAL APPEND PROPERTY JOB_POOLS codec_units=${ORV_CODEC_JOBS})
-endif()
-function(orv_codec_unit_settings target)
-  if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize=address")
-    return()
-  endif()
-  get_target_property(deps ${target} LINK_LIBRARIES)
-  foreach(dep serializer storage storage_testing shared_model protocol_client)
-    if(target STREQUAL dep OR dep IN_LIST deps)
-      set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE codec_units)
-      return()
-    endif()
+  # tests/link_fail/*.cpp: programs that must not link, each a ctest case
+  # that builds it and passes when the linker refuses, naming the text on
+  # its "// Expect: " line.
+  file(GLOB link_fail_srcs CONFIGURE_DEPENDS ${here}/tests/link_fail/*.cpp)
+  foreach(case ${link_fail_srcs})
+    get_filename_component(case_name ${case} NAME_WE)
+    set(program link_fail_${name}_${case_name})
+    add_executable(${program} EXCLUDE_FROM_ALL ${case})
+    target_link_libraries(${program} PRIVATE ${name} ${M_TEST_DEPS})
+    add_test(NAME link_fail.${name}.${case_name}
+      COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${program} -DSOURCE=${case}
+              -P ${PROJECT_SOURCE_DIR}/cmake/check_link_fail.cmake)
+    # Each builds in the shared build folder: one at a time.
+    set_tests_properties(link_fail.${name}.${case_name} PROPERTIES LABELS compile_fail RESOURCE_LOCK build_folder)
   endforeach()
 endfunction()
+
+# Under the sanitizers every compile job takes a slot of one pool sized from
+# the machine's memory: a slot per ORV_COMPILE_JOB_MIB (the heaviest units'
+# peak with a margin, measured by scripts/compile-cost units), after
+# ORV_COMPILE_RESERVE_MIB held back for the links, whose own pool allows one
+# per 6 GiB, and the rest of the machine. A build at full parallelism then
+# fits the machine however its units are ordered.
+cmake_host_system_information(RESULT orv_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+set(ORV_COMPILE_JOB_MIB 2048 CACHE STRING "Memory a compile job may take under the sanitizers, in MiB")
+set(ORV_COMPILE_RESERVE_MIB 4096 CACHE STRING "Memory held back from the sanitizer compile pool, in MiB")
+math(EXPR orv_compile_jobs_default "(${orv_memory_mib} - ${ORV_COMPILE_RESERVE_MIB}) / ${ORV_COMPILE_JOB_MIB}")
+if(orv_compile_jobs_default LESS 2)
+  set(orv_compile_jobs_default 2)
+endif()
+set(ORV_COMPILE_JOBS ${orv_compile_jobs_default} CACHE STRING "Parallel compile jobs under the sanitizers")
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=(address|thread)")
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS compiles=${ORV_COMPILE_JOBS})
+  set(CMAKE_JOB_POOL_COMPILE compiles)
+endif()
 
 # add_bench(<name> DEPS targets...): one google-benchmark program.
 function(add_bench name)

@@ -38,6 +38,7 @@
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/storage_helper.h"
+#include "libs/storage/table_family.h"
 
 extern const char* const kShippedStorePath;
 
@@ -116,10 +117,11 @@ class BenchGRSI : public GridRowStorageItem {
   ORV_STORAGE_CLASS(BenchGRSI, "Bench", GridRowStorageItem, (A, 0, "A", int32_t), (B, 1, "B", int32_t),
                     (C, 2, "C", float), (D, 3, "D", std::string), (E, 4, "E", std::vector<int32_t>))
 };
+ORV_DEFINE_STORAGE_CLASSES(BenchGRSI)
 
 template <int N>
 class BenchGSI : public ShortStaticGSI<BenchGRSI> {
-  ORV_STORAGE_CLASS(BenchGSI, "Bench", ShortStaticGSI<BenchGRSI>)
+  ORV_STORAGE_INLINE_CLASS(BenchGSI, "Bench", ShortStaticGSI<BenchGRSI>)
   uint8_t GridKey() const override { return static_cast<uint8_t>(100 + N); }
 };
 

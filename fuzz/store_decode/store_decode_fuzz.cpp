@@ -10,6 +10,7 @@
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/binary_storage_dto.h"
 #include "libs/storage/localized_dictionary_data_type.h"
+#include "libs/storage/table_family.h"
 
 namespace StoreFuzz {
 
@@ -27,6 +28,7 @@ class TextsGRSI : public GridRowStorageItem {
     (Name, 0, "Name", std::string), (TitleTranslate, 1, "Title", TextMap), (Id, 2, "Id", int16_t),
     (Tag, 3, "Tag", std::string))
 };
+ORV_DEFINE_STORAGE_CLASSES(NumbersGRSI, TextsGRSI)
 
 template <class T>
 void Decode(const RowBytes& bytes) {

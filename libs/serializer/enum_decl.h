@@ -15,10 +15,6 @@
 // type-erased description under the enum's run-time type. Members may leave
 // out the value (previous plus one) but must not refer to other members by
 // name: write the number. Declare it at namespace scope.
-#include <algorithm>
-#include <deque>
-#include <mutex>
-#include <unordered_map>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,6 +23,8 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "libs/serializer/preprocessor.h"
@@ -70,7 +68,6 @@ struct EnumTypeInfo {
 const EnumTypeInfo* FindEnumTypeInfo(std::type_index type);
 
 namespace detail {
-const EnumTypeInfo& RegisterEnum(EnumTypeInfo info);
 
 // Swallows "= value" so the declared value can be read back: (EnumEater)E::X = 3
 // is an assignment to the eater and yields E::X as the compiler numbered it.
@@ -94,15 +91,36 @@ concept DeclaredEnum = std::is_enum_v<E> && requires { OrvEnumDescriptor(static_
 template <DeclaredEnum E>
 constexpr const auto& EnumInfo() { return OrvEnumDescriptor(static_cast<E*>(nullptr)); }
 
+namespace detail {
+// What the registry copies of a declared enum: plain constants, so that a
+// unit declaring many enums compiles one call per enum, not a builder.
+struct EnumTable {
+  std::string_view Name;
+  std::string_view FullName;
+  const std::type_info* Type;
+  uint8_t Width;
+  bool IsSigned;
+  std::span<const std::pair<std::string_view, int64_t>> Members;
+};
+const EnumTypeInfo& RegisterEnum(const EnumTable& table);
+
+template <DeclaredEnum E>
+constexpr auto EnumMembersOf() {
+  using U = std::underlying_type_t<E>;
+  const auto& members = EnumInfo<E>().Members;
+  std::array<std::pair<std::string_view, int64_t>, std::tuple_size_v<std::remove_cvref_t<decltype(members)>>> out{};
+  for (size_t i = 0; i < members.size(); ++i) out[i] = {members[i].Name, static_cast<int64_t>(static_cast<U>(members[i].Value))};
+  return out;
+}
+template <DeclaredEnum E>
+inline constexpr auto EnumMembers = EnumMembersOf<E>();
+}  // namespace detail
+
 template <DeclaredEnum E>
 const EnumTypeInfo& EnumTypeInfoOf() {
-  static const EnumTypeInfo& info = [] () -> const EnumTypeInfo& {
-    using U = std::underlying_type_t<E>;
-    const auto& d = EnumInfo<E>();
-    EnumTypeInfo t{d.Name, d.FullName, std::type_index(typeid(E)), sizeof(U), std::is_signed_v<U>, {}, {}};
-    for (const auto& m : d.Members) t.Members.emplace_back(m.Name, static_cast<int64_t>(static_cast<U>(m.Value)));
-    return detail::RegisterEnum(std::move(t));
-  }();
+  static const EnumTypeInfo& info = detail::RegisterEnum(
+      {EnumInfo<E>().Name, EnumInfo<E>().FullName, &typeid(E), sizeof(E), std::is_signed_v<std::underlying_type_t<E>>,
+       detail::EnumMembers<E>});
   return info;
 }
 
@@ -119,68 +137,6 @@ template <DeclaredEnum E>
 std::string EnumToString(E value) {
   if (auto name = EnumName(value)) return std::string(*name);
   return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
-}
-
-// The registry behind FindEnumTypeInfo; header-only, so that any module may
-// declare enums without linking the serializer.
-namespace detail {
-
-inline std::mutex& RegistryMutex() {
-  static std::mutex m;
-  return m;
-}
-
-inline std::unordered_map<std::type_index, const EnumTypeInfo*>& Registry() {
-  static std::unordered_map<std::type_index, const EnumTypeInfo*> map;
-  return map;
-}
-
-inline uint64_t UnsignedBits(int64_t value, uint8_t width) {
-  const uint64_t bits = static_cast<uint64_t>(value);
-  return width >= 8 ? bits : bits & ((uint64_t{1} << (8 * width)) - 1);
-}
-
-}  // namespace detail
-
-inline std::optional<std::string_view> EnumTypeInfo::NameOf(int64_t value) const {
-  for (const auto& [name, v] : Members)
-    if (v == value) return name;
-  return std::nullopt;
-}
-
-inline std::optional<int64_t> EnumTypeInfo::ValueOf(std::string_view name) const {
-  for (const auto& [n, v] : Members)
-    if (n == name) return v;
-  return std::nullopt;
-}
-
-inline int64_t EnumTypeInfo::MinValue() const {
-  if (!IsSigned) return 0;
-  return Width >= 8 ? INT64_MIN : -(int64_t{1} << (8 * Width - 1));
-}
-
-inline int64_t EnumTypeInfo::MaxValue() const {
-  if (Width >= 8) return IsSigned ? INT64_MAX : -1;  // an unsigned 64-bit maximum does not fit; callers check IsSigned
-  return IsSigned ? (int64_t{1} << (8 * Width - 1)) - 1 : (int64_t{1} << (8 * Width)) - 1;
-}
-
-inline const EnumTypeInfo* FindEnumTypeInfo(std::type_index type) {
-  std::lock_guard lock(detail::RegistryMutex());
-  auto it = detail::Registry().find(type);
-  return it == detail::Registry().end() ? nullptr : it->second;
-}
-
-inline const EnumTypeInfo& detail::RegisterEnum(EnumTypeInfo info) {
-  for (const auto& member : info.Members) info.SortedValues.push_back(member.second);
-  std::stable_sort(info.SortedValues.begin(), info.SortedValues.end(), [&](int64_t a, int64_t b) {
-    return detail::UnsignedBits(a, info.Width) < detail::UnsignedBits(b, info.Width);
-  });
-  std::lock_guard lock(detail::RegistryMutex());
-  if (auto it = detail::Registry().find(info.Type); it != detail::Registry().end()) return *it->second;
-  static std::deque<EnumTypeInfo> storage;
-  const EnumTypeInfo& stored = storage.emplace_back(std::move(info));
-  detail::Registry().emplace(stored.Type, &stored);
-  return stored;
 }
 
 }  // namespace Orvendal

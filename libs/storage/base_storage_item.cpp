@@ -1,8 +1,12 @@
 #include "libs/storage/base_storage_item.h"
 
 #include "libs/storage/storage_item_instance.h"
+#include "libs/storage/table_family.h"
 
 namespace Orvendal::BalanceStorage {
+
+ORV_DEFINE_STORAGE_CLASSES(LocalizedSI)
+
 
 void BaseStorageItem::Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
                            std::weak_ptr<IStorageItemInstance> storageItemInstance) {

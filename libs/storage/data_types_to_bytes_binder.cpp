@@ -1,5 +1,7 @@
 #include "libs/storage/data_types_to_bytes_binder.h"
 
+#include "libs/storage/localized_dictionary_data_type.h"
+
 #include <typeindex>
 
 #include "libs/serializer/enum_decl.h"

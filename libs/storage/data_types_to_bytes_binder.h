@@ -21,10 +21,10 @@
 
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/object.h"
-#include "libs/storage/localized_dictionary_data_type.h"
 #include "libs/storage/row_bytes.h"
 #include "libs/storage/storage_logger.h"
 #include "libs/storage/storage_type.h"
+#include "libs/storage/text_map.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::BalanceStorage {

@@ -3,15 +3,13 @@
 // inner keys, and every listed key has its row under the row key built from
 // it. Byte and 16-bit keys are stored as an array (16-bit count), composite
 // keys as a list (width-tagged count) of key structs.
+//
+// What only the family sources need is defined in dynamic_gsi_code.h.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "libs/serializer/collection_types.h"
-#include "libs/serializer/data_type_ext.h"
-#include "libs/serializer/dto_data_types.h"
-#include "libs/serializer/text_parse.h"
-#include "libs/storage/grid_storage_item.h"
 #include "libs/storage/static_gsi.h"
 
 namespace Orvendal::BalanceStorage {
@@ -33,6 +31,9 @@ class BaseDynamicGSI : public GridStorageItem<T, TR> {
 
  protected:
   BaseDynamicGSI() = default;
+  // Out of line, as the families' storage code: an inline destructor would
+  // have every reader compile the whole virtual table.
+  ~BaseDynamicGSI() override;
 };
 
 template <class T, class TR>
@@ -48,13 +49,12 @@ class DynamicGSI : public BaseDynamicGSI<T, TR> {
 
  protected:
   DynamicGSI() = default;
+  ~DynamicGSI() override;
 
   // The decoded key list; decoded once with the table's columns.
   const KeyArray& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyArray>(this->GetObject(0)); }
-  std::vector<T> InnerKeys() const final { return {DynamicInnerKeys().begin(), DynamicInnerKeys().end()}; }
-  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
-    return {ByteParser::Object(KeyArray(keys.begin(), keys.end()))};
-  }
+  std::vector<T> InnerKeys() const final;
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 };
 
 template <class TR>
@@ -63,10 +63,11 @@ class ByteDynamicGSI : public DynamicGSI<uint8_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ByteDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
 
   std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
-  uint8_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<uint8_t>(innerKey); }
+  uint8_t Parse(std::string_view innerKey) const final;
 
  protected:
   ByteDynamicGSI() = default;
+  ~ByteDynamicGSI() override;
 };
 
 template <class TR>
@@ -75,10 +76,11 @@ class ShortDynamicGSI : public DynamicGSI<int16_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ShortDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
 
   std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
-  int16_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<int16_t>(innerKey); }
+  int16_t Parse(std::string_view innerKey) const final;
 
  protected:
   ShortDynamicGSI() = default;
+  ~ShortDynamicGSI() override;
 };
 
 template <class T, class TR>
@@ -89,20 +91,17 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
                              (StoredInnerKeys, 0, "Dynamic inner keys", KeyList))
 
   int32_t Count() const override { return static_cast<int32_t>(DynamicInnerKeys().size()); }
-  std::vector<uint8_t> Parse(const T& innerKey) const override {
-    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
-  }
+  std::vector<uint8_t> Parse(const T& innerKey) const override;
   // The key codec's own text form; "-" is not the default key here.
-  T Parse(std::string_view innerKey) const override { return BaseDataType->CustomParse(innerKey); }
+  T Parse(std::string_view innerKey) const override;
 
  protected:
-  MultiKeyDynamicGSI() : BaseDataType(ByteParser::BaseLibrary::GetValue<T>()) {}
+  MultiKeyDynamicGSI();
+  ~MultiKeyDynamicGSI() override;
 
   const KeyList& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyList>(this->GetObject(0)); }
   std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
-  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override {
-    return {ByteParser::Object(KeyList(keys))};
-  }
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 
   const ByteParser::BaseLibrary::TypedCodec<T> BaseDataType;
 };
@@ -118,14 +117,10 @@ class DtoDynamicGSI : public MultiKeyDynamicGSI<TDTO, TR> {
 
  protected:
   // Throws InvalidOperationException when the key's codec is no struct-record codec.
-  DtoDynamicGSI() : innerGridPrimaryKeyLength_(MemberCount(*this->BaseDataType)) {}
+  DtoDynamicGSI();
+  ~DtoDynamicGSI() override;
 
  private:
-  static uint8_t MemberCount(const ByteParser::DataTypes::BaseDataType<>& codec) {
-    const auto* dto = dynamic_cast<const ByteParser::DataTypes::Generic::DTO::IBaseDTODataType<>*>(&codec);
-    if (!dto) throw platform::InvalidOperationException("The key codec " + codec.ToString() + " is no record codec.");
-    return dto->PropertiesCount();
-  }
   const uint8_t innerGridPrimaryKeyLength_;
 };
 

@@ -133,6 +133,7 @@ template <class TKey, class TRow>
 class GridStorageItem : public GridStorageItem<> {
   ORV_STORAGE_ABSTRACT_CLASS(GridStorageItem, "Orvendal.BalanceStorage", GridStorageItem<>)
 
+  using RowType = TRow;
   using KeySetType = InsertionOrderedSet<TKey>;
   using ValuesType = InsertionOrderedMap<TKey, std::shared_ptr<TRow>>;
   using RowKey = GridRowStorageKey<TKey>;
@@ -142,18 +143,18 @@ class GridStorageItem : public GridStorageItem<> {
   const StorageTypeInfo& ValueType() const final { return StorageTypeOf<TRow>(); }
   uint8_t InnerGridPrimaryKeyLength() const override { return 1; }
 
+  // The readers below take their fast paths inline. What builds a cache or
+  // asks the engine is virtual and defined in grid_storage_item_code.h, which
+  // only the family sources include: it is compiled once, with the table's
+  // virtual table, not in every reader.
   const KeySetType& Keys() const {
     if (const KeySetType* keys = keys_.Get()) return *keys;
-    std::lock_guard lock(lockObjForKeys_);
-    if (const KeySetType* keys = keys_.Get()) return *keys;
-    auto keys = std::make_unique<KeySetType>();
-    for (const TKey& key : InnerKeys()) keys->Add(key);
-    return keys_.Publish(std::move(keys));
+    return BuildKeys();
   }
 
   const ValuesType& Values() const {
-    InitValues();
-    return *values_.Get();
+    if (const ValuesType* values = values_.Get()) return *values;
+    return LoadValues();
   }
 
   bool ContainsInnerKey(const TKey& innerKey) const { return Keys().Contains(innerKey); }
@@ -177,46 +178,26 @@ class GridStorageItem : public GridStorageItem<> {
       value = *row;
       return true;
     }
-    value = GetRow(GetInnerStorageKey(key));
+    value = GetRowOf(key);
     return true;
   }
 
   void PreLoad() override {
     GridStorageItem<>::PreLoad();
-    InitValues();
-    for (const auto& [key, row] : *values_.Get()) row->PreLoad();
+    for (const auto& [key, row] : Values()) row->PreLoad();
   }
 
   // Made once per inner key and kept, also for keys the table does not contain.
-  RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const {
-    {
-      std::shared_lock lock(innerStorageKeyCacheMutex_);
-      if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
-    }
-    RowKeyPtr built = CreateGridStorageKey(innerKey);
-    std::unique_lock lock(innerStorageKeyCacheMutex_);
-    // A key built meanwhile by another thread is equal; the first one stays.
-    return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
-  }
+  virtual RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const;
 
   // The row keys of all inner keys, in the order of Keys, one per 64-bit key.
   const std::vector<RowKeyPtr>& InnerSKeys() const {
-    InitInnerKeys();
-    return *innerSKeys_.Get();
+    if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
+    return BuildInnerSKeys();
   }
 
-  std::vector<StorageKeyPtr> RowKeysOf(std::span<const std::string> keyTexts) const override {
-    std::vector<StorageKeyPtr> keys;
-    keys.reserve(keyTexts.size());
-    for (const std::string& text : keyTexts) keys.push_back(GetInnerStorageKey(Parse(std::string_view(text))));
-    return keys;
-  }
-  std::vector<uint8_t> OwnRecordOf(std::span<const std::string> keyTexts) const override {
-    std::vector<TKey> keys;
-    keys.reserve(keyTexts.size());
-    for (const std::string& text : keyTexts) keys.push_back(Parse(std::string_view(text)));
-    return ByteParser::Methods::ToByteArray(BaseDataTypes(), OwnRecordValues(keys));
-  }
+  std::vector<StorageKeyPtr> RowKeysOf(std::span<const std::string> keyTexts) const override;
+  std::vector<uint8_t> OwnRecordOf(std::span<const std::string> keyTexts) const override;
 
   // The key bytes that follow the table id in a row key.
   virtual std::vector<uint8_t> Parse(const TKey& innerKey) const = 0;
@@ -225,6 +206,9 @@ class GridStorageItem : public GridStorageItem<> {
 
  protected:
   GridStorageItem() = default;
+  // Defined with the families' storage code (table_family.h): an inline
+  // destructor would have every reader compile the whole virtual table.
+  ~GridStorageItem() override;
 
   // The keys the table declares, in order; asked while Keys is first built.
   virtual std::vector<TKey> InnerKeys() const = 0;
@@ -232,45 +216,15 @@ class GridStorageItem : public GridStorageItem<> {
   virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
 
  private:
+  virtual const KeySetType& BuildKeys() const;
+
   // The row of a key the loaded rows do not answer, the long way: before the
   // rows are loaded, or for a key the table does not contain.
-  std::shared_ptr<TRow> GetUnloaded(const TKey& key) const {
-    if (ContainsInnerKey(key)) {
-      if (const ValuesType* values = values_.Get()) {
-        if (const auto* row = values->Find(key)) return *row;
-        LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
-      }
-      return GetRow(GetInnerStorageKey(key));
-    }
-    LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
-    return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
-  }
+  virtual std::shared_ptr<TRow> GetUnloaded(const TKey& key) const;
 
-  void InitValues() const {
-    if (values_.Get()) return;
-    std::lock_guard lock(lockObjForValues_);
-    if (values_.Get()) return;
-    KeySet keys(InnerSKeys().begin(), InnerSKeys().end());
-    auto rows = StorageItemInstance()->template GetAllInner<TKey, TRow>(keys, Version());
-    auto values = std::make_unique<ValuesType>();
-    for (auto& [key, row] : rows) values->Add(std::move(key), std::move(row));
-    values_.Publish(std::move(values));
-  }
+  virtual const ValuesType& LoadValues() const;
 
-  void InitInnerKeys() const {
-    if (innerSKeys_.Get()) return;
-    std::lock_guard lock(lockObjForInnerKeys_);
-    if (innerSKeys_.Get()) return;
-    auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
-    const KeySetType& keys = Keys();
-    PlaceByKey seen(keys.size());
-    // Key() throws for a row key over eight bytes: the set stays unbuilt.
-    for (const TKey& key : keys) {
-      RowKeyPtr rowKey = GetInnerStorageKey(key);
-      if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(std::move(rowKey));
-    }
-    innerSKeys_.Publish(std::move(rowKeys));
-  }
+  virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
 
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
@@ -282,6 +236,7 @@ class GridStorageItem : public GridStorageItem<> {
   std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
     return StorageItemInstance()->template Get<TRow>(key, Version());
   }
+  virtual std::shared_ptr<TRow> GetRowOf(const TKey& key) const;
 
   mutable std::mutex lockObjForKeys_;
   mutable PublishedOnce<KeySetType> keys_;

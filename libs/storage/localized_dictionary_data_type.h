@@ -11,11 +11,9 @@
 #include <string_view>
 
 #include "libs/serializer/dictionary_data_types.h"
+#include "libs/storage/text_map.h"
 
 namespace Orvendal::BalanceStorage {
-
-// Language code to text: the value type of every localised column.
-using TextMap = Types::Dictionary<std::string, std::string>;
 
 class LocalizedDictionaryDataType final : public ByteParser::DataTypes::Generic::DictionaryDataType<TextMap> {
  public:

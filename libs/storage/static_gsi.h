@@ -3,16 +3,15 @@
 // list. Key-range tables store only their row count n (column 0 of their own
 // record) and have the keys 1..n; enumeration tables have one row per
 // declared member less the ones they exclude, and store nothing for the keys.
-#include <algorithm>
+//
+// What only the family sources need (key texts, key codecs, the checks of a
+// written record) is defined in static_gsi_code.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
-#include "libs/foundation/enum_ext.h"
-#include "libs/serializer/data_type_ext.h"
-#include "libs/serializer/text_parse.h"
+#include "libs/serializer/base_library.h"
 #include "libs/storage/grid_storage_item.h"
 
 namespace Orvendal::BalanceStorage {
@@ -23,24 +22,6 @@ inline std::vector<uint8_t> KeyBytesOf(uint8_t key) { return {key}; }
 inline std::vector<uint8_t> KeyBytesOf(int16_t key) {
   const auto bits = static_cast<uint16_t>(key);
   return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
-}
-
-// Throws "<what> <missing> ... <unexpected>" unless `keys` holds exactly `expected`.
-template <class TKey>
-void RequireSameKeys(const std::vector<TKey>& keys, const std::vector<TKey>& expected, std::string_view what) {
-  const std::unordered_set<TKey> expectedSet(expected.begin(), expected.end());
-  const std::unordered_set<TKey> given(keys.begin(), keys.end());
-  std::string missing, unexpected;
-  for (const TKey& key : expected)
-    if (!given.count(key)) missing += (missing.empty() ? "" : ", ") + ByteParser::ValueText(key);
-  for (const TKey& key : keys)
-    if (!expectedSet.count(key)) unexpected += (unexpected.empty() ? "" : ", ") + ByteParser::ValueText(key);
-  if (missing.empty() && unexpected.empty() && keys.size() == expected.size()) return;
-  std::string text(what);
-  if (!missing.empty()) text += "; missing " + missing;
-  if (!unexpected.empty()) text += "; not expected " + unexpected;
-  if (missing.empty() && unexpected.empty()) text += "; a key is repeated";
-  throw platform::InvalidOperationException(text);
 }
 }  // namespace detail
 
@@ -57,22 +38,12 @@ class BaseStaticGSI : public GridStorageItem<TKey, TGridRowStorageItem> {
 
  protected:
   BaseStaticGSI() = default;
+  // Out of line, as the families' storage code: an inline destructor would
+  // have every reader compile the whole virtual table.
+  ~BaseStaticGSI() override;
 
-  std::vector<TKey> InnerKeys() const override {
-    std::vector<TKey> keys;
-    for (int32_t i = FirstKey(); i <= LastKey(); ++i) keys.push_back(ConvertKey(i));
-    return keys;
-  }
-  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override {
-    const auto count = static_cast<int32_t>(keys.size());
-    if (Convert(Convert(count)) != count)
-      throw platform::InvalidOperationException(std::to_string(count) + " rows do not fit the table's count type");
-    std::vector<TKey> expected;
-    for (int32_t i = FirstKey(); i < FirstKey() + count; ++i) expected.push_back(ConvertKey(i));
-    detail::RequireSameKeys(keys, expected, "the keys must be the range from " + std::to_string(FirstKey()) + " to " +
-                                                std::to_string(FirstKey() + count - 1));
-    return {ByteParser::Object(Convert(count))};
-  }
+  std::vector<TKey> InnerKeys() const override;
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override;
 
   virtual TKey ConvertKey(int32_t i) const = 0;
   virtual TCount Convert(int32_t i) const = 0;
@@ -86,6 +57,7 @@ class StaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TKey> {
 
  protected:
   StaticGSI() = default;
+  ~StaticGSI() override;
   using StaticBase::Convert;
   TKey ConvertKey(int32_t i) const final { return this->Convert(i); }
 };
@@ -97,10 +69,11 @@ class ByteStaticGSI : public StaticGSI<uint8_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ByteStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
   std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
-  uint8_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<uint8_t>(innerKey); }
+  uint8_t Parse(std::string_view innerKey) const final;
 
  protected:
   ByteStaticGSI() = default;
+  ~ByteStaticGSI() override;
   uint8_t Convert(int32_t i) const final { return static_cast<uint8_t>(i); }
   int32_t Convert(uint8_t i) const final { return i; }
 };
@@ -112,10 +85,11 @@ class ShortStaticGSI : public StaticGSI<int16_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ShortStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
   std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
-  int16_t Parse(std::string_view innerKey) const final { return ByteParser::TextParse::ParseInteger<int16_t>(innerKey); }
+  int16_t Parse(std::string_view innerKey) const final;
 
  protected:
   ShortStaticGSI() = default;
+  ~ShortStaticGSI() override;
   int16_t Convert(int32_t i) const final { return static_cast<int16_t>(i); }
   int32_t Convert(int16_t i) const final { return i; }
 };
@@ -127,13 +101,12 @@ class MultiKeyStaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TCount
   using StaticBase = BaseStaticGSI<TKey, TGridRowStorageItem, TCount>;
   ORV_STORAGE_ABSTRACT_CLASS(MultiKeyStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
-  std::vector<uint8_t> Parse(const TKey& innerKey) const override {
-    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
-  }
-  TKey Parse(std::string_view innerKey) const override { return BaseDataType->CustomParse(innerKey); }
+  std::vector<uint8_t> Parse(const TKey& innerKey) const override;
+  TKey Parse(std::string_view innerKey) const override;
 
  protected:
-  MultiKeyStaticGSI() : BaseDataType(ByteParser::BaseLibrary::GetValue<TKey>()) {}
+  MultiKeyStaticGSI();
+  ~MultiKeyStaticGSI() override;
   const ByteParser::BaseLibrary::TypedCodec<TKey> BaseDataType;
 };
 
@@ -143,28 +116,18 @@ class EnumKeyGSI : public GridStorageItem<TKey, TRow> {
   using GridBase = GridStorageItem<TKey, TRow>;
   ORV_STORAGE_ABSTRACT_CLASS(EnumKeyGSI, "Orvendal.BalanceStorage", GridBase)
 
-  std::vector<uint8_t> Parse(const TKey& innerKey) const override {
-    return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *baseDataType_);
-  }
-  TKey Parse(std::string_view innerKey) const final { return Extensions::EnumExt::ParseToEnum<TKey>(innerKey); }
+  std::vector<uint8_t> Parse(const TKey& innerKey) const override;
+  TKey Parse(std::string_view innerKey) const final;
 
  protected:
-  EnumKeyGSI() : baseDataType_(ByteParser::BaseLibrary::GetValue<TKey>()) {}
+  EnumKeyGSI();
+  ~EnumKeyGSI() override;
 
   // Members that have no row; asked once, when the key set is built.
   virtual std::vector<TKey> ExcludeInnerKeys() const { return {}; }
 
-  std::vector<TKey> InnerKeys() const override {
-    const std::vector<TKey> excluded = ExcludeInnerKeys();
-    std::vector<TKey> keys = Extensions::EnumExt::Elements<TKey>();
-    std::erase_if(keys, [&](const TKey& key) { return std::find(excluded.begin(), excluded.end(), key) != excluded.end(); });
-    return keys;
-  }
-  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override {
-    detail::RequireSameKeys(keys, std::vector<TKey>(this->Keys().begin(), this->Keys().end()),
-                            "the rows must be the enumeration's members less the excluded ones");
-    return {};
-  }
+  std::vector<TKey> InnerKeys() const override;
+  std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override;
 
  private:
   const ByteParser::BaseLibrary::TypedCodec<TKey> baseDataType_;

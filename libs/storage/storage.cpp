@@ -51,6 +51,17 @@ std::string Storage::Language() {
   return *fallback;
 }
 
+Storage::Fetched Storage::FetchGrid(const StorageTypeInfo& t) {
+  Fetched fetched;
+  // Read first: a change after this makes the slot stale at once.
+  fetched.generation = ItemCacheGeneration::Current();
+  const std::shared_ptr<IStorageItemInstance> engine = StorageInstance();
+  const std::shared_ptr<const IGridStorageKey> key = GridKeyCache::GetGridSKFromCache(t);
+  fetched.table = engine->Get(key, t, Version());
+  fetched.cached = engine->IsCached(*key, fetched.table.get());
+  return fetched;
+}
+
 void Storage::SetLanguage(std::string language) { State().language.SetValue(std::move(language)); }
 
 void Storage::Init(std::shared_ptr<IStorageItemInstance> storageInstance, std::string defaultLanguage) {

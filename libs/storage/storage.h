@@ -50,18 +50,25 @@ class Storage {
     thread_local Slot<T> slot;
     return slot;
   }
+  // The table of class t from the engine, with the generation read before
+  // it was asked for and whether the item cache holds it.
+  struct Fetched {
+    std::shared_ptr<IBaseStorageItem> table;
+    uint64_t generation = 0;
+    bool cached = false;
+  };
+  static Fetched FetchGrid(const StorageTypeInfo& t);
+
   template <class T>
   static const std::shared_ptr<T>& Refill(Slot<T>& slot) {
-    // Read first: a change after this makes the slot stale at once.
-    const uint64_t generation = ItemCacheGeneration::Current();
-    const std::shared_ptr<IStorageItemInstance> engine = StorageInstance();
-    std::shared_ptr<T> table = engine->template GetGrid<T>(Version());
+    Fetched fetched = FetchGrid(StorageTypeOf<T>());
+    std::shared_ptr<T> table = detail::CastItem<T>(std::move(fetched.table));
     // A table the cache does not hold is made anew on every read.
-    if (!engine->IsCached(*GridKeyCache::GetGridSKFromCache<T>(), table.get())) return KeepRecent(std::move(table));
+    if (!fetched.cached) return KeepRecent(std::move(table));
     // Replaced within a statement that still uses the old table, which stays alive.
     if (slot.table) KeepRecent(std::move(slot.table));
     slot.table = std::move(table);
-    slot.generation = generation;
+    slot.generation = fetched.generation;
     return slot.table;
   }
 };

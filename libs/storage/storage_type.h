@@ -102,6 +102,12 @@ constexpr std::string_view JsonNameOf(std::string_view name) {
   return name;
 }
 
+// T, named through a template parameter so that its use waits for an instantiation.
+template <class D, class T>
+struct DependentType {
+  using type = T;
+};
+
 template <class T>
 constexpr size_t ColumnCountOf() {
   if constexpr (requires { T::OrvStorageColumnCount_; }) return T::OrvStorageColumnCount_;
@@ -143,33 +149,48 @@ struct TemplateArguments<C<A...>> {
 std::string WithoutNamespace(const std::string& name);
 }  // namespace detail
 
-// The descriptor of T, made once.
+namespace detail {
+// The descriptor of a declared class, built once by whoever defines the
+// class's storage code: the family source for a concrete class, the first
+// use for an abstract one.
+template <class T>
+const StorageTypeInfo& MakeStorageTypeInfo() {
+  auto info = std::make_unique<StorageTypeInfo>();
+  // A marker does not count as implementing itself.
+  info->IsBaseStorageItem = std::is_base_of_v<IBaseStorageItem, T> && !std::is_same_v<IBaseStorageItem, T>;
+  info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T> && !std::is_same_v<IGridStorageItem, T>;
+  info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T> && !std::is_same_v<IGridRowStorageItem, T>;
+  info->IsTemplateInstance = TemplateArguments<T>::IsInstance;
+  info->CppType = &typeid(T);
+  info->RowTypeArgument = TemplateArguments<T>::FirstRowType();
+  if constexpr (DeclaredStorageClass<T>) {
+    info->Name = std::string(T::OrvStorageName);
+    info->FullName = std::string(T::OrvStorageFullName);
+    info->IsAbstract = T::OrvStorageAbstract;
+    if constexpr (!std::is_void_v<typename T::OrvStorageBase>) info->Base = &StorageTypeOf<typename T::OrvStorageBase>();
+    if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
+    info->OwnColumns = T::template OrvStorageColumns<>();
+  } else {
+    info->Name = WithoutNamespace(ByteParser::TypeName<T>::Short());
+    info->FullName = ByteParser::TypeName<T>::Full();
+    info->IsAbstract = std::is_abstract_v<T>;
+  }
+  return AddStorageType(std::move(info));
+}
+}  // namespace detail
+
+// The descriptor of T, made once. A concrete declared class's is compiled
+// with its family (ORV_DEFINE_TABLES, ORV_DEFINE_STORAGE_CLASSES): reading a
+// table from a unit whose family is not linked fails at link time, naming
+// the table's OrvStorageInfo.
 template <class T>
 const StorageTypeInfo& StorageTypeOf() {
-  static const StorageTypeInfo& info = [] () -> const StorageTypeInfo& {
-    auto info = std::make_unique<StorageTypeInfo>();
-    // A marker does not count as implementing itself.
-    info->IsBaseStorageItem = std::is_base_of_v<IBaseStorageItem, T> && !std::is_same_v<IBaseStorageItem, T>;
-    info->IsGridStorageItem = std::is_base_of_v<IGridStorageItem, T> && !std::is_same_v<IGridStorageItem, T>;
-    info->IsGridRowStorageItem = std::is_base_of_v<IGridRowStorageItem, T> && !std::is_same_v<IGridRowStorageItem, T>;
-    info->IsTemplateInstance = detail::TemplateArguments<T>::IsInstance;
-    info->CppType = &typeid(T);
-    info->RowTypeArgument = detail::TemplateArguments<T>::FirstRowType();
-    if constexpr (DeclaredStorageClass<T>) {
-      info->Name = std::string(T::OrvStorageName);
-      info->FullName = std::string(T::OrvStorageFullName);
-      info->IsAbstract = T::OrvStorageAbstract;
-      if constexpr (!std::is_void_v<typename T::OrvStorageBase>) info->Base = &StorageTypeOf<typename T::OrvStorageBase>();
-      if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
-      info->OwnColumns = T::OrvStorageColumns();
-    } else {
-      info->Name = detail::WithoutNamespace(ByteParser::TypeName<T>::Short());
-      info->FullName = ByteParser::TypeName<T>::Full();
-      info->IsAbstract = std::is_abstract_v<T>;
-    }
-    return detail::AddStorageType(std::move(info));
-  }();
-  return info;
+  if constexpr (DeclaredStorageClass<T>) {
+    return T::OrvStorageInfo();
+  } else {
+    static const StorageTypeInfo& info = detail::MakeStorageTypeInfo<T>();
+    return info;
+  }
 }
 
 // Every storage descriptor made so far, in the order they were made.
@@ -191,13 +212,37 @@ void RegisterTableFamilies() {
 
 }  // namespace Orvendal::BalanceStorage
 
-#define ORV_STORAGE_CLASS(Self, Namespace, Base, ...)                                      \
-  ORV_STORAGE_DECLARE_(false, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)            \
-  static std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> OrvStorageCreate() { \
-    return std::shared_ptr<Self>(new Self());                                              \
+// A concrete class declares its storage code here and has it compiled once,
+// in its family's source: the descriptor, the factory and, through the
+// out-of-line StorageType, the class's virtual table. A reader of the class
+// compiles none of it.
+#define ORV_STORAGE_CLASS(Self, Namespace, Base, ...)                                   \
+  ORV_STORAGE_DECLARE_(false, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)         \
+  static const ::Orvendal::BalanceStorage::StorageTypeInfo& OrvStorageInfo();           \
+  static std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> OrvStorageCreate(); \
+  const ::Orvendal::BalanceStorage::StorageTypeInfo& StorageType() const override;
+// A concrete class template, or a class whose code every unit that uses it
+// may compile: the same, inline.
+#define ORV_STORAGE_INLINE_CLASS(Self, Namespace, Base, ...)                                \
+  ORV_STORAGE_DECLARE_(false, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)             \
+  static const ::Orvendal::BalanceStorage::StorageTypeInfo& OrvStorageInfo() {               \
+    static const ::Orvendal::BalanceStorage::StorageTypeInfo& info =                         \
+        ::Orvendal::BalanceStorage::detail::MakeStorageTypeInfo<Self>();                     \
+    return info;                                                                             \
+  }                                                                                          \
+  static std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> OrvStorageCreate() {  \
+    return std::shared_ptr<Self>(new Self());                                                \
+  }                                                                                          \
+  const ::Orvendal::BalanceStorage::StorageTypeInfo& StorageType() const override { return OrvStorageInfo(); }
+// An abstract class (often a template) is never the object's own class: it
+// leaves StorageType to the concrete class and builds its descriptor on first use.
+#define ORV_STORAGE_ABSTRACT_CLASS(Self, Namespace, Base, ...)                                          \
+  ORV_STORAGE_DECLARE_(true, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)                          \
+  static const ::Orvendal::BalanceStorage::StorageTypeInfo& OrvStorageInfo() {                          \
+    static const ::Orvendal::BalanceStorage::StorageTypeInfo& info =                                     \
+        ::Orvendal::BalanceStorage::detail::MakeStorageTypeInfo<Self>();                                 \
+    return info;                                                                                         \
   }
-#define ORV_STORAGE_ABSTRACT_CLASS(Self, Namespace, Base, ...) \
-  ORV_STORAGE_DECLARE_(true, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)
 
 #define ORV_STORAGE_DECLARE_(Abstract, Self, Namespace, Base, ...)                                           \
  public:                                                                                                     \
@@ -211,22 +256,25 @@ void RegisterTableFamilies() {
       ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_INDEX_, Self, __VA_ARGS__)};                                        \
   [[maybe_unused]] static constexpr size_t OrvStorageColumnCount_ =                                         \
       OrvStorageColumnBase_ + OrvStorageColumnIndices_.size();                                              \
+  /* A template, so that only the descriptor's builder makes the columns'  */                               \
+  /* codec descriptors: a reader of the class compiles none of them.       */                               \
+  template <class OrvDependent = void>                                                                       \
   static std::span<const ::Orvendal::BalanceStorage::ColumnDecl> OrvStorageColumns() {                       \
     static constexpr std::array<::Orvendal::BalanceStorage::ColumnDecl, ORV_PP_COUNT(__VA_ARGS__)> columns{{ \
         ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_DECL_, Self, __VA_ARGS__)}};                                      \
     return columns;                                                                                          \
-  }                                                                                                          \
-  const ::Orvendal::BalanceStorage::StorageTypeInfo& StorageType() const override {                          \
-    return ::Orvendal::BalanceStorage::StorageTypeOf<Self>();                                                \
   }                                                                                                          \
   ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_ACCESSOR_, Self, __VA_ARGS__)
 
 #define ORV_STORAGE_UNPAREN_(...) __VA_ARGS__
 #define ORV_STORAGE_COLUMN_DECL_(Self, line) ORV_STORAGE_COLUMN_DECL_EXPAND_(ORV_STORAGE_UNPAREN_ line)
 #define ORV_STORAGE_COLUMN_DECL_EXPAND_(...) ORV_STORAGE_COLUMN_DECL_LINE_(__VA_ARGS__)
-#define ORV_STORAGE_COLUMN_DECL_LINE_(Name, Index, Desc, ...)                                      \
-  ::Orvendal::BalanceStorage::ColumnDecl{#Name, Index, Desc, &::Orvendal::ByteParser::TypeOf<__VA_ARGS__>, \
-                                         ::Orvendal::BalanceStorage::detail::JsonNameOf<__VA_ARGS__>(#Name)},
+#define ORV_STORAGE_COLUMN_DECL_LINE_(Name, Index, Desc, ...)                                              \
+  ::Orvendal::BalanceStorage::ColumnDecl{                                                                  \
+      #Name, Index, Desc,                                                                                  \
+      &::Orvendal::ByteParser::TypeOf<                                                                     \
+          typename ::Orvendal::BalanceStorage::detail::DependentType<OrvDependent, __VA_ARGS__>::type>,     \
+      ::Orvendal::BalanceStorage::detail::JsonNameOf<__VA_ARGS__>(#Name)},
 #define ORV_STORAGE_COLUMN_INDEX_(Self, line) ORV_STORAGE_COLUMN_INDEX_EXPAND_(ORV_STORAGE_UNPAREN_ line)
 #define ORV_STORAGE_COLUMN_INDEX_EXPAND_(...) ORV_STORAGE_COLUMN_INDEX_LINE_(__VA_ARGS__)
 #define ORV_STORAGE_COLUMN_INDEX_LINE_(Name, Index, ...) Index,
@@ -242,17 +290,11 @@ void RegisterTableFamilies() {
     return this->template Column<__VA_ARGS__>(Index);                                                    \
   }
 
-// A family of tables, named in a header; its source lists them once:
+// A family of tables, named in a header; its source lists them once
+// (table_family.h):
 //   ORV_TABLE_FAMILY(FishTables);                 (header)
 //   ORV_DEFINE_TABLES(FishTables, FishGSI, RodGSI)  (source)
-// Tables() enters them in the registry on its first call and gives them in order.
 #define ORV_TABLE_FAMILY(Family)                                       \
   struct Family {                                                      \
     static const ::Orvendal::BalanceStorage::StorageTypeList& Tables(); \
-  }
-#define ORV_DEFINE_TABLES(Family, ...)                                                          \
-  const ::Orvendal::BalanceStorage::StorageTypeList& Family::Tables() {                         \
-    static const ::Orvendal::BalanceStorage::StorageTypeList tables =                          \
-        ::Orvendal::BalanceStorage::TablesOf<__VA_ARGS__>();                                    \
-    return tables;                                                                              \
   }

@@ -1,4 +1,5 @@
 #include "shared_model/storage/item_tables_4.h"
+#include "shared_model/storage/table_family.h"
 
 namespace Common::Storage::GridStorageItems {
 

@@ -1,6 +1,7 @@
 #include "libs/storage/testing/test_tables.h"
 
 #include "libs/serializer/codec_family.h"
+#include "libs/storage/table_family.h"
 
 namespace StorageTests {
 

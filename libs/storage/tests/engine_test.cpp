@@ -7,6 +7,7 @@
 #include "libs/storage/storage_instance.h"
 #include "libs/storage/tests/storage_test_support.h"
 #include "platform/system/exceptions.h"
+#include "libs/storage/table_family.h"
 
 namespace StorageTests {
 namespace {
@@ -80,6 +81,7 @@ class BoundGRSI : public GridRowStorageItem {
  public:
   std::shared_ptr<IStorageItemInstance> Engine() const { return StorageItemInstance(); }
 };
+ORV_DEFINE_STORAGE_CLASSES(BoundGRSI)
 
 class EngineTest : public StorageFixture {
  protected:

@@ -10,6 +10,7 @@
 #include "libs/storage/tests/storage_test_support.h"
 #include "libs/storage/testing/test_tables.h"
 #include "platform/async/wait_handle.h"
+#include "libs/storage/table_family.h"
 
 namespace StorageTests {
 namespace {
@@ -216,6 +217,7 @@ class FlakyGSI : public ByteStaticGSI<FlakyRowGRSI> {
     return {1, 2};
   }
 };
+ORV_DEFINE_STORAGE_CLASSES(FlakyRowGRSI, FlakyGSI)
 
 TEST(TypedTablesTest, FailedKeyBuildIsRetried) {
   FlakyGSI table;
@@ -440,6 +442,7 @@ class GateGSI : public ByteStaticGSI<GateRowGRSI> {
     return gate;
   }
 };
+ORV_DEFINE_STORAGE_CLASSES(GateRowGRSI, GateGSI)
 
 class FailingRowGRSI : public GridRowStorageItem {
   ORV_STORAGE_CLASS(FailingRowGRSI, "Tests.Grids", GridRowStorageItem, (Price, 0, "Price", int32_t))
@@ -449,6 +452,7 @@ class FailingGSI : public ByteStaticGSI<FailingRowGRSI> {
   uint8_t GridKey() const override { return 92; }
   void PreLoad() override { throw platform::InvalidOperationException("boom"); }
 };
+ORV_DEFINE_STORAGE_CLASSES(FailingRowGRSI, FailingGSI)
 
 class PreloaderTest : public TablesTest {
  protected:

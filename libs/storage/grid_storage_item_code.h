@@ -1,0 +1,95 @@
+#pragma once
+// The slow paths of the typed tables, compiled by the family sources only
+// (table_family.h includes this): each is instantiated with the virtual
+// table of the family's tables.
+#include "libs/serializer/data_type_ext.h"
+#include "libs/storage/grid_storage_item.h"
+
+namespace Orvendal::BalanceStorage {
+
+template <class TKey, class TRow>
+GridStorageItem<TKey, TRow>::~GridStorageItem() = default;
+
+// Made once per inner key and kept, also for keys the table does not contain.
+template <class TKey, class TRow>
+typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::GetInnerStorageKey(const TKey& innerKey) const {
+  {
+    std::shared_lock lock(innerStorageKeyCacheMutex_);
+    if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
+  }
+  RowKeyPtr built = CreateGridStorageKey(innerKey);
+  std::unique_lock lock(innerStorageKeyCacheMutex_);
+  // A key built meanwhile by another thread is equal; the first one stays.
+  return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
+}
+
+template <class TKey, class TRow>
+const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TRow>::BuildKeys() const {
+  std::lock_guard lock(lockObjForKeys_);
+  if (const KeySetType* keys = keys_.Get()) return *keys;
+  auto keys = std::make_unique<KeySetType>();
+  for (const TKey& key : InnerKeys()) keys->Add(key);
+  return keys_.Publish(std::move(keys));
+}
+
+template <class TKey, class TRow>
+std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::GetUnloaded(const TKey& key) const {
+  if (ContainsInnerKey(key)) {
+    if (const ValuesType* values = values_.Get()) {
+      if (const auto* row = values->Find(key)) return *row;
+      LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
+    }
+    return GetRow(GetInnerStorageKey(key));
+  }
+  LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
+  return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
+}
+
+template <class TKey, class TRow>
+const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TRow>::LoadValues() const {
+  std::lock_guard lock(lockObjForValues_);
+  if (const ValuesType* values = values_.Get()) return *values;
+  KeySet keys(InnerSKeys().begin(), InnerSKeys().end());
+  auto rows = StorageItemInstance()->template GetAllInner<TKey, TRow>(keys, Version());
+  auto values = std::make_unique<ValuesType>();
+  for (auto& [key, row] : rows) values->Add(std::move(key), std::move(row));
+  return values_.Publish(std::move(values));
+}
+
+template <class TKey, class TRow>
+const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageItem<TKey, TRow>::BuildInnerSKeys() const {
+  std::lock_guard lock(lockObjForInnerKeys_);
+  if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
+  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
+  const KeySetType& keys = Keys();
+  PlaceByKey seen(keys.size());
+  // Key() throws for a row key over eight bytes: the set stays unbuilt.
+  for (const TKey& key : keys) {
+    RowKeyPtr rowKey = GetInnerStorageKey(key);
+    if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(std::move(rowKey));
+  }
+  return innerSKeys_.Publish(std::move(rowKeys));
+}
+
+template <class TKey, class TRow>
+std::vector<StorageKeyPtr> GridStorageItem<TKey, TRow>::RowKeysOf(std::span<const std::string> keyTexts) const {
+  std::vector<StorageKeyPtr> keys;
+  keys.reserve(keyTexts.size());
+  for (const std::string& text : keyTexts) keys.push_back(GetInnerStorageKey(Parse(std::string_view(text))));
+  return keys;
+}
+
+template <class TKey, class TRow>
+std::vector<uint8_t> GridStorageItem<TKey, TRow>::OwnRecordOf(std::span<const std::string> keyTexts) const {
+  std::vector<TKey> keys;
+  keys.reserve(keyTexts.size());
+  for (const std::string& text : keyTexts) keys.push_back(Parse(std::string_view(text)));
+  return ByteParser::Methods::ToByteArray(BaseDataTypes(), OwnRecordValues(keys));
+}
+
+template <class TKey, class TRow>
+std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::GetRowOf(const TKey& key) const {
+  return GetRow(GetInnerStorageKey(key));
+}
+
+}  // namespace Orvendal::BalanceStorage

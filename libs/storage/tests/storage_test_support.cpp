@@ -1,0 +1,8 @@
+#include "libs/storage/tests/storage_test_support.h"
+#include "libs/storage/table_family.h"
+
+namespace StorageTests {
+
+ORV_DEFINE_STORAGE_CLASSES(ChestConfigGRSI, MixedGRSI, TitleGRSI, OnlyTextGRSI, StorageConfigGRSI, KindGRSI, TestGridGSI)
+
+}  // namespace StorageTests
