@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,24 +56,34 @@ class ClientEndToEnd : public platform::test_data::ProgramTest {
     ProgramTest::TearDown();
   }
 
-  // The client's exit code; what it printed in `output_`.
-  int Run(const std::string& arguments, const fs::path& program = CLIENT_PATH) {
-    return RunCommand("'" + program.string() + "' --data-dir '" + Data().string() + "' --rounds 0 " + arguments + " </dev/null");
+  enum class Pace { Fast, Paced };
+  // The client's exit code; what it printed in `output_`. Frames run back to
+  // back unless the pace is what a test looks at.
+  int Run(const std::string& arguments, const fs::path& program = CLIENT_PATH, Pace pace = Pace::Fast) {
+    return RunCommand("'" + program.string() + "' --data-dir '" + Data().string() + "' --rounds 0 " +
+                      (pace == Pace::Fast ? "--fast " : "") + arguments + " </dev/null");
   }
   fs::path Data() const { return root_ / "data"; }
   // Lines of the output that start with `prefix`.
-  int Count(std::string_view prefix) const {
-    int count = 0;
-    std::istringstream lines(output_);
-    for (std::string line; std::getline(lines, line);) count += line.starts_with(prefix);
-    return count;
-  }
+  int Count(std::string_view prefix) const { return static_cast<int>(Lines(prefix).size()); }
   bool Printed(std::string_view text) const { return output_.find(text) != std::string::npos; }
   // A local server still running on this test's data folder.
   bool ServerAlive() const {
     // The bracket keeps the pattern from matching the shell that runs pgrep.
     const std::string command = "pgrep -f -- '[l]ocal_server .*" + (Data() / "local-server").string() + "' >/dev/null";
     return std::system(command.c_str()) == 0;
+  }
+  std::vector<std::string> Lines(std::string_view prefix) const {
+    std::vector<std::string> found;
+    std::istringstream lines(output_);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with(prefix)) found.push_back(line);
+    return found;
+  }
+  // Seconds from start to Play as the client printed them; -1 when it did not.
+  double SecondsToPlay() const {
+    const auto line = Lines("time to Play: ");
+    return line.empty() ? -1 : std::stod(line.front().substr(std::string_view("time to Play: ").size()));
   }
   std::string Guest() const {
     constexpr std::string_view step = "step AuthStep: guest ";
@@ -117,7 +129,36 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_FALSE(ServerAlive());
 }
 
-// The three ways a start-up that gets nowhere ends: each exits 2 with one
+// The pace changes when things happen, not what happens: with one seed, a
+// run paced at 60 frames a second and one with frames back to back end the
+// same steps with the same results, the second on the folder the same guest
+// as the first, whichever pace runs first. Paced, the boot's fades and pause
+// (2 s of engine time) take their wall time.
+TEST_F(ClientEndToEnd, PacedAndBackToBackRunsEndTheSameStepsAsTheSameGuest) {
+  const std::pair<const char*, std::array<Pace, 2>> orders[] = {{"paced first", {Pace::Paced, Pace::Fast}},
+                                                                {"back to back first", {Pace::Fast, Pace::Paced}}};
+  for (const auto& [name, paces] : orders) {
+    SCOPED_TRACE(name);
+    fs::remove_all(Data());
+    std::vector<std::vector<std::string>> steps;
+    std::vector<std::string> guests;
+    for (const Pace pace : paces) {
+      ASSERT_EQ(Run("--seed 7", CLIENT_PATH, pace), 0) << output_;
+      EXPECT_TRUE(Printed("\nPlay\nEntered the game\n")) << output_;
+      steps.push_back(Lines("step "));
+      guests.push_back(Guest());
+      if (pace == Pace::Paced) {
+        EXPECT_GE(SecondsToPlay(), 2.0) << output_;
+      }
+    }
+    EXPECT_EQ(steps[0].size(), 18u);
+    EXPECT_EQ(steps[0], steps[1]);
+    ASSERT_FALSE(guests[0].empty());
+    EXPECT_EQ(guests[0], guests[1]);
+  }
+}
+
+// The four ways a start-up that gets nowhere ends: each exits 2 with one
 // give-up line and never enters the game.
 TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
   struct Case {
@@ -127,6 +168,8 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
     std::string giveUp;
     int reloads;
     int popups;
+    // A time limit the give-up waits out; none: 60 s, far off.
+    std::optional<int> limit = std::nullopt;
   };
   const std::vector<Case> cases = {
       // A failed Startup fails the session: the game reloads, with no retry at the start-up level.
@@ -149,13 +192,26 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
       // transport's failure is no HTTP client's, so no popup resends it and
       // the sign-in's failure reloads the game.
       {"a closed port", [] { return std::string(); }, "gave up: 3 hard reloads without reaching Play", 3, 0},
+      // The limit is wall time, frames back to back or not: the sign-in's
+      // real-time limits stay far off, so no popup comes first.
+      {"a sign-in the server holds",
+       [&] {
+         const std::string url = StartTestServer();
+         EXPECT_EQ(api_->Command("hold " + std::to_string(static_cast<int>(Code::Authenticate))), "ok");
+         return url;
+       },
+       "gave up: no Play within 1 s", 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string url = c.server();
     if (url.empty()) url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     fs::remove_all(Data());
-    EXPECT_EQ(Run("--server " + url + " --timeout 60"), 2) << output_;
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run("--server " + url + " --timeout " + std::to_string(c.limit.value_or(60))), 2) << output_;
+    if (c.limit) {
+      EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::seconds(*c.limit));
+    }
     EXPECT_EQ(Count("gave up: "), 1) << output_;
     EXPECT_TRUE(Printed("\n" + c.giveUp + "\n")) << output_;
     EXPECT_EQ(Count("hard reload "), c.reloads) << output_;
@@ -223,7 +279,7 @@ TEST_F(ClientEndToEndChildServer, RefusesTheDeveloperOperations) {
   std::ofstream(wrapper) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << recorded.string() << "'\nexec '"
                          << (programs / "local_server").string() << "' \"$@\"\n";
   fs::permissions(wrapper, fs::perms::owner_all);
-  const std::string command = "'" + std::string(CLIENT_PATH) + "' --rounds 0 --data-dir '" + (folder_.Path() / "data").string() +
+  const std::string command = "'" + std::string(CLIENT_PATH) + "' --fast --rounds 0 --data-dir '" + (folder_.Path() / "data").string() +
                               "' --server-binary '" + wrapper.string() + "' </dev/null >'" +
                               (folder_.Path() / "output").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);

@@ -62,6 +62,7 @@ struct Options {
   std::string dataDir;
   std::string logLevel = "Error";
   double timeout = 120;
+  bool fast = false;
 };
 
 // Reads the environment's networking and advertisement configurations, so a
@@ -105,14 +106,16 @@ std::shared_ptr<game::startup::Boot> BootGame() {
   return boot;
 }
 
-// Boots the game and plays the start-up to Play at 60 frames per second,
-// printing what a player would see; the exit code of the run.
+// Boots the game and plays the start-up to Play at 60 frames per second, or
+// back to back under --fast, printing what a player would see; the exit code
+// of the run. The time limit is on the wall clock either way.
 int PlayStartup(const Options& options) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   platform::engine::EngineSettings::targetFrameRate = 60;
-  platform::engine::RealTimeDriver driver;
+  platform::engine::RealTimeDriver driver(options.fast ? platform::engine::FramePacing::BackToBack
+                                                      : platform::engine::FramePacing::Paced);
   client::PlayerLimits limits;
   limits.TimeoutSeconds = options.timeout;
   client::HeadlessPlayer player(std::cout, ::isatty(STDOUT_FILENO) == 1, limits, now());
@@ -176,7 +179,12 @@ int main(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--log-level", options.logLevel, "Log level: None, Debug, Info, Warn, Error, Fatal, All")
       ->check(CLI::IsMember({"None", "Debug", "Info", "Warn", "Error", "Fatal", "All"}));
-  app.add_option("--timeout", options.timeout, "Seconds to reach Play before giving up")->check(CLI::PositiveNumber);
+  app.add_flag("--fast", options.fast,
+               "Run frames back to back: engine time advances 1/60 s a frame, so fades, tweens and other engine-time "
+               "waits take their frames but no wall time; real-time waits, the device clock and server times stay on "
+               "the wall clock");
+  app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play before giving up, also under --fast")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   const client::LogChoice logChoice = client::ChooseLogLevel(options.logLevel);

@@ -18,7 +18,7 @@ bool FrameDriver::StepUntil(const std::function<bool()>& done, int maxFrames, fl
   return false;
 }
 
-RealTimeDriver::RealTimeDriver() : start_(std::chrono::steady_clock::now()) {}
+RealTimeDriver::RealTimeDriver(FramePacing pacing) : pacing_(pacing), start_(std::chrono::steady_clock::now()) {}
 
 void RealTimeDriver::Run() {
   using Clock = std::chrono::steady_clock;
@@ -27,12 +27,16 @@ void RealTimeDriver::Run() {
   while (!stop_.load() && !HasQuit()) {
     const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    next += period;
-    std::this_thread::sleep_until(next);
+    const bool paced = pacing_ == FramePacing::Paced;
+    // A paused loop runs no frames, so it waits out the period even when unpaced.
+    if (paced || IsPaused()) {
+      next += period;
+      std::this_thread::sleep_until(next);
+    }
     const auto now = Clock::now();
     // After a stall the schedule restarts from now instead of racing to catch up.
     if (now - next > period) next = now;
-    const float dt = std::chrono::duration<float>(now - last).count();
+    const float dt = paced ? std::chrono::duration<float>(now - last).count() : kDefaultFrameDelta;
     last = now;
     if (IsPaused()) continue;
     RunFrame(dt, std::chrono::duration<double>(now - start_).count());

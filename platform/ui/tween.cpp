@@ -148,15 +148,22 @@ bool Tween::Step() {
   return !killed_;
 }
 
-void Tween::Goto(float position) {
+namespace {
+// A position this close short of a delay's or a loop's end counts as there:
+// frame deltas and delays are rounded floats, so a position that should meet
+// an end exactly can fall a hair short of it.
+constexpr float kPositionTolerance = 1e-6f;
+}  // namespace
+
+void Tween::Goto(double position) {
   position_ = position;
   if (!started_) {
-    if (position < delay_) return;
+    if (position + kPositionTolerance < delay_) return;
     started_ = true;
     Capture();
     if (onStart_) onStart_();
   }
-  const float elapsed = std::max(0.0f, position - delay_);
+  const float elapsed = std::max(0.0f, static_cast<float>(position) - delay_);
   int done = 0;
   int loopIndex = 0;
   bool end = false;
@@ -166,14 +173,14 @@ void Tween::Goto(float position) {
     done = end ? loops_ : 0;
     loopIndex = std::max(loops_ - 1, 0);
   } else {
-    done = static_cast<int>(std::floor(elapsed / duration_));
+    done = static_cast<int>(std::floor((elapsed + kPositionTolerance) / duration_));
     end = loops_ >= 0 && done >= loops_;
     if (end) {
       done = loops_;
       loopIndex = loops_ - 1;
     } else {
       loopIndex = done;
-      fraction = (elapsed - static_cast<float>(done) * duration_) / duration_;
+      fraction = std::max(0.0f, (elapsed - static_cast<float>(done) * duration_) / duration_);
     }
   }
   if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) fraction = 1 - fraction;

@@ -78,7 +78,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class TweenEngine;
   // Moves to `position` on the tween's own timeline (delay included).
-  void Goto(float position);
+  void Goto(double position);
   // One frame for a tween driven by the engine; false once it is over.
   bool Step();
   bool TargetGone() const;
@@ -91,7 +91,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool hasTarget_ = false;
   std::weak_ptr<engine::Object> target_;
   std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
-  float position_ = 0;
+  // Float frame deltas summed in double: in float, 120 frames of 1/60 s fall
+  // short of 2 s by more than the rounding the end allows for.
+  double position_ = 0;
   int stepsFired_ = 0;
   bool started_ = false;
   bool completed_ = false;

@@ -12,10 +12,10 @@ class ClientTest : public platform::test_data::ProgramTest {
  protected:
   ClientTest() : ProgramTest("client_test") {}
 
-  // Runs the client with `environment` and `arguments`; its exit code, with
-  // everything it printed in `output_`.
+  // Runs the client with `environment` and `arguments`, frames back to back;
+  // its exit code, with everything it printed in `output_`.
   int Run(const std::string& environment, const std::string& arguments) {
-    return RunCommand("env " + environment + " '" + std::string(CLIENT_PATH) + "' " + arguments);
+    return RunCommand("env " + environment + " '" + std::string(CLIENT_PATH) + "' --fast " + arguments);
   }
 };
 
@@ -42,6 +42,18 @@ TEST_F(ClientTest, ASecondClientOnOneDataFolderIsRefusedWithTheFolderNamed) {
     EXPECT_EQ(output_, "The data folder '" + folder.string() + "' is in use by another client.\n");
   }
   EXPECT_EQ(Run("", "--data-dir '" + folder.string() + "'"), 0) << output_;
+}
+
+// A limit of no time or less is refused before anything runs, frames back to
+// back or not.
+TEST_F(ClientTest, ATimeoutThatIsNotPositiveIsRefusedBeforeTheDataFolderIsMade) {
+  for (const char* timeout : {"0", "-1", "-0.5"}) {
+    SCOPED_TRACE(timeout);
+    const fs::path folder = root_ / "data";
+    EXPECT_NE(Run("", "--data-dir '" + folder.string() + "' --timeout " + timeout), 0);
+    EXPECT_EQ(output_.rfind(std::string("--timeout: Value ") + timeout + " not in range", 0), 0u) << output_;
+    EXPECT_FALSE(fs::exists(folder));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/time.h"
 #include "platform/net/reachability.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/operations/operations.h"
@@ -227,6 +229,91 @@ TEST_F(ObserversTest, ReachabilityFollowsThePlatformOnEveryFrameUntilTuned) {
   Run(1, 0.0f);
   EXPECT_TRUE(data->InternetReachable().Value());
   application.Cancel();
+}
+
+// Frames back to back, with engine time running far ahead of the wall clock:
+// the ping and reachability loops still wait their intervals on the wall
+// clock, not in frames or engine time.
+TEST(ObserversBackToBackTest, ThePingAndReachabilityLoopsKeepTheirWallTimeIntervals) {
+  constexpr double kInterval = 0.1;
+  // The real-time clock, which the engine tests hold to the wall clock, and engine time.
+  struct Moment {
+    double realtime;
+    double engine;
+  };
+  // What one observer needs kept alive while it runs, and a poll at each frame's end.
+  struct Started {
+    std::vector<std::shared_ptr<void>> keep;
+    std::function<void()> poll = [] {};
+  };
+  struct Case {
+    const char* name;
+    // Starts the observer, calling `mark` at each check it makes.
+    std::function<Started(std::shared_ptr<NetworkStateObserverData>, platform::async::CancellationToken, std::function<void()> mark)>
+        start;
+    // Checks made before the tuned interval is in force.
+    size_t warmUp;
+  };
+  const stand_ins::FixedGlobalConfig tuned(
+      {.PingUpdateDelaySeconds = static_cast<float>(kInterval), .ReachabilityUpdateDelaySeconds = static_cast<float>(kInterval)});
+  const Case cases[] = {
+      {"ping",
+       [&](auto data, auto token, auto mark) {
+         auto pings = std::make_shared<ScriptedPingService>();
+         pings->resolutions = {{"10.0.0.1"}};
+         *pings->answer = 3;
+         auto observer = std::make_shared<NetworkPingObserverModel>(data, token, pings, "ping.test");
+         observer->Setup(tuned);
+         auto seen = std::make_shared<size_t>(0);
+         return Started{{pings, observer}, [pings, seen, mark] {
+                          for (; *seen < pings->pinged.size(); ++*seen) mark();
+                        }};
+       },
+       1},
+      // Each check that reads a new answer notifies, and the answer then
+      // flips, so the next check notifies too. Before the interval: the value
+      // on subscribing, the check on construction and the one on the first frame.
+      {"reachability",
+       [&](auto data, auto token, auto mark) {
+         auto subscription = data->InternetReachable().Subscribe([mark](bool reachable) {
+           mark();
+           platform::net::NetworkState::SetFake(!reachable);
+         });
+         auto observer = std::make_shared<ReachabilityObserverModel>(data, token);
+         observer->Setup(tuned);
+         return Started{{subscription, observer}};
+       },
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto began = std::chrono::steady_clock::now();
+    platform::engine::RealTimeDriver driver(platform::engine::FramePacing::BackToBack);
+    platform::async::CancellationTokenSource application;
+    std::vector<Moment> checks;
+    const std::function<void()> mark = [&] {
+      checks.push_back({platform::engine::Time::realtimeSinceStartup(), platform::engine::Time::time()});
+    };
+    {
+      const Started started = c.start(std::make_shared<NetworkStateObserverData>(), application.Token(), mark);
+      driver.OnEndOfFrame += [&] {
+        started.poll();
+        if (checks.size() < c.warmUp + 3) return;
+        application.Cancel();
+        driver.RequestStop();
+      };
+      driver.Run();
+    }
+    platform::net::NetworkState::SetFake(std::nullopt);
+    ASSERT_EQ(checks.size(), c.warmUp + 3);
+    EXPECT_LE(checks.back().realtime, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    for (size_t i = c.warmUp; i < checks.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GE(checks[i].realtime - checks[i - 1].realtime, kInterval - 1e-6);
+      // At 60 frames per second the interval is 6 frames; back to back, far more run.
+      EXPECT_GT(checks[i].engine - checks[i - 1].engine, 2 * kInterval);
+    }
+  }
 }
 
 // A loopback socket that accepts, and a port that refuses: both answer.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
+#include "platform/async/cancellation.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
@@ -178,6 +182,114 @@ TEST(RealTimeDriverTest, RunsFramesOnTheWallClockUntilAskedToStop) {
   EXPECT_FALSE(pausedFrame);
   EXPECT_EQ(Time::frameCount(), 5);
   EXPECT_GT(Time::realtimeSinceStartup(), 0.0);
+}
+
+using WallClock = std::chrono::steady_clock;
+
+// Starts a wait on the loop now current; what it returns tells whether the
+// wait is over and keeps what the wait needs alive.
+using StartWait = std::function<std::function<bool()>()>;
+
+template <class Wait>
+Routine MarkAfter(Wait wait, std::shared_ptr<bool> ended) {
+  co_yield wait;
+  *ended = true;
+}
+
+template <class Wait>
+StartWait RoutineWaiting(Wait wait) {
+  return [wait] {
+    auto owner = std::make_shared<RoutineOwner>();
+    auto ended = std::make_shared<bool>(false);
+    owner->StartRoutine(MarkAfter(wait, ended));
+    return std::function<bool()>([owner, ended] { return *ended; });
+  };
+}
+
+StartWait TaskWaiting(std::function<async::Task<void>()> wait) {
+  return [wait] {
+    auto task = std::make_shared<async::Task<void>>(wait());
+    return std::function<bool()>([task] { return task->IsCompleted(); });
+  };
+}
+
+struct WaitRun {
+  int64_t frames = 0;
+  double engineSeconds = 0;
+  double realtime = 0;
+  double wallSeconds = 0;
+};
+
+// Runs a back-to-back driver until the wait is over, checked at each frame's end.
+WaitRun RunBackToBackUntilOver(const StartWait& start, float timeScale = 1) {
+  const auto began = WallClock::now();
+  RealTimeDriver driver(FramePacing::BackToBack);
+  Time::SetTimeScale(timeScale);
+  WaitRun run;
+  {
+    const std::function<bool()> over = start();
+    driver.OnEndOfFrame += [&] {
+      if (!over()) return;
+      run = {Time::frameCount(), Time::time(), Time::realtimeSinceStartup(), 0};
+      driver.RequestStop();
+    };
+    driver.Run();
+  }
+  run.wallSeconds = std::chrono::duration<double>(WallClock::now() - began).count();
+  return run;
+}
+
+// Engine time moves exactly a 60th of a second a frame, whatever the wall
+// clock does, so engine-time waits end on the frame they end on at 60 per
+// second and take next to no wall time.
+TEST(RealTimeDriverTest, BackToBackFramesEndEngineTimeWaitsOnTheirFramesAt60PerSecondWithoutWaiting) {
+  struct Case {
+    const char* name;
+    StartWait start;
+    float timeScale;
+    int64_t frames;
+  };
+  const Case cases[] = {
+      {"Delay of 2 s", TaskWaiting([] { return async::Delay(2000); }), 1, 120},
+      {"Delay of 2 s at time scale 2", TaskWaiting([] { return async::Delay(2000); }), 2, 60},
+      {"unscaled Delay of 2 s at time scale 2", TaskWaiting([] { return async::Delay(2000, true); }), 2, 120},
+      {"routine waiting 2 s", RoutineWaiting(WaitForSeconds{2}), 1, 120},
+      {"routine waiting 0.5 s", RoutineWaiting(WaitForSeconds{0.5f}), 1, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WaitRun run = RunBackToBackUntilOver(c.start, c.timeScale);
+    EXPECT_EQ(run.frames, c.frames);
+    EXPECT_NEAR(run.engineSeconds, c.timeScale * static_cast<double>(c.frames) / 60, 1e-5);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), kDefaultFrameDelta);
+    // Paced, these frames would take the engine time they cover.
+    EXPECT_LT(run.wallSeconds, static_cast<double>(c.frames) / 60 / 2);
+    EXPECT_LE(run.realtime, run.wallSeconds);
+  }
+}
+
+// Real-time waits and the real-time clock stay on the wall clock while many
+// more frames run than 60 per second would.
+TEST(RealTimeDriverTest, BackToBackFramesLeaveRealTimeWaitsOnTheWallClock) {
+  const std::pair<const char*, StartWait> cases[] = {
+      {"DelayRealtime of 200 ms", TaskWaiting([] { return async::DelayRealtime(200); })},
+      {"routine waiting 0.2 s of real time", RoutineWaiting(WaitForSecondsRealtime{0.2f})},
+      {"token cancelled after 200 ms",
+       [] {
+         auto source = std::make_shared<async::CancellationTokenSource>(200);
+         return std::function<bool()>([source] { return source->IsCancellationRequested(); });
+       }},
+  };
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    const WaitRun run = RunBackToBackUntilOver(start);
+    EXPECT_GE(run.wallSeconds, 0.2);
+    EXPECT_GE(run.realtime, 0.2 - 1e-6);
+    EXPECT_LE(run.realtime, run.wallSeconds);
+    // At 60 frames per second 0.2 s is 12 frames.
+    EXPECT_GT(run.frames, 24);
+    EXPECT_NEAR(run.engineSeconds, static_cast<double>(run.frames) / 60, 1e-3);
+  }
 }
 
 }  // namespace

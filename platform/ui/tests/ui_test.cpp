@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
@@ -102,6 +105,46 @@ TEST_F(UiTest, SequencesPlaceTweensAndCallbacksOnOneTimeline) {
   engine.Step(1, 0.5f);
   EXPECT_FLOAT_EQ(b, 2.0f);
   EXPECT_EQ(trace, (std::vector<std::string>{"after a", "done"}));
+}
+
+// Frames back to back at a 60th of a second each: a tween ends on the frame
+// it ends on at 60 per second, its end value shown, with no wall time spent.
+TEST(TweenBackToBackTest, EndsOnTheFrameItEndsOnAt60PerSecond) {
+  struct Case {
+    const char* name;
+    std::function<void(Tween&)> set;
+    float duration;
+    float timeScale;
+    int64_t frames;
+    float endValue;
+  };
+  const Case cases[] = {
+      {"2 s", [](Tween&) {}, 2.0f, 1, 120, 4},
+      {"0.7 s after a delay of 0.3 s", [](Tween& t) { t.SetDelay(0.3f); }, 0.7f, 1, 60, 4},
+      {"two yoyo loops of 0.5 s", [](Tween& t) { t.SetLoops(2, LoopType::Yoyo); }, 0.5f, 1, 60, 0},
+      {"1 s at time scale 0.5", [](Tween&) {}, 1.0f, 0.5f, 120, 4},
+      {"1 s unscaled at time scale 0.5", [](Tween& t) { t.SetUpdate(true); }, 1.0f, 0.5f, 60, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto began = std::chrono::steady_clock::now();
+    engine::RealTimeDriver driver(engine::FramePacing::BackToBack);
+    Time::SetTimeScale(c.timeScale);
+    float value = -1;
+    int64_t completedOn = -1;
+    auto tween = Tweens::Float(0, 4, c.duration, [&](float v) { value = v; });
+    c.set(*tween);
+    tween->OnComplete([&] { completedOn = Time::frameCount(); });
+    driver.OnEndOfFrame += [&] {
+      if (completedOn >= 0 || Time::frameCount() > 1000) driver.RequestStop();
+    };
+    driver.Run();
+    EXPECT_EQ(completedOn, c.frames);
+    EXPECT_FLOAT_EQ(value, c.endValue);
+    // Paced, the same frames would take their engine time.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+              static_cast<double>(c.frames) / 60 / 2);
+  }
 }
 
 TEST_F(UiTest, ATweenOfADestroyedTargetStopsQuietly) {
