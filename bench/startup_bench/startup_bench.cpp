@@ -19,6 +19,7 @@
 #include "libs/protocol_client/networking_config.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/system/child_process.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/raw_guest.h"
@@ -112,8 +113,8 @@ int main() {
   Common::Logic::ByteParser::CustomLibrary::Init();
   const fs::path programs = fs::path(CLIENT_PATH).parent_path();
   const fs::path resources = programs.parent_path() / "resources";
-  const fs::path root = fs::temp_directory_path() / ("startup_bench_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const platform::test_data::TempFolder folder("startup_bench");
+  const fs::path& root = folder.Path();
   LocalServer::LaunchOptions options;
   options.Program = programs / "local_server";
   options.Arguments = {"--data-dir", (root / "server").string(), "--resources", resources.string()};
@@ -160,6 +161,5 @@ int main() {
   std::printf("baseline (read and hash the shipped store, sign-in and start-up as raw requests): %.2f ms\n", baseline);
   std::printf("ratio start-up / baseline: %.1f (target <= 3)\n", baseline > 0 ? total / baseline : 0);
   std::printf("resident memory at Play, median: %.1f MB (target <= 64)\n", Median(memory));
-  fs::remove_all(root);
   return 0;
 }

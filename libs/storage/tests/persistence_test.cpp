@@ -95,7 +95,7 @@ TEST_F(PersistenceTest, LoadSelection) {
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(root_);
+    for (const auto& folder : {Data(), Resources()}) std::filesystem::remove_all(folder);
     preferences_->DeleteAll();
     appLog_->Clear();
 
@@ -383,7 +383,7 @@ TEST_F(PersistenceTest, AnUnreadableFileIsKeptAsideAndNeverOverwritten) {
   std::filesystem::remove_all(Data());
   WriteFile(StoreFile("prod_1"), Marked(10, 1));
   ::chmod(StoreFile("prod_1").c_str(), 0);
-  for (const auto& folder : {Data(), StoreFile("prod_1").parent_path()}) ::chmod(folder.c_str(), 0755);
+  for (const auto& folder : {root_, Data(), StoreFile("prod_1").parent_path()}) ::chmod(folder.c_str(), 0755);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
