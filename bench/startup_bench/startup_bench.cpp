@@ -20,6 +20,7 @@
 #include "libs/protocol_client/networking_config.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/system/child_process.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/raw_guest.h"
@@ -148,8 +149,8 @@ int main() {
   Common::Logic::ByteParser::CustomLibrary::Init();
   const fs::path programs = fs::path(CLIENT_PATH).parent_path();
   const fs::path resources = programs.parent_path() / "resources";
-  const fs::path root = fs::temp_directory_path() / ("startup_bench_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const platform::test_data::TempFolder folder("startup_bench");
+  const fs::path& root = folder.Path();
   LocalServer::LaunchOptions options;
   options.Program = programs / "local_server";
   options.Arguments = {"--data-dir", (root / "server").string(), "--resources", resources.string()};
@@ -180,6 +181,5 @@ int main() {
   const double baseline = Median(baselines);
   std::printf("baseline (read and hash the shipped store, sign-in and start-up as raw requests): %.2f ms\n", baseline);
   for (const Pace& pace : paces) Report(pace, baseline);
-  fs::remove_all(root);
   return 0;
 }

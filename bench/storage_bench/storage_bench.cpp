@@ -13,8 +13,6 @@
 // read from a plain struct in a hash map by the same key.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -35,6 +33,7 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/storage_helper.h"
@@ -51,7 +50,8 @@ constexpr int kRows = 50000;
 constexpr size_t kRowBytes = 100;
 
 struct Setup {
-  fs::path root = fs::temp_directory_path() / ("storage_bench_" + std::to_string(::getpid()));
+  platform::test_data::TempFolder folder{"storage_bench"};
+  fs::path root = folder.Path();
   fs::path file = root / "data" / "Storage" / "prod_1.bytes";
   std::shared_ptr<platform::storage::MemoryPreferences> preferences = std::make_shared<platform::storage::MemoryPreferences>();
 
@@ -77,7 +77,6 @@ struct Setup {
   }
   ~Setup() {
     platform::storage::PreferencesHolder::Install(nullptr);
-    fs::remove_all(root);
   }
 };
 

@@ -150,5 +150,5 @@ std::string EnumToString(E value) {
   inline constexpr ::Orvendal::EnumDescriptor<Enum, ORV_PP_COUNT(__VA_ARGS__)> Enum##_OrvDescriptor{ \
       #Enum, Namespace "." #Enum, {{ORV_PP_FOR_EACH(ORV_ENUM_MEMBER_, Enum, __VA_ARGS__)}}};           \
   constexpr const auto& OrvEnumDescriptor(Enum*) { return Enum##_OrvDescriptor; }                     \
-  inline std::string ToString(Enum value) { return ::Orvendal::EnumToString(value); }                 \
+  [[maybe_unused]] inline std::string ToString(Enum value) { return ::Orvendal::EnumToString(value); } \
   inline const bool Enum##_OrvRegistered = (::Orvendal::EnumTypeInfoOf<Enum>(), true);

@@ -1,11 +1,14 @@
 #pragma once
 // A fresh, empty folder for a test or a benchmark, removed with everything in
-// it when the object goes. The name joins a prefix, the process id and a
-// count, so parallel test processes and the tests of one process never share
-// a folder.
-#include <unistd.h>
+// it when the object goes. It is made exclusively under the system's
+// temporary folder with a name no other folder has (mkdtemp), so parallel test
+// processes, the tests of one process and whatever else was left there never
+// share one. Like every mkdtemp folder it is its owner's alone (0700): a test
+// that has a process of another user look inside opens it up itself.
+#include <stdlib.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,12 +18,9 @@ namespace platform::test_data {
 
 class TempFolder {
  public:
-  explicit TempFolder(std::string_view prefix)
-      : path_(std::filesystem::temp_directory_path() /
-              (std::string(prefix) + "_" + std::to_string(::getpid()) + "_" + std::to_string(Next()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
+  // `prefix` starts the folder's name; a test's full name may serve, as any
+  // '/' of a parameterised case becomes '_'.
+  explicit TempFolder(std::string_view prefix) : path_(Make(prefix)) {}
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -31,9 +31,14 @@ class TempFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  static int Next() {
-    static std::atomic<int> count{0};
-    return ++count;
+  static std::filesystem::path Make(std::string_view prefix) {
+    std::string name(prefix);
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                              std::error_code(errno, std::generic_category()));
+    return pattern;
   }
 
   std::filesystem::path path_;

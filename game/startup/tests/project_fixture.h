@@ -31,15 +31,6 @@
 
 namespace game::startup::testing {
 
-namespace project_fixture {
-namespace fs = std::filesystem;
-namespace di = platform::di;
-namespace si = game::stand_ins;
-using platform::engine::GameObject;
-using platform::engine::ProjectContextComponent;
-}  // namespace project_fixture
-using namespace project_fixture;
-
 inline constexpr const char* NetworkingProd =
     R"({"_environment": "prod", "_serverUrl": "http://127.0.0.1:1/{version}/", "_transport": "EngineTransport",
         "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": 1000,
@@ -75,7 +66,7 @@ class ProjectFixture {
                                                                                           {"AdCfg.json", AdvertisementProd}},
                           std::optional<SceneObjects> objects = std::nullopt)
       : objects_(std::move(objects)) {
-    fs::create_directories(folder_ / "ActiveConfig");
+    std::filesystem::create_directories(folder_ / "ActiveConfig");
     for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
     std::ofstream(folder_ / "catalog.json")
         << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"}]})";
@@ -86,24 +77,25 @@ class ProjectFixture {
     platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
       ++scenesBuilt;
       if (!objects_) return StartupScene::Build({});
-      if (objects_->errorPopup) GameObject::Create("ErrorPopup")->AddComponent<si::ErrorPopupController>();
-      GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
+      if (objects_->errorPopup)
+        platform::engine::GameObject::Create("ErrorPopup")->AddComponent<stand_ins::ErrorPopupController>();
+      platform::engine::GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
       for (int layer : objects_->layerRoots) {
-        auto root = GameObject::Create("Layer " + std::to_string(layer));
-        root->AddComponent<si::PopupsLayerRoot>()->Layer = layer;
+        auto root = platform::engine::GameObject::Create("Layer " + std::to_string(layer));
+        root->AddComponent<stand_ins::PopupsLayerRoot>()->Layer = layer;
         layerRoots.push_back(root);
       }
-      GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
+      platform::engine::GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
     });
     auto projectTemplate = MakeProjectContextTemplate("b7");
     projectTemplate->AddComponent<TestProjectInstaller>();
-    ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
+    platform::engine::ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
       ++projectsMade;
       return platform::engine::Instantiate(*projectTemplate);
     });
   }
   ~ProjectFixture() {
-    ProjectContextComponent::SetTemplateSource({});
+    platform::engine::ProjectContextComponent::SetTemplateSource({});
     Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
   }
 
@@ -115,11 +107,11 @@ class ProjectFixture {
 
   int scenesBuilt = 0;
   int projectsMade = 0;
-  std::vector<std::weak_ptr<GameObject>> layerRoots;
+  std::vector<std::weak_ptr<platform::engine::GameObject>> layerRoots;
 
  private:
   const platform::test_data::TempFolder temp_{"project_container"};
-  const fs::path folder_ = temp_.Path();
+  const std::filesystem::path folder_ = temp_.Path();
   platform::storage::ScopedPreferences preferences_{std::make_shared<platform::storage::MemoryPreferences>()};
   std::optional<SceneObjects> objects_;
   std::shared_ptr<platform::engine::AsyncOperation> load_;
@@ -129,18 +121,19 @@ class ProjectContainerTest : public StartupTest {
  protected:
   ProjectContainerTest() { CancellationService::RenewForTests(); }
   ~ProjectContainerTest() override {
-    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    if (auto* project = platform::engine::ProjectContextComponent::Instance())
+      platform::engine::Object::Destroy(&project->gameObject());
     engine.Step();
   }
 
-  static std::shared_ptr<di::DiContainer> Project() { return BuiltProjectContainer(); }
+  static std::shared_ptr<platform::di::DiContainer> Project() { return BuiltProjectContainer(); }
 
   // Every contract of every binding, each resolved as its consumers ask.
-  static std::vector<std::string> Unresolvable(di::DiContainer& container) {
+  static std::vector<std::string> Unresolvable(platform::di::DiContainer& container) {
     std::vector<std::string> failures;
     for (const auto& binding : container.Bindings()) {
       for (const auto& contract : binding->ContractTypes()) {
-        di::InjectContext request;
+        platform::di::InjectContext request;
         request.Container = &container;
         request.MemberType = contract;
         request.Id = binding->Id();
@@ -154,7 +147,7 @@ class ProjectContainerTest : public StartupTest {
     return failures;
   }
 
-  static std::set<std::string> ContractNames(const di::DiContainer& container) {
+  static std::set<std::string> ContractNames(const platform::di::DiContainer& container) {
     std::set<std::string> names;
     for (const auto& binding : container.Bindings())
       for (const auto& contract : binding->ContractTypes()) names.insert(contract.Name() + "#" + binding->Id().Text());

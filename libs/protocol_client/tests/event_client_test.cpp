@@ -8,10 +8,9 @@ using namespace Orvendal::Protocol;
 
 namespace TestProtocol {
 
-// Not in the unnamed namespace: clang reports the text helpers it declares there as unused functions.
-ORV_ENUM(TestEventCode, uint8_t, "Tests.Protocol", None = 0, Reward = 4)
-
 namespace {
+
+ORV_ENUM(TestEventCode, uint8_t, "Tests.Protocol", None = 0, Reward = 4)
 
 using Http::Client::BaseHttpEventClient;
 using Http::Client::BaseHttpEventsHandlerBinding;

@@ -15,10 +15,9 @@ using namespace Orvendal::Protocol;
 
 namespace TestProtocol {
 
-// Not in the unnamed namespace: clang reports the text helpers it declares there as unused functions.
-ORV_ENUM(PushTestEventCode, uint8_t, "Tests.Push", None = 0, Reward = 4)
-
 namespace {
+
+ORV_ENUM(PushTestEventCode, uint8_t, "Tests.Push", None = 0, Reward = 4)
 
 using namespace Http::Client::EventsHandling;
 using Orvendal::Logger::CapturingLogWriter;

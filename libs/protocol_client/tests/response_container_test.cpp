@@ -5,10 +5,9 @@
 #include "libs/protocol_client/testing/test_protocol.h"
 
 namespace TestProtocol {
-// Outside the unnamed namespace: the enumeration's generated ToString is unused here.
-ORV_ENUM(WideCode, int32_t, "Tests.Protocol", Small = 1, Large = 40000)
-
 namespace {
+
+ORV_ENUM(WideCode, int32_t, "Tests.Protocol", Small = 1, Large = 40000)
 
 using namespace Orvendal::Protocol::Http::Client::CustomNetwork;
 using Orvendal::Protocol::CustomOperations::OperationException;

@@ -14,6 +14,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 using Orvendal::ByteParser::BaseLibrary;
 
 // 300, 7, 1.5f little-endian.

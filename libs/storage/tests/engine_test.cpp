@@ -12,6 +12,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 // A store in memory that counts the calls the engine makes.
 class CountingPersistence final : public IStoragePersistence {
  public:

@@ -16,6 +16,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 const std::vector<uint8_t> kGolden = Bytes({0x06, 0x01, 0x12, 0x05, 0x00, 0x00, 0x00, 0x01, 0x01, 0x0A, 0x03, 0x00, 0x00,
                                             0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x2C, 0x01});
 
@@ -93,7 +95,7 @@ TEST_F(PersistenceTest, LoadSelection) {
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(root_);
+    for (const auto& folder : {Data(), Resources()}) std::filesystem::remove_all(folder);
     preferences_->DeleteAll();
     appLog_->Clear();
 
@@ -381,7 +383,7 @@ TEST_F(PersistenceTest, AnUnreadableFileIsKeptAsideAndNeverOverwritten) {
   std::filesystem::remove_all(Data());
   WriteFile(StoreFile("prod_1"), Marked(10, 1));
   ::chmod(StoreFile("prod_1").c_str(), 0);
-  for (const auto& folder : {Data(), StoreFile("prod_1").parent_path()}) ::chmod(folder.c_str(), 0755);
+  for (const auto& folder : {root_, Data(), StoreFile("prod_1").parent_path()}) ::chmod(folder.c_str(), 0755);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -9,6 +9,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 using Rows = std::map<int64_t, std::vector<uint8_t>>;
 
 Rows Contents(const StorageRows& rows) {

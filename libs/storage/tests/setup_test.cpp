@@ -12,6 +12,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 using Orvendal::ByteParser::BaseLibrary;
 
 // The row key of table 20 with the one-byte inner key `row`.

@@ -28,7 +28,19 @@ namespace StorageTests {
 
 ORV_ENUM(TestKind, uint8_t, "Tests.Enums", First = 0, Second = 1, Third = 2)
 
-using namespace Orvendal::BalanceStorage;
+using Orvendal::BalanceStorage::BaseStorageItem;
+using Orvendal::BalanceStorage::BinaryStorageCodec;
+using Orvendal::BalanceStorage::BinaryStorageDTO;
+using Orvendal::BalanceStorage::BinaryStoragePersistence;
+using Orvendal::BalanceStorage::GridRowStorageItem;
+using Orvendal::BalanceStorage::GridStorageKey;
+using Orvendal::BalanceStorage::IGridStorageItem;
+using Orvendal::BalanceStorage::IGridStorageKey;
+using Orvendal::BalanceStorage::LocalizedDictionaryDataType;
+using Orvendal::BalanceStorage::MakeRowBytes;
+using Orvendal::BalanceStorage::StorageLogger;
+using Orvendal::BalanceStorage::StorageLoggerPtr;
+using Orvendal::BalanceStorage::TextMap;
 
 class ChestConfigGRSI : public GridRowStorageItem {
   ORV_STORAGE_CLASS(ChestConfigGRSI, "Tests.Grids", GridRowStorageItem,

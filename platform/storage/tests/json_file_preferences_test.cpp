@@ -191,7 +191,7 @@ TEST_F(JsonFilePreferencesTest, AnUnreadableFileIsNeverOverwritten) {
   fs::create_directories(folder_);
   WriteFile(folder_ / "preferences.json", "{\"level\": 3}");
   ::chmod((folder_ / "preferences.json").c_str(), 0);
-  ::chmod(folder_.c_str(), 0755);
+  for (const fs::path& folder : {temp_.Path(), folder_}) ::chmod(folder.c_str(), 0755);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -18,6 +18,8 @@
 namespace StorageTests {
 namespace {
 
+using namespace Orvendal::BalanceStorage;
+
 // The table type mapping and the builder walk the registry: the test tables go in first.
 [[maybe_unused]] const bool kTestTablesRegistered = (Orvendal::BalanceStorage::RegisterTableFamilies<StorageTests::TestTables>(), true);
 

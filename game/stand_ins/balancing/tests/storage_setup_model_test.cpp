@@ -16,6 +16,7 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -43,8 +44,6 @@ class StorageSetupModelTest : public ::testing::Test {
     ::Common::Logic::ByteParser::CustomLibrary::Init();
     BS::BinaryStoragePersistence::InitializeMainThreadId();
     platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::MemoryPreferences>());
-    fs::remove_all(data_);
-    fs::create_directories(data_);
     platform::engine::ApplicationPaths::SetResourcesPath(ORV_BALANCE_STORE_ROOT);
     platform::engine::ApplicationPaths::SetPersistentDataPath(data_);
     initializer_ = std::make_shared<BS::StorageInitializer>("prod", 1, nullptr);
@@ -53,10 +52,7 @@ class StorageSetupModelTest : public ::testing::Test {
         provider_, session_, initializer_->StorageInstance(),
         std::make_shared<BS::StoragePreloader>(initializer_->StorageContext(), initializer_->StorageInstance()));
   }
-  void TearDown() override {
-    platform::storage::PreferencesHolder::Install(nullptr);
-    fs::remove_all(data_);
-  }
+  void TearDown() override { platform::storage::PreferencesHolder::Install(nullptr); }
 
   // Runs the set-up to its end; its failure, if any.
   std::exception_ptr Setup(const OptionalList<int64_t>& deleted, const std::optional<UpdatedRows>& updated, int32_t version) {
@@ -71,7 +67,8 @@ class StorageSetupModelTest : public ::testing::Test {
     return Orvendal::Types::Array<uint8_t>(row->begin(), row->end());
   }
 
-  const fs::path data_ = fs::temp_directory_path() / ("storage_setup_" + std::to_string(::getpid()));
+  const platform::test_data::TempFolder temp_{"storage_setup"};
+  const fs::path data_ = temp_.Path();
   platform::engine::FrameDriver engine_;
   std::shared_ptr<GameBalancingProvider> provider_ = std::make_shared<GameBalancingProvider>();
   std::shared_ptr<RecordingSession> session_ = std::make_shared<RecordingSession>();
