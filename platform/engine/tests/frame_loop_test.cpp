@@ -288,7 +288,8 @@ TEST(RealTimeDriverTest, BackToBackFramesLeaveRealTimeWaitsOnTheWallClock) {
     EXPECT_LE(run.realtime, run.wallSeconds);
     // At 60 frames per second 0.2 s is 12 frames.
     EXPECT_GT(run.frames, 24);
-    EXPECT_NEAR(run.engineSeconds, static_cast<double>(run.frames) / 60, 1e-3);
+    // A million frames can run in that time: compare with the float step summed, not with a 60th.
+    EXPECT_NEAR(run.engineSeconds, static_cast<double>(run.frames) * kDefaultFrameDelta, 1e-6);
   }
 }
 
