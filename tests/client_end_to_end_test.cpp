@@ -222,9 +222,14 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
     // Each start-up passed the gate before it failed.
     EXPECT_EQ(Count("step StartupBaseInitStep"), c.reloads == 0 ? 1 : c.reloads) << output_;
     if (c.popups > 0) {
-      // Every popup but the last was answered with Retry, and each sent the sign-in again.
+      // Every popup but the last was answered with Retry, and each sent the
+      // sign-in again. The way out closes the last popup, and a closed popup
+      // resends too: whether that send reaches the server before the client
+      // exits is a race, so it may count once more.
       EXPECT_EQ(Count("  pressed Retry"), c.popups - 1) << output_;
-      EXPECT_EQ(api_->ReceivedCount(Code::Authenticate), c.popups);
+      const int signIns = api_->ReceivedCount(Code::Authenticate);
+      EXPECT_GE(signIns, c.popups) << output_;
+      EXPECT_LE(signIns, c.popups + 1) << output_;
     }
     api_.reset();
     server_.reset();
