@@ -1,7 +1,8 @@
 #pragma once
-// Constructor dependencies of the built classes that do not state their
-// own, for every source that binds them: a class must be seen with the same
-// list wherever it is bound.
+// The built classes whose constructors' dependencies the project installers
+// state rather than the classes themselves: each list is stated once, with
+// ORV_DI_DEFINE_CONSTRUCTION in the unit that binds the class, and every other
+// unit that binds it calls the construction compiled there.
 #include "game/networking/custom_network.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/feature_network_handlers.h"
@@ -17,29 +18,14 @@
 #include "game/stand_ins/rewards_claim_view_entries.h"
 #include "platform/di/dependencies.h"
 
-template <>
-struct platform::di::DependenciesOf<::game::networking::NetworkingErrorHandlingService>
-    : Deps<::game::stand_ins::LocalisationDataProvider, ::game::stand_ins::BadConnectionViewEntrySystem, ::game::stand_ins::BadConnectionViewEntryData> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::UserDataCleanUpSystem> : Deps<::game::networking::LocalUserData> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::TutorialNetworkHandler> : Deps<::game::networking::GameNetwork> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::LureMenuNetworkOperations> : Deps<::game::networking::GameNetwork> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::ShopNetworking> : Deps<::game::networking::GameNetwork> {};
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::NetworkingErrorHandlingService);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::UserDataCleanUpSystem);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::TutorialNetworkHandler);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::LureMenuNetworkOperations);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::ShopNetworking);
 
-template <>
-struct platform::di::DependenciesOf<::game::networking::NetworkingAuthHandler>
-    : Deps<::Common::Protocol::CustomOperations::Operations, ::game::networking::ICustomRequestResultHandlerProvider> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::UserAuthModel> : Deps<::game::networking::IVersioningService, ::game::networking::LocalUserData, ::game::networking::IFetchAllStartupDataModel,
-                                                     ::game::networking::INetworkingAuthHandler, ::game::networking::IUserDataCleanUpSystem> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::NetworkingUserOperationsHandler> : Deps<::game::networking::GameNetwork> {};
-template <>
-struct platform::di::DependenciesOf<::game::networking::UserDataSyncModel> : Deps<::game::networking::NetworkingUserOperationsHandler, ::game::networking::IUserInventorySync,
-                                                         ::game::networking::LocalUserData, ::game::networking::IUserStateReset, ::game::networking::IGameSessionSystem> {};
-template <>
-struct platform::di::DependenciesOf<::game::player_state::RewardsClaimSystem>
-    : Deps<::game::player_state::IRewardFlowTypeProvider, All<::game::player_state::IRewardsClaimFlow>, ::game::stand_ins::IRewardsClaimViewEntrySystem, ::game::stand_ins::IGameRulesBalancing> {};
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::NetworkingAuthHandler);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::UserAuthModel);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::NetworkingUserOperationsHandler);
+ORV_DI_DECLARE_CONSTRUCTION(::game::networking::UserDataSyncModel);
+ORV_DI_DECLARE_CONSTRUCTION(::game::player_state::RewardsClaimSystem);

@@ -19,6 +19,12 @@ namespace gn = game::networking;
 namespace ps = game::player_state;
 namespace si = game::stand_ins;
 
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::NetworkingAuthHandler, ::Common::Protocol::CustomOperations::Operations, ::game::networking::ICustomRequestResultHandlerProvider)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::UserAuthModel, ::game::networking::IVersioningService, ::game::networking::LocalUserData, ::game::networking::IFetchAllStartupDataModel, ::game::networking::INetworkingAuthHandler, ::game::networking::IUserDataCleanUpSystem)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::NetworkingUserOperationsHandler, ::game::networking::GameNetwork)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::UserDataSyncModel, ::game::networking::NetworkingUserOperationsHandler, ::game::networking::IUserInventorySync, ::game::networking::LocalUserData, ::game::networking::IUserStateReset, ::game::networking::IGameSessionSystem)
+ORV_DI_DEFINE_CONSTRUCTION(::game::player_state::RewardsClaimSystem, ::game::player_state::IRewardFlowTypeProvider, platform::di::All<::game::player_state::IRewardsClaimFlow>, ::game::stand_ins::IRewardsClaimViewEntrySystem, ::game::stand_ins::IGameRulesBalancing)
+
 namespace game::startup {
 
 namespace {

@@ -85,6 +85,12 @@ namespace si = game::stand_ins;
 namespace gn = game::networking;
 namespace ps = game::player_state;
 
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::NetworkingErrorHandlingService, ::game::stand_ins::LocalisationDataProvider, ::game::stand_ins::BadConnectionViewEntrySystem, ::game::stand_ins::BadConnectionViewEntryData)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::UserDataCleanUpSystem, ::game::networking::LocalUserData)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::TutorialNetworkHandler, ::game::networking::GameNetwork)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::LureMenuNetworkOperations, ::game::networking::GameNetwork)
+ORV_DI_DEFINE_CONSTRUCTION(::game::networking::ShopNetworking, ::game::networking::GameNetwork)
+
 namespace game::startup {
 
 using Quellbay::Utils::ContainerQuellbayStaticExtensions;
