@@ -1,5 +1,6 @@
 #include "game/startup/orvendal_protocol_api_installer.h"
 
+#include "game/startup/bindings/protocol_bindings.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "libs/storage/storage_initializer.h"
 #include "libs/storage/storage_logger.h"
@@ -111,5 +112,9 @@ void OrvendalProtocolApiInstaller::InstallStorage() {
   container.Bind<BS::GsiInstance>().FromInstance(gsiInstance);
   initializer->Initialize(StorageLanguage);
 }
+
+namespace bindings {
+void BindProtocolApi(platform::di::DiContainer& container) { container.Install<OrvendalProtocolApiInstaller>(); }
+}  // namespace bindings
 
 }  // namespace game::startup

@@ -165,19 +165,19 @@ std::vector<Dependency> ResolveDependencies(BuildContext& build, const Dependenc
 template <class D>
 struct DepTraits {
   using Type = std::shared_ptr<D>;
-  static constexpr DependencyInfo Info{&typeid(D), nullptr, DependencyKind::One};
+  static constexpr DependencyInfo Info() { return {&typeid(D), nullptr, DependencyKind::One}; }
   static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<D>(std::move(found.one)); }
 };
 template <class I>
 struct DepTraits<Optional<I>> {
   using Type = std::shared_ptr<I>;
-  static constexpr DependencyInfo Info{&typeid(I), nullptr, DependencyKind::Optional};
+  static constexpr DependencyInfo Info() { return {&typeid(I), nullptr, DependencyKind::Optional}; }
   static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<I>(std::move(found.one)); }
 };
 template <class I>
 struct DepTraits<All<I>> {
   using Type = std::vector<std::shared_ptr<I>>;
-  static constexpr DependencyInfo Info{&typeid(I), nullptr, DependencyKind::All};
+  static constexpr DependencyInfo Info() { return {&typeid(I), nullptr, DependencyKind::All}; }
   static Type Get(BuildContext&, Dependency& found) {
     Type out;
     out.reserve(found.all.size());
@@ -188,26 +188,27 @@ struct DepTraits<All<I>> {
 template <class I, FixedString Name>
 struct DepTraits<Id<I, Name>> {
   using Type = std::shared_ptr<I>;
-  static constexpr DependencyInfo Info{&typeid(I), Name.value, DependencyKind::One};
+  static constexpr DependencyInfo Info() { return {&typeid(I), Name.value, DependencyKind::One}; }
   static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<I>(std::move(found.one)); }
 };
 template <class V>
 struct DepTraits<Arg<V>> {
   using Type = V;
-  static constexpr DependencyInfo Info{&typeid(V), nullptr, DependencyKind::Argument};
+  static constexpr DependencyInfo Info() { return {&typeid(V), nullptr, DependencyKind::Argument}; }
   static Type Get(BuildContext&, Dependency& found) { return *std::any_cast<V>(found.argument); }
 };
 template <>
 struct DepTraits<DiContainer> {
   using Type = DiContainer&;
-  static constexpr DependencyInfo Info{&typeid(void), nullptr, DependencyKind::Container};
+  static constexpr DependencyInfo Info() { return {&typeid(void), nullptr, DependencyKind::Container}; }
   static Type Get(BuildContext& build, Dependency&) { return build.container; }
 };
 
 // One dependency resolved on its own (method injection).
 template <class D>
 typename DepTraits<D>::Type ResolveDependency(BuildContext& build) {
-  auto found = ResolveDependencies(build, &DepTraits<D>::Info, 1);
+  constexpr DependencyInfo info = DepTraits<D>::Info();
+  auto found = ResolveDependencies(build, &info, 1);
   return DepTraits<D>::Get(build, found.front());
 }
 
@@ -237,7 +238,7 @@ std::shared_ptr<void> CreateFrom(BuildContext& build, Deps<D...>*) {
   if constexpr (sizeof...(D) == 0) {
     return New<C>();
   } else {
-    static constexpr DependencyInfo infos[] = {DepTraits<D>::Info...};
+    static constexpr DependencyInfo infos[] = {DepTraits<D>::Info()...};
     auto found = ResolveDependencies(build, infos, sizeof...(D));
     return [&]<std::size_t... N>(std::index_sequence<N...>) {
       return New<C>(DepTraits<D>::Get(build, found[N])...);
