@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 
 namespace game::stand_ins {
@@ -57,6 +58,7 @@ class BadConnectionViewEntryData {
 
 class BadConnectionViewEntrySystem {
  public:
+  using Dependencies = platform::di::Deps<BadConnectionViewEntryData>;
   explicit BadConnectionViewEntrySystem(std::shared_ptr<BadConnectionViewEntryData> data) : data_(std::move(data)) {}
 
   void ShowBadConnectionPopup(std::shared_ptr<GenericPopupModel> model) { data_->WriteState().SetValue({std::move(model), nullptr}); }

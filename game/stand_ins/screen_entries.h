@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/stand_ins/call_log.h"
+#include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 
 namespace game::stand_ins {
@@ -19,6 +20,7 @@ inline std::string ToString(PageType page) { return page == PageType::Startup ? 
 // two ways to switch it.
 class ScreensModel {
  public:
+  using Dependencies = platform::di::Deps<platform::di::Optional<CallLog>>;
   explicit ScreensModel(CallLogPtr log = nullptr) : log_(std::move(log)) {}
   virtual ~ScreensModel() = default;
   void ActivatePage(PageType page) {
@@ -33,6 +35,7 @@ class ScreensModel {
 
 class ScreenDataLayer {
  public:
+  using Dependencies = platform::di::Deps<ScreensModel>;
   explicit ScreenDataLayer(std::shared_ptr<ScreensModel> screens) : screens_(std::move(screens)) {}
   void ActivatePage(PageType page) { screens_->ActivatePage(page); }
 
@@ -50,6 +53,7 @@ class LoaderViewEntryData {
 };
 class LoaderViewEntrySystem {
  public:
+  using Dependencies = platform::di::Deps<LoaderViewEntryData>;
   explicit LoaderViewEntrySystem(std::shared_ptr<LoaderViewEntryData> data) : data_(std::move(data)) {}
   void ShowLoader() { data_->State.SetValue({true}); }
   void HideLoader() { data_->State.SetValue({false}); }
@@ -69,6 +73,7 @@ class StartButtonsViewEntryData {
 };
 class StartButtonsViewEntrySystem {
  public:
+  using Dependencies = platform::di::Deps<StartButtonsViewEntryData>;
   explicit StartButtonsViewEntrySystem(std::shared_ptr<StartButtonsViewEntryData> data) : data_(std::move(data)) {}
   void SetPlayButtonEnabled(bool value) {
     auto state = data_->State.Value();

@@ -17,20 +17,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/system/disposable.h"
 
-// The existing entries and the page switch state what they are built from.
-template <>
-struct platform::di::DependenciesOf<game::stand_ins::ScreensModel> : Deps<Optional<game::stand_ins::CallLog>> {};
-template <>
-struct platform::di::DependenciesOf<game::stand_ins::ScreenDataLayer> : Deps<game::stand_ins::ScreensModel> {};
-template <>
-struct platform::di::DependenciesOf<game::stand_ins::LoaderViewEntrySystem> : Deps<game::stand_ins::LoaderViewEntryData> {};
-template <>
-struct platform::di::DependenciesOf<game::stand_ins::StartButtonsViewEntrySystem>
-    : Deps<game::stand_ins::StartButtonsViewEntryData> {};
-template <>
-struct platform::di::DependenciesOf<game::stand_ins::BadConnectionViewEntrySystem>
-    : Deps<game::stand_ins::BadConnectionViewEntryData> {};
-
 namespace game::stand_ins {
 
 enum class QuellbayPopups : int32_t {

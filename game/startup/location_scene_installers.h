@@ -1,9 +1,12 @@
 #pragma once
 // Installers of a location scene's container, a child of the project
 // container that lives until the scene unloads: the scene's settings, the
-// scene itself (with the plain installers it runs), its interface and its
-// audio. Editor-set fields are filled by the scene builder; an empty one
-// fails the build naming it.
+// scene itself (its own objects, then each subsystem's part of the scene), its
+// interface and its audio. Editor-set fields are filled by the scene builder;
+// an empty one fails the build naming it. The installers of one subsystem are
+// compiled in its unit under bindings/: the interface and the pages in the UI
+// framework's, the audio in the assets', the editor settings in the
+// balancing's, the tutorial overrides in the tutorial's.
 #include <memory>
 
 #include "game/stand_ins/audio_systems.h"
@@ -56,18 +59,6 @@ class GameUiInstaller final : public platform::engine::MonoInstaller {
 
 // The location scene's pages, run by the scene installer.
 class ScreensSceneInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// Rod and fish loading, run by the scene installer.
-class FishAndRodInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// The chest and booster mechanics of the scene, run by the scene installer.
-class GameUiMechanicsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };

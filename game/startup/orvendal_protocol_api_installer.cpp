@@ -1,10 +1,28 @@
 #include "game/startup/orvendal_protocol_api_installer.h"
 
+#include "game/startup/bindings/protocol_bindings.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "libs/storage/storage_initializer.h"
 #include "libs/storage/storage_logger.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/protocol/custom_error_code.h"
+
+// The protocol classes' constructions, which their binding states here.
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::LocalUserData, game::networking::LocalPreferences)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::LocalUserDataAccessTokenProvider, game::networking::LocalUserData)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::ProtocolSession, platform::di::Arg<std::string>, platform::engine::IMainThreadRunner,
+                           game::networking::LocalPreferences)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::NetworkOperationsLogger, game::networking::INetworkingLogBalancingProvider,
+                           game::startup::protocol_wiring::ParsedOperationsLogger)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::ApiOperationClient, game::startup::protocol_wiring::IProtocolSerializer,
+                           game::startup::protocol_wiring::PC::IOperationHandlers<game::networking::ChangePropertiesDTO>,
+                           Orvendal::Protocol::Http::Operations::HttpOperations,
+                           Orvendal::Protocol::Http::Interfaces::IConfigurationsPersistence)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::ApiEventsClient, game::startup::protocol_wiring::IProtocolSerializer,
+                           game::startup::protocol_wiring::PC::IEventHandlers<game::networking::ChangePropertiesDTO>,
+                           Orvendal::Protocol::Http::Events::BaseHttpEvents)
+ORV_DI_DEFINE_CONSTRUCTION(game::networking::CustomNetworkErrorHandler, game::networking::IFatalNetworkErrorHandler,
+                           game::networking::INetworkErrorHandler)
 
 namespace game::startup {
 
@@ -94,5 +112,9 @@ void OrvendalProtocolApiInstaller::InstallStorage() {
   container.Bind<BS::GsiInstance>().FromInstance(gsiInstance);
   initializer->Initialize(StorageLanguage);
 }
+
+namespace bindings {
+void BindProtocolApi(platform::di::DiContainer& container) { container.Install<OrvendalProtocolApiInstaller>(); }
+}  // namespace bindings
 
 }  // namespace game::startup

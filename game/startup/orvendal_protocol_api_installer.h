@@ -178,23 +178,19 @@ class OrvendalProtocolApiInstaller final : public platform::di::Installer {
 
 }  // namespace game::startup
 
-// Constructor dependencies and contracts of the protocol classes bound above.
-template <>
-struct platform::di::DependenciesOf<game::networking::LocalUserData> : platform::di::Deps<game::networking::LocalPreferences> {};
+// Contracts of the protocol classes bound above, and their constructions,
+// whose dependencies orvendal_protocol_api_installer.cpp states.
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::LocalUserData);
 template <>
 struct platform::di::InterfacesOf<game::networking::LocalUserData> : platform::di::Contracts<game::networking::IUserData> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::LocalUserDataAccessTokenProvider>
-    : platform::di::Deps<game::networking::LocalUserData> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::LocalUserDataAccessTokenProvider);
 template <>
 struct platform::di::InterfacesOf<game::networking::LocalUserDataAccessTokenProvider>
     : platform::di::Contracts<game::networking::IAccessTokenProvider> {};
 template <>
 struct platform::di::InterfacesOf<game::startup::protocol_wiring::NetworkingConfig>
     : platform::di::Contracts<Orvendal::Protocol::Http::Interfaces::IConfigurationsPersistence> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::ProtocolSession>
-    : platform::di::Deps<platform::di::Arg<std::string>, platform::engine::IMainThreadRunner, game::networking::LocalPreferences> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::ProtocolSession);
 template <>
 struct platform::di::InterfacesOf<game::networking::ProtocolSession>
     : platform::di::Contracts<game::startup::protocol_wiring::ICustomSessionPersistence,
@@ -205,9 +201,7 @@ struct platform::di::InterfacesOf<Orvendal::Protocol::BinaryProtocolSerializer>
 template <>
 struct platform::di::InterfacesOf<game::startup::protocol_wiring::Operations>
     : platform::di::Contracts<Orvendal::Protocol::Http::Operations::HttpOperations> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::NetworkOperationsLogger>
-    : platform::di::Deps<game::networking::INetworkingLogBalancingProvider, game::startup::protocol_wiring::ParsedOperationsLogger> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::NetworkOperationsLogger);
 template <>
 struct platform::di::InterfacesOf<game::networking::NetworkOperationsLogger>
     : platform::di::Contracts<game::startup::protocol_wiring::RR::IDiagnostics> {};
@@ -215,12 +209,7 @@ template <>
 struct platform::di::InterfacesOf<game::networking::ApiOperationHandlerBinding>
     : platform::di::Contracts<game::startup::protocol_wiring::PC::IOperationHandlerBinding<game::networking::ChangePropertiesDTO>,
                               game::startup::protocol_wiring::PC::IOperationHandlers<game::networking::ChangePropertiesDTO>> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::ApiOperationClient>
-    : platform::di::Deps<game::startup::protocol_wiring::IProtocolSerializer,
-                         game::startup::protocol_wiring::PC::IOperationHandlers<game::networking::ChangePropertiesDTO>,
-                         Orvendal::Protocol::Http::Operations::HttpOperations,
-                         Orvendal::Protocol::Http::Interfaces::IConfigurationsPersistence> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::ApiOperationClient);
 template <>
 struct platform::di::InterfacesOf<game::networking::ApiOperationClient>
     : platform::di::Contracts<
@@ -229,17 +218,11 @@ template <>
 struct platform::di::InterfacesOf<game::networking::ApiEventsHandlerBinding>
     : platform::di::Contracts<game::startup::protocol_wiring::PC::IEventHandlers<game::networking::ChangePropertiesDTO>,
                               game::startup::protocol_wiring::PC::IEventHandlerBinding<game::networking::ChangePropertiesDTO>> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::ApiEventsClient>
-    : platform::di::Deps<game::startup::protocol_wiring::IProtocolSerializer,
-                         game::startup::protocol_wiring::PC::IEventHandlers<game::networking::ChangePropertiesDTO>,
-                         Orvendal::Protocol::Http::Events::BaseHttpEvents> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::ApiEventsClient);
 template <>
 struct platform::di::InterfacesOf<game::networking::ApiEventsClient>
     : platform::di::Contracts<Orvendal::Protocol::Http::Client::IHttpEventClient> {};
-template <>
-struct platform::di::DependenciesOf<game::networking::CustomNetworkErrorHandler>
-    : platform::di::Deps<game::networking::IFatalNetworkErrorHandler, game::networking::INetworkErrorHandler> {};
+ORV_DI_DECLARE_CONSTRUCTION(game::networking::CustomNetworkErrorHandler);
 template <>
 struct platform::di::InterfacesOf<game::networking::CustomNetworkErrorHandler>
     : platform::di::Contracts<game::startup::protocol_wiring::IRequestSendErrorHandler> {};

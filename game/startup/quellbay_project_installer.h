@@ -1,14 +1,12 @@
 #pragma once
 // The application-lifetime container: the settings installer binds the
 // designer's settings assets, the project installer every application
-// service and then the feature installers. Built when the start-up scene
-// activates and again after every hard reload, so every binding is
-// repeatable.
-#include <memory>
+// service and then the feature installers, the popups installer the
+// project's popups. Built when the start-up scene activates and again after
+// every hard reload, so every binding is repeatable. Each subsystem's
+// bindings are in its own unit under bindings/.
 #include <string>
 
-#include "game/stand_ins/shop_services.h"
-#include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
@@ -30,31 +28,8 @@ class QuellbayProjectInstaller final : public platform::engine::MonoInstaller {
 };
 
 // The popups of the project: the popup factory, the providers' updater and
-// one provider per popup.
+// one provider per popup (bindings/ui_framework_bindings.cpp).
 class ProjectPopupsInstaller final : public platform::engine::MonoInstaller {
- public:
-  void InstallBindings() override;
-};
-
-class CardsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// Needs the advertisement configuration of the current environment; without
-// one the container cannot be built.
-class AdvertisementSystemInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// Every advertisement configuration asset under the read-only "ActiveConfig"
-// folder, in file-name order; the first of the environment wins.
-// InvalidOperationException naming the file that cannot be read, or the
-// environment that has none.
-stand_ins::AdvertisementConfiguration FindAdvertisementConfiguration(const std::string& environment);
-
-class AnalyticsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };

@@ -1,8 +1,19 @@
 #pragma once
-// How a class states what its constructor takes, once, without reflection:
+// How a class states what its constructor takes, once, without reflection.
+// A class that can be edited names its list itself:
 //   using Dependencies = platform::di::Deps<IShopService, Optional<IAds>, All<IDiagnostics>>;
-// or, for a class that cannot be edited, one line next to its binding:
-//   template <> struct platform::di::DependenciesOf<Foo> : Deps<IBar> {};
+// A class that cannot (a built module's class bound by the composition root)
+// has its list stated by the one unit that binds it, beside its binding:
+//   ORV_DI_DEFINE_CONSTRUCTION(::game::Foo, IBar, Arg<int>);   // the binding unit (di_container.h)
+// and declared, without the list, in the header that unit owns, so every
+// other unit that binds the class calls the construction compiled there:
+//   ORV_DI_DECLARE_CONSTRUCTION(::game::Foo);
+// The list then exists once: a second unit that states one fails to link
+// (the construction is defined twice), a declared class whose list no unit
+// states fails to link (it is never defined), and a list given any other way
+// (a specialisation of DependenciesOf) fails to compile. A class with neither
+// list that has a default constructor is built with it.
+//
 // Each entry becomes one constructor argument, in order:
 //   I            -> std::shared_ptr<I>, resolved (missing is an error)
 //   Optional<I>  -> std::shared_ptr<I>, null when unbound
@@ -15,6 +26,7 @@
 // BindInterfacesAndSelfTo: `using Interfaces = platform::di::Contracts<IA, IB>;`
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 
 namespace platform::di {
@@ -41,6 +53,8 @@ template <class... I>
 struct Contracts {};
 
 namespace detail {
+struct BuildContext;
+
 template <class T, class = void>
 struct DeclaredDependencies {
   using type = Deps<>;
@@ -61,10 +75,28 @@ struct DeclaredInterfaces<T, std::void_t<typename T::Interfaces>> {
 };
 }  // namespace detail
 
+// The list a class names itself (none: Deps<>). Not specialised: a list for
+// a class that does not name one is stated with ORV_DI_DEFINE_CONSTRUCTION.
 template <class T>
-struct DependenciesOf : detail::DeclaredDependencies<T>::type {};
+struct DependenciesOf : detail::DeclaredDependencies<T>::type {
+  using NamedByTheClass = void;
+};
+
+// The construction of a class whose list its binding unit states; the
+// declaration macro specialises it.
+template <class T>
+struct ConstructionOf {
+  static constexpr bool kInBindingUnit = false;
+};
 
 template <class T>
 struct InterfacesOf : detail::DeclaredInterfaces<T>::type {};
 
 }  // namespace platform::di
+
+#define ORV_DI_DECLARE_CONSTRUCTION(T)                                                 \
+  template <>                                                                          \
+  struct platform::di::ConstructionOf<T> {                                             \
+    static constexpr bool kInBindingUnit = true;                                       \
+    static std::shared_ptr<void> Create(::platform::di::detail::BuildContext& build); \
+  }

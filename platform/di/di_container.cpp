@@ -38,6 +38,71 @@ class BuildingMark {
 
 void detail::BindingsChanged() { bindingsGeneration.fetch_add(1, std::memory_order_relaxed); }
 
+std::string BindingId::EnumText(const std::type_info& type, long long value) {
+  return platform::DemangledName(type) + "." + std::to_string(value);
+}
+
+// ---- the untyped halves of construction ----
+
+std::any& detail::Arguments::Take(const std::type_info& type, const TypeId& objectType) {
+  used.resize(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (used[i] || values[i].type() != type) continue;
+    used[i] = true;
+    return values[i];
+  }
+  throw AssertException("Unable to find an argument of type '" + TypeId(type).Name() +
+                        "' while building object with type '" + objectType.Name() + "'.");
+}
+
+std::vector<detail::Dependency> detail::ResolveDependencies(BuildContext& build, const DependencyInfo* infos,
+                                                            std::size_t count) {
+  std::vector<Dependency> found(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const DependencyInfo& info = infos[i];
+    if (info.kind == DependencyKind::Container) continue;
+    if (info.kind == DependencyKind::Argument) {
+      found[i].argument = &build.arguments.Take(*info.type, build.objectType);
+      continue;
+    }
+    InjectContext context;
+    context.Container = &build.container;
+    context.MemberType = TypeId(*info.type);
+    if (info.id) context.Id = BindingId(std::string_view(info.id));
+    context.ObjectType = build.objectType;
+    context.ParentContext = &build.request;
+    if (info.kind == DependencyKind::All) {
+      found[i].all = build.container.ResolveMany(context, false);
+    } else {
+      found[i].one = build.container.ResolveOne(context, info.kind == DependencyKind::Optional);
+    }
+  }
+  return found;
+}
+
+std::shared_ptr<void> detail::Own(void* object, void (*destroy)(void*)) { return std::shared_ptr<void>(object, destroy); }
+
+void* detail::SameType(void* object) { return object; }
+
+std::shared_ptr<void> detail::MethodResult(std::shared_ptr<void> object, const std::type_info& type) {
+  if (!object) throw AssertException("Method returned null while resolving '" + TypeId(type).Name() + "'.");
+  return object;
+}
+
+void detail::NoSource(const std::type_info& type) {
+  throw AssertException("Type '" + TypeId(type).Name() + "' cannot be built: it has no source.");
+}
+
+std::shared_ptr<Binding::Concrete> detail::NewConcrete(const std::type_info& type, const ContractCaster* casters,
+                                                       std::size_t count, CreateFunction create) {
+  auto concrete = std::make_shared<Binding::Concrete>();
+  concrete->type = TypeId(type);
+  concrete->casters.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) concrete->casters.emplace_back(TypeId(*casters[i].contract), casters[i].caster);
+  if (create) concrete->create = create;
+  return concrete;
+}
+
 std::string InjectContext::ObjectGraph() const {
   std::vector<std::string> names;
   for (const InjectContext* context = this; context; context = context->ParentContext) {
@@ -125,6 +190,101 @@ Binding::Caster Binding::FindCaster(const Concrete& concrete, const TypeId& cont
   throw AssertException("Binding of '" + concrete.type.Name() + "' cannot serve '" + contract.Name() + "'.");
 }
 
+std::shared_ptr<void> Binding::Serve(const Concrete& concrete, const TypeId& contract,
+                                     const std::shared_ptr<void>& object) const {
+  const Caster caster = FindCaster(concrete, contract);
+  if (!object) return object;
+  void* served = caster(object.get());
+  if (!served) throw AssertException("Object of type '" + concrete.type.Name() + "' is not a '" + contract.Name() + "'.");
+  return std::shared_ptr<void>(object, served);
+}
+
+// ---- BinderCore ----
+
+void BinderCore::SetScope(Scope scope) {
+  binding_->scope_ = scope;
+  detail::BindingsChanged();
+}
+
+void BinderCore::SetNonLazy() { binding_->nonLazy_ = true; }
+
+void BinderCore::SetId(BindingId id) {
+  binding_->id_ = std::move(id);
+  detail::BindingsChanged();
+}
+
+void BinderCore::AddWhenInjectedInto(const std::type_info& type) {
+  binding_->whenInjectedInto_.push_back(TypeId(type));
+  detail::BindingsChanged();
+}
+
+void BinderCore::AddArgument(std::any value) { binding_->arguments_.push_back(std::move(value)); }
+
+Binding::Concrete& BinderCore::SingleConcrete() const {
+  Assert(binding_->concretes_.size() == 1, "The binding has no single concrete type.");
+  return *binding_->concretes_.front();
+}
+
+void BinderCore::SetCreate(Binding::Create create) { SingleConcrete().create = std::move(create); }
+
+void BinderCore::SetInstance(std::shared_ptr<void> instance) {
+  auto& concrete = SingleConcrete();
+  concrete.isInstance = true;
+  concrete.cached = std::move(instance);
+  concrete.create = nullptr;
+  detail::BindingsChanged();
+}
+
+void BinderCore::SetResolveSource(const std::type_info& type, BindingId id) {
+  SingleConcrete().create = [member = TypeId(type), id = std::move(id)](detail::BuildContext& build) {
+    InjectContext context;
+    context.Container = &build.container;
+    context.MemberType = member;
+    context.Id = id;
+    context.ObjectType = build.request.ObjectType;
+    context.ParentContext = &build.request;
+    return build.container.ResolveOne(context, false);
+  };
+}
+
+void BinderCore::SetSubContainerSource(const std::type_info& type, BindingId id, std::function<void(DiContainer&)> install) {
+  struct State {
+    std::function<void(DiContainer&)> install;
+    std::shared_ptr<DiContainer> child;
+  };
+  auto state = std::make_shared<State>(State{std::move(install), nullptr});
+  SingleConcrete().create = [state, member = TypeId(type), id = std::move(id)](detail::BuildContext& build) {
+    if (!state->child) {
+      auto child = build.container.CreateOwnedChild();
+      state->install(*child);
+      child->ResolveRoots();
+      state->child = std::move(child);
+    }
+    InjectContext context;
+    context.Container = state->child.get();
+    context.MemberType = member;
+    context.Id = id;
+    context.ObjectType = build.request.ObjectType;
+    context.ParentContext = &build.request;
+    return state->child->ResolveOne(context, false);
+  };
+}
+
+void BinderCore::AddCallback(Binding::Callback callback) { binding_->onInstantiated_.push_back(std::move(callback)); }
+
+void BinderCore::AddContract(const std::type_info& contract, detail::Caster caster) {
+  const TypeId type(contract);
+  if (binding_->HasContract(type)) return;
+  SingleConcrete().casters.emplace_back(type, caster);
+  binding_->contracts_.push_back(type);
+  binding_->container_->IndexContract(binding_, type);
+}
+
+void BinderCore::SetConcretes(std::vector<std::shared_ptr<Binding::Concrete>> concretes) {
+  binding_->concretes_ = std::move(concretes);
+  detail::BindingsChanged();
+}
+
 // ---- DiContainer ----
 
 DiContainer::DiContainer(std::string name) : DiContainer(nullptr, std::move(name)) {}
@@ -148,14 +308,42 @@ std::shared_ptr<DiContainer> DiContainer::CreateOwnedChild() {
   return child;
 }
 
-std::shared_ptr<Binding> DiContainer::NewBinding(std::vector<TypeId> contracts) {
+std::shared_ptr<Binding> DiContainer::NewBinding(const std::type_info* const* contracts, std::size_t count,
+                                                 std::shared_ptr<Binding::Concrete> concrete) {
   auto binding = std::make_shared<Binding>();
   binding->container_ = this;
   binding->order_ = nextOrder_++;
-  binding->contracts_ = std::move(contracts);
+  binding->contracts_.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) binding->contracts_.emplace_back(*contracts[i]);
   bindings_.push_back(binding);
   for (const auto& contract : binding->contracts_) IndexContract(binding, contract);
+  binding->concretes_ = {std::move(concrete)};
   return binding;
+}
+
+std::shared_ptr<void> DiContainer::ResolveRoot(const std::type_info& type, BindingId id, bool optional) {
+  InjectContext context;
+  context.Container = this;
+  context.MemberType = TypeId(type);
+  context.Id = std::move(id);
+  return ResolveOne(context, optional);
+}
+
+std::vector<std::shared_ptr<void>> DiContainer::ResolveAllRoot(const std::type_info& type, BindingId id, bool localOnly) {
+  InjectContext context;
+  context.Container = this;
+  context.MemberType = TypeId(type);
+  context.Id = std::move(id);
+  return ResolveMany(context, localOnly);
+}
+
+std::shared_ptr<void> DiContainer::InstantiateRoot(const std::type_info& type, std::vector<std::any> arguments,
+                                                   detail::CreateFunction create) {
+  InjectContext context;
+  context.Container = this;
+  context.MemberType = TypeId(type);
+  detail::BuildContext build{*this, context, TypeId(type), {std::move(arguments), {}}};
+  return create(build);
 }
 
 void DiContainer::IndexContract(const std::shared_ptr<Binding>& binding, const TypeId& contract) {
@@ -259,7 +447,7 @@ std::shared_ptr<void> DiContainer::ResolveOne(InjectContext& context, bool optio
   }
   const Match& match = matches.front();
   auto object = GetInstance(match, context);
-  auto served = match.binding->FindCaster(*match.concrete, context.MemberType)(object);
+  auto served = match.binding->Serve(*match.concrete, context.MemberType, object);
   if (cacheable && (match.concrete->isInstance || match.binding->scope_ != Scope::Transient))
     KeepResolved(context, served, generation);
   return served;
@@ -275,7 +463,7 @@ std::vector<std::shared_ptr<void>> DiContainer::ResolveMany(InjectContext& conte
   objects.reserve(matches.size());
   for (const auto& match : matches) {
     auto object = GetInstance(match, context);
-    objects.push_back(match.binding->FindCaster(*match.concrete, context.MemberType)(object));
+    objects.push_back(match.binding->Serve(*match.concrete, context.MemberType, object));
   }
   return objects;
 }
@@ -338,11 +526,11 @@ std::shared_ptr<void> DiContainer::Build(const Match& match, InjectContext& cont
 void DiContainer::RegisterDisposal(const Binding& binding, const Binding::Concrete& concrete,
                                    const std::shared_ptr<void>& object) {
   if (binding.HasContract(TypeId::Of<IDisposable>())) {
-    auto cast = binding.FindCaster(concrete, TypeId::Of<IDisposable>())(object);
+    auto cast = binding.Serve(concrete, TypeId::Of<IDisposable>(), object);
     disposables_->Add(std::static_pointer_cast<IDisposable>(cast), binding.order_);
   }
   if (binding.HasContract(TypeId::Of<ILateDisposable>())) {
-    auto cast = binding.FindCaster(concrete, TypeId::Of<ILateDisposable>())(object);
+    auto cast = binding.Serve(concrete, TypeId::Of<ILateDisposable>(), object);
     disposables_->AddLate(std::static_pointer_cast<ILateDisposable>(cast), binding.order_);
   }
 }

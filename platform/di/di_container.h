@@ -12,6 +12,14 @@
 //
 // Errors are AssertException: a missing binding names the requested type and
 // the type being built; a cycle names the chain.
+//
+// The machinery is compiled once, in di_container.cpp: objects travel as
+// shared pointers to void, a concrete type is served as a contract through a
+// plain function that adjusts the pointer, an object is owned through one
+// deleter shape, and constructor parameters are resolved from a constant
+// table. What a bound type instantiates is its construction (the new
+// expression and its destructor) and those pointer functions; the binders
+// are thin typed forms of one untyped binder.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,14 +52,14 @@ class BindingId {
   BindingId(std::string_view text) : text_(text), set_(true) {}
   template <class E>
     requires std::is_enum_v<E>
-  BindingId(E value)
-      : text_(platform::DemangledName(typeid(E)) + "." + std::to_string(static_cast<long long>(value))), set_(true) {}
+  BindingId(E value) : BindingId(EnumText(typeid(E), static_cast<long long>(value))) {}
 
   bool IsSet() const { return set_; }
   const std::string& Text() const { return text_; }
   bool operator==(const BindingId&) const = default;
 
  private:
+  static std::string EnumText(const std::type_info& type, long long value);
   std::string text_;
   bool set_ = false;
 };
@@ -118,18 +127,12 @@ struct Arguments {
   std::vector<std::any> values;
   std::vector<bool> used;
 
+  // The first value of `type` not taken yet; AssertException naming
+  // `objectType` when there is none.
+  std::any& Take(const std::type_info& type, const TypeId& objectType);
   template <class V>
   V Take(const TypeId& objectType) {
-    used.resize(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      if (used[i]) continue;
-      if (auto* value = std::any_cast<V>(&values[i])) {
-        used[i] = true;
-        return *value;
-      }
-    }
-    throw AssertException("Unable to find an argument of type '" + TypeId::Of<V>().Name() +
-                          "' while building object with type '" + objectType.Name() + "'.");
+    return *std::any_cast<V>(&Take(typeid(V), objectType));
   }
 };
 
@@ -141,25 +144,176 @@ struct BuildContext {
   Arguments arguments;
 };
 
-template <class D>
-struct DepTraits;
+// One constructor parameter as the resolver reads it.
+enum class DependencyKind : std::uint8_t { One, Optional, All, Argument, Container };
+struct DependencyInfo {
+  const std::type_info* type;
+  // The binding id text, or null.
+  const char* id;
+  DependencyKind kind;
+};
+// What was found for one parameter.
+struct Dependency {
+  std::shared_ptr<void> one;
+  std::vector<std::shared_ptr<void>> all;
+  std::any* argument = nullptr;
+};
+// Resolves the parameters in order, each as a request made while building
+// `build.objectType`.
+std::vector<Dependency> ResolveDependencies(BuildContext& build, const DependencyInfo* infos, std::size_t count);
 
-template <class C>
-struct DepsOf;
-template <class... D>
-struct DepsOf<Deps<D...>> {
-  template <class T>
-  static constexpr bool Constructible = !std::is_abstract_v<T> && std::is_constructible_v<T, typename DepTraits<D>::Type...>;
+template <class D>
+struct DepTraits {
+  using Type = std::shared_ptr<D>;
+  static constexpr DependencyInfo Info() { return {&typeid(D), nullptr, DependencyKind::One}; }
+  static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<D>(std::move(found.one)); }
+};
+template <class I>
+struct DepTraits<Optional<I>> {
+  using Type = std::shared_ptr<I>;
+  static constexpr DependencyInfo Info() { return {&typeid(I), nullptr, DependencyKind::Optional}; }
+  static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<I>(std::move(found.one)); }
+};
+template <class I>
+struct DepTraits<All<I>> {
+  using Type = std::vector<std::shared_ptr<I>>;
+  static constexpr DependencyInfo Info() { return {&typeid(I), nullptr, DependencyKind::All}; }
+  static Type Get(BuildContext&, Dependency& found) {
+    Type out;
+    out.reserve(found.all.size());
+    for (auto& object : found.all) out.push_back(std::static_pointer_cast<I>(std::move(object)));
+    return out;
+  }
+};
+template <class I, FixedString Name>
+struct DepTraits<Id<I, Name>> {
+  using Type = std::shared_ptr<I>;
+  static constexpr DependencyInfo Info() { return {&typeid(I), Name.value, DependencyKind::One}; }
+  static Type Get(BuildContext&, Dependency& found) { return std::static_pointer_cast<I>(std::move(found.one)); }
+};
+template <class V>
+struct DepTraits<Arg<V>> {
+  using Type = V;
+  static constexpr DependencyInfo Info() { return {&typeid(V), nullptr, DependencyKind::Argument}; }
+  static Type Get(BuildContext&, Dependency& found) { return *std::any_cast<V>(found.argument); }
+};
+template <>
+struct DepTraits<DiContainer> {
+  using Type = DiContainer&;
+  static constexpr DependencyInfo Info() { return {&typeid(void), nullptr, DependencyKind::Container}; }
+  static Type Get(BuildContext& build, Dependency&) { return build.container; }
 };
 
+// One dependency resolved on its own (method injection).
+template <class D>
+typename DepTraits<D>::Type ResolveDependency(BuildContext& build) {
+  constexpr DependencyInfo info = DepTraits<D>::Info();
+  auto found = ResolveDependencies(build, &info, 1);
+  return DepTraits<D>::Get(build, found.front());
+}
+
+// Owns a built object through the one deleter shape.
+std::shared_ptr<void> Own(void* object, void (*destroy)(void*));
+template <class C>
+void Destroy(void* object) {
+  delete static_cast<C*>(object);
+}
+template <class C>
+concept SharesItself = requires(C* object) { object->weak_from_this(); };
+
+// A new C owned as an object of the container. A class that hands out
+// shared pointers to itself is made through make_shared, which links it to
+// its owner.
+template <class C, class... A>
+std::shared_ptr<void> New(A&&... args) {
+  if constexpr (SharesItself<C>) {
+    return std::make_shared<C>(std::forward<A>(args)...);
+  } else {
+    return Own(new C(std::forward<A>(args)...), &Destroy<C>);
+  }
+}
+
+template <class C, class... D>
+std::shared_ptr<void> CreateFrom(BuildContext& build, Deps<D...>*) {
+  if constexpr (sizeof...(D) == 0) {
+    return New<C>();
+  } else {
+    static constexpr DependencyInfo infos[] = {DepTraits<D>::Info()...};
+    auto found = ResolveDependencies(build, infos, sizeof...(D));
+    return [&]<std::size_t... N>(std::index_sequence<N...>) {
+      return New<C>(DepTraits<D>::Get(build, found[N])...);
+    }(std::index_sequence_for<D...>{});
+  }
+}
+
+template <class C>
+inline constexpr bool kNamesItsList = detail::DeclaredDependencies<C>::declared;
+
+template <class C>
+constexpr void CheckNoOtherList() {
+  static_assert(requires { typename DependenciesOf<C>::NamedByTheClass; },
+                "DependenciesOf is not specialised: a class names its own Dependencies, or its binding unit states "
+                "them with ORV_DI_DEFINE_CONSTRUCTION");
+}
+
+template <class D>
+struct ConstructibleWith;
 template <class... D>
-Deps<D...> DepsBase(Deps<D...>*);
+struct ConstructibleWith<Deps<D...>> {
+  template <class C>
+  static constexpr bool For = std::is_constructible_v<C, typename DepTraits<D>::Type...>;
+};
 
-template <class T>
-using DepsOfT = DepsOf<decltype(DepsBase(static_cast<DependenciesOf<T>*>(nullptr)))>;
+// Whether the container can build C: from the list C names, through the
+// construction its binding unit compiled, or with its default constructor.
+template <class C>
+constexpr bool Constructible() {
+  CheckNoOtherList<C>();
+  if constexpr (std::is_abstract_v<C>) {
+    return false;
+  } else if constexpr (kNamesItsList<C>) {
+    return ConstructibleWith<typename C::Dependencies>::template For<C>;
+  } else if constexpr (ConstructionOf<C>::kInBindingUnit) {
+    return true;
+  } else {
+    return std::is_default_constructible_v<C>;
+  }
+}
+template <class C>
+inline constexpr bool kConstructible = Constructible<C>();
 
-template <class T>
-inline constexpr bool kConstructible = DepsOfT<T>::template Constructible<T>;
+template <class C>
+std::shared_ptr<void> CreateNew(BuildContext& build);
+
+// The pointer adjustment that serves a From object as a To; null when the
+// object is not a To.
+using Caster = void* (*)(void*);
+void* SameType(void* object);
+template <class From, class To>
+void* CastPointer(void* object) {
+  if constexpr (std::is_convertible_v<From*, To*>) {
+    return static_cast<To*>(static_cast<From*>(object));
+  } else if constexpr (std::is_polymorphic_v<From>) {
+    return dynamic_cast<To*>(static_cast<From*>(object));
+  } else {
+    static_assert(std::is_convertible_v<From*, To*>, "the concrete type does not implement the contract");
+    return nullptr;
+  }
+}
+template <class From, class To>
+constexpr Caster CasterOf() {
+  if constexpr (std::is_same_v<From, To>) {
+    return &SameType;
+  } else {
+    return &CastPointer<From, To>;
+  }
+}
+struct ContractCaster {
+  const std::type_info* contract;
+  Caster caster;
+};
+
+using CreateFunction = std::shared_ptr<void> (*)(BuildContext&);
 
 }  // namespace detail
 
@@ -182,22 +336,9 @@ class Binding {
   std::size_t Order() const { return order_; }
   DiContainer& Container() const { return *container_; }
 
- private:
-  friend class DiContainer;
-  template <class Self>
-  friend class BindingOptions;
-  template <class C>
-  friend class ConcreteBinder;
-  template <class... I>
-  friend class ContractBinder;
-  template <class C>
-  friend class SubContainerBinder;
-
   using Callback = std::function<void(InjectContext&, const std::shared_ptr<void>&)>;
-
- public:
   // One concrete type with its source; the container's own bookkeeping.
-  using Caster = std::shared_ptr<void> (*)(const std::shared_ptr<void>&);
+  using Caster = detail::Caster;
   using Create = std::function<std::shared_ptr<void>(detail::BuildContext&)>;
   struct Concrete {
     TypeId type;
@@ -209,7 +350,12 @@ class Binding {
   };
 
  private:
+  friend class DiContainer;
+  friend class BinderCore;
+
   Caster FindCaster(const Concrete& concrete, const TypeId& contract) const;
+  // `object` (a concrete's) as the contract.
+  std::shared_ptr<void> Serve(const Concrete& concrete, const TypeId& contract, const std::shared_ptr<void>& object) const;
 
   DiContainer* container_ = nullptr;
   std::size_t order_ = 0;
@@ -223,36 +369,53 @@ class Binding {
   std::vector<Callback> onInstantiated_;
 };
 
+// Everything a binder does, untyped; the typed binders below forward to it.
+class BinderCore {
+ public:
+  explicit BinderCore(std::shared_ptr<Binding> binding) : binding_(std::move(binding)) {}
+  Binding& GetBinding() const { return *binding_; }
+
+ protected:
+  void SetScope(Scope scope);
+  void SetNonLazy();
+  void SetId(BindingId id);
+  void AddWhenInjectedInto(const std::type_info& type);
+  void AddArgument(std::any value);
+  // The binding's one concrete type; AssertException when it has several.
+  Binding::Concrete& SingleConcrete() const;
+  void SetCreate(Binding::Create create);
+  void SetInstance(std::shared_ptr<void> instance);
+  void SetResolveSource(const std::type_info& type, BindingId id);
+  void SetSubContainerSource(const std::type_info& type, BindingId id, std::function<void(DiContainer&)> install);
+  void AddCallback(Binding::Callback callback);
+  void AddContract(const std::type_info& contract, detail::Caster caster);
+  void SetConcretes(std::vector<std::shared_ptr<Binding::Concrete>> concretes);
+
+  std::shared_ptr<Binding> binding_;
+};
+
 namespace detail {
-
-template <class From, class To>
-std::shared_ptr<void> CastTo(const std::shared_ptr<void>& object) {
-  auto typed = std::static_pointer_cast<From>(object);
-  if constexpr (std::is_convertible_v<From*, To*>) {
-    return std::static_pointer_cast<To>(typed);
-  } else if constexpr (std::is_polymorphic_v<From>) {
-    auto cast = std::dynamic_pointer_cast<To>(typed);
-    if (!cast) throw AssertException("Object of type '" + TypeId::Of<From>().Name() + "' is not a '" + TypeId::Of<To>().Name() + "'.");
-    return cast;
-  } else {
-    static_assert(std::is_convertible_v<From*, To*>, "the concrete type does not implement the contract");
-    return nullptr;
-  }
-}
-
-template <class C>
-std::shared_ptr<void> CreateNew(BuildContext& build);
+std::shared_ptr<Binding::Concrete> NewConcrete(const std::type_info& type, const ContractCaster* casters, std::size_t count,
+                                               CreateFunction create);
+// A method source's object; AssertException naming `type` when null.
+std::shared_ptr<void> MethodResult(std::shared_ptr<void> object, const std::type_info& type);
+// AssertException: `type` has no constructor the container can call.
+[[noreturn]] void NoSource(const std::type_info& type);
 
 template <class C, class... I>
-std::shared_ptr<Binding::Concrete> MakeConcrete();
-
+std::shared_ptr<Binding::Concrete> MakeConcrete() {
+  static constexpr ContractCaster casters[] = {{&typeid(I), CasterOf<C, I>()}...};
+  CreateFunction create = nullptr;
+  if constexpr (kConstructible<C>) create = &CreateNew<C>;
+  return NewConcrete(typeid(C), casters, sizeof...(I), create);
+}
 }  // namespace detail
 
 // The options every binding takes, returned for chaining.
 template <class Self>
-class BindingOptions {
+class BindingOptions : public BinderCore {
  public:
-  explicit BindingOptions(std::shared_ptr<Binding> binding) : binding_(std::move(binding)) {}
+  using BinderCore::BinderCore;
 
   // One instance per container for the concrete type, shared by every
   // single binding of it.
@@ -263,40 +426,38 @@ class BindingOptions {
   Self& AsTransient() { return Set(Scope::Transient); }
   // Resolved when the container's roots are resolved, in binding order.
   Self& NonLazy() {
-    binding_->nonLazy_ = true;
+    SetNonLazy();
     return self();
   }
-  Self& WithId(BindingId id);
+  Self& WithId(BindingId id) {
+    SetId(std::move(id));
+    return self();
+  }
   // Serves only requests made while building one of these types.
   template <class... T>
   Self& WhenInjectedInto() {
-    (binding_->whenInjectedInto_.push_back(TypeId::Of<T>()), ...);
-    detail::BindingsChanged();
+    (AddWhenInjectedInto(typeid(T)), ...);
     return self();
   }
   // Values the constructor takes by type through Arg<V>.
   template <class... A>
   Self& WithArguments(A... args) {
-    (binding_->arguments_.emplace_back(std::move(args)), ...);
+    (AddArgument(std::any(std::move(args))), ...);
     return self();
   }
-
-  Binding& GetBinding() const { return *binding_; }
 
  protected:
   Self& self() { return static_cast<Self&>(*this); }
   Self& Set(Scope scope) {
-    binding_->scope_ = scope;
-    detail::BindingsChanged();
+    SetScope(scope);
     return self();
   }
-  std::shared_ptr<Binding> binding_;
 };
 
 // A binding with several concrete types, each built by its constructor.
 class MultiBinder final : public BindingOptions<MultiBinder> {
  public:
-  explicit MultiBinder(std::shared_ptr<Binding> binding) : BindingOptions(std::move(binding)) {}
+  using BindingOptions::BindingOptions;
 };
 
 template <class C>
@@ -306,40 +467,34 @@ class SubContainerBinder;
 template <class C>
 class ConcreteBinder : public BindingOptions<ConcreteBinder<C>> {
  public:
-  explicit ConcreteBinder(std::shared_ptr<Binding> binding) : BindingOptions<ConcreteBinder<C>>(std::move(binding)) {}
+  using BindingOptions<ConcreteBinder<C>>::BindingOptions;
 
   ConcreteBinder& FromNew() {
     static_assert(detail::kConstructible<C>, "the concrete type cannot be built from its stated dependencies");
-    Concrete().create = &detail::CreateNew<C>;
+    this->SetCreate(&detail::CreateNew<C>);
     return *this;
   }
   template <class T>
   ConcreteBinder& FromInstance(std::shared_ptr<T> instance) {
     static_assert(std::is_convertible_v<T*, C*>);
     Assert(instance != nullptr, "FromInstance needs an instance.");
-    auto& concrete = Concrete();
-    concrete.isInstance = true;
-    concrete.cached = std::static_pointer_cast<C>(instance);
-    concrete.create = nullptr;
-    detail::BindingsChanged();
+    C* object = instance.get();
+    this->SetInstance(std::shared_ptr<void>(std::move(instance), object));
     return *this;
   }
   // `method` takes the request (InjectContext&) or nothing and returns a
   // shared pointer to a C.
   template <class Method>
   ConcreteBinder& FromMethod(Method method) {
-    Concrete().create = [method = std::move(method)](detail::BuildContext& build) -> std::shared_ptr<void> {
+    this->SetCreate([method = std::move(method)](detail::BuildContext& build) -> std::shared_ptr<void> {
       std::shared_ptr<C> object;
       if constexpr (std::is_invocable_v<Method&, InjectContext&>) {
         object = method(build.request);
       } else {
         object = method();
       }
-      if (!object) {
-        throw AssertException("Method returned null while resolving '" + TypeId::Of<C>().Name() + "'.");
-      }
-      return object;
-    };
+      return detail::MethodResult(std::move(object), typeid(C));
+    });
     return *this;
   }
   // A factory object built once for the binding, with its own dependencies;
@@ -347,38 +502,39 @@ class ConcreteBinder : public BindingOptions<ConcreteBinder<C>> {
   template <class TFactory>
   ConcreteBinder& FromFactory() {
     auto factory = std::make_shared<std::shared_ptr<TFactory>>();
-    Concrete().create = [factory](detail::BuildContext& build) -> std::shared_ptr<void> {
+    this->SetCreate([factory](detail::BuildContext& build) -> std::shared_ptr<void> {
       if (!*factory) *factory = std::static_pointer_cast<TFactory>(detail::CreateNew<TFactory>(build));
       std::shared_ptr<C> object = (*factory)->Create();
       return object;
-    };
+    });
     return *this;
   }
   // Serves the object that the container itself resolves for C (with `id`).
-  ConcreteBinder& FromResolve(BindingId id = {});
+  ConcreteBinder& FromResolve(BindingId id = {}) {
+    this->SetResolveSource(typeid(C), std::move(id));
+    return *this;
+  }
   // Serves the object resolved for C (with `id`) from a child container that
   // ByMethod or ByInstaller fills on the first request.
-  SubContainerBinder<C> FromSubContainerResolve(BindingId id = {});
+  SubContainerBinder<C> FromSubContainerResolve(BindingId id = {}) { return SubContainerBinder<C>(*this, std::move(id)); }
 
   // Runs after each object is built, in the order the callbacks were added.
   template <class Callback>
   ConcreteBinder& OnInstantiated(Callback callback) {
-    this->binding_->onInstantiated_.push_back(
-        [callback = std::move(callback)](InjectContext& context, const std::shared_ptr<void>& object) {
-          callback(context, std::static_pointer_cast<C>(object));
-        });
+    this->AddCallback([callback = std::move(callback)](InjectContext& context, const std::shared_ptr<void>& object) {
+      callback(context, std::static_pointer_cast<C>(object));
+    });
     return *this;
   }
   // Adds a contract served by this binding's object.
   template <class I>
-  ConcreteBinder& AddContract();
+  ConcreteBinder& AddContract() {
+    BinderCore::AddContract(typeid(I), detail::CasterOf<C, I>());
+    return *this;
+  }
 
  private:
   friend class SubContainerBinder<C>;
-  Binding::Concrete& Concrete() {
-    Assert(this->binding_->concretes_.size() == 1, "The binding has no single concrete type.");
-    return *this->binding_->concretes_.front();
-  }
 };
 
 template <class C>
@@ -386,7 +542,10 @@ class SubContainerBinder {
  public:
   SubContainerBinder(ConcreteBinder<C>& binder, BindingId id) : binder_(binder), id_(std::move(id)) {}
   // `install(DiContainer&)` fills the child.
-  ConcreteBinder<C>& ByMethod(std::function<void(DiContainer&)> install);
+  ConcreteBinder<C>& ByMethod(std::function<void(DiContainer&)> install) {
+    binder_.SetSubContainerSource(typeid(C), std::move(id_), std::move(install));
+    return binder_;
+  }
   template <class TInstaller>
   ConcreteBinder<C>& ByInstaller();
 
@@ -412,20 +571,17 @@ struct FirstOf<F, R...> {
 template <class... I>
 class ContractBinder final : public ConcreteBinder<typename FirstOf<I...>::type> {
  public:
-  explicit ContractBinder(std::shared_ptr<Binding> binding)
-      : ConcreteBinder<typename FirstOf<I...>::type>(std::move(binding)) {}
+  using ConcreteBinder<typename FirstOf<I...>::type>::ConcreteBinder;
 
   template <class C>
   ConcreteBinder<C> To() {
-    this->binding_->concretes_ = {detail::MakeConcrete<C, I...>()};
-    detail::BindingsChanged();
+    this->SetConcretes({detail::MakeConcrete<C, I...>()});
     return ConcreteBinder<C>(this->binding_);
   }
   template <class C1, class C2, class... Cs>
   MultiBinder To() {
-    this->binding_->concretes_ = {detail::MakeConcrete<C1, I...>(), detail::MakeConcrete<C2, I...>(),
-                                  detail::MakeConcrete<Cs, I...>()...};
-    detail::BindingsChanged();
+    this->SetConcretes(
+        {detail::MakeConcrete<C1, I...>(), detail::MakeConcrete<C2, I...>(), detail::MakeConcrete<Cs, I...>()...});
     return MultiBinder(this->binding_);
   }
 };
@@ -464,9 +620,8 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   template <class... I>
   ContractBinder<I...> Bind() {
     static_assert(sizeof...(I) > 0);
-    auto binding = NewBinding({TypeId::Of<I>()...});
-    using First = typename FirstOf<I...>::type;
-    binding->concretes_ = {detail::MakeConcrete<First, I...>()};
+    const std::type_info* contracts[] = {&typeid(I)...};
+    auto binding = NewBinding(contracts, sizeof...(I), detail::MakeConcrete<typename FirstOf<I...>::type, I...>());
     return ContractBinder<I...>(std::move(binding));
   }
   template <class T>
@@ -499,36 +654,31 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
 
   template <class T>
   std::shared_ptr<T> Resolve(BindingId id = {}) {
-    InjectContext context = RootContext<T>(std::move(id));
-    return std::static_pointer_cast<T>(ResolveOne(context, false));
+    return std::static_pointer_cast<T>(ResolveRoot(typeid(T), std::move(id), false));
   }
   // Null when nothing is bound; several matches are still an error.
   template <class T>
   std::shared_ptr<T> TryResolve(BindingId id = {}) {
-    InjectContext context = RootContext<T>(std::move(id));
-    return std::static_pointer_cast<T>(ResolveOne(context, true));
+    return std::static_pointer_cast<T>(ResolveRoot(typeid(T), std::move(id), true));
   }
   // Every match, this container's first (in binding order), then the
   // parents'.
   template <class T>
   std::vector<std::shared_ptr<T>> ResolveAll(BindingId id = {}) {
-    InjectContext context = RootContext<T>(std::move(id));
-    return Typed<T>(ResolveMany(context, false));
+    return Typed<T>(ResolveAllRoot(typeid(T), std::move(id), false));
   }
   template <class T>
   std::vector<std::shared_ptr<T>> ResolveAllLocal(BindingId id = {}) {
-    InjectContext context = RootContext<T>(std::move(id));
-    return Typed<T>(ResolveMany(context, true));
+    return Typed<T>(ResolveAllRoot(typeid(T), std::move(id), true));
   }
 
   // Builds a T that is not bound, with its dependencies from this container
   // and `args` for its Arg<V> entries.
   template <class T, class... A>
   std::shared_ptr<T> Instantiate(A... args) {
-    InjectContext context = RootContext<T>({});
-    detail::BuildContext build{*this, context, TypeId::Of<T>(), {}};
-    (build.arguments.values.emplace_back(std::move(args)), ...);
-    return std::static_pointer_cast<T>(detail::CreateNew<T>(build));
+    std::vector<std::any> values;
+    (values.emplace_back(std::move(args)), ...);
+    return std::static_pointer_cast<T>(InstantiateRoot(typeid(T), std::move(values), &detail::CreateNew<T>));
   }
   // Builds the installer (an Installer subclass or any IInstaller) and runs it.
   template <class TInstaller, class... A>
@@ -550,10 +700,7 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
 
  private:
   friend class Binding;
-  template <class Self>
-  friend class BindingOptions;
-  template <class C>
-  friend class ConcreteBinder;
+  friend class BinderCore;
 
   struct Match {
     std::shared_ptr<Binding> binding;
@@ -589,14 +736,10 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   const std::shared_ptr<void>* FindResolved(const InjectContext& context);
   void KeepResolved(const InjectContext& context, const std::shared_ptr<void>& object, uint64_t generation);
 
-  template <class T>
-  InjectContext RootContext(BindingId id) {
-    InjectContext context;
-    context.Container = this;
-    context.MemberType = TypeId::Of<T>();
-    context.Id = std::move(id);
-    return context;
-  }
+  std::shared_ptr<void> ResolveRoot(const std::type_info& type, BindingId id, bool optional);
+  std::vector<std::shared_ptr<void>> ResolveAllRoot(const std::type_info& type, BindingId id, bool localOnly);
+  std::shared_ptr<void> InstantiateRoot(const std::type_info& type, std::vector<std::any> arguments,
+                                        detail::CreateFunction create);
   template <class T>
   static std::vector<std::shared_ptr<T>> Typed(std::vector<std::shared_ptr<void>> objects) {
     std::vector<std::shared_ptr<T>> out;
@@ -614,10 +757,9 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
     }
   }
 
-  template <class C>
-  friend class SubContainerBinder;
   std::shared_ptr<DiContainer> CreateOwnedChild();
-  std::shared_ptr<Binding> NewBinding(std::vector<TypeId> contracts);
+  std::shared_ptr<Binding> NewBinding(const std::type_info* const* contracts, std::size_t count,
+                                      std::shared_ptr<Binding::Concrete> concrete);
   void IndexContract(const std::shared_ptr<Binding>& binding, const TypeId& contract);
   void UnindexContract(const Binding& binding, const TypeId& contract);
   bool UnbindContract(const TypeId& contract, const BindingId& id);
@@ -649,158 +791,20 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
 
 namespace detail {
 
-template <class I>
-struct DepTraits {
-  using Type = std::shared_ptr<I>;
-  static Type Get(BuildContext& build, InjectContext& context) {
-    return std::static_pointer_cast<I>(build.container.ResolveOne(context, false));
-  }
-  static TypeId Member() { return TypeId::Of<I>(); }
-  static BindingId Id() { return {}; }
-};
-template <class I>
-struct DepTraits<Optional<I>> {
-  using Type = std::shared_ptr<I>;
-  static Type Get(BuildContext& build, InjectContext& context) {
-    return std::static_pointer_cast<I>(build.container.ResolveOne(context, true));
-  }
-  static TypeId Member() { return TypeId::Of<I>(); }
-  static BindingId Id() { return {}; }
-};
-template <class I>
-struct DepTraits<All<I>> {
-  using Type = std::vector<std::shared_ptr<I>>;
-  static Type Get(BuildContext& build, InjectContext& context) {
-    Type out;
-    for (auto& object : build.container.ResolveMany(context, false)) out.push_back(std::static_pointer_cast<I>(object));
-    return out;
-  }
-  static TypeId Member() { return TypeId::Of<I>(); }
-  static BindingId Id() { return {}; }
-};
-template <class I, FixedString Name>
-struct DepTraits<Id<I, Name>> {
-  using Type = std::shared_ptr<I>;
-  static Type Get(BuildContext& build, InjectContext& context) {
-    return std::static_pointer_cast<I>(build.container.ResolveOne(context, false));
-  }
-  static TypeId Member() { return TypeId::Of<I>(); }
-  static BindingId Id() { return BindingId(std::string_view(Name.value)); }
-};
-template <class V>
-struct DepTraits<Arg<V>> {
-  using Type = V;
-  static Type Get(BuildContext& build, InjectContext&) { return build.arguments.Take<V>(build.objectType); }
-  static TypeId Member() { return TypeId::Of<V>(); }
-  static BindingId Id() { return {}; }
-};
-template <>
-struct DepTraits<DiContainer> {
-  using Type = DiContainer&;
-  static Type Get(BuildContext& build, InjectContext&) { return build.container; }
-  static TypeId Member() { return TypeId::Of<DiContainer>(); }
-  static BindingId Id() { return {}; }
-};
-
-template <class D>
-typename DepTraits<D>::Type ResolveDependency(BuildContext& build) {
-  InjectContext context;
-  context.Container = &build.container;
-  context.MemberType = DepTraits<D>::Member();
-  context.Id = DepTraits<D>::Id();
-  context.ObjectType = build.objectType;
-  context.ParentContext = &build.request;
-  return DepTraits<D>::Get(build, context);
-}
-
-template <class C, class... D>
-std::shared_ptr<void> CreateWith(BuildContext& build, Deps<D...>*) {
-  // Braces fix the order: dependencies resolve left to right.
-  std::tuple<typename DepTraits<D>::Type...> args{ResolveDependency<D>(build)...};
-  return std::apply([](auto&&... a) { return std::make_shared<C>(std::forward<decltype(a)>(a)...); }, std::move(args));
-}
-
 template <class C>
 std::shared_ptr<void> CreateNew(BuildContext& build) {
-  if constexpr (kConstructible<C>) {
-    return CreateWith<C>(build, static_cast<DependenciesOf<C>*>(nullptr));
+  if constexpr (!kConstructible<C>) {
+    NoSource(typeid(C));
+  } else if constexpr (kNamesItsList<C>) {
+    return CreateFrom<C>(build, static_cast<typename C::Dependencies*>(nullptr));
+  } else if constexpr (ConstructionOf<C>::kInBindingUnit) {
+    return ConstructionOf<C>::Create(build);
   } else {
-    throw AssertException("Type '" + TypeId::Of<C>().Name() + "' cannot be built: it has no source.");
+    return CreateFrom<C>(build, static_cast<Deps<>*>(nullptr));
   }
-}
-
-template <class C, class... I>
-std::shared_ptr<Binding::Concrete> MakeConcrete() {
-  auto concrete = std::make_shared<Binding::Concrete>();
-  concrete->type = TypeId::Of<C>();
-  (concrete->casters.emplace_back(TypeId::Of<I>(), &CastTo<C, I>), ...);
-  if constexpr (kConstructible<C>) concrete->create = &CreateNew<C>;
-  return concrete;
 }
 
 }  // namespace detail
-
-template <class Self>
-Self& BindingOptions<Self>::WithId(BindingId id) {
-  binding_->id_ = std::move(id);
-  detail::BindingsChanged();
-  return self();
-}
-
-template <class C>
-ConcreteBinder<C>& ConcreteBinder<C>::FromResolve(BindingId id) {
-  Concrete().create = [id](detail::BuildContext& build) {
-    InjectContext context;
-    context.Container = &build.container;
-    context.MemberType = TypeId::Of<C>();
-    context.Id = id;
-    context.ObjectType = build.request.ObjectType;
-    context.ParentContext = &build.request;
-    return build.container.ResolveOne(context, false);
-  };
-  return *this;
-}
-
-template <class C>
-SubContainerBinder<C> ConcreteBinder<C>::FromSubContainerResolve(BindingId id) {
-  return SubContainerBinder<C>(*this, std::move(id));
-}
-
-template <class C>
-template <class I>
-ConcreteBinder<C>& ConcreteBinder<C>::AddContract() {
-  auto& binding = this->binding_;
-  if (binding->HasContract(TypeId::Of<I>())) return *this;
-  Concrete().casters.emplace_back(TypeId::Of<I>(), &detail::CastTo<C, I>);
-  binding->contracts_.push_back(TypeId::Of<I>());
-  binding->container_->IndexContract(binding, TypeId::Of<I>());
-  return *this;
-}
-
-template <class C>
-ConcreteBinder<C>& SubContainerBinder<C>::ByMethod(std::function<void(DiContainer&)> install) {
-  struct State {
-    std::function<void(DiContainer&)> install;
-    std::shared_ptr<DiContainer> child;
-  };
-  auto state = std::make_shared<State>(State{std::move(install), nullptr});
-  binder_.Concrete().create = [state, id = id_](detail::BuildContext& build) {
-    if (!state->child) {
-      auto child = build.container.CreateOwnedChild();
-      state->install(*child);
-      child->ResolveRoots();
-      state->child = std::move(child);
-    }
-    InjectContext context;
-    context.Container = state->child.get();
-    context.MemberType = TypeId::Of<C>();
-    context.Id = id;
-    context.ObjectType = build.request.ObjectType;
-    context.ParentContext = &build.request;
-    return state->child->ResolveOne(context, false);
-  };
-  return binder_;
-}
 
 template <class C>
 template <class TInstaller>
@@ -809,3 +813,19 @@ ConcreteBinder<C>& SubContainerBinder<C>::ByInstaller() {
 }
 
 }  // namespace platform::di
+
+// The construction of T from the listed dependencies, compiled in this unit
+// only; T's header (or its binding unit's) declares it with
+// ORV_DI_DECLARE_CONSTRUCTION(T). A class with a default constructor is
+// built with it everywhere and takes no list here.
+#define ORV_DI_DEFINE_CONSTRUCTION(T, ...)                                                                       \
+  static_assert(!std::is_default_constructible_v<T>,                                                            \
+                "a class with a default constructor is built with it wherever it is bound; name the list in "   \
+                "the class instead");                                                                            \
+  static_assert(::platform::di::ConstructionOf<T>::kInBindingUnit,                                              \
+                "declare the construction with ORV_DI_DECLARE_CONSTRUCTION where the units that bind it see it"); \
+  static_assert(::platform::di::detail::ConstructibleWith<::platform::di::Deps<__VA_ARGS__>>::For<T>,           \
+                "the class cannot be built from these dependencies");                                           \
+  std::shared_ptr<void> platform::di::ConstructionOf<T>::Create(::platform::di::detail::BuildContext& build) {  \
+    return ::platform::di::detail::CreateFrom<T>(build, static_cast<::platform::di::Deps<__VA_ARGS__>*>(nullptr)); \
+  }

@@ -1,0 +1,96 @@
+#include "game/startup/bindings/cards_bindings.h"
+
+#include <string_view>
+
+#include "game/stand_ins/cards_scene_services.h"
+#include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/equipped_cards_data.h"
+#include "game/startup/bindings/asset_address.h"
+#include "game/startup/bindings/settings_assets.h"
+#include "platform/di/factory.h"
+#include "platform/di/memory_pool.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using bindings::AssetAddress;
+
+namespace {
+
+template <class TView>
+di::ConcreteBinder<si::BaseCardFactory<TView>> BindCardFactory(di::DiContainer& container, std::string_view name) {
+  di::ConcreteBinder<si::BaseCardFactory<TView>> binder =
+      container.Bind<di::IFactory<TView>, si::IAsyncInitializeFactory>().template To<si::BaseCardFactory<TView>>();
+  binder.WithArguments(AssetAddress(name));
+  return binder;
+}
+
+template <class TPool, class TView>
+void BindCardPool(di::DiContainer& container) {
+  container.BindMemoryPool<TPool>().ExpandByOneAtATime().FromMethod(
+      [](di::DiContainer& c) { return c.Resolve<di::IFactory<TView>>()->Create(); });
+}
+
+}  // namespace
+
+void CardsInstaller::InstallBindings() {
+  auto& container = Container();
+  container.Bind<si::RodCardsData>().AsSingle().NonLazy();
+  container.Bind<si::LocationRodCardsData, platform::IDisposable>().To<si::LocationRodCardsData>().AsSingle().NonLazy();
+  // The equipped-card holders stand in without anything to dispose.
+  container.Bind<si::EquippedRodCardsData>().AsSingle().NonLazy();
+  container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
+  container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
+  container.Bind<si::LureCardsData>().AsSingle().NonLazy();
+  container.Bind<si::LocationLureCardsData, platform::IDisposable>().To<si::LocationLureCardsData>().AsSingle().NonLazy();
+  container.Bind<si::EquippedLureCardsData>().AsSingle().NonLazy();
+  container.Bind<si::UpgradeableLocationLureCardsData, platform::IDisposable>()
+      .To<si::UpgradeableLocationLureCardsData>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<si::RodCardDataFactory>().AsSingle();
+  container.Bind<si::LureCardDataFactory>().AsSingle();
+  container.BindInterfacesTo<si::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard"));
+  BindCardFactory<si::LureCardView>(container, "LureCard").AsSingle();
+  BindCardFactory<si::RodCardView>(container, "RodCard").AsSingle();
+  BindCardFactory<si::RodCardCompactView>(container, "CompactRodCard").AsSingle();
+  BindCardFactory<si::SimpleCardController>(container, "SimpleCard").AsSingle();
+  BindCardFactory<si::BoosterCardController>(container, "BoosterCard").AsSingle();
+  BindCardFactory<si::RodPartCardController>(container, "RodPartCard").AsSingle();
+  BindCardFactory<si::CurrencyCardController>(container, "SoftCurrencyCard").AsCached().WithId("SoftCurrency");
+  BindCardFactory<si::CurrencyCardController>(container, "HardCurrencyCard").AsCached().WithId("HardCurrency");
+  BindCardPool<si::LureCardPool, si::LureCardView>(container);
+  BindCardPool<si::RodCardPool, si::RodCardView>(container);
+  BindCardPool<si::CompactRodCardPool, si::RodCardCompactView>(container);
+  si::BindRecording<si::CardsSystemInitializer, si::RecordingCardsSystemInitializer>(container);
+}
+
+namespace bindings {
+
+void BindCardsSettings(di::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<si::CardsSettings>().FromInstance(std::make_shared<si::CardsSettings>());
+  BindBlankSettings<si::RodPartsVisualSettings, si::BoostersSettings>(container);
+}
+
+void BindCards(di::DiContainer& container) {
+  container.Bind<si::RodsBoostersService>().AsSingle();
+  container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
+  container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
+  container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
+  container.Bind<si::RodCardAssetCatalogLoadDataProvider>().AsSingle();
+  container.Bind<si::ShopAssetCatalogLoadDataProvider>().AsSingle();
+  container.Bind<si::AreasAssetCatalogLoadDataFactory>().AsSingle();
+  container.Bind<si::CardsUpgradeSystem>().AsSingle().NonLazy();
+  si::BindRecording<si::LureCardsSystem, si::RecordingLureCardsSystem>(container);
+  si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
+  container.Bind<si::RodCardsRedDotSystem>().AsSingle();
+  container.Install<CardsInstaller>();
+}
+
+void BindCardsScene(di::DiContainer& container) {
+  container.Bind<si::BoostersSceneMechanics>().AsSingle().NonLazy();
+}
+
+}  // namespace bindings
+}  // namespace game::startup

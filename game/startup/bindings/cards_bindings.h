@@ -1,0 +1,22 @@
+#pragma once
+// The cards, rods and boosters subsystem in the project and location scene
+// containers: the rod and booster services, the card systems and catalogue
+// providers, then the card data holders, card-view factories and pools.
+#include "platform/di/di_container.h"
+
+namespace game::startup {
+
+class CardsInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+namespace bindings {
+// Its settings assets: the cards, rod parts and boosters settings.
+void BindCardsSettings(platform::di::DiContainer& container);
+void BindCards(platform::di::DiContainer& container);
+// The location scene's part: the boosters scene mechanics.
+void BindCardsScene(platform::di::DiContainer& container);
+}  // namespace bindings
+
+}  // namespace game::startup

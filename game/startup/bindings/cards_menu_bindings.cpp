@@ -1,0 +1,30 @@
+#include "game/startup/bindings/cards_menu_bindings.h"
+
+#include "game/stand_ins/cards_menu_scene_services.h"
+#include "game/stand_ins/cards_menu_services.h"
+#include "game/startup/bindings/settings_assets.h"
+#include "libs/game_utils/di_container_extensions.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+void BindCardsMenuSettings(di::DiContainer& container) {
+  BindBlankSettings<si::CardsFaderSettings>(container);
+}
+
+void BindCardsMenu(di::DiContainer& container) {
+  Ext::BindCrossSceneProvider<si::ILuresMenuModel>(container);
+  container.Bind<si::CardMenuAnalyticsData>().AsSingle();
+  container.Bind<si::ICardsFader>().To<si::CardsFader>().AsSingle();
+}
+
+void BindCardsMenuScene(di::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<si::CardMenuSharedData>().AsSingle();
+  container.Install<si::RodsMenuModelDataInstaller>();
+  container.Install<si::LuresMenuInstaller>();
+}
+
+}  // namespace game::startup::bindings

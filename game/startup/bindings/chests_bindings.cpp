@@ -1,0 +1,31 @@
+#include "game/startup/bindings/chests_bindings.h"
+
+#include "game/stand_ins/chests_scene_services.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/chests_services.h"
+#include "game/startup/bindings/settings_assets.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+
+void BindChestsSettings(di::DiContainer& container) {
+  BindBlankSettings<si::FreeChestSettings>(container);
+}
+
+void BindChests(di::DiContainer& container) {
+  si::BindRecording<si::ChestsService, si::RecordingChestsService>(container).NonLazy();
+  container.Bind<si::IChestsService>().To<si::FakeChestsService>().AsSingle();
+  container.Bind<si::IChestsNetworkHandler>().To<si::ChestsNetworkHandler>().AsSingle().NonLazy();
+  container.Bind<si::ChestRewardModel>().AsSingle();
+  container.Bind<si::ChestRewardData>().AsSingle();
+  container.Bind<si::ChestRewardAnalyticsData>().AsSingle();
+  container.Bind<si::IFreeChestModel>().FromSubContainerResolve().ByInstaller<si::FreeChestModelInstaller>().AsCached().NonLazy();
+}
+
+void BindChestsScene(di::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<si::ChestSceneMechanics>().AsSingle().NonLazy();
+}
+
+}  // namespace game::startup::bindings

@@ -1,0 +1,23 @@
+#include "game/startup/bindings/collections_bindings.h"
+
+#include "game/stand_ins/collections_services.h"
+#include "game/startup/bindings/settings_assets.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+
+void BindCollectionsSettings(di::DiContainer& container) {
+  BindBlankSettings<si::MockFishCollections>(container);
+}
+
+void BindCollections(di::DiContainer& container) {
+  container.Bind<si::ICollectionRewardsNetworkHandler>().To<si::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
+  si::BindRecording<si::CollectionRewardsModel, si::RecordingCollectionRewardsModel>(container).NonLazy();
+  container.Bind<si::CollectionRewardsData>().AsSingle().NonLazy();
+  container.Install<si::AchievementsInstaller>();
+  container.Install<si::FishCollectionsInstaller>();
+}
+
+}  // namespace game::startup::bindings

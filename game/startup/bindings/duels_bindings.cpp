@@ -1,0 +1,47 @@
+#include "game/startup/bindings/duels_bindings.h"
+
+#include "game/player_state/duel_state_model.h"
+#include "game/stand_ins/duels_scene_services.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/game_rules_balancing.h"
+#include "game/startup/bindings/settings_assets.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/di/factory.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+
+void BindDuelsSettings(di::DiContainer& container) {
+  BindBlankSettings<si::DuelsUnlockTestSettings, si::MatchmakingStateSettings, si::DuelStateSettings>(container);
+}
+
+void BindDuels(di::DiContainer& container) {
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::BindCrossSceneProvider<si::DuelFlowManager>(container);
+  container.Bind<player_state::DuelStateModel>()
+      .FromMethod([](di::InjectContext& context) {
+        auto& c = *context.Container;
+        return std::make_shared<player_state::DuelStateModel>(c.Resolve<si::PlayerDuelParticipantModel>()->Model,
+                                                              c.Resolve<si::BotDuelParticipantModel>()->Model,
+                                                              c.Resolve<si::IGameRulesBalancing>());
+      })
+      .AsSingle();
+  container.Bind<si::PlayerDuelParticipantModel>().AsSingle();
+  container.Bind<si::BotDuelParticipantModel>().AsSingle();
+  container.Bind<si::DuelAnalyticsData>().AsSingle();
+  container.Bind<si::DuelManager>().FromSubContainerResolve().ByInstaller<si::DuelManagerInstaller>().AsCached().NonLazy();
+  container.BindFactory<di::PlaceholderFactory<si::BotOpponentController>>().Binding().AsSingle();
+  container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
+  container.Bind<si::DuelSpritesProvider>().AsSingle();
+  container.BindInterfacesTo<si::DuelUnlockStates>().AsSingle().NonLazy();
+}
+
+void BindDuelsScene(di::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<si::DuelFishingModel>().AsSingle();
+  container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
+  container.Bind<si::DuelChestMechanics>().AsSingle();
+  container.Install<si::DuelsStateMachineInstaller>();
+}
+
+}  // namespace game::startup::bindings

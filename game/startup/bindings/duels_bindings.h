@@ -1,0 +1,13 @@
+#pragma once
+// The duels subsystem in the project and location scene containers: the duel
+// flow's cross-scene provider, the duel state over the two participants, the
+// duel manager, the bot opponent, the popups, sprites and unlock states.
+#include "platform/di/di_container.h"
+
+namespace game::startup::bindings {
+// Its settings assets: the unlock, matchmaking and duel state settings.
+void BindDuelsSettings(platform::di::DiContainer& container);
+void BindDuels(platform::di::DiContainer& container);
+// The location scene's part: the duel fishing model and handler, the duel chest and the duel state machine.
+void BindDuelsScene(platform::di::DiContainer& container);
+}  // namespace game::startup::bindings

@@ -1,0 +1,14 @@
+#pragma once
+// The fishing round state machine subsystem in the project and location scene
+// containers: the state machine's cross-scene provider, the equipped cards
+// model and its network handler, the ceremonies, the shop module and the
+// locations.
+#include "platform/di/di_container.h"
+
+namespace game::startup::bindings {
+// Its settings assets: the round states' settings.
+void BindFishingRoundSettings(platform::di::DiContainer& container);
+void BindFishingRound(platform::di::DiContainer& container);
+// The location scene's part: the fishing models and handlers and the state machine with its duel override.
+void BindFishingRoundScene(platform::di::DiContainer& container);
+}  // namespace game::startup::bindings

@@ -1,0 +1,23 @@
+#include "game/startup/bindings/main_menu_bindings.h"
+
+#include "game/stand_ins/main_menu_services.h"
+#include "game/startup/bindings/settings_assets.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+
+void BindMainMenuSettings(di::DiContainer& container) {
+  BindBlankSettings<si::ChestInfoSpriteNameProvider>(container);
+}
+
+void BindMainMenu(di::DiContainer& container) {
+  container.Bind<si::ChestInfoSpriteProvider>().AsSingle();
+  container.Bind<si::PlayerExperienceConverter>().AsSingle().NonLazy();
+  container.Bind<si::RateUsData>().AsSingle();
+  container.Bind<si::RateUsSystem>().AsSingle().NonLazy();
+  container.Install<si::UserFeedbackInstaller>();
+}
+
+}  // namespace game::startup::bindings

@@ -1,0 +1,36 @@
+#include "game/startup/bindings/radar_bindings.h"
+
+#include "game/stand_ins/radar_scene_services.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/startup/bindings/settings_assets.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/di/factory.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+void BindRadarSettings(di::DiContainer& container) {
+  BindBlankSettings<si::RadarFishSettings, si::HealthBarSettings>(container);
+}
+
+void BindRadar(di::DiContainer& container) {
+  Ext::BindCrossSceneProvider<si::FishingGameInterfaceController>(container);
+  container.Bind<si::FishingGameInputModel>().AsSingle();
+  container.Install<si::RadarProjectInstaller>();
+  container.Bind<si::FishPathGetter>().AsSingle();
+  container.Bind<si::SceneMonoControllerProxy>().AsSingle();
+}
+
+void BindRadarScene(di::DiContainer& container) {
+  container.Bind<si::FishPrefabManager>().AsSingle();
+  container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
+  container.Install<si::RadarSceneInstaller>();
+  // A child with its own kernel, ticked and disposed with this container and
+  // resolved once the scene's container has.
+  Ext::InstallInIsolatedContainerSceneContext<si::TargetSplashViewInstaller>(container, true);
+}
+
+}  // namespace game::startup::bindings

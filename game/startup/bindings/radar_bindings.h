@@ -1,0 +1,14 @@
+#pragma once
+// The radar mini-game, fishing scene and HUD subsystem in the project and
+// location scene containers: the interface controller's cross-scene provider,
+// the input model, the fish paths, the scene controller proxy and its project
+// installer.
+#include "platform/di/di_container.h"
+
+namespace game::startup::bindings {
+// Its settings assets: the radar fish and health bar settings.
+void BindRadarSettings(platform::di::DiContainer& container);
+void BindRadar(platform::di::DiContainer& container);
+// The location scene's part: fish loading, the radar scene installer and the target splash view in a child container of its own.
+void BindRadarScene(platform::di::DiContainer& container);
+}  // namespace game::startup::bindings

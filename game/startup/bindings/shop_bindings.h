@@ -1,0 +1,11 @@
+#pragma once
+// The shop and offers part of the shop, offers and rewarded ads subsystem in
+// the project container: the chest content factory, the offers, the purchase
+// storage, the shop models and service and the shop items the start-up reads.
+#include "platform/di/di_container.h"
+
+namespace game::startup::bindings {
+// Its settings assets: the shop state's settings.
+void BindShopSettings(platform::di::DiContainer& container);
+void BindShop(platform::di::DiContainer& container);
+}  // namespace game::startup::bindings

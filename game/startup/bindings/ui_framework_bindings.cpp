@@ -1,0 +1,139 @@
+#include "game/startup/bindings/ui_framework_bindings.h"
+
+#include <string_view>
+
+#include "game/stand_ins/asset_services.h"
+#include "game/stand_ins/cards_menu_services.h"
+#include "game/stand_ins/popup_scene_components.h"
+#include "game/stand_ins/ui_framework_services.h"
+#include "game/startup/bindings/asset_address.h"
+#include "game/startup/installer_fields.h"
+#include "game/startup/loaded_objects.h"
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/quellbay_project_installer.h"
+#include "game/startup/scene_installers.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/system/exceptions.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+using Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+namespace {
+
+template <class TView>
+void BindPopup(di::DiContainer& container, si::QuellbayPopups id, std::string_view name) {
+  container.Bind<si::IPopupProvider>()
+      .To<si::LazyAddressableSingleInstanceProvider<TView>>()
+      .AsCached()
+      .WithArguments(id, bindings::AssetAddress(name));
+}
+
+// The first component of type T in the loaded scenes, inactive objects
+// included; null when there is none.
+template <class T>
+std::shared_ptr<T> FindInLoadedScenes() {
+  std::shared_ptr<T> found;
+  ForEachLoadedObject([&](const std::shared_ptr<platform::engine::GameObject>& root) {
+    found = root->GetComponentInChildren<T>(true);
+    return found != nullptr;
+  });
+  return found;
+}
+
+std::shared_ptr<platform::engine::GameObject> FindPopupsLayerRoot() {
+  std::shared_ptr<platform::engine::GameObject> found;
+  ForEachLoadedObject([&](const std::shared_ptr<platform::engine::GameObject>& root) {
+    for (const auto& layer : root->GetComponentsInChildren<si::PopupsLayerRoot>(true)) {
+      if (layer->Layer == 0) {
+        found = platform::engine::SharedOf(layer->gameObject());
+        return true;
+      }
+    }
+    return false;
+  });
+  if (!found) throw platform::InvalidOperationException("No PopupsLayerRoot with layer 0 in the loaded scenes.");
+  return found;
+}
+
+}  // namespace
+
+void ProjectPopupsInstaller::InstallBindings() {
+  auto& container = Container();
+  using P = si::QuellbayPopups;
+  container.Bind<si::AssetCatalogIPopupFactory>().AsSingle();
+  container.Bind<si::PopupProvidersUpdater>().AsTransient().NonLazy();
+  BindPopup<si::SettingsPopup>(container, P::Settings, "Settings");
+  BindPopup<si::GenericPopupController>(container, P::Generic, "GenericPopup");
+  BindPopup<si::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
+  BindPopup<si::ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
+  BindPopup<si::UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
+  BindPopup<si::SurveyPopupController>(container, P::Survey, "SurveyPopup");
+  BindPopup<si::MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
+  BindPopup<si::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
+  BindPopup<si::ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
+  BindPopup<si::ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
+                                                    "ChampionshipRewardPopupTournament");
+}
+
+void GameUiInstaller::InstallBindings() {
+  auto& container = Container();
+  container.SetName("Scene UI");
+  const auto& controllersRoot = Filled(_controllersRoot, "GameUiInstaller", "_controllersRoot");
+
+  using Objects = std::vector<std::shared_ptr<platform::engine::GameObject>>;
+  auto objects = std::make_shared<Objects>();
+  for (int i = 0; i < controllersRoot->childCount(); ++i)
+    objects->push_back(platform::engine::SharedOf(controllersRoot->GetChild(i).gameObject()));
+  auto group = container.CreateSubContainer();
+  group->Bind<Objects>().FromInstance(objects).AsCached().WhenInjectedInto<si::UiPrefabInterfaceGroup>();
+  group->Bind<si::UiPrefabInterfaceGroup>().AsSingle().NonLazy();
+  // Everything it builds is its own, so it is complete as soon as filled.
+  group->ResolveRoots();
+  auto fromGroup = container.Bind<si::UiPrefabInterfaceGroup>();
+  ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
+
+  container.Bind<si::IUiElementTransformProvider>().To<si::UiElementTransformProvider>().AsSingle();
+  container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
+  container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
+}
+
+void ScreensSceneInstaller::InstallBindings() {
+  auto& container = Container();
+  container.Install<si::CardsMenuInstaller>();
+  using Pages = si::MvpdStaticExtensions;
+  Pages::BindPageDataAndSystemFromFactory<si::ShopMenuPageSystem, si::ShopMenuPageData>(container, true, false);
+  Pages::BindPageDataAndSystemFromFactory<si::QuestEventsPageSystem, si::QuestEventsPageData>(container, true, false);
+  Pages::BindPageDataAndSystemFromFactory<si::ChampionshipsPageSystem, si::ChampionshipsPageData>(container, true, false);
+}
+
+namespace bindings {
+
+void BindErrorPopup(di::DiContainer& container) {
+  container.Bind<si::ErrorPopupController>().FromInstance(FindInLoadedScenes<si::ErrorPopupController>());
+}
+
+void BindScreens(di::DiContainer& container) {
+  container.Install<si::ScreensServiceInstaller>();
+  container.Install<ScreensStateInstaller>();
+  container.Install<si::PopupServiceInstaller>();
+  container.Install<si::UiBuilderServiceInstaller>();
+}
+
+void BindUiRoot(di::DiContainer& container) {
+  auto layerRoot = FindPopupsLayerRoot();
+  container.BindInterfacesTo<si::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoot);
+}
+
+void BindUiFrameworkScene(di::DiContainer& container) {
+  container.Install<si::ScenePopupProvidersInstaller>();
+  container.Install<ScreensSceneInstaller>();
+}
+
+}  // namespace bindings
+}  // namespace game::startup
