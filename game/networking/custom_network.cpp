@@ -1,5 +1,7 @@
 #include "game/networking/custom_network.h"
 
+#include "libs/protocol_client/custom_network_code.h"
+
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -14,6 +16,11 @@
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
 #include "platform/system/exceptions.h"
+
+template class Orvendal::Protocol::Http::Client::CustomNetwork::CustomNetwork<
+    ::Common::Protocol::CustomOperations::Operations, ::Orvendal::Exapmle::Networking::Events, ::Common::Protocol::Data::ChangePropertiesDTO,
+    ::Common::Protocol::CustomOperations::ICustomSessionPersistence, ::Common::Protocol::CustomOperationCode,
+    ::Common::Protocol::CustomErrorCode>;
 
 namespace Orvendal::Exapmle::Networking {
 

@@ -47,6 +47,15 @@ using CustomNetworkBase =
                                                          ::Common::Protocol::Data::ChangePropertiesDTO,
                                                          ::Common::Protocol::CustomOperations::ICustomSessionPersistence,
                                                          ::Common::Protocol::CustomOperationCode, ::Common::Protocol::CustomErrorCode>;
+}  // namespace Orvendal::Exapmle::Networking
+
+// The facade's send cycle is compiled once, in custom_network.cpp.
+extern template class Orvendal::Protocol::Http::Client::CustomNetwork::CustomNetwork<
+    ::Common::Protocol::CustomOperations::Operations, ::Orvendal::Exapmle::Networking::Events, ::Common::Protocol::Data::ChangePropertiesDTO,
+    ::Common::Protocol::CustomOperations::ICustomSessionPersistence, ::Common::Protocol::CustomOperationCode,
+    ::Common::Protocol::CustomErrorCode>;
+
+namespace Orvendal::Exapmle::Networking {
 
 class CustomNetwork final : public CustomNetworkBase {
  public:

@@ -133,22 +133,8 @@ class CustomNetwork {
       if (!static_cast<bool>(operationSelector)) throw platform::ArgumentNullException("operationSelector");
     if (!request) throw platform::ArgumentNullException("request");
 
-    auto state = std::make_shared<CallState<TResponse>>();
     const HttpOperation* operation = &static_cast<const HttpOperation&>(detail::Deref(operationSelector(std::as_const(*_operations))));
-    ByteParser::Object requestObject(std::move(*request));
-    BaseHttpCallbacks callbacks = MakeCallbacks(state);
-    ProcessOperation(operation, requestObject, callbacks);
-    if (!operation) throw platform::NullReferenceException();
-    if (!dynamic_cast<const Operation<TRequest, TResponse>*>(operation)) throw platform::InvalidCastException();
-    const TRequest* typed = requestObject.TryGet<TRequest>();
-    if (!typed) throw platform::InvalidCastException();
-
-    state->operation = operation;
-    state->request = std::move(requestObject);
-    state->typedRequest = state->request.template TryGet<TRequest>();
-    state->callbacks = std::move(callbacks);
-    SendRequest(state).Forget();
-    return state->result.Task();
+    return Send<TRequest, TResponse>(operation, std::move(*request));
   }
 
  protected:
@@ -160,163 +146,87 @@ class CustomNetwork {
   const std::shared_ptr<TOperations>& Operations() const { return _operations; }
 
  private:
+  using Error = std::shared_ptr<const ErrorContainer<TErrorCode>>;
+  // How a call ended: an exception, else a coded error, else the response.
+  struct Outcome {
+    ByteParser::Object response;
+    Error error;
+    std::exception_ptr exception;
+  };
   // Shared by the detached sends and the result-code step; the callbacks
-  // refer to it weakly, as it holds them.
-  template <class TResponse>
+  // refer to it weakly, as it holds them. The send cycle sees it untyped:
+  // only the call's typed end knows the response type.
   struct CallState {
-    platform::async::TaskCompletionSource<Container<TResponse>> result;
+    explicit CallState(const std::type_info& responseType);
+    virtual ~CallState();
+    // Completes the caller's task with `outcome` on a later turn.
+    virtual void Complete(Outcome outcome) = 0;
+
+    const std::type_info& responseType;
     std::atomic<bool> settled{false};
-    std::optional<TResponse> response;
+    std::optional<ByteParser::Object> response;
     const HttpOperation* operation = nullptr;
     ByteParser::Object request;
     const Protocol::RequestAndResponse::IBaseRequest* typedRequest = nullptr;
     BaseHttpCallbacks callbacks;
   };
-  template <class TResponse>
-  using StatePtr = std::shared_ptr<CallState<TResponse>>;
+  using StatePtr = std::shared_ptr<CallState>;
 
-  template <class TResponse>
-  BaseHttpCallbacks MakeCallbacks(const StatePtr<TResponse>& state) {
-    std::weak_ptr<CallState<TResponse>> weak = state;
-    return BaseHttpCallbacks(
-        Protocol::Client::OperationResponseHandler<>([weak](const ByteParser::Object& resp) {
-          if (auto s = weak.lock()) SaveResponse(*s, resp);
-        }),
-        Protocol::Client::FailHandler([this, weak](int16_t errorCode, const std::optional<std::string>& debugMessage) {
-          if (auto s = weak.lock()) RunGlobalFailHandler(s, errorCode, debugMessage).Forget();
-        }),
-        Protocol::Client::SuccessHandler([weak] {
-          if (auto s = weak.lock()) FinishTaskWithResult(s);
-        }));
+  // What the untyped start checks of a call's types.
+  struct CallKind {
+    bool (*isOperation)(const HttpOperation*);
+    const std::type_info& requestType;
+    const Protocol::RequestAndResponse::IBaseRequest* (*requestOf)(const ByteParser::Object&);
+  };
+  template <class TRequest, class TResponse>
+  static constexpr CallKind KindOf{
+      [](const HttpOperation* operation) { return dynamic_cast<const Operation<TRequest, TResponse>*>(operation) != nullptr; },
+      typeid(TRequest),
+      [](const ByteParser::Object& request) -> const Protocol::RequestAndResponse::IBaseRequest* { return request.TryGet<TRequest>(); }};
+
+  // One per operation type, however many call sites send it.
+  template <class TRequest, class TResponse>
+  platform::async::Task<Container<TResponse>> Send(const HttpOperation* operation, TRequest request) {
+    auto state = std::make_shared<TypedCall<TResponse>>();
+    Start(state, operation, ByteParser::Object(std::move(request)), KindOf<TRequest, TResponse>);
+    return state->result.Task();
   }
 
   template <class TResponse>
-  static void SaveResponse(CallState<TResponse>& state, const ByteParser::Object& resp) {
-    if (!resp.HasValue()) {
-      state.response.reset();
-      return;
+  struct TypedCall final : CallState {
+    TypedCall() : CallState(typeid(TResponse)) {}
+    void Complete(Outcome outcome) override {
+      platform::async::Scheduler::Post([result = result, outcome = std::move(outcome)] {
+        if (outcome.exception)
+          result.TrySetException(outcome.exception);
+        else if (outcome.error)
+          result.TrySetResult(Container<TResponse>(outcome.error));
+        else
+          result.TrySetResult(Container<TResponse>(*outcome.response.template TryGet<TResponse>()));
+      });
     }
-    const TResponse* typed = resp.TryGet<TResponse>();
-    if (!typed) throw platform::InvalidCastException();
-    state.response = *typed;
-  }
+    platform::async::TaskCompletionSource<Container<TResponse>> result;
+  };
 
+  // The send cycle, compiled once per facade where it is instantiated
+  // (custom_network_code.h).
+  // Runs the hook, checks what it left and sends the first time.
+  void Start(const StatePtr& state, const HttpOperation* operation, ByteParser::Object request, const CallKind& kind);
+  BaseHttpCallbacks MakeCallbacks(const StatePtr& state);
+  static void SaveResponse(CallState& state, const ByteParser::Object& resp);
   // Claims the slot and completes it on a later turn; false when it was claimed already.
-  template <class TResponse, class F>
-  static bool Settle(const StatePtr<TResponse>& state, F complete) {
-    if (state->settled.exchange(true)) return false;
-    platform::async::Scheduler::Post([result = state->result, complete = std::move(complete)] { complete(result); });
-    return true;
-  }
-
-  template <class TResponse>
-  static void FinishTaskWithResult(const StatePtr<TResponse>& state) {
-    // The operation client never hands over an empty response; should it,
-    // the caller gets an error rather than a container holding neither.
-    if (!state->response) {
-      Fail(state, std::make_exception_ptr(platform::InvalidOperationException("The response of the operation is empty")));
-      return;
-    }
-    Settle(state, [response = *state->response](const auto& result) { result.TrySetResult(Container<TResponse>(response)); });
-  }
-
-  template <class TResponse>
-  static void FinishTaskWithError(const StatePtr<TResponse>& state, int16_t errorCode, std::optional<std::string> message) {
-    auto error = std::make_shared<const ErrorContainer<TErrorCode>>(ToErrorCode(errorCode), std::move(message));
-    Settle(state, [error = std::move(error)](const auto& result) { result.TrySetResult(Container<TResponse>(error)); });
-  }
-
+  static bool Settle(const StatePtr& state, Outcome outcome);
+  static void FinishTaskWithResult(const StatePtr& state);
+  static void FinishTaskWithError(const StatePtr& state, int16_t errorCode, std::optional<std::string> message);
   // A failure after the slot was completed is logged, not lost.
-  template <class TResponse>
-  static void Fail(const StatePtr<TResponse>& state, std::exception_ptr error) {
-    if (Settle(state, [error](const auto& result) { result.TrySetException(error); })) return;
-    Logger::Log::Error("Request {0} failed after its result was set: {1}", state->operation->CodeName(),
-                       platform::ExceptionToString(error));
-  }
+  static void Fail(const StatePtr& state, std::exception_ptr error);
+  platform::async::Task<void> SendRequest(StatePtr state);
+  platform::async::Task<bool> ProcessSendResult(StatePtr state, RequestRunner::SendResult sendResult);
+  platform::async::Task<bool> HandleSendError(StatePtr state, std::exception_ptr error);
+  // Started from inside the operation client's fail path.
+  platform::async::Task<void> RunGlobalFailHandler(StatePtr state, int16_t errorCode, std::optional<std::string> debugMessage);
 
   static TErrorCode ToErrorCode(int16_t returnCode) { return static_cast<TErrorCode>(returnCode); }
-
-  template <class TResponse>
-  platform::async::Task<void> SendRequest(StatePtr<TResponse> state) {
-    bool sendAgain = false;
-    std::exception_ptr error;
-    try {
-      auto requestInfo = std::make_shared<RequestRunner::Models::RequestInfo<TSessionPersistence>>(
-          *state->operation, state->request, state->callbacks, _operationClient, _protocolSession);
-      const RequestRunner::SendResult sendResult = co_await _networkListener->NetworkingModule->SendRequest(requestInfo, -1);
-      if (sendResult != RequestRunner::SendResult::Success) sendAgain = co_await ProcessSendResult(state, sendResult);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (error) sendAgain = co_await HandleSendError(state, std::move(error));
-    // A resend of the send loop waits for a later turn.
-    if (sendAgain) platform::async::Scheduler::Post([this, state] { SendRequest(state).Forget(); });
-  }
-
-  template <class TResponse>
-  platform::async::Task<bool> ProcessSendResult(StatePtr<TResponse> state, RequestRunner::SendResult sendResult) {
-    ErrorHandleResult answer = ErrorHandleResult::Unhandled;
-    if (const auto handler = RequestErrorHandler)
-      answer = co_await handler->Handle(*state->operation, *state->typedRequest, sendResult);
-    switch (answer) {
-      case ErrorHandleResult::NeedResend: co_return true;
-      // Ignored completes the call as Unhandled does: no other path would.
-      case ErrorHandleResult::Unhandled:
-      case ErrorHandleResult::Ignored:
-        Logger::Log::Error("Request {0} finished unsuccessfully {1}", state->operation->CodeName(), EnumToString(sendResult));
-        Fail(state, std::make_exception_ptr(RequestSendUnsuccessfulException(sendResult)));
-        co_return false;
-      default: Fail(state, InvalidErrorHandleResult(answer, nullptr)); co_return false;
-    }
-  }
-
-  template <class TResponse>
-  platform::async::Task<bool> HandleSendError(StatePtr<TResponse> state, std::exception_ptr error) {
-    ErrorHandleResult answer = ErrorHandleResult::Unhandled;
-    if (const auto handler = RequestErrorHandler) {
-      std::exception_ptr handlerError;
-      try {
-        answer = co_await handler->Handle(*state->operation, *state->typedRequest, error);
-      } catch (...) {
-        handlerError = std::current_exception();
-      }
-      if (handlerError) {
-        Fail(state, std::move(handlerError));
-        co_return false;
-      }
-    }
-    switch (answer) {
-      case ErrorHandleResult::NeedResend: co_return true;
-      case ErrorHandleResult::Unhandled:
-      case ErrorHandleResult::Ignored: Fail(state, std::move(error)); co_return false;
-      default: Fail(state, InvalidErrorHandleResult(answer, std::move(error))); co_return false;
-    }
-  }
-
-  // Started from inside the operation client's fail path.
-  template <class TResponse>
-  platform::async::Task<void> RunGlobalFailHandler(StatePtr<TResponse> state, int16_t errorCode,
-                                                   std::optional<std::string> debugMessage) {
-    if (const auto handler = RequestErrorHandler) {
-      ErrorHandleResult answer = ErrorHandleResult::Unhandled;
-      std::exception_ptr handlerError;
-      try {
-        answer = co_await handler->Handle(*state->operation, *state->typedRequest, errorCode, debugMessage);
-      } catch (...) {
-        handlerError = std::current_exception();
-      }
-      if (handlerError) {
-        Fail(state, std::move(handlerError));
-        co_return;
-      }
-      // A result-code resend starts at once.
-      if (answer == ErrorHandleResult::NeedResend) {
-        SendRequest(state).Forget();
-        co_return;
-      }
-    }
-    FinishTaskWithError(state, errorCode, std::move(debugMessage));
-  }
 
   const std::shared_ptr<TOperations> _operations;
   // Kept for the owner; the send cycle never reads them.

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "libs/foundation/capturing_log_writer.h"
-#include "libs/protocol_client/custom_network.h"
+#include "libs/protocol_client/custom_network_code.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
 
 using namespace Orvendal::Protocol;
