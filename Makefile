@@ -33,7 +33,7 @@ bench: deps
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz --target fuzzers -j $(JOBS)
-	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+	@JOBS=$(JOBS) scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
