@@ -36,6 +36,21 @@ class BuildingMark {
 
 }  // namespace
 
+namespace {
+// A request for `member` in `container`, made while building `objectType` for
+// `parent` (neither at the root).
+InjectContext Request(DiContainer& container, TypeId member, BindingId id, const InjectContext* parent = nullptr,
+                      TypeId objectType = {}) {
+  InjectContext context;
+  context.Container = &container;
+  context.MemberType = std::move(member);
+  context.Id = std::move(id);
+  context.ObjectType = std::move(objectType);
+  context.ParentContext = parent;
+  return context;
+}
+}  // namespace
+
 void detail::BindingsChanged() { bindingsGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 std::string BindingId::EnumText(const std::type_info& type, long long value) {
@@ -65,12 +80,8 @@ std::vector<detail::Dependency> detail::ResolveDependencies(BuildContext& build,
       found[i].argument = &build.arguments.Take(*info.type, build.objectType);
       continue;
     }
-    InjectContext context;
-    context.Container = &build.container;
-    context.MemberType = TypeId(*info.type);
-    if (info.id) context.Id = BindingId(std::string_view(info.id));
-    context.ObjectType = build.objectType;
-    context.ParentContext = &build.request;
+    InjectContext context = Request(build.container, TypeId(*info.type), info.id ? BindingId(std::string_view(info.id)) : BindingId(),
+                                    &build.request, build.objectType);
     if (info.kind == DependencyKind::All) {
       found[i].all = build.container.ResolveMany(context, false);
     } else {
@@ -237,12 +248,7 @@ void BinderCore::SetInstance(std::shared_ptr<void> instance) {
 
 void BinderCore::SetResolveSource(const std::type_info& type, BindingId id) {
   SingleConcrete().create = [member = TypeId(type), id = std::move(id)](detail::BuildContext& build) {
-    InjectContext context;
-    context.Container = &build.container;
-    context.MemberType = member;
-    context.Id = id;
-    context.ObjectType = build.request.ObjectType;
-    context.ParentContext = &build.request;
+    InjectContext context = Request(build.container, member, id, &build.request, build.request.ObjectType);
     return build.container.ResolveOne(context, false);
   };
 }
@@ -260,12 +266,7 @@ void BinderCore::SetSubContainerSource(const std::type_info& type, BindingId id,
       child->ResolveRoots();
       state->child = std::move(child);
     }
-    InjectContext context;
-    context.Container = state->child.get();
-    context.MemberType = member;
-    context.Id = id;
-    context.ObjectType = build.request.ObjectType;
-    context.ParentContext = &build.request;
+    InjectContext context = Request(*state->child, member, id, &build.request, build.request.ObjectType);
     return state->child->ResolveOne(context, false);
   };
 }
@@ -322,26 +323,18 @@ std::shared_ptr<Binding> DiContainer::NewBinding(const std::type_info* const* co
 }
 
 std::shared_ptr<void> DiContainer::ResolveRoot(const std::type_info& type, BindingId id, bool optional) {
-  InjectContext context;
-  context.Container = this;
-  context.MemberType = TypeId(type);
-  context.Id = std::move(id);
+  InjectContext context = Request(*this, TypeId(type), std::move(id));
   return ResolveOne(context, optional);
 }
 
 std::vector<std::shared_ptr<void>> DiContainer::ResolveAllRoot(const std::type_info& type, BindingId id, bool localOnly) {
-  InjectContext context;
-  context.Container = this;
-  context.MemberType = TypeId(type);
-  context.Id = std::move(id);
+  InjectContext context = Request(*this, TypeId(type), std::move(id));
   return ResolveMany(context, localOnly);
 }
 
 std::shared_ptr<void> DiContainer::InstantiateRoot(const std::type_info& type, std::vector<std::any> arguments,
                                                    detail::CreateFunction create) {
-  InjectContext context;
-  context.Container = this;
-  context.MemberType = TypeId(type);
+  InjectContext context = Request(*this, TypeId(type), {});
   detail::BuildContext build{*this, context, TypeId(type), {std::move(arguments), {}}};
   return create(build);
 }
