@@ -31,7 +31,10 @@ struct Exchange {
     done = true;
     registration.Dispose();
     request.reset();
-    platform::async::ThreadPool::Default().QueueUserWorkItem([result = result, set = std::forward<F>(set)]() mutable { set(result); });
+    platform::async::ThreadPool::Default().QueueUserWorkItem([result = result, set = std::forward<F>(set)]() mutable {
+      set(result);
+      platform::async::LetGoOnMainThread(result);
+    });
   }
 };
 
@@ -54,7 +57,7 @@ void Complete(const std::shared_ptr<Exchange>& exchange, WebRequest& request) {
     ResponseData response(request.downloadedBytes(), std::move(headers), static_cast<int32_t>(request.responseCode()));
     exchange->Decide([response = std::move(response)](const auto& result) mutable { result.TrySetResult(std::move(response)); });
   } catch (...) {
-    exchange->Decide([error = std::current_exception()](const auto& result) { result.TrySetException(error); });
+    exchange->Decide([error = std::current_exception()](const auto& result) mutable { result.TrySetException(std::move(error)); });
   }
 }
 
@@ -80,7 +83,7 @@ void Start(const std::shared_ptr<Exchange>& exchange, bool post, const std::stri
     if (exchange->done) return;
     exchange->request->SendWebRequest([exchange](WebRequest& request) { Complete(exchange, request); });
   } catch (...) {
-    exchange->Decide([error = std::current_exception()](const auto& result) { result.TrySetException(error); });
+    exchange->Decide([error = std::current_exception()](const auto& result) mutable { result.TrySetException(std::move(error)); });
   }
 }
 

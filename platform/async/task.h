@@ -383,9 +383,9 @@ struct TaskPromise : PromiseBase, PromiseResult<T> {
       FlowContext::Exchange(std::move(promise.outer));
       if (promise.error) {
         if (promise.canceled)
-          state->TrySetCanceled(promise.error);
+          state->TrySetCanceled(std::move(promise.error));
         else
-          state->TrySetException(promise.error);
+          state->TrySetException(std::move(promise.error));
       } else {
         promise.PublishValue(*state);
       }

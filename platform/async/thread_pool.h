@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -13,9 +14,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/async/scheduler.h"
 #include "platform/async/task.h"
 
 namespace platform::async {
+
+// A worker that failed a task lets go of the task's source on the main thread.
+// Whoever reads the exception there shares it through copies whose count
+// lives in the uninstrumented C++ runtime; were the worker's reference the
+// last, the free on the worker would follow those reads in no order that
+// ThreadSanitizer can see. Costs one post per failed job.
+template <class T>
+void LetGoOnMainThread(TaskCompletionSource<T>& source) {
+  RunInMainThread([held = std::move(source)] {});
+}
 
 class ThreadPool {
  public:
@@ -41,6 +53,10 @@ class ThreadPool {
     using R = std::invoke_result_t<F&>;
     TaskCompletionSource<R> source;
     QueueUserWorkItem([source, work = std::move(work)]() mutable {
+      // The error is handed on once its catch block has ended, so that the
+      // source holds this thread's only reference to it.
+      std::exception_ptr error;
+      bool canceled = false;
       try {
         if constexpr (std::is_void_v<R>) {
           work();
@@ -48,11 +64,19 @@ class ThreadPool {
         } else {
           source.TrySetResult(work());
         }
+        return;
       } catch (const OperationCanceledException&) {
-        source.TrySetCanceled(std::current_exception());
+        error = std::current_exception();
+        canceled = true;
       } catch (...) {
-        source.TrySetException(std::current_exception());
+        error = std::current_exception();
       }
+      if (canceled) {
+        source.TrySetCanceled(std::move(error));
+      } else {
+        source.TrySetException(std::move(error));
+      }
+      LetGoOnMainThread(source);
     });
     return source.Task();
   }
