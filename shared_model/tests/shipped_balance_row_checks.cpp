@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shared_model/storage/config_tables_1.h"
+#include "shared_model/storage/duel_tables_4.h"
+#include "shared_model/storage/fish_tables_1.h"
+#include "shared_model/storage/fish_tables_3.h"
+#include "shared_model/storage/fish_tables_4.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/item_tables_2.h"
+#include "shared_model/storage/item_tables_3.h"
+#include "shared_model/storage/rod_tables_1.h"
+#include "shared_model/storage/rod_tables_2.h"
+#include "shared_model/storage/shop_tables_1.h"
+#include "shared_model/storage/tutorial_tables_1.h"
+#include "shared_model/tests/shipped_balance_checks.h"
+
+namespace BalanceTablesTests::ShippedChecks {
+namespace {
+
+namespace Grids = Common::Storage::GridStorageItems;
+namespace Enums = Common::Base::Types::Enums;
+namespace Structs = Common::Base::Types::Structs;
+
+// The tutorial text ids that features name by key: 1 to 20, 22 to 140, the
+// network pop-up texts at 145 to 150, and 153 and 154.
+const std::vector<std::pair<uint8_t, uint8_t>> kTutorialTextIdRuns = {{1, 20}, {22, 140}, {145, 150}, {153, 154}};
+
+template <class Table, class Level>
+void RequireLevelOne(Findings& found, const std::string& name, int16_t item, Level level) {
+  if (!Table::Instance()->ContainsInnerKey(Structs::ItemLevel(item, level)))
+    found.push_back(name + " has no level-1 row of item " + std::to_string(item));
+}
+
+}  // namespace
+
+Findings CheckRows() {
+  using namespace Grids;
+  Findings found;
+  const auto require = [&](bool holds, const std::string& what) {
+    if (!holds) found.push_back(what);
+  };
+
+  const auto global = GlobalConfigGSI::Value();
+  require(global->LoadingTextHintDelay() > 0, "GlobalConfigGSI.LoadingTextHintDelay is not above 0");
+  require(global->ServerResponseLoaderTime() == 2, "GlobalConfigGSI.ServerResponseLoaderTime is not 2");
+  require(global->BadConnectionResponseTime() == 8, "GlobalConfigGSI.BadConnectionResponseTime is not 8");
+  require(global->ChestsSlotsCount() >= 1, "GlobalConfigGSI.ChestsSlotsCount is below 1");
+  require(global->FishHPCoefficient() > 0, "GlobalConfigGSI.FishHPCoefficient is not above 0");
+  require(global->PowerMoveEnabled(), "GlobalConfigGSI.PowerMoveEnabled is not set");
+
+  int hintWeight = 0;
+  for (const auto& [key, hint] : LoadingHintGSI::Instance()->Values()) {
+    hintWeight += hint->Probability();
+    require(!hint->Text().empty(), "LoadingHintGSI row " + KeyText(key) + " has no English text");
+  }
+  require(hintWeight > 0, "LoadingHintGSI: the hints weigh 0 in all");
+
+  const auto texts = Tutorial::TutorialFishingGSI::Instance();
+  for (const auto& [first, last] : kTutorialTextIdRuns)
+    for (int id = first; id <= last; ++id) {
+      require(texts->ContainsInnerKey(static_cast<uint8_t>(id)) && !texts->Get(static_cast<uint8_t>(id))->Text().empty(),
+              "TutorialFishingGSI has no English text of id " + std::to_string(id));
+    }
+
+  const auto locations = Location::LocationGSI::Instance();
+  require(locations->ContainsInnerKey(1) && locations->Get(1)->IsImplemented() && locations->Get(1)->Stars() == 0,
+          "location 1 is not open with 0 stars");
+  for (const auto& [locationKey, location] : locations->Values()) {
+    if (!location->IsImplemented()) continue;
+    const auto id = locationKey;  // lambdas below capture it: clang 14 cannot capture a structured binding
+    const std::string name = "open location " + KeyText(id);
+    const auto& fish = FishGSI::Instance()->Values();
+    require(std::any_of(fish.begin(), fish.end(), [&](const auto& f) { return f.second->LocationId() == id && f.second->Probability() > 0; }),
+            name + " has no fish of weight above 0");
+    const auto& rods = RodGSI::Instance()->Values();
+    require(std::any_of(rods.begin(), rods.end(), [&](const auto& r) {
+              const auto ids = r.second->LocationIds();
+              return std::find(ids.begin(), ids.end(), id) != ids.end();
+            }),
+            name + " has no rod listing it");
+    const auto& lures = LureGSI::Instance()->Values();
+    require(std::any_of(lures.begin(), lures.end(), [&](const auto& l) { return l.second->LocationId() == id; }),
+            name + " has no lure listing it");
+    const auto& chests = Chest::ChestGSI::Instance()->Values();
+    require(std::any_of(chests.begin(), chests.end(), [&](const auto& c) {
+              return c.second->LocationId() == id && c.second->Type() == Enums::ChestTypeEnum::Location;
+            }),
+            name + " has no chest of type Location");
+  }
+
+  for (const auto& [key, fish] : FishGSI::Instance()->Values()) {
+    const std::string name = "FishGSI row " + KeyText(key);
+    require(fish->MinWeight() <= fish->MaxWeight(), name + ": MinWeight above MaxWeight");
+    require(fish->MinLength() <= fish->MaxLength(), name + ": MinLength above MaxLength");
+    require(fish->MinHP() <= fish->MaxHP(), name + ": MinHP above MaxHP");
+    require(fish->MinHP() > 0, name + ": HP not above 0");
+    if (fish->Rarity() == Enums::ItemRarity::None) {
+      found.push_back(name + ": rarity None");
+    } else {
+      require(Coefs::RarityCoefsGSI::Instance()->Get(fish->Rarity())->GoldCoef() != 0,
+              name + ": rarity " + ToString(fish->Rarity()) + " has a gold coefficient of 0");
+    }
+  }
+
+  // Every rod has its tension zones and the first level of each of its parameters; every lure level its percent range.
+  for (const auto& [key, rod] : RodGSI::Instance()->Values()) {
+    const int16_t id = key.ItemId;
+    require(KeyGroup<RodTensionGSI>([](const Structs::RodIdZoneTensionId& k) { return k.RodId; })(id),
+            "RodGSI row " + KeyText(key) + " has no RodTensionGSI zones");
+    RequireLevelOne<RodParameters::RodPowerUpgradeGSI>(found, "RodPowerUpgradeGSI", id, 1);
+    RequireLevelOne<RodParameters::RodSpeedUpgradeGSI>(found, "RodSpeedUpgradeGSI", id, 1);
+    RequireLevelOne<RodParameters::RodBoosterBonusUpgradeGSI>(found, "RodBoosterBonusUpgradeGSI", id, 1);
+    RequireLevelOne<RodParameters::RodComboUpgradeGSI>(found, "RodComboUpgradeGSI", id, 1);
+  }
+  for (const auto& [key, lure] : LureGSI::Instance()->Values()) RequireLevelOne<LureUpgradeGSI>(found, "LureUpgradeGSI", key.ItemId, 1);
+  for (const auto& key : LureUpgradeGSI::Instance()->Keys())
+    require(LurePercentGSI::Instance()->ContainsInnerKey(key.Level),
+            "LureUpgradeGSI row " + KeyText(key) + " has no LurePercentGSI row of its level");
+  for (const auto& [type, duel] : DuelGSI::Instance()->Values())
+    require(duel->Duration() > 0, "DuelGSI row " + KeyText(type) + " has no duration");
+
+  const auto& boosters = BoosterGSI::Instance()->Values();
+  require(std::any_of(boosters.begin(), boosters.end(), [](const auto& b) { return b.second->Type() == Enums::BoosterTypeEnum::Weight; }),
+          "BoosterGSI has no row of type Weight");
+  require(FishTensionBehaviourGSI::Instance()->Count() > 0, "FishTensionBehaviourGSI has no behaviour");
+  std::map<Enums::MeasurementSystem, float> lastStep;
+  for (const auto& [key, step] : FishRulerGSI::Instance()->Values()) {
+    const auto [last, first] = lastStep.try_emplace(step->MeasurementSystem(), step->StepLength());
+    require(first || last->second < step->StepLength(),
+            "FishRulerGSI row " + KeyText(key) + ": " + ToString(step->MeasurementSystem()) + " steps not in ascending StepLength");
+    last->second = step->StepLength();
+  }
+  for (const auto system : {Enums::MeasurementSystem::Imperial, Enums::MeasurementSystem::Metric})
+    require(lastStep.count(system) != 0, "FishRulerGSI has no " + ToString(system) + " steps");
+  return found;
+}
+
+}  // namespace BalanceTablesTests::ShippedChecks
