@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "libs/serializer/preprocessor.h"
-#include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/type_descriptor.h"
 
 namespace Orvendal::BalanceStorage {
 
