@@ -12,9 +12,11 @@
 //
 // Every record of the list gets its run-time descriptor there (OrvTypeOf);
 // any other unit that uses the record, through TypeOf, CodecOf or an entry
-// point, links to it and compiles no codec. Enums, lists and other composite
-// types may be listed too: their descriptors are made there, so that they
-// resolve by run-time type. `FishingRecords::Register()` makes the listed
+// point, links to it and compiles no codec. An enum's descriptor is compiled
+// in every family source that lists it or has a record member of it, and
+// other units link to one of those. Enums, lists and other composite types
+// may be listed: their descriptors are made there, so that they resolve by
+// run-time type. `FishingRecords::Register()` makes the listed
 // types, and every type they are made of, known by run-time type
 // (FindType); start-up calls RegisterFamilies<...>() once with its families.
 #include <array>
@@ -92,6 +94,13 @@ template <class... T>
 void RegisterTypes() {
   static constexpr void (*const each[])() = {&RegisterType<T>...};
   detail::CallEach(each, sizeof...(T));
+}
+
+// Emitted by every family source that uses the enumeration, also where each
+// use is inlined, so that the other units link to one of them.
+template <class E>
+[[gnu::used]] const TypeDescriptor& EnumCodecFamily<E>::TypeOf() {
+  return detail::MakeTypeOf<E>();
 }
 
 namespace detail {

@@ -157,11 +157,22 @@ const TypeDescriptor& MakeTypeOf() {
 }
 }  // namespace detail
 
+// An enumeration's descriptor, defined where a codec family source uses the
+// enumeration (codec_family.h): reading one elsewhere compiles none of its
+// codec, and a unit whose enumeration is in no linked family fails to link,
+// naming EnumCodecFamily<E>::TypeOf.
+template <class E>
+struct EnumCodecFamily {
+  static const TypeDescriptor& TypeOf();
+};
+
 // The descriptor of T, made once. A declared record's comes from its family's
-// source, so using a record here compiles none of its codec.
+// source and an enumeration's from a family that uses it, so using either
+// here compiles none of its codec.
 template <class T>
 const TypeDescriptor& TypeOf() {
   if constexpr (DeclaredRecord<T>) return OrvTypeOf(static_cast<T*>(nullptr));
+  else if constexpr (std::is_enum_v<T>) return EnumCodecFamily<T>::TypeOf();
   else return detail::MakeTypeOf<T>();
 }
 

@@ -167,6 +167,12 @@ RowBytes DataTypesToBytesBinder::GetBytes() {
 
 void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Data()); }
 
+void DataTypesToBytesBinder::CheckColumnType(uint8_t index, const std::type_info& requested,
+                                             std::string (*requestedName)()) const {
+  const Codec& codec = BaseDataTypes()[index];
+  if (codec->GetSourceType().Index != std::type_index(requested)) WarnCast(index, requestedName(), codec->ToString());
+}
+
 bool DataTypesToBytesBinder::IsLocalized(uint8_t index) const {
   const std::vector<Codec>& codecs = BaseDataTypes();
   if (index >= codecs.size()) throw platform::IndexOutOfRangeException();

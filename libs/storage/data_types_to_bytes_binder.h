@@ -16,10 +16,11 @@
 #include <shared_mutex>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
-#include "libs/serializer/base_library.h"
 #include "libs/serializer/object.h"
 #include "libs/storage/row_bytes.h"
 #include "libs/storage/storage_logger.h"
@@ -180,8 +181,7 @@ class DataTypesToBytesBinder {
       if constexpr (std::is_same_v<T, std::string>) return GetLocalized(index);
       else WarnCast(index, ByteParser::TypeName<T>::Full(), ByteParser::TypeName<std::string>::Full());
     }
-    const Codec& codec = BaseDataTypes()[index];
-    if (codec->GetSourceType() != ByteParser::TypeOf<T>()) WarnCast(index, ByteParser::TypeName<T>::Full(), codec->ToString());
+    CheckColumnType(index, typeid(T), &ByteParser::TypeName<T>::Full);
     // Enumerations and their underlying integers are interchangeable here.
     if (auto value = GetObject(index).template As<T>()) return std::move(*value);
     throw platform::InvalidCastException();
@@ -202,7 +202,9 @@ class DataTypesToBytesBinder {
   template <class T>
   const T* ExactColumn(uint8_t index) const {
     const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypes();
-    if (index >= types.size() || types[index] != &ByteParser::TypeOf<T>()) return nullptr;
+    // By run-time type, which names one descriptor: a reader of a column
+    // needs no descriptor of its type.
+    if (index >= types.size() || !types[index] || types[index]->Index != std::type_index(typeid(T))) return nullptr;
     const std::vector<ByteParser::Object>& data = Data();
     return index < data.size() ? data[index].template TryGet<T>() : nullptr;
   }
@@ -220,6 +222,9 @@ class DataTypesToBytesBinder {
     log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
                   StorageKeyString(), static_cast<int32_t>(index), requested, desired);
   }
+  // Warns when column `index`'s codec is not of the requested type; one
+  // untyped function for every column type a read asks for.
+  void CheckColumnType(uint8_t index, const std::type_info& requested, std::string (*requestedName)()) const;
   void PublishData(std::unique_ptr<const std::vector<ByteParser::Object>> data, bool replace) const;
 
   StorageLoggerPtr log_;

@@ -103,7 +103,7 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
   std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 
-  const ByteParser::BaseLibrary::TypedCodec<T> BaseDataType;
+  const detail::KeyCodec<T> BaseDataType;
 };
 
 // Composite keys that are struct records; their member count is carried by

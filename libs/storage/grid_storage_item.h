@@ -25,7 +25,6 @@
 #include "libs/serializer/value_text.h"
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/key_places.h"
-#include "libs/storage/recent_items.h"
 #include "libs/storage/storage_item_instance.h"
 #include "platform/system/atomic_shared_ptr.h"
 
@@ -43,14 +42,24 @@ class InsertionOrderedSet {
   bool Contains(const T& item) const { return index_.count(item) != 0; }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  // Plain pointers: a loop over a table's keys or rows then compiles no
+  // iterator class's calls in its reader.
+  const T* begin() const { return items_.data(); }
+  const T* end() const { return items_.data() + items_.size(); }
   const T& operator[](size_t i) const { return items_[i]; }
 
  private:
   std::vector<T> items_;
   std::unordered_set<T> index_;
 };
+
+// The place of a key in an index: one function per key type, which every
+// table of that key type shares.
+template <class K>
+const size_t* PlaceOf(const std::unordered_map<K, size_t>& index, const K& key) {
+  const auto it = index.find(key);
+  return it == index.end() ? nullptr : &it->second;
+}
 
 // A map that enumerates in insertion order; the first entry of a key stays.
 template <class K, class V>
@@ -62,14 +71,14 @@ class InsertionOrderedMap {
     return true;
   }
   const V* Find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const size_t* place = PlaceOf(index_, key);
+    return place ? &entries_.data()[*place].second : nullptr;
   }
   bool Contains(const K& key) const { return index_.count(key) != 0; }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  const std::pair<K, V>* begin() const { return entries_.data(); }
+  const std::pair<K, V>* end() const { return entries_.data() + entries_.size(); }
   const std::pair<K, V>& operator[](size_t i) const { return entries_[i]; }
 
  private:
@@ -143,19 +152,14 @@ class GridStorageItem : public GridStorageItem<> {
   const StorageTypeInfo& ValueType() const final { return StorageTypeOf<TRow>(); }
   uint8_t InnerGridPrimaryKeyLength() const override { return 1; }
 
-  // The readers below take their fast paths inline. What builds a cache or
-  // asks the engine is virtual and defined in grid_storage_item_code.h, which
-  // only the family sources include: it is compiled once, with the table's
-  // virtual table, not in every reader.
-  const KeySetType& Keys() const {
-    if (const KeySetType* keys = keys_.Get()) return *keys;
-    return BuildKeys();
-  }
+  // Get takes its fast path inline. What builds a cache or asks the engine
+  // is virtual and defined in grid_storage_item_code.h, which only the family
+  // sources include: it is compiled once, with the table's virtual table, not
+  // in every reader. Keys and Values, read far less often than a row, go there
+  // at once: their inline tests cost a reader more code than the call.
+  const KeySetType& Keys() const { return BuildKeys(); }
 
-  const ValuesType& Values() const {
-    if (const ValuesType* values = values_.Get()) return *values;
-    return LoadValues();
-  }
+  const ValuesType& Values() const { return LoadValues(); }
 
   bool ContainsInnerKey(const TKey& innerKey) const { return Keys().Contains(innerKey); }
 
@@ -166,21 +170,12 @@ class GridStorageItem : public GridStorageItem<> {
     // Every key of the loaded rows is one of Keys.
     if (const ValuesType* values = values_.Get())
       if (const auto* row = values->Find(key)) return *row;
-    return KeepRecent(GetUnloaded(key));
+    return GetUnloaded(key);
   }
 
-  bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const {
-    value = nullptr;
-    if (!ContainsInnerKey(key)) return false;
-    if (const ValuesType* values = values_.Get()) {
-      const auto* row = values->Find(key);
-      if (!row) return false;
-      value = *row;
-      return true;
-    }
-    value = GetRowOf(key);
-    return true;
-  }
+  // Out of line (FindRow), as a slow path: its copy of the row costs a
+  // reader more code than the read itself.
+  bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const { return FindRow(key, value); }
 
   void PreLoad() override {
     GridStorageItem<>::PreLoad();
@@ -216,12 +211,16 @@ class GridStorageItem : public GridStorageItem<> {
   virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
 
  private:
+  // The built key set, built on first use.
   virtual const KeySetType& BuildKeys() const;
 
   // The row of a key the loaded rows do not answer, the long way: before the
-  // rows are loaded, or for a key the table does not contain.
-  virtual std::shared_ptr<TRow> GetUnloaded(const TKey& key) const;
+  // rows are loaded, or for a key the table does not contain. Kept among the
+  // calling thread's recent rows of the class (recent_items.h).
+  virtual const std::shared_ptr<TRow>& GetUnloaded(const TKey& key) const;
+  std::shared_ptr<TRow> FindUnloaded(const TKey& key) const;
 
+  // The loaded rows, loaded on first use.
   virtual const ValuesType& LoadValues() const;
 
   virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
@@ -236,7 +235,7 @@ class GridStorageItem : public GridStorageItem<> {
   std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
     return StorageItemInstance()->template Get<TRow>(key, Version());
   }
-  virtual std::shared_ptr<TRow> GetRowOf(const TKey& key) const;
+  virtual bool FindRow(const TKey& key, std::shared_ptr<TRow>& value) const;
 
   mutable std::mutex lockObjForKeys_;
   mutable PublishedOnce<KeySetType> keys_;

@@ -4,6 +4,7 @@
 // table of the family's tables.
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/grid_storage_item.h"
+#include "libs/storage/recent_items.h"
 
 namespace Orvendal::BalanceStorage {
 
@@ -25,6 +26,7 @@ typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::Get
 
 template <class TKey, class TRow>
 const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TRow>::BuildKeys() const {
+  if (const KeySetType* keys = keys_.Get()) return *keys;
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
   auto keys = std::make_unique<KeySetType>();
@@ -33,7 +35,12 @@ const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TR
 }
 
 template <class TKey, class TRow>
-std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::GetUnloaded(const TKey& key) const {
+const std::shared_ptr<TRow>& GridStorageItem<TKey, TRow>::GetUnloaded(const TKey& key) const {
+  return KeepRecent(FindUnloaded(key));
+}
+
+template <class TKey, class TRow>
+std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key) const {
   if (ContainsInnerKey(key)) {
     if (const ValuesType* values = values_.Get()) {
       if (const auto* row = values->Find(key)) return *row;
@@ -47,6 +54,7 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::GetUnloaded(const TKey& key) 
 
 template <class TKey, class TRow>
 const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TRow>::LoadValues() const {
+  if (const ValuesType* values = values_.Get()) return *values;
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = values_.Get()) return *values;
   KeySet keys(InnerSKeys().begin(), InnerSKeys().end());
@@ -88,8 +96,17 @@ std::vector<uint8_t> GridStorageItem<TKey, TRow>::OwnRecordOf(std::span<const st
 }
 
 template <class TKey, class TRow>
-std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::GetRowOf(const TKey& key) const {
-  return GetRow(GetInnerStorageKey(key));
+bool GridStorageItem<TKey, TRow>::FindRow(const TKey& key, std::shared_ptr<TRow>& value) const {
+  value = nullptr;
+  if (!ContainsInnerKey(key)) return false;
+  if (const ValuesType* values = values_.Get()) {
+    const auto* row = values->Find(key);
+    if (!row) return false;
+    value = *row;
+    return true;
+  }
+  value = GetRow(GetInnerStorageKey(key));
+  return true;
 }
 
 }  // namespace Orvendal::BalanceStorage

@@ -7,16 +7,22 @@
 // What only the family sources need (key texts, key codecs, the checks of a
 // written record) is defined in static_gsi_code.h.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "libs/serializer/base_library.h"
+#include "libs/serializer/type_descriptor.h"
 #include "libs/storage/grid_storage_item.h"
 
 namespace Orvendal::BalanceStorage {
 
 namespace detail {
+// A key's codec, as the registry hands it out; only the family sources,
+// which make it, need the codec's class.
+template <class TKey>
+using KeyCodec = std::shared_ptr<const ByteParser::DataTypes::BaseDataType<TKey>>;
+
 // The key bytes of byte and 16-bit keys, as their codecs write them.
 inline std::vector<uint8_t> KeyBytesOf(uint8_t key) { return {key}; }
 inline std::vector<uint8_t> KeyBytesOf(int16_t key) {
@@ -107,7 +113,7 @@ class MultiKeyStaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TCount
  protected:
   MultiKeyStaticGSI();
   ~MultiKeyStaticGSI() override;
-  const ByteParser::BaseLibrary::TypedCodec<TKey> BaseDataType;
+  const detail::KeyCodec<TKey> BaseDataType;
 };
 
 // One row per declared member of an enumeration, less ExcludeInnerKeys.
@@ -130,7 +136,7 @@ class EnumKeyGSI : public GridStorageItem<TKey, TRow> {
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const override;
 
  private:
-  const ByteParser::BaseLibrary::TypedCodec<TKey> baseDataType_;
+  const detail::KeyCodec<TKey> baseDataType_;
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "libs/storage/recent_items.h"
 #include "libs/storage/storage_item_instance.h"
 
 namespace Orvendal::BalanceStorage {
@@ -34,22 +33,31 @@ class Storage {
   // (recent_items.h); copy it to keep the table.
   template <class T>
   static const std::shared_ptr<T>& GetGrid() {
-    Slot<T>& slot = SlotOf<T>();
-    if (slot.generation == ItemCacheGeneration::Current()) return slot.table;
-    return Refill(slot);
+    const Slot<T>& slot = SlotOf<T>();
+    if (slot.generation == ItemCacheGeneration::Current()) return *slot.table;
+    return Refill<T>();
   }
 
+  // GetGrid's way to the engine, when the slot is stale: compiled with the
+  // table's family (storage_code.h), not in every reader. A table read from
+  // a program that links no family of the table fails to link, naming it.
+  template <class T>
+  static const std::shared_ptr<T>& Refill();
+
  private:
+  // Plain data, so that a reader's slot needs no thread-exit destructor of
+  // its own: the table it points to is held by Refill's thread-local place.
   template <class T>
   struct Slot {
     uint64_t generation = 0;
-    std::shared_ptr<T> table;
+    const std::shared_ptr<T>* table = nullptr;
   };
   template <class T>
   static Slot<T>& SlotOf() {
     thread_local Slot<T> slot;
     return slot;
   }
+
   // The table of class t from the engine, with the generation read before
   // it was asked for and whether the item cache holds it.
   struct Fetched {
@@ -58,19 +66,6 @@ class Storage {
     bool cached = false;
   };
   static Fetched FetchGrid(const StorageTypeInfo& t);
-
-  template <class T>
-  static const std::shared_ptr<T>& Refill(Slot<T>& slot) {
-    Fetched fetched = FetchGrid(StorageTypeOf<T>());
-    std::shared_ptr<T> table = detail::CastItem<T>(std::move(fetched.table));
-    // A table the cache does not hold is made anew on every read.
-    if (!fetched.cached) return KeepRecent(std::move(table));
-    // Replaced within a statement that still uses the old table, which stays alive.
-    if (slot.table) KeepRecent(std::move(slot.table));
-    slot.table = std::move(table);
-    slot.generation = fetched.generation;
-    return slot.table;
-  }
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "libs/serializer/preprocessor.h"
-#include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/type_descriptor.h"
 
 namespace Orvendal::BalanceStorage {
 
@@ -180,9 +180,10 @@ const StorageTypeInfo& MakeStorageTypeInfo() {
 }  // namespace detail
 
 // The descriptor of T, made once. A concrete declared class's is compiled
-// with its family (ORV_DEFINE_TABLES, ORV_DEFINE_STORAGE_CLASSES): reading a
-// table from a unit whose family is not linked fails at link time, naming
-// the table's OrvStorageInfo.
+// with its family (ORV_DEFINE_TABLES, ORV_DEFINE_STORAGE_CLASSES): asking
+// for it from a program that links no family of the class fails at link
+// time, naming the class's OrvStorageInfo (a table read names the table's
+// Storage::Refill).
 template <class T>
 const StorageTypeInfo& StorageTypeOf() {
   if constexpr (DeclaredStorageClass<T>) {
@@ -222,7 +223,8 @@ void RegisterTableFamilies() {
   static std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> OrvStorageCreate(); \
   const ::Orvendal::BalanceStorage::StorageTypeInfo& StorageType() const override;
 // A concrete class template, or a class whose code every unit that uses it
-// may compile: the same, inline.
+// may compile: the same, inline. A table's read through Storage::GetGrid is
+// compiled where storage_code.h is included (table_family.h).
 #define ORV_STORAGE_INLINE_CLASS(Self, Namespace, Base, ...)                                \
   ORV_STORAGE_DECLARE_(false, Self, Namespace, Base __VA_OPT__(, ) __VA_ARGS__)             \
   static const ::Orvendal::BalanceStorage::StorageTypeInfo& OrvStorageInfo() {               \

@@ -7,13 +7,15 @@
 //
 // compiles, for each table and its row class, the descriptor, the factory,
 // the out-of-line StorageType (so the class's virtual table with every
-// function of its base templates), and Tables(), which enters the tables in
+// function of its base templates), the table's read from the facade when its
+// thread's slot is stale (Storage::Refill), and Tables(), which enters the tables in
 // the registry on its first call and gives them in order. A concrete class
 // outside a family (a text, a test's own row) has its code compiled by
 // ORV_DEFINE_STORAGE_CLASSES(A, B) in exactly one source.
 #include "libs/storage/dynamic_gsi_code.h"
 #include "libs/storage/grid_storage_item_code.h"
 #include "libs/storage/static_gsi_code.h"
+#include "libs/storage/storage_code.h"
 #include "libs/storage/storage_type.h"
 
 #define ORV_DEFINE_TABLES(Family, ...)                                          \
@@ -35,4 +37,7 @@
   std::shared_ptr<::Orvendal::BalanceStorage::IBaseStorageItem> Class::OrvStorageCreate() {             \
     return std::shared_ptr<Class>(new Class());                                                          \
   }                                                                                                      \
-  const ::Orvendal::BalanceStorage::StorageTypeInfo& Class::StorageType() const { return OrvStorageInfo(); }
+  const ::Orvendal::BalanceStorage::StorageTypeInfo& Class::StorageType() const {                         \
+    ::Orvendal::BalanceStorage::detail::CompileTableRead<Class>();                                       \
+    return OrvStorageInfo();                                                                             \
+  }

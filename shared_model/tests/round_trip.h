@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "libs/serializer/base_library.h"
+#include "libs/serializer/data_type_ext.h"
 #include "libs/storage/grid_storage_item.h"
 #include "libs/storage/storage.h"
 #include "platform/testing/fixture.h"

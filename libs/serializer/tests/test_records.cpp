@@ -8,6 +8,7 @@ ORV_DEFINE_CODECS(TestRecords, ItemValue, ItemIdCount, ItemTypeItemId, BotPoints
                   ChampionshipLeaderboardId, ChampionshipBotStorageId, ChampionshipLeaderboardIdBotId, EmptyKey,
                   LooseKey, RodThrowRequest, RodThrowRequestV2, UserInfoUpdateRequest, LureMenuVisitRequest,
                   AuthenticateRequest, OptionalMiddle, Inner, Outer, ChangePropertiesDTO, HoldsOpaque, SelfRef,
-                  MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, MinMaxTuple<int32_t>)
+                  MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, MinMaxTuple<int32_t>, ItemType, DailyChallengeBotType,
+                  LoginProvider, BoosterTypeEnum, CustomErrorCode, TutorialPassing, WideKind, SignedSmall)
 
 }  // namespace Orvendal::Testing

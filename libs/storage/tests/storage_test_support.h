@@ -27,6 +27,7 @@
 namespace StorageTests {
 
 ORV_ENUM(TestKind, uint8_t, "Tests.Enums", First = 0, Second = 1, Third = 2)
+ORV_CODEC_FAMILY(StorageTestEnums);
 
 using Orvendal::BalanceStorage::BaseStorageItem;
 using Orvendal::BalanceStorage::BinaryStorageCodec;

@@ -1,6 +1,6 @@
 // A table read from a program that links no source defining the table's
 // family: the link fails and names the table.
-// Expect: OrphanGSI::OrvStorageInfo()
+// Expect: Storage::Refill<LinkFail::OrphanGSI>()
 #include "libs/storage/static_gsi.h"
 #include "libs/storage/storage.h"
 
