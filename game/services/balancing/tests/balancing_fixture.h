@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,20 @@ inline json Rows(std::initializer_list<std::pair<std::string, json>> rows) {
   json list = json::array();
   for (const auto& [key, values] : rows) list.push_back({{"key", key}, {"values", values}});
   return {{"rows", list}};
+}
+
+// The shipped rows of an enumeration-keyed table (which holds a row per
+// member), with the values of the rows named in `changes` replaced.
+inline json ShippedRows(const std::string& table, std::initializer_list<std::pair<std::string, json>> changes) {
+  std::ifstream in(std::filesystem::path(ORV_BALANCE_SOURCES) / (table + ".json"));
+  json rows = json::parse(in);
+  for (const auto& [key, values] : changes) {
+    bool found = false;
+    for (auto& row : rows["rows"])
+      if (row["key"] == key) row["values"] = values, found = true;
+    EXPECT_TRUE(found) << table << " has no row " << key;
+  }
+  return rows;
 }
 
 class BalancingTest : public ::testing::Test {

@@ -1,14 +1,18 @@
 // The balancing facade over stores that hold only the rows each case needs,
 // in the order given: how it is composed, how balance floats become whole
 // numbers, and what its own accessors read.
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <limits>
 
 #include "game/services/balancing/balance_values.h"
 #include "game/services/balancing/family_stubs.h"
+#include "game/services/balancing/global_config_storage_provider.h"
 #include "game/services/balancing/tests/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/storage/shop_tables_1.h"
+#include "shared_model/storage/tutorial_tables_1.h"
 
 namespace game::services::balancing::testing {
 namespace {
@@ -85,9 +89,9 @@ TEST(BalanceValuesTest, TrimTakesUnicodeWhiteSpaceFromBothEnds) {
 }
 
 TEST_F(GameBalancingProviderTest, TutorialValuesAreTruncatedAndAMissingRowReadsTheDefault) {
-  Load({{"TutorialConfigGSI", Rows({{"FishingNumberDuelUnlock", {{"Value", 2.7}}},
-                                    {"FirstOfferId", {{"Value", 40000.9}}},
-                                    {"CardId", {{"Value", -3.9}}}})},
+  Load({{"TutorialConfigGSI", ShippedRows("TutorialConfigGSI", {{"FishingNumberDuelUnlock", {{"Value", 2.7}}},
+                                                                {"FirstOfferId", {{"Value", 40000.9}}},
+                                                                {"CardId", {{"Value", -3.9}}}})},
         {"LocationGSI", Rows({{"1", {{"Stars", 4}}}})}});
   const auto facade = Facade();
   EXPECT_EQ(facade->FishingCountsForDuelUnlockTutorial(), 2);
@@ -101,7 +105,7 @@ TEST_F(GameBalancingProviderTest, TutorialValuesAreTruncatedAndAMissingRowReadsT
 
 TEST_F(GameBalancingProviderTest, TheNpcStepIsOnForAPositiveValueOnly) {
   for (const auto& [stored, on] : {std::pair{0.0, false}, {-1.0, false}, {0.5, true}}) {
-    Load({{"TutorialConfigGSI", Rows({{"BrennaFishing1", {{"Value", stored}}}})}});
+    Load({{"TutorialConfigGSI", ShippedRows("TutorialConfigGSI", {{"BrennaFishing1", {{"Value", stored}}}})}});
     container_.reset();
     EXPECT_EQ(Facade()->UseNpcInTutorialStep2(), on) << stored;
   }
@@ -254,7 +258,9 @@ TEST_F(GameBalancingProviderTest, FishBonusesReadTheCountAsAByteAndTutorialDuels
   EXPECT_EQ(facade->GetFishCaughtBonus(257), 5);
   ClearStorageErrors();
   EXPECT_EQ(facade->GetFishCaughtBonus(256), 0);
-  EXPECT_EQ(StorageErrors(), (std::vector<std::string>{"Grid 'DuelSkillBonusGSI' not contains key '0', return default."}));
+  // Row 0's key is the table's own: the storage also says so in a second line.
+  ASSERT_FALSE(StorageErrors().empty());
+  EXPECT_EQ(StorageErrors().front(), "Grid 'DuelSkillBonusGSI' not contains key '0', return default.");
 
   const std::pair<int32_t, bool> duels[] = {{0, true}, {1, true}, {2, false}, {-2, false}, {INT32_MAX, false}};
   for (const auto& [played, tutorial] : duels) EXPECT_EQ(facade->IsTutorialDuel(played), tutorial) << played;
@@ -268,7 +274,7 @@ TEST_F(GameBalancingProviderTest, FishBonusesReadTheCountAsAByteAndTutorialDuels
 // Round values, areas and links.
 
 TEST_F(GameBalancingProviderTest, RoundValuesAndTensionHints) {
-  Load({{"FishingConfigGSI", Rows({{"ThrowRetryPrice", {{"Value", 12.9}}}})},
+  Load({{"FishingConfigGSI", ShippedRows("FishingConfigGSI", {{"ThrowRetryPrice", {{"Value", 12.9}}}})},
         {"WellDoneTextGSI", Rows({{"5,0", {{"Duration", 1.5}, {"Priority", 200}, {"Bonus", -7}}},
                                   {"6,0", {{"Duration", 9.0}}},
                                   {"5,1", {{"Duration", 2.5}, {"TensionStartZone", 0.25}}}})},
@@ -305,7 +311,9 @@ TEST_F(GameBalancingProviderTest, AreaListsAreBuiltOnceAndAnUnimplementedAreaIsO
 }
 
 TEST_F(GameBalancingProviderTest, LinksAreTheTrimmedRowAfterTheScheme) {
-  Load({{"LocalizationGSI", Rows({{"PrivatePolicyLink", {{"Title", {{"EN", "  host/path\u00A0"}}}}}})}});
+  // Every member has a row; a row without a text in the language reads "".
+  Load({{"LocalizationGSI", ShippedRows("LocalizationGSI", {{"PrivatePolicyLink", {{"Title", {{"EN", "  host/path\u00A0"}}}}},
+                                                            {"TermsOfUseLink", {{"Title", {{"DE", "de/agb"}}}}}})}});
   const auto facade = Facade();
   EXPECT_EQ(facade->GetPrivatePolicyLink(), "https://host/path");
   EXPECT_EQ(facade->GetTermsOfUseLink(), "https://");

@@ -7,6 +7,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "libs/storage/storage_initializer.h"
+#include "platform/crypto/encoding.h"
 
 namespace game::services::balancing {
 namespace {
@@ -57,10 +58,17 @@ TEST_F(NetworkingStorageHandlerTest, SyncSendsTheHeldVersionAndReturnsTheReplyWh
   EXPECT_EQ(task.Result().Updated, reply.Updated);
 
   EXPECT_EQ(net.SentCode(0), static_cast<int>(CustomOperationCode::SyncStorage));
-  EXPECT_EQ(net.Sent<RAR::SyncStorageRequest>(0).Version, 41);
+  // A GET carries its record in the query.
   const auto sent = net.server.Requests().at(0);
   EXPECT_EQ(sent.Method, "GET");
   EXPECT_NE(sent.Target.find("/AGet/"), std::string::npos) << sent.Target;
+  const auto query = sent.Target.find("?r=");
+  ASSERT_NE(query, std::string::npos) << sent.Target;
+  const auto record = platform::crypto::TryBase64Decode(platform::crypto::TryUrlUnescape(sent.Target.substr(query + 3)).value_or(""));
+  ASSERT_TRUE(record);
+  const auto request = net.serializer.Deserialize<RAR::SyncStorageRequest>(std::span<const uint8_t>(record->data(), record->size()));
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->Version, 41);
 }
 
 TEST_F(NetworkingStorageHandlerTest, BranchListUsesThePlainGetRoute) {

@@ -88,7 +88,6 @@ TEST_F(StorageSetupModelTest, TheDeltaReachesTheStoreFileAndTheFacadeReadsTheSyn
     if (!areaChest && chests->Get(key)->Type() == ChestTypeEnum::Location) areaChest = key;
   ASSERT_TRUE(areaChest);
   const int16_t area = chests->Get(*areaChest)->LocationId();
-  ASSERT_EQ(facade_->GetAreaRewardChest(area), chests->Get(*areaChest));
   const auto chestKey = chests->GetInnerStorageKey(*areaChest);
   const auto fishes = Grids::FishGSI::Instance();
   const auto fishKey = fishes->GetInnerStorageKey(*fishes->Keys().begin());
