@@ -66,7 +66,7 @@ TEST_F(GameBalancingProviderTest, EveryInterfaceOutsideIsTheFacadeAndInsideItsFa
 
 // Conversions.
 
-TEST(BalanceValuesTest, FloatsBecomeWholeNumbersTowardZeroAndNeverByAPlainCast) {
+TEST(GameBalancingConversionsTest, FloatsBecomeWholeNumbersTowardZeroAndNeverByAPlainCast) {
   const float inf = std::numeric_limits<float>::infinity();
   const struct {
     float in;
@@ -79,7 +79,7 @@ TEST(BalanceValuesTest, FloatsBecomeWholeNumbersTowardZeroAndNeverByAPlainCast) 
   EXPECT_EQ(BalanceValues::ToAreaKey(65537), 1);
 }
 
-TEST(BalanceValuesTest, TrimTakesUnicodeWhiteSpaceFromBothEnds) {
+TEST(GameBalancingConversionsTest, TrimTakesUnicodeWhiteSpaceFromBothEnds) {
   const struct {
     const char* in;
     const char* out;
