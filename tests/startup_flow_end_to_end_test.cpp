@@ -21,6 +21,8 @@
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "libs/storage/storage_preloader.h"
+#include "shared_model/storage/fish_tables_2.h"
+#include "tools/storage_builder/store_builder.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
@@ -519,6 +521,45 @@ TEST_F(StartupFlowEndToEnd, TheRealSetUpAppliesTheReplysStoreAndASecondStartGets
   PumpUntil([&] { return Called("OnGameEntered"); });
   EXPECT_TRUE(Called("Real SetupAsync no update " + std::to_string(storage_->StorageContext()->BranchVersion())));
   EXPECT_GT(project_->facade->GlobalConfig()->BadConnectionResponseTime(), 0);
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(StartupFlowEndToEnd, AServerStoreNewerThanTheClientsReachesTheFacadeThroughTheDelta) {
+  // The client holds the shipped store; the server one version on, with a
+  // changed global value and a tension hint row gone.
+  const int32_t shipped = ShippedVersion();
+  fs::create_directories(ClientResources() / "Storage");
+  for (const char* name : {"prod_1", "prod_1_version"})
+    fs::copy_file(fs::path(BALANCE_STORE_DIR) / name, ClientResources() / "Storage" / name, fs::copy_options::overwrite_existing);
+  auto sources = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+  sources["version"] = shipped + 1;
+  sources["tables"]["GlobalConfigGSI"]["rows"][0]["values"]["BadConnectionResponseTime"] = 9.5;
+  auto& hints = sources["tables"]["WellDoneTextGSI"]["rows"];
+  ASSERT_EQ(hints[0]["key"], "1,1");
+  hints.erase(hints.begin());
+  StorageBuilder::StoreBuilder::Write(StorageBuilder::StoreBuilder::Build(sources), ServerResources(), "prod", 1);
+  // The set-up's server gives way first: a data folder serves one server.
+  api_.reset();
+  server_.reset();
+  StartServer({"--earlier-store", (fs::path(BALANCE_STORE_DIR) / "prod_1").string()});
+  storage_ = std::make_shared<Storage::StorageInitializer>(
+      "prod", 1, std::make_shared<Storage::StorageLogger>(Orvendal::Logger::LogLevel::None, nullptr));
+  storage_->Initialize("EN");
+  ASSERT_EQ(storage_->StorageContext()->BranchVersion(), shipped);
+  const Common::Base::Types::Structs::WellDoneTextIdIndex gone{1, 1};
+  ASSERT_TRUE(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->ContainsInnerKey(gone));
+
+  Start(false, true);
+  const auto config = project_->facade->GlobalConfig();
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  EXPECT_TRUE(Called("Real SetupAsync updated " + std::to_string(shipped + 1)));
+  EXPECT_EQ(storage_->StorageContext()->BranchVersion(), shipped + 1);
+  EXPECT_FLOAT_EQ(config->BadConnectionResponseTime(), 9.5f);
+  std::shared_ptr<Common::Storage::GridStorageItems::WellDoneTextGRSI> row;
+  EXPECT_FALSE(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->TryGet(gone, row));
+  EXPECT_FLOAT_EQ(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->Get(gone)->Duration(), 0);
+  EXPECT_EQ(project_->facade->ABTestData->StorageBranchName().Value(), std::optional<std::string>("Main"));
+  EXPECT_FALSE(project_->model->FailureLine());
   EXPECT_TRUE(unhandled_.empty());
 }
 
