@@ -3,6 +3,7 @@
 // the inventory, and the server keeps it.
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/area_reward_view_entry_system.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
 #include "tests/end_to_end_fixture.h"
@@ -21,11 +22,11 @@ class AreaRewardTest : public EndToEndTest {
     json description = LocalServerTesting::StoreDescription(3);
     description["tables"]["DefaultResourcesItemDGSI"]["rows"].push_back({{"key", "14,2"}, {"values", {{"DefaultValue", 1}}}});
     LocalServerTesting::WriteStore(ServerResources(), description);
-    balancing_->chests.try_emplace(2, game::stand_ins::AreaRewardChest{"chest_river"});
+    balancing_->chests.try_emplace(2, PS::AreaRewardChest{"chest_river"});
     appEvents_->OnStorageSynced.Trigger();
   }
 
-  std::shared_ptr<game::stand_ins::FakeGameBalancingProvider> balancing_ = std::make_shared<game::stand_ins::FakeGameBalancingProvider>();
+  std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
   std::shared_ptr<game::startup::AppEventsData> appEvents_ = std::make_shared<game::startup::AppEventsData>();
   // Hooked into the binding the facade's replies pass through.
   std::shared_ptr<PS::UserInventory> inventory_ = std::make_shared<PS::UserInventory>(

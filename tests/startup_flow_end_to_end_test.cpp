@@ -13,7 +13,16 @@
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/balancing/game_balancing_provider_installer.h"
+#include "game/services/balancing/storage_setup_model.h"
+#include "game/startup/later_balancing_families.h"
+#include "game/startup/testing/recording_game_balancing_setup_model.h"
+#include "libs/storage/storage_preloader.h"
+#include "shared_model/storage/fish_tables_2.h"
+#include "tools/storage_builder/store_builder.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
@@ -32,6 +41,7 @@ namespace {
 
 namespace net = game::networking;
 namespace si = game::stand_ins;
+namespace sb = game::services::balancing;
 namespace gs = game::startup;
 namespace PS = game::player_state;
 using Code = ::Common::Protocol::CustomOperationCode;
@@ -104,6 +114,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     std::shared_ptr<gs::HardReloadingSystem> reloading;
     std::shared_ptr<gs::StartupFlowModel> model;
     std::shared_ptr<gs::LoadingViewPresenter> presenter;
+    // With the real balancing: its container and facade.
+    std::shared_ptr<platform::di::DiContainer> balancing;
+    std::shared_ptr<sb::GameBalancingProvider> facade;
   };
 
   void SetUp() override {
@@ -130,7 +143,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
 
   // The project container of one start, as the composition root binds it,
   // with the network state the observers would report.
-  void Start(bool skipFetch = false) {
+  void Start(bool skipFetch = false, bool realBalancing = false) {
     project_.reset();
     engine_.Step(1);
     project_ = std::make_unique<Project>();
@@ -178,6 +191,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<PS::AreaRewardsData>().FromInstance(std::make_shared<PS::AreaRewardsData>(inventory, balancing_));
     c.Bind<net::EnvironmentController>().FromInstance(std::make_shared<net::EnvironmentController>(true));
     BindStandIns(c);
+    if (realBalancing) BindRealBalancing(p, gameSession);
     BindSteps(c);
 
     p.reloading = std::make_shared<gs::HardReloadingSystem>(provider, appLifetime_, p.session, reloadPort_);
@@ -191,10 +205,44 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Milestones(p);
   }
 
+  // The real set-up model over the client's store and a facade from a
+  // balancing container as the composition root builds it; each set-up call
+  // is also written to the call log.
+  class LoggedSetup final : public sb::IGameBalancingSetupModel {
+   public:
+    LoggedSetup(std::shared_ptr<sb::IGameBalancingSetupModel> inner, std::shared_ptr<si::CallLog> log)
+        : inner_(std::move(inner)), log_(std::move(log)) {}
+    void SetupAbTestData(const std::string& branchName) override { inner_->SetupAbTestData(branchName); }
+    platform::async::Task<> SetupAsync(const sb::OptionalList<int64_t>& deleted, const std::optional<sb::UpdatedRows>& updated,
+                                       int32_t version) override {
+      log_->Record("Real SetupAsync " + std::string(updated ? "updated" : "no update") + " " + std::to_string(version));
+      return inner_->SetupAsync(deleted, updated, version);
+    }
+
+   private:
+    std::shared_ptr<sb::IGameBalancingSetupModel> inner_;
+    std::shared_ptr<si::CallLog> log_;
+  };
+  void BindRealBalancing(Project& p, std::shared_ptr<net::IGameSessionSystem> gameSession) {
+    p.balancing = std::make_shared<platform::di::DiContainer>("balancing parent");
+    p.balancing->Bind<gs::AppEventsData>().FromInstance(p.appEvents);
+    p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
+        .FromSubContainerResolve()
+        .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })
+        .AsCached();
+    p.facade = p.balancing->Resolve<sb::GameBalancingProvider>();
+    auto model = std::make_shared<sb::StorageSetupModel>(
+        p.facade, std::move(gameSession), storage_->StorageInstance(),
+        std::make_shared<Storage::StoragePreloader>(storage_->StorageContext(), storage_->StorageInstance()));
+    p.container.Unbind<sb::IGameBalancingSetupModel>();
+    p.container.Bind<sb::IGameBalancingSetupModel>().FromInstance(std::make_shared<LoggedSetup>(model, log_));
+  }
+
   void BindStandIns(platform::di::DiContainer& c) {
     c.Bind<si::IIntegratedService>().FromInstance(std::make_shared<si::RecordingIntegratedService>(log_, "IntegratedService"));
     c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
-    c.Bind<si::IGameBalancingSetupModel>().FromInstance(std::make_shared<si::RecordingGameBalancingSetupModel>(log_));
+    c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
     c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
@@ -310,7 +358,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
   platform::engine::ScopedLogCapture engineLog_;
   std::vector<std::exception_ptr> unhandled_;
   std::shared_ptr<platform::storage::MemoryProtectedStore> secure_ = std::make_shared<platform::storage::MemoryProtectedStore>();
-  std::shared_ptr<si::FakeGameBalancingProvider> balancing_ = std::make_shared<si::FakeGameBalancingProvider>();
+  std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
   std::shared_ptr<Storage::StorageInitializer> storage_;
   // Reachable, and the observers' value before their first ping.
   std::shared_ptr<net::NetworkStateObserverData> networkState_ = [] {
@@ -448,6 +496,71 @@ TEST_F(StartupFlowEndToEnd, ARecordNeverFilledStopsTheStorageSyncAndReloads) {
   }
   EXPECT_FALSE(Called("OnStorageSynced"));
   EXPECT_FALSE(Called("GameBalancingSetupModel.SetupAbTestData Main"));
+}
+
+TEST_F(StartupFlowEndToEnd, TheRealSetUpAppliesTheReplysStoreAndASecondStartGetsNoDelta) {
+  Start(false, true);
+  const auto facade = project_->facade;
+  const auto config = facade->GlobalConfig();
+  // Read before the sync: the defaults.
+  EXPECT_EQ(config->BadConnectionResponseTime(), 0);
+  EXPECT_FALSE(facade->ABTestData->StorageBranchName().Value());
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  // The client held no store: the reply carried the server's whole store.
+  EXPECT_TRUE(Called("Real SetupAsync updated " + std::to_string(storage_->StorageContext()->BranchVersion())));
+  EXPECT_LT(AtPrefix("Real SetupAsync"), At("OnStorageSynced"));
+  EXPECT_GT(config->BadConnectionResponseTime(), 0);
+  EXPECT_EQ(config->SessionDuration(), 120);
+  EXPECT_EQ(facade->ABTestData->StorageBranchName().Value(), std::optional<std::string>("Main"));
+  EXPECT_FALSE(facade->GetAllAreas().empty());
+  EXPECT_EQ(facade->GetPrivatePolicyLink(), "https://example.com/privacy");
+  EXPECT_FALSE(project_->model->FailureLine());
+
+  log_->Calls.clear();
+  Start(false, true);
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  EXPECT_TRUE(Called("Real SetupAsync no update " + std::to_string(storage_->StorageContext()->BranchVersion())));
+  EXPECT_GT(project_->facade->GlobalConfig()->BadConnectionResponseTime(), 0);
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(StartupFlowEndToEnd, AServerStoreNewerThanTheClientsReachesTheFacadeThroughTheDelta) {
+  // The client holds the shipped store; the server one version on, with a
+  // changed global value and a tension hint row gone.
+  const int32_t shipped = ShippedVersion();
+  fs::create_directories(ClientResources() / "Storage");
+  for (const char* name : {"prod_1", "prod_1_version"})
+    fs::copy_file(fs::path(BALANCE_STORE_DIR) / name, ClientResources() / "Storage" / name, fs::copy_options::overwrite_existing);
+  auto sources = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+  sources["version"] = shipped + 1;
+  sources["tables"]["GlobalConfigGSI"]["rows"][0]["values"]["BadConnectionResponseTime"] = 9.5;
+  auto& hints = sources["tables"]["WellDoneTextGSI"]["rows"];
+  ASSERT_EQ(hints[0]["key"], "1,1");
+  hints.erase(hints.begin());
+  StorageBuilder::StoreBuilder::Write(StorageBuilder::StoreBuilder::Build(sources), ServerResources(), "prod", 1);
+  // The set-up's server gives way first: a data folder serves one server.
+  api_.reset();
+  server_.reset();
+  StartServer({"--earlier-store", (fs::path(BALANCE_STORE_DIR) / "prod_1").string()});
+  storage_ = std::make_shared<Storage::StorageInitializer>(
+      "prod", 1, std::make_shared<Storage::StorageLogger>(Orvendal::Logger::LogLevel::None, nullptr));
+  storage_->Initialize("EN");
+  ASSERT_EQ(storage_->StorageContext()->BranchVersion(), shipped);
+  const Common::Base::Types::Structs::WellDoneTextIdIndex gone{1, 1};
+  ASSERT_TRUE(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->ContainsInnerKey(gone));
+
+  Start(false, true);
+  const auto config = project_->facade->GlobalConfig();
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  EXPECT_TRUE(Called("Real SetupAsync updated " + std::to_string(shipped + 1)));
+  EXPECT_EQ(storage_->StorageContext()->BranchVersion(), shipped + 1);
+  EXPECT_FLOAT_EQ(config->BadConnectionResponseTime(), 9.5f);
+  std::shared_ptr<Common::Storage::GridStorageItems::WellDoneTextGRSI> row;
+  EXPECT_FALSE(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->TryGet(gone, row));
+  EXPECT_FLOAT_EQ(Common::Storage::GridStorageItems::WellDoneTextGSI::Instance()->Get(gone)->Duration(), 0);
+  EXPECT_EQ(project_->facade->ABTestData->StorageBranchName().Value(), std::optional<std::string>("Main"));
+  EXPECT_FALSE(project_->model->FailureLine());
+  EXPECT_TRUE(unhandled_.empty());
 }
 
 TEST_F(StartupFlowEndToEnd, PurchasesMissingFromTheReplyAreReportedAndTheStartGoesOn) {

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "game/networking/network_state_observers.h"
-#include "game/stand_ins/balancing_services.h"
+#include "game/networking/global_config.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::networking {
 
 template <class T>
-using NetworkObserverFactory = Quellbay::Utils::BaseBalancingSyncedFactory<T, stand_ins::GameBalancingProvider, startup::AppEventsData>;
+using NetworkObserverFactory = Quellbay::Utils::BaseBalancingSyncedFactory<T, IGlobalConfigBalancingProvider, startup::AppEventsData>;
 
 // Each observer takes the global configuration through its own tuning call.
 template <class T, void (T::*Tune)(const IGlobalConfig&)>
@@ -22,7 +22,7 @@ class GlobalConfigTunedFactory : public NetworkObserverFactory<T> {
 
  protected:
   void SetupItemOnStorageSync(std::shared_ptr<T> item) override {
-    ((*item).*Tune)(*this->_gameBalancingProvider->GlobalConfig);
+    ((*item).*Tune)(*this->_gameBalancingProvider->GlobalConfig());
   }
 };
 

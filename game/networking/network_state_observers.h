@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/global_config.h"
+#include "game/networking/global_config.h"
 #include "libs/protocol_client/diagnostics.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
@@ -34,7 +34,6 @@ struct RequestDurationData {
   bool operator==(const RequestDurationData&) const = default;
 };
 
-using stand_ins::IGlobalConfig;
 
 class INetworkStateObserverData {
  public:

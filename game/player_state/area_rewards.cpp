@@ -27,7 +27,7 @@ void AreaRewardsData::LoadData() {
     reward->AreaId = id.ItemId;
     if (count > 1) reward->LastShownAt = Orvendal::Common::CustomDate::DateTimeFromSeconds(count);
     reward->ChestDescription.ChestId = id.ItemId;
-    if (const auto* chest = _gameBalancingProvider->GetAreaRewardChest(id.ItemId)) {
+    if (const auto chest = _gameBalancingProvider->GetAreaRewardChestDescription(id.ItemId)) {
       reward->ChestDescription.SpriteId = chest->SpriteId;
     } else {
       // Kept with no picture: the player still gets the popup and the reward.

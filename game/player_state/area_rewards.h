@@ -13,7 +13,7 @@
 #include "game/networking/custom_network.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/area_reward_view_entry_system.h"
-#include "game/stand_ins/game_balancing_provider.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/reactive_unique_collection.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -58,11 +58,11 @@ class IAreaRewardsData {
 
 class AreaRewardsData final : public IAreaRewardsData, public platform::IDisposable {
  public:
-  using Dependencies = platform::di::Deps<UserInventory, stand_ins::IGameBalancingProvider>;
+  using Dependencies = platform::di::Deps<UserInventory, IGameBalancingProvider>;
   using Interfaces = platform::di::Contracts<IAreaRewardsData, platform::IDisposable>;
 
   AreaRewardsData(std::shared_ptr<UserInventory> userInventory,
-                  std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider)
+                  std::shared_ptr<IGameBalancingProvider> gameBalancingProvider)
       : _userInventory(std::move(userInventory)), _gameBalancingProvider(std::move(gameBalancingProvider)) {}
   ~AreaRewardsData() override { Dispose(); }
 
@@ -82,7 +82,7 @@ class AreaRewardsData final : public IAreaRewardsData, public platform::IDisposa
   void RemoveReward(int16_t areaId);
 
   std::shared_ptr<UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::IGameBalancingProvider> _gameBalancingProvider;
+  std::shared_ptr<IGameBalancingProvider> _gameBalancingProvider;
   platform::CompositeDisposable _subscriptions;
 };
 

@@ -14,7 +14,7 @@ using stand_ins::BattleState;
 namespace Enums = ::Common::Base::Types::Enums;
 
 DuelStateModel::DuelStateModel(std::shared_ptr<Participant> playerModel, std::shared_ptr<Participant> opponentModel,
-                               std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider)
+                               std::shared_ptr<IGameRulesBalancing> gameBalancingProvider)
     : PlayerModel(std::move(playerModel)),
       OpponentModel(std::move(opponentModel)),
       _gameBalancingProvider(std::move(gameBalancingProvider)) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/stand_ins/duel_participants.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"
@@ -30,7 +30,7 @@ class DuelStateModel {
   using Participant = stand_ins::IDuelParticipantModel;
 
   DuelStateModel(std::shared_ptr<Participant> playerModel, std::shared_ptr<Participant> opponentModel,
-                 std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider);
+                 std::shared_ptr<IGameRulesBalancing> gameBalancingProvider);
   ~DuelStateModel();
   DuelStateModel(const DuelStateModel&) = delete;
   DuelStateModel& operator=(const DuelStateModel&) = delete;
@@ -82,7 +82,7 @@ class DuelStateModel {
   void CompareTotals();
   void DisposePointSubscriptions();
 
-  std::shared_ptr<stand_ins::IGameRulesBalancing> _gameBalancingProvider;
+  std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   bool _countdownPause = false;
   int32_t _pauseDuration = 0;
   platform::DisposablePtr _playerPoints, _opponentPoints;

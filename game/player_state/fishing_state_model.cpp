@@ -39,8 +39,8 @@ int16_t CustomFishBestFishIds::RecordFishId(int16_t fishId) const {
 
 FishingStateModel::FishingStateModel(std::shared_ptr<UserInventory> userInventory,
                                      std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
-                                     std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider,
-                                     std::shared_ptr<stand_ins::IFishingResultBalancingProvider> fishingResultBalancingProvider,
+                                     std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
+                                     std::shared_ptr<IFishingResultBalancingProvider> fishingResultBalancingProvider,
                                      std::shared_ptr<TensionData> tensionData, std::shared_ptr<IBestFishIds> bestFishIds)
     : _userInventory(std::move(userInventory)),
       _equippedRodCardsData(std::move(equippedRodCardsData)),

@@ -16,7 +16,7 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/fishing_configs.h"
 #include "game/stand_ins/fishing_round_records.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/vector_types.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
@@ -95,13 +95,13 @@ class CustomFishBestFishIds final : public IBestFishIds {
 class FishingStateModel {
  public:
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, stand_ins::IGameRulesBalancing,
-                         stand_ins::IFishingResultBalancingProvider, TensionData, IBestFishIds>;
+      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, IGameRulesBalancing,
+                         IFishingResultBalancingProvider, TensionData, IBestFishIds>;
 
   FishingStateModel(std::shared_ptr<UserInventory> userInventory,
                     std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
-                    std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider,
-                    std::shared_ptr<stand_ins::IFishingResultBalancingProvider> fishingResultBalancingProvider,
+                    std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
+                    std::shared_ptr<IFishingResultBalancingProvider> fishingResultBalancingProvider,
                     std::shared_ptr<TensionData> tensionData, std::shared_ptr<IBestFishIds> bestFishIds);
   FishingStateModel(const FishingStateModel&) = delete;
   FishingStateModel& operator=(const FishingStateModel&) = delete;
@@ -178,8 +178,8 @@ class FishingStateModel {
  private:
   std::shared_ptr<UserInventory> _userInventory;
   std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRodCardsData;
-  std::shared_ptr<stand_ins::IGameRulesBalancing> _gameBalancingProvider;
-  std::shared_ptr<stand_ins::IFishingResultBalancingProvider> _fishingResultBalancingProvider;
+  std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
+  std::shared_ptr<IFishingResultBalancingProvider> _fishingResultBalancingProvider;
   std::shared_ptr<TensionData> _tensionData;
   std::shared_ptr<IBestFishIds> _bestFishIds;
   float _tensionBar = 0;

@@ -8,7 +8,7 @@
 namespace game::player_state {
 
 ItemConsts::ItemConsts(std::shared_ptr<startup::AppEventsData> appEventsData,
-                       std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider)
+                       std::shared_ptr<IGameBalancingProvider> gameBalancingProvider)
     : _appEventsData(std::move(appEventsData)), _gameBalancingProvider(std::move(gameBalancingProvider)) {
   CategoryNames.try_emplace(ShopItemType::Offers, "Offers");
   CategoryNames.try_emplace(ShopItemType::Lures, "Lures");
@@ -24,14 +24,14 @@ ItemConsts::ItemConsts(std::shared_ptr<startup::AppEventsData> appEventsData,
 
 void ItemConsts::OnStorageSynced() {
   for (const auto& [fish, config] : _gameBalancingProvider->GetAllFishes()) {
-    if (config.LocationId != 0) LocationByFishId.try_emplace(fish.ItemId, config.LocationId);
-    FishIdByLocation[config.LocationId].push_back(fish.ItemId);
+    if (config->LocationId != 0) LocationByFishId.try_emplace(fish.ItemId, config->LocationId);
+    FishIdByLocation[config->LocationId].push_back(fish.ItemId);
   }
   LocationsByRodId.clear();
   RodIdByLocation.clear();
   for (const auto& [rod, config] : _gameBalancingProvider->GetAllRods()) {
-    LocationsByRodId[rod.ItemId] = config.LocationsId;
-    for (const int16_t area : config.LocationsId) RodIdByLocation[area].push_back(rod.ItemId);
+    LocationsByRodId[rod.ItemId] = config->LocationsId;
+    for (const int16_t area : config->LocationsId) RodIdByLocation[area].push_back(rod.ItemId);
   }
 }
 
@@ -40,13 +40,13 @@ int16_t ItemConsts::GetFishLocation(int16_t fishId) const {
 }
 
 std::optional<std::string> ItemConsts::GetLocationName(int16_t locationId) const {
-  if (const auto* area = _gameBalancingProvider->GetAllAreas().Find(locationId)) return area->SpriteId;
+  if (const auto* sprite = _gameBalancingProvider->GetAllAreas().Find(locationId)) return *sprite;
   LogNotFound(std::to_string(locationId), "Unknown");
   return std::nullopt;
 }
 
 std::string ItemConsts::GetRodSpritePath(int16_t rodId) const {
-  const auto* rod = _gameBalancingProvider->GetRodBalancing(rodId);
+  const auto rod = _gameBalancingProvider->GetRodBalancing(rodId);
   return rod ? rod->SpriteId : std::string();
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/stand_ins/game_balancing_provider.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/serializer/collection_types.h"
 #include "platform/di/dependencies.h"
@@ -20,12 +20,12 @@ namespace game::player_state {
 
 class ItemConsts {
  public:
-  using Dependencies = platform::di::Deps<startup::AppEventsData, stand_ins::IGameBalancingProvider>;
+  using Dependencies = platform::di::Deps<startup::AppEventsData, IGameBalancingProvider>;
   using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
   // Builds the tables at once when the milestone has already fired.
   ItemConsts(std::shared_ptr<startup::AppEventsData> appEventsData,
-             std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider);
+             std::shared_ptr<IGameBalancingProvider> gameBalancingProvider);
   ItemConsts(const ItemConsts&) = delete;
   ItemConsts& operator=(const ItemConsts&) = delete;
 
@@ -62,7 +62,7 @@ class ItemConsts {
   static void LogNotFound(const std::string& key, std::string_view noFoundMessage);
 
   std::shared_ptr<startup::AppEventsData> _appEventsData;
-  std::shared_ptr<stand_ins::IGameBalancingProvider> _gameBalancingProvider;
+  std::shared_ptr<IGameBalancingProvider> _gameBalancingProvider;
   // The hub may outlive this object and fire later.
   std::shared_ptr<int> _alive = std::make_shared<int>();
 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/stand_ins/chests_service.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/stand_ins/rewards_claim_view_entries.h"
 #include "platform/async/async_semaphore.h"
 #include "platform/async/cancellation.h"
@@ -158,7 +158,7 @@ class RewardsClaimSystem final : public IRewardsClaimSystem {
   RewardsClaimSystem(std::shared_ptr<IRewardFlowTypeProvider> flowTypeProvider,
                      std::vector<std::shared_ptr<IRewardsClaimFlow>> flows,
                      std::shared_ptr<stand_ins::IRewardsClaimViewEntrySystem> rewardsClaimViewEntrySystem,
-                     std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider)
+                     std::shared_ptr<IGameRulesBalancing> gameBalancingProvider)
       : _flowTypeProvider(std::move(flowTypeProvider)),
         _flows(std::move(flows)),
         _rewardsClaimViewEntrySystem(std::move(rewardsClaimViewEntrySystem)),
@@ -175,7 +175,7 @@ class RewardsClaimSystem final : public IRewardsClaimSystem {
   std::shared_ptr<IRewardFlowTypeProvider> _flowTypeProvider;
   std::vector<std::shared_ptr<IRewardsClaimFlow>> _flows;
   std::shared_ptr<stand_ins::IRewardsClaimViewEntrySystem> _rewardsClaimViewEntrySystem;
-  std::shared_ptr<stand_ins::IGameRulesBalancing> _gameBalancingProvider;
+  std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   platform::async::AsyncSemaphore _semaphore{1};
 };
 

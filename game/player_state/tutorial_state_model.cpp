@@ -39,7 +39,7 @@ void TutorialStateModel::Follow(platform::reactive::ReactiveProperty<T>& value, 
 
 TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInventory,
                                        std::shared_ptr<stand_ins::IShopModel> shopModel,
-                                       std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider,
+                                       std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<stand_ins::IChestsService> chestsService,
                                        std::shared_ptr<ITutorialNetworkHandler> tutorialNetworkHandler)

@@ -11,7 +11,7 @@
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/chests_service.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/stand_ins/shop_model.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/async/task.h"
@@ -27,14 +27,14 @@ class TutorialStateModel {
  public:
   using ITutorialNetworkHandler = networking::ITutorialNetworkHandler;
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::IShopModel, stand_ins::IGameRulesBalancing, startup::AppEventsData,
+      platform::di::Deps<UserInventory, stand_ins::IShopModel, IGameRulesBalancing, startup::AppEventsData,
                          stand_ins::IChestsService, ITutorialNetworkHandler>;
 
   static constexpr const char* LogPrefix = "[TutorialStateModel]";
   static constexpr TutorialStepsEnum FinalTutorialStep = TutorialStepsEnum::EndDuel2;
 
   TutorialStateModel(std::shared_ptr<UserInventory> userInventory, std::shared_ptr<stand_ins::IShopModel> shopModel,
-                     std::shared_ptr<stand_ins::IGameRulesBalancing> gameBalancingProvider,
+                     std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                      std::shared_ptr<startup::AppEventsData> appEventsData,
                      std::shared_ptr<stand_ins::IChestsService> chestsService,
                      std::shared_ptr<ITutorialNetworkHandler> tutorialNetworkHandler);
@@ -127,7 +127,7 @@ class TutorialStateModel {
 
   std::shared_ptr<UserInventory> _userInventory;
   std::shared_ptr<stand_ins::IShopModel> _shopModel;
-  std::shared_ptr<stand_ins::IGameRulesBalancing> _gameBalancingProvider;
+  std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<stand_ins::IChestsService> _chestsService;
   std::shared_ptr<ITutorialNetworkHandler> _tutorialNetworkHandler;

@@ -33,7 +33,7 @@ std::shared_ptr<ItemValueView> MakeView(const UserInventoryTracker& tracker) {
 }  // namespace
 
 UserInventory::UserInventory(std::shared_ptr<networking::ApiOperationHandlerBinding> operationHandlerBinding,
-                             std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider,
+                             std::shared_ptr<IGameBalancingProvider> gameBalancingProvider,
                              std::shared_ptr<CustomFishValidator> customFishValidator,
                              std::shared_ptr<startup::AppEventsData> appEventsData,
                              std::shared_ptr<platform::async::CancellationTokenSource> tokenSource,
@@ -416,7 +416,7 @@ int32_t UserInventory::GetUpgradedLuresAmount(int16_t locationId) const {
   int32_t amount = 0;
   for (const auto& [id, count] : Items) {
     if (id.ItemType != ItemType::Lure || count <= 0) continue;
-    const auto* fish = _gameBalancingProvider->GetFishBalancing(id.ItemId);
+    const auto fish = _gameBalancingProvider->GetFishBalancing(id.ItemId);
     if (fish && fish->LocationId == locationId) ++amount;
   }
   return amount;

@@ -24,7 +24,7 @@
 #include "game/networking/api_protocol.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/user_inventory_tracker.h"
-#include "game/stand_ins/game_balancing_provider.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/serializer/collection_types.h"
 #include "platform/async/cancellation.h"
@@ -72,13 +72,13 @@ class IUserInventoryReader {
 class UserInventory final : public IUserInventoryReader, public networking::IUserInventorySync, public platform::IDisposable {
  public:
   using Dependencies =
-      platform::di::Deps<networking::ApiOperationHandlerBinding, stand_ins::IGameBalancingProvider, CustomFishValidator,
+      platform::di::Deps<networking::ApiOperationHandlerBinding, IGameBalancingProvider, CustomFishValidator,
                          startup::AppEventsData, platform::async::CancellationTokenSource,
                          platform::engine::IMainThreadRunner>;
   using Interfaces = platform::di::Contracts<IUserInventoryReader, networking::IUserInventorySync, platform::IDisposable>;
 
   UserInventory(std::shared_ptr<networking::ApiOperationHandlerBinding> operationHandlerBinding,
-                std::shared_ptr<stand_ins::IGameBalancingProvider> gameBalancingProvider,
+                std::shared_ptr<IGameBalancingProvider> gameBalancingProvider,
                 std::shared_ptr<CustomFishValidator> customFishValidator,
                 std::shared_ptr<startup::AppEventsData> appEventsData,
                 std::shared_ptr<platform::async::CancellationTokenSource> tokenSource,
@@ -254,7 +254,7 @@ class UserInventory final : public IUserInventoryReader, public networking::IUse
   int32_t Part(ItemType type, ItemRarity rarity) const { return GetInventoryAmount(type, static_cast<int16_t>(rarity)); }
   const UserFishDTO* BestCatch(int32_t fishId) const { return FishesCaught.Find(fishId); }
 
-  std::shared_ptr<stand_ins::IGameBalancingProvider> _gameBalancingProvider;
+  std::shared_ptr<IGameBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<CustomFishValidator> _customFishValidator;
   std::shared_ptr<networking::ApiOperationHandlerBinding> _operationHandlerBinding;
   std::shared_ptr<startup::AppEventsData> _appEventsData;

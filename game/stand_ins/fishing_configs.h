@@ -36,6 +36,7 @@ class IFishConfig {
   std::string Description;
   ::Common::Base::Types::Enums::ItemRarity Rarity{};
   std::vector<std::string> TagNames;
+  int16_t LocationId = 0;
   int32_t StartState = 0;
   // The twitch columns, as the row holds them.
   TwickSettings Twick;

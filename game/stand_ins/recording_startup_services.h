@@ -35,27 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingGameBalancingSetupModel final : public IGameBalancingSetupModel, Recording {
- public:
-  explicit RecordingGameBalancingSetupModel(CallLogPtr log) : Recording(std::move(log), "GameBalancingSetupModel") {}
-  void SetupAbTestData(const std::string& branchName) override { Do("SetupAbTestData " + branchName); }
-  Task<> SetupAsync(const OptionalList<int64_t>& deleted, const std::optional<UpdatedRows>& updated,
-                    int32_t version) override {
-    return Run("SetupAsync " + std::to_string(deleted ? deleted->size() : 0) + " " +
-               std::to_string(updated ? updated->size() : 0) + " " + std::to_string(version));
-  }
-};
-class FixedLoadingHints final : public ILoadingHintsBalancing {
- public:
-  FixedLoadingHints(std::vector<LoadingHintGRSI> hints, float delay) : hints_(std::move(hints)), delay_(delay) {}
-  std::vector<LoadingHintGRSI> GetLoadingHints() const override { return hints_; }
-  float LoadingTextHintDelay() const override { return delay_; }
-
- private:
-  std::vector<LoadingHintGRSI> hints_;
-  float delay_;
-};
-
 // One class for the ten preloading providers, named by the one it stands for.
 template <class Provider>
 class RecordingPreloader final : public Provider, Recording {

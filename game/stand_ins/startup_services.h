@@ -26,7 +26,6 @@ namespace game::stand_ins {
 using platform::async::Task;
 namespace Dto = ::Common::Protocol::Data;
 using ::Common::Base::Types::Structs::ItemValue;
-using UpdatedRows = Orvendal::Types::Dictionary<int64_t, Orvendal::Types::Array<uint8_t>>;
 template <class T>
 using OptionalList = std::optional<std::vector<T>>;
 
@@ -41,28 +40,6 @@ class IAppUpdateModel {
   virtual ~IAppUpdateModel() = default;
   virtual void Initialize() = 0;
   virtual Task<> FetchAppUpdateInfo() = 0;
-};
-
-// Balancing.
-class IGameBalancingSetupModel {
- public:
-  virtual ~IGameBalancingSetupModel() = default;
-  virtual void SetupAbTestData(const std::string& branchName) = 0;
-  // Deletes, writes under the new version and preloads; invalidates the
-  // game session itself when the store cannot be updated.
-  virtual Task<> SetupAsync(const OptionalList<int64_t>& deleted,
-                            const std::optional<UpdatedRows>& updated, int32_t version) = 0;
-};
-struct LoadingHintGRSI {
-  std::string Text;
-  uint8_t Probability = 0;
-};
-// The hint table in table order and the global hint delay in seconds.
-class ILoadingHintsBalancing {
- public:
-  virtual ~ILoadingHintsBalancing() = default;
-  virtual std::vector<LoadingHintGRSI> GetLoadingHints() const = 0;
-  virtual float LoadingTextHintDelay() const = 0;
 };
 
 // Assets and audio. A provider preloads what it serves.

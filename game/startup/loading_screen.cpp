@@ -7,24 +7,28 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine_random.h"
 #include "platform/reactive/observe_every_value_changed.h"
+#include "shared_model/storage/item_tables_3.h"
 
 namespace game::startup {
 
 void LoadingHintsController::Construct(std::shared_ptr<AppEventsData> appEventsData,
-                                       std::shared_ptr<stand_ins::ILoadingHintsBalancing> gameBalancingProvider) {
+                                       std::shared_ptr<networking::IGlobalConfigBalancingProvider> gameBalancingProvider) {
   _appEventsData = std::move(appEventsData);
   _gameBalancingProvider = std::move(gameBalancingProvider);
   _appEventsData->OnBaseDataGot.SubscribeOrCall(
       [this] {
-        _hints = _gameBalancingProvider->GetLoadingHints();
+        _hints.clear();
         _totalWeight = 0;
-        for (const auto& hint : _hints) _totalWeight += hint.Probability;
-        _hintDelay = _gameBalancingProvider->LoadingTextHintDelay();
+        for (const auto& [key, row] : ::Common::Storage::GridStorageItems::LoadingHintGSI::Instance()->Values()) {
+          _hints.push_back({row->Text(), row->Probability()});
+          _totalWeight += row->Probability();
+        }
+        _hintDelay = _gameBalancingProvider->GlobalConfig()->LoadingTextHintDelay();
       },
       true);
 }
 
-std::string LoadingHintsController::PickHint(const std::vector<stand_ins::LoadingHintGRSI>& rows, int32_t draw) {
+std::string LoadingHintsController::PickHint(const std::vector<LoadingHint>& rows, int32_t draw) {
   for (const auto& row : rows) {
     draw -= row.Probability;
     if (draw < 0) return row.Text;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/networking/global_config.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/user_auth_model.h"
 #include "game/stand_ins/localisation_data_provider.h"
@@ -35,17 +36,24 @@ struct LoadingButton {
   }
 };
 
+// One row of the loading hint table.
+struct LoadingHint {
+  std::string Text;
+  uint8_t Probability = 0;
+};
+
 class LoadingHintsController {
  public:
   static constexpr std::string_view ShowTrigger = "Show";
 
-  // Reads the hint rows and delay once the base data is in.
+  // Reads the hint table's rows, in table order, and the global hint delay
+  // once the base data is in.
   void Construct(std::shared_ptr<AppEventsData> appEventsData,
-                 std::shared_ptr<stand_ins::ILoadingHintsBalancing> gameBalancingProvider);
+                 std::shared_ptr<networking::IGlobalConfigBalancingProvider> gameBalancingProvider);
 
   // The row that `draw` (0 to the total weight, exclusive) picks, or the
   // empty text when none does.
-  static std::string PickHint(const std::vector<stand_ins::LoadingHintGRSI>& rows, int32_t draw);
+  static std::string PickHint(const std::vector<LoadingHint>& rows, int32_t draw);
 
   void Show();
   void Hide(bool skipAnimation = false);
@@ -60,9 +68,9 @@ class LoadingHintsController {
   void ShowNextHint();
 
   std::shared_ptr<AppEventsData> _appEventsData;
-  std::shared_ptr<stand_ins::ILoadingHintsBalancing> _gameBalancingProvider;
+  std::shared_ptr<networking::IGlobalConfigBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<bool> _rotation;
-  std::vector<stand_ins::LoadingHintGRSI> _hints;
+  std::vector<LoadingHint> _hints;
   int32_t _totalWeight = 0;
   float _hintDelay = 0;
   std::string hintText_;

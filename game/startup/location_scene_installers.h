@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "game/stand_ins/audio_systems.h"
-#include "game/stand_ins/balancing_settings_assets.h"
+#include "game/stand_ins/editor_settings_assets.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"

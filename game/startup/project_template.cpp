@@ -38,7 +38,13 @@ std::optional<std::string> ProjectContainerFailure() {
 void RegisterProjectComposition() {
   platform::assets::Addressables::RegisterTemplate(
       std::string(InitProjectContextStep::ProjectContext), [](const nlohmann::json& designerValues) {
-        return MakeProjectContextTemplate(designerValues.value("_versionText", std::string()));
+        auto project = MakeProjectContextTemplate(designerValues.value("_versionText", std::string()));
+        const auto star = designerValues.value("_starProgressAnimationConfig", nlohmann::json::object());
+        auto& config = *project->GetComponent<QuellbayProjectSettingsInstaller>()->_starProgressAnimationConfig;
+        config.DelayLureCardAppearceAfterChest = star.value("DelayLureCardAppearceAfterChest", config.DelayLureCardAppearceAfterChest);
+        config.DelayBeforeLureCardHide = star.value("DelayBeforeLureCardHide", config.DelayBeforeLureCardHide);
+        config.DelayBeforeBoostersDisapear = star.value("DelayBeforeBoostersDisapear", config.DelayBeforeBoostersDisapear);
+        return project;
       });
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();

@@ -50,7 +50,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindUiToolkitSettings(container);
   BindCardsMenuSettings(container);
   BindDuelsSettings(container);
-  BindBalancingSettings(container);
+  BindBalancingSettings(container, _starProgressAnimationConfig);
   BindPullingSettings(container);
   BindShopSettings(container);
   BindDuelScreensSettings(container);

@@ -5,8 +5,10 @@
 // project's popups. Built when the start-up scene activates and again after
 // every hard reload, so every binding is repeatable. Each subsystem's
 // bindings are in its own unit under bindings/.
+#include <memory>
 #include <string>
 
+#include "game/services/balancing/star_progress_animation_config.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
@@ -16,6 +18,10 @@ namespace game::startup {
 // services that read them.
 class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInstaller {
  public:
+  // Designer values of the catalogue's template; an absent one keeps its default.
+  std::shared_ptr<services::balancing::StarProgressAnimationConfig> _starProgressAnimationConfig =
+      std::make_shared<services::balancing::StarProgressAnimationConfig>();
+
   void InstallBindings() override;
 };
 

@@ -13,6 +13,7 @@
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/area_rewards.h"
+#include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/reload_counter.h"
@@ -105,9 +106,9 @@ class AuthStep final : public BaseAsyncStep {
 class SyncStorageStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "SyncStorageStep";
-  using Dependencies = Deps<si::IGameBalancingSetupModel, IAllStartupData, IGameSessionSystem, AppEventsData>;
+  using Dependencies = Deps<services::balancing::IGameBalancingSetupModel, IAllStartupData, IGameSessionSystem, AppEventsData>;
 
-  SyncStorageStep(std::shared_ptr<si::IGameBalancingSetupModel> gameBalancingSetupModel,
+  SyncStorageStep(std::shared_ptr<services::balancing::IGameBalancingSetupModel> gameBalancingSetupModel,
                   std::shared_ptr<IAllStartupData> allStartupData, std::shared_ptr<IGameSessionSystem> gameSession,
                   std::shared_ptr<AppEventsData> appEventsData)
       : BaseAsyncStep(StepName),
@@ -120,7 +121,7 @@ class SyncStorageStep final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::IGameBalancingSetupModel> _gameBalancingSetupModel;
+  std::shared_ptr<services::balancing::IGameBalancingSetupModel> _gameBalancingSetupModel;
   std::shared_ptr<IAllStartupData> _allStartupData;
   std::shared_ptr<IGameSessionSystem> _gameSession;
   std::shared_ptr<AppEventsData> _appEventsData;

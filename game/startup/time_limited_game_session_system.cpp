@@ -7,7 +7,7 @@ namespace game::startup {
 
 using Orvendal::Logger::Log;
 
-TimeLimitedGameSessionSystem::TimeLimitedGameSessionSystem(std::shared_ptr<IGlobalConfig> globalConfig,
+TimeLimitedGameSessionSystem::TimeLimitedGameSessionSystem(std::shared_ptr<networking::IGlobalConfig> globalConfig,
                                                            std::shared_ptr<IGameSessionSystem> gameSessionSystem,
                                                            const std::shared_ptr<GameSessionData>& gameSessionData)
     : globalConfig_(std::move(globalConfig)), gameSessionSystem_(std::move(gameSessionSystem)) {

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "game/startup/game_session.h"
-#include "game/startup/global_config.h"
+#include "game/networking/global_config.h"
 
 namespace game::startup {
 
 class TimeLimitedGameSessionSystem final : public platform::IDisposable {
  public:
-  using Dependencies = platform::di::Deps<IGlobalConfig, IGameSessionSystem, GameSessionData>;
+  using Dependencies = platform::di::Deps<networking::IGlobalConfig, IGameSessionSystem, GameSessionData>;
 
-  TimeLimitedGameSessionSystem(std::shared_ptr<IGlobalConfig> globalConfig,
+  TimeLimitedGameSessionSystem(std::shared_ptr<networking::IGlobalConfig> globalConfig,
                                std::shared_ptr<IGameSessionSystem> gameSessionSystem,
                                const std::shared_ptr<GameSessionData>& gameSessionData);
   ~TimeLimitedGameSessionSystem() override;
@@ -21,7 +21,7 @@ class TimeLimitedGameSessionSystem final : public platform::IDisposable {
  private:
   void OnSession(const GameSession& session);
 
-  std::shared_ptr<IGlobalConfig> globalConfig_;
+  std::shared_ptr<networking::IGlobalConfig> globalConfig_;
   std::shared_ptr<IGameSessionSystem> gameSessionSystem_;
   platform::DisposablePtr subscription_;
 };

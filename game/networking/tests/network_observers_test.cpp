@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "game/networking/testing/fake_global_config.h"
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -86,8 +87,8 @@ class ScriptedPingService final : public platform::net::IPingService {
 
 // The observers' tuning once the storage is synced; the thresholds at the
 // defaults they start with.
-stand_ins::FixedGlobalConfig Config(float badConnection = 8) {
-  return stand_ins::FixedGlobalConfig(
+testing::FakeGlobalConfig Config(float badConnection = 8) {
+  return testing::FakeGlobalConfig(
       {.PingUpdateDelaySeconds = 20, .ServerResponseLoaderTime = 2, .BadConnectionResponseTime = badConnection});
 }
 
@@ -254,7 +255,7 @@ TEST(ObserversBackToBackTest, ThePingAndReachabilityLoopsKeepTheirWallTimeInterv
     // Checks made before the tuned interval is in force.
     size_t warmUp;
   };
-  const stand_ins::FixedGlobalConfig tuned(
+  const testing::FakeGlobalConfig tuned(
       {.PingUpdateDelaySeconds = static_cast<float>(kInterval), .ReachabilityUpdateDelaySeconds = static_cast<float>(kInterval)});
   const Case cases[] = {
       {"ping",

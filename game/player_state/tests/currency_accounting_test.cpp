@@ -74,7 +74,7 @@ class CurrencyAccountingTest : public PlayerStateTest {
   std::shared_ptr<DuelStateModel> duel =
       std::make_shared<DuelStateModel>(std::make_shared<stand_ins::FakeDuelParticipantModel>(1),
                                        std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
-                                       std::make_shared<stand_ins::FakeGameRulesBalancing>());
+                                       std::make_shared<testing::FakeGameRulesBalancing>());
   std::shared_ptr<CurrencyAccountingModel> journal;
   void Build() { journal = std::make_shared<CurrencyAccountingModel>(data, inventory, locations); }
 };

@@ -38,7 +38,7 @@ class DuelStateModelTest : public PlayerStateTest {
   platform::ScopedDeviceClock scopedClock{clock};
   std::shared_ptr<stand_ins::FakeDuelParticipantModel> player = std::make_shared<stand_ins::FakeDuelParticipantModel>(1);
   std::shared_ptr<stand_ins::FakeDuelParticipantModel> bot = std::make_shared<stand_ins::FakeDuelParticipantModel>(2);
-  std::shared_ptr<stand_ins::FakeGameRulesBalancing> rules = std::make_shared<stand_ins::FakeGameRulesBalancing>();
+  std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   DuelStateModel model{player, bot, rules};
 };
 

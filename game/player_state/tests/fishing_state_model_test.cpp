@@ -32,9 +32,9 @@ class FishingStateModelTest : public PlayerStateTest {
   ~FishingStateModelTest() override { model.reset(); }
 
   std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod = std::make_shared<stand_ins::EquippedRodCardsData>();
-  std::shared_ptr<stand_ins::FakeGameRulesBalancing> rules = std::make_shared<stand_ins::FakeGameRulesBalancing>();
-  std::shared_ptr<stand_ins::FakeFishingResultBalancingProvider> weights =
-      std::make_shared<stand_ins::FakeFishingResultBalancingProvider>();
+  std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
+  std::shared_ptr<testing::FakeFishingResultBalancingProvider> weights =
+      std::make_shared<testing::FakeFishingResultBalancingProvider>();
   std::shared_ptr<TensionData> tension = std::make_shared<TensionData>();
   std::shared_ptr<MapBestFishIds> bestFishIds = std::make_shared<MapBestFishIds>();
   std::unique_ptr<FishingStateModel> model;

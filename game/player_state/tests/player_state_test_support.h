@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/async/error_sink.h"
@@ -80,8 +81,8 @@ class PlayerStateTest : public ::testing::Test {
 
   ::Common::Protocol::CustomOperations::Operations operations;
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding = std::make_shared<networking::ApiOperationHandlerBinding>();
-  std::shared_ptr<stand_ins::FakeGameBalancingProvider> balancing =
-      stand_ins::FakeGameBalancingProvider::FromJsonFile(platform::test_data::Fixture("balance.json").string());
+  std::shared_ptr<testing::FakeGameBalancingProvider> balancing =
+      testing::FakeGameBalancingProvider::FromJsonFile(platform::test_data::Fixture("balance.json").string());
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<ItemConsts> itemConsts = std::make_shared<ItemConsts>(appEvents, balancing);
   std::shared_ptr<CustomFishValidator> validator = std::make_shared<CustomFishValidator>(itemConsts);

@@ -69,7 +69,7 @@ class RewardsClaimSystemTest : public PlayerStateTest {
   stand_ins::ViewJournal journal = std::make_shared<Strings>();
   std::shared_ptr<stand_ins::RecordingRewardsClaimViewEntrySystem> shadow =
       std::make_shared<stand_ins::RecordingRewardsClaimViewEntrySystem>(journal);
-  std::shared_ptr<stand_ins::FakeGameRulesBalancing> rules = std::make_shared<stand_ins::FakeGameRulesBalancing>();
+  std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   std::vector<std::shared_ptr<IRewardsClaimFlow>> flows;
   std::vector<std::shared_ptr<RecordingRewardsClaimFlowViewEntrySystem>> views;
   std::vector<std::shared_ptr<BaseRewardsClaimFlowData>> datas;

@@ -70,7 +70,7 @@ class TutorialStateModelTest : public PlayerStateTest {
   int32_t Stored(PersonalItemType id) const { return inventory->GetInventoryAmount(ItemType::Personal, static_cast<int16_t>(id)); }
 
   std::shared_ptr<stand_ins::FakeShopModel> shop = std::make_shared<stand_ins::FakeShopModel>();
-  std::shared_ptr<stand_ins::FakeGameRulesBalancing> rules = std::make_shared<stand_ins::FakeGameRulesBalancing>();
+  std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   std::shared_ptr<stand_ins::FakeChestsService> chests = std::make_shared<stand_ins::FakeChestsService>();
   std::shared_ptr<PendingTutorialNetworkHandler> network = std::make_shared<PendingTutorialNetworkHandler>();
   std::shared_ptr<TutorialStateModel> model;

@@ -1,9 +1,11 @@
 #include "game/startup/bindings/balancing_bindings.h"
 
 #include "game/networking/game_session_system.h"
-#include "game/networking/log_client.h"
-#include "game/stand_ins/balancing/storage_setup_model.h"
-#include "game/stand_ins/balancing_services.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/balancing/game_balancing_provider_installer.h"
+#include "game/services/balancing/storage_setup_model.h"
+#include "game/stand_ins/localisation_radar_services.h"
+#include "game/startup/later_balancing_families.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
@@ -32,21 +34,13 @@ void EditorGameSettingsInstaller::InstallBindings() {
 
 namespace bindings {
 
-namespace {
+namespace sb = game::services::balancing;
 
-// The operation log switch stays off until the balancing reads its tables.
-class FixedNetworkingLogConfig final : public networking::INetworkingLogBalancingProvider {
- public:
-  using Interfaces = di::Contracts<networking::INetworkingLogBalancingProvider>;
-  networking::NetworkingLogConfig GetNetworkingLogConfig() const override { return {}; }
-};
-
-}  // namespace
-
-void BindBalancingSettings(di::DiContainer& container) {
+void BindBalancingSettings(di::DiContainer& container,
+                           const std::shared_ptr<sb::StarProgressAnimationConfig>& starProgressAnimationConfig) {
   BindBlankSettings<si::RadarLocationConfigs, si::RadarTargetSplashSettings>(container);
   container.BindInterfacesTo<si::RodButtonSettings>().FromInstance(std::make_shared<si::RodButtonSettings>());
-  BindBlankSettings<si::StarProgressAnimationConfig>(container);
+  container.Bind<sb::StarProgressAnimationConfig>().FromInstance(starProgressAnimationConfig);
 }
 
 void BindBalancing(di::DiContainer& container) {
@@ -58,31 +52,19 @@ void BindBalancing(di::DiContainer& container) {
       })
       .AsCached();
   container.Bind<si::MeasurementProvider>().AsSingle();
-  container.Bind<si::GameBalancingProvider>()
+  // One balancing container, built on the first request for the facade or any
+  // of its interfaces: outside it every interface is the facade itself.
+  container.BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
       .FromSubContainerResolve()
-      .ByInstaller<si::GameBalancingProviderInstaller>()
+      .ByMethod([](di::DiContainer& balancing) { sb::GameBalancingProviderInstaller(LaterBalancingFamilyInstallers()).InstallBindings(balancing); })
       .AsCached();
-  // The facade's sub-providers, as the player state and start-up read them.
-  container.Bind<si::IGameBalancingProvider>()
-      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->Tables; })
+  container.Bind<networking::IGlobalConfig>()
+      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<sb::GameBalancingProvider>()->GlobalConfig(); })
       .AsCached();
-  container.Bind<si::IGameRulesBalancing>()
-      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->Rules; })
-      .AsCached();
-  container.Bind<si::IFishingResultBalancingProvider>()
-      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->FishingResult; })
-      .AsCached();
-  container.Bind<si::ILoadingHintsBalancing>()
-      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->LoadingHints; })
-      .AsCached();
-  container.Bind<si::IGlobalConfig>()
-      .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<si::GameBalancingProvider>()->GlobalConfig; })
-      .AsCached();
-  container.BindInterfacesTo<FixedNetworkingLogConfig>().AsSingle();
   container.BindInterfacesTo<si::CurrentLocationRadarConfigProvider>().AsSingle();
-  container.Bind<si::IGameBalancingSetupModel>()
+  container.Bind<sb::IGameBalancingSetupModel>()
       .FromSubContainerResolve()
-      .ByInstaller<si::StorageSetupModelInstaller>()
+      .ByInstaller<sb::StorageSetupModelInstaller>()
       .AsCached();
 }
 

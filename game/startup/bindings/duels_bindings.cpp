@@ -3,7 +3,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
@@ -24,7 +24,7 @@ void BindDuels(di::DiContainer& container) {
         auto& c = *context.Container;
         return std::make_shared<player_state::DuelStateModel>(c.Resolve<si::PlayerDuelParticipantModel>()->Model,
                                                               c.Resolve<si::BotDuelParticipantModel>()->Model,
-                                                              c.Resolve<si::IGameRulesBalancing>());
+                                                              c.Resolve<::game::player_state::IGameRulesBalancing>());
       })
       .AsSingle();
   container.Bind<si::PlayerDuelParticipantModel>().AsSingle();

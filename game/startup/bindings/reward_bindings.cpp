@@ -2,7 +2,7 @@
 
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/rewards_claim_system.h"
-#include "game/stand_ins/game_rules_balancing.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/stand_ins/rewards_claim_view_entries.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "platform/async/cancellation.h"
@@ -10,7 +10,7 @@
 namespace ps = ::game::player_state;
 
 ORV_DI_DEFINE_CONSTRUCTION(ps::RewardsClaimSystem, ps::IRewardFlowTypeProvider, platform::di::All<ps::IRewardsClaimFlow>,
-                           ::game::stand_ins::IRewardsClaimViewEntrySystem, ::game::stand_ins::IGameRulesBalancing)
+                           ::game::stand_ins::IRewardsClaimViewEntrySystem, ::game::player_state::IGameRulesBalancing)
 
 namespace game::startup {
 

@@ -10,6 +10,7 @@
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/time_limited_game_session_system.h"
+#include "game/networking/testing/fake_global_config.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/container_contexts.h"
@@ -201,7 +202,7 @@ TEST_F(HardReload, SessionAndReload) {
       clock->Set(DateTime(2024, 5, 1, 10, 0, 0, 0, DateTimeKind::Utc));
       auto data = std::make_shared<GameSessionData>();
       auto system = std::make_shared<GameSessionSystem>(data);
-      TimeLimitedGameSessionSystem limit(std::make_shared<stand_ins::FixedGlobalConfig>(stand_ins::GlobalConfigValues{.SessionDuration = row.duration}), system, data);
+      TimeLimitedGameSessionSystem limit(std::make_shared<networking::testing::FakeGlobalConfig>(networking::testing::GlobalConfigValues{.SessionDuration = row.duration}), system, data);
       logWriter->Clear();
       system->SuspendSession();
       clock->Set(DateTime(2024, 5, 1, 10, 0, 0, 0, DateTimeKind::Utc).AddSeconds(row.resumeSeconds));

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "game/networking/testing/game_network.h"
-#include "game/stand_ins/balancing_services.h"
+#include "game/networking/testing/fake_global_config.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "game/startup/tests/startup_test_support.h"
@@ -107,7 +107,8 @@ class ProtocolWiringTest : public testing::StartupTest {
     container->Bind<CancellationService>().AsSingle();
     container->Bind<platform::async::CancellationTokenSource>().FromInstance(container->Resolve<CancellationService>()->AppLifetimeToken());
     container->Bind<stand_ins::BadConnectionViewEntryData>().AsSingle();
-    container->Bind<stand_ins::GameBalancingProvider>().AsSingle();
+    container->Bind<networking::IGlobalConfigBalancingProvider>().FromInstance(
+        std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>());
     container->Bind<AppEventsData>().AsSingle();
     container->Bind<platform::net::IPingService>().FromInstance(ping);
     if (mock) container->Bind<stand_ins::MockScriptTransport>().FromInstance(mock);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/loading_screen.h"
@@ -187,7 +188,7 @@ TEST_F(StartupSteps, BaseInitPassesOnceReachableWithAMeasuredPing) {
 }
 
 TEST_F(StartupSteps, AnInvalidRecordStopsTheStorageSyncBeforeTheStore) {
-  auto step = std::make_shared<SyncStorageStep>(std::make_shared<si::RecordingGameBalancingSetupModel>(log), data, session,
+  auto step = std::make_shared<SyncStorageStep>(std::make_shared<testing::RecordingGameBalancingSetupModel>(log), data, session,
                                                 appEvents);
   auto run = step->Run();
   ASSERT_TRUE(run.IsFaulted());
@@ -200,7 +201,7 @@ TEST_F(StartupSteps, AnInvalidRecordStopsTheStorageSyncBeforeTheStore) {
   data->MutableFields().BranchName = "B";
   data->MutableFields().Version = 9;
   data->MutableFields().Deleted = std::vector<int64_t>{1, 2};
-  auto synced = std::make_shared<SyncStorageStep>(std::make_shared<si::RecordingGameBalancingSetupModel>(log), data, session,
+  auto synced = std::make_shared<SyncStorageStep>(std::make_shared<testing::RecordingGameBalancingSetupModel>(log), data, session,
                                                   appEvents)
                     ->Run();
   EXPECT_TRUE(synced.IsCompletedSuccessfully());
@@ -359,7 +360,7 @@ TEST(LoadingScreen, ProgressTextVersionAndBuildVersion) {
 }
 
 TEST(LoadingScreen, HintDrawsFollowTheWeights) {
-  const std::vector<si::LoadingHintGRSI> rows = {{"first", 1}, {"never", 0}, {"third", 3}};
+  const std::vector<LoadingHint> rows = {{"first", 1}, {"never", 0}, {"third", 3}};
   const Strings expected = {"first", "third", "third", "third"};
   for (int32_t draw = 0; draw < 4; ++draw) EXPECT_EQ(LoadingHintsController::PickHint(rows, draw), expected[draw]) << draw;
   EXPECT_EQ(LoadingHintsController::PickHint({{"zero", 0}}, 0), "");

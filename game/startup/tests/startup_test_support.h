@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/networking/custom_request_handler_provider.h"
-#include "game/startup/global_config.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/frame_driver.h"

@@ -1,0 +1,75 @@
+#pragma once
+// A global configuration with values set by the test, for the readers below
+// the balancing facade (network observers, the game session).
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/networking/global_config.h"
+
+namespace game::networking::testing {
+
+// The values the observers and the session read first, in the order tests
+// name them; the rest keep their defaults.
+struct GlobalConfigValues {
+  int32_t SessionDuration = 120;
+  float PingUpdateDelaySeconds = 20;
+  float ReachabilityUpdateDelaySeconds = 0;
+  float ServerResponseLoaderTime = 0;
+  float BadConnectionResponseTime = 0;
+  float LoadingTextHintDelay = 0;
+};
+
+class FakeGlobalConfig final : public IGlobalConfig {
+ public:
+  explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(values) {}
+  const std::string& PlayerGroup() const override { return empty_; }
+  bool ScreenRecording() const override { return false; }
+  bool Survey() const override { return false; }
+  PopupVariant DuelPopupVariant() const override { return PopupVariant::Small; }
+  int32_t DefaultQuality() const override { return 0; }
+  float FpsToDecreaseQuality() const override { return 0; }
+  float FpsToIncreaseQuality() const override { return 0; }
+  float FpsInterval() const override { return 0; }
+  float FpsContinuousInterval() const override { return 0; }
+  int32_t ForceFirstDuel() const override { return 0; }
+  bool PowerMoveEnabled() const override { return false; }
+  bool QuestsEnabled() const override { return false; }
+  float FishHPCoefficient() const override { return 0; }
+  bool LureCardAutoUpgrade() const override { return false; }
+  int32_t DuelsCountForQuestsTutorial() const override { return 0; }
+  int32_t FishingCountsForQuestsTutorial() const override { return 0; }
+  const std::string& TensionBarVariant() const override { return empty_; }
+  float BadConnectionResponseTime() const override { return values_.BadConnectionResponseTime; }
+  float ServerResponseLoaderTime() const override { return values_.ServerResponseLoaderTime; }
+  int32_t ChestsSlotsCount() const override { return 0; }
+  float ChestAccelerationPricePerSecond() const override { return 0; }
+  float LoadingTextHintDelay() const override { return values_.LoadingTextHintDelay; }
+  const std::set<::Common::Protocol::CustomOperationCode>& RequestsDurationTrackingOperationCodes() const override {
+    return codes_;
+  }
+  bool ShowStarsOnMainScreen() const override { return false; }
+  float ReachabilityUpdateDelaySeconds() const override { return values_.ReachabilityUpdateDelaySeconds; }
+  float PingUpdateDelaySeconds() const override { return values_.PingUpdateDelaySeconds; }
+  int32_t SessionDuration() const override { return values_.SessionDuration; }
+  int32_t FishingToForceQuestEvent() const override { return 0; }
+
+ private:
+  GlobalConfigValues values_;
+  std::string empty_;
+  std::set<::Common::Protocol::CustomOperationCode> codes_;
+};
+
+// Hands out one fake configuration.
+class FakeGlobalConfigBalancingProvider final : public IGlobalConfigBalancingProvider {
+ public:
+  explicit FakeGlobalConfigBalancingProvider(GlobalConfigValues values = {})
+      : config_(std::make_shared<FakeGlobalConfig>(values)) {}
+  std::shared_ptr<IGlobalConfig> GlobalConfig() const override { return config_; }
+
+ private:
+  std::shared_ptr<FakeGlobalConfig> config_;
+};
+
+}  // namespace game::networking::testing

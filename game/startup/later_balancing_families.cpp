@@ -1,0 +1,50 @@
+#include "game/startup/later_balancing_families.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/system/exceptions.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+
+namespace {
+
+platform::NotImplementedException NotBuilt(std::string_view family) {
+  return platform::NotImplementedException(std::string(family) + " balancing is not built yet");
+}
+
+}  // namespace
+
+std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetTailedElementFlyConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
+std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetChestFlyToChestSlotConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
+std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetLureCardFlyToLureButtonConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
+bool DailyChallengeRewardBalancingProviderStub::HasDailyChallengeReward(int32_t) const { throw NotBuilt("Daily challenge reward"); }
+std::shared_ptr<const sb::DailyChallengeRewardRow> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewardChest(int32_t) const { throw NotBuilt("Daily challenge reward"); }
+std::vector<std::shared_ptr<const sb::DailyChallengeRewardRow>> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewards() const { throw NotBuilt("Daily challenge reward"); }
+std::shared_ptr<const sb::IRodLineConfig> RodLineConfigProviderStub::GetRodLineConfig(int16_t) const { throw NotBuilt("Rod line"); }
+
+services::balancing::LaterFamilyInstallers LaterBalancingFamilyInstallers() {
+  services::balancing::LaterFamilyInstallers installers;
+  installers.DailyChallengeReward = [](di::DiContainer& container) {
+    container.Bind<sb::IDailyChallengeRewardBalancingProvider>().To<DailyChallengeRewardBalancingProviderStub>().AsSingle();
+  };
+  installers.UiFlyingItems = [](di::DiContainer& container) {
+    container.Bind<sb::IUiFlyingItemEffectProvider>()
+        .FromSubContainerResolve()
+        .ByMethod([](di::DiContainer& family) {
+          family.Bind<sb::IUiFlyingItemEffectProvider>().To<UiFlyingItemEffectProviderStub>().AsSingle();
+        })
+        .AsCached();
+  };
+  installers.RodLine = [](di::DiContainer& container) {
+    container.Bind<sb::IRodLineConfigProvider>()
+        .FromSubContainerResolve()
+        .ByMethod([](di::DiContainer& family) { family.Bind<sb::IRodLineConfigProvider>().To<RodLineConfigProviderStub>().AsSingle(); })
+        .AsCached();
+  };
+  return installers;
+}
+
+}  // namespace game::startup

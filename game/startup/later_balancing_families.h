@@ -1,0 +1,40 @@
+#pragma once
+// Stubs of the three balancing families whose interfaces the balancing
+// declares but whose modules come later (the daily challenge rewards, the
+// flying-item effects of the interface toolkit and the rod line of the
+// pulling); until those land, each family's installer binds its stub, and any
+// call fails with a not-implemented error naming the family.
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/game_balancing_provider_installer.h"
+#include "platform/di/dependencies.h"
+
+namespace game::startup {
+
+namespace sb = ::game::services::balancing;
+
+class UiFlyingItemEffectProviderStub final : public sb::IUiFlyingItemEffectProvider {
+ public:
+  using Interfaces = platform::di::Contracts<sb::IUiFlyingItemEffectProvider>;
+  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetTailedElementFlyConfig(int32_t variant) const override;
+  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetChestFlyToChestSlotConfig(int32_t variant) const override;
+  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetLureCardFlyToLureButtonConfig(int32_t variant) const override;
+};
+
+class DailyChallengeRewardBalancingProviderStub final : public sb::IDailyChallengeRewardBalancingProvider {
+ public:
+  using Interfaces = platform::di::Contracts<sb::IDailyChallengeRewardBalancingProvider>;
+  bool HasDailyChallengeReward(int32_t place) const override;
+  std::shared_ptr<const sb::DailyChallengeRewardRow> GetDailyChallengeRewardChest(int32_t place) const override;
+  std::vector<std::shared_ptr<const sb::DailyChallengeRewardRow>> GetDailyChallengeRewards() const override;
+};
+
+class RodLineConfigProviderStub final : public sb::IRodLineConfigProvider {
+ public:
+  using Interfaces = platform::di::Contracts<sb::IRodLineConfigProvider>;
+  std::shared_ptr<const sb::IRodLineConfig> GetRodLineConfig(int16_t locationId) const override;
+};
+
+// The installers that bind them, as the balancing container takes them.
+services::balancing::LaterFamilyInstallers LaterBalancingFamilyInstallers();
+
+}  // namespace game::startup
