@@ -5,6 +5,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/area_reward_view_entry_system.h"
+#include "shared_model/protocol/operations/collection_operations.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
 #include "tests/end_to_end_fixture.h"
 

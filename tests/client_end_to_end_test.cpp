@@ -21,6 +21,8 @@
 
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/operations/collection_operations.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
 #include "tests/end_to_end_fixture.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/server_test_api.h"

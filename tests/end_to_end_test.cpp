@@ -1,5 +1,6 @@
 // The protocol stack and balance storage against the local server: store
 // syncs, tokens, scripted faults, kills and many clients at once.
+#include "shared_model/protocol/operations/account_operations.h"
 #include "tests/end_to_end_fixture.h"
 #include "tools/local_server/testing/raw_guest.h"
 

@@ -9,6 +9,7 @@
 #include "game/networking/testing/pipeline_fakes.h"
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
 #include "tests/end_to_end_fixture.h"
 
 namespace EndToEnd {

@@ -6,6 +6,7 @@
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
 #include "platform/engine/log_console.h"
+#include "shared_model/protocol/operations/account_operations.h"
 #include "tests/end_to_end_fixture.h"
 
 namespace EndToEnd {

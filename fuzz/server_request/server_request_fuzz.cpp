@@ -14,7 +14,7 @@
 #include "libs/protocol_client/protocol_serializer.h"
 #include "platform/crypto/encoding.h"
 #include "shared_model/byte_parser/custom_library.h"
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/operations/all_operations.h"
 #include "tools/local_server/request_decoder.h"
 #include "tools/local_server/signature_check.h"
 

@@ -1,4 +1,5 @@
 #include "game/networking/custom_request_handling_test.h"
+#include "shared_model/protocol/operations/chest_shop_operations.h"
 
 namespace game::networking {
 

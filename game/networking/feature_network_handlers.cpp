@@ -2,6 +2,11 @@
 
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/response_container.h"
+#include "shared_model/protocol/operations/account_operations.h"
+#include "shared_model/protocol/operations/collection_operations.h"
+#include "shared_model/protocol/operations/duel_operations.h"
+#include "shared_model/protocol/operations/equipment_operations.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
 
 namespace game::networking {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/operations/chest_shop_operations.h"
 
 namespace game::networking {
 

@@ -3,6 +3,8 @@
 #include "game/networking/user_data_sync_model.h"
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/operation_exception.h"
+#include "shared_model/protocol/operations/account_operations.h"
+#include "shared_model/protocol/operations/authenticate_operation.h"
 
 namespace game::networking {
 

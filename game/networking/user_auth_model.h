@@ -13,6 +13,7 @@
 #include "game/networking/custom_request_handler_provider.h"
 #include "game/networking/local_user_data.h"
 #include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
 
 namespace game::networking {
 

@@ -2,6 +2,8 @@
 
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/storage/preferences_holder.h"
+#include "shared_model/protocol/operations/account_operations.h"
+#include "shared_model/protocol/operations/collection_operations.h"
 
 namespace game::networking {
 

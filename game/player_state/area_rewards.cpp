@@ -4,6 +4,7 @@
 
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
+#include "shared_model/protocol/operations/collection_operations.h"
 
 namespace game::player_state {
 

@@ -6,6 +6,7 @@
 #include "platform/reactive/observe_every_value_changed.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/enums/item_type.h"
+#include "shared_model/protocol/request_and_response/duel_records.h"
 
 namespace game::player_state {
 

@@ -1,6 +1,7 @@
 #include "game/startup/all_startup_data.h"
 
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/operations/account_operations.h"
 
 namespace game::startup {
 

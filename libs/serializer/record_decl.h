@@ -392,6 +392,26 @@ concept IBaseDTO = ByteParser::DeclaredRecord<T>;
 
 #define ORV_RECORD_MODULE(Module) static constexpr std::string_view OrvRecordModule_ = Module;
 
+// For a large record that nothing builds as an aggregate: its special members
+// are declared in the record and defined once, in its family's source, by
+// ORV_DEFINE_SPECIAL_MEMBERS. A unit that makes, copies or destroys one then
+// calls them instead of compiling every member's copy itself. The record is
+// no longer an aggregate: it is made by `Self{}` and member assignment.
+#define ORV_OUT_OF_LINE_SPECIAL_MEMBERS(Self) \
+  Self();                                     \
+  Self(const Self&);                          \
+  Self(Self&&) noexcept;                      \
+  Self& operator=(const Self&);               \
+  Self& operator=(Self&&) noexcept;           \
+  ~Self();
+#define ORV_DEFINE_SPECIAL_MEMBERS(Self)                   \
+  Self::Self() = default;                                  \
+  Self::Self(const Self&) = default;                       \
+  Self::Self(Self&&) noexcept = default;                   \
+  Self& Self::operator=(const Self&) = default;            \
+  Self& Self::operator=(Self&&) noexcept = default;        \
+  Self::~Self() = default;
+
 #define ORV_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Class, Self, Namespace)
 #define ORV_STRUCT_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Struct, Self, Namespace)
 #define ORV_ABSTRACT_RECORD(Self, Namespace) ORV_RECORD_DECLARE_(Abstract, Self, Namespace)

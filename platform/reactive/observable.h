@@ -3,7 +3,6 @@
 // properties share, the value stream type `Observable<T>` and the operators
 // the game uses. Subscriptions return a disposable; disposing it stops
 // delivery at once, also from inside a notification.
-#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <exception>
@@ -24,13 +23,19 @@ struct Unit {
   bool operator==(const Unit&) const = default;
 };
 
-template <class T>
-class IObserver {
+// The end of a stream, which does not depend on what the stream carries: the
+// observer list closes its subscribers through it without knowing their type.
+class IObserverBase {
  public:
-  virtual ~IObserver() = default;
-  virtual void OnNext(const T& value) = 0;
+  virtual ~IObserverBase() = default;
   virtual void OnError(std::exception_ptr error) = 0;
   virtual void OnCompleted() = 0;
+};
+
+template <class T>
+class IObserver : public IObserverBase {
+ public:
+  virtual void OnNext(const T& value) = 0;
 };
 
 template <class T>
@@ -76,97 +81,57 @@ namespace detail {
 // subscribe or dispose from inside a notification (a new observer hears from
 // the next notification on; a disposed one hears nothing more). After an
 // error or completion the list is closed and late subscribers get that end
-// at once.
-template <class T>
-class ObserverList : public std::enable_shared_from_this<ObserverList<T>> {
+// at once. The bookkeeping is untyped and compiled once; only the delivery of
+// a value knows its type, through `Deliver`.
+class ObserverListCore : public std::enable_shared_from_this<ObserverListCore> {
  public:
-  DisposablePtr Add(ObserverPtr<T> observer) {
-    auto entry = std::make_shared<Entry>(std::move(observer));
-    {
-      std::lock_guard lock(mutex_);
-      if (!closed_) {
-        auto next = std::make_shared<Entries>(*entries_);
-        next->push_back(entry);
-        entries_ = std::move(next);
-        return Disposable::Create([weak = this->weak_from_this(), entry] {
-          entry->active.store(false, std::memory_order_relaxed);
-          if (auto self = weak.lock()) self->Remove(entry);
-        });
-      }
-    }
-    if (error_) {
-      entry->observer->OnError(error_);
-    } else {
-      entry->observer->OnCompleted();
-    }
-    return Disposable::Empty();
-  }
+  using Deliver = void (*)(IObserverBase& observer, const void* value);
 
-  void OnNext(const T& value) const {
-    auto entries = Snapshot();
-    for (const auto& entry : *entries) {
-      if (entry->active.load(std::memory_order_relaxed)) entry->observer->OnNext(value);
-    }
-  }
+  static std::shared_ptr<ObserverListCore> Make(Deliver deliver);
+  explicit ObserverListCore(Deliver deliver);
 
+  DisposablePtr Add(std::shared_ptr<IObserverBase> observer);
+  // `value` is of the type `Deliver` expects.
+  void OnNext(const void* value) const;
   void OnError(std::exception_ptr error) { Close(std::move(error)); }
   void OnCompleted() { Close(nullptr); }
-
-  bool HasObservers() const {
-    std::lock_guard lock(mutex_);
-    return !entries_->empty();
-  }
-  bool IsClosed() const {
-    std::lock_guard lock(mutex_);
-    return closed_;
-  }
+  bool HasObservers() const;
+  bool IsClosed() const;
 
  private:
-  struct Entry {
-    explicit Entry(ObserverPtr<T> o) : observer(std::move(o)) {}
-    ObserverPtr<T> observer;
-    std::atomic<bool> active{true};
-  };
+  struct Entry;
   using Entries = std::vector<std::shared_ptr<Entry>>;
 
-  std::shared_ptr<const Entries> Snapshot() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
+  std::shared_ptr<const Entries> Snapshot() const;
+  void Remove(const std::shared_ptr<Entry>& entry);
+  void Close(std::exception_ptr error);
 
-  void Remove(const std::shared_ptr<Entry>& entry) {
-    std::lock_guard lock(mutex_);
-    auto next = std::make_shared<Entries>();
-    next->reserve(entries_->size());
-    for (const auto& e : *entries_) {
-      if (e != entry) next->push_back(e);
-    }
-    entries_ = std::move(next);
-  }
-
-  void Close(std::exception_ptr error) {
-    std::shared_ptr<const Entries> entries;
-    {
-      std::lock_guard lock(mutex_);
-      if (closed_) return;
-      closed_ = true;
-      error_ = error;
-      entries = std::exchange(entries_, std::make_shared<Entries>());
-    }
-    for (const auto& entry : *entries) {
-      if (!entry->active.exchange(false)) continue;
-      if (error) {
-        entry->observer->OnError(error);
-      } else {
-        entry->observer->OnCompleted();
-      }
-    }
-  }
-
+  const Deliver deliver_;
   mutable std::mutex mutex_;
-  std::shared_ptr<const Entries> entries_ = std::make_shared<Entries>();
+  std::shared_ptr<const Entries> entries_;
   bool closed_ = false;
   std::exception_ptr error_;
+};
+
+// The typed face of one shared list; copies refer to the same subscribers.
+template <class T>
+class ObserverList {
+ public:
+  ObserverList() : core_(ObserverListCore::Make(&DeliverTo)) {}
+
+  DisposablePtr Add(ObserverPtr<T> observer) const { return core_->Add(std::move(observer)); }
+  void OnNext(const T& value) const { core_->OnNext(&value); }
+  void OnError(std::exception_ptr error) const { core_->OnError(std::move(error)); }
+  void OnCompleted() const { core_->OnCompleted(); }
+  bool HasObservers() const { return core_->HasObservers(); }
+  bool IsClosed() const { return core_->IsClosed(); }
+
+ private:
+  static void DeliverTo(IObserverBase& observer, const void* value) {
+    static_cast<IObserver<T>&>(observer).OnNext(*static_cast<const T*>(value));
+  }
+
+  std::shared_ptr<ObserverListCore> core_;
 };
 
 }  // namespace detail

@@ -121,7 +121,7 @@ class ReactiveCollection : public IDisposable {
     replace_.OnCompleted();
     move_.OnCompleted();
     reset_.OnCompleted();
-    count_->observers->OnCompleted();
+    count_->observers.OnCompleted();
   }
 
  protected:

@@ -143,7 +143,7 @@ class ReactiveDictionary final : public IReadOnlyReactiveDictionary<K, V>, publi
     remove_.OnCompleted();
     replace_.OnCompleted();
     reset_.OnCompleted();
-    count_->observers->OnCompleted();
+    count_->observers.OnCompleted();
   }
 
  private:

@@ -30,10 +30,10 @@ struct PropertyCore {
   explicit PropertyCore(std::optional<T> initial) : value(std::move(initial)) {}
 
   DisposablePtr Subscribe(ObserverPtr<T> observer) {
-    if (observers->IsClosed()) return observers->Add(std::move(observer));
+    if (observers.IsClosed()) return observers.Add(std::move(observer));
     auto greeting = value;
     auto target = observer;
-    auto subscription = observers->Add(std::move(observer));
+    auto subscription = observers.Add(std::move(observer));
     if (greeting) target->OnNext(*greeting);
     return subscription;
   }
@@ -43,11 +43,11 @@ struct PropertyCore {
     value = std::move(next);
     // Notify with a copy: a subscriber may write the property again.
     T current = *value;
-    observers->OnNext(current);
+    observers.OnNext(current);
   }
 
   std::optional<T> value;
-  std::shared_ptr<ObserverList<T>> observers = std::make_shared<ObserverList<T>>();
+  ObserverList<T> observers;
 };
 
 // The element count of a collection: announced on change only, and heard at
@@ -58,7 +58,7 @@ inline std::shared_ptr<CountCore> MakeCount(size_t count) { return std::make_sha
 
 inline Observable<size_t> ObserveCount(const std::shared_ptr<CountCore>& core, bool notifyCurrent) {
   return Observable<size_t>([core, notifyCurrent](ObserverPtr<size_t> observer) {
-    return notifyCurrent ? core->Subscribe(std::move(observer)) : core->observers->Add(std::move(observer));
+    return notifyCurrent ? core->Subscribe(std::move(observer)) : core->observers.Add(std::move(observer));
   });
 }
 
@@ -87,7 +87,7 @@ class ReactiveProperty final : public IReactiveProperty<T>, public IDisposable {
 
   // Completes every subscriber; later writes still change the value but
   // reach no one.
-  void Dispose() override { core_->observers->OnCompleted(); }
+  void Dispose() override { core_->observers.OnCompleted(); }
 
  private:
   using Core = detail::PropertyCore<T, Equal>;
@@ -119,7 +119,7 @@ class ReadOnlyReactiveProperty final : public IReadOnlyReactiveProperty<T>, publ
 
   void Dispose() override {
     source_->Dispose();
-    core_->observers->OnCompleted();
+    core_->observers.OnCompleted();
   }
 
  private:
@@ -133,10 +133,10 @@ class ReadOnlyReactiveProperty final : public IReadOnlyReactiveProperty<T>, publ
           if (auto core = weak.lock()) core->Set(value, false);
         },
         [weak](std::exception_ptr error) {
-          if (auto core = weak.lock()) core->observers->OnError(std::move(error));
+          if (auto core = weak.lock()) core->observers.OnError(std::move(error));
         },
         [weak] {
-          if (auto core = weak.lock()) core->observers->OnCompleted();
+          if (auto core = weak.lock()) core->observers.OnCompleted();
         }));
   }
 

@@ -95,6 +95,8 @@ class Delegate<R(A...)> {
   }
 
   friend bool operator==(const Delegate& a, const Delegate& b) { return a.id_ == b.id_; }
+  // What equality compares.
+  const detail::DelegateIdentity& Identity() const { return id_; }
   friend bool operator==(const Delegate& a, std::nullptr_t) { return !a.call_; }
 
  private:

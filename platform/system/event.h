@@ -5,7 +5,6 @@
 // added or removed from inside a handler, or from other threads, take effect
 // at the next raise. A handler that throws stops the raise; the error reaches
 // the raiser.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -15,6 +14,42 @@
 #include "platform/system/disposable.h"
 
 namespace platform {
+
+namespace detail {
+
+// The handler list of an event, whatever its arguments: entries are kept as
+// an identity (for removal by equality) and an untyped handler that only the
+// typed event knows how to call. Compiled once.
+class EventCore : public std::enable_shared_from_this<EventCore> {
+ public:
+  struct Entry {
+    uint64_t id;
+    DelegateIdentity identity;
+    std::shared_ptr<const void> handler;
+  };
+  using List = std::vector<Entry>;
+
+  static std::shared_ptr<EventCore> Make();
+
+  // Appends a handler; the returned handle removes exactly this entry.
+  DisposablePtr Add(DelegateIdentity identity, std::shared_ptr<const void> handler);
+  // Removes the last entry of `identity`; false when there is none.
+  bool Remove(const DelegateIdentity& identity);
+  void Clear();
+  // Null when there are no handlers.
+  std::shared_ptr<const List> Snapshot() const;
+
+ private:
+  template <class F>
+  void Edit(F&& edit);
+  void RemoveId(uint64_t id);
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> list_;
+  uint64_t lastId_ = 0;
+};
+
+}  // namespace detail
 
 template <class... A>
 class Event {
@@ -28,27 +63,12 @@ class Event {
   // Appends `handler`; the returned handle removes exactly this entry.
   DisposablePtr Add(Handler handler) {
     if (!handler) return Disposable::Empty();
-    uint64_t id = 0;
-    core_->Edit([&](List& list) {
-      id = ++core_->lastId;
-      list.push_back({id, std::move(handler)});
-    });
-    return Disposable::Create([weak = std::weak_ptr<Core>(core_), id] {
-      if (auto core = weak.lock()) core->RemoveId(id);
-    });
+    auto identity = handler.Identity();
+    return core_->Add(identity, std::make_shared<const Handler>(std::move(handler)));
   }
 
   // Removes the last entry equal to `handler`; false when there is none.
-  bool Remove(const Handler& handler) {
-    bool removed = false;
-    core_->Edit([&](List& list) {
-      auto it = std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.handler == handler; });
-      if (it == list.rend()) return;
-      list.erase(std::next(it).base());
-      removed = true;
-    });
-    return removed;
-  }
+  bool Remove(const Handler& handler) { return core_->Remove(handler.Identity()); }
 
   Event& operator+=(Handler handler) {
     Add(std::move(handler));
@@ -62,7 +82,7 @@ class Event {
   void Invoke(A... args) const {
     auto list = core_->Snapshot();
     if (!list) return;
-    for (const auto& entry : *list) entry.handler(args...);
+    for (const auto& entry : *list) (*static_cast<const Handler*>(entry.handler.get()))(args...);
   }
   void operator()(A... args) const { Invoke(args...); }
 
@@ -71,40 +91,10 @@ class Event {
     auto list = core_->Snapshot();
     return list ? list->size() : 0;
   }
-  void Clear() {
-    core_->Edit([](List& list) { list.clear(); });
-  }
+  void Clear() { core_->Clear(); }
 
  private:
-  struct Entry {
-    uint64_t id;
-    Handler handler;
-  };
-  using List = std::vector<Entry>;
-
-  struct Core {
-    mutable std::mutex mutex;
-    std::shared_ptr<const List> list;
-    uint64_t lastId = 0;
-
-    std::shared_ptr<const List> Snapshot() const {
-      std::lock_guard lock(mutex);
-      return list;
-    }
-    template <class F>
-    void Edit(F&& edit) {
-      std::shared_ptr<const List> old;
-      std::lock_guard lock(mutex);
-      auto next = list ? std::make_shared<List>(*list) : std::make_shared<List>();
-      edit(*next);
-      old = std::exchange(list, next->empty() ? nullptr : std::move(next));
-    }
-    void RemoveId(uint64_t id) {
-      Edit([id](List& l) { std::erase_if(l, [id](const Entry& e) { return e.id == id; }); });
-    }
-  };
-
-  std::shared_ptr<Core> core_ = std::make_shared<Core>();
+  std::shared_ptr<detail::EventCore> core_ = detail::EventCore::Make();
 };
 
 }  // namespace platform

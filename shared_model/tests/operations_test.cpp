@@ -14,7 +14,7 @@
 #include "platform/system/exceptions.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/custom_events/events.h"
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/operations/all_operations.h"
 #include "shared_model/tests/fake_session.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "libs/protocol_client/protocol_serializer.h"
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/operations/all_operations.h"
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/frames.h"
 #include "tools/local_server/http_exchange.h"

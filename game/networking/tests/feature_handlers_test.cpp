@@ -8,6 +8,12 @@
 #include "game/networking/shop_networking.h"
 #include "game/networking/testing/game_network.h"
 #include "libs/foundation/capturing_log_writer.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
+#include "shared_model/protocol/request_and_response/chest_shop_records.h"
+#include "shared_model/protocol/request_and_response/collection_records.h"
+#include "shared_model/protocol/request_and_response/duel_records.h"
+#include "shared_model/protocol/request_and_response/equipment_records.h"
+#include "shared_model/protocol/request_and_response/fishing_records.h"
 
 namespace game::networking {
 namespace {

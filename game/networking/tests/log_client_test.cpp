@@ -17,6 +17,7 @@
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/operations/equipment_operations.h"
 
 namespace game::networking {
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/engine/time.h"
 #include "platform/net/reachability.h"
 #include "platform/system/device_clock.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
 #include "shared_model/protocol/operations/operations.h"
 
 namespace game::networking {

@@ -19,6 +19,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/sdk/url_opener.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
 #include "shared_model/protocol/request_and_response/fishing_records.h"
 
 namespace game::networking {

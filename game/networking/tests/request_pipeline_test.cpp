@@ -9,6 +9,8 @@
 #include "game/networking/tests/pipeline_fixture.h"
 #include "platform/net/http2_client.h"
 #include "platform/net/http_client.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
+#include "shared_model/protocol/request_and_response/chest_shop_records.h"
 
 namespace game::networking {
 namespace {

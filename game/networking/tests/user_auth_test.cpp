@@ -17,6 +17,7 @@
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/sdk/sign_in.h"
 #include "platform/storage/preferences_holder.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
 
 namespace game::networking {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/player_state/tests/player_state_test_support.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
+#include "shared_model/protocol/request_and_response/duel_records.h"
 
 namespace game::player_state::testing {
 namespace {

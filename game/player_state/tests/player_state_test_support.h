@@ -19,6 +19,7 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/testing/fixture.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
 #include "shared_model/protocol/operations/operations.h"
 
 namespace game::player_state::testing {

@@ -16,6 +16,7 @@
 #include "platform/engine/engine_settings.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "shared_model/protocol/request_and_response/account_records.h"
 
 namespace game::startup::testing {
 namespace {

@@ -142,6 +142,31 @@ TEST(SubjectTest, EndsReachLateSubscribersAndUnhandledErrorsAreRethrown) {
   EXPECT_FALSE(done.HasObservers());
 }
 
+// One object observing two streams: the lists hold their observers untyped,
+// and each must hand values and ends back to the right typed face.
+class TwoStreamObserver final : public IObserver<int>, public IObserver<std::string> {
+ public:
+  void OnNext(const int& value) override { log.push_back("int " + std::to_string(value)); }
+  void OnNext(const std::string& value) override { log.push_back("text " + value); }
+  void OnError(std::exception_ptr) override { log.push_back("error"); }
+  void OnCompleted() override { log.push_back("completed"); }
+  std::vector<std::string> log;
+};
+
+TEST(SubjectTest, AnObserverOfTwoStreamsHearsEachThroughItsOwnFace) {
+  auto observer = std::make_shared<TwoStreamObserver>();
+  Subject<int> numbers;
+  Subject<std::string> texts;
+  auto a = numbers.Subscribe(ObserverPtr<int>(observer));
+  auto b = texts.Subscribe(ObserverPtr<std::string>(observer));
+  numbers.OnNext(4);
+  texts.OnNext("four");
+  texts.OnCompleted();
+  numbers.OnNext(5);
+  numbers.OnError(std::make_exception_ptr(std::runtime_error("boom")));
+  EXPECT_THAT(observer->log, ElementsAre("int 4", "text four", "completed", "int 5", "error"));
+}
+
 // Unique insertion through the one hook covers both Add and Insert.
 class UniqueInts final : public ReactiveCollection<int> {
  protected:

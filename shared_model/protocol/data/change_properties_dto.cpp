@@ -4,6 +4,7 @@
 namespace Common::Protocol::Data {
 
 ORV_DEFINE_CODECS(ChangePropertiesRecords, ChangePropertiesDTO)
+ORV_DEFINE_SPECIAL_MEMBERS(ChangePropertiesDTO)
 
 namespace {
 template <class T>

@@ -51,6 +51,10 @@ struct ChangePropertiesDTO {
   // Whether any list holds an element; TransactionTime does not count. Not a member.
   bool IsChanged() const;
 
+  // Every unit that handles a response copies or destroys one; its members'
+  // code is compiled once, with its codecs.
+  ORV_OUT_OF_LINE_SPECIAL_MEMBERS(ChangePropertiesDTO)
+
   ORV_RECORD(ChangePropertiesDTO, "Common.Protocol.Data")
   ORV_M(ResourcesItemsChanged, 0, Optional)
   ORV_M(ResourcesItemsAdded, 1, Optional)

@@ -1,4 +1,4 @@
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/operations/account_operations.h"
 
 namespace Common::Protocol::CustomOperations {
 

@@ -1,8 +1,18 @@
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/protocol/operations/all_operations.h"
 
 namespace Common::Protocol::CustomOperations {
 
-// The members have registered themselves, in declaration order, before this body runs.
-Operations::Operations() { ValidateOperations(); }
+template <class TOperation>
+std::shared_ptr<const TOperation> Operations::Create() {
+  std::shared_ptr<TOperation> operation = TOperation::New();
+  Add(operation);
+  return operation;
+}
+
+// Each member registers itself as it is made, in declaration order, before
+// the body checks the whole set.
+#define ORV_CREATE_OPERATION_(Class, Member) , Member(Create<Class>())
+Operations::Operations() : HttpOperations() ORV_CUSTOM_OPERATIONS_(ORV_CREATE_OPERATION_) { ValidateOperations(); }
+#undef ORV_CREATE_OPERATION_
 
 }  // namespace Common::Protocol::CustomOperations

@@ -90,4 +90,15 @@ class AuthPostOperation : public PostOperation<TRequest, TResponse> {
   }
 };
 
+// Class, route, request, response, code, failure code. Each class is made
+// only by its New, in its group's source, so that its vtable, and with it
+// every record codec the operation reaches, is compiled there once.
+#define ORV_CUSTOM_OPERATION_(Class, Route, Request, Response, Code, Failure)                        \
+  class Class final : public Route<RequestAndResponse::Request, RequestAndResponse::Response> {      \
+   public:                                                                                           \
+    static std::shared_ptr<Class> New();                                                             \
+    CustomOperationCode CodeType() const override { return CustomOperationCode::Code; }              \
+    CustomErrorCode ErrorCodeType() const override { return CustomErrorCode::Failure; }              \
+  };
+
 }  // namespace Common::Protocol::CustomOperations

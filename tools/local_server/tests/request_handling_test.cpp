@@ -8,6 +8,7 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/operations/authenticate_operation.h"
 #include "tools/local_server/tests/server_fixture.h"
 
 namespace LocalServerTests {
