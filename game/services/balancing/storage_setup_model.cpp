@@ -7,6 +7,7 @@
 #include "libs/storage/storage_initializer.h"
 #include "libs/storage/storage_item_instance.h"
 #include "libs/storage/storage_preloader.h"
+#include "shared_model/protocol/operations/account_operations.h"
 #include "shared_model/storage/storage_helper.h"
 
 namespace game::services::balancing {
