@@ -15,4 +15,6 @@ std::shared_ptr<const TOperation> Operations::Create() {
 Operations::Operations() : HttpOperations() ORV_CUSTOM_OPERATIONS_(ORV_CREATE_OPERATION_) { ValidateOperations(); }
 #undef ORV_CREATE_OPERATION_
 
+Operations::~Operations() = default;
+
 }  // namespace Common::Protocol::CustomOperations

@@ -116,6 +116,8 @@ ORV_CUSTOM_OPERATIONS_(ORV_DECLARE_OPERATION_)
 class Operations final : public Orvendal::Protocol::Http::Operations::HttpOperations {
  public:
   Operations();
+  // Out of line: releasing every member is compiled once, here.
+  ~Operations() override;
 
   // Every CustomOperationCode value in ascending order.
   std::vector<uint8_t> Codes() const override { return ActionCodes<CustomOperationCode>(); }
