@@ -9,14 +9,6 @@
 namespace game::services::balancing {
 
 namespace Grids = ::Common::Storage::GridStorageItems;
-using Enums::ButtonType;
-using Enums::CardType;
-using Enums::ChestTypeEnum;
-using Enums::CurrencyItemType;
-using Enums::DuelConfigs;
-using Enums::DuelType;
-using Enums::ItemType;
-using Enums::LocalizationEnum;
 using Enums::TutorialConfigs;
 
 // Tutorial and unlock thresholds.
