@@ -37,6 +37,7 @@
 #include "platform/storage/memory_protected_store.h"
 #include "platform/storage/preferences_holder.h"
 #include "shared_model/byte_parser/custom_library.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/all_operations.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/test_stores.h"

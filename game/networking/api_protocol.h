@@ -7,7 +7,7 @@
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
 #include "libs/protocol_client/request_and_response.h"
-#include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/data/change_properties_dto_fwd.h"
 #include "shared_model/protocol/operations/custom_session_persistence.h"
 
 namespace game::networking {

@@ -16,6 +16,7 @@
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/route_operations.h"
 
 template class Orvendal::Protocol::Http::Client::CustomNetwork::CustomNetwork<

@@ -16,7 +16,7 @@
 #include "platform/engine/main_thread_queue.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
-#include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/data/change_properties_dto_fwd.h"
 #include "shared_model/protocol/operations/custom_session_persistence.h"
 #include "shared_model/protocol/operations/operations.h"
 

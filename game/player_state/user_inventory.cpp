@@ -11,6 +11,7 @@
 #include "platform/async/main_thread.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 
 namespace game::player_state {
 

@@ -35,7 +35,7 @@
 #include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
 #include "shared_model/enums/tutorial_configs.h"
-#include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/data/change_properties_dto_fwd.h"
 
 namespace game::player_state {
 

@@ -6,6 +6,7 @@
 #include "libs/storage/storage_logger.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 
 // The protocol classes' constructions, which their binding states here.
 ORV_DI_DEFINE_CONSTRUCTION(game::networking::LocalUserData, game::networking::LocalPreferences)

@@ -5,12 +5,14 @@
 #include <string>
 #include <typeindex>
 
-#include "libs/serializer/data_type_ext.h"
 #include "libs/serializer/object.h"
 #include "libs/serializer/type_descriptor.h"
 #include "platform/system/exceptions.h"
 
 namespace Orvendal::Protocol {
+
+// A record's log text with its sensitive members masked, by its descriptor.
+std::string RecordLogText(const void* record, const ByteParser::TypeDescriptor& type);
 
 struct RecordType {
   const ByteParser::TypeDescriptor& Descriptor;
@@ -24,10 +26,11 @@ struct RecordType {
 // One identifier per record type, made on first use.
 template <class T>
 const RecordType& RecordTypeOf() {
+  static_assert(ByteParser::DeclaredRecord<T>, "the protocol carries declared records only");
   static const RecordType type{ByteParser::TypeOf<T>(), [](const ByteParser::Object& record) -> std::string {
                                  const T* value = record.TryGet<T>();
                                  if (!value) throw platform::InvalidCastException();
-                                 return ByteParser::Extensions::IBaseDTOExt::IBaseDTOToString(*value);
+                                 return RecordLogText(value, ByteParser::TypeOf<T>());
                                }};
   return type;
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "libs/serializer/collection_types.h"
-#include "libs/serializer/composite_data_types.h"
 #include "libs/serializer/record_decl.h"
 
 namespace Orvendal::Protocol::RequestAndResponse {

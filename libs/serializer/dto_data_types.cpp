@@ -217,6 +217,15 @@ const std::vector<CachedProperty>& IBaseDTOExt::GetCachedPropertiesByDataMemberA
   return properties ? *properties : none;
 }
 
+std::string IBaseDTOExt::IBaseDTOToString(const void* record, const TypeDescriptor& type) {
+  try {
+    return Orvendal::Json::Serializer::Instance().SerializeJson(Json::detail::RecordToJson(record, *type.Properties(), true));
+  } catch (...) {
+    LogToStringFailure(type.ShortName, std::current_exception());
+    return "{}";
+  }
+}
+
 void IBaseDTOExt::LogToStringFailure(std::string_view typeName, const std::exception_ptr& error) {
   InternalLog::Log().Error("Exception ToViewString('{0}').\r\n{1}", typeName, platform::ExceptionToString(error));
 }

@@ -455,13 +455,20 @@ struct IBaseDTOExt {
   // The record's text for log lines: its JSON (through the JSON facade) with
   // every present sensitive member written as "***". Never fails: on a failure it logs
   // "Exception ToViewString('{0}').\r\n{1}" and gives "{}".
+  // The same for a record known only by its descriptor, compiled once.
+  static std::string IBaseDTOToString(const void* record, const TypeDescriptor& type);
+
   template <class T>
   static std::string IBaseDTOToString(const T& record) {
-    try {
-      return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(record, true));
-    } catch (...) {
-      LogToStringFailure(RecordDeclOf<T>.Name, std::current_exception());
-      return "{}";
+    if constexpr (DeclaredRecord<T>) {
+      return IBaseDTOToString(&record, TypeOf<T>());
+    } else {
+      try {
+        return Orvendal::Json::Serializer::Instance().SerializeJson(Json::ToJson(record, true));
+      } catch (...) {
+        LogToStringFailure(RecordDeclOf<T>.Name, std::current_exception());
+        return "{}";
+      }
     }
   }
   template <class T>

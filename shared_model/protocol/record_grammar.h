@@ -2,7 +2,6 @@
 // What every protocol record header needs: the declaration grammar, the
 // collection types, the family macros, the shared enums and key structs, and the short names
 // of the shared namespaces.
-#include "libs/serializer/codec_family.h"
 #include "libs/serializer/collection_types.h"
 #include "libs/serializer/record_decl.h"
 #include "shared_model/enums/shared_enums.h"

@@ -5,6 +5,7 @@
 #include "libs/protocol_client/network_listener_builder.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 
 namespace game::networking::testing {
 

@@ -10,6 +10,7 @@
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 
 namespace game::networking::testing {
 

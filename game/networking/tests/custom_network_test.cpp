@@ -28,6 +28,7 @@
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "libs/foundation/custom_date.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/authenticate_operation.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 

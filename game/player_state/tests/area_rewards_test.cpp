@@ -11,6 +11,7 @@
 #include "libs/protocol_client/testing/loopback_server.h"
 #include "platform/engine/application.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
 
 namespace game::player_state::testing {

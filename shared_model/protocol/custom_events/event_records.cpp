@@ -1,5 +1,7 @@
 #include "shared_model/protocol/custom_events/event_records.h"
 
+#include "libs/serializer/codec_family.h"
+
 
 namespace Common::Protocol::CustomEvents {
 

@@ -1,5 +1,7 @@
 #include "shared_model/protocol/data/championship_quest_records.h"
 
+#include "libs/serializer/codec_family.h"
+
 
 namespace Common::Protocol::Data {
 

@@ -1,5 +1,7 @@
 #include "shared_model/protocol/data/change_properties_dto.h"
 
+#include "libs/serializer/codec_family.h"
+
 
 namespace Common::Protocol::Data {
 

@@ -1,5 +1,7 @@
 #include "shared_model/protocol/data/inventory_records.h"
 
+#include "libs/serializer/codec_family.h"
+
 #include "libs/foundation/custom_date.h"
 
 namespace Common::Protocol::Data {

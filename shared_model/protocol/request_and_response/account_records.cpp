@@ -1,5 +1,7 @@
 #include "shared_model/protocol/request_and_response/account_records.h"
 
+#include "libs/serializer/codec_family.h"
+
 #include "platform/system/device_clock.h"
 
 namespace Common::Protocol::RequestAndResponse {

@@ -1,5 +1,7 @@
 #include "shared_model/protocol/request_and_response/fishing_records.h"
 
+#include "libs/serializer/codec_family.h"
+
 
 namespace Common::Protocol::RequestAndResponse {
 
