@@ -1,5 +1,6 @@
 #include "game/networking/feature_network_handlers.h"
 
+#include "game/networking/send_or_throw.h"
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/response_container.h"
 #include "shared_model/protocol/operations/account_operations.h"

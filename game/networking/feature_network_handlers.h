@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/networking/send_or_throw.h"
+#include "game/networking/game_network_fwd.h"
+#include "platform/async/task.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/enums/duel_type.h"
 #include "shared_model/enums/tutorial_configs.h"

@@ -6,11 +6,10 @@
 #include <utility>
 
 #include "game/networking/custom_network.h"
+#include "game/networking/game_network_fwd.h"
 #include "platform/async/task.h"
 
 namespace game::networking {
-
-using GameNetwork = Orvendal::Exapmle::Networking::CustomNetwork;
 
 // The response of a call's container, or its error's coded exception; one
 // per response type, however many call sites send it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/networking/send_or_throw.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/operations/chest_shop_operations.h"
 

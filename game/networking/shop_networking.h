@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/networking/send_or_throw.h"
+#include "game/networking/game_network_fwd.h"
+#include "platform/async/task.h"
 #include "shared_model/protocol/request_and_response/chest_shop_records.h"
 
 namespace game::networking {

@@ -1,5 +1,6 @@
 #include "game/networking/user_data_sync_model.h"
 
+#include "game/networking/send_or_throw.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/storage/preferences_holder.h"
 #include "shared_model/protocol/operations/account_operations.h"

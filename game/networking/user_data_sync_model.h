@@ -10,7 +10,7 @@
 
 #include "game/networking/game_session_system.h"
 #include "game/networking/local_user_data.h"
-#include "game/networking/send_or_throw.h"
+#include "game/networking/game_network_fwd.h"
 #include "shared_model/protocol/data/inventory_records.h"
 
 namespace game::networking {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/networking/custom_network.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "shared_model/protocol/operations/collection_operations.h"

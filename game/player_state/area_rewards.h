@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "game/networking/custom_network.h"
+#include "game/networking/game_network_fwd.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/area_reward_view_entry_system.h"
 #include "game/player_state/game_balancing_provider.h"

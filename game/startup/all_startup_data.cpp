@@ -1,5 +1,6 @@
 #include "game/startup/all_startup_data.h"
 
+#include "game/networking/send_or_throw.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/operations/account_operations.h"
 

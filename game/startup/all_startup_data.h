@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/networking/game_session_system.h"
-#include "game/networking/send_or_throw.h"
+#include "game/networking/game_network_fwd.h"
 #include "game/networking/user_auth_model.h"
 #include "game/startup/progress_steps.h"
 #include "libs/storage/storage_initializer.h"

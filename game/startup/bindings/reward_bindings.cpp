@@ -1,5 +1,6 @@
 #include "game/startup/bindings/reward_bindings.h"
 
+#include "game/networking/custom_network.h"
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/rewards_claim_system.h"
 #include "game/player_state/game_balancing_provider.h"
