@@ -1,6 +1,7 @@
 #include "game/networking/log_client.h"
 
 #include "libs/foundation/custom_date.h"
+#include "libs/foundation/json_facade_code.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/device_clock.h"
 

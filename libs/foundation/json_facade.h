@@ -2,12 +2,14 @@
 // The JSON facade: every component turns objects into JSON text and back
 // through the installed ISerializer, without knowing the JSON library behind
 // it. Objects cross as nlohmann::ordered_json (member order kept): a type is
-// serialisable when nlohmann's to_json/from_json know it.
+// serialisable when nlohmann's to_json/from_json know it. The JSON type is
+// only declared here; the typed helpers are defined in json_facade_code.h,
+// which a unit that turns its own objects into text or back includes.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Orvendal::Json {
 
@@ -19,13 +21,9 @@ class ISerializer {
   virtual nlohmann::ordered_json DeserializeJson(std::string_view text) const = 0;
 
   template <class T>
-  std::string SerializeObject(const T& value) const {
-    return SerializeJson(nlohmann::ordered_json(value));
-  }
+  std::string SerializeObject(const T& value) const;
   template <class T>
-  T DeserializeObject(std::string_view text) const {
-    return DeserializeJson(text).template get<T>();
-  }
+  T DeserializeObject(std::string_view text) const;
 };
 
 class Serializer {
@@ -35,13 +33,9 @@ class Serializer {
   static void SetInstance(std::shared_ptr<ISerializer> serializer);
 
   template <class T>
-  static std::string Serialize(const T& value) {
-    return Instance().SerializeObject(value);
-  }
+  static std::string Serialize(const T& value);
   template <class T>
-  static T Deserialize(std::string_view text) {
-    return Instance().template DeserializeObject<T>(text);
-  }
+  static T Deserialize(std::string_view text);
 };
 
 }  // namespace Orvendal::Json

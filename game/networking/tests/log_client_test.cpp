@@ -11,6 +11,7 @@
 #include "game/networking/testing/game_network.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/foundation/custom_date.h"
+#include "libs/foundation/json_facade_code.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/log_console.h"

@@ -6,7 +6,7 @@
 #include "libs/foundation/array_ext.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/enum_ext.h"
-#include "libs/foundation/json_facade.h"
+#include "libs/foundation/json_facade_code.h"
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/foundation/string_ext.h"

@@ -10,7 +10,7 @@
 
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/serializer/enum_decl.h"
-#include "libs/foundation/json_facade.h"
+#include "libs/foundation/json_facade_code.h"
 #include "libs/protocol_client/base_operation.h"
 #include "libs/protocol_client/persistence.h"
 #include "libs/protocol_client/protocol_serializer.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "libs/foundation/json_facade_code.h"
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
 #include "libs/serializer/tests/test_records.h"

@@ -52,7 +52,7 @@ class SerializerLogTest : public ::testing::Test {
 
 }  // namespace Orvendal::Testing
 
-#include "libs/foundation/json_facade.h"
+#include "libs/foundation/json_facade_code.h"
 
 namespace Orvendal::Testing {
 // The game installs its JSON serializer at start-up; the tests install a plain one.
