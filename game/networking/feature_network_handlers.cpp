@@ -4,42 +4,12 @@
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/response_container.h"
 #include "shared_model/protocol/operations/account_operations.h"
-#include "shared_model/protocol/operations/collection_operations.h"
-#include "shared_model/protocol/operations/duel_operations.h"
 #include "shared_model/protocol/operations/equipment_operations.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 
 namespace game::networking {
 
 using ::Common::Protocol::CustomErrorCode;
-
-platform::async::Task<RAR::DuelStartResponse> DuelControlNetworkHandler::DuelStartAsync(int64_t duelId) {
-  RAR::DuelStartRequest request;
-  request.DuelId = duelId;
-  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelStartOp; }, std::move(request));
-}
-
-platform::async::Task<RAR::DuelFinishResponse> DuelControlNetworkHandler::DuelFinishAsync(int64_t duelId) {
-  RAR::DuelFinishRequest request;
-  request.DuelId = duelId;
-  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelFinishOp; }, std::move(request));
-}
-
-platform::async::Task<RAR::DuelCancelResponse> DuelControlNetworkHandler::DuelCancelAsync(int64_t duelId) {
-  RAR::DuelCancelRequest request;
-  request.DuelId = duelId;
-  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelCancelOp; }, std::move(request));
-}
-
-platform::async::Task<RAR::LastDuelInfoGetResponse> DuelControlNetworkHandler::LastDuelInfoAsync() {
-  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.LastDuelInfoGetOp; }, RAR::LastDuelInfoGetRequest{});
-}
-
-platform::async::Task<RAR::DuelOpponentFindResponse> MatchmakingNetworkHandler::DuelFindOpponentAsync(Enums::DuelType duelType) {
-  RAR::DuelOpponentFindRequest request;
-  request.DuelType = duelType;
-  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelOpponentFindOp; }, std::move(request));
-}
 
 platform::async::Task<void> LocationNetworkOperations::ChangeLocation(int16_t locationID) {
   RAR::LocationChangeRequest request;
@@ -71,52 +41,6 @@ platform::async::Task<void> LureMenuNetworkOperations::UpgradeLure(int16_t itemI
 platform::async::Task<void> LureMenuNetworkOperations::UpgradeRod(int16_t) {
   return platform::async::Task<void>::FromException(
       std::make_exception_ptr(platform::InvalidOperationException("Rods are not upgradeable")));
-}
-
-platform::async::Task<void> TutorialNetworkHandler::CompleteTutorialSteps(Enums::TutorialStepsEnum tutorialSteps) {
-  RAR::TutorialStepDoneRequest request;
-  request.StepNumber = static_cast<uint8_t>(tutorialSteps);
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.TutorialStepDoneOp; }, std::move(request));
-}
-
-platform::async::Task<void> TutorialNetworkHandler::PassTutorial(Enums::TutorialPassingType type) {
-  RAR::TutorialPassRequest request;
-  request.TutorialPassingType = type;
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.TutorialPassOp; }, std::move(request));
-}
-
-platform::async::Task<void> TutorialNetworkHandler::ForceTutorialComplete() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.GenerateCompletedTutorialOp; },
-                       RAR::GenerateCompletedTutorialRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::LureMenuVisit() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.LureMenuVisitOp; }, RAR::LureMenuVisitRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::StarsTutorialCompleted() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.StarsTutorialPassOp; }, RAR::StarsTutorialPassRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::DuelHintShown() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.ShowDuelHintOp; }, RAR::ShowDuelHintRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::QuestTutorialPassCompleted() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.QuestEventTutorialPassOp; },
-                       RAR::QuestEventTutorialPassRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::LureUpgradeTutorialCompleted() {
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.LureUpgradeTutorialPassOp; },
-                       RAR::LureUpgradeTutorialPassRequest{});
-}
-
-platform::async::Task<void> TutorialNetworkHandler::DailyChallengeTutorialSteps(
-    Enums::DailyChallengeTutorialSteps dailyChallengeTutorialSteps) {
-  RAR::DailyChallengeTutorialPassRequest request;
-  request.TutorialStep = dailyChallengeTutorialSteps;
-  co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.DailyChallengeTutorialPassOp; }, std::move(request));
 }
 
 platform::async::Task<void> UserInteractionNetworkOperations::SendUserFeedback(std::string name, std::string email,

@@ -103,4 +103,7 @@ class PipelineTest : public ::testing::Test {
   int frames = 0;
 };
 
+// A call a row makes, its outcome as text.
+using Call = std::function<platform::async::Task<std::string>(PipelineTest&)>;
+
 }  // namespace game::networking
