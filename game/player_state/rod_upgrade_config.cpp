@@ -36,14 +36,9 @@ float RodUpgradeConfigExtension::GetRandom(float a, float b) { return platform::
 
 RodUpgradeConfigData::RodUpgradeConfigData()
     : StoredRodUpgradeConfig(NothingSet()),
+      RodModifierValues(NotSetInt, NotSetFloat, NotSetInt, NotSetInt, NotSetFloat, NotSetFloat),
       _id(NotSetInt),
-      _level(NotSetInt),
-      _breakingPoint(NotSetInt),
-      _collectionItemChance(NotSetFloat),
-      _luck(NotSetInt),
-      _autoCatchChance(NotSetInt),
-      _rodRotatePowerIncrease(NotSetFloat),
-      _rodTapPowerIncrease(NotSetFloat) {}
+      _level(NotSetInt) {}
 
 RodUpgradeConfigDecorator::RodUpgradeConfigDecorator(ConfigPtr original, ConfigPtr overriden)
     : _overriden(std::move(overriden)) {

@@ -111,22 +111,45 @@ class StoredRodUpgradeConfig : public IRodUpgradeConfig {
   RodUpgradeValues _values;
 };
 
-// A plain override: every value starts not set (integers at 2147483647,
-// floats NaN, lists null) and so answers nothing until it is set. Changes
-// show at the next read through any decorator that wraps it. PowerMoveCombo
-// cannot be set, so it always comes from the configuration underneath.
-class RodUpgradeConfigData final : public StoredRodUpgradeConfig {
+// The values of a rod modifier beyond a fight's tuning, on the modifier's
+// own classes only.
+class RodModifierValues {
  public:
-  RodUpgradeConfigData();
-
-  int32_t Id() const { return _id; }
-  int32_t Level() const { return _level; }
   int32_t BreakingPoint() const { return _breakingPoint; }
   float CollectionItemChance() const { return _collectionItemChance; }
   int32_t Luck() const { return _luck; }
   int32_t AutoCatchChance() const { return _autoCatchChance; }
   float RodRotatePowerIncrease() const { return _rodRotatePowerIncrease; }
   float RodTapPowerIncrease() const { return _rodTapPowerIncrease; }
+
+ protected:
+  RodModifierValues(int32_t breakingPoint, float collectionItemChance, int32_t luck, int32_t autoCatchChance,
+                    float rodRotatePowerIncrease, float rodTapPowerIncrease)
+      : _breakingPoint(breakingPoint),
+        _collectionItemChance(collectionItemChance),
+        _luck(luck),
+        _autoCatchChance(autoCatchChance),
+        _rodRotatePowerIncrease(rodRotatePowerIncrease),
+        _rodTapPowerIncrease(rodTapPowerIncrease) {}
+
+  int32_t _breakingPoint;
+  float _collectionItemChance;
+  int32_t _luck;
+  int32_t _autoCatchChance;
+  float _rodRotatePowerIncrease;
+  float _rodTapPowerIncrease;
+};
+
+// A plain override: every value starts not set (integers at 2147483647,
+// floats NaN, lists null) and so answers nothing until it is set. Changes
+// show at the next read through any decorator that wraps it. PowerMoveCombo
+// cannot be set, so it always comes from the configuration underneath.
+class RodUpgradeConfigData final : public StoredRodUpgradeConfig, public RodModifierValues {
+ public:
+  RodUpgradeConfigData();
+
+  int32_t Id() const { return _id; }
+  int32_t Level() const { return _level; }
 
   void SetId(int32_t value) { _id = value; }
   void SetLevel(int32_t value) { _level = value; }
@@ -162,12 +185,6 @@ class RodUpgradeConfigData final : public StoredRodUpgradeConfig {
  private:
   int32_t _id;
   int32_t _level;
-  int32_t _breakingPoint;
-  float _collectionItemChance;
-  int32_t _luck;
-  int32_t _autoCatchChance;
-  float _rodRotatePowerIncrease;
-  float _rodTapPowerIncrease;
 };
 
 // Answers each value from the override unless the override masks it, and

@@ -32,18 +32,10 @@ class CustomRandom {
   // including the integer draw over equal bounds that takes no value, is
   // recorded. Running out of values throws InvalidOperationException.
   // One script at a time.
-  class Script {
+  class Script : public platform::RandomScript {
    public:
     Script(std::vector<double> units, std::vector<int32_t> integers);
     ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    const std::vector<Draw>& Draws() const { return script_.Draws(); }
-
-   private:
-    friend class CustomRandom;
-    platform::RandomScript script_;
   };
 
  private:

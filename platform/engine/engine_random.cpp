@@ -56,7 +56,7 @@ uint32_t Random::Below(uint32_t bound) {
 }
 
 int32_t Random::Range(int32_t min, int32_t maxExclusive) {
-  if (installedScript) return installedScript->script_.NextInteger(min, maxExclusive);
+  if (installedScript) return installedScript->NextInteger(min, maxExclusive);
   if (min == maxExclusive) return min;
   // Offsets in unsigned arithmetic: the span of two int32 bounds fits 32 bits.
   if (min < maxExclusive)
@@ -67,7 +67,7 @@ int32_t Random::Range(int32_t min, int32_t maxExclusive) {
 }
 
 float Random::Unit(float min, float max) {
-  if (installedScript) return static_cast<float>(installedScript->script_.NextUnit(min, max));
+  if (installedScript) return static_cast<float>(installedScript->NextUnit(min, max));
   return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f;
 }
 
@@ -78,7 +78,7 @@ float Random::value() { return Unit(0.0f, 1.0f); }
 float Random::Range(float min, float max) { return std::lerp(min, max, Unit(min, max)); }
 
 Random::Script::Script(std::vector<double> units, std::vector<int32_t> integers)
-    : script_(std::move(units), std::move(integers)) {
+    : RandomScript(std::move(units), std::move(integers)) {
   if (installedScript) throw InvalidOperationException("A random script is already installed.");
   installedScript = this;
 }

@@ -31,18 +31,10 @@ class Random {
   // the integer draw over equal bounds too, which takes no value. Running
   // out of values throws InvalidOperationException; the stream is left
   // where it was. One script at a time.
-  class Script {
+  class Script : public platform::RandomScript {
    public:
     explicit Script(std::vector<double> units, std::vector<int32_t> integers = {});
     ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    const std::vector<Draw>& Draws() const { return script_.Draws(); }
-
-   private:
-    friend class Random;
-    platform::RandomScript script_;
   };
 
  private:

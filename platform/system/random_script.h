@@ -21,6 +21,8 @@ class RandomScript {
 
   RandomScript(std::vector<double> units, std::vector<int32_t> integers)
       : units_(std::move(units)), integers_(std::move(integers)) {}
+  RandomScript(const RandomScript&) = delete;
+  RandomScript& operator=(const RandomScript&) = delete;
 
   // Records the draw and hands out the next unit value; running out throws
   // InvalidOperationException.

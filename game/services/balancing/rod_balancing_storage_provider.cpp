@@ -137,12 +137,9 @@ RodUpgradeStorageProvider::RodUpgradeStorageProvider(const RodReelRow& reelGrsi,
 
 RodUpgradeModifierStorageProvider::RodUpgradeModifierStorageProvider(const RodModifierRow& modifierGrsi)
     : StoredRodUpgradeConfig(ModifierValuesOf(modifierGrsi)),
-      _breakingPoint(modifierGrsi.BreakingPoint()),
-      _collectionItemChance(modifierGrsi.CollectionItemChance()),
-      _luck(modifierGrsi.Luck()),
-      _autoCatchChance(modifierGrsi.AutoCatchChance()),
-      _rodRotatePowerIncrease(modifierGrsi.RodRotatePowerIncrease()),
-      _rodTapPowerIncrease(modifierGrsi.RodTapPowerIncrease()) {}
+      RodModifierValues(modifierGrsi.BreakingPoint(), modifierGrsi.CollectionItemChance(), modifierGrsi.Luck(),
+                        modifierGrsi.AutoCatchChance(), modifierGrsi.RodRotatePowerIncrease(),
+                        modifierGrsi.RodTapPowerIncrease()) {}
 
 std::vector<ItemTypeItemId> RodBalancingStorageProvider::GetRodIds() const {
   const auto table = Grids::RodGSI::Instance();

@@ -85,24 +85,10 @@ class RodUpgradeStorageProvider final : public player_state::StoredRodUpgradeCon
 // A modifier row as an override of a fight's tuning: a column below 100000000
 // replaces the base value, a larger one keeps it. Copied when built; price and
 // rewards are null. The row's modifier kind is not read: its user decides.
-class RodUpgradeModifierStorageProvider final : public player_state::StoredRodUpgradeConfig {
+class RodUpgradeModifierStorageProvider final : public player_state::StoredRodUpgradeConfig,
+                                                public player_state::RodModifierValues {
  public:
   explicit RodUpgradeModifierStorageProvider(const RodModifierRow& modifierGrsi);
-
-  int32_t BreakingPoint() const { return _breakingPoint; }
-  float CollectionItemChance() const { return _collectionItemChance; }
-  int32_t Luck() const { return _luck; }
-  int32_t AutoCatchChance() const { return _autoCatchChance; }
-  float RodRotatePowerIncrease() const { return _rodRotatePowerIncrease; }
-  float RodTapPowerIncrease() const { return _rodTapPowerIncrease; }
-
- private:
-  int32_t _breakingPoint;
-  float _collectionItemChance;
-  int32_t _luck;
-  int32_t _autoCatchChance;
-  float _rodRotatePowerIncrease;
-  float _rodTapPowerIncrease;
 };
 
 // Reads the tables at each call and keeps nothing; every configuration,
