@@ -18,7 +18,7 @@ void FishingGameStateMachineInstaller::InstallBindings() {
   auto machine = container.Bind<sm::FishingGameStateMachine>();
   machine.AsSingle();
   Ext::UpdateCrossSceneProvider<sm::FishingGameStateMachine>(machine);
-  container.Bind<FishingGameStatesConfigurator>().AsSingle();
+  Ext::BindSelfWithIDisposable<FishingGameStatesConfigurator>(container).AsSingle();
   container.Bind<FishingGameStateMachineStartStrategy>().AsSingle();
   Ext::AutoResolveOnSceneLoad<FishingGameStatesConfigurator>(container);
   Ext::AutoResolveOnSceneLoad<FishingGameStateMachineStartStrategy>(container);

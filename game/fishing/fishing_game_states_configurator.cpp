@@ -11,9 +11,19 @@ using T = sm::FishingGameTriggers;
 template <class TCallbacks, class MakeCallbacks>
 void FishingGameStatesConfigurator::BindState(S state, Strategy<TCallbacks> strategy, MakeCallbacks makeCallbacks) {
   auto* exit = strategy.get();
-  _stateMachine->Configure(state)
-      .OnEntry(platform::Action([strategy = std::move(strategy), makeCallbacks] { strategy->Start(makeCallbacks()); }))
-      .OnExit(platform::Action(exit, &sm::BaseGameState<TCallbacks>::Exit));
+  Attach(state, platform::Action([strategy = std::move(strategy), makeCallbacks] { strategy->Start(makeCallbacks()); }),
+         platform::Action(exit, &sm::BaseGameState<TCallbacks>::Exit));
+}
+
+void FishingGameStatesConfigurator::Attach(S state, platform::Action entry, platform::Action exit) {
+  _stateMachine->Configure(state).OnEntry(entry).OnExit(exit);
+  _attached.push_back({state, std::move(entry), std::move(exit)});
+}
+
+void FishingGameStatesConfigurator::Dispose() {
+  for (const auto& attached : _attached)
+    _stateMachine->Configure(attached.state).RemoveOnEntry(attached.entry).RemoveOnExit(attached.exit);
+  _attached.clear();
 }
 
 FishingGameStatesConfigurator::FishingGameStatesConfigurator(
@@ -56,17 +66,16 @@ FishingGameStatesConfigurator::FishingGameStatesConfigurator(
   });
 
   // The mini-game's analytics companion starts after it and ends after it.
-  _stateMachine->Configure(S::BaitThrowingMiniGame)
-      .OnEntry(platform::Action([this, baitThrowingStrategy, baitThrowingAnalyticStrategy] {
-        baitThrowingStrategy->Start(std::make_shared<sm::BaitThrowingGameCallbacks>(
-            Fires(S::BaitThrowingMiniGame, 0, T::CompleteBaitThrowingGame),
-            Fires(S::BaitThrowingMiniGame, 1, T::CancelBaitThrowingGame), OpensShop(S::BaitThrowingMiniGame, 2)));
-        baitThrowingAnalyticStrategy->Start();
-      }))
-      .OnExit(platform::Action([baitThrowingStrategy, baitThrowingAnalyticStrategy] {
-        baitThrowingStrategy->Exit();
-        baitThrowingAnalyticStrategy->Exit();
-      }));
+  Attach(S::BaitThrowingMiniGame, platform::Action([this, baitThrowingStrategy, baitThrowingAnalyticStrategy] {
+           baitThrowingStrategy->Start(std::make_shared<sm::BaitThrowingGameCallbacks>(
+               Fires(S::BaitThrowingMiniGame, 0, T::CompleteBaitThrowingGame),
+               Fires(S::BaitThrowingMiniGame, 1, T::CancelBaitThrowingGame), OpensShop(S::BaitThrowingMiniGame, 2)));
+           baitThrowingAnalyticStrategy->Start();
+         }),
+         platform::Action([baitThrowingStrategy, baitThrowingAnalyticStrategy] {
+           baitThrowingStrategy->Exit();
+           baitThrowingAnalyticStrategy->Exit();
+         }));
 
   BindState(S::SuccessfulFishing, std::move(successfulFishingStrategy),
             [this] { return std::make_shared<sm::BasicStateCallbacks>(Fires(S::SuccessfulFishing, 0, T::Claim)); });
@@ -78,14 +87,13 @@ FishingGameStatesConfigurator::FishingGameStatesConfigurator(
   });
 
   auto* shopExit = shopStrategy.get();
-  _stateMachine->Configure(S::Shop)
-      .OnEntry(platform::Action([this, shopStrategy] {
-        shopStrategy->Start(_shopOriginState, std::make_shared<sm::ShopStateCallbacks>(
-                                                  Fires(S::Shop, 0, T::CloseShopToMainScreen),
-                                                  Fires(S::Shop, 1, T::CloseShopToLuresMenu),
-                                                  Fires(S::Shop, 2, T::CloseShopToMinigame)));
-      }))
-      .OnExit(platform::Action(shopExit, &sm::IShopStateStrategy::Exit));
+  Attach(S::Shop, platform::Action([this, shopStrategy] {
+           shopStrategy->Start(_shopOriginState,
+                               std::make_shared<sm::ShopStateCallbacks>(Fires(S::Shop, 0, T::CloseShopToMainScreen),
+                                                                        Fires(S::Shop, 1, T::CloseShopToLuresMenu),
+                                                                        Fires(S::Shop, 2, T::CloseShopToMinigame)));
+         }),
+         platform::Action(shopExit, &sm::IShopStateStrategy::Exit));
 
   BindState(S::Interrupt, std::move(interruptStrategy), [] { return std::make_shared<sm::InterruptCallbacks>(); });
   _stateMachine->Configure(S::Screen);

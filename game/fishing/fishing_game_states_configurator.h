@@ -4,9 +4,13 @@
 // strategy's Start; on exit the strategy's Exit runs. The actions inside the
 // callbacks are made on the first entry and reused; only the holder is new.
 // Bound first, a strategy runs before every override action of its state.
+// Disposed with its scene, it takes its actions off the machine, which its
+// cross-scene provider may keep beyond the scene and whose strategies may
+// hold the machine.
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/fishing/strategy_ids.h"
 #include "game/state_machine/base_game_state.h"
@@ -14,12 +18,13 @@
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_strategies.h"
 #include "platform/di/dependencies.h"
+#include "platform/system/disposable.h"
 
 namespace game::fishing {
 
 namespace sm = game::state_machine;
 
-class FishingGameStatesConfigurator {
+class FishingGameStatesConfigurator final : public platform::IDisposable {
  public:
   template <class TCallbacks>
   using Strategy = std::shared_ptr<sm::BaseGameState<TCallbacks>>;
@@ -69,16 +74,26 @@ class FishingGameStatesConfigurator {
   // Initial unless a shop opening is being handled.
   sm::FishingGameStates ShopOriginState() const { return _shopOriginState; }
 
+  void Dispose() override;
+
  private:
   // The action at `slot` of `state`'s callbacks, made on first use.
   const platform::Action& Fires(sm::FishingGameStates state, int slot, sm::FishingGameTriggers trigger);
   const platform::Action& OpensShop(sm::FishingGameStates state, int slot);
   template <class TCallbacks, class MakeCallbacks>
   void BindState(sm::FishingGameStates state, Strategy<TCallbacks> strategy, MakeCallbacks makeCallbacks);
+  void Attach(sm::FishingGameStates state, platform::Action entry, platform::Action exit);
+
+  struct Attached {
+    sm::FishingGameStates state;
+    platform::Action entry;
+    platform::Action exit;
+  };
 
   std::shared_ptr<sm::FishingGameStateMachine> _stateMachine;
   sm::FishingGameStates _shopOriginState = sm::FishingGameStates::Initial;
   std::map<std::pair<sm::FishingGameStates, int>, platform::Action> _actions;
+  std::vector<Attached> _attached;
 };
 
 }  // namespace game::fishing

@@ -88,8 +88,9 @@ void StandInLocationScene::Build() {
   badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
 }
 
-StandInLocationLoadingStrategy::StandInLocationLoadingStrategy(std::shared_ptr<AppEventsData> appEventsData)
-    : _appEventsData(std::move(appEventsData)) {}
+StandInLocationLoadingStrategy::StandInLocationLoadingStrategy(
+    std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<platform::async::CancellationTokenSource> appLifetime)
+    : _appEventsData(std::move(appEventsData)), _appLifetime(std::move(appLifetime)) {}
 
 platform::async::Task<> StandInLocationLoadingStrategy::LoadLevelAsync(int32_t /*locationId*/,
                                                                        std::function<void()> onCompleted,
@@ -98,12 +99,19 @@ platform::async::Task<> StandInLocationLoadingStrategy::LoadLevelAsync(int32_t /
   if (!SceneManager::IsRegistered(SceneName))
     SceneManager::RegisterScene(SceneName, [](platform::engine::Scene) { StandInLocationScene{}.Build(); });
   platform::async::TaskCompletionSource<> entered;
-  auto subscription = _appEventsData->OnInitialStateEntered.Add([entered] { entered.TrySetResult(); });
+  struct Subscriptions {
+    platform::DisposablePtr entered;
+    platform::async::CancellationTokenRegistration quit;
+    ~Subscriptions() {
+      entered->Dispose();
+      quit.Dispose();
+    }
+  } subscriptions{_appEventsData->OnInitialStateEntered.Add([entered] { entered.TrySetResult(); }),
+                  _appLifetime->Token().Register([entered] { entered.TrySetCanceled(); })};
   auto load = SceneManager::LoadSceneAsync(SceneName, platform::engine::LoadSceneMode::Additive);
   co_await load->AsTask();
   _onSceneLoaded();
   co_await entered.Task();
-  subscription->Dispose();
   if (onCompleted) onCompleted();
 }
 

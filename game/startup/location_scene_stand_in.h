@@ -3,7 +3,8 @@
 // subsystem loads locations from their templates. The loader loads the one
 // scene built here, announces the load once the scene's container has
 // resolved (the scene's late objects are resolved then) and ends when the
-// fishing round's initial state has announced itself.
+// fishing round's initial state has announced itself, or is cancelled when
+// the application quits before that.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -45,11 +47,12 @@ struct StandInLocationScene {
 class StandInLocationLoadingStrategy final : public stand_ins::ILocationLoadingStrategy,
                                              public Quellbay::Utils::ILocationLoadingStrategy {
  public:
-  using Dependencies = platform::di::Deps<AppEventsData>;
+  using Dependencies = platform::di::Deps<AppEventsData, platform::async::CancellationTokenSource>;
   using Interfaces = platform::di::Contracts<stand_ins::ILocationLoadingStrategy, Quellbay::Utils::ILocationLoadingStrategy>;
   static constexpr const char* SceneName = "StandInLocation";
 
-  explicit StandInLocationLoadingStrategy(std::shared_ptr<AppEventsData> appEventsData);
+  StandInLocationLoadingStrategy(std::shared_ptr<AppEventsData> appEventsData,
+                                 std::shared_ptr<platform::async::CancellationTokenSource> appLifetime);
 
   // Every location is the same scene, loaded beside the start-up scene.
   platform::async::Task<> LoadLevelAsync(int32_t locationId, std::function<void()> onCompleted, bool checkLevel) override;
@@ -57,6 +60,7 @@ class StandInLocationLoadingStrategy final : public stand_ins::ILocationLoadingS
 
  private:
   std::shared_ptr<AppEventsData> _appEventsData;
+  std::shared_ptr<platform::async::CancellationTokenSource> _appLifetime;
   platform::Event<> _onSceneLoaded;
 };
 

@@ -134,6 +134,20 @@ TEST(FishingGameStatesConfigurator, EveryEntryGetsANewHolderOfTheSameActions) {
   EXPECT_FALSE(interrupted.interrupt->Last().ExitState);
 }
 
+// The machine may outlive its scene (its cross-scene provider keeps it),
+// and strategies may hold the machine: the configurator, disposed with the
+// scene, lets go of them.
+TEST(FishingGameStatesConfigurator, DisposedItTakesItsActionsOffTheMachine) {
+  RecordedRound round;
+  round.WalkTo(S::ReadyToFishing);
+  round.machine->Configure(S::ReadyToFishing).OnExit(platform::Action([&] { round.log.push_back("other exit"); }));
+  round.log.clear();
+  round.configurator->Dispose();
+  round.machine->Fire(sm::FishingGameTriggers::StartBaitThrowingGame);
+  EXPECT_EQ(round.log, Log{"other exit"});
+  EXPECT_EQ(round.readyToFishing.use_count(), 1);
+}
+
 TEST(FishingGameStatesConfigurator, TransitionLinesOnlyOnceAsked) {
   platform::engine::ScopedLogCapture engineLog;
   RecordedRound round;
