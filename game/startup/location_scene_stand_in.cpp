@@ -1,6 +1,10 @@
 #include "game/startup/location_scene_stand_in.h"
 
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/object_installers.h"
 #include "libs/game_utils/app_events_data.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -23,6 +27,7 @@ std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* pa
 void StandInLocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
+  settings = std::make_shared<EditorGameSettingsInstaller>();
   context->configurationInstallers = {std::make_shared<GameSceneSettingsInstaller>(), settings};
   // The interface names its container first; the scene installer's name
   // is the one that stays.

@@ -10,25 +10,35 @@
 #include <memory>
 
 #include "game/stand_ins/startup_services.h"
-#include "game/startup/location_scene_installers.h"
-#include "game/startup/object_installers.h"
-#include "libs/game_utils/di_container_extensions.h"
+#include "libs/game_utils/location_loading_strategy.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
-#include "platform/engine/container_contexts.h"
-#include "platform/engine/game_object.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/event.h"
+
+namespace platform::engine {
+class GameObject;
+class GameObjectContextComponent;
+class SceneContextComponent;
+}  // namespace platform::engine
 
 namespace game::startup {
 
 class AppEventsData;
+class BadConnectionInstaller;
+class EditorGameSettingsInstaller;
+class GameAudioSystemsInstaller;
+class GameRodInstaller;
+class GameSceneInstaller;
+class GameUiInstaller;
+class ServerResponseLoaderInstaller;
 
 // A location scene: the scene context with the scene's settings, interface,
 // audio and scene installers, and the rod and the two popups with object
 // contexts of their own. Every editor field is filled.
 struct StandInLocationScene {
   std::shared_ptr<platform::engine::SceneContextComponent> context;
-  std::shared_ptr<EditorGameSettingsInstaller> settings = std::make_shared<EditorGameSettingsInstaller>();
+  std::shared_ptr<EditorGameSettingsInstaller> settings;
   std::shared_ptr<GameUiInstaller> ui;
   std::shared_ptr<GameAudioSystemsInstaller> audio;
   std::shared_ptr<GameSceneInstaller> scene;
