@@ -118,6 +118,7 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_TRUE(Printed("Entered the game")) << output_;
   // The engine console's own lines are not the player's, at the default level.
   EXPECT_FALSE(Printed("Detached Object")) << output_;
+  EXPECT_FALSE(Printed("[Game state machine]")) << output_;
   EXPECT_FALSE(Printed("[InAppMessageReceiver]")) << output_;
   const std::string guest = Guest();
   ASSERT_FALSE(guest.empty()) << output_;
@@ -129,6 +130,21 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_TRUE(Printed("Detached Object added")) << output_;
   EXPECT_TRUE(Printed("[InAppMessageReceiver]")) << output_;
   EXPECT_FALSE(ServerAlive());
+}
+
+// At the debug level the fishing round's transitions are printed: its
+// machine starts in the location the start-up loads, and that load ends only
+// once the round's initial state has announced itself.
+TEST_F(ClientEndToEnd, TheLocationLoadEndsAfterTheFishingRoundEnteredItsInitialState) {
+  ASSERT_EQ(Run("--log-level Debug"), 0) << output_;
+  const size_t transition = output_.find(
+      "[Game state machine] Transition source: <b>Idle</b>, destination: <b><color=cyan>Initial</color></b>, trigger: "
+      "StartGame, reentry: False");
+  const size_t loaded = output_.find("step LoadLocationStrategy");
+  ASSERT_NE(transition, std::string::npos) << output_;
+  ASSERT_NE(loaded, std::string::npos) << output_;
+  EXPECT_LT(transition, loaded) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
 }
 
 // The pace changes when things happen, not what happens: with one seed, a
@@ -146,7 +162,10 @@ TEST_F(ClientEndToEnd, PacedAndBackToBackRunsEndTheSameStepsAsTheSameGuest) {
     std::vector<std::string> guests;
     for (const Pace pace : paces) {
       ASSERT_EQ(Run("--seed 7", CLIENT_PATH, pace), 0) << output_;
-      EXPECT_TRUE(Printed("\nPlay\nEntered the game\n")) << output_;
+      // Play is offered before the location has loaded; the game is entered once both are done.
+      const size_t play = output_.find("\nPlay\n");
+      ASSERT_NE(play, std::string::npos) << output_;
+      EXPECT_NE(output_.find("\nEntered the game\ntime to Play: ", play), std::string::npos) << output_;
       steps.push_back(Lines("step "));
       guests.push_back(Guest());
       if (pace == Pace::Paced) {

@@ -130,7 +130,8 @@ void StartupWatch::Update() {
     player_.Progress(p.data->TotalProgress()->Progress());
     WatchPopups(p);
     if (p.buttons->State.Value().PlayButtonEnabled && player_.PlayEnabled()) p.model->GameEnterRequested();
-    if (!p.entered && p.appEvents->OnFinishStartupFlow.Triggered()) {
+    // In once Play was pressed and the start-up has ended, whichever comes last.
+    if (!p.entered && p.appEvents->OnFinishStartupFlow.Triggered() && p.appEvents->OnGameEntered.Triggered()) {
       p.entered = true;
       player_.EnteredGame(clock_());
     }

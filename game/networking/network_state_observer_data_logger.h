@@ -3,17 +3,11 @@
 // while active; the developer cheats attach it.
 #include <memory>
 
+#include "game/networking/activatable.h"
 #include "game/networking/network_state_observers.h"
 #include "platform/system/disposable.h"
 
 namespace game::networking {
-
-class IActivatable {
- public:
-  virtual ~IActivatable() = default;
-  virtual void Activate() = 0;
-  virtual void Deactivate() = 0;
-};
 
 class NetworkStateObserverDataLogger final : public IActivatable, public platform::IDisposable {
  public:

@@ -78,23 +78,23 @@ double FishingStateModel::ComboPointsCoefficient() const {
 PowerStage FishingStateModel::PowerBarStage() const {
   if (_powerMoveIsActive) return PowerStage::Max;
   if (_tensionBar == 0) return PowerStage::Min;
-  const float lower = RodUpgradeConfig ? RodUpgradeConfig->LowerLimitDamageZone().value_or(0) : 0;
-  const float gain = RodUpgradeConfig ? RodUpgradeConfig->RodPowerLevelToGainEnergy().value_or(0) : 0;
+  const float lower = RodUpgradeConfig ? RodUpgradeConfig->LowerLimitDamageZone() : 0;
+  const float gain = RodUpgradeConfig ? RodUpgradeConfig->RodPowerLevelToGainEnergy() : 0;
   if (_tensionBar <= lower) return PowerStage::Low;
   if (_tensionBar < gain) return PowerStage::Medium;
   return PowerStage::High;
 }
 
-void FishingStateModel::SetupFishData(std::shared_ptr<const stand_ins::IFishConfig> fishConfig) {
+void FishingStateModel::SetupFishData(std::shared_ptr<const IFishConfig> fishConfig) {
   FishConfig = std::move(fishConfig);
-  FishData.Name = FishConfig->Name;
-  FishData.Description = FishConfig->Description;
-  FishData.Rarity = FishConfig->Rarity;
-  TagStrings = FishConfig->TagNames;
-  FishData.StartState = FishConfig->StartState == 0   ? FishState::Resting
-                        : FishConfig->StartState == 1 ? FishState::Resisting
-                                                      : FishState::Starting;
-  TwickSettings = stand_ins::GetTwickSettings(*FishConfig);
+  FishData.Name = FishConfig->Name();
+  FishData.Description = FishConfig->Description();
+  FishData.Rarity = FishConfig->Rarity();
+  TagStrings = FishConfig->TagNames();
+  FishData.StartState = FishConfig->StartState() == 0   ? FishState::Resting
+                        : FishConfig->StartState() == 1 ? FishState::Resisting
+                                                        : FishState::Starting;
+  TwickSettings = FishConfigExtension::GetTwickSettings(*FishConfig);
 }
 
 void FishingStateModel::SetFromFishStats(const stand_ins::FishStats& fishStats) {
@@ -149,23 +149,23 @@ void FishingStateModel::Retry() {
   _tensionData->ClearData();
 }
 
-void FishingStateModel::SetNewRodUpgrade(std::shared_ptr<const stand_ins::IRodUpgradeConfig> upgradeConfig) {
+void FishingStateModel::SetNewRodUpgrade(std::shared_ptr<const IRodUpgradeConfig> upgradeConfig) {
   _baseRodUpgradeConfig = upgradeConfig;
   RodUpgradeConfig = std::move(upgradeConfig);
   _rodBalancingStack.clear();
 }
 
-void FishingStateModel::PushRodBalancingOverride(std::shared_ptr<const stand_ins::IRodUpgradeConfig> newUpgradeConfig) {
-  auto decorator = std::make_shared<stand_ins::RodUpgradeConfigDecorator>(RodUpgradeConfig, std::move(newUpgradeConfig));
+void FishingStateModel::PushRodBalancingOverride(std::shared_ptr<const IRodUpgradeConfig> newUpgradeConfig) {
+  auto decorator = std::make_shared<RodUpgradeConfigDecorator>(RodUpgradeConfig, std::move(newUpgradeConfig));
   _rodBalancingStack.push_back(decorator);
   RodUpgradeConfig = std::move(decorator);
 }
 
-void FishingStateModel::RemoveRodBalancingOverride(const std::shared_ptr<const stand_ins::IRodUpgradeConfig>& upgradeConfig) {
+void FishingStateModel::RemoveRodBalancingOverride(const std::shared_ptr<const IRodUpgradeConfig>& upgradeConfig) {
   const auto it = std::find_if(_rodBalancingStack.begin(), _rodBalancingStack.end(),
-                               [&](const auto& decorator) { return decorator->Overriding == upgradeConfig; });
+                               [&](const auto& decorator) { return decorator->Overriden() == upgradeConfig; });
   if (it == _rodBalancingStack.end()) return;
-  if (std::next(it) != _rodBalancingStack.end()) (*std::next(it))->Inner = (*it)->Inner;
+  if (std::next(it) != _rodBalancingStack.end()) (*std::next(it))->SetOriginal((*it)->Original());
   _rodBalancingStack.erase(it);
   if (_rodBalancingStack.empty())
     RodUpgradeConfig = _baseRodUpgradeConfig;

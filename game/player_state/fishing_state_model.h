@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "game/player_state/fish_config.h"
+#include "game/player_state/rod_config.h"
+#include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/fishing_configs.h"
@@ -23,8 +26,6 @@
 #include "platform/system/event.h"
 
 namespace game::player_state {
-
-using FishState = ::Common::Base::Types::Enums::FishState;
 
 enum class FishType : uint8_t { PassiveFish = 0, AggressiveFish = 1 };
 enum class PowerStage : uint8_t { Min = 0, Low = 1, Medium = 2, High = 3, Max = 4 };
@@ -120,7 +121,7 @@ class FishingStateModel {
   bool SonarCancelIsInProgress = false;
   bool SonarCancelRequested = false;
   Quellbay::Utils::Vector3 HookPosition{};
-  stand_ins::TwickSettings TwickSettings;
+  player_state::TwickSettings TwickSettings;
   float TensionTapChangeCoefficient = 1;
   float TensionHoldChangeCoefficient = 1;
   float EnergyLimit = 1;
@@ -131,9 +132,9 @@ class FishingStateModel {
   bool FishDataGot = false;
   bool PullReported = false;
   std::shared_ptr<const stand_ins::IFishingProcessConfig> FishingProcessConfig;
-  std::shared_ptr<const stand_ins::IRodUpgradeConfig> RodUpgradeConfig;
-  std::shared_ptr<const stand_ins::IRodConfig> RodConfig;
-  std::shared_ptr<const stand_ins::IFishConfig> FishConfig;
+  std::shared_ptr<const IRodUpgradeConfig> RodUpgradeConfig;
+  std::shared_ptr<const IRodConfig> RodConfig;
+  std::shared_ptr<const IFishConfig> FishConfig;
   const std::shared_ptr<stand_ins::IGeneratedFishingConfig> GeneratedFishingConfig =
       std::make_shared<stand_ins::GeneratedFishingConfig>();
   int32_t ThrowRetryPrice = 0;
@@ -155,7 +156,7 @@ class FishingStateModel {
   bool IsFish() const { return FishData.ItemType == ItemType::Fish; }
   std::string ToString() const;
 
-  void SetupFishData(std::shared_ptr<const stand_ins::IFishConfig> fishConfig);
+  void SetupFishData(std::shared_ptr<const IFishConfig> fishConfig);
   void SetFromFishStats(const stand_ins::FishStats& fishStats);
   void SetRadarNextFish(int16_t fishId, int32_t points);
   void ProcessSuccessfulRodPull(const stand_ins::FishRewards& fishRewards);
@@ -164,14 +165,14 @@ class FishingStateModel {
   void ProcessFishingStarted() { StartFishingRequestProcessed(); }
   void ProcessFishingEnded(bool isSuccess) { EndFishingRequestProcessed(isSuccess); }
   void Retry();
-  void PushRodBalancingOverride(std::shared_ptr<const stand_ins::IRodUpgradeConfig> newUpgradeConfig);
+  void PushRodBalancingOverride(std::shared_ptr<const IRodUpgradeConfig> newUpgradeConfig);
   // By identity; removing one never pushed does nothing.
-  void RemoveRodBalancingOverride(const std::shared_ptr<const stand_ins::IRodUpgradeConfig>& upgradeConfig);
-  void SetNewRodUpgrade(std::shared_ptr<const stand_ins::IRodUpgradeConfig> upgradeConfig);
+  void RemoveRodBalancingOverride(const std::shared_ptr<const IRodUpgradeConfig>& upgradeConfig);
+  void SetNewRodUpgrade(std::shared_ptr<const IRodUpgradeConfig> upgradeConfig);
   void UpdateRetryPriceFromConfig();
 
   // Outermost last.
-  const std::vector<std::shared_ptr<stand_ins::RodUpgradeConfigDecorator>>& RodBalancingStack() const {
+  const std::vector<std::shared_ptr<RodUpgradeConfigDecorator>>& RodBalancingStack() const {
     return _rodBalancingStack;
   }
 
@@ -185,8 +186,8 @@ class FishingStateModel {
   float _tensionBar = 0;
   float _energyBar = 0;
   bool _powerMoveIsActive = false;
-  std::shared_ptr<const stand_ins::IRodUpgradeConfig> _baseRodUpgradeConfig;
-  std::vector<std::shared_ptr<stand_ins::RodUpgradeConfigDecorator>> _rodBalancingStack;
+  std::shared_ptr<const IRodUpgradeConfig> _baseRodUpgradeConfig;
+  std::vector<std::shared_ptr<RodUpgradeConfigDecorator>> _rodBalancingStack;
 };
 
 }  // namespace game::player_state

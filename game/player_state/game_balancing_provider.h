@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/stand_ins/fishing_configs.h"
+#include "game/player_state/fish_config.h"
+#include "game/player_state/rod_config.h"
 #include "libs/serializer/collection_types.h"
 #include "shared_model/enums/duel_type.h"
 #include "shared_model/structs/item_keys.h"
@@ -18,8 +19,8 @@ namespace game::player_state {
 using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
 
 // The fish and rod configurations, as their families give them.
-using FishConfigPtr = std::shared_ptr<const stand_ins::IFishConfig>;
-using RodConfigPtr = std::shared_ptr<const stand_ins::IRodConfig>;
+using FishConfigPtr = std::shared_ptr<const IFishConfig>;
+using RodConfigPtr = std::shared_ptr<const IRodConfig>;
 using FishConfigs = Orvendal::Types::Dictionary<ItemTypeItemId, FishConfigPtr>;
 using RodConfigs = Orvendal::Types::Dictionary<ItemTypeItemId, RodConfigPtr>;
 // Area id to the area's sprite id.

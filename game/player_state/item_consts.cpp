@@ -24,14 +24,15 @@ ItemConsts::ItemConsts(std::shared_ptr<startup::AppEventsData> appEventsData,
 
 void ItemConsts::OnStorageSynced() {
   for (const auto& [fish, config] : _gameBalancingProvider->GetAllFishes()) {
-    if (config->LocationId != 0) LocationByFishId.try_emplace(fish.ItemId, config->LocationId);
-    FishIdByLocation[config->LocationId].push_back(fish.ItemId);
+    const int16_t location = config->LocationId();
+    if (location != 0) LocationByFishId.try_emplace(fish.ItemId, location);
+    FishIdByLocation[location].push_back(fish.ItemId);
   }
   LocationsByRodId.clear();
   RodIdByLocation.clear();
   for (const auto& [rod, config] : _gameBalancingProvider->GetAllRods()) {
-    LocationsByRodId[rod.ItemId] = config->LocationsId;
-    for (const int16_t area : config->LocationsId) RodIdByLocation[area].push_back(rod.ItemId);
+    LocationsByRodId[rod.ItemId] = config->LocationsId();
+    for (const int16_t area : config->LocationsId()) RodIdByLocation[area].push_back(rod.ItemId);
   }
 }
 
@@ -47,7 +48,7 @@ std::optional<std::string> ItemConsts::GetLocationName(int16_t locationId) const
 
 std::string ItemConsts::GetRodSpritePath(int16_t rodId) const {
   const auto rod = _gameBalancingProvider->GetRodBalancing(rodId);
-  return rod ? rod->SpriteId : std::string();
+  return rod ? rod->SpriteId() : std::string();
 }
 
 void ItemConsts::LogNotFound(const std::string& key, std::string_view noFoundMessage) {

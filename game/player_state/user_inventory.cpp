@@ -418,7 +418,7 @@ int32_t UserInventory::GetUpgradedLuresAmount(int16_t locationId) const {
   for (const auto& [id, count] : Items) {
     if (id.ItemType != ItemType::Lure || count <= 0) continue;
     const auto fish = _gameBalancingProvider->GetFishBalancing(id.ItemId);
-    if (fish && fish->LocationId == locationId) ++amount;
+    if (fish && fish->LocationId() == locationId) ++amount;
   }
   return amount;
 }

@@ -1,20 +1,11 @@
 #pragma once
 // Stand-ins for the location scene's part of the analytics, SDK bridges and
-// app services subsystem, which replaces them with its activation-strategy
-// priorities, activatable trackers and scene analytics. They only exist to
-// be bound.
+// app services subsystem, which replaces them with its activatable trackers
+// and scene analytics. They only exist to be bound.
 #include "platform/di/di_container.h"
 
 namespace game::stand_ins {
 
-class IActivationStrategiesPriorityManager {
- public:
-  virtual ~IActivationStrategiesPriorityManager() = default;
-};
-class ActivationStrategiesPriorityManager final : public IActivationStrategiesPriorityManager {
- public:
-  using Interfaces = platform::di::Contracts<IActivationStrategiesPriorityManager>;
-};
 class ActivatableTrackerServiceInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

@@ -29,12 +29,12 @@ class DirectMaterialRepositoryLoader final {};
 class DirectMaterialProvider final {};
 class AssetCatalogIPopupFactory final {};
 
-// Location loading, audio and the lazily loaded sound packs.
+// Audio and the lazily loaded sound packs; the location loader is the
+// composition root's, as it builds the location scene's installers.
 class LocationLoadingInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {
     auto& container = Container();
-    BindRecording<ILocationLoadingStrategy, RecordingLocationLoadingStrategy>(container);
     BindRecording<IAudioSystem, RecordingAudioSystem>(container);
     BindRecording<AudioObjectProvider, RecordingAudioObjectProvider>(container);
     BindRecording<LazySoundPackProvider, RecordingSoundPack>(container, "LazySoundPackProvider");

@@ -1,10 +1,16 @@
 #pragma once
 // Stand-ins for the location scene's audio systems of the assets, audio,
 // scene loading and rendering quality subsystem, which replaces them with
-// its ambience, music and fishing sound systems. They only exist to be bound.
+// its ambience, music and fishing sound systems. They only exist to be bound,
+// unless the fishing round calls them.
 namespace game::stand_ins {
 
-class AmbientAudioSystem final {};
+class AmbientAudioSystem {
+ public:
+  virtual ~AmbientAudioSystem() = default;
+  // Plays the current location's ambient clip on the "Ambient" channel.
+  virtual void PlayAmbient() {}
+};
 class MusicAudioSystem final {};
 class MixedAudioSystem final {};
 class FishingGameAudioSystem final {};

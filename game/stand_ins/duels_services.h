@@ -1,15 +1,35 @@
 #pragma once
 // Stand-ins for the duels subsystem, which replaces them with
 // its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
+#include <cstdint>
+
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "shared_model/enums/duel_type.h"
 
 namespace game::stand_ins {
 
-class DuelFlowManager final {};
+// Where a duel was started from, for the duel's analytics.
+enum class DuelStartSource : int32_t {
+  MainScreen = 0,
+  Popup = 1,
+  Leagues = 2,
+  DuelChests = 3,
+  DailyChallenge = 4,
+  QuestEvent = 5,
+  Unfinished = 6,
+};
+
+class DuelFlowManager {
+ public:
+  virtual ~DuelFlowManager() = default;
+  // The one entry for starting a duel; the initial fishing state resumes an
+  // unfinished one through it.
+  virtual void BeginDuel(::Common::Base::Types::Enums::DuelType /*duelType*/, DuelStartSource /*duelStartSource*/) {}
+};
 class DuelAnalyticsData final {};
 class BotOpponentController final {};
 class DuelPopupService final {};

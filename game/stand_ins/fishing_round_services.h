@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the fishing round state machine subsystem, which replaces them with
-// its state machine, the equipped cards model and the round's ceremonies. They only exist to be bound, unless start-up calls them.
+// the equipped cards model and the round's ceremonies. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/fishing_round_records.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
@@ -9,7 +9,6 @@
 
 namespace game::stand_ins {
 
-class FishingGameStateMachine final {};
 class CardEquipmentModel final {};
 class GameCeremoniesData final {};
 class CardEquipmentNetworkHandler final {};

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the location scene's part of the fishing round state machine
-// subsystem, which replaces them with its fishing models, handlers and state
-// machine installers. They only exist to be bound.
-#include "platform/di/di_container.h"
+// subsystem, which replaces them with its fishing models and handlers. They
+// only exist to be bound.
 
 namespace game::stand_ins {
 
@@ -12,14 +11,5 @@ class FishProvider final {};
 class HardcodedFishingHandler final {};
 class NetworkingFishingHandler final {};
 class FishingModel final {};
-
-class FishingGameStateMachineInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class FishingGameStateMachineDuelsOverrideInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 
 }  // namespace game::stand_ins

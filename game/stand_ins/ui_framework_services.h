@@ -177,14 +177,6 @@ class AreaRewardViewEntrySystem final : public IAreaRewardViewEntrySystem {
   bool HasRewards = false;
 };
 
-// Interface parts of a location scene's interface.
-class UiPrefabInterfaceGroup final {
- public:
-  using Dependencies = platform::di::Deps<std::vector<std::shared_ptr<platform::engine::GameObject>>>;
-  explicit UiPrefabInterfaceGroup(std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> objects)
-      : Objects(std::move(objects)) {}
-  std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> Objects;
-};
 class IUiElementTransformProvider {
  public:
   virtual ~IUiElementTransformProvider() = default;

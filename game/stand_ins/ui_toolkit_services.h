@@ -1,6 +1,8 @@
 #pragma once
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
 // its fly mechanics, input lock, time scale service and mask fix. They only exist to be bound, unless start-up calls them.
+#include <cstdint>
+
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -15,7 +17,12 @@ class IUiItemsFlyMechanicsService {
 class InputLockController final {};
 class GameTimeScaleChangingService final {};
 class SoftMaskMassFix final {};
-class SwitchLayoutSignal final {};
+// The arrangement of the fishing screen's switchable layout.
+enum class LayoutModes : int32_t { RegularGame = 0, Duels = 1, Tutorial = 2 };
+// Fired on the signal bus when the fishing screen turns into the duel's and back.
+struct SwitchLayoutSignal {
+  LayoutModes Mode = LayoutModes::RegularGame;
+};
 class FlyEffectSettings final {};
 
 // Editor-set assets.

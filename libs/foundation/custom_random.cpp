@@ -35,13 +35,7 @@ int32_t CustomRandom::RandomRange(int32_t min, int32_t max) {
   if (min > max) throw platform::ArgumentOutOfRangeException("minValue", "'minValue' cannot be greater than maxValue.");
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
-  if (Script* script = g.script) {
-    script->draws_.push_back({true, static_cast<double>(min), static_cast<double>(max)});
-    if (min == max) return min;
-    if (script->nextInteger_ == script->integers_.size())
-      throw platform::InvalidOperationException("No scripted integer draw left.");
-    return script->integers_[script->nextInteger_++];
-  }
+  if (Script* script = g.script) return script->NextInteger(min, max);
   if (min == max) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   return static_cast<int32_t>(min + static_cast<int64_t>(Below(g.engine, span)));
@@ -58,12 +52,7 @@ double CustomRandom::RandomRange() { return Unit(0.0, 1.0); }
 double CustomRandom::Unit(double min, double max) {
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
-  if (Script* script = g.script) {
-    script->draws_.push_back({false, min, max});
-    if (script->nextUnit_ == script->units_.size())
-      throw platform::InvalidOperationException("No scripted double draw left.");
-    return script->units_[script->nextUnit_++];
-  }
+  if (Script* script = g.script) return script->NextUnit(min, max);
   return static_cast<double>(g.engine() >> 11) * 0x1.0p-53;
 }
 
@@ -74,7 +63,7 @@ void CustomRandom::Reseed(uint64_t seed) {
 }
 
 CustomRandom::Script::Script(std::vector<double> units, std::vector<int32_t> integers)
-    : units_(std::move(units)), integers_(std::move(integers)) {
+    : RandomScript(std::move(units), std::move(integers)) {
   auto& g = Shared();
   std::lock_guard lock(g.mutex);
   if (g.script) throw platform::InvalidOperationException("A random script is already installed.");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/system/random_script.h"
+
 namespace Orvendal::Common {
 
 class CustomRandom {
@@ -22,14 +24,7 @@ class CustomRandom {
   // Restarts the stream from a seed, for reproducible runs and tests.
   static void Reseed(uint64_t seed);
 
-  // One call as a script sees it: the bounds asked for ([0, 1) for the bare
-  // double draw) and whether it was the integer draw.
-  struct Draw {
-    bool Integer = false;
-    double Min = 0;
-    double Max = 0;
-    bool operator==(const Draw&) const = default;
-  };
+  using Draw = platform::RandomScript::Draw;
 
   // While alive, draws come from the given values instead of the generator
   // (tests): each double draw takes the next unit value in [0, 1), each
@@ -37,22 +32,10 @@ class CustomRandom {
   // including the integer draw over equal bounds that takes no value, is
   // recorded. Running out of values throws InvalidOperationException.
   // One script at a time.
-  class Script {
+  class Script : public platform::RandomScript {
    public:
     Script(std::vector<double> units, std::vector<int32_t> integers);
     ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    const std::vector<Draw>& Draws() const { return draws_; }
-
-   private:
-    friend class CustomRandom;
-    std::vector<double> units_;
-    std::vector<int32_t> integers_;
-    size_t nextUnit_ = 0;
-    size_t nextInteger_ = 0;
-    std::vector<Draw> draws_;
   };
 
  private:

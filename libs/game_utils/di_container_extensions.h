@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "libs/game_utils/location_loading_strategy.h"
+#include "libs/game_utils/override_init.h"
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/di/kernel.h"
@@ -29,19 +31,6 @@
 namespace Quellbay::Utils {
 
 namespace di = platform::di;
-
-class ILocationLoadingStrategy {
- public:
-  virtual ~ILocationLoadingStrategy() = default;
-  // Raised at the end of each location level load.
-  virtual platform::Event<>& OnSceneLoaded() = 0;
-};
-
-class IOverrideInit {
- public:
-  virtual ~IOverrideInit() = default;
-  virtual void Init() = 0;
-};
 
 template <class T>
 class ICrossSceneProvider {

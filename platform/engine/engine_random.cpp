@@ -1,6 +1,10 @@
 #include "platform/engine/engine_random.h"
 
+#include <cmath>
 #include <random>
+#include <utility>
+
+#include "platform/system/exceptions.h"
 
 namespace platform::engine {
 namespace {
@@ -20,6 +24,8 @@ State& Current() {
   static State state = Seeded(std::random_device{}());
   return state;
 }
+
+Random::Script* installedScript = nullptr;
 
 }  // namespace
 
@@ -50,6 +56,7 @@ uint32_t Random::Below(uint32_t bound) {
 }
 
 int32_t Random::Range(int32_t min, int32_t maxExclusive) {
+  if (installedScript) return installedScript->NextInteger(min, maxExclusive);
   if (min == maxExclusive) return min;
   // Offsets in unsigned arithmetic: the span of two int32 bounds fits 32 bits.
   if (min < maxExclusive)
@@ -59,8 +66,23 @@ int32_t Random::Range(int32_t min, int32_t maxExclusive) {
                               Below(static_cast<uint32_t>(min) - static_cast<uint32_t>(maxExclusive)));
 }
 
-float Random::value() { return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f; }
+float Random::Unit(float min, float max) {
+  if (installedScript) return static_cast<float>(installedScript->NextUnit(min, max));
+  return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f;
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::value() { return Unit(0.0f, 1.0f); }
+
+// Exact at both ends and never outside the bounds, which a plain
+// min + (max - min) * t is not.
+float Random::Range(float min, float max) { return std::lerp(min, max, Unit(min, max)); }
+
+Random::Script::Script(std::vector<double> units, std::vector<int32_t> integers)
+    : RandomScript(std::move(units), std::move(integers)) {
+  if (installedScript) throw InvalidOperationException("A random script is already installed.");
+  installedScript = this;
+}
+
+Random::Script::~Script() { installedScript = nullptr; }
 
 }  // namespace platform::engine

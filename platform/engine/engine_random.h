@@ -3,6 +3,9 @@
 // system at start and reseeded with InitState (tests, the client's --seed).
 // Main-thread use only, like the rest of the engine state.
 #include <cstdint>
+#include <vector>
+
+#include "platform/system/random_script.h"
 
 namespace platform::engine {
 
@@ -18,10 +21,28 @@ class Random {
   // [0, 1], both ends included.
   static float value();
 
+  using Draw = platform::RandomScript::Draw;
+
+  // While alive, draws come from the given values instead of the stream
+  // (tests): a float draw takes the next unit value in [0, 1] and maps it
+  // onto its bounds as the stream's own values are mapped (0 gives min, 1
+  // gives max), an integer draw over unequal bounds takes the next integer
+  // as it is. Every call is recorded with its bounds (value() as 0 and 1),
+  // the integer draw over equal bounds too, which takes no value. Running
+  // out of values throws InvalidOperationException; the stream is left
+  // where it was. One script at a time.
+  class Script : public platform::RandomScript {
+   public:
+    explicit Script(std::vector<double> units, std::vector<int32_t> integers = {});
+    ~Script();
+  };
+
  private:
   static uint32_t Next();
   // Uniform in [0, bound) without modulo bias; bound > 0.
   static uint32_t Below(uint32_t bound);
+  // [0, 1] for a draw between min and max.
+  static float Unit(float min, float max);
 };
 
 }  // namespace platform::engine

@@ -36,6 +36,24 @@ void RequireLevelOne(Findings& found, const std::string& name, int16_t item, Lev
     found.push_back(name + " has no level-1 row of item " + std::to_string(item));
 }
 
+// A part's steps fill its bar in ten-thousandths: each step's
+// NormalizedDisplayValue lies in 100 to 10000 (below a hundredth of the bar
+// a step would not show), and a rod's steps come in ascending level (its card
+// indexes them by level).
+template <class Table>
+void RequireStepScale(Findings& found, const std::string& name) {
+  std::map<int16_t, int> lastLevel;
+  for (const auto& [key, step] : Table::Instance()->Values()) {
+    const int16_t value = step->NormalizedDisplayValue();
+    if (value < 100 || value > 10000)
+      found.push_back(name + " row " + KeyText(key) + ": NormalizedDisplayValue " + std::to_string(value) +
+                      " is not in 100 to 10000");
+    const auto [last, first] = lastLevel.try_emplace(key.Id, key.Level);
+    if (!first && last->second >= key.Level) found.push_back(name + " row " + KeyText(key) + ": levels not ascending");
+    last->second = key.Level;
+  }
+}
+
 }  // namespace
 
 Findings CheckRows() {
@@ -117,6 +135,10 @@ Findings CheckRows() {
     RequireLevelOne<RodParameters::RodBoosterBonusUpgradeGSI>(found, "RodBoosterBonusUpgradeGSI", id, 1);
     RequireLevelOne<RodParameters::RodComboUpgradeGSI>(found, "RodComboUpgradeGSI", id, 1);
   }
+  RequireStepScale<RodParameters::RodPowerUpgradeGSI>(found, "RodPowerUpgradeGSI");
+  RequireStepScale<RodParameters::RodSpeedUpgradeGSI>(found, "RodSpeedUpgradeGSI");
+  RequireStepScale<RodParameters::RodBoosterBonusUpgradeGSI>(found, "RodBoosterBonusUpgradeGSI");
+  RequireStepScale<RodParameters::RodComboUpgradeGSI>(found, "RodComboUpgradeGSI");
   for (const auto& [key, lure] : LureGSI::Instance()->Values()) RequireLevelOne<LureUpgradeGSI>(found, "LureUpgradeGSI", key.ItemId, 1);
   for (const auto& key : LureUpgradeGSI::Instance()->Keys())
     require(LurePercentGSI::Instance()->ContainsInnerKey(key.Level),

@@ -142,6 +142,14 @@ TEST_F(ShippedBalanceTest, EveryCheckRefusesItsBrokenInput) {
       {"rod without its first power level",
        [](json& d) { RemoveRows(d, "RodPowerUpgradeGSI", [](const std::string& k) { return k == "2,1"; }); },
        "RodPowerUpgradeGSI has no level-1 row of item 2"},
+      {"step on a scale of 10", [](json& d) { RowValues(d, "RodSpeedUpgradeGSI", "1,2")["NormalizedDisplayValue"] = 2; },
+       "RodSpeedUpgradeGSI row 1,2: NormalizedDisplayValue 2 is not in 100 to 10000"},
+      {"steps out of level order",
+       [](json& d) {
+         json& rows = d["tables"]["RodBoosterBonusUpgradeGSI"]["rows"];
+         std::swap(rows[0], rows[1]);
+       },
+       "RodBoosterBonusUpgradeGSI row 1,1: levels not ascending"},
       {"lure level without percent range",
        [](json& d) { RemoveRows(d, "LurePercentGSI", [](const std::string& k) { return k == "3"; }); },
        "has no LurePercentGSI row of its level"},

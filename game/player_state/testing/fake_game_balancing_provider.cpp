@@ -28,16 +28,11 @@ std::shared_ptr<FakeGameBalancingProvider> FakeGameBalancingProvider::FromJsonFi
 }
 
 void FakeGameBalancingProvider::AddFish(int16_t id, int16_t locationId) {
-  auto config = std::make_shared<stand_ins::IFishConfig>();
-  config->LocationId = locationId;
-  fishes.try_emplace(ItemTypeItemId(ItemType::Fish, id), std::move(config));
+  fishes.try_emplace(ItemTypeItemId(ItemType::Fish, id), std::make_shared<FakeFishConfig>(locationId));
 }
 
 void FakeGameBalancingProvider::AddRod(int16_t id, std::vector<int16_t> locations, std::string sprite) {
-  auto config = std::make_shared<stand_ins::IRodConfig>();
-  config->LocationsId = std::move(locations);
-  config->SpriteId = std::move(sprite);
-  rods.try_emplace(ItemTypeItemId(ItemType::Rod, id), std::move(config));
+  rods.try_emplace(ItemTypeItemId(ItemType::Rod, id), std::make_shared<FakeRodConfig>(std::move(locations), std::move(sprite)));
 }
 
 FishConfigPtr FakeGameBalancingProvider::GetFishBalancing(int16_t fishId) const {

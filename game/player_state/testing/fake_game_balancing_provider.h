@@ -9,10 +9,97 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/player_state/game_balancing_provider.h"
 
 namespace game::player_state::testing {
+
+// A fish of a home area; every other value is 0 or empty.
+class FakeFishConfig final : public IFishConfig {
+ public:
+  explicit FakeFishConfig(int16_t locationId) : _locationId(locationId) {}
+  std::string Name() const override { return {}; }
+  std::string Description() const override { return {}; }
+  TranslatedTexts NameTranslate() const override { return {}; }
+  TranslatedTexts DescriptionTranslate() const override { return {}; }
+  int32_t MinWeight() const override { return 0; }
+  int32_t MaxWeight() const override { return 0; }
+  int32_t MinHP() const override { return 0; }
+  int32_t MaxHP() const override { return 0; }
+  ItemRarity Rarity() const override { return ItemRarity::None; }
+  int16_t LocationId() const override { return _locationId; }
+  uint8_t Probability() const override { return 0; }
+  float AggressivenessChance() const override { return 0; }
+  std::vector<ItemValue> Rewards() const override { return {}; }
+  std::vector<int16_t> Tags() const override { return {}; }
+  float RestingSpeedDecreasingMin() const override { return 0; }
+  float RestingSpeedDecreasingMax() const override { return 0; }
+  float TensionPowerToForceResting() const override { return 0; }
+  float PassiveFishRestingTimeMin() const override { return 0; }
+  float PassiveFishRestingTimeMax() const override { return 0; }
+  float PassiveFishResistingTimeMin() const override { return 0; }
+  float PassiveFishResistingTimeMax() const override { return 0; }
+  float AggressiveFishRestingTimeMin() const override { return 0; }
+  float AggressiveFishRestingTimeMax() const override { return 0; }
+  float AggressiveFishResistingTimeMin() const override { return 0; }
+  float AggressiveFishResistingTimeMax() const override { return 0; }
+  float ResistingSpeedDecreasingMin() const override { return 0; }
+  float ResistingSpeedDecreasingMax() const override { return 0; }
+  float StartState() const override { return 0; }
+  float StartSpeedDecreasingMin() const override { return 0; }
+  float StartSpeedDecreasingMax() const override { return 0; }
+  float FishStartTimeMin() const override { return 0; }
+  float FishStartTimeMax() const override { return 0; }
+  const std::string& SpriteId() const override { return _empty; }
+  float TwickStart() const override { return 0; }
+  float TwickEnd() const override { return 0; }
+  float TwickDuration() const override { return 0; }
+  float TwickCycle() const override { return 0; }
+  float TimeStartMin() const override { return 0; }
+  uint8_t TapStartMin() const override { return 0; }
+  float TapTimeDuration() const override { return 0; }
+  const std::vector<FishState>& StatesDisabled() const override { return _noStates; }
+  float TwickStartDuration() const override { return 0; }
+  float TwickEndDuration() const override { return 0; }
+  const std::vector<std::string>& TagNames() const override { return _noTags; }
+
+ private:
+  int16_t _locationId;
+  std::string _empty;
+  std::vector<FishState> _noStates;
+  std::vector<std::string> _noTags;
+};
+
+// A rod of its areas and picture; every other value is 0 or empty.
+class FakeRodConfig final : public IRodConfig {
+ public:
+  FakeRodConfig(std::vector<int16_t> locations, std::string sprite)
+      : _locations(std::move(locations)), _sprite(std::move(sprite)) {}
+  const std::vector<int16_t>& LocationsId() const override { return _locations; }
+  const std::string& SpriteId() const override { return _sprite; }
+  float RodSpeedTap() const override { return 0; }
+  float RodTapSpeedingDuration() const override { return 0; }
+  int32_t RodMaxTapAccumulation() const override { return 0; }
+  float RodSpeedHold() const override { return 0; }
+  float HoldActivateTime() const override { return 0; }
+  float TimeCycle() const override { return 0; }
+  const std::vector<float>& TapCoefficients() const override { return _noCoefficients; }
+  int32_t ZoneIdDecreasing() const override { return 0; }
+  float ZoneIdDecreasingDeltaMin() const override { return 0; }
+  float ZoneIdDecreasingDeltaMax() const override { return 0; }
+  ItemRarity Rarity() const override { return ItemRarity::None; }
+  int32_t ComboId() const override { return 0; }
+  int32_t ComboConfigId() const override { return 0; }
+  int32_t LongHoldMechanicsConfigId() const override { return 0; }
+  int32_t WellDoneTextId() const override { return 0; }
+
+ private:
+  std::vector<int16_t> _locations;
+  std::string _sprite;
+  std::vector<float> _noCoefficients;
+};
 
 class FakeGameBalancingProvider final : public IGameBalancingProvider {
  public:

@@ -9,7 +9,15 @@
 namespace game::player_state::testing {
 namespace {
 
-using stand_ins::RodUpgradeConfig;
+// An override setting the damage zone's lower limit and the power level
+// that gains energy; a value left out stays not set.
+std::shared_ptr<RodUpgradeConfigData> RodUpgradeConfig(std::optional<float> lowerLimitDamageZone,
+                                                       std::optional<float> rodPowerLevelToGainEnergy) {
+  auto config = std::make_shared<RodUpgradeConfigData>();
+  if (lowerLimitDamageZone) config->SetLowerLimitDamageZone(*lowerLimitDamageZone);
+  if (rodPowerLevelToGainEnergy) config->SetRodPowerLevelToGainEnergy(*rodPowerLevelToGainEnergy);
+  return config;
+}
 
 // A custom fish is recorded under the fish it stands for.
 class MapBestFishIds final : public IBestFishIds {
@@ -89,7 +97,7 @@ TEST_F(FishingStateModelTest, RoundSetters) {
 }
 
 TEST_F(FishingStateModelTest, PowerBarStage) {
-  model->SetNewRodUpgrade(std::make_shared<RodUpgradeConfig>(0.3f, 0.7f));
+  model->SetNewRodUpgrade(RodUpgradeConfig(0.3f, 0.7f));
   struct Case {
     float tension;
     bool powerMove;
@@ -104,7 +112,7 @@ TEST_F(FishingStateModelTest, PowerBarStage) {
   }
   // Tension 0 is Min even when the damage zone's lower limit lies below it.
   model->SetPowerMoveIsActive(false);
-  model->SetNewRodUpgrade(std::make_shared<RodUpgradeConfig>(-0.2f, 0.7f));
+  model->SetNewRodUpgrade(RodUpgradeConfig(-0.2f, 0.7f));
   model->SetTensionBar(0);
   EXPECT_EQ(model->PowerBarStage(), PowerStage::Min);
 }
@@ -162,10 +170,10 @@ TEST_F(FishingStateModelTest, CatchAndPoints) {
 }
 
 TEST_F(FishingStateModelTest, OverrideStack) {
-  const auto base = std::make_shared<RodUpgradeConfig>(0.1f, 0.5f);
-  const auto first = std::make_shared<RodUpgradeConfig>(std::nullopt, 0.6f);
-  const auto second = std::make_shared<RodUpgradeConfig>(0.2f, 0.7f);
-  const auto third = std::make_shared<RodUpgradeConfig>(0.3f, std::nullopt);
+  const auto base = RodUpgradeConfig(0.1f, 0.5f);
+  const auto first = RodUpgradeConfig(std::nullopt, 0.6f);
+  const auto second = RodUpgradeConfig(0.2f, 0.7f);
+  const auto third = RodUpgradeConfig(0.3f, std::nullopt);
   model->SetNewRodUpgrade(base);
   model->PushRodBalancingOverride(first);
   model->PushRodBalancingOverride(second);
@@ -176,13 +184,13 @@ TEST_F(FishingStateModelTest, OverrideStack) {
   model->RemoveRodBalancingOverride(second);
   const auto& stack = model->RodBalancingStack();
   ASSERT_EQ(stack.size(), 2u);
-  EXPECT_EQ(stack[1]->Inner, stack[0]);
+  EXPECT_EQ(stack[1]->Original(), stack[0]);
   EXPECT_EQ(model->RodUpgradeConfig, stack[1]);
   EXPECT_EQ(model->RodUpgradeConfig->LowerLimitDamageZone(), 0.3f);
   EXPECT_EQ(model->RodUpgradeConfig->RodPowerLevelToGainEnergy(), 0.6f);
 
   // One never pushed (an equal copy is another object) changes nothing.
-  model->RemoveRodBalancingOverride(std::make_shared<RodUpgradeConfig>(0.3f, std::nullopt));
+  model->RemoveRodBalancingOverride(RodUpgradeConfig(0.3f, std::nullopt));
   EXPECT_EQ(model->RodBalancingStack().size(), 2u);
   EXPECT_EQ(model->RodUpgradeConfig, stack[1]);
 

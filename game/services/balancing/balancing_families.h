@@ -15,6 +15,8 @@
 #include "game/networking/global_config.h"
 #include "game/networking/log_client.h"
 #include "game/player_state/game_balancing_provider.h"
+#include "game/player_state/rod_part_upgrades.h"
+#include "game/player_state/rod_upgrade_config.h"
 #include "game/stand_ins/fishing_configs.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/structs/championship_keys.h"
@@ -33,12 +35,17 @@ using player_state::FishConfigPtr;
 using player_state::FishConfigs;
 using player_state::RodConfigPtr;
 using player_state::RodConfigs;
+using player_state::RodHandleUpgrade;
+using player_state::RodInformation;
+using player_state::RodLineUpgrade;
+using player_state::RodPoleUpgrade;
+using player_state::RodReelUpgrade;
+using RodUpgradeConfigPtr = std::shared_ptr<const player_state::IRodUpgradeConfig>;
 
 // Configurations and records of the families, completed with them.
 class IComboConfig;
 class IFishTensionBehavioursConfig;
 class IAiPullerConfig;
-class IRodUpgradeModificationConfig;
 class ILongHoldMechanicsConfig;
 class IFlyingItemEffectConfig;
 class ITutorialState2Config;
@@ -51,11 +58,6 @@ class IRadarUnlockConfig;
 class ITargetSplashConfig;
 class IRadarTutorialConfig;
 class IRodLineConfig;
-struct RodPoleUpgrade;
-struct RodHandleUpgrade;
-struct RodReelUpgrade;
-struct RodLineUpgrade;
-struct RodInformation;
 struct DailyChallengeRewardRow;
 struct StarProgressionStep;
 struct RarityCoefficients;
@@ -95,17 +97,17 @@ class IRodBalancingProvider {
   virtual std::vector<ItemTypeItemId> GetRodIds() const = 0;
   virtual RodConfigPtr GetRodBalancing(int32_t rodId) const = 0;
   virtual RodConfigs GetAllRods() const = 0;
-  virtual std::shared_ptr<const stand_ins::IRodUpgradeConfig> GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const = 0;
-  virtual std::shared_ptr<const IRodUpgradeModificationConfig> GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const = 0;
-  virtual std::vector<std::shared_ptr<const RodPoleUpgrade>> GetRodPoleUpgrades(int16_t rodId) const = 0;
-  virtual std::shared_ptr<const RodPoleUpgrade> GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
-  virtual std::vector<std::shared_ptr<const RodHandleUpgrade>> GetRodHandleUpgrades(int16_t rodId) const = 0;
-  virtual std::shared_ptr<const RodHandleUpgrade> GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
-  virtual std::vector<std::shared_ptr<const RodReelUpgrade>> GetRodReelUpgrades(int16_t rodId) const = 0;
-  virtual std::shared_ptr<const RodReelUpgrade> GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
-  virtual std::vector<std::shared_ptr<const RodLineUpgrade>> GetRodLineUpgrades(int16_t rodId) const = 0;
-  virtual std::shared_ptr<const RodLineUpgrade> GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
-  virtual std::shared_ptr<const RodInformation> GetRodInformation(int16_t rodId) const = 0;
+  virtual RodUpgradeConfigPtr GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const = 0;
+  virtual RodUpgradeConfigPtr GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const = 0;
+  virtual std::vector<RodPoleUpgrade> GetRodPoleUpgrades(int16_t rodId) const = 0;
+  virtual RodPoleUpgrade GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
+  virtual std::vector<RodHandleUpgrade> GetRodHandleUpgrades(int16_t rodId) const = 0;
+  virtual RodHandleUpgrade GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
+  virtual std::vector<RodReelUpgrade> GetRodReelUpgrades(int16_t rodId) const = 0;
+  virtual RodReelUpgrade GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
+  virtual std::vector<RodLineUpgrade> GetRodLineUpgrades(int16_t rodId) const = 0;
+  virtual RodLineUpgrade GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const = 0;
+  virtual RodInformation GetRodInformation(int16_t rodId) const = 0;
   virtual bool ZeroTensionBreaksLine() const = 0;
 };
 

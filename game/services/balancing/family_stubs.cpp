@@ -5,76 +5,16 @@
 
 #include "platform/system/exceptions.h"
 #include "shared_model/fish_item_helper.h"
-#include "shared_model/storage/fish_tables_1.h"
-#include "shared_model/storage/item_tables_1.h"
 
 namespace game::services::balancing {
 
 namespace {
 
-namespace Grids = ::Common::Storage::GridStorageItems;
-using ::Common::Base::Types::Enums::ItemType;
-
 platform::NotImplementedException NotBuilt(std::string_view family) {
   return platform::NotImplementedException(std::string(family) + " balancing is not built yet");
 }
 
-FishConfigPtr FishConfigOf(const Grids::FishGRSI& row) {
-  auto config = std::make_shared<stand_ins::IFishConfig>();
-  config->LocationId = row.LocationId();
-  return config;
-}
-
-RodConfigPtr RodConfigOf(const Grids::RodGRSI& row) {
-  auto config = std::make_shared<stand_ins::IRodConfig>();
-  config->LocationsId = row.LocationIds();
-  config->SpriteId = row.SpriteId();
-  return config;
-}
-
 }  // namespace
-
-FishConfigPtr FishBalancingStub::GetFishBalancing(int16_t fishId) const {
-  return FishConfigOf(*Grids::FishGSI::Instance()->Get(ItemTypeItemId(ItemType::Fish, fishId)));
-}
-
-FishConfigs FishBalancingStub::GetAllFishes() const {
-  FishConfigs fishes;
-  for (const auto& [key, row] : Grids::FishGSI::Instance()->Values()) fishes.try_emplace(key, FishConfigOf(*row));
-  return fishes;
-}
-
-std::vector<ItemTypeItemId> RodBalancingStub::GetRodIds() const {
-  const auto& keys = Grids::RodGSI::Instance()->Keys();
-  return std::vector<ItemTypeItemId>(keys.begin(), keys.end());
-}
-
-RodConfigPtr RodBalancingStub::GetRodBalancing(int32_t rodId) const {
-  return RodConfigOf(*Grids::RodGSI::Instance()->Get(ItemTypeItemId(ItemType::Rod, static_cast<int16_t>(rodId))));
-}
-
-RodConfigs RodBalancingStub::GetAllRods() const {
-  RodConfigs rods;
-  for (const auto& [key, row] : Grids::RodGSI::Instance()->Values()) rods.try_emplace(key, RodConfigOf(*row));
-  return rods;
-}
-
-std::shared_ptr<const stand_ins::IRodUpgradeConfig> RodBalancingStub::GetRodUpgradeBalancing(int32_t, int32_t, int32_t) const {
-  throw NotBuilt("Rod");
-}
-std::shared_ptr<const IRodUpgradeModificationConfig> RodBalancingStub::GetRodUpgradeModificationBalancing(int32_t, int32_t) const {
-  throw NotBuilt("Rod");
-}
-std::vector<std::shared_ptr<const RodPoleUpgrade>> RodBalancingStub::GetRodPoleUpgrades(int16_t) const { throw NotBuilt("Rod"); }
-std::shared_ptr<const RodPoleUpgrade> RodBalancingStub::GetRodPoleUpgradeAtStep(int16_t, int32_t) const { throw NotBuilt("Rod"); }
-std::vector<std::shared_ptr<const RodHandleUpgrade>> RodBalancingStub::GetRodHandleUpgrades(int16_t) const { throw NotBuilt("Rod"); }
-std::shared_ptr<const RodHandleUpgrade> RodBalancingStub::GetRodHandleUpgradeAtStep(int16_t, int32_t) const { throw NotBuilt("Rod"); }
-std::vector<std::shared_ptr<const RodReelUpgrade>> RodBalancingStub::GetRodReelUpgrades(int16_t) const { throw NotBuilt("Rod"); }
-std::shared_ptr<const RodReelUpgrade> RodBalancingStub::GetRodReelUpgradeAtStep(int16_t, int32_t) const { throw NotBuilt("Rod"); }
-std::vector<std::shared_ptr<const RodLineUpgrade>> RodBalancingStub::GetRodLineUpgrades(int16_t) const { throw NotBuilt("Rod"); }
-std::shared_ptr<const RodLineUpgrade> RodBalancingStub::GetRodLineUpgradeAtStep(int16_t, int32_t) const { throw NotBuilt("Rod"); }
-std::shared_ptr<const RodInformation> RodBalancingStub::GetRodInformation(int16_t) const { throw NotBuilt("Rod"); }
-bool RodBalancingStub::ZeroTensionBreaksLine() const { throw NotBuilt("Rod"); }
 
 std::shared_ptr<const IComboConfig> ComboBalancingProviderStub::GetComboConfig(int32_t, int32_t) const { throw NotBuilt("Combo"); }
 double ComboBalancingProviderStub::CalculateComboCoefficient(int32_t comboBonus, int32_t rodId) const { return ::Common::Logic::Helpers::FishItemHelper::CalculateComboPointsCoefficient(comboBonus, static_cast<int16_t>(rodId)); }

@@ -1,42 +1,13 @@
 #pragma once
 // Stand-in implementations of the balancing families whose own work comes
 // later, bound inside the balancing container until each family replaces its
-// stub. Fish and rod read the location and sprite columns of their tables;
-// the combo coefficient uses the shared formula, the networking log is off and
-// a fish weighs 0; anything else a stub is asked fails with a not-implemented
-// error naming its family.
+// stub. The combo coefficient uses the shared formula, the networking log is
+// off and a fish weighs 0; anything else a stub is asked fails with a
+// not-implemented error naming its family.
 #include "game/services/balancing/balancing_families.h"
 #include "platform/di/dependencies.h"
 
 namespace game::services::balancing {
-
-class FishBalancingStub final : public IFishBalancingProvider {
- public:
-  using Interfaces = platform::di::Contracts<IFishBalancingProvider>;
-  FishConfigPtr GetFishBalancing(int16_t fishId) const override;
-  FishConfigs GetAllFishes() const override;
-};
-
-class RodBalancingStub final : public IRodBalancingProvider {
- public:
-  using Interfaces = platform::di::Contracts<IRodBalancingProvider>;
-  std::vector<ItemTypeItemId> GetRodIds() const override;
-  RodConfigPtr GetRodBalancing(int32_t rodId) const override;
-  RodConfigs GetAllRods() const override;
-  std::shared_ptr<const stand_ins::IRodUpgradeConfig> GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel,
-                                                                            int32_t rodLineLevel) const override;
-  std::shared_ptr<const IRodUpgradeModificationConfig> GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const override;
-  std::vector<std::shared_ptr<const RodPoleUpgrade>> GetRodPoleUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodPoleUpgrade> GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodHandleUpgrade>> GetRodHandleUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodHandleUpgrade> GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodReelUpgrade>> GetRodReelUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodReelUpgrade> GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodLineUpgrade>> GetRodLineUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodLineUpgrade> GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::shared_ptr<const RodInformation> GetRodInformation(int16_t rodId) const override;
-  bool ZeroTensionBreaksLine() const override;
-};
 
 class ComboBalancingProviderStub final : public IComboBalancingProvider {
  public:

@@ -136,17 +136,17 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   std::vector<ItemTypeItemId> GetRodIds() const override;
   RodConfigPtr GetRodBalancing(int32_t rodId) const override;
   RodConfigs GetAllRods() const override;
-  std::shared_ptr<const stand_ins::IRodUpgradeConfig> GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const override;
-  std::shared_ptr<const IRodUpgradeModificationConfig> GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const override;
-  std::vector<std::shared_ptr<const RodPoleUpgrade>> GetRodPoleUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodPoleUpgrade> GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodHandleUpgrade>> GetRodHandleUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodHandleUpgrade> GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodReelUpgrade>> GetRodReelUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodReelUpgrade> GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::vector<std::shared_ptr<const RodLineUpgrade>> GetRodLineUpgrades(int16_t rodId) const override;
-  std::shared_ptr<const RodLineUpgrade> GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const override;
-  std::shared_ptr<const RodInformation> GetRodInformation(int16_t rodId) const override;
+  RodUpgradeConfigPtr GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const override;
+  RodUpgradeConfigPtr GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const override;
+  std::vector<RodPoleUpgrade> GetRodPoleUpgrades(int16_t rodId) const override;
+  RodPoleUpgrade GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const override;
+  std::vector<RodHandleUpgrade> GetRodHandleUpgrades(int16_t rodId) const override;
+  RodHandleUpgrade GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const override;
+  std::vector<RodReelUpgrade> GetRodReelUpgrades(int16_t rodId) const override;
+  RodReelUpgrade GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const override;
+  std::vector<RodLineUpgrade> GetRodLineUpgrades(int16_t rodId) const override;
+  RodLineUpgrade GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const override;
+  RodInformation GetRodInformation(int16_t rodId) const override;
   bool ZeroTensionBreaksLine() const override;
   // IGlobalConfigBalancingProvider.
   std::shared_ptr<networking::IGlobalConfig> GlobalConfig() const override;

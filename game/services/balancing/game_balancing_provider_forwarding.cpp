@@ -69,17 +69,17 @@ std::shared_ptr<const IAiPullerConfig> GameBalancingProvider::GetAiPullerConfigF
 std::vector<ItemTypeItemId> GameBalancingProvider::GetRodIds() const { return _rodBalancingProvider->GetRodIds(); }
 RodConfigPtr GameBalancingProvider::GetRodBalancing(int32_t rodId) const { return _rodBalancingProvider->GetRodBalancing(rodId); }
 RodConfigs GameBalancingProvider::GetAllRods() const { return _rodBalancingProvider->GetAllRods(); }
-std::shared_ptr<const stand_ins::IRodUpgradeConfig> GameBalancingProvider::GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const { return _rodBalancingProvider->GetRodUpgradeBalancing(rodId, rodReelLevel, rodLineLevel); }
-std::shared_ptr<const IRodUpgradeModificationConfig> GameBalancingProvider::GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const { return _rodBalancingProvider->GetRodUpgradeModificationBalancing(rodId, rodLevel); }
-std::vector<std::shared_ptr<const RodPoleUpgrade>> GameBalancingProvider::GetRodPoleUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodPoleUpgrades(rodId); }
-std::shared_ptr<const RodPoleUpgrade> GameBalancingProvider::GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodPoleUpgradeAtStep(rodId, step); }
-std::vector<std::shared_ptr<const RodHandleUpgrade>> GameBalancingProvider::GetRodHandleUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodHandleUpgrades(rodId); }
-std::shared_ptr<const RodHandleUpgrade> GameBalancingProvider::GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodHandleUpgradeAtStep(rodId, step); }
-std::vector<std::shared_ptr<const RodReelUpgrade>> GameBalancingProvider::GetRodReelUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodReelUpgrades(rodId); }
-std::shared_ptr<const RodReelUpgrade> GameBalancingProvider::GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodReelUpgradeAtStep(rodId, step); }
-std::vector<std::shared_ptr<const RodLineUpgrade>> GameBalancingProvider::GetRodLineUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodLineUpgrades(rodId); }
-std::shared_ptr<const RodLineUpgrade> GameBalancingProvider::GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodLineUpgradeAtStep(rodId, step); }
-std::shared_ptr<const RodInformation> GameBalancingProvider::GetRodInformation(int16_t rodId) const { return _rodBalancingProvider->GetRodInformation(rodId); }
+RodUpgradeConfigPtr GameBalancingProvider::GetRodUpgradeBalancing(int32_t rodId, int32_t rodReelLevel, int32_t rodLineLevel) const { return _rodBalancingProvider->GetRodUpgradeBalancing(rodId, rodReelLevel, rodLineLevel); }
+RodUpgradeConfigPtr GameBalancingProvider::GetRodUpgradeModificationBalancing(int32_t rodId, int32_t rodLevel) const { return _rodBalancingProvider->GetRodUpgradeModificationBalancing(rodId, rodLevel); }
+std::vector<RodPoleUpgrade> GameBalancingProvider::GetRodPoleUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodPoleUpgrades(rodId); }
+RodPoleUpgrade GameBalancingProvider::GetRodPoleUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodPoleUpgradeAtStep(rodId, step); }
+std::vector<RodHandleUpgrade> GameBalancingProvider::GetRodHandleUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodHandleUpgrades(rodId); }
+RodHandleUpgrade GameBalancingProvider::GetRodHandleUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodHandleUpgradeAtStep(rodId, step); }
+std::vector<RodReelUpgrade> GameBalancingProvider::GetRodReelUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodReelUpgrades(rodId); }
+RodReelUpgrade GameBalancingProvider::GetRodReelUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodReelUpgradeAtStep(rodId, step); }
+std::vector<RodLineUpgrade> GameBalancingProvider::GetRodLineUpgrades(int16_t rodId) const { return _rodBalancingProvider->GetRodLineUpgrades(rodId); }
+RodLineUpgrade GameBalancingProvider::GetRodLineUpgradeAtStep(int16_t rodId, int32_t step) const { return _rodBalancingProvider->GetRodLineUpgradeAtStep(rodId, step); }
+RodInformation GameBalancingProvider::GetRodInformation(int16_t rodId) const { return _rodBalancingProvider->GetRodInformation(rodId); }
 bool GameBalancingProvider::ZeroTensionBreaksLine() const { return _rodBalancingProvider->ZeroTensionBreaksLine(); }
 std::shared_ptr<networking::IGlobalConfig> GameBalancingProvider::GlobalConfig() const { return _globalConfigBalancingProvider->GlobalConfig(); }
 std::shared_ptr<const ILongHoldMechanicsConfig> GameBalancingProvider::LongHoldMechanicsConfig(int32_t currentRodId) const { return _longHoldMechanicsBalancingProvider->LongHoldMechanicsConfig(currentRodId); }

@@ -1,8 +1,10 @@
 #include "game/services/balancing/game_balancing_provider_installer.h"
 
 #include "game/services/balancing/family_stubs.h"
+#include "game/services/balancing/fish_balancing_storage_provider.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/global_config_storage_provider.h"
+#include "game/services/balancing/rod_balancing_storage_provider.h"
 
 namespace game::services::balancing {
 
@@ -27,14 +29,18 @@ void Nested(di::DiContainer& container) {
 
 }  // namespace
 
+void RodBalancingInstaller::InstallBindings() {
+  Container().Bind<IRodBalancingProvider>().To<RodBalancingStorageProvider>().AsSingle();
+}
+
 void GameBalancingProviderInstaller::InstallBindings(di::DiContainer& container) const {
   laterFamilies_.DailyChallengeReward(container);
   Single<IComboBalancingProvider, ComboBalancingProviderStub>(container);
-  Single<IFishBalancingProvider, FishBalancingStub>(container);
+  Single<IFishBalancingProvider, FishBalancingStorageProvider>(container);
 
   Nested<IFishingProcessBalancingProvider, FishingProcessBalancingProviderStub>(container);
   Nested<IAiPullerBalancingProvider, AiPullerBalancingProviderStub>(container);
-  Nested<IRodBalancingProvider, RodBalancingStub>(container);
+  container.Bind<IRodBalancingProvider>().FromSubContainerResolve().ByInstaller<RodBalancingInstaller>().AsCached();
   Nested<IRodRewardBalancingProvider, RodRewardBalancingProviderStub>(container);
   container.Bind<networking::IGlobalConfigBalancingProvider>()
       .FromSubContainerResolve()

@@ -15,6 +15,12 @@ struct LaterFamilyInstallers {
   std::function<void(platform::di::DiContainer&)> RodLine;
 };
 
+// The rod family's own container: the rod provider alone.
+class RodBalancingInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
 class GameBalancingProviderInstaller final {
  public:
   explicit GameBalancingProviderInstaller(LaterFamilyInstallers laterFamilies) : laterFamilies_(std::move(laterFamilies)) {}

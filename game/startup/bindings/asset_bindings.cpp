@@ -4,6 +4,8 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/startup/location_scene_stand_in.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/di/factory.h"
 
 namespace game::startup {
@@ -71,6 +73,7 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
   container.Bind<si::DirectMaterialRepositoryLoader>().AsSingle();
   container.Bind<si::DirectMaterialProvider>().AsSingle();
 
+  container.BindInterfacesTo<StandInLocationLoadingStrategy>().AsSingle();
   container.Install<si::LocationLoadingInstaller>();
 }
 

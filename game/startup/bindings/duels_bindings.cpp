@@ -5,6 +5,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/fishing_round_stand_ins.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
 
@@ -41,7 +42,10 @@ void BindDuelsScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<si::DuelFishingModel>().AsSingle();
   container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
   container.Bind<si::DuelChestMechanics>().AsSingle();
-  container.Install<si::DuelsStateMachineInstaller>();
+  auto flow = container.Bind<si::DuelFlowManager>();
+  flow.AsSingle();
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::UpdateCrossSceneProvider<si::DuelFlowManager>(flow);
+  container.Install<DuelsStateMachineInstaller>();
 }
 
 }  // namespace game::startup::bindings

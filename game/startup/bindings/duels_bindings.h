@@ -8,6 +8,7 @@ namespace game::startup::bindings {
 // Its settings assets: the unlock, matchmaking and duel state settings.
 void BindDuelsSettings(platform::di::DiContainer& container);
 void BindDuels(platform::di::DiContainer& container);
-// The location scene's part: the duel fishing model and handler, the duel chest and the duel state machine.
+// The location scene's part: the duel fishing model and handler, the duel chest, the duel flow and the duel state
+// machine.
 void BindDuelsScene(platform::di::DiContainer& container);
 }  // namespace game::startup::bindings

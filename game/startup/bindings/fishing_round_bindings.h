@@ -9,6 +9,7 @@ namespace game::startup::bindings {
 // Its settings assets: the round states' settings.
 void BindFishingRoundSettings(platform::di::DiContainer& container);
 void BindFishingRound(platform::di::DiContainer& container);
-// The location scene's part: the fishing models and handlers and the state machine with its duel override.
+// The location scene's part: the fishing models and handlers and the state machine with its duel override; with
+// the game's log at Debug, the machine's transition lines.
 void BindFishingRoundScene(platform::di::DiContainer& container);
 }  // namespace game::startup::bindings

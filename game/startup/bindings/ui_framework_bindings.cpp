@@ -12,6 +12,7 @@
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
+#include "game/ui/interface_groups.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -91,11 +92,11 @@ void GameUiInstaller::InstallBindings() {
   for (int i = 0; i < controllersRoot->childCount(); ++i)
     objects->push_back(platform::engine::SharedOf(controllersRoot->GetChild(i).gameObject()));
   auto group = container.CreateSubContainer();
-  group->Bind<Objects>().FromInstance(objects).AsCached().WhenInjectedInto<si::UiPrefabInterfaceGroup>();
-  group->Bind<si::UiPrefabInterfaceGroup>().AsSingle().NonLazy();
+  group->Bind<Objects>().FromInstance(objects).AsCached().WhenInjectedInto<ui::UiPrefabInterfaceGroup>();
+  group->Bind<ui::UiPrefabInterfaceGroup>().AsSingle().NonLazy();
   // Everything it builds is its own, so it is complete as soon as filled.
   group->ResolveRoots();
-  auto fromGroup = container.Bind<si::UiPrefabInterfaceGroup>();
+  auto fromGroup = container.Bind<ui::UiPrefabInterfaceGroup>();
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
   container.Bind<si::IUiElementTransformProvider>().To<si::UiElementTransformProvider>().AsSingle();

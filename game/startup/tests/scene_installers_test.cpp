@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/ui_framework_services.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/interface_groups.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/startup/location_scene_stand_in.h"
 #include "game/startup/object_installers.h"
 #include "game/startup/tests/project_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/detached_objects.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -27,96 +33,7 @@ using platform::engine::GameObject;
 using platform::engine::GameObjectContextComponent;
 using platform::engine::SceneManager;
 
-template <class T>
-std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* parent = nullptr) {
-  return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-// A location scene as its builder makes it: the scene context with the
-// scene's settings, interface, audio and scene installers, and the rod and
-// the two popups with object contexts of their own. Every field is filled.
-struct LocationScene {
-  std::shared_ptr<platform::engine::SceneContextComponent> context;
-  std::shared_ptr<EditorGameSettingsInstaller> settings = std::make_shared<EditorGameSettingsInstaller>();
-  std::shared_ptr<GameUiInstaller> ui;
-  std::shared_ptr<GameAudioSystemsInstaller> audio;
-  std::shared_ptr<GameSceneInstaller> scene;
-  std::shared_ptr<GameObject> controllers;
-  std::shared_ptr<GameRodInstaller> rod;
-  std::shared_ptr<GameObjectContextComponent> rodContext;
-  std::shared_ptr<ServerResponseLoaderInstaller> loader;
-  std::shared_ptr<GameObjectContextComponent> loaderContext;
-  std::shared_ptr<BadConnectionInstaller> badConnection;
-  std::shared_ptr<GameObjectContextComponent> badConnectionContext;
-
-  void Build() {
-    auto root = GameObject::Create("SceneContext");
-    context = root->AddComponent<platform::engine::SceneContextComponent>();
-    context->configurationInstallers = {std::make_shared<GameSceneSettingsInstaller>(), settings};
-    // The interface names its container first; the scene installer's name
-    // is the one that stays.
-    ui = root->AddComponent<GameUiInstaller>();
-    audio = root->AddComponent<GameAudioSystemsInstaller>();
-    scene = root->AddComponent<GameSceneInstaller>();
-
-    settings->_rodUpgradeLocalSettings = std::make_shared<si::RodUpgradeLocalSettings>();
-    settings->_aiPullerSettings = std::make_shared<si::IAiPullerRodConfigSriptableObjProvider>();
-    settings->_fcMechanics = std::make_shared<si::FcMechanicsDebugSettings>();
-    settings->_fishingTensionsConfigs = std::make_shared<si::FishTensionBehavioursConfigScriptableObjProvider>();
-    settings->_fishingProcessConfig = std::make_shared<si::FishingProcessConfigScriptableObjProvider>();
-    settings->_LongHoldMechanicsConfig = std::make_shared<si::ILongHoldMechanicsConfigScriptableObjProvider>();
-    settings->_tutorialStep3Settings = std::make_shared<si::TutorialStep3Settings>();
-    settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
-    settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
-
-    scene->_fishBaitController = Made<si::FishBaitController>("Bait");
-    scene->_rodPreloadController = Made<si::RodPreloadController>("RodPreload");
-    scene->_hookSplashController = Made<si::SplashController>("HookSplash");
-    scene->_fishSplashController = Made<si::SplashController>("FishSplash");
-    scene->_waterCirclesController = Made<si::WaterCirclesController>("WaterCircles");
-    scene->_fishArea = Made<si::Area>("FishArea");
-    scene->_castArea = Made<si::CastArea>("CastArea");
-    scene->_pullUpPoint = Made<si::PullUpPoint>("PullUpPoint");
-    scene->_fishPresentationPosition = Made<si::FishPresentationPosition>("FishPresentation");
-    scene->_cameraAnimatorController = Made<si::CameraAnimatorController>("CameraAnimator");
-    scene->_blurAnimatorController = Made<si::BlurAnimatorController>("Blur");
-    scene->_tintAnimatorController = Made<si::TintAnimatorController>("Tint");
-    scene->_sceneCamera = Made<platform::engine::Camera>("Main Camera");
-    scene->_locationController = Made<si::LocationController>("Location");
-
-    ui->_mainCanvas = Made<platform::ui::Canvas>("Canvas");
-    controllers = GameObject::Create("Controllers", &ui->_mainCanvas->transform());
-    auto hud = GameObject::Create("Hud", &controllers->transform());
-    GameObject::Create("Hint", &hud->transform());
-    GameObject::Create("Menus", &controllers->transform());
-    ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
-    audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
-
-    auto rodObject = GameObject::Create("Rod");
-    rodContext = rodObject->AddComponent<GameObjectContextComponent>();
-    rod = rodObject->AddComponent<GameRodInstaller>();
-    auto* at = &rodObject->transform();
-    rod->_rodDeformController = Made<si::RodDeformController>("Deform", at);
-    rod->_rodAnimatorController = Made<si::RodAnimatorController>("Animator", at);
-    rod->_hook = Made<si::HookController>("Hook", at);
-    rod->_rodRotateController = Made<si::RodRotateController>("Rotate", at);
-    rod->_reelRotationController = Made<si::ReelRotationController>("Reel", at);
-    rod->_rodRingsConnector = Made<si::RodRingsConnector>("Rings", at);
-    rod->_lureCameraTrackingController = Made<si::LureCameraTrackingController>("LureCamera", at);
-    rod->_lineController = Made<si::RodLineController>("Line", at);
-    rod->_gameRodPointOfInterest = Made<si::GameRodPointOfInterest>("PointOfInterest", at);
-
-    auto loaderObject = GameObject::Create("ServerResponseLoader");
-    loaderContext = loaderObject->AddComponent<GameObjectContextComponent>();
-    loader = loaderObject->AddComponent<ServerResponseLoaderInstaller>();
-    loader->_serverResponseLoaderPopupController = loaderObject->AddComponent<si::ServerResponseLoaderPopupController>();
-
-    auto badConnectionObject = GameObject::Create("BadConnection");
-    badConnectionContext = badConnectionObject->AddComponent<GameObjectContextComponent>();
-    badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
-    badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
-  }
-};
+using LocationScene = StandInLocationScene;
 
 class SceneInstallers : public ProjectContainerTest {
  protected:
@@ -162,12 +79,43 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   // The project's bindings are seen from the scene.
   EXPECT_EQ(scene->Resolve<player_state::TutorialStateModel>(), Project()->Resolve<player_state::TutorialStateModel>());
   // The interface groups the direct children of the controllers' root only.
-  auto group = scene->Resolve<si::UiPrefabInterfaceGroup>();
-  ASSERT_EQ(group->Objects->size(), 2u);
-  EXPECT_EQ((*group->Objects)[0]->name(), "Hud");
-  EXPECT_EQ((*group->Objects)[1]->name(), "Menus");
-  EXPECT_EQ(scene->Resolve<si::UiPrefabInterfaceGroup>(), group);
+  auto group = scene->Resolve<ui::UiPrefabInterfaceGroup>();
+  ASSERT_EQ(group->Items.size(), 2u);
+  EXPECT_EQ(group->Items[0]->name(), "Hud");
+  EXPECT_EQ(group->Items[1]->name(), "Menus");
+  EXPECT_EQ(scene->Resolve<ui::UiPrefabInterfaceGroup>(), group);
   EXPECT_EQ(&scene->Resolve<si::SceneMonoController>()->gameObject(), &location.context->gameObject());
+}
+
+// The location's fishing machine starts once the location loader announces
+// the load: Idle for a frame, then Initial, which announces itself after its
+// blink and, once Play is pressed, leads to the pre-fishing ceremonies,
+// where the round rests until their strategy comes.
+TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesAfterPlay) {
+  using state_machine::FishingGameStateMachine;
+  using S = state_machine::FishingGameStates;
+  Load();
+  auto machine = Scene()->Resolve<FishingGameStateMachine>();
+  EXPECT_EQ(Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<FishingGameStateMachine>>()->Instance(), machine);
+  int entered = 0;
+  Project()->Resolve<AppEventsData>()->OnInitialStateEntered += [&entered] { ++entered; };
+  engine.Step(3);
+  EXPECT_EQ(machine->State(), S::Idle);
+
+  Project()->Resolve<Quellbay::Utils::ILocationLoadingStrategy>()->OnSceneLoaded()();
+  EXPECT_EQ(machine->State(), S::Idle);
+  engine.Step();
+  EXPECT_EQ(machine->State(), S::Initial);
+  engine.Step(2);
+  EXPECT_EQ(entered, 1);
+  engine.Step(3);
+  EXPECT_EQ(machine->State(), S::Initial);
+  Project()->Resolve<player_state::PlayerStateModel>()->GameEnteringScreenShown.SetValue(true);
+  engine.Step(3);
+  EXPECT_EQ(machine->State(), S::PreFishingCeremonies);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Exception).empty());
 }
 
 TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/system/exceptions.h"
+
 namespace platform::engine {
 namespace {
 
@@ -50,6 +52,35 @@ TEST(EngineRandom, FloatDrawsIncludeBothEnds) {
     ASSERT_GE(r, 2.0f);
     ASSERT_LE(r, 4.0f);
   }
+}
+
+TEST(EngineRandom, AScriptGivesItsValuesAtTheBoundsAndRecordsEveryCall) {
+  Random::InitState(9);
+  Random::Range(0, 1000);
+  const int second = Random::Range(0, 1000);
+  Random::InitState(9);
+  Random::Range(0, 1000);
+  {
+    Random::Script script({0.0, 1.0, 0.5, 1.0, 0.25}, {6, -3});
+    // The ends are hit exactly, also where min + (max - min) * 1 misses max.
+    EXPECT_EQ(Random::Range(0.1f, 0.7f), 0.1f);
+    EXPECT_EQ(Random::Range(0.1f, 0.7f), 0.7f);
+    EXPECT_EQ(Random::Range(2.0f, 4.0f), 3.0f);
+    EXPECT_EQ(Random::Range(-20.0f, 1.83f), 1.83f);
+    EXPECT_EQ(Random::value(), 0.25f);
+    EXPECT_EQ(Random::Range(4, 4), 4);  // equal bounds take no value
+    EXPECT_EQ(Random::Range(1, 9), 6);
+    EXPECT_EQ(Random::Range(5, 2), -3);
+    EXPECT_THROW(Random::value(), InvalidOperationException);
+    EXPECT_THROW(Random::Range(0, 2), InvalidOperationException);
+    EXPECT_THROW(Random::Script({}), InvalidOperationException);
+    const std::vector<Random::Draw> expected{{false, 0.1f, 0.7f}, {false, 0.1f, 0.7f}, {false, 2, 4}, {false, -20, 1.83f},
+                                             {false, 0, 1},       {true, 4, 4},         {true, 1, 9},  {true, 5, 2},
+                                             {false, 0, 1},       {true, 0, 2}};
+    EXPECT_EQ(script.Draws(), expected);
+  }
+  // The stream goes on where it was.
+  EXPECT_EQ(Random::Range(0, 1000), second);
 }
 
 }  // namespace

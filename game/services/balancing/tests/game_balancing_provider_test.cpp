@@ -7,8 +7,9 @@
 #include <limits>
 
 #include "game/services/balancing/balance_values.h"
-#include "game/services/balancing/family_stubs.h"
+#include "game/services/balancing/fish_balancing_storage_provider.h"
 #include "game/services/balancing/global_config_storage_provider.h"
+#include "game/services/balancing/rod_balancing_storage_provider.h"
 #include "game/services/balancing/tests/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -42,13 +43,14 @@ TEST_F(GameBalancingProviderTest, EveryInterfaceOutsideIsTheFacadeAndInsideItsFa
   // Inside the balancing container each interface is its family's.
   auto balancing = container_->CreateSubContainer("balancing");
   GameBalancingProviderInstaller(TestLaterFamilies()).InstallBindings(*balancing);
-  EXPECT_NE(dynamic_cast<const RodBalancingStub*>(balancing->Resolve<IRodBalancingProvider>().get()), nullptr);
+  EXPECT_NE(dynamic_cast<const RodBalancingStorageProvider*>(balancing->Resolve<IRodBalancingProvider>().get()), nullptr);
+  EXPECT_NE(dynamic_cast<const FishBalancingStorageProvider*>(balancing->Resolve<IFishBalancingProvider>().get()), nullptr);
   EXPECT_NE(dynamic_cast<const GlobalConfigBalancingProvider*>(balancing->Resolve<networking::IGlobalConfigBalancingProvider>().get()),
             nullptr);
   // The facade forwards to them: the rod family reads its table, a family not
   // built yet names itself.
   ASSERT_EQ(facade->GetRodIds().size(), 1u);
-  EXPECT_EQ(facade->GetRodBalancing(1)->SpriteId, "rod_a");
+  EXPECT_EQ(facade->GetRodBalancing(1)->SpriteId(), "rod_a");
   try {
     facade->GetRadarTutorialConfig();
     ADD_FAILURE() << "no error";

@@ -100,7 +100,7 @@ TEST_F(StorageSetupModelTest, TheDeltaReachesTheStoreFileAndTheFacadeReadsTheSyn
   EXPECT_EQ(Version(), shipped + 1);
   EXPECT_TRUE(fs::exists(StoreFile()));
   EXPECT_EQ(facade_->GetAllFishes().size(), Grids::FishGSI::Instance()->Keys().size());
-  EXPECT_EQ(facade_->GetFishBalancing(fishes->Keys().begin()->ItemId)->LocationId, fishes->Get(*fishes->Keys().begin())->LocationId());
+  EXPECT_EQ(facade_->GetFishBalancing(fishes->Keys().begin()->ItemId)->LocationId(), fishes->Get(*fishes->Keys().begin())->LocationId());
   // The deleted row is gone from the store; the facade reads the tables at each call.
   EXPECT_EQ(initializer_->BinaryPersistence()->LoadKey(*chestKey, Version()), nullptr);
   const auto reward = facade_->GetAreaRewardChest(area);

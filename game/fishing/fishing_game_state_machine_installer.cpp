@@ -1,0 +1,39 @@
+#include "game/fishing/fishing_game_state_machine_installer.h"
+
+#include "game/fishing/fishing_game_state_duels_override.h"
+#include "game/fishing/fishing_game_state_machine_start_strategy.h"
+#include "game/fishing/fishing_game_states_configurator.h"
+#include "game/fishing/initial_state_strategy.h"
+#include "game/fishing/interrupt_state_strategy.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/di/signal_bus.h"
+
+namespace game::fishing {
+
+using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+void FishingGameStateMachineInstaller::InstallBindings() {
+  auto& container = Container();
+  auto machine = container.Bind<sm::FishingGameStateMachine>();
+  machine.AsSingle();
+  Ext::UpdateCrossSceneProvider<sm::FishingGameStateMachine>(machine);
+  Ext::BindSelfWithIDisposable<FishingGameStatesConfigurator>(container).AsSingle();
+  container.Bind<FishingGameStateMachineStartStrategy>().AsSingle();
+  Ext::AutoResolveOnSceneLoad<FishingGameStatesConfigurator>(container);
+  Ext::AutoResolveOnSceneLoad<FishingGameStateMachineStartStrategy>(container);
+
+  BindStateStrategy<sm::BaseGameState<sm::InitialStateCallbacks>, InitialStateStrategy>(container,
+                                                                                       strategy_ids::Initial.value);
+  BindStateStrategy<sm::BaseGameState<sm::InterruptCallbacks>, InterruptStateStrategy>(container,
+                                                                                      strategy_ids::Interrupt.value);
+}
+
+void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
+  auto& container = Container();
+  container.Bind<FishingGameStateMachineDuelsOverrideInitStrategy>().AsSingle();
+  Ext::AutoResolveOnSceneLoad<FishingGameStateMachineDuelsOverrideInitStrategy>(container);
+  container.BindInterfacesAndSelfTo<FishingGameStateDuelsOverrideConfigurator>().AsSingle();
+}
+
+}  // namespace game::fishing

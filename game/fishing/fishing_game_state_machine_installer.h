@@ -1,0 +1,35 @@
+#pragma once
+// The fishing machine's part of a location scene's container: the machine
+// (published to the cross-scene provider), the states configurator and the
+// start strategy, both resolved once the scene has loaded, and the
+// strategies built so far; and the duel override.
+//
+// A state's strategy is bound once, and under its state's base with its id
+// (strategy_ids.h), which is how the configurator and the duel override ask
+// for it: BindStateStrategy<BaseGameState<TheCallbacks>, TheStrategy>(container, strategy_ids::TheState).
+#include <string>
+
+#include "platform/di/di_container.h"
+
+namespace game::fishing {
+
+template <class TBase, class TStrategy>
+void BindStateStrategy(platform::di::DiContainer& container, std::string id) {
+  container.Bind<TStrategy>().AsSingle();
+  container.Bind<TBase>().template To<TStrategy>().WithId(std::move(id)).FromResolve();
+}
+
+class FishingGameStateMachineInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// The init strategy, resolved once the scene has loaded, and the
+// configurator under its interfaces and itself; the duel strategies come
+// with the duels.
+class FishingGameStateMachineDuelsOverrideInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+}  // namespace game::fishing

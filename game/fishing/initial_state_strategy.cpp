@@ -1,0 +1,107 @@
+#include "game/fishing/initial_state_strategy.h"
+
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/player_state_model.h"
+#include "game/stand_ins/audio_systems.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/ui/interface_groups.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "platform/async/error_sink.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/frame_loop.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::InitialStateStrategy, ::game::player_state::DuelStateModel,
+                           ::game::player_state::PlayerStateModel, ::game::ui::UiPrefabInterfaceGroup,
+                           ::game::stand_ins::AmbientAudioSystem, ::game::stand_ins::DuelFlowManager,
+                           ::Quellbay::Utils::CoroutineManager, ::game::startup::AppEventsData);
+
+namespace game::fishing {
+
+namespace {
+
+// Runs `action` at the end of this frame; the wait holds until it has run.
+// A routine that ends before that (stopped) takes the action with it. A
+// failure goes where a routine's would, not out of the frame loop.
+struct EndOfFrameAction {
+  struct Subscription {
+    explicit Subscription(platform::DisposablePtr subscription) : handle(std::move(subscription)) {}
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    platform::DisposablePtr handle;
+    ~Subscription() {
+      if (handle) handle->Dispose();
+    }
+  };
+  Subscription subscription;
+  platform::engine::WaitUntil wait;
+};
+
+EndOfFrameAction AtEndOfFrame(std::function<void()> action) {
+  auto done = std::make_shared<bool>(false);
+  auto handle = platform::engine::FrameLoop::Current()->OnEndOfFrame.Add(platform::Action([done, action] {
+    if (*done) return;
+    *done = true;
+    try {
+      action();
+    } catch (...) {
+      platform::async::ReportError(std::current_exception());
+    }
+  }));
+  return {EndOfFrameAction::Subscription(std::move(handle)), platform::engine::WaitUntil{[done] { return *done; }}};
+}
+
+}  // namespace
+
+InitialStateStrategy::InitialStateStrategy(std::shared_ptr<player_state::DuelStateModel> duelStateModel,
+                                           std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
+                                           std::shared_ptr<ui::UiPrefabInterfaceGroup> fishingGameInterfaceGroup,
+                                           std::shared_ptr<stand_ins::AmbientAudioSystem> ambientAudioSystem,
+                                           std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                                           std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                                           std::shared_ptr<startup::AppEventsData> appEventsData)
+    : _duelStateModel(std::move(duelStateModel)),
+      _playerStateModel(std::move(playerStateModel)),
+      _fishingGameInterfaceGroup(std::move(fishingGameInterfaceGroup)),
+      _ambientAudioSystem(std::move(ambientAudioSystem)),
+      _duelFlowManager(std::move(duelFlowManager)),
+      _coroutineManager(std::move(coroutineManager)),
+      _appEventsData(std::move(appEventsData)) {}
+
+void InitialStateStrategy::Start(std::shared_ptr<state_machine::InitialStateCallbacks> callbacks) {
+  BaseGameState::Start(std::move(callbacks));
+  if (_blinkElementsCoroutine) _coroutineManager->TerminateCoroutine(_blinkElementsCoroutine);
+  if (_trackPlayButtonCoroutine) _coroutineManager->TerminateCoroutine(_trackPlayButtonCoroutine);
+  _ambientAudioSystem->PlayAmbient();
+  _blinkElementsCoroutine = _coroutineManager->RunCoroutine(BlinkElements());
+  _trackPlayButtonCoroutine = _coroutineManager->RunCoroutine(TrackPlayButton());
+  _ownRoutines = {_blinkElementsCoroutine, _trackPlayButtonCoroutine};
+  _blinkCompleted = false;
+}
+
+InitialStateStrategy::~InitialStateStrategy() {
+  for (const auto& routine : _ownRoutines) _coroutineManager->TerminateCoroutine(routine);
+}
+
+platform::engine::Routine InitialStateStrategy::BlinkElements() {
+  co_yield nullptr;
+  _fishingGameInterfaceGroup->Show();
+  // Hidden at the end of that frame; the announcement comes one frame later.
+  // Waited for in this routine itself, not a nested one: it keeps its turn
+  // ahead of the play-button routine.
+  auto hide = AtEndOfFrame([group = _fishingGameInterfaceGroup] { group->Hide(); });
+  co_yield std::move(hide.wait);
+  _appEventsData->TriggerInitialStateEntered();
+  _blinkCompleted = true;
+}
+
+platform::engine::Routine InitialStateStrategy::TrackPlayButton() {
+  co_yield platform::engine::WaitUntil{
+      [this] { return _playerStateModel->GameEnteringScreenShown.Value() && _blinkCompleted; }};
+  if (_duelStateModel->LastDuelWasNotFinished)
+    _duelFlowManager->BeginDuel(_duelStateModel->DuelType, stand_ins::DuelStartSource::Unfinished);
+  else
+    _callbacks->ExitState();
+}
+
+}  // namespace game::fishing

@@ -1,0 +1,56 @@
+#include "game/startup/fishing_round_stand_ins.h"
+
+#include "game/fishing/strategy_ids.h"
+#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/state_callbacks.h"
+#include "game/state_machine/state_machine.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace sm = game::state_machine;
+namespace ids = game::fishing::strategy_ids;
+
+namespace {
+
+// Cached: one object per binding, though several share a class.
+template <class TCallbacks>
+void BindEmpty(di::DiContainer& container, const char* id) {
+  container.Bind<sm::BaseGameState<TCallbacks>>().template To<EmptyStateStrategy<TCallbacks>>().WithId(id).AsCached();
+}
+
+}  // namespace
+
+void StandInStateStrategiesInstaller::InstallBindings() {
+  auto& container = Container();
+  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishing.value);
+  BindEmpty<sm::BaitThrowingGameCallbacks>(container, ids::BaitThrowing.value);
+  container.Bind<sm::IBaitThrowingGameAnalyticStrategy>().To<EmptyBaitThrowingGameAnalyticStrategy>().AsSingle();
+  BindEmpty<sm::CastingStateCallbacks>(container, ids::Casting.value);
+  BindEmpty<sm::WaitingStateCallbacks>(container, ids::Waiting.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::FishBiting.value);
+  BindEmpty<sm::PullingStateCallbacks>(container, ids::Pulling.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishing.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishing.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUp.value);
+  container.Bind<sm::IShopStateStrategy>().To<EmptyShopStateStrategy>().AsSingle();
+  BindEmpty<sm::PreFishingCeremoniesCallbacks>(container, ids::PreFishingCeremonies.value);
+}
+
+void StandInDuelStateStrategiesInstaller::InstallBindings() {
+  auto& container = Container();
+  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishingDuel.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullingDuel.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUpDuel.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishingDuel.value);
+  BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishingDuel.value);
+}
+
+void DuelsStateMachineInstaller::InstallBindings() {
+  Container()
+      .Bind<sm::DuelStateMachine>()
+      .FromMethod([] { return std::make_shared<sm::DuelStateMachine>(sm::DuelGameStates::Idle, sm::FiringMode::Queued); })
+      .AsSingle();
+}
+
+}  // namespace game::startup

@@ -1,0 +1,58 @@
+#pragma once
+// Stand-ins for what the fishing round calls of subsystems not built yet,
+// which need its bases: the state strategies that come with the round's
+// states, the duel strategies, the duel machine and the arbiter of priority
+// strategies. Each goes when its subsystem binds the real one.
+#include <memory>
+
+#include "game/fishing/override_strategies.h"
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_strategies.h"
+#include "platform/di/di_container.h"
+
+namespace game::startup {
+
+// Start, Entry and Exit do nothing, so the machine rests in the state.
+template <class TCallbacks>
+class EmptyStateStrategy final : public state_machine::BaseGameState<TCallbacks> {
+ public:
+  void Start(std::shared_ptr<TCallbacks> /*callbacks*/) override {}
+};
+class EmptyShopStateStrategy final : public state_machine::IShopStateStrategy {
+ public:
+  void Start(state_machine::FishingGameStates /*originState*/,
+             std::shared_ptr<state_machine::ShopStateCallbacks> /*callbacks*/) override {}
+  void Exit() override {}
+};
+class EmptyBaitThrowingGameAnalyticStrategy final : public state_machine::IBaitThrowingGameAnalyticStrategy {
+ public:
+  void Start() override {}
+  void Exit() override {}
+};
+
+// The strategies of every state but Initial and Interrupt, each its own object.
+class StandInStateStrategiesInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+// The duel override's five duel strategies.
+class StandInDuelStateStrategiesInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// The duel machine, resting in Idle.
+class DuelsStateMachineInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// Selects nothing: no priority strategy is ever activated.
+class ActivationStrategiesPriorityManager final : public fishing::IActivationStrategiesPriorityManager {
+ public:
+  using Interfaces = platform::di::Contracts<fishing::IActivationStrategiesPriorityManager>;
+  void Register(const std::shared_ptr<fishing::IPriorityConfigurationInitStrategy>& /*strategy*/) override {}
+  void UnRegister(const std::shared_ptr<fishing::IPriorityConfigurationInitStrategy>& /*strategy*/) override {}
+};
+
+}  // namespace game::startup

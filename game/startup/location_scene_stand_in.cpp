@@ -1,0 +1,123 @@
+#include "game/startup/location_scene_stand_in.h"
+
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/object_installers.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup {
+
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* parent = nullptr) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+void StandInLocationScene::Build() {
+  auto root = GameObject::Create("SceneContext");
+  context = root->AddComponent<platform::engine::SceneContextComponent>();
+  settings = std::make_shared<EditorGameSettingsInstaller>();
+  context->configurationInstallers = {std::make_shared<GameSceneSettingsInstaller>(), settings};
+  // The interface names its container first; the scene installer's name
+  // is the one that stays.
+  ui = root->AddComponent<GameUiInstaller>();
+  audio = root->AddComponent<GameAudioSystemsInstaller>();
+  scene = root->AddComponent<GameSceneInstaller>();
+
+  settings->_rodUpgradeLocalSettings = std::make_shared<si::RodUpgradeLocalSettings>();
+  settings->_aiPullerSettings = std::make_shared<si::IAiPullerRodConfigSriptableObjProvider>();
+  settings->_fcMechanics = std::make_shared<si::FcMechanicsDebugSettings>();
+  settings->_fishingTensionsConfigs = std::make_shared<si::FishTensionBehavioursConfigScriptableObjProvider>();
+  settings->_fishingProcessConfig = std::make_shared<si::FishingProcessConfigScriptableObjProvider>();
+  settings->_LongHoldMechanicsConfig = std::make_shared<si::ILongHoldMechanicsConfigScriptableObjProvider>();
+  settings->_tutorialStep3Settings = std::make_shared<si::TutorialStep3Settings>();
+  settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
+  settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
+
+  scene->_fishBaitController = Made<si::FishBaitController>("Bait");
+  scene->_rodPreloadController = Made<si::RodPreloadController>("RodPreload");
+  scene->_hookSplashController = Made<si::SplashController>("HookSplash");
+  scene->_fishSplashController = Made<si::SplashController>("FishSplash");
+  scene->_waterCirclesController = Made<si::WaterCirclesController>("WaterCircles");
+  scene->_fishArea = Made<si::Area>("FishArea");
+  scene->_castArea = Made<si::CastArea>("CastArea");
+  scene->_pullUpPoint = Made<si::PullUpPoint>("PullUpPoint");
+  scene->_fishPresentationPosition = Made<si::FishPresentationPosition>("FishPresentation");
+  scene->_cameraAnimatorController = Made<si::CameraAnimatorController>("CameraAnimator");
+  scene->_blurAnimatorController = Made<si::BlurAnimatorController>("Blur");
+  scene->_tintAnimatorController = Made<si::TintAnimatorController>("Tint");
+  scene->_sceneCamera = Made<platform::engine::Camera>("Main Camera");
+  scene->_locationController = Made<si::LocationController>("Location");
+
+  ui->_mainCanvas = Made<platform::ui::Canvas>("Canvas");
+  controllers = GameObject::Create("Controllers", &ui->_mainCanvas->transform());
+  auto hud = GameObject::Create("Hud", &controllers->transform());
+  GameObject::Create("Hint", &hud->transform());
+  GameObject::Create("Menus", &controllers->transform());
+  ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
+  audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
+
+  auto rodObject = GameObject::Create("Rod");
+  rodContext = rodObject->AddComponent<platform::engine::GameObjectContextComponent>();
+  rod = rodObject->AddComponent<GameRodInstaller>();
+  auto* at = &rodObject->transform();
+  rod->_rodDeformController = Made<si::RodDeformController>("Deform", at);
+  rod->_rodAnimatorController = Made<si::RodAnimatorController>("Animator", at);
+  rod->_hook = Made<si::HookController>("Hook", at);
+  rod->_rodRotateController = Made<si::RodRotateController>("Rotate", at);
+  rod->_reelRotationController = Made<si::ReelRotationController>("Reel", at);
+  rod->_rodRingsConnector = Made<si::RodRingsConnector>("Rings", at);
+  rod->_lureCameraTrackingController = Made<si::LureCameraTrackingController>("LureCamera", at);
+  rod->_lineController = Made<si::RodLineController>("Line", at);
+  rod->_gameRodPointOfInterest = Made<si::GameRodPointOfInterest>("PointOfInterest", at);
+
+  auto loaderObject = GameObject::Create("ServerResponseLoader");
+  loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();
+  loader = loaderObject->AddComponent<ServerResponseLoaderInstaller>();
+  loader->_serverResponseLoaderPopupController = loaderObject->AddComponent<si::ServerResponseLoaderPopupController>();
+
+  auto badConnectionObject = GameObject::Create("BadConnection");
+  badConnectionContext = badConnectionObject->AddComponent<platform::engine::GameObjectContextComponent>();
+  badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
+  badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
+}
+
+StandInLocationLoadingStrategy::StandInLocationLoadingStrategy(
+    std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<platform::async::CancellationTokenSource> appLifetime)
+    : _appEventsData(std::move(appEventsData)), _appLifetime(std::move(appLifetime)) {}
+
+platform::async::Task<> StandInLocationLoadingStrategy::LoadLevelAsync(int32_t /*locationId*/,
+                                                                       std::function<void()> onCompleted,
+                                                                       bool /*checkLevel*/) {
+  using platform::engine::SceneManager;
+  if (!SceneManager::IsRegistered(SceneName))
+    SceneManager::RegisterScene(SceneName, [](platform::engine::Scene) { StandInLocationScene{}.Build(); });
+  platform::async::TaskCompletionSource<> entered;
+  struct Subscriptions {
+    platform::DisposablePtr entered;
+    platform::async::CancellationTokenRegistration quit;
+    ~Subscriptions() {
+      entered->Dispose();
+      quit.Dispose();
+    }
+  } subscriptions{_appEventsData->OnInitialStateEntered.Add([entered] { entered.TrySetResult(); }),
+                  _appLifetime->Token().Register([entered] { entered.TrySetCanceled(); })};
+  auto load = SceneManager::LoadSceneAsync(SceneName, platform::engine::LoadSceneMode::Additive);
+  co_await load->AsTask();
+  _onSceneLoaded();
+  co_await entered.Task();
+  if (onCompleted) onCompleted();
+}
+
+}  // namespace game::startup
