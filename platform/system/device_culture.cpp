@@ -19,17 +19,11 @@ bool IsLetters(std::string_view text) {
   return true;
 }
 
-std::string Lower(std::string_view text) {
+std::string WithCase(std::string_view text, bool upper) {
   std::string out(text);
+  const char from = upper ? 'a' : 'A', to = upper ? 'A' : 'a';
   for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= from && c <= from + 25) c = static_cast<char>(c - from + to);
   return out;
 }
 
@@ -43,11 +37,11 @@ DeviceCulture DeviceCulture::FromLocale(std::string_view locale) {
   const std::string_view language = name.substr(0, separator);
   if (!IsLetters(language)) return {};
   DeviceCulture culture;
-  culture.Name = Lower(language);
+  culture.Name = WithCase(language, false);
   if (separator != std::string_view::npos) {
     const std::string_view territory = name.substr(separator + 1);
     if (territory.size() == 2 && IsLetters(territory)) {
-      culture.RegionName = Upper(territory);
+      culture.RegionName = WithCase(territory, true);
       culture.Name += "-" + culture.RegionName;
       culture.IsMetric = IsMetricRegion(culture.RegionName);
     }

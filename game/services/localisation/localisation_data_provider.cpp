@@ -8,13 +8,13 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/boosters_extensions.h"
 #include "libs/foundation/log.h"
-#include "libs/foundation/numbers_extensions.h"
 #include "libs/game_utils/string_extensions.h"
 #include "libs/storage/storage.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/device_culture.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/fish_item_helper.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/fish_tables_2.h"
 #include "shared_model/storage/item_tables_1.h"
@@ -258,7 +258,7 @@ std::string LocalisationDataProvider::GetLocalisedPoints(float valueMin, std::op
 
 std::string LocalisationDataProvider::GetLocalisedFloatPercent(float probability) const {
   const float percent = probability * 100.0f;
-  return GetLocalisedIntPercent(::Quellbay::Utils::NumbersExtensions::RoundToInt(percent));
+  return GetLocalisedIntPercent(::Common::Logic::Helpers::NumberExt::RoundToInt(percent));
 }
 std::string LocalisationDataProvider::GetLocalisedIntPercent(int32_t probabilityInPercents) const {
   return Integer(probabilityInPercents) + "%";

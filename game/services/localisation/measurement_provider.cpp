@@ -84,10 +84,10 @@ std::string MeasurementProvider::GetRankedLength(float lengthInCm, int32_t digit
   else if (fraction < RemainderMinValue) lengthLowerRank = std::trunc(lengthLowerRank);
   const float remainingLowerRank = lengthLowerRank - perHigherRank * static_cast<float>(lengthHigherRank);
 
-  auto piece = [&](double length, std::string_view key, int32_t decimals) { return Fixed(length, decimals, culture) + std::string(key); };
-  const std::string higher = piece(lengthHigherRank, system.LengthHigherRankKey(), 0);
-  const std::string lower = piece(lengthLowerRank, system.LengthLowerRankKey(), digits);
-  auto both = [&] { return higher + " " + piece(remainingLowerRank, system.LengthLowerRankKey(), digits); };
+  auto rankText = [&](double length, std::string_view key, int32_t decimals) { return Fixed(length, decimals, culture) + std::string(key); };
+  const std::string higher = rankText(lengthHigherRank, system.LengthHigherRankKey(), 0);
+  const std::string lower = rankText(lengthLowerRank, system.LengthLowerRankKey(), digits);
+  auto both = [&] { return higher + " " + rankText(remainingLowerRank, system.LengthLowerRankKey(), digits); };
   switch (rank) {
     case MeasurementRank::Auto:
       if (lengthHigherRank <= 0) return lower;
