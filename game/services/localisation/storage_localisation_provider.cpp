@@ -1,6 +1,6 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/services/localisation/localisation_keys.h"
@@ -25,15 +25,11 @@ std::string TutorialText(uint8_t id) { return WithLineBreaks(Grids::Tutorial::Tu
 
 }  // namespace
 
-StorageLocalisationProvider::StorageLocalisationProvider() {
-  for (const LocalisationKeyRow& row : LocalisationKeyRows) _localisationKeysConverter.emplace(row.Key, row.Id);
-}
-
 uint8_t StorageLocalisationProvider::IdOf(std::string_view key) const {
-  const auto found = _localisationKeysConverter.find(key);
-  if (found == _localisationKeysConverter.end())
-    throw platform::KeyNotFoundException("The given key '" + std::string(key) + "' was not present in the dictionary.");
-  return static_cast<uint8_t>(found->second);
+  // A handful of look-ups a screen: the constant table serves as the map.
+  for (const LocalisationKeyRow& row : LocalisationKeyRows)
+    if (row.Key == key) return row.Id;
+  throw platform::KeyNotFoundException("The given key '" + std::string(key) + "' was not present in the dictionary.");
 }
 
 std::string StorageLocalisationProvider::GetTutorialLocalisationText(std::string_view key) const { return TutorialText(IdOf(key)); }
@@ -48,13 +44,18 @@ int32_t StorageLocalisationProvider::GetTutorialHintPriority(std::string_view ke
 }
 
 Orvendal::Types::Dictionary<float, std::string> StorageLocalisationProvider::GetFishRarityTexts() const {
-  std::vector<std::shared_ptr<Grids::FishRarityTextGRSI>> rows;
-  for (const auto& [rarity, row] : Grids::FishRarityTextGSI::Instance()->Values()) rows.push_back(row);
-  // Stable: rows of one coefficient keep their table order, and the first is kept.
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a->ComboPointsCoeffDone() > b->ComboPointsCoeffDone(); });
+  // Highest coefficient first, placed row by row in table order: of two rows
+  // with one coefficient, the first keeps it.
+  std::vector<std::pair<float, std::string>> ordered;
+  for (const auto& [rarity, row] : Grids::FishRarityTextGSI::Instance()->Values()) {
+    const float coefficient = row->ComboPointsCoeffDone();
+    auto at = ordered.begin();
+    while (at != ordered.end() && at->first > coefficient) ++at;
+    if (at != ordered.end() && at->first == coefficient) continue;
+    ordered.insert(at, {coefficient, row->Text()});
+  }
   Orvendal::Types::Dictionary<float, std::string> texts;
-  for (const auto& row : rows) texts.try_emplace(row->ComboPointsCoeffDone(), row->Text());
+  for (auto& [coefficient, text] : ordered) texts.try_emplace(coefficient, std::move(text));
   return texts;
 }
 

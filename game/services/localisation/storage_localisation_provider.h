@@ -4,7 +4,6 @@
 // texts that name a catch by its combo coefficient, and the tension hints of
 // a hint set. Each is read in the store's current language.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@ namespace game::services::localisation {
 class StorageLocalisationProvider {
  public:
   static constexpr std::string_view English = "EN";
-
-  StorageLocalisationProvider();
 
   // The text of the key's row with each escaped "\n" a line break; a key
   // without a row id throws KeyNotFoundException.
@@ -31,9 +28,8 @@ class StorageLocalisationProvider {
   Orvendal::Types::Dictionary<uint8_t, std::string> GetTensionHints(int16_t wellDoneTextId) const;
 
  private:
+  // The key's row id from the key table (localisation_keys.h).
   uint8_t IdOf(std::string_view key) const;
-
-  std::map<std::string, int32_t, std::less<>> _localisationKeysConverter;
 };
 
 }  // namespace game::services::localisation
