@@ -191,6 +191,8 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
     int popups;
     // A time limit the give-up waits out; none: 60 s, far off.
     std::optional<int> limit = std::nullopt;
+    // The text every popup shows, as the shipped store words it.
+    std::string popupText = {};
   };
   const std::vector<Case> cases = {
       // A failed Startup fails the session: the game reloads, with no retry at the start-up level.
@@ -208,7 +210,8 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
          api_->FailWith(Code::Authenticate, CustomErrorCode::ConnectionLost, 100);
          return url;
        },
-       "gave up: 5 popups with no start-up step ending in between", 0, 5},
+       "gave up: 5 popups with no start-up step ending in between", 0, 5, std::nullopt,
+       "Bad Connection, please fix your network and try again"},
       // A refused connect answers the ping, so the gate passes; the engine
       // transport's failure is no HTTP client's, so no popup resends it and
       // the sign-in's failure reloads the game.
@@ -248,6 +251,9 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
       // resends too: whether that send reaches the server before the client
       // exits is a race, so it may count once more.
       EXPECT_EQ(Count("  pressed Retry"), c.popups - 1) << output_;
+      // Texts read from the store, not their keys nor the built-in fallbacks.
+      for (const std::string& popup : Lines("popup ")) EXPECT_TRUE(popup.ends_with(" | " + c.popupText)) << popup;
+      EXPECT_FALSE(Printed("Backup localisation used")) << output_;
       const int signIns = api_->ReceivedCount(Code::Authenticate);
       EXPECT_GE(signIns, c.popups) << output_;
       EXPECT_LE(signIns, c.popups + 1) << output_;

@@ -71,9 +71,10 @@ class SkippedFetch final : public gs::IFetchAllStartupDataModel {
   std::shared_ptr<gs::IFetchAllStartupDataModel> inner_;
 };
 
-class PlainTexts final : public si::LocalisationDataProvider {
+class PlainTexts final : public game::networking::ILocalisationDataProvider {
  public:
   std::string GetTutorialText(const std::string& key) const override { return key; }
+  std::string GetLocalisedKey(const std::string& key) const override { return key; }
 };
 
 // What a reload does to the hand-made project container: it records the

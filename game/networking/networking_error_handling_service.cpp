@@ -30,7 +30,7 @@ std::string ToString(Kind kind) {
 
 std::string_view NetworkingErrorHandlingService::StorePageUrl() { return ORV_STORE_PAGE_URL; }
 
-NetworkingErrorHandlingService::NetworkingErrorHandlingService(std::shared_ptr<ui::LocalisationDataProvider> localisationDataProvider,
+NetworkingErrorHandlingService::NetworkingErrorHandlingService(std::shared_ptr<ILocalisationDataProvider> localisationDataProvider,
                                                                std::shared_ptr<ui::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
                                                                std::shared_ptr<ui::BadConnectionViewEntryData> badConnectionData)
     : _shownPopupKind(std::make_shared<platform::reactive::ReactiveProperty<Kind>>(Kind::None)),

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/networking/localisation_data_provider.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/localisation_data_provider.h"
 #include "libs/protocol_client/response_container.h"
 #include "platform/async/async_semaphore.h"
 #include "platform/async/cancellation.h"
@@ -71,7 +71,7 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   static std::string_view StorePageUrl();
 
   // Needs a frame loop (or the manual pulse) for IsPopupShown.
-  NetworkingErrorHandlingService(std::shared_ptr<stand_ins::LocalisationDataProvider> localisationDataProvider,
+  NetworkingErrorHandlingService(std::shared_ptr<ILocalisationDataProvider> localisationDataProvider,
                                  std::shared_ptr<stand_ins::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
                                  std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionData);
 
@@ -104,7 +104,7 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   std::shared_ptr<platform::reactive::ReactiveProperty<ErrorPopupKind>> _shownPopupKind;
   std::unique_ptr<platform::reactive::ReadOnlyReactiveProperty<bool>> isPopupShown_;
   platform::async::AsyncSemaphore _popupSemaphore{1};
-  const std::shared_ptr<stand_ins::LocalisationDataProvider> _localisationDataProvider;
+  const std::shared_ptr<ILocalisationDataProvider> _localisationDataProvider;
   const std::shared_ptr<stand_ins::BadConnectionViewEntrySystem> _badConnectionViewEntrySystem;
   const std::shared_ptr<stand_ins::BadConnectionViewEntryData> _badConnectionData;
 };

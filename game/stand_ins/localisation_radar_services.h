@@ -1,21 +1,8 @@
 #pragma once
-// Stand-ins for the localisation part of the game balancing and localisation
-// subsystem, and for the radar and rod button assets its families use; texts
-// are their keys.
-#include <memory>
-#include <string>
-
-#include "game/stand_ins/localisation_data_provider.h"
+// Stand-ins for the radar and rod button assets the balancing families use.
 #include "platform/di/di_container.h"
 
 namespace game::stand_ins {
-
-class KeyLocalisationDataProvider final : public LocalisationDataProvider {
- public:
-  std::string GetTutorialText(const std::string& key) const override { return key; }
-};
-class StorageLocalisationProvider final {};
-class MeasurementProvider final {};
 
 class ICurrentLocationRadarConfigProvider {
  public:

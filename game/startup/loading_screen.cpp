@@ -75,7 +75,7 @@ LoadingViewController::~LoadingViewController() {
   hints_.Hide(true);
 }
 
-void LoadingViewController::Setup(std::shared_ptr<stand_ins::LocalisationDataProvider> localisationDataProvider,
+void LoadingViewController::Setup(std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
                                   std::shared_ptr<networking::UserAuthModel> userAuthModel,
                                   std::shared_ptr<networking::LocalUserData> localUserData) {
   versionText_ = "Version: " + platform::engine::Application::version();
@@ -163,7 +163,7 @@ void LoadingViewController::SetHintsVisibility(bool value) {
 LoadingViewPresenter::LoadingViewPresenter(std::shared_ptr<IStartupData> startupData,
                                            std::shared_ptr<networking::IUserData> userData,
                                            std::shared_ptr<LoadingViewController> loadingViewController,
-                                           std::shared_ptr<stand_ins::LocalisationDataProvider> localisationDataProvider,
+                                           std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
                                            std::shared_ptr<StartupFlowModel> startupFlowModel,
                                            std::shared_ptr<stand_ins::LoaderViewEntryData> loaderViewEntryData,
                                            std::shared_ptr<stand_ins::StartButtonsViewEntryData> startButtonsViewEntryData)

@@ -10,8 +10,8 @@
 
 #include "game/networking/global_config.h"
 #include "game/networking/local_user_data.h"
+#include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
-#include "game/stand_ins/localisation_data_provider.h"
 #include "game/stand_ins/screen_entries.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/startup_flow_data.h"
@@ -85,7 +85,7 @@ class LoadingViewController {
 
   // The version text, the services kept, the buttons hidden. No auth model:
   // no sign-in provider.
-  void Setup(std::shared_ptr<stand_ins::LocalisationDataProvider> localisationDataProvider,
+  void Setup(std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
              std::shared_ptr<networking::UserAuthModel> userAuthModel,
              std::shared_ptr<networking::LocalUserData> localUserData);
 
@@ -129,7 +129,7 @@ class LoadingViewController {
   LoadingButton playButton_;
   LoadingButton connectButton_;
   std::string userIdText_;
-  std::shared_ptr<stand_ins::LocalisationDataProvider> _localisationDataProvider;
+  std::shared_ptr<networking::ILocalisationDataProvider> _localisationDataProvider;
   std::shared_ptr<networking::UserAuthModel> _userAuthModel;
   std::shared_ptr<networking::LocalUserData> _localUserData;
   bool visible_ = true;
@@ -141,12 +141,12 @@ class LoadingViewController {
 class LoadingViewPresenter {
  public:
   using Dependencies =
-      platform::di::Deps<IStartupData, networking::IUserData, LoadingViewController, stand_ins::LocalisationDataProvider,
+      platform::di::Deps<IStartupData, networking::IUserData, LoadingViewController, networking::ILocalisationDataProvider,
                          StartupFlowModel, stand_ins::LoaderViewEntryData, stand_ins::StartButtonsViewEntryData>;
 
   LoadingViewPresenter(std::shared_ptr<IStartupData> startupData, std::shared_ptr<networking::IUserData> userData,
                        std::shared_ptr<LoadingViewController> loadingViewController,
-                       std::shared_ptr<stand_ins::LocalisationDataProvider> localisationDataProvider,
+                       std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
                        std::shared_ptr<StartupFlowModel> startupFlowModel,
                        std::shared_ptr<stand_ins::LoaderViewEntryData> loaderViewEntryData,
                        std::shared_ptr<stand_ins::StartButtonsViewEntryData> startButtonsViewEntryData);
@@ -163,7 +163,7 @@ class LoadingViewPresenter {
   std::shared_ptr<IStartupData> _startupData;
   std::shared_ptr<networking::IUserData> _userData;
   std::shared_ptr<LoadingViewController> _loadingViewController;
-  std::shared_ptr<stand_ins::LocalisationDataProvider> _localisationDataProvider;
+  std::shared_ptr<networking::ILocalisationDataProvider> _localisationDataProvider;
   std::shared_ptr<StartupFlowModel> _startupFlowModel;
   std::shared_ptr<stand_ins::LoaderViewEntryData> _loaderViewEntryData;
   std::shared_ptr<stand_ins::StartButtonsViewEntryData> _startButtonsViewEntryData;

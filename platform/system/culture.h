@@ -38,9 +38,17 @@ struct Culture {
   std::string_view LongTimePattern;   // "T"
   std::string_view MonthDayPattern;   // "M"
   std::string_view YearMonthPattern;  // "Y"
+  // Month names where a day number stands beside the month ("5 березня");
+  // an empty first entry: the plain names serve.
+  std::array<std::string_view, 12> GenitiveMonthNames;
+  std::array<std::string_view, 12> AbbreviatedGenitiveMonthNames;
 
   // The culture the game formats with unless it names another.
   static const Culture& Invariant();
+  // The table of "en-US", "de-DE" or "uk-UA"; null for any other name.
+  static const Culture* Find(std::string_view name);
+  // Find's table, or the invariant one for a culture without a table.
+  static const Culture& ForName(std::string_view name);
 };
 
 }  // namespace platform

@@ -23,6 +23,14 @@ constexpr int64_t kDaysTo1970 = -DaysFromCivil(1, 1, 1);
 
 }  // namespace
 
+TimeSpan TimeSpan::FromFloatSeconds(double seconds) {
+  if (std::isnan(seconds)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+  const double milliseconds = seconds * 1000.0 + (seconds >= 0 ? 0.5 : -0.5);
+  constexpr double limit = static_cast<double>(INT64_MAX / TicksPerMillisecond);
+  if (milliseconds > limit || milliseconds < -limit) throw OverflowException("TimeSpan overflowed because the duration is too long.");
+  return TimeSpan{static_cast<int64_t>(milliseconds) * TicksPerMillisecond};
+}
+
 std::string TimeSpan::ToString() const { return FormatTimeSpan(*this, "c"); }
 std::string TimeSpan::ToString(std::string_view format) const { return FormatTimeSpan(*this, format); }
 

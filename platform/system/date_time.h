@@ -24,6 +24,11 @@ struct TimeSpan {
   static constexpr TimeSpan FromHours(int64_t h) { return TimeSpan{h * TicksPerHour}; }
   static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan{d * TicksPerDay}; }
   static constexpr TimeSpan Zero() { return TimeSpan{0}; }
+  // Seconds with a fraction, to the nearest whole millisecond (a half away
+  // from zero), as the game's timers have always read them. NaN throws
+  // ArgumentException; a value past the span's range, infinities included,
+  // OverflowException.
+  static TimeSpan FromFloatSeconds(double seconds);
 
   // Components truncate toward zero, so a negative span has negative components.
   constexpr int Days() const { return static_cast<int>(Ticks / TicksPerDay); }

@@ -353,6 +353,31 @@ TimeSpan OffsetOf(const DateTime& value) {
   return value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero() : DeviceClock::Current().LocalOffset(value.Ticks());
 }
 
+// Whether a month name at pattern[at, at + length) stands with a day number:
+// the nearest run of 'd' before it, else the nearest after it, is one or two
+// letters long (a day, not a day name). Quotes are not looked into, as the
+// runtime does not.
+bool BesideDayNumber(std::string_view pattern, size_t at, size_t length) {
+  size_t i = at;
+  while (i > 0 && pattern[i - 1] != 'd') --i;
+  if (i > 0) {
+    size_t run = 0;
+    while (i > 0 && pattern[i - 1] == 'd') --i, ++run;
+    if (run <= 2) return true;
+  }
+  i = pattern.find('d', at + length);
+  if (i == std::string_view::npos) return false;
+  return RunLength(pattern, i) <= 2;
+}
+
+std::string_view MonthName(const Culture& culture, int month, bool abbreviated, bool genitive) {
+  const auto& genitiveNames = abbreviated ? culture.AbbreviatedGenitiveMonthNames : culture.GenitiveMonthNames;
+  const auto& names = genitive && !genitiveNames[0].empty() ? genitiveNames
+                      : abbreviated                         ? culture.AbbreviatedMonthNames
+                                                            : culture.MonthNames;
+  return names[static_cast<size_t>(month - 1)];
+}
+
 // Custom date pattern: y M d h H m s f F t g z K, ':' and '/' as the culture's
 // separators, quoted and escaped literals, '%' before a lone specifier; any
 // other character is copied.
@@ -367,7 +392,7 @@ void CustomDate(const DateTime& value, std::string_view pattern, std::string_vie
       case 'y': AppendPadded(out, static_cast<uint64_t>(n <= 2 ? year % 100 : year), n); break;
       case 'M':
         if (n <= 2) AppendPadded(out, static_cast<uint64_t>(month), n);
-        else out += (n == 3 ? culture.AbbreviatedMonthNames : culture.MonthNames)[static_cast<size_t>(month - 1)];
+        else out += MonthName(culture, month, n == 3, BesideDayNumber(pattern, i, n));
         break;
       case 'd':
         if (n <= 2) AppendPadded(out, static_cast<uint64_t>(day), n);

@@ -108,6 +108,12 @@ std::string FormatText(std::string_view format, const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg()};
   return FormatComposite(format, std::span<const FormatArg>(list, sizeof...(Args)));
 }
+// The same in a culture of the caller's.
+template <class... Args>
+std::string FormatText(const Culture& culture, std::string_view format, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+  return FormatComposite(format, std::span<const FormatArg>(list, sizeof...(Args)), culture);
+}
 
 // Number forms shared with the rest of the code.
 // Standard (N, F, D, X, G, P, E, R) and custom ("0.##", "#,0", "00", "# 000")

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/networking/game_session_system.h"
+#include "game/networking/localisation_data_provider.h"
 #include "game/networking/testing/scripted_network.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/localisation_data_provider.h"
 #include "platform/system/disposable.h"
 
 namespace game::networking::testing {
@@ -39,10 +39,11 @@ class PopupView {
 };
 
 // Knows `texts`; any other key throws.
-class FixedLocalisation final : public stand_ins::LocalisationDataProvider {
+class FixedLocalisation final : public ILocalisationDataProvider {
  public:
   explicit FixedLocalisation(std::map<std::string, std::string> texts = {}) : texts_(std::move(texts)) {}
   std::string GetTutorialText(const std::string& key) const override;
+  std::string GetLocalisedKey(const std::string& key) const override { return key; }
 
  private:
   std::map<std::string, std::string> texts_;

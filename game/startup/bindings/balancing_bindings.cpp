@@ -1,9 +1,12 @@
 #include "game/startup/bindings/balancing_bindings.h"
 
 #include "game/networking/game_session_system.h"
+#include "game/player_state/item_consts.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
 #include "game/services/balancing/storage_setup_model.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/localisation_radar_services.h"
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -35,6 +38,7 @@ void EditorGameSettingsInstaller::InstallBindings() {
 namespace bindings {
 
 namespace sb = game::services::balancing;
+namespace sl = game::services::localisation;
 
 void BindBalancingSettings(di::DiContainer& container,
                            const std::shared_ptr<sb::StarProgressAnimationConfig>& starProgressAnimationConfig) {
@@ -44,14 +48,20 @@ void BindBalancingSettings(di::DiContainer& container,
 }
 
 void BindBalancing(di::DiContainer& container) {
-  container.Bind<si::LocalisationDataProvider>()
+  container.Bind<sl::LocalisationDataProvider>()
       .FromSubContainerResolve()
       .ByMethod([](di::DiContainer& sub) {
-        sub.Bind<si::StorageLocalisationProvider>().AsSingle();
-        sub.Bind<si::LocalisationDataProvider>().To<si::KeyLocalisationDataProvider>().AsSingle();
+        sub.Bind<sl::StorageLocalisationProvider>().AsSingle();
+        sub.Bind<sl::LocalisationDataProvider>().AsSingle();
       })
       .AsCached();
-  container.Bind<si::MeasurementProvider>().AsSingle();
+  // The popups' texts are the same provider's.
+  container.Bind<networking::ILocalisationDataProvider>()
+      .FromMethod([](di::InjectContext& c) -> std::shared_ptr<networking::ILocalisationDataProvider> {
+        return c.Container->Resolve<sl::LocalisationDataProvider>();
+      })
+      .AsCached();
+  container.BindInterfacesAndSelfTo<sl::MeasurementProvider>().AsSingle();
   // One balancing container, built on the first request for the facade or any
   // of its interfaces: outside it every interface is the facade itself.
   container.BindInterfacesAndSelfTo<sb::GameBalancingProvider>()

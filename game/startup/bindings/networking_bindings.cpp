@@ -13,7 +13,6 @@
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/localisation_data_provider.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/storage/protected_store.h"
@@ -21,7 +20,7 @@
 namespace gn = ::game::networking;
 namespace si = ::game::stand_ins;
 
-ORV_DI_DEFINE_CONSTRUCTION(gn::NetworkingErrorHandlingService, si::LocalisationDataProvider, si::BadConnectionViewEntrySystem,
+ORV_DI_DEFINE_CONSTRUCTION(gn::NetworkingErrorHandlingService, gn::ILocalisationDataProvider, si::BadConnectionViewEntrySystem,
                            si::BadConnectionViewEntryData)
 ORV_DI_DEFINE_CONSTRUCTION(gn::UserDataCleanUpSystem, gn::LocalUserData)
 ORV_DI_DEFINE_CONSTRUCTION(gn::TutorialNetworkHandler, gn::GameNetwork)

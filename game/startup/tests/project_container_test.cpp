@@ -5,6 +5,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/shop_services.h"
@@ -55,6 +56,12 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
   EXPECT_FALSE(pool->gameObject().activeSelf());
   EXPECT_EQ(project->Resolve<BuildVersionModel>()->FullVersion, "1.2.3b7");
   EXPECT_EQ(project->Resolve<si::IUiRootUiCarcaseModelProvider>()->Root()->name(), "Popups");
+  // The popups' texts come from the one localisation, which the container keeps.
+  const auto localisation = project->Resolve<services::localisation::LocalisationDataProvider>();
+  EXPECT_EQ(project->Resolve<networking::ILocalisationDataProvider>().get(), localisation.get());
+  EXPECT_EQ(project->Resolve<services::localisation::LocalisationDataProvider>(), localisation);
+  EXPECT_EQ(project->Resolve<services::localisation::IMeasurementProvider>().get(),
+            project->Resolve<services::localisation::MeasurementProvider>().get());
 }
 
 TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {

@@ -85,9 +85,10 @@ class FixedUserData final : public networking::IUserData {
   platform::reactive::ReactiveProperty<int64_t> Id{0};
 };
 
-class PlainTexts final : public stand_ins::LocalisationDataProvider {
+class PlainTexts final : public networking::ILocalisationDataProvider {
  public:
   std::string GetTutorialText(const std::string& key) const override { return key; }
+  std::string GetLocalisedKey(const std::string& key) const override { return key; }
 };
 
 // The flow model and the loading screen over scripted steps.

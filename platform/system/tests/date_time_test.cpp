@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 
@@ -50,6 +53,21 @@ TEST(TimeSpan, ComponentsTruncateTowardZero) {
   EXPECT_EQ(span.Seconds(), -1);
   EXPECT_EQ(span.Duration().ToString(), "1.01:01:01");
   EXPECT_EQ(span.ToString(), "-1.01:01:01");
+}
+
+// Fractional seconds keep their millisecond, a half rounding away from zero;
+// what no span can hold is refused, never wrapped.
+TEST(TimeSpan, FromFloatSecondsRoundsToTheMillisecond) {
+  const std::pair<double, int64_t> cases[] = {
+      {1.5, 1'500},          {0.0004, 0},   {0.0005, 1},          {-0.0005, -1},         {59.9996, 60'000},
+      {90061.25, 90'061'250}, {-3725.0, -3'725'000}, {static_cast<double>(1.005f), 1'005},
+  };
+  for (const auto& [seconds, milliseconds] : cases)
+    EXPECT_EQ(TimeSpan::FromFloatSeconds(seconds).Ticks, milliseconds * TimeSpan::TicksPerMillisecond) << seconds;
+  EXPECT_THROW(TimeSpan::FromFloatSeconds(std::nan("")), ArgumentException);
+  for (const double tooLong : {1e15, -1e15, HUGE_VAL, -HUGE_VAL})
+    EXPECT_THROW(TimeSpan::FromFloatSeconds(tooLong), OverflowException) << tooLong;
+  EXPECT_EQ(TimeSpan::FromFloatSeconds(922'337'203'685.0).Ticks, 922'337'203'685'000 * TimeSpan::TicksPerMillisecond);
 }
 
 }  // namespace
