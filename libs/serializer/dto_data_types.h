@@ -454,8 +454,8 @@ struct IBaseDTOExt {
 
   // The record's text for log lines: its JSON (through the JSON facade) with
   // every present sensitive member written as "***". Never fails: on a failure it logs
-  // "Exception ToViewString('{0}').\r\n{1}" and gives "{}".
-  // The same for a record known only by its descriptor, compiled once.
+  // "Exception ToViewString('{0}').\r\n{1}" and gives "{}". Compiled once, for a record
+  // known by its descriptor; the typed forms below call it for declared records.
   static std::string IBaseDTOToString(const void* record, const TypeDescriptor& type);
 
   template <class T>
