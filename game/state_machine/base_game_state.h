@@ -42,6 +42,9 @@ void CallOnNextFrame(Quellbay::Utils::CoroutineManager& coroutineManager, std::f
 template <class TCallbacks, class TPopup>
 class BasePopupState : public BaseGameState<TCallbacks> {
  public:
+  // The plain start stays callable beside the one that also takes the popup.
+  using BaseGameState<TCallbacks>::Start;
+
   // The routine host, given by the container after construction.
   void Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager) {
     _coroutineManager = std::move(coroutineManager);
