@@ -266,7 +266,22 @@ void RegisterTableFamilies() {
         ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_DECL_, Self, __VA_ARGS__)}};                                      \
     return columns;                                                                                          \
   }                                                                                                          \
-  ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_ACCESSOR_, Self, __VA_ARGS__)
+  ORV_STORAGE_ACCESSORS_BEGIN_                                                                               \
+  ORV_PP_FOR_EACH(ORV_STORAGE_COLUMN_ACCESSOR_, Self, __VA_ARGS__)                                           \
+  ORV_STORAGE_ACCESSORS_END_
+
+// A column's accessor may implement a getter of a row interface the class
+// also derives from, and the macro cannot tell which do; clang would then
+// ask for `override` on them because StorageType() carries it. The check
+// stays on for every member the class writes itself.
+#if defined(__clang__)
+#define ORV_STORAGE_ACCESSORS_BEGIN_ \
+  _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
+#define ORV_STORAGE_ACCESSORS_END_ _Pragma("clang diagnostic pop")
+#else
+#define ORV_STORAGE_ACCESSORS_BEGIN_
+#define ORV_STORAGE_ACCESSORS_END_
+#endif
 
 #define ORV_STORAGE_UNPAREN_(...) __VA_ARGS__
 #define ORV_STORAGE_COLUMN_DECL_(Self, line) ORV_STORAGE_COLUMN_DECL_EXPAND_(ORV_STORAGE_UNPAREN_ line)

@@ -92,8 +92,8 @@ class PurchaseGRSI : public GridRowStorageItem, public IPurchasableGRSI {
       (VipBonus, 8, "VipBonus", int32_t),
       (Discount, 9, "Discount", float),
       (SpriteId, 10, "SpriteId", std::string))
-  std::string Name() const { return GetLocalized(0); }
-  std::string Description() const { return GetLocalized(1); }
+  std::string Name() const override { return GetLocalized(0); }
+  std::string Description() const override { return GetLocalized(1); }
 };
 
 using PurchaseGSIBase = ShortStaticGSI<PurchaseGRSI>;
