@@ -106,4 +106,23 @@ class PipelineTest : public ::testing::Test {
 // A call a row makes, its outcome as text.
 using Call = std::function<platform::async::Task<std::string>(PipelineTest&)>;
 
+// A row of a chain table: the call, the exchange's answers in order, the log it leaves.
+struct ChainRow {
+  const char* name;
+  Call call;
+  std::vector<Answer> answers;
+  Strings expected;
+};
+
+// The handler's result for a plain request, shown as text.
+template <class TData>
+platform::async::Task<std::string> Await(ResultHandlerPtr<RodThrowRequest, RodThrowResponse, TData> handler,
+                                         std::function<std::string(const TData&)> show) {
+  co_return show(co_await handler->HandleResultAsync(RodThrowRequest{}));
+}
+
+inline const std::string kCancelled = "error TaskCanceledException: Request was cancelled automatically";
+inline const std::string kNoBaitPopup = "popup Error Operation | Error Occured\r\nRodThrowFailed: no bait | Retry";
+inline const std::string kNoBaitWhite = "white state OperationException: no bait";
+
 }  // namespace game::networking
