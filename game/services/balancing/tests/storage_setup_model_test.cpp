@@ -58,7 +58,7 @@ class StorageSetupModelTest : public ::testing::Test {
   void TearDown() override { platform::storage::PreferencesHolder::Install(nullptr); }
 
   // Runs the set-up to its end; its failure, if any.
-  std::exception_ptr Setup(const OptionalList<int64_t>& deleted, const std::optional<UpdatedRows>& updated, int32_t version) {
+  std::exception_ptr RunSetup(const OptionalList<int64_t>& deleted, const std::optional<UpdatedRows>& updated, int32_t version) {
     auto task = model_->SetupAsync(deleted, updated, version);
     EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return task.IsCompleted(); }));
     return task.Exception();
@@ -95,7 +95,7 @@ TEST_F(StorageSetupModelTest, TheDeltaReachesTheStoreFileAndTheFacadeReadsTheSyn
   UpdatedRows updated;
   updated.try_emplace(fishKey->Key(), Bytes(*fishKey));
 
-  ASSERT_EQ(Setup(std::vector<int64_t>{chestKey->Key()}, updated, shipped + 1), nullptr);
+  ASSERT_EQ(RunSetup(std::vector<int64_t>{chestKey->Key()}, updated, shipped + 1), nullptr);
   EXPECT_EQ(session_->failure, nullptr);
   EXPECT_EQ(Version(), shipped + 1);
   EXPECT_TRUE(fs::exists(StoreFile()));
@@ -122,13 +122,13 @@ TEST_F(StorageSetupModelTest, AKeyBothDeletedAndUpdatedEndsWithItsNewBytes) {
   ASSERT_NE(fishes->Get(first)->SpriteId(), secondSprite);
   UpdatedRows updated;
   updated.try_emplace(firstKey->Key(), Bytes(*fishes->GetInnerStorageKey(second)));
-  ASSERT_EQ(Setup(std::vector<int64_t>{firstKey->Key()}, updated, Version() + 1), nullptr);
+  ASSERT_EQ(RunSetup(std::vector<int64_t>{firstKey->Key()}, updated, Version() + 1), nullptr);
   EXPECT_EQ(Grids::FishGSI::Instance()->Get(first)->SpriteId(), secondSprite);
 }
 
 TEST_F(StorageSetupModelTest, WithoutADeltaTheTablesArePreloadedAndNothingIsWritten) {
   const int32_t shipped = Version();
-  ASSERT_EQ(Setup(std::nullopt, std::nullopt, shipped + 5), nullptr);
+  ASSERT_EQ(RunSetup(std::nullopt, std::nullopt, shipped + 5), nullptr);
   EXPECT_EQ(session_->failure, nullptr);
   EXPECT_EQ(Version(), shipped);
   EXPECT_FALSE(fs::exists(StoreFile()));
@@ -143,7 +143,7 @@ TEST_F(StorageSetupModelTest, AStoreThatCannotBeWrittenFailsTheSessionAndKeepsTh
   const int32_t shipped = Version();
   UpdatedRows updated;
   updated.try_emplace(fishKey->Key(), Bytes(*fishKey));
-  const std::exception_ptr failure = Setup(std::nullopt, updated, shipped + 1);
+  const std::exception_ptr failure = RunSetup(std::nullopt, updated, shipped + 1);
   ASSERT_NE(failure, nullptr);
   EXPECT_EQ(session_->failure, failure);
   // The next start reads the version it trusted before.
