@@ -116,12 +116,19 @@ template <DeclaredEnum E>
 inline constexpr auto EnumMembers = EnumMembersOf<E>();
 }  // namespace detail
 
+namespace detail {
+template <DeclaredEnum E>
+inline constexpr EnumTable EnumTableOf{EnumInfo<E>().Name, EnumInfo<E>().FullName, &typeid(E), sizeof(E),
+                                       std::is_signed_v<std::underlying_type_t<E>>, EnumMembers<E>};
+}  // namespace detail
+
+// The registered description of a declared enum, registered before main or at
+// its first use if that comes earlier (another unit's static initialiser):
+// one plain call over a constant table, so a unit that includes many enums
+// compiles no builder per enum.
 template <DeclaredEnum E>
 const EnumTypeInfo& EnumTypeInfoOf() {
-  static const EnumTypeInfo& info = detail::RegisterEnum(
-      {EnumInfo<E>().Name, EnumInfo<E>().FullName, &typeid(E), sizeof(E), std::is_signed_v<std::underlying_type_t<E>>,
-       detail::EnumMembers<E>});
-  return info;
+  return OrvEnumTypeInfo(static_cast<E*>(nullptr));
 }
 
 // First declared name of a value, if any member has it.
@@ -151,4 +158,8 @@ std::string EnumToString(E value) {
       #Enum, Namespace "." #Enum, {{ORV_PP_FOR_EACH(ORV_ENUM_MEMBER_, Enum, __VA_ARGS__)}}};           \
   constexpr const auto& OrvEnumDescriptor(Enum*) { return Enum##_OrvDescriptor; }                     \
   [[maybe_unused]] inline std::string ToString(Enum value) { return ::Orvendal::EnumToString(value); } \
-  inline const bool Enum##_OrvRegistered = (::Orvendal::EnumTypeInfoOf<Enum>(), true);
+  inline const ::Orvendal::EnumTypeInfo& OrvEnumTypeInfo(Enum*) {                                    \
+    static const ::Orvendal::EnumTypeInfo& info = ::Orvendal::detail::RegisterEnum(::Orvendal::detail::EnumTableOf<Enum>); \
+    return info;                                                                                       \
+  }                                                                                                    \
+  inline const bool Enum##_OrvRegistered = (OrvEnumTypeInfo(static_cast<Enum*>(nullptr)), true);

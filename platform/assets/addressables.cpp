@@ -7,6 +7,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/async/thread_pool.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/log_console.h"

@@ -22,7 +22,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/async/task.h"
 #include "platform/engine/game_object.h"

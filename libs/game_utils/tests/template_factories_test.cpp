@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/frame_driver.h"
 #include "platform/testing/fixture.h"
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/asset_types.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -35,7 +40,14 @@ class AddressablesTest : public ::testing::Test {
   // Frames until the load is done, without blocking.
   template <class T>
   void Pump(const AsyncOperationHandle<T>& handle) {
-    ASSERT_TRUE(engine.StepUntil([&] { return handle.IsDone(); }, 100000));
+    // Loads finish on a worker thread: bounded by wall time, not by frames,
+    // which a loaded machine runs through before the worker is scheduled.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!handle.IsDone() && std::chrono::steady_clock::now() < until) {
+      engine.Step();
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(handle.IsDone());
   }
 
   engine::FrameDriver engine;
