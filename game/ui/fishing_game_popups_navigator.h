@@ -33,10 +33,10 @@ struct PopupNavigationValues {
   bool ForceStateSwitchingWhenNextPopupAvailable = false;
 };
 
-class CustomPopupNavigation final : public FishingPopupNavigation {
+// The five flags of a navigation record, as set.
+class PopupNavigationFlags : public FishingPopupNavigation {
  public:
-  explicit CustomPopupNavigation(PopupNavigationValues values = {}) : Values(std::move(values)) {}
-  std::optional<state_machine::FishingGameStates> ReturnBackStates() const override { return Values.ReturnBackStates; }
+  explicit PopupNavigationFlags(PopupNavigationValues values) : Values(std::move(values)) {}
   bool ClearPopupStackOnClose() const override { return Values.ClearPopupStackOnClose; }
   bool ClearPopupStackOnShow() const override { return Values.ClearPopupStackOnShow; }
   int Layer() const override { return Values.Layer; }
@@ -48,25 +48,23 @@ class CustomPopupNavigation final : public FishingPopupNavigation {
   PopupNavigationValues Values;
 };
 
-// The return state is asked for each time it is read.
-class DynamicCustomPopupNavigation final : public FishingPopupNavigation {
+class CustomPopupNavigation final : public PopupNavigationFlags {
+ public:
+  explicit CustomPopupNavigation(PopupNavigationValues values = {}) : PopupNavigationFlags(std::move(values)) {}
+  std::optional<state_machine::FishingGameStates> ReturnBackStates() const override { return Values.ReturnBackStates; }
+};
+
+// The return state is asked for each time it is read; the values' own is not used.
+class DynamicCustomPopupNavigation final : public PopupNavigationFlags {
  public:
   using ReturnBackStatesDelegate = std::function<std::optional<state_machine::FishingGameStates>()>;
   DynamicCustomPopupNavigation(ReturnBackStatesDelegate returnBackStates, PopupNavigationValues flags = {})
-      : ReturnBackStatesDelegateValue(std::move(returnBackStates)), Flags(std::move(flags)) {}
+      : PopupNavigationFlags(std::move(flags)), ReturnBackStatesDelegateValue(std::move(returnBackStates)) {}
   std::optional<state_machine::FishingGameStates> ReturnBackStates() const override {
     return ReturnBackStatesDelegateValue ? ReturnBackStatesDelegateValue() : std::nullopt;
   }
-  bool ClearPopupStackOnClose() const override { return Flags.ClearPopupStackOnClose; }
-  bool ClearPopupStackOnShow() const override { return Flags.ClearPopupStackOnShow; }
-  int Layer() const override { return Flags.Layer; }
-  bool SkipStateSwitching() const override { return Flags.SkipStateSwitching; }
-  bool ForceStateSwitchingWhenNextPopupAvailable() const override {
-    return Flags.ForceStateSwitchingWhenNextPopupAvailable;
-  }
 
   ReturnBackStatesDelegate ReturnBackStatesDelegateValue;
-  PopupNavigationValues Flags;
 };
 
 class FishingGamePopupsNavigator final : public IQbPopupNavigator {
