@@ -151,14 +151,14 @@ template <class TRodsRootView, class TLuresMenuView>
 class ScenePopupProvidersInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {
-    auto& container = Container();
+    platform::di::DiContainer& container = Container();
     container.Bind<PopupProvidersUpdater>().AsTransient().NonLazy();
     container.Bind<IPopupProvider>()
-        .To<LazyAddressableSingleInstanceProvider<TRodsRootView>>()
+        .template To<LazyAddressableSingleInstanceProvider<TRodsRootView>>()
         .AsCached()
         .WithArguments(static_cast<int>(QuellbayPopups::RodsMenu), PopupTemplateAddress("RodsMenu"));
     container.Bind<IPopupProvider>()
-        .To<LazyAddressableSingleInstanceProvider<TLuresMenuView>>()
+        .template To<LazyAddressableSingleInstanceProvider<TLuresMenuView>>()
         .AsCached()
         .WithArguments(static_cast<int>(QuellbayPopups::LuresMenu), PopupTemplateAddress("LuresMenu"));
   }

@@ -19,6 +19,7 @@ using P = QuellbayPopups;
 
 class IntPopup final : public BasePopupController<int> {
  public:
+  using BasePopupController<int>::UpdateModel;
   void UpdateModel(int) override {}
 };
 

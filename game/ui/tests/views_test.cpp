@@ -133,11 +133,13 @@ class CountView final : public ModelViewController<int> {
 template <class T>
 class SimpleView final : public SimpleModelViewController<T> {
  public:
+  using SimpleModelViewController<T>::UpdateModel;
   std::vector<T> received;
   void UpdateModel(T model) override { received.push_back(model); }
 };
 class ClosablePopup final : public BasePopupController<int> {
  public:
+  using BasePopupController<int>::UpdateModel;
   void UpdateModel(int) override {}
 };
 
@@ -187,6 +189,7 @@ TEST_F(Views, TheBackgroundButtonRunsCloseHandlersTwiceAndLeavesTheSlotEmpty) {
 
 class RecordingPresenter : public BasePresenter<TestView> {
  public:
+  using BasePresenter<TestView>::SetView;
   explicit RecordingPresenter(Log& log) : log_(log) {}
 
  protected:
@@ -233,6 +236,7 @@ TEST_F(Views, AnAnimatedHideUnbindsTheRootPresenterBeforeItsAnimationOnce) {
   view->HideAnimationInjection = animations.Injection();
   class AsyncPresenter final : public BasePresenter<testing::Recorded<BaseAsyncView>> {
    public:
+    using BasePresenter<testing::Recorded<BaseAsyncView>>::SetView;
     explicit AsyncPresenter(Log& log) : log_(log) {}
 
    protected:
