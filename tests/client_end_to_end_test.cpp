@@ -120,6 +120,8 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_FALSE(Printed("Detached Object")) << output_;
   EXPECT_FALSE(Printed("[Game state machine]")) << output_;
   EXPECT_FALSE(Printed("[InAppMessageReceiver]")) << output_;
+  // Nothing of the popup service opens before the first round's ceremonies.
+  for (const std::string& popup : Lines("popup ")) EXPECT_FALSE(popup.ends_with(" shown")) << popup;
   const std::string guest = Guest();
   ASSERT_FALSE(guest.empty()) << output_;
   EXPECT_FALSE(ServerAlive());

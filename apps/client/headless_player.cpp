@@ -95,6 +95,18 @@ std::optional<size_t> HeadlessPlayer::PopupShown(const Popup& popup) {
   return 0;
 }
 
+void HeadlessPlayer::PopupOpened(std::string_view id) {
+  if (exit_) return;
+  EndProgressLine();
+  out_ << "popup " << EscapeControl(id) << " shown\n";
+}
+
+void HeadlessPlayer::PopupClosed(std::string_view id) {
+  if (exit_) return;
+  EndProgressLine();
+  out_ << "popup " << EscapeControl(id) << " closed\n";
+}
+
 void HeadlessPlayer::HardReload() {
   if (exit_) return;
   EndProgressLine();

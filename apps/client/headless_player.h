@@ -54,6 +54,9 @@ class HeadlessPlayer {
   // Printed; the index of the button to press (none: leave it be), or the
   // give-up when it is one popup too many.
   std::optional<size_t> PopupShown(const Popup& popup);
+  // A popup of the game's popup service opened or closed, by its name.
+  void PopupOpened(std::string_view id);
+  void PopupClosed(std::string_view id);
   void HardReload();
   // True once: the time to press Play.
   bool PlayEnabled();

@@ -9,6 +9,7 @@
 #include "game/startup/project_template.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
+#include "game/ui/popup_service.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
 
@@ -23,7 +24,7 @@ struct StartupWatch::Project {
   std::shared_ptr<gs::StartupFlowData> data;
   std::shared_ptr<gs::StartupFlowModel> model;
   std::shared_ptr<gs::AppEventsData> appEvents;
-  std::shared_ptr<gs::GameSessionData> session;
+  std::shared_ptr<net::GameSessionData> session;
   std::shared_ptr<si::StartButtonsViewEntryData> buttons;
   std::shared_ptr<si::BadConnectionViewEntryData> popups;
   std::shared_ptr<si::BadConnectionViewEntrySystem> popupView;
@@ -36,6 +37,11 @@ struct StartupWatch::Project {
   std::shared_ptr<si::GenericPopupModel> answered;
   std::shared_ptr<si::MaintenancePopupModel> maintenanceShown;
   bool entered = false;
+  // The popup service's shown and closed announcements.
+  std::vector<platform::DisposablePtr> popupEvents;
+  ~Project() {
+    for (const auto& handle : popupEvents) handle->Dispose();
+  }
 };
 
 StartupWatch::StartupWatch(HeadlessPlayer& player, std::function<double()> clock,
@@ -60,6 +66,12 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.user = container->Resolve<net::IUserData>();
   p.storage = container->Resolve<Orvendal::BalanceStorage::IStorageContext>();
   p.storeVersionAtStart = p.storage->BranchVersion();
+  auto popups = container->Resolve<game::ui::IQbPopupService>();
+  HeadlessPlayer* player = &player_;
+  p.popupEvents.push_back(popups->OnPopupShown().Add(
+      [player](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>&) { player->PopupOpened(ToString(id)); }));
+  p.popupEvents.push_back(popups->OnPopupClosed().Add(
+      [player](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>&) { player->PopupClosed(ToString(id)); }));
 }
 
 std::string StartupWatch::StepResult(const std::string& step) const {

@@ -15,7 +15,6 @@
 
 namespace game::startup {
 class AppEventsData;
-class GameSessionData;
 class StartupFlowData;
 class StartupFlowModel;
 }  // namespace game::startup
@@ -27,6 +26,7 @@ class MaintenancePopupModel;
 class StartButtonsViewEntryData;
 }  // namespace game::stand_ins
 namespace game::networking {
+class GameSessionData;
 class IUserData;
 class NetworkingErrorHandlingService;
 }  // namespace game::networking

@@ -1,5 +1,6 @@
 #include "game/fishing/fishing_game_state_machine_installer.h"
 
+#include "game/fishing/fishing_game_popups_configurator.h"
 #include "game/fishing/fishing_game_state_duels_override.h"
 #include "game/fishing/fishing_game_state_machine_start_strategy.h"
 #include "game/fishing/fishing_game_states_configurator.h"
@@ -7,6 +8,7 @@
 #include "game/fishing/interrupt_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "game/ui/popup_service.h"
 #include "platform/di/signal_bus.h"
 
 namespace game::fishing {
@@ -19,8 +21,12 @@ void FishingGameStateMachineInstaller::InstallBindings() {
   machine.AsSingle();
   Ext::UpdateCrossSceneProvider<sm::FishingGameStateMachine>(machine);
   Ext::BindSelfWithIDisposable<FishingGameStatesConfigurator>(container).AsSingle();
+  auto popups = container.Bind<FishingGamePopupsConfigurator>();
+  popups.AsSingle();
+  Ext::SubscribeIDisposableAfterResolve(popups);
   container.Bind<FishingGameStateMachineStartStrategy>().AsSingle();
   Ext::AutoResolveOnSceneLoad<FishingGameStatesConfigurator>(container);
+  Ext::AutoResolveOnSceneLoad<FishingGamePopupsConfigurator>(container);
   Ext::AutoResolveOnSceneLoad<FishingGameStateMachineStartStrategy>(container);
 
   BindStateStrategy<sm::BaseGameState<sm::InitialStateCallbacks>, InitialStateStrategy>(container,

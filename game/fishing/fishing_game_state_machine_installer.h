@@ -1,8 +1,10 @@
 #pragma once
 // The fishing machine's part of a location scene's container: the machine
-// (published to the cross-scene provider), the states configurator and the
-// start strategy, both resolved once the scene has loaded, and the
-// strategies built so far; and the duel override.
+// (published to the cross-scene provider), the states configurator, the
+// popups configurator (disposed with the scene) and the start strategy, all
+// resolved once the scene has loaded, and the strategies built so far; and
+// the duel override. The popup presenters come bound under the popup-state
+// interface with their ids (strategy_ids.h).
 //
 // A state's strategy is bound once, and under its state's base with its id
 // (strategy_ids.h), which is how the configurator and the duel override ask

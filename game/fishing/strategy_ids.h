@@ -28,4 +28,13 @@ inline constexpr FixedString PullUpDuel{"PullUpDuelStateStrategy"};
 inline constexpr FixedString SuccessfulFishingDuel{"SuccessfulFishingDuelStateStrategy"};
 inline constexpr FixedString UnsuccessfulFishingDuel{"UnsuccessfulFishingDuelStateStrategy"};
 
+// The popup presenters of the fishing screen, bound under the popup-state
+// interface with these ids.
+inline constexpr FixedString SettingsPopup{"SettingsPopupPresenter"};
+inline constexpr FixedString Profile{"ProfileScreenPresenter"};
+inline constexpr FixedString AreaSelector{"AreaSelectorPresenter"};
+inline constexpr FixedString NewAreaRewards{"NewAreaRewardsPopupPresenter"};
+inline constexpr FixedString DailyChallengeReward{"DailyChallengeRewardPopupPresenter"};
+inline constexpr FixedString DailyChallenge{"DailyChallengePresenter"};
+
 }  // namespace game::fishing::strategy_ids

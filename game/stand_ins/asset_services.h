@@ -27,7 +27,6 @@ class AddressableSimpleLureCardsRarityMaterialFactory final {};
 class AssetCatalogCollectionFishRarityMaterialFactory final {};
 class DirectMaterialRepositoryLoader final {};
 class DirectMaterialProvider final {};
-class AssetCatalogIPopupFactory final {};
 
 // Audio and the lazily loaded sound packs; the location loader is the
 // composition root's, as it builds the location scene's installers.

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the UI framework subsystem (screens, views, presenters and
-// popups), which replaces them with its page and view-entry systems, popup
-// providers and interface services. Pages and view entries hold no state
+// popups), which replaces them with its page and view-entry systems and
+// interface services. Pages and view entries hold no state
 // here beyond the entries start-up drives (screen_entries.h).
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,6 @@
 
 #include "game/stand_ins/area_reward_view_entry_system.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/rewards_claim_view_entries.h"
 #include "game/stand_ins/screen_entries.h"
 #include "platform/di/di_container.h"
@@ -18,19 +17,6 @@
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
-
-enum class QuellbayPopups : int32_t {
-  Generic = 0,
-  Settings = 1,
-  ChestSlots = 4,
-  Positioned = 5,
-  ChestPositioned = 6,
-  UserFeedback = 7,
-  Survey = 8,
-  Maintenance = 14,
-  Championships = 31,
-  ChampionshipsRewardsTournament = 32,
-};
 
 class IUiRootUiCarcaseModelProvider {
  public:
@@ -47,38 +33,6 @@ class UiRootUiCarcaseModelProvider final : public IUiRootUiCarcaseModelProvider 
  private:
   std::shared_ptr<platform::engine::GameObject> root_;
 };
-
-// Popups: a provider makes its popup from the address on first use.
-class IPopupProvider {
- public:
-  virtual ~IPopupProvider() = default;
-  virtual QuellbayPopups PopupId() const = 0;
-  virtual const std::string& Address() const = 0;
-};
-template <class TView>
-class LazyAddressableSingleInstanceProvider final : public IPopupProvider {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<QuellbayPopups>, platform::di::Arg<std::string>>;
-  LazyAddressableSingleInstanceProvider(QuellbayPopups popupId, std::string address)
-      : popupId_(popupId), address_(std::move(address)) {}
-  QuellbayPopups PopupId() const override { return popupId_; }
-  const std::string& Address() const override { return address_; }
-
- private:
-  QuellbayPopups popupId_;
-  std::string address_;
-};
-class PopupProvidersUpdater final {};
-class SettingsPopup final {};
-class GenericPopupController final {};
-class PositionedPopupController final {};
-class ChestPositionedPopupController final {};
-class UserFeedbackPopupController final {};
-class SurveyPopupController final {};
-class MaintenancePopupController final {};
-class ChestSlotsView final {};
-class ChampionshipsView final {};
-class ChampionshipsRewardsTournamentView final {};
 
 // Pages.
 class IScreenPageData {
@@ -222,15 +176,7 @@ class ScreensServiceInstaller final : public platform::di::Installer {
     Container().Bind<ScreenDataLayer>().AsSingle();
   }
 };
-class PopupServiceInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class UiBuilderServiceInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class ScenePopupProvidersInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };

@@ -4,6 +4,7 @@
 #include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
+#include "game/startup/popup_stand_ins.h"
 
 namespace game::startup {
 
@@ -17,6 +18,13 @@ namespace {
 template <class TCallbacks>
 void BindEmpty(di::DiContainer& container, const char* id) {
   container.Bind<sm::BaseGameState<TCallbacks>>().template To<EmptyStateStrategy<TCallbacks>>().WithId(id).AsCached();
+}
+
+// Its own class and the popup-state interface with `id`.
+template <class TPresenter>
+void BindPopupPresenter(di::DiContainer& container, const char* id) {
+  container.Bind<TPresenter>().AsSingle();
+  container.Bind<ui::IPopupState>().To<TPresenter>().WithId(id).FromResolve();
 }
 
 }  // namespace
@@ -35,6 +43,12 @@ void StandInStateStrategiesInstaller::InstallBindings() {
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUp.value);
   container.Bind<sm::IShopStateStrategy>().To<EmptyShopStateStrategy>().AsSingle();
   BindEmpty<sm::PreFishingCeremoniesCallbacks>(container, ids::PreFishingCeremonies.value);
+  BindPopupPresenter<SettingsPopupPresenter>(container, ids::SettingsPopup.value);
+  BindPopupPresenter<ProfileScreenPresenter>(container, ids::Profile.value);
+  BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
+  BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
+  BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
+  BindPopupPresenter<DailyChallengePresenter>(container, ids::DailyChallenge.value);
 }
 
 void StandInDuelStateStrategiesInstaller::InstallBindings() {

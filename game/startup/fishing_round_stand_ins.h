@@ -30,7 +30,8 @@ class EmptyBaitThrowingGameAnalyticStrategy final : public state_machine::IBaitT
   void Exit() override {}
 };
 
-// The strategies of every state but Initial and Interrupt, each its own object.
+// The strategies of every state but Initial and Interrupt, each its own
+// object, and the recording popup presenters of the fishing screen.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

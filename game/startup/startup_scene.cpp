@@ -1,6 +1,7 @@
 #include "game/startup/startup_scene.h"
 
 #include "game/stand_ins/popup_scene_components.h"
+#include "game/ui/popup_stack.h"
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
@@ -13,7 +14,9 @@ void StartupScene::Build(const ConfigureContext& configure) {
   auto loading = GameObject::Create("LoadingScreen", &canvas->transform());
   // Hints rotate on the loading screen; they stay empty until the base data brings the hint table.
   loading->AddComponent<LoadingViewObject>()->View->SetHintsVisibility(true);
-  GameObject::Create("Popups", &canvas->transform())->AddComponent<stand_ins::PopupsLayerRoot>()->Layer = 0;
+  GameObject::Create("Popups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>()->Layer = 0;
+  // The failure paths' popups, drawn above the ordinary ones.
+  GameObject::Create("TopPopups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>()->Layer = 1;
   GameObject::Create("ErrorPopup", &canvas->transform())->AddComponent<stand_ins::ErrorPopupController>();
   GameObject::Create(std::string(ObjectPoolName));
 

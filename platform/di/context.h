@@ -78,6 +78,8 @@ class SceneContext final : public Context {
 class ObjectContext final : public Context {
  public:
   ObjectContext(const Context& parent, std::string name = {}) : Context(parent.Container(), std::move(name)) {}
+  explicit ObjectContext(std::shared_ptr<DiContainer> parent, std::string name = {})
+      : Context(std::move(parent), std::move(name)) {}
 };
 
 }  // namespace platform::di

@@ -1,6 +1,7 @@
 #include "platform/engine/container_contexts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/transform.h"
 
@@ -168,7 +169,13 @@ void SceneContextComponent::OnDestroy() {
   ContextComponent::OnDestroy();
 }
 
+void GameObjectContextComponent::RunUnder(std::shared_ptr<di::DiContainer> parent) {
+  parent_ = std::move(parent);
+  Run();
+}
+
 std::unique_ptr<di::Context> GameObjectContextComponent::MakeContext() {
+  if (parent_) return std::make_unique<di::ObjectContext>(std::exchange(parent_, nullptr), contextName);
   ContextComponent* parent = nullptr;
   if (auto* above = gameObject().Parent()) {
     auto found = above->GetComponentInParent<ContextComponent>();

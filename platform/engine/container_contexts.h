@@ -134,10 +134,16 @@ class SceneContextComponent final : public ContextComponent {
 class GameObjectContextComponent final : public ContextComponent {
  public:
   GameObjectContextComponent() = default;
-  GameObjectContextComponent(const GameObjectContextComponent&) = default;
+  GameObjectContextComponent(const GameObjectContextComponent& other) : ContextComponent(other) {}
+
+  // Runs at once under `parent` instead of the context above the object.
+  void RunUnder(std::shared_ptr<di::DiContainer> parent);
 
  protected:
   std::unique_ptr<di::Context> MakeContext() override;
+
+ private:
+  std::shared_ptr<di::DiContainer> parent_;
 };
 
 // ---- injection ----

@@ -85,6 +85,17 @@ TEST(HeadlessPlayerTest, PopupsArePrintedEscapedAndAnsweredWithTheirFirstButton)
   EXPECT_EQ(EscapeControl("caf\xc3\xa9 \\ ok"), "caf\xc3\xa9 \\ ok");
 }
 
+// The game's own popups are announced, not answered, and count for no give-up.
+TEST(HeadlessPlayerTest, AServicePopupPrintsAShownAndAClosedLineAndEndsTheProgressBar) {
+  std::ostringstream out;
+  HeadlessPlayer player(out, true, PlayerLimits{.PopupsWithoutProgress = 1}, 0);
+  player.Progress(0.5);
+  player.PopupOpened("AreaSelector");
+  player.PopupClosed("AreaSelector");
+  EXPECT_EQ(out.str().substr(out.str().find('\n') + 1), "popup AreaSelector shown\npopup AreaSelector closed\n");
+  EXPECT_EQ(player.Exit(), std::nullopt);
+}
+
 TEST(HeadlessPlayerTest, ProgressIsALinePerTenthOrABarRedrawnInPlace) {
   const double readings[] = {0.0, 0.04, 0.1, 0.1, 0.37, 0.999, 1.0};
   {

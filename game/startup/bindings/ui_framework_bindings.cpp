@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "game/stand_ins/asset_services.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/ui_framework_services.h"
-#include "game/startup/bindings/asset_address.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/startup/popup_stand_ins.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/popup_service.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -28,11 +28,11 @@ using Quellbay::Utils::ContainerQuellbayStaticExtensions;
 namespace {
 
 template <class TView>
-void BindPopup(di::DiContainer& container, si::QuellbayPopups id, std::string_view name) {
-  container.Bind<si::IPopupProvider>()
-      .To<si::LazyAddressableSingleInstanceProvider<TView>>()
+void BindPopup(di::DiContainer& container, ui::QuellbayPopups id, std::string_view name) {
+  container.Bind<ui::IPopupProvider>()
+      .To<ui::LazyAddressableSingleInstanceProvider<TView>>()
       .AsCached()
-      .WithArguments(id, bindings::AssetAddress(name));
+      .WithArguments(static_cast<int>(id), ui::PopupTemplateAddress(name));
 }
 
 // The first component of type T in the loaded scenes, inactive objects
@@ -50,7 +50,7 @@ std::shared_ptr<T> FindInLoadedScenes() {
 std::shared_ptr<platform::engine::GameObject> FindPopupsLayerRoot() {
   std::shared_ptr<platform::engine::GameObject> found;
   ForEachLoadedObject([&](const std::shared_ptr<platform::engine::GameObject>& root) {
-    for (const auto& layer : root->GetComponentsInChildren<si::PopupsLayerRoot>(true)) {
+    for (const auto& layer : root->GetComponentsInChildren<ui::PopupsLayerRoot>(true)) {
       if (layer->Layer == 0) {
         found = platform::engine::SharedOf(layer->gameObject());
         return true;
@@ -66,20 +66,20 @@ std::shared_ptr<platform::engine::GameObject> FindPopupsLayerRoot() {
 
 void ProjectPopupsInstaller::InstallBindings() {
   auto& container = Container();
-  using P = si::QuellbayPopups;
-  container.Bind<si::AssetCatalogIPopupFactory>().AsSingle();
-  container.Bind<si::PopupProvidersUpdater>().AsTransient().NonLazy();
-  BindPopup<si::SettingsPopup>(container, P::Settings, "Settings");
-  BindPopup<si::GenericPopupController>(container, P::Generic, "GenericPopup");
-  BindPopup<si::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
-  BindPopup<si::ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
-  BindPopup<si::UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
-  BindPopup<si::SurveyPopupController>(container, P::Survey, "SurveyPopup");
-  BindPopup<si::MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
-  BindPopup<si::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
-  BindPopup<si::ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
-  BindPopup<si::ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
-                                                    "ChampionshipRewardPopupTournament");
+  using P = ui::QuellbayPopups;
+  container.BindInterfacesTo<AssetCatalogIPopupFactory>().AsSingle();
+  container.Bind<ui::PopupProvidersUpdater>().AsTransient().NonLazy();
+  BindPopup<SettingsPopup>(container, P::Settings, "Settings");
+  BindPopup<GenericPopupController>(container, P::Generic, "GenericPopup");
+  BindPopup<PositionedPopupController>(container, P::Positioned, "PositionedPopup");
+  BindPopup<ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
+  BindPopup<UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
+  BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");
+  BindPopup<MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
+  BindPopup<ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
+  BindPopup<ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
+  BindPopup<ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
+                                                "ChampionshipRewardPopupTournament");
 }
 
 void GameUiInstaller::InstallBindings() {
@@ -122,7 +122,8 @@ void BindErrorPopup(di::DiContainer& container) {
 void BindScreens(di::DiContainer& container) {
   container.Install<si::ScreensServiceInstaller>();
   container.Install<ScreensStateInstaller>();
-  container.Install<si::PopupServiceInstaller>();
+  container.BindInterfacesAndSelfTo<ScreensData>().AsSingle();
+  container.Install<ui::PopupServiceInstaller>();
   container.Install<si::UiBuilderServiceInstaller>();
 }
 
@@ -132,7 +133,7 @@ void BindUiRoot(di::DiContainer& container) {
 }
 
 void BindUiFrameworkScene(di::DiContainer& container) {
-  container.Install<si::ScenePopupProvidersInstaller>();
+  container.Install<ui::ScenePopupProvidersInstaller<RodsRootView, LuresMenuView>>();
   container.Install<ScreensSceneInstaller>();
 }
 

@@ -18,6 +18,7 @@
 #include "game/startup/project_template.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
+#include "game/ui/popup_stack.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -82,7 +83,7 @@ class ProjectFixture {
       platform::engine::GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
       for (int layer : objects_->layerRoots) {
         auto root = platform::engine::GameObject::Create("Layer " + std::to_string(layer));
-        root->AddComponent<stand_ins::PopupsLayerRoot>()->Layer = layer;
+        root->AddComponent<ui::PopupsLayerRoot>()->Layer = layer;
         layerRoots.push_back(root);
       }
       platform::engine::GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();

@@ -5,6 +5,7 @@
 #include "game/startup/resource_image_loader.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
+#include "game/ui/popup_stack.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application_paths.h"
 #include "platform/ui/widgets.h"
@@ -53,9 +54,10 @@ TEST_F(StartupSceneTest, TheSceneAtTheBootsAddressHoldsTheLoadingScreenThePopupP
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_TRUE(screens[0]->View->Hints().Visible());
   EXPECT_EQ(screens[0]->View->Hints().HintText(), "");
-  const auto layers = InActiveScene<stand_ins::PopupsLayerRoot>();
-  ASSERT_EQ(layers.size(), 1u);
+  const auto layers = InActiveScene<ui::PopupsLayerRoot>();
+  ASSERT_EQ(layers.size(), 2u);
   EXPECT_EQ(layers[0]->Layer, 0);
+  EXPECT_EQ(layers[1]->Layer, 1);
   EXPECT_EQ(InActiveScene<stand_ins::ErrorPopupController>().size(), 1u);
   int pools = 0;
   for (const auto& root : SceneManager::GetActiveScene().GetRootGameObjects())

@@ -1,0 +1,85 @@
+#pragma once
+// The popups of subsystems not built yet, on the real view bases: their
+// views (each template in the asset catalogue carries one), the popup
+// presenters of the fishing screen recording what they are told, the
+// screens data recording the current popup's name, and the popup template
+// factory over the asset catalogue. Each goes when its subsystem lands.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/popup_manager.h"
+#include "game/ui/popup_providers.h"
+#include "game/ui/popup_state.h"
+#include "game/ui/view_controllers.h"
+#include "platform/di/dependencies.h"
+
+namespace game::startup {
+
+#define ORV_STAND_IN_VIEW(Name)                     \
+  class Name final : public ui::BaseViewController { \
+  };
+ORV_STAND_IN_VIEW(SettingsPopup)
+ORV_STAND_IN_VIEW(GenericPopupController)
+ORV_STAND_IN_VIEW(PositionedPopupController)
+ORV_STAND_IN_VIEW(ChestPositionedPopupController)
+ORV_STAND_IN_VIEW(UserFeedbackPopupController)
+ORV_STAND_IN_VIEW(SurveyPopupController)
+ORV_STAND_IN_VIEW(MaintenancePopupController)
+ORV_STAND_IN_VIEW(ChestSlotsView)
+ORV_STAND_IN_VIEW(ChampionshipsView)
+ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
+ORV_STAND_IN_VIEW(RodsRootView)
+ORV_STAND_IN_VIEW(LuresMenuView)
+ORV_STAND_IN_VIEW(ProfileScreenController)
+ORV_STAND_IN_VIEW(AreaSelectorView)
+ORV_STAND_IN_VIEW(NewAreaRewardsPopupView)
+ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
+ORV_STAND_IN_VIEW(DailyChallengeView)
+#undef ORV_STAND_IN_VIEW
+
+// Records "Start" and "Exit"; the callbacks of the last start are kept.
+template <class TView>
+class RecordingPopupPresenter : public ui::PopupStatePresenter<TView> {
+ public:
+  using ui::PopupStatePresenter<TView>::Start;
+  void Start(std::shared_ptr<state_machine::BasicStateCallbacks> callbacks, std::shared_ptr<TView> popup) override {
+    Calls.push_back("Start");
+    ui::PopupStatePresenter<TView>::Start(std::move(callbacks), std::move(popup));
+  }
+  void Exit() override { Calls.push_back("Exit"); }
+  std::shared_ptr<state_machine::BasicStateCallbacks> Callbacks() const { return this->_callbacks; }
+
+  std::vector<std::string> Calls;
+};
+class SettingsPopupPresenter final : public RecordingPopupPresenter<SettingsPopup> {};
+class ProfileScreenPresenter final : public RecordingPopupPresenter<ProfileScreenController> {};
+class AreaSelectorPresenter final : public RecordingPopupPresenter<AreaSelectorView> {};
+class NewAreaRewardsPopupPresenter final : public RecordingPopupPresenter<NewAreaRewardsPopupView> {};
+class DailyChallengeRewardPopupPresenter final : public RecordingPopupPresenter<DailyChallengeRewardPopupView> {};
+class DailyChallengePresenter final : public RecordingPopupPresenter<DailyChallengeView> {};
+
+// Records every current-popup text.
+class ScreensData final : public ui::IScreensData {
+ public:
+  using Interfaces = platform::di::Contracts<ui::IScreensData>;
+  void UpdateCurrentPopup(std::string popupName) override { CurrentPopups.push_back(std::move(popupName)); }
+  std::vector<std::string> CurrentPopups;
+};
+
+// Templates of the asset catalogue, loaded once and kept; an unknown
+// address writes the engine's error line and gives none.
+class AssetCatalogIPopupFactory final : public ui::IPopupFactory {
+ public:
+  using Interfaces = platform::di::Contracts<ui::IPopupFactory>;
+  std::shared_ptr<platform::engine::GameObject> Create(const std::string& popupName) override;
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<platform::engine::GameObject>>> _loaded;
+};
+
+// Registers the popup templates of the catalogue: each a named, inactive
+// object with its view.
+void RegisterPopupTemplates();
+
+}  // namespace game::startup
