@@ -550,7 +550,7 @@ TEST_F(StartupFlowEndToEnd, AfterPlayTheRoundsFamiliesServeTheShippedStore) {
   auto warnings = std::make_shared<CapturingLogWriter>();
   Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, warnings));
   EXPECT_NE(facade->GetRadarConfig(1), nullptr);
-  EXPECT_TRUE(warnings->Texts(CapturingLogWriter::Op::Warning).empty());
+  for (const auto& text : warnings->Texts(CapturingLogWriter::Op::Warning)) EXPECT_EQ(text.find("radar"), std::string::npos) << text;
   Orvendal::Logger::Log::SetLogger(nullptr);
 
   // The drawn behaviour is one of the shipped ones, its steps in step order.

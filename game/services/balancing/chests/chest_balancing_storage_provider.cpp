@@ -1,5 +1,6 @@
 #include "game/services/balancing/chests/chest_balancing_storage_provider.h"
 
+#include "game/services/balancing/storage_synced_setup.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -34,11 +35,7 @@ void ChestRewardStorageProvider::Init() {
 }
 
 std::shared_ptr<ChestRewardStorageProvider> ChestRewardStorageProviderSetup::Create() {
-  auto provider = std::make_shared<ChestRewardStorageProvider>();
-  _appEventsData->OnStorageSynced.SubscribeOrCall([weak = std::weak_ptr<ChestRewardStorageProvider>(provider)] {
-    if (const auto alive = weak.lock()) alive->Init();
-  }, true);
-  return provider;
+  return SetUpWhenStorageSynced(*_appEventsData, std::make_shared<ChestRewardStorageProvider>(), &ChestRewardStorageProvider::Init);
 }
 
 void ChestRewardBalancingInstaller::InstallBindings() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/services/balancing/balance_values.h"
+#include "game/services/balancing/storage_synced_setup.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/engine_random.h"
 #include "platform/system/exceptions.h"
@@ -63,11 +64,7 @@ std::shared_ptr<const IFishTensionBehavioursConfig> FishingProcessBalancingStora
 }
 
 std::shared_ptr<FishingProcessBalancingStorageProvider> FishingProcessBalancingStorageProviderSetup::Create() {
-  auto provider = std::make_shared<FishingProcessBalancingStorageProvider>();
-  _appEventsData->OnStorageSynced.SubscribeOrCall([weak = std::weak_ptr<FishingProcessBalancingStorageProvider>(provider)] {
-    if (const auto alive = weak.lock()) alive->Setup();
-  }, true);
-  return provider;
+  return SetUpWhenStorageSynced(*_appEventsData, std::make_shared<FishingProcessBalancingStorageProvider>(), &FishingProcessBalancingStorageProvider::Setup);
 }
 
 void FishingProcessBalancingInstaller::InstallBindings() {

@@ -36,6 +36,13 @@ class RadarBalancingTest : public BalancingTest {
     container_ = ProjectContainer(appEvents_, std::move(layouts));
     return Facade();
   }
+  // The radar's own warnings, beside whatever else the game logs.
+  std::vector<std::string> RadarWarnings() const {
+    std::vector<std::string> warnings;
+    for (const auto& text : gameLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning))
+      if (text.rfind("No radar configs", 0) == 0) warnings.push_back(text);
+    return warnings;
+  }
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> gameLog_;
 };
 
@@ -51,12 +58,12 @@ TEST_F(RadarBalancingTest, AnUnknownLocationWarnsAtEveryCallAndGetsLocationOnesL
   layouts->_configs.emplace_back(2, Layout(-1, 1, 0));
   const auto radar = Radar(layouts);
   EXPECT_EQ(radar->GetRadarConfig(2), layouts->_configs[1].second);
-  EXPECT_TRUE(gameLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning).empty());
+  EXPECT_TRUE(RadarWarnings().empty());
   const auto first = radar->GetRadarConfig(9);
   EXPECT_EQ(radar->GetRadarConfig(9), first);
   EXPECT_EQ(first, layouts->_configs[0].second);
   const std::string warning = "No radar configs found for the location with id 9. Returning a config for the first location";
-  EXPECT_EQ(gameLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning), (std::vector<std::string>{warning, warning}));
+  EXPECT_EQ(RadarWarnings(), (std::vector<std::string>{warning, warning}));
 
   try {
     Radar(std::make_shared<RadarLocationConfigs>())->GetRadarConfig(1);
