@@ -563,7 +563,8 @@ TEST_F(StartupFlowEndToEnd, AfterPlayTheRoundsFamiliesServeTheShippedStore) {
         {v["TensionSpeedMin"].get<float>(), v["TensionSpeedMax"].get<float>(), v["TimeMin"].get<float>(), v["TimeMax"].get<float>()});
   }
   std::vector<std::vector<float>> drawn;
-  for (const auto& step : facade->GetRandomFishTensionBehavioursConfig()->Steps())
+  const auto behaviour = facade->GetRandomFishTensionBehavioursConfig();
+  for (const auto& step : behaviour->Steps())
     drawn.push_back({step->TensionSpeedMin(), step->TensionSpeedMax(), step->TimeMin(), step->TimeMax()});
   ASSERT_FALSE(drawn.empty());
   EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [&](const auto& behaviour) { return behaviour.second == drawn; }));
