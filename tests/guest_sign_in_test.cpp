@@ -3,6 +3,7 @@
 // store, the operation log on) against the local server.
 #include <mutex>
 
+#include "game/networking/testing/fixed_networking_log.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/log_client.h"
 #include "game/networking/networking_error_handling_service.h"
@@ -32,10 +33,6 @@ class RecordingStartupData final : public net::IFetchAllStartupDataModel {
   std::vector<std::string> branches;
 };
 
-class OperationLogOn final : public net::INetworkingLogBalancingProvider {
- public:
-  net::NetworkingLogConfig GetNetworkingLogConfig() const override { return {true}; }
-};
 
 // The sign-in requests as the pipeline hands them to the transport, beside
 // the operation log (which writes no sign-in body).
@@ -125,7 +122,7 @@ class GuestSignIn : public EndToEndTest {
   std::shared_ptr<net::LocalPreferences> localPreferences_;
   std::shared_ptr<CapturingLogWriter> log_ = std::make_shared<CapturingLogWriter>();
   std::shared_ptr<SentSignIns> sent_ = std::make_shared<SentSignIns>(std::make_shared<net::NetworkOperationsLogger>(
-      std::make_shared<OperationLogOn>(),
+      std::make_shared<net::testing::FixedNetworkingLog>(true),
       RR::Diagnostics::ParsedOperationsLogger::For<CustomErrorCode>(std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(),
                                                                     log_)));
   std::shared_ptr<net::testing::EventLog> events_ = std::make_shared<net::testing::EventLog>();

@@ -4,6 +4,10 @@
 // stand-ins writing one call log. The frame driver runs every frame; the
 // server's request log tells what was sent.
 #include <algorithm>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/networking_error_handling_service.h"
@@ -15,8 +19,11 @@
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/services/balancing/fishing_process/fishing_process_balancing_storage_provider.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
+#include "game/services/balancing/radar/radar_configs.h"
+#include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
@@ -227,6 +234,12 @@ class StartupFlowEndToEnd : public EndToEndTest {
   void BindRealBalancing(Project& p, std::shared_ptr<net::IGameSessionSystem> gameSession) {
     p.balancing = std::make_shared<platform::di::DiContainer>("balancing parent");
     p.balancing->Bind<gs::AppEventsData>().FromInstance(p.appEvents);
+    // The radar's editor assets with the shipped designer values.
+    const auto designerValues =
+        nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / ".." / "AssetCatalog" / "ProjectContext.json"));
+    p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
+    p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
+        sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
     p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
         .FromSubContainerResolve()
         .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })
@@ -522,6 +535,39 @@ TEST_F(StartupFlowEndToEnd, TheRealSetUpAppliesTheReplysStoreAndASecondStartGets
   PumpUntil([&] { return Called("OnGameEntered"); });
   EXPECT_TRUE(Called("Real SetupAsync no update " + std::to_string(storage_->StorageContext()->BranchVersion())));
   EXPECT_GT(project_->facade->GlobalConfig()->BadConnectionResponseTime(), 0);
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(StartupFlowEndToEnd, AfterPlayTheRoundsFamiliesServeTheShippedStore) {
+  Start(false, true);
+  const auto facade = project_->facade;
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  EXPECT_EQ(facade->ChestsOpenMinPrice(), 1);
+  EXPECT_EQ(facade->ChestDoublingLimit(), 3);
+  EXPECT_EQ(facade->ChestSpeedUpLimit(), 3);
+  EXPECT_EQ(facade->DailyLureUpdate(), 2);
+
+  auto warnings = std::make_shared<CapturingLogWriter>();
+  Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, warnings));
+  EXPECT_NE(facade->GetRadarConfig(1), nullptr);
+  for (const auto& text : warnings->Texts(CapturingLogWriter::Op::Warning)) EXPECT_EQ(text.find("radar"), std::string::npos) << text;
+  Orvendal::Logger::Log::SetLogger(nullptr);
+
+  // The drawn behaviour is one of the shipped ones, its steps in step order.
+  std::map<int, std::vector<std::vector<float>>> shipped;
+  const auto rows = nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / "FishTensionBehaviourGSI.json"))["rows"];
+  for (const auto& row : rows) {
+    const auto key = row["key"].get<std::string>();
+    const auto& v = row["values"];
+    shipped[std::stoi(key.substr(0, key.find(',')))].push_back(
+        {v["TensionSpeedMin"].get<float>(), v["TensionSpeedMax"].get<float>(), v["TimeMin"].get<float>(), v["TimeMax"].get<float>()});
+  }
+  std::vector<std::vector<float>> drawn;
+  const auto behaviour = facade->GetRandomFishTensionBehavioursConfig();
+  for (const auto& step : behaviour->Steps())
+    drawn.push_back({step->TensionSpeedMin(), step->TensionSpeedMax(), step->TimeMin(), step->TimeMax()});
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [&](const auto& behaviour) { return behaviour.second == drawn; }));
   EXPECT_TRUE(unhandled_.empty());
 }
 

@@ -45,26 +45,32 @@ struct LogClient {
   static inline Orvendal::Logger::LogLevel Level = Orvendal::Logger::LogLevel::Error;
 };
 
-struct NetworkingLogConfig {
-  bool LogOperations = false;
+// The two switches of the network operation logging: dumping the records and
+// logging the operations.
+class INetworkingLogConfig {
+ public:
+  virtual ~INetworkingLogConfig() = default;
+  virtual bool DumpDtoEnabled() const = 0;
+  virtual void SetDumpDtoEnabled(bool value) = 0;
+  virtual bool LogOperations() const = 0;
+  virtual void SetLogOperations(bool value) = 0;
 };
 
-// The balance data's networking log switch.
 class INetworkingLogBalancingProvider {
  public:
   virtual ~INetworkingLogBalancingProvider() = default;
-  virtual NetworkingLogConfig GetNetworkingLogConfig() const = 0;
+  virtual std::shared_ptr<INetworkingLogConfig> NetworkingLogConfig() const = 0;
 };
 
 // Forwards to the parsed operation logger while the switch is on, read anew
-// at every hook, so a balance update turns it on or off without a restart.
+// at every hook, so flipping it takes effect without a restart.
 class NetworkOperationsLogger final : public Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics {
   using ParsedOperationsLogger = Orvendal::Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger;
 
  public:
   NetworkOperationsLogger(std::shared_ptr<const INetworkingLogBalancingProvider> networkingLogBalancing,
                           std::shared_ptr<ParsedOperationsLogger> innerLogger);
-  bool Enabled() const { return _networkingLogBalancing->GetNetworkingLogConfig().LogOperations; }
+  bool Enabled() const { return _networkingLogBalancing->NetworkingLogConfig()->LogOperations(); }
 
   void OnRequest(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& requestInfo,
                  const Orvendal::Protocol::Http::Operations::RequestData& requestData, int64_t id) override;

@@ -174,7 +174,7 @@ void FishingStateModel::RemoveRodBalancingOverride(const std::shared_ptr<const I
 }
 
 void FishingStateModel::UpdateRetryPriceFromConfig() {
-  ThrowRetryPrice = FishingProcessConfig ? FishingProcessConfig->ThrowRetryPrice : 0;
+  ThrowRetryPrice = FishingProcessConfig ? FishingProcessConfig->ThrowRetryPrice() : 0;
 }
 
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/player_state/fish_config.h"
+#include "game/player_state/fishing_configs.h"
 #include "game/player_state/rod_config.h"
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/equipped_cards_data.h"
-#include "game/stand_ins/fishing_configs.h"
 #include "game/stand_ins/fishing_round_records.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/vector_types.h"
@@ -131,12 +131,11 @@ class FishingStateModel {
   std::optional<std::vector<std::string>> TagStrings;
   bool FishDataGot = false;
   bool PullReported = false;
-  std::shared_ptr<const stand_ins::IFishingProcessConfig> FishingProcessConfig;
+  std::shared_ptr<const IFishingProcessConfig> FishingProcessConfig;
   std::shared_ptr<const IRodUpgradeConfig> RodUpgradeConfig;
   std::shared_ptr<const IRodConfig> RodConfig;
   std::shared_ptr<const IFishConfig> FishConfig;
-  const std::shared_ptr<stand_ins::IGeneratedFishingConfig> GeneratedFishingConfig =
-      std::make_shared<stand_ins::GeneratedFishingConfig>();
+  const std::shared_ptr<IGeneratedFishingConfig> GeneratedFishingConfig = std::make_shared<player_state::GeneratedFishingConfig>();
   int32_t ThrowRetryPrice = 0;
 
   // A NaN is refused with an error line; any other value is stored as given

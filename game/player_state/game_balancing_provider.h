@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/player_state/fish_config.h"
+#include "game/player_state/fishing_configs.h"
 #include "game/player_state/rod_config.h"
 #include "libs/serializer/collection_types.h"
 #include "shared_model/enums/duel_type.h"
@@ -63,15 +64,11 @@ class IGameRulesBalancing {
   virtual ItemTypeItemId GetLureOrRodItemFromCardItem(const ItemTypeItemId& cardItem) const = 0;
 };
 
-// The fishing result's statistics; completed with the fishing-result family.
-struct FishingResultStats;
-
 class IFishingResultBalancingProvider {
  public:
   virtual ~IFishingResultBalancingProvider() = default;
-  virtual std::shared_ptr<const FishingResultStats> CalculateFishingResultStats(int16_t fishId, double points, double comboCoef,
-                                                                                std::optional<double> lurePercent,
-                                                                                int16_t locationId) const = 0;
+  virtual FishingResultStats CalculateFishingResultStats(int16_t fishId, double points, double comboCoef,
+                                                         std::optional<double> lurePercent, int16_t locationId) const = 0;
   virtual int32_t CalculateFishWeight(double points, int16_t fishId, int16_t locationId,
                                       std::optional<double> lurePercent) const = 0;
 };

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "game/stand_ins/audio_systems.h"
-#include "game/stand_ins/editor_settings_assets.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -20,9 +19,17 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
+namespace game::services::balancing {
+class IAiPullerRodConfigSriptableObjProvider;
+class FishTensionBehavioursConfigScriptableObjProvider;
+class FishingProcessConfigScriptableObjProvider;
+class ILongHoldMechanicsConfigScriptableObjProvider;
+}  // namespace game::services::balancing
+
 namespace game::startup {
 
 namespace si = game::stand_ins;
+namespace sb = game::services::balancing;
 
 class GameSceneSettingsInstaller final : public platform::engine::ConfigurationInstaller {
  public:
@@ -75,11 +82,11 @@ class EditorGameSettingsInstaller final : public platform::engine::Configuration
   void InstallBindings() override;
 
   std::shared_ptr<si::RodUpgradeLocalSettings> _rodUpgradeLocalSettings;
-  std::shared_ptr<si::IAiPullerRodConfigSriptableObjProvider> _aiPullerSettings;
+  std::shared_ptr<sb::IAiPullerRodConfigSriptableObjProvider> _aiPullerSettings;
   std::shared_ptr<si::FcMechanicsDebugSettings> _fcMechanics;
-  std::shared_ptr<si::FishTensionBehavioursConfigScriptableObjProvider> _fishingTensionsConfigs;
-  std::shared_ptr<si::FishingProcessConfigScriptableObjProvider> _fishingProcessConfig;
-  std::shared_ptr<si::ILongHoldMechanicsConfigScriptableObjProvider> _LongHoldMechanicsConfig;
+  std::shared_ptr<sb::FishTensionBehavioursConfigScriptableObjProvider> _fishingTensionsConfigs;
+  std::shared_ptr<sb::FishingProcessConfigScriptableObjProvider> _fishingProcessConfig;
+  std::shared_ptr<sb::ILongHoldMechanicsConfigScriptableObjProvider> _LongHoldMechanicsConfig;
   std::shared_ptr<si::TutorialStep3Settings> _tutorialStep3Settings;
   std::shared_ptr<si::TutorialState2Settings> _tutorialState2Settings;
   std::shared_ptr<si::TutorialTensionLimitPullingStateSettings> _tutorialTensionLimitPullingState;

@@ -1,5 +1,8 @@
 #include "game/startup/location_scene_stand_in.h"
 
+#include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
+#include "game/services/balancing/fishing_process/fishing_process_settings.h"
+#include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "libs/game_utils/app_events_data.h"
@@ -36,11 +39,11 @@ void StandInLocationScene::Build() {
   scene = root->AddComponent<GameSceneInstaller>();
 
   settings->_rodUpgradeLocalSettings = std::make_shared<si::RodUpgradeLocalSettings>();
-  settings->_aiPullerSettings = std::make_shared<si::IAiPullerRodConfigSriptableObjProvider>();
+  settings->_aiPullerSettings = std::make_shared<sb::IAiPullerRodConfigSriptableObjProvider>();
   settings->_fcMechanics = std::make_shared<si::FcMechanicsDebugSettings>();
-  settings->_fishingTensionsConfigs = std::make_shared<si::FishTensionBehavioursConfigScriptableObjProvider>();
-  settings->_fishingProcessConfig = std::make_shared<si::FishingProcessConfigScriptableObjProvider>();
-  settings->_LongHoldMechanicsConfig = std::make_shared<si::ILongHoldMechanicsConfigScriptableObjProvider>();
+  settings->_fishingTensionsConfigs = std::make_shared<sb::FishTensionBehavioursConfigScriptableObjProvider>();
+  settings->_fishingProcessConfig = std::make_shared<sb::FishingProcessConfigScriptableObjProvider>();
+  settings->_LongHoldMechanicsConfig = std::make_shared<sb::ILongHoldMechanicsConfigScriptableObjProvider>();
   settings->_tutorialStep3Settings = std::make_shared<si::TutorialStep3Settings>();
   settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
   settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();

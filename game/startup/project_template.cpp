@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/startup/boot.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
@@ -45,6 +46,12 @@ void RegisterProjectComposition() {
         config.DelayLureCardAppearceAfterChest = star.value("DelayLureCardAppearceAfterChest", config.DelayLureCardAppearceAfterChest);
         config.DelayBeforeLureCardHide = star.value("DelayBeforeLureCardHide", config.DelayBeforeLureCardHide);
         config.DelayBeforeBoostersDisapear = star.value("DelayBeforeBoostersDisapear", config.DelayBeforeBoostersDisapear);
+        auto& settings = *project->GetComponent<QuellbayProjectSettingsInstaller>();
+        namespace sb = services::balancing;
+        const auto empty = nlohmann::json::object();
+        settings._radarLocationConfigs = sb::ReadRadarLocationConfigs(designerValues.value("_radarLocationConfigs", empty));
+        settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
+        settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
         return project;
       });
   RegisterPopupTemplates();

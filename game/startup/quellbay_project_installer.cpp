@@ -5,6 +5,8 @@
 // disposable ones and every contract bound more than once where they were.
 #include "game/startup/quellbay_project_installer.h"
 
+#include "game/services/balancing/radar/radar_configs.h"
+#include "game/services/balancing/rod_reward/rod_button_settings.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/bindings/analytics_bindings.h"
 #include "game/startup/bindings/app_lifetime_bindings.h"
@@ -39,6 +41,11 @@
 
 namespace game::startup {
 
+QuellbayProjectSettingsInstaller::QuellbayProjectSettingsInstaller()
+    : _radarLocationConfigs(std::make_shared<services::balancing::RadarLocationConfigs>()),
+      _targetSplashConfig(std::make_shared<services::balancing::ScriptableObjectTargetSplashConfig>()),
+      _rodButtonSettings(std::make_shared<services::balancing::RodButtonSettings>()) {}
+
 void QuellbayProjectSettingsInstaller::InstallBindings() {
   using namespace bindings;
   auto& container = Container();
@@ -50,7 +57,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindUiToolkitSettings(container);
   BindCardsMenuSettings(container);
   BindDuelsSettings(container);
-  BindBalancingSettings(container, _starProgressAnimationConfig);
+  BindBalancingSettings(container, {_starProgressAnimationConfig, _radarLocationConfigs, _targetSplashConfig, _rodButtonSettings});
   BindPullingSettings(container);
   BindShopSettings(container);
   BindDuelScreensSettings(container);

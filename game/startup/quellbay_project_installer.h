@@ -12,15 +12,28 @@
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
+namespace game::services::balancing {
+class RadarLocationConfigs;
+class ScriptableObjectTargetSplashConfig;
+class RodButtonSettings;
+}  // namespace game::services::balancing
+
 namespace game::startup {
 
 // Sits first on the project object, so the settings are bound before the
 // services that read them.
 class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInstaller {
  public:
+  QuellbayProjectSettingsInstaller();
+
   // Designer values of the catalogue's template; an absent one keeps its default.
   std::shared_ptr<services::balancing::StarProgressAnimationConfig> _starProgressAnimationConfig =
       std::make_shared<services::balancing::StarProgressAnimationConfig>();
+  // The radar's layouts (empty without designer values) and target splash,
+  // and the rod button's effect period.
+  std::shared_ptr<services::balancing::RadarLocationConfigs> _radarLocationConfigs;
+  std::shared_ptr<services::balancing::ScriptableObjectTargetSplashConfig> _targetSplashConfig;
+  std::shared_ptr<services::balancing::RodButtonSettings> _rodButtonSettings;
 
   void InstallBindings() override;
 };

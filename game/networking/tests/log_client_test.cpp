@@ -1,5 +1,6 @@
 // The library log writer and its set-up, the switchable operation log, the
 // JSON facade, the operation lists and the push configuration assets.
+#include "game/networking/testing/fixed_networking_log.h"
 #include "game/networking/log_client.h"
 
 #include <gtest/gtest.h>
@@ -85,18 +86,13 @@ TEST_F(LogWriterTest, InitializeLetsOnlyErrorsThroughTheGlobalLogAndTheThreeLibr
   EXPECT_TRUE(console->Texts(LogType::Warning).empty());
 }
 
-class Switch final : public INetworkingLogBalancingProvider {
- public:
-  NetworkingLogConfig GetNetworkingLogConfig() const override { return {on}; }
-  bool on = false;
-};
 
 TEST(NetworkOperationsLoggerTest, OperationLinesFollowTheBalanceSwitchAtEveryExchange) {
   auto writer = std::make_shared<Orvendal::Logger::CapturingLogWriter>();
   auto inner = Orvendal::Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger::For<::Common::Protocol::CustomErrorCode>(
       std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), writer);
   inner->Enabled = false;
-  auto balance = std::make_shared<Switch>();
+  auto balance = std::make_shared<testing::FixedNetworkingLog>();
   auto logger = std::make_shared<NetworkOperationsLogger>(balance, inner);
   EXPECT_TRUE(inner->Enabled);
   testing::LoopbackGameNetwork net(logger);
@@ -107,10 +103,10 @@ TEST(NetworkOperationsLoggerTest, OperationLinesFollowTheBalanceSwitchAtEveryExc
   };
   send();
   EXPECT_TRUE(writer->Entries().empty());
-  balance->on = true;
+  balance->config->SetLogOperations(true);
   send();
   EXPECT_EQ(writer->Entries().size(), 2u);  // request and response
-  balance->on = false;
+  balance->config->SetLogOperations(false);
   send();
   EXPECT_EQ(writer->Entries().size(), 2u);
   EXPECT_EQ(inner->Tracked(), 0u);

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "game/networking/testing/fixed_networking_log.h"
 #include "game/networking/auth_providers.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/log_client.h"
@@ -361,15 +362,11 @@ TEST(UserOperationsTest, AFailedListReplyThrowsItsCodeAndNeverGivesAnEmptyList) 
   EXPECT_EQ(sent.AvatarId, 9);
 }
 
-class LogSwitch final : public INetworkingLogBalancingProvider {
- public:
-  NetworkingLogConfig GetNetworkingLogConfig() const override { return {true}; }
-};
 
 TEST(NetworkingAuthHandlerTest, TheSignInGoesThroughThePipelineOpensTheSessionAndLogsNoCredential) {
   auto writer = std::make_shared<CapturingLogWriter>();
   auto operationLog = std::make_shared<NetworkOperationsLogger>(
-      std::make_shared<LogSwitch>(),
+      std::make_shared<testing::FixedNetworkingLog>(true),
       Orvendal::Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger::For<CustomErrorCode>(
           std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), writer));
   testing::LoopbackGameNetwork net(operationLog);

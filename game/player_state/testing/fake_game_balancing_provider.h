@@ -151,9 +151,8 @@ class FakeGameRulesBalancing final : public IGameRulesBalancing {
 // Answers the weight from a function the test sets (0 without one).
 class FakeFishingResultBalancingProvider final : public IFishingResultBalancingProvider {
  public:
-  std::shared_ptr<const FishingResultStats> CalculateFishingResultStats(int16_t, double, double, std::optional<double>,
-                                                                        int16_t) const override {
-    return nullptr;
+  FishingResultStats CalculateFishingResultStats(int16_t, double, double, std::optional<double>, int16_t) const override {
+    return {};
   }
   int32_t CalculateFishWeight(double points, int16_t fishId, int16_t locationId,
                               std::optional<double> lurePercent) const override {

@@ -2,10 +2,10 @@
 // The balancing families' interfaces, as the facade forwards them. The
 // families' implementations are bound inside the balancing container; every
 // application object that asks for one of these interfaces gets the facade.
-// Configurations and records that a family's own work completes start here as
-// declarations. The global configuration and the networking log switch are
-// declared in game/networking, the fishing result in game/player_state: their
-// readers sit below this module.
+// Configurations and records are declared here and completed in their
+// family's folder. The global configuration and the networking log switches
+// are declared in game/networking, the fishing result and the fishing process
+// configuration in game/player_state: their readers sit below this module.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,7 +17,7 @@
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/rod_part_upgrades.h"
 #include "game/player_state/rod_upgrade_config.h"
-#include "game/stand_ins/fishing_configs.h"
+#include "game/player_state/fishing_configs.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/structs/championship_keys.h"
 #include "shared_model/structs/item_keys.h"
@@ -45,7 +45,7 @@ using RodUpgradeConfigPtr = std::shared_ptr<const player_state::IRodUpgradeConfi
 // Configurations and records of the families, completed with them.
 class IComboConfig;
 class IFishTensionBehavioursConfig;
-class IAiPullerConfig;
+class IAiPullerRodConfig;
 class ILongHoldMechanicsConfig;
 class IFlyingItemEffectConfig;
 class ITutorialState2Config;
@@ -58,11 +58,12 @@ class IRadarUnlockConfig;
 class ITargetSplashConfig;
 class IRadarTutorialConfig;
 class IRodLineConfig;
+class IUserStarProgressionStep;
 struct DailyChallengeRewardRow;
-struct StarProgressionStep;
-struct RarityCoefficients;
+class RarityCoefficients;
 struct ChampionshipConfig;
-struct ChampionshipLeaderboardEntry;
+struct ChampionshipBotConfig;
+struct ChampionshipRewardConfig;
 
 class IComboBalancingProvider {
  public:
@@ -81,14 +82,15 @@ class IFishBalancingProvider {
 class IFishingProcessBalancingProvider {
  public:
   virtual ~IFishingProcessBalancingProvider() = default;
-  virtual std::shared_ptr<const stand_ins::IFishingProcessConfig> FishingProcessConfig() const = 0;
+  // Absent until the store has synced.
+  virtual std::shared_ptr<const player_state::IFishingProcessConfig> FishingProcessConfig() const = 0;
   virtual std::shared_ptr<const IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const = 0;
 };
 
 class IAiPullerBalancingProvider {
  public:
   virtual ~IAiPullerBalancingProvider() = default;
-  virtual std::shared_ptr<const IAiPullerConfig> GetAiPullerConfigForRod(int32_t rodId) const = 0;
+  virtual std::shared_ptr<const IAiPullerRodConfig> GetAiPullerConfigForRod(int32_t rodId) const = 0;
 };
 
 class IRodBalancingProvider {
@@ -142,7 +144,7 @@ class IChestRewardBalancingProvider {
  public:
   virtual ~IChestRewardBalancingProvider() = default;
   virtual int32_t ChestsOpenMinPrice() const = 0;
-  virtual int32_t NumberOfDropsOfNonRareCards() const = 0;
+  virtual uint8_t NumberOfDropsOfNonRareCards() const = 0;
   virtual float ProbabilityOfDroppingExceptionalOrLegendaryCard() const = 0;
 };
 
@@ -157,10 +159,12 @@ class IDailyChallengeRewardBalancingProvider {
 class ICollectionRewardsBalancingProvider {
  public:
   virtual ~ICollectionRewardsBalancingProvider() = default;
-  virtual std::shared_ptr<const StarProgressionStep> GetStarStepByStarsCount(int32_t starsCount) const = 0;
-  virtual std::vector<ItemValue> GetUnlockedFishRewards(int16_t fishId) const = 0;
-  virtual std::vector<std::shared_ptr<const StarProgressionStep>> GetStarProgressionStepsList() const = 0;
-  virtual std::shared_ptr<const StarProgressionStep> GetStarProgressionStep(int16_t stepId) const = 0;
+  virtual int32_t GetStarStepByStarsCount(int32_t starsCount) const = 0;
+  // None for a fish the table lacks.
+  virtual std::optional<std::vector<ItemValue>> GetUnlockedFishRewards(int16_t fishId) const = 0;
+  virtual std::vector<std::shared_ptr<const IUserStarProgressionStep>> GetStarProgressionStepsList() const = 0;
+  // Null unless the table holds the step and the one after it.
+  virtual std::shared_ptr<const IUserStarProgressionStep> GetStarProgressionStep(int16_t stepId) const = 0;
 };
 
 class IFishDemonstrationBalancingProvider {
@@ -228,20 +232,21 @@ class IRodRewardBalancingProvider {
 class IChampionshipBalancingProvider {
  public:
   virtual ~IChampionshipBalancingProvider() = default;
-  virtual std::vector<std::shared_ptr<const ChampionshipConfig>> GetConfiguredChampionships() const = 0;
-  virtual std::shared_ptr<const ChampionshipConfig> GetChampionship(ChampionshipEventId championshipEventId) const = 0;
-  virtual std::shared_ptr<const ChampionshipLeaderboardEntry> GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const = 0;
-  virtual std::vector<std::shared_ptr<const ChampionshipLeaderboardEntry>> GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const = 0;
-  virtual std::vector<ItemValue> GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const = 0;
-  virtual std::vector<std::vector<ItemValue>> GetChampionshipRewards(ChampionshipEventId championshipId) const = 0;
+  // Every configured event once, in table order.
+  virtual std::vector<ChampionshipEventId> GetConfiguredChampionships() const = 0;
+  virtual ChampionshipConfig GetChampionship(ChampionshipEventId championshipEventId) const = 0;
+  virtual ChampionshipBotConfig GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const = 0;
+  virtual std::vector<ChampionshipBotConfig> GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const = 0;
+  virtual ChampionshipRewardConfig GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const = 0;
+  virtual std::vector<ChampionshipRewardConfig> GetChampionshipRewards(ChampionshipEventId championshipId) const = 0;
 };
 
 class IAdsLimitBalancingProvider {
  public:
   virtual ~IAdsLimitBalancingProvider() = default;
-  virtual int32_t ChestDoublingLimit() const = 0;
-  virtual int32_t ChestSpeedUpLimit() const = 0;
-  virtual int32_t DailyLureUpdate() const = 0;
+  virtual uint8_t ChestDoublingLimit() const = 0;
+  virtual uint8_t ChestSpeedUpLimit() const = 0;
+  virtual uint8_t DailyLureUpdate() const = 0;
 };
 
 }  // namespace game::services::balancing

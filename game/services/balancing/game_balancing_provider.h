@@ -128,10 +128,10 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   FishConfigPtr GetFishBalancing(int16_t fishId) const override;
   FishConfigs GetAllFishes() const override;
   // IFishingProcessBalancingProvider.
-  std::shared_ptr<const stand_ins::IFishingProcessConfig> FishingProcessConfig() const override;
+  std::shared_ptr<const player_state::IFishingProcessConfig> FishingProcessConfig() const override;
   std::shared_ptr<const IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const override;
   // IAiPullerBalancingProvider.
-  std::shared_ptr<const IAiPullerConfig> GetAiPullerConfigForRod(int32_t rodId) const override;
+  std::shared_ptr<const IAiPullerRodConfig> GetAiPullerConfigForRod(int32_t rodId) const override;
   // IRodBalancingProvider.
   std::vector<ItemTypeItemId> GetRodIds() const override;
   RodConfigPtr GetRodBalancing(int32_t rodId) const override;
@@ -161,20 +161,20 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   // ITutorialStep3BalancingProvider.
   std::shared_ptr<const ITutorialStep3Config> GetTutorialStep3Config() const override;
   // INetworkingLogBalancingProvider.
-  networking::NetworkingLogConfig GetNetworkingLogConfig() const override;
+  std::shared_ptr<networking::INetworkingLogConfig> NetworkingLogConfig() const override;
   // IChestRewardBalancingProvider.
   int32_t ChestsOpenMinPrice() const override;
-  int32_t NumberOfDropsOfNonRareCards() const override;
+  uint8_t NumberOfDropsOfNonRareCards() const override;
   float ProbabilityOfDroppingExceptionalOrLegendaryCard() const override;
   // IDailyChallengeRewardBalancingProvider.
   bool HasDailyChallengeReward(int32_t place) const override;
   std::shared_ptr<const DailyChallengeRewardRow> GetDailyChallengeRewardChest(int32_t place) const override;
   std::vector<std::shared_ptr<const DailyChallengeRewardRow>> GetDailyChallengeRewards() const override;
   // ICollectionRewardsBalancingProvider.
-  std::shared_ptr<const StarProgressionStep> GetStarStepByStarsCount(int32_t starsCount) const override;
-  std::vector<ItemValue> GetUnlockedFishRewards(int16_t fishId) const override;
-  std::vector<std::shared_ptr<const StarProgressionStep>> GetStarProgressionStepsList() const override;
-  std::shared_ptr<const StarProgressionStep> GetStarProgressionStep(int16_t stepId) const override;
+  int32_t GetStarStepByStarsCount(int32_t starsCount) const override;
+  std::optional<std::vector<ItemValue>> GetUnlockedFishRewards(int16_t fishId) const override;
+  std::vector<std::shared_ptr<const IUserStarProgressionStep>> GetStarProgressionStepsList() const override;
+  std::shared_ptr<const IUserStarProgressionStep> GetStarProgressionStep(int16_t stepId) const override;
   // IFishDemonstrationBalancingProvider.
   std::shared_ptr<const IFishDemonstrationConfig> GetFishDemonstrationConfig() const override;
   // ICollectionTutorialBalancingProvider.
@@ -200,21 +200,21 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   std::shared_ptr<const RarityCoefficients> GetRarityCoefficients(ItemRarity rarity) const override;
   ItemRarity GetRarityById(int32_t id) const override;
   // IFishingResultBalancingProvider.
-  std::shared_ptr<const player_state::FishingResultStats> CalculateFishingResultStats(int16_t fishId, double points, double comboCoef, std::optional<double> lurePercent, int16_t locationId) const override;
+  player_state::FishingResultStats CalculateFishingResultStats(int16_t fishId, double points, double comboCoef, std::optional<double> lurePercent, int16_t locationId) const override;
   int32_t CalculateFishWeight(double points, int16_t fishId, int16_t locationId, std::optional<double> lurePercent) const override;
   // IRodRewardBalancingProvider.
   std::vector<ItemValue> GetDuplicateParts(int16_t rodId) const override;
   // IChampionshipBalancingProvider.
-  std::vector<std::shared_ptr<const ChampionshipConfig>> GetConfiguredChampionships() const override;
-  std::shared_ptr<const ChampionshipConfig> GetChampionship(ChampionshipEventId championshipEventId) const override;
-  std::shared_ptr<const ChampionshipLeaderboardEntry> GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const override;
-  std::vector<std::shared_ptr<const ChampionshipLeaderboardEntry>> GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const override;
-  std::vector<ItemValue> GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const override;
-  std::vector<std::vector<ItemValue>> GetChampionshipRewards(ChampionshipEventId championshipId) const override;
+  std::vector<ChampionshipEventId> GetConfiguredChampionships() const override;
+  ChampionshipConfig GetChampionship(ChampionshipEventId championshipEventId) const override;
+  ChampionshipBotConfig GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const override;
+  std::vector<ChampionshipBotConfig> GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const override;
+  ChampionshipRewardConfig GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const override;
+  std::vector<ChampionshipRewardConfig> GetChampionshipRewards(ChampionshipEventId championshipId) const override;
   // IAdsLimitBalancingProvider.
-  int32_t ChestDoublingLimit() const override;
-  int32_t ChestSpeedUpLimit() const override;
-  int32_t DailyLureUpdate() const override;
+  uint8_t ChestDoublingLimit() const override;
+  uint8_t ChestSpeedUpLimit() const override;
+  uint8_t DailyLureUpdate() const override;
 
   // Cards, lures, rods, items, boosters and chests.
   int16_t GetCardIdByItemId(Enums::ItemType type, int16_t itemId) const;

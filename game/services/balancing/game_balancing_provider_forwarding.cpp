@@ -1,5 +1,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 
+#include "game/services/balancing/championship/championship_balancing_storage_provider.h"
+
 // The forwarded operations and the construction: compiled apart from the
 // accessors so that the table readers do not carry the families' interfaces.
 namespace game::services::balancing {
@@ -63,9 +65,9 @@ std::shared_ptr<const IComboConfig> GameBalancingProvider::GetComboConfig(int32_
 double GameBalancingProvider::CalculateComboCoefficient(int32_t comboBonus, int32_t rodId) const { return _comboBalancingProvider->CalculateComboCoefficient(comboBonus, rodId); }
 FishConfigPtr GameBalancingProvider::GetFishBalancing(int16_t fishId) const { return _fishBalancingProvider->GetFishBalancing(fishId); }
 FishConfigs GameBalancingProvider::GetAllFishes() const { return _fishBalancingProvider->GetAllFishes(); }
-std::shared_ptr<const stand_ins::IFishingProcessConfig> GameBalancingProvider::FishingProcessConfig() const { return _fishingProcessBalancingProvider->FishingProcessConfig(); }
+std::shared_ptr<const player_state::IFishingProcessConfig> GameBalancingProvider::FishingProcessConfig() const { return _fishingProcessBalancingProvider->FishingProcessConfig(); }
 std::shared_ptr<const IFishTensionBehavioursConfig> GameBalancingProvider::GetRandomFishTensionBehavioursConfig() const { return _fishingProcessBalancingProvider->GetRandomFishTensionBehavioursConfig(); }
-std::shared_ptr<const IAiPullerConfig> GameBalancingProvider::GetAiPullerConfigForRod(int32_t rodId) const { return _aiPullerBalancingProvider->GetAiPullerConfigForRod(rodId); }
+std::shared_ptr<const IAiPullerRodConfig> GameBalancingProvider::GetAiPullerConfigForRod(int32_t rodId) const { return _aiPullerBalancingProvider->GetAiPullerConfigForRod(rodId); }
 std::vector<ItemTypeItemId> GameBalancingProvider::GetRodIds() const { return _rodBalancingProvider->GetRodIds(); }
 RodConfigPtr GameBalancingProvider::GetRodBalancing(int32_t rodId) const { return _rodBalancingProvider->GetRodBalancing(rodId); }
 RodConfigs GameBalancingProvider::GetAllRods() const { return _rodBalancingProvider->GetAllRods(); }
@@ -89,17 +91,17 @@ std::shared_ptr<const IFlyingItemEffectConfig> GameBalancingProvider::GetLureCar
 std::shared_ptr<const ITutorialState2Config> GameBalancingProvider::GetTutorialState2Config() const { return _tutorialState2AndTensionLimitPullingBalancingProvider->GetTutorialState2Config(); }
 std::shared_ptr<const ITutorialTensionLimitPullingStateConfig> GameBalancingProvider::GetTutorialTensionLimitPullingStateConfig() const { return _tutorialState2AndTensionLimitPullingBalancingProvider->GetTutorialTensionLimitPullingStateConfig(); }
 std::shared_ptr<const ITutorialStep3Config> GameBalancingProvider::GetTutorialStep3Config() const { return _tutorialStep3BalancingProvider->GetTutorialStep3Config(); }
-networking::NetworkingLogConfig GameBalancingProvider::GetNetworkingLogConfig() const { return _networkingLogBalancingProvider->GetNetworkingLogConfig(); }
+std::shared_ptr<networking::INetworkingLogConfig> GameBalancingProvider::NetworkingLogConfig() const { return _networkingLogBalancingProvider->NetworkingLogConfig(); }
 int32_t GameBalancingProvider::ChestsOpenMinPrice() const { return _chestRewardBalancingProvider->ChestsOpenMinPrice(); }
-int32_t GameBalancingProvider::NumberOfDropsOfNonRareCards() const { return _chestRewardBalancingProvider->NumberOfDropsOfNonRareCards(); }
+uint8_t GameBalancingProvider::NumberOfDropsOfNonRareCards() const { return _chestRewardBalancingProvider->NumberOfDropsOfNonRareCards(); }
 float GameBalancingProvider::ProbabilityOfDroppingExceptionalOrLegendaryCard() const { return _chestRewardBalancingProvider->ProbabilityOfDroppingExceptionalOrLegendaryCard(); }
 bool GameBalancingProvider::HasDailyChallengeReward(int32_t place) const { return _dailyChallengeRewardBalancingProvider->HasDailyChallengeReward(place); }
 std::shared_ptr<const DailyChallengeRewardRow> GameBalancingProvider::GetDailyChallengeRewardChest(int32_t place) const { return _dailyChallengeRewardBalancingProvider->GetDailyChallengeRewardChest(place); }
 std::vector<std::shared_ptr<const DailyChallengeRewardRow>> GameBalancingProvider::GetDailyChallengeRewards() const { return _dailyChallengeRewardBalancingProvider->GetDailyChallengeRewards(); }
-std::shared_ptr<const StarProgressionStep> GameBalancingProvider::GetStarStepByStarsCount(int32_t starsCount) const { return _collectionRewardsBalancingProvider->GetStarStepByStarsCount(starsCount); }
-std::vector<ItemValue> GameBalancingProvider::GetUnlockedFishRewards(int16_t fishId) const { return _collectionRewardsBalancingProvider->GetUnlockedFishRewards(fishId); }
-std::vector<std::shared_ptr<const StarProgressionStep>> GameBalancingProvider::GetStarProgressionStepsList() const { return _collectionRewardsBalancingProvider->GetStarProgressionStepsList(); }
-std::shared_ptr<const StarProgressionStep> GameBalancingProvider::GetStarProgressionStep(int16_t stepId) const { return _collectionRewardsBalancingProvider->GetStarProgressionStep(stepId); }
+int32_t GameBalancingProvider::GetStarStepByStarsCount(int32_t starsCount) const { return _collectionRewardsBalancingProvider->GetStarStepByStarsCount(starsCount); }
+std::optional<std::vector<ItemValue>> GameBalancingProvider::GetUnlockedFishRewards(int16_t fishId) const { return _collectionRewardsBalancingProvider->GetUnlockedFishRewards(fishId); }
+std::vector<std::shared_ptr<const IUserStarProgressionStep>> GameBalancingProvider::GetStarProgressionStepsList() const { return _collectionRewardsBalancingProvider->GetStarProgressionStepsList(); }
+std::shared_ptr<const IUserStarProgressionStep> GameBalancingProvider::GetStarProgressionStep(int16_t stepId) const { return _collectionRewardsBalancingProvider->GetStarProgressionStep(stepId); }
 std::shared_ptr<const IFishDemonstrationConfig> GameBalancingProvider::GetFishDemonstrationConfig() const { return _fishDemonstrationBalancingProvider->GetFishDemonstrationConfig(); }
 int32_t GameBalancingProvider::GetFirstRewardFishingsThreshold() const { return _collectionTutorialBalancingProvider->GetFirstRewardFishingsThreshold(); }
 int32_t GameBalancingProvider::GeLocationRewardFishingsThreshold() const { return _collectionTutorialBalancingProvider->GeLocationRewardFishingsThreshold(); }
@@ -116,17 +118,17 @@ bool GameBalancingProvider::GetChestDoubledEnabled(int16_t chestId) const { retu
 float GameBalancingProvider::GetSpeedUpDuelPercent(int16_t chestId) const { return _chestBalancingProvider->GetSpeedUpDuelPercent(chestId); }
 std::shared_ptr<const RarityCoefficients> GameBalancingProvider::GetRarityCoefficients(ItemRarity rarity) const { return _rarityBalancingProvider->GetRarityCoefficients(rarity); }
 ItemRarity GameBalancingProvider::GetRarityById(int32_t id) const { return _rarityBalancingProvider->GetRarityById(id); }
-std::shared_ptr<const player_state::FishingResultStats> GameBalancingProvider::CalculateFishingResultStats(int16_t fishId, double points, double comboCoef, std::optional<double> lurePercent, int16_t locationId) const { return _fishingResultBalancingProvider->CalculateFishingResultStats(fishId, points, comboCoef, lurePercent, locationId); }
+player_state::FishingResultStats GameBalancingProvider::CalculateFishingResultStats(int16_t fishId, double points, double comboCoef, std::optional<double> lurePercent, int16_t locationId) const { return _fishingResultBalancingProvider->CalculateFishingResultStats(fishId, points, comboCoef, lurePercent, locationId); }
 int32_t GameBalancingProvider::CalculateFishWeight(double points, int16_t fishId, int16_t locationId, std::optional<double> lurePercent) const { return _fishingResultBalancingProvider->CalculateFishWeight(points, fishId, locationId, lurePercent); }
 std::vector<ItemValue> GameBalancingProvider::GetDuplicateParts(int16_t rodId) const { return _rodRewardBalancingProvider->GetDuplicateParts(rodId); }
-std::vector<std::shared_ptr<const ChampionshipConfig>> GameBalancingProvider::GetConfiguredChampionships() const { return _championshipBalancingProvider->GetConfiguredChampionships(); }
-std::shared_ptr<const ChampionshipConfig> GameBalancingProvider::GetChampionship(ChampionshipEventId championshipEventId) const { return _championshipBalancingProvider->GetChampionship(championshipEventId); }
-std::shared_ptr<const ChampionshipLeaderboardEntry> GameBalancingProvider::GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const { return _championshipBalancingProvider->GetLeaderboard(championshipLeaderboardIdBotId); }
-std::vector<std::shared_ptr<const ChampionshipLeaderboardEntry>> GameBalancingProvider::GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const { return _championshipBalancingProvider->GetLeaderboards(championshipLeaderboardId); }
-std::vector<ItemValue> GameBalancingProvider::GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const { return _championshipBalancingProvider->GetChampionshipReward(championshipIdPlace); }
-std::vector<std::vector<ItemValue>> GameBalancingProvider::GetChampionshipRewards(ChampionshipEventId championshipId) const { return _championshipBalancingProvider->GetChampionshipRewards(championshipId); }
-int32_t GameBalancingProvider::ChestDoublingLimit() const { return _adsLimitBalancingProvider->ChestDoublingLimit(); }
-int32_t GameBalancingProvider::ChestSpeedUpLimit() const { return _adsLimitBalancingProvider->ChestSpeedUpLimit(); }
-int32_t GameBalancingProvider::DailyLureUpdate() const { return _adsLimitBalancingProvider->DailyLureUpdate(); }
+std::vector<ChampionshipEventId> GameBalancingProvider::GetConfiguredChampionships() const { return _championshipBalancingProvider->GetConfiguredChampionships(); }
+ChampionshipConfig GameBalancingProvider::GetChampionship(ChampionshipEventId championshipEventId) const { return _championshipBalancingProvider->GetChampionship(championshipEventId); }
+ChampionshipBotConfig GameBalancingProvider::GetLeaderboard(ChampionshipLeaderboardIdBotId championshipLeaderboardIdBotId) const { return _championshipBalancingProvider->GetLeaderboard(championshipLeaderboardIdBotId); }
+std::vector<ChampionshipBotConfig> GameBalancingProvider::GetLeaderboards(ChampionshipLeaderboardId championshipLeaderboardId) const { return _championshipBalancingProvider->GetLeaderboards(championshipLeaderboardId); }
+ChampionshipRewardConfig GameBalancingProvider::GetChampionshipReward(ChampionshipIdPlace championshipIdPlace) const { return _championshipBalancingProvider->GetChampionshipReward(championshipIdPlace); }
+std::vector<ChampionshipRewardConfig> GameBalancingProvider::GetChampionshipRewards(ChampionshipEventId championshipId) const { return _championshipBalancingProvider->GetChampionshipRewards(championshipId); }
+uint8_t GameBalancingProvider::ChestDoublingLimit() const { return _adsLimitBalancingProvider->ChestDoublingLimit(); }
+uint8_t GameBalancingProvider::ChestSpeedUpLimit() const { return _adsLimitBalancingProvider->ChestSpeedUpLimit(); }
+uint8_t GameBalancingProvider::DailyLureUpdate() const { return _adsLimitBalancingProvider->DailyLureUpdate(); }
 
 }  // namespace game::services::balancing

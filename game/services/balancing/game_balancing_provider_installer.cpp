@@ -1,10 +1,22 @@
 #include "game/services/balancing/game_balancing_provider_installer.h"
 
-#include "game/services/balancing/family_stubs.h"
+#include "game/services/balancing/ads_limit/ads_limit_storage_balancing_provider.h"
+#include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
+#include "game/services/balancing/championship/championship_balancing_storage_provider.h"
+#include "game/services/balancing/chests/chest_balancing_storage_provider.h"
+#include "game/services/balancing/collections/collection_rewards_balancing_storage_provider.h"
+#include "game/services/balancing/combo/combo_balancing_storage_provider.h"
 #include "game/services/balancing/fish_balancing_storage_provider.h"
+#include "game/services/balancing/fishing_process/fishing_process_balancing_storage_provider.h"
+#include "game/services/balancing/fishing_result/fishing_result_balancing_storage_provider.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/global_config_storage_provider.h"
+#include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
+#include "game/services/balancing/networking_log/networking_log_balancing_provider.h"
+#include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/rod_balancing_storage_provider.h"
+#include "game/services/balancing/rod_reward/rod_reward_balancing_storage_provider.h"
+#include "game/services/balancing/tutorial_steps/tutorial_step_configs.h"
 
 namespace game::services::balancing {
 
@@ -17,14 +29,11 @@ void Single(di::DiContainer& container) {
   container.Bind<I>().template To<Impl>().AsSingle();
 }
 
-// The family's objects live in a cached child of their own, out of sight of
-// the rest of the balancing container.
-template <class I, class Impl>
+// The family's objects live in a cached child of their own, built by its
+// installer, out of sight of the rest of the balancing container.
+template <class I, class FamilyInstaller>
 void Nested(di::DiContainer& container) {
-  container.Bind<I>()
-      .FromSubContainerResolve()
-      .ByMethod([](di::DiContainer& family) { family.Bind<I>().template To<Impl>().AsSingle(); })
-      .AsCached();
+  container.Bind<I>().FromSubContainerResolve().template ByInstaller<FamilyInstaller>().AsCached();
 }
 
 }  // namespace
@@ -35,37 +44,34 @@ void RodBalancingInstaller::InstallBindings() {
 
 void GameBalancingProviderInstaller::InstallBindings(di::DiContainer& container) const {
   laterFamilies_.DailyChallengeReward(container);
-  Single<IComboBalancingProvider, ComboBalancingProviderStub>(container);
+  Single<IComboBalancingProvider, ComboBalancingStorageProvider>(container);
   Single<IFishBalancingProvider, FishBalancingStorageProvider>(container);
 
-  Nested<IFishingProcessBalancingProvider, FishingProcessBalancingProviderStub>(container);
-  Nested<IAiPullerBalancingProvider, AiPullerBalancingProviderStub>(container);
-  container.Bind<IRodBalancingProvider>().FromSubContainerResolve().ByInstaller<RodBalancingInstaller>().AsCached();
-  Nested<IRodRewardBalancingProvider, RodRewardBalancingProviderStub>(container);
-  container.Bind<networking::IGlobalConfigBalancingProvider>()
-      .FromSubContainerResolve()
-      .ByInstaller<GlobalConfigBalancingProviderInstaller>()
-      .AsCached();
-  Nested<ILongHoldMechanicsBalancingProvider, LongHoldMechanicsBalancingProviderStub>(container);
+  Nested<IFishingProcessBalancingProvider, FishingProcessBalancingInstaller>(container);
+  Nested<IAiPullerBalancingProvider, AiPullerBalancingInstaller>(container);
+  Nested<IRodBalancingProvider, RodBalancingInstaller>(container);
+  Nested<IRodRewardBalancingProvider, RodRewardBalancingInstaller>(container);
+  Nested<networking::IGlobalConfigBalancingProvider, GlobalConfigBalancingProviderInstaller>(container);
+  Nested<ILongHoldMechanicsBalancingProvider, LongHoldMechanicsInstaller>(container);
   laterFamilies_.UiFlyingItems(container);
-  Nested<ITutorialState2AndTensionLimitPullingBalancingProvider, TutorialState2AndTensionLimitPullingBalancingProviderStub>(container);
-  Nested<ITutorialStep3BalancingProvider, TutorialStep3BalancingProviderStub>(container);
-  Nested<networking::INetworkingLogBalancingProvider, NetworkingLogBalancingProviderStub>(container);
-  Nested<IChestRewardBalancingProvider, ChestRewardBalancingProviderStub>(container);
-  Nested<ICollectionRewardsBalancingProvider, CollectionRewardsBalancingProviderStub>(container);
-  Nested<IFishDemonstrationBalancingProvider, FishDemonstrationBalancingProviderStub>(container);
-  Nested<ICollectionTutorialBalancingProvider, CollectionTutorialBalancingProviderStub>(container);
-  Nested<IRadarBalancingProvider, RadarBalancingProviderStub>(container);
-  Nested<IRadarTutorialBalancingProvider, RadarTutorialBalancingProviderStub>(container);
+  Nested<ITutorialState2AndTensionLimitPullingBalancingProvider, TutorialState2AndTensionLimitPullingBalancingInstaller>(container);
+  Nested<ITutorialStep3BalancingProvider, TutorialStep3BalancingInstaller>(container);
+  Nested<networking::INetworkingLogBalancingProvider, NetworkingLogBalancingProviderInstaller>(container);
+  Nested<IChestRewardBalancingProvider, ChestRewardBalancingInstaller>(container);
+  Nested<ICollectionRewardsBalancingProvider, CollectionsRewardsBalancingInstaller>(container);
+  Nested<IFishDemonstrationBalancingProvider, FishDemonstrationBalancingInstaller>(container);
+  Nested<ICollectionTutorialBalancingProvider, CollectionTutorialBalancingInstaller>(container);
+  Nested<IRadarBalancingProvider, RadarBalancingInstaller>(container);
+  Nested<IRadarTutorialBalancingProvider, RadarTutorialBalancingInstaller>(container);
   laterFamilies_.RodLine(container);
 
-  Single<IStarBalancingProvider, StarBalancingProviderStub>(container);
-  Single<IChestBalancingProvider, ChestBalancingProviderStub>(container);
-  Single<IChampionshipBalancingProvider, ChampionshipBalancingProviderStub>(container);
-  Single<IRarityBalancingProvider, RarityBalancingProviderStub>(container);
-  Single<player_state::IFishingResultBalancingProvider, FishingResultBalancingProviderStub>(container);
+  Single<IStarBalancingProvider, StarBalancingStorageProvider>(container);
+  Single<IChestBalancingProvider, ChestBalancingStorageProvider>(container);
+  Single<IChampionshipBalancingProvider, ChampionshipBalancingStorageProvider>(container);
+  Single<IRarityBalancingProvider, RarityBalancingStorageProvider>(container);
+  Single<player_state::IFishingResultBalancingProvider, FishingResultBalancingStorageProvider>(container);
   container.BindInterfacesAndSelfTo<ABTestData>().AsSingle();
-  Nested<IAdsLimitBalancingProvider, AdsLimitBalancingProviderStub>(container);
+  Nested<IAdsLimitBalancingProvider, AdsLimitBalancingInstaller>(container);
   container.Bind<GameBalancingProvider>().AsSingle();
 }
 

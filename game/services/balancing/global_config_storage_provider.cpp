@@ -1,5 +1,6 @@
 #include "game/services/balancing/global_config_storage_provider.h"
 
+#include "game/services/balancing/storage_synced_setup.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "shared_model/storage/config_tables_1.h"
 
@@ -42,11 +43,7 @@ void GlobalConfigStorageProvider::Init() {
 }
 
 std::shared_ptr<GlobalConfigStorageProvider> GlobalConfigStorageProviderSetup::Create() {
-  auto provider = std::make_shared<GlobalConfigStorageProvider>();
-  _appEventsData->OnStorageSynced.SubscribeOrCall([weak = std::weak_ptr<GlobalConfigStorageProvider>(provider)] {
-    if (const auto alive = weak.lock()) alive->Init();
-  }, true);
-  return provider;
+  return SetUpWhenStorageSynced(*_appEventsData, std::make_shared<GlobalConfigStorageProvider>(), &GlobalConfigStorageProvider::Init);
 }
 
 void GlobalConfigBalancingProviderInstaller::InstallBindings() {

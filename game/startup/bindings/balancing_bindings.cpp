@@ -4,13 +4,17 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/radar/radar_balancing_provider.h"
+#include "game/services/balancing/rod_reward/rod_button_settings.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/localisation_radar_services.h"
 #include "game/startup/later_balancing_families.h"
-#include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
+#include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
+#include "game/services/balancing/fishing_process/fishing_process_settings.h"
+#include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/location_scene_installers.h"
 
 namespace game::startup {
@@ -40,11 +44,11 @@ namespace bindings {
 namespace sb = game::services::balancing;
 namespace sl = game::services::localisation;
 
-void BindBalancingSettings(di::DiContainer& container,
-                           const std::shared_ptr<sb::StarProgressAnimationConfig>& starProgressAnimationConfig) {
-  BindBlankSettings<si::RadarLocationConfigs, si::RadarTargetSplashSettings>(container);
-  container.BindInterfacesTo<si::RodButtonSettings>().FromInstance(std::make_shared<si::RodButtonSettings>());
-  container.Bind<sb::StarProgressAnimationConfig>().FromInstance(starProgressAnimationConfig);
+void BindBalancingSettings(di::DiContainer& container, const BalancingSettingsAssets& assets) {
+  container.Bind<sb::RadarLocationConfigs>().FromInstance(assets.RadarLocationConfigs);
+  container.Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(assets.TargetSplashConfig);
+  container.BindInterfacesTo<sb::RodButtonSettings>().FromInstance(assets.RodButtonSettings);
+  container.Bind<sb::StarProgressAnimationConfig>().FromInstance(assets.StarProgressAnimationConfig);
 }
 
 void BindBalancing(di::DiContainer& container) {
@@ -71,7 +75,7 @@ void BindBalancing(di::DiContainer& container) {
   container.Bind<networking::IGlobalConfig>()
       .FromMethod([](di::InjectContext& c) { return c.Container->Resolve<sb::GameBalancingProvider>()->GlobalConfig(); })
       .AsCached();
-  container.BindInterfacesTo<si::CurrentLocationRadarConfigProvider>().AsSingle();
+  container.BindInterfacesTo<sb::CurrentLocationRadarConfigProvider>().AsSingle();
   container.Bind<sb::IGameBalancingSetupModel>()
       .FromSubContainerResolve()
       .ByInstaller<sb::StorageSetupModelInstaller>()

@@ -1,5 +1,6 @@
 // The protocol stack as the project container wires it, in a container of
 // this test's own with fakes for what the rest of the project binds.
+#include "game/networking/testing/fixed_networking_log.h"
 #include "game/startup/orvendal_protocol_api_installer.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,6 @@ class SilentPopups final : public networking::INetworkErrorHandler, public netwo
   platform::async::Task<void> ShowFatalErrorAsync(std::string, platform::async::CancellationToken) override { co_return; }
 };
 
-class OperationLogOff final : public networking::INetworkingLogBalancingProvider {
- public:
-  networking::NetworkingLogConfig GetNetworkingLogConfig() const override { return {}; }
-};
 
 // Resolves nothing. While held, a resolution waits on its worker, so the
 // values the observers start with can be read without racing their first
@@ -102,7 +99,7 @@ class ProtocolWiringTest : public testing::StartupTest {
     container->Bind<networking::LocalPreferences>().FromInstance(std::make_shared<networking::LocalPreferences>(
         std::make_shared<platform::storage::MemoryPreferences>(), std::make_shared<platform::storage::MemoryProtectedStore>()));
     container->Bind<platform::engine::IMainThreadRunner>().FromInstance(std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>());
-    container->Bind<networking::INetworkingLogBalancingProvider>().FromInstance(std::make_shared<OperationLogOff>());
+    container->Bind<networking::INetworkingLogBalancingProvider>().FromInstance(std::make_shared<networking::testing::FixedNetworkingLog>());
     container->BindInterfacesTo<SilentPopups>().AsSingle();
     container->Bind<CancellationService>().AsSingle();
     container->Bind<platform::async::CancellationTokenSource>().FromInstance(container->Resolve<CancellationService>()->AppLifetimeToken());

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
+#include "game/services/balancing/fishing_process/fishing_process_settings.h"
+#include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/ui_framework_services.h"
@@ -136,7 +139,7 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
       {"the rod preload controller", scene->Resolve<si::RodPreloadController>(), fields._rodPreloadController},
       {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
       {"the reel audio settings", scene->Resolve<si::ReelAudioSettings>(), location.audio->_reelAudioSettings},
-      {"the long-hold mechanics asset", scene->Resolve<si::ILongHoldMechanicsConfigScriptableObjProvider>(),
+      {"the long-hold mechanics asset", scene->Resolve<sb::ILongHoldMechanicsConfigScriptableObjProvider>(),
        location.settings->_LongHoldMechanicsConfig},
   };
   for (const auto& row : rows) {

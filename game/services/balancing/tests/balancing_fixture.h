@@ -16,6 +16,7 @@
 
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
+#include "game/services/balancing/radar/radar_configs.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/binary_storage_persistence.h"
@@ -60,11 +61,26 @@ inline LaterFamilyInstallers TestLaterFamilies() {
   return families;
 }
 
-// The application container's part that the balancing reads: the facade and
-// all its interfaces from one cached balancing container.
-inline std::shared_ptr<platform::di::DiContainer> ProjectContainer(std::shared_ptr<startup::AppEventsData> appEvents) {
+// The radar's editor assets: location 1's layout alone, unless a test gives its own.
+inline std::shared_ptr<RadarLocationConfigs> LocationOneRadar() {
+  auto configs = std::make_shared<RadarLocationConfigs>();
+  auto layout = std::make_shared<RadarConfig>();
+  layout->_fieldSize = {-2, 2, 1, 0};
+  configs->_configs.emplace_back(1, layout);
+  return configs;
+}
+
+// The application container's part that the balancing reads: the radar's
+// editor assets, and the facade and all its interfaces from one cached
+// balancing container.
+inline std::shared_ptr<platform::di::DiContainer> ProjectContainer(
+    std::shared_ptr<startup::AppEventsData> appEvents,
+    std::shared_ptr<RadarLocationConfigs> radar = LocationOneRadar(),
+    std::shared_ptr<ScriptableObjectTargetSplashConfig> splash = std::make_shared<ScriptableObjectTargetSplashConfig>()) {
   auto container = std::make_shared<platform::di::DiContainer>("project");
   container->Bind<startup::AppEventsData>().FromInstance(std::move(appEvents));
+  container->Bind<RadarLocationConfigs>().FromInstance(std::move(radar));
+  container->Bind<ScriptableObjectTargetSplashConfig>().FromInstance(std::move(splash));
   container->BindInterfacesAndSelfTo<GameBalancingProvider>()
       .FromSubContainerResolve()
       .ByMethod([](platform::di::DiContainer& balancing) { GameBalancingProviderInstaller(TestLaterFamilies()).InstallBindings(balancing); })

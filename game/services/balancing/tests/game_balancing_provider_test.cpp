@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/services/balancing/chests/chest_balancing_storage_provider.h"
 #include "game/services/balancing/balance_values.h"
 #include "game/services/balancing/fish_balancing_storage_provider.h"
 #include "game/services/balancing/global_config_storage_provider.h"
@@ -47,18 +48,18 @@ TEST_F(GameBalancingProviderTest, EveryInterfaceOutsideIsTheFacadeAndInsideItsFa
   EXPECT_NE(dynamic_cast<const FishBalancingStorageProvider*>(balancing->Resolve<IFishBalancingProvider>().get()), nullptr);
   EXPECT_NE(dynamic_cast<const GlobalConfigBalancingProvider*>(balancing->Resolve<networking::IGlobalConfigBalancingProvider>().get()),
             nullptr);
-  // The facade forwards to them: the rod family reads its table, a family not
-  // built yet names itself.
+  EXPECT_NE(dynamic_cast<const ChestRewardBalancingProvider*>(balancing->Resolve<IChestRewardBalancingProvider>().get()), nullptr);
+  // The facade forwards to them, failures included: the rod family reads its
+  // table, the radar tutorial has nothing before the store has synced.
   ASSERT_EQ(facade->GetRodIds().size(), 1u);
   EXPECT_EQ(facade->GetRodBalancing(1)->SpriteId(), "rod_a");
   try {
     facade->GetRadarTutorialConfig();
     ADD_FAILURE() << "no error";
-  } catch (const platform::NotImplementedException& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Radar tutorial"));
+  } catch (const platform::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "Storage has not been synced yet");
   }
-  EXPECT_EQ(facade->CalculateFishWeight(100, 1, 1, std::nullopt), 0);
-  EXPECT_FALSE(facade->GetNetworkingLogConfig().LogOperations);
+  EXPECT_FALSE(facade->NetworkingLogConfig()->LogOperations());
 
   // A hard reload builds a new application container, so a new balancing one.
   const auto reloaded = ProjectContainer(appEvents_)->Resolve<GameBalancingProvider>();
