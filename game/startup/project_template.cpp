@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/audio/audio_player.h"
+#include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
 #include "game/startup/error_message.h"
 #include "game/startup/quellbay_project_installer.h"
@@ -17,9 +19,11 @@ std::shared_ptr<platform::engine::GameObject> MakeProjectContextTemplate(const s
   auto project = GameObject::CreateTemplate(std::string(InitProjectContextStep::ProjectContext));
   project->AddComponent<QuellbayProjectSettingsInstaller>();
   project->AddComponent<QuellbayProjectInstaller>()->_versionText = versionText;
+  project->AddComponent<AudioInstaller>();
+  project->AddComponent<PlayerSettingsInstaller>();
   project->AddComponent<ProjectPopupsInstaller>();
   project->AddComponent<platform::engine::ProjectContextComponent>();
-  GameObject::Create("AudioPlayer", &project->transform());
+  GameObject::Create("AudioPlayer", &project->transform())->AddComponent<services::audio::AudioPlayer>();
   return project;
 }
 
@@ -36,6 +40,7 @@ std::optional<std::string> ProjectContainerFailure() {
 }
 
 void RegisterProjectComposition() {
+  RegisterAudioAndQualityAssetClasses();
   platform::assets::Addressables::RegisterTemplate(
       std::string(InitProjectContextStep::ProjectContext), [](const nlohmann::json& designerValues) {
         auto project = MakeProjectContextTemplate(designerValues.value("_versionText", std::string()));
@@ -44,6 +49,7 @@ void RegisterProjectComposition() {
         config.DelayLureCardAppearceAfterChest = star.value("DelayLureCardAppearceAfterChest", config.DelayLureCardAppearceAfterChest);
         config.DelayBeforeLureCardHide = star.value("DelayBeforeLureCardHide", config.DelayBeforeLureCardHide);
         config.DelayBeforeBoostersDisapear = star.value("DelayBeforeBoostersDisapear", config.DelayBeforeBoostersDisapear);
+        ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {

@@ -12,6 +12,10 @@
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
+namespace game::services::performance {
+class PerformanceMonitorSettings;
+}
+
 namespace game::startup {
 
 // Sits first on the project object, so the settings are bound before the
@@ -21,6 +25,10 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   // Designer values of the catalogue's template; an absent one keeps its default.
   std::shared_ptr<services::balancing::StarProgressAnimationConfig> _starProgressAnimationConfig =
       std::make_shared<services::balancing::StarProgressAnimationConfig>();
+  // Null: the asset's defaults.
+  std::shared_ptr<services::performance::PerformanceMonitorSettings> _performanceMonitorSettings;
+  // The pipeline-asset group's catalogue address, loaded when first bound.
+  std::string _renderPipelineAssetGroup = "RenderPipelineAssetGroup";
 
   void InstallBindings() override;
 };

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/engine/log_console.h"
-#include "platform/engine/object_queries.h"
 #include "platform/engine/time_state.h"
 #include "platform/engine/transform.h"
 
@@ -881,13 +880,6 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
   };
   move(*root);
   world.AddRoot(keep, persistent);
-}
-
-std::vector<std::shared_ptr<GameObject>> AllSceneRoots() {
-  std::vector<std::shared_ptr<GameObject>> roots;
-  for (const auto& record : detail::World::Get().scenes)
-    roots.insert(roots.end(), record.roots.begin(), record.roots.end());
-  return roots;
 }
 
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return detail::World::Get().sceneLoaded; }

@@ -1,9 +1,12 @@
 #include "game/services/render_passes/render_features.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/log_console.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/tags_and_layers.h"
 #include "platform/ui/render_quality.h"
+#include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
 
 namespace game::services::render_passes {
@@ -169,6 +172,39 @@ void PixelPerfectBlur::SetPixelSize() {
   const float a = static_cast<float>(platform::engine::Screen::width()) / static_cast<float>(platform::engine::Screen::height());
   image->material->SetFloat("BlurY", a > 1 ? m_blurAmount : m_blurAmount * a);
   image->material->SetFloat("BlurX", a > 1 ? m_blurAmount / a : m_blurAmount);
+}
+
+std::shared_ptr<RendererData> RendererData::FromDesignerValues(const std::string& json, const std::string& assetName) {
+  auto data = std::make_shared<RendererData>();
+  try {
+    const auto values = nlohmann::json::parse(json);
+    for (const auto& entry : values.value("rendererFeatures", nlohmann::json::array())) {
+      const auto kind = entry.at("feature").get<std::string>();
+      std::shared_ptr<ScriptableRendererFeature> feature;
+      if (kind == "DualBlurFeature") {
+        auto blur = std::make_shared<DualBlurFeature>();
+        blur->settings.downsample = entry.value("downsample", blur->settings.downsample);
+        blur->settings.copyToFramebuffer = entry.value("copyToFramebuffer", blur->settings.copyToFramebuffer);
+        blur->settings.targetName = entry.value("targetName", blur->settings.targetName);
+        blur->settings.blurMaterial = std::make_shared<Material>(entry.value("blurMaterial", std::string("DualBlur")), 2);
+        feature = blur;
+      } else if (kind == "GrabScreenFeature") {
+        auto grab = std::make_shared<GrabScreenFeature>();
+        grab->settings.TextureName = entry.value("TextureName", grab->settings.TextureName);
+        grab->settings.LayerMask = platform::engine::LayerMask::GetMask(entry.value("Layers", std::vector<std::string>{}));
+        feature = grab;
+      } else if (kind == "ReorderFeature") {
+        feature = std::make_shared<ReorderFeature>();
+      } else {
+        throw platform::FormatException(assetName + ": the renderer feature '" + kind + "' is unknown.");
+      }
+      feature->Create();
+      data->rendererFeatures.push_back(std::move(feature));
+    }
+  } catch (const nlohmann::json::exception& e) {
+    throw platform::FormatException(assetName + " is malformed: " + e.what());
+  }
+  return data;
 }
 
 }  // namespace game::services::render_passes

@@ -142,7 +142,13 @@ class PixelPerfectBlur final : public platform::engine::Component {
 // The renderer's features, in order, as its data asset lists them.
 class RendererData {
  public:
+  static constexpr const char* AssetName = "RendererData.json";
   std::vector<std::shared_ptr<ScriptableRendererFeature>> rendererFeatures;
+
+  // { "rendererFeatures": [ { "feature": "DualBlurFeature" | "GrabScreenFeature"
+  // | "ReorderFeature", and the feature's settings } ] }, each feature created;
+  // FormatException naming `assetName` for a malformed entry or an unknown feature.
+  static std::shared_ptr<RendererData> FromDesignerValues(const std::string& json, const std::string& assetName);
 };
 
 }  // namespace game::services::render_passes
