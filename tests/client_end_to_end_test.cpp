@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/operations/collection_operations.h"
@@ -130,6 +132,27 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_TRUE(Printed("Detached Object added")) << output_;
   EXPECT_TRUE(Printed("[InAppMessageReceiver]")) << output_;
   EXPECT_FALSE(ServerAlive());
+}
+
+// Stored settings are applied at start-up and kept: a muted music group and
+// automatic quality start the performance tracking, and neither the audio,
+// the settings nor the quality code reports an error.
+TEST_F(ClientEndToEnd, StoredSettingsReachPlayAndStayStored) {
+  fs::create_directories(Data());
+  {
+    std::ofstream preferences(Data() / "preferences.json");
+    preferences << R"({"Music_Muted": 1, "CurrentQualityLevel": 3})";
+  }
+  ASSERT_EQ(Run("--log-level Info"), 0) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  EXPECT_TRUE(Printed("[PerformanceMonitor] Performance tracking started")) << output_;
+  for (const auto& line : Lines("Error"))
+    for (const char* tag : {"[PerformanceMonitor]", "[QualityManager]", "[PlayerSettings]", "Audio", "Quality"})
+      EXPECT_EQ(line.find(tag), std::string::npos) << line;
+  std::ifstream stored(Data() / "preferences.json");
+  const auto values = nlohmann::json::parse(stored);
+  EXPECT_EQ(values.value("Music_Muted", -1), 1);
+  EXPECT_EQ(values.value("CurrentQualityLevel", -1), 3);
 }
 
 // At the debug level the fishing round's transitions are printed: its
