@@ -136,21 +136,22 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
 
 // Stored settings are applied at start-up and kept: a muted music group and
 // automatic quality start the performance tracking, and neither the audio,
-// the settings nor the quality code reports an error.
+// the settings nor the quality code reports an error. (A new guest's first
+// sign-in clears the preferences, so the settings are stored after it.)
 TEST_F(ClientEndToEnd, StoredSettingsReachPlayAndStayStored) {
-  fs::create_directories(Data());
-  {
-    std::ofstream preferences(Data() / "preferences.json");
-    preferences << R"({"Music_Muted": 1, "CurrentQualityLevel": 3})";
-  }
+  ASSERT_EQ(Run(""), 0) << output_;
+  const auto file = Data() / "preferences.json";
+  nlohmann::json preferences = nlohmann::json::parse(std::ifstream(file));
+  preferences["Music_Muted"] = 1;
+  preferences["CurrentQualityLevel"] = 3;
+  std::ofstream(file) << preferences.dump();
   ASSERT_EQ(Run("--log-level Info"), 0) << output_;
   EXPECT_TRUE(Printed("Entered the game")) << output_;
   EXPECT_TRUE(Printed("[PerformanceMonitor] Performance tracking started")) << output_;
   for (const auto& line : Lines("Error"))
     for (const char* tag : {"[PerformanceMonitor]", "[QualityManager]", "[PlayerSettings]", "Audio", "Quality"})
       EXPECT_EQ(line.find(tag), std::string::npos) << line;
-  std::ifstream stored(Data() / "preferences.json");
-  const auto values = nlohmann::json::parse(stored);
+  const auto values = nlohmann::json::parse(std::ifstream(file));
   EXPECT_EQ(values.value("Music_Muted", -1), 1);
   EXPECT_EQ(values.value("CurrentQualityLevel", -1), 3);
 }
