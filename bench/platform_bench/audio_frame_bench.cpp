@@ -21,6 +21,10 @@ namespace {
 std::atomic<size_t> allocations{0};
 }  // namespace
 
+// Counting replacements of the global allocation functions; the compiler
+// takes free() of what this new returns for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -28,6 +32,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 double AudioFrameAllocations = -1;
 

@@ -6,37 +6,28 @@
 
 namespace game::services::audio {
 
-namespace {
-void Drop(platform::DisposablePtr& listener) {
-  if (listener) listener->Dispose();
-  listener = nullptr;
+void InterfaceAudio::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
+  platform::engine::InjectMethod(*this, &InterfaceAudio::Construct, container, arguments);
 }
-}  // namespace
 
-void ButtonAudio::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &ButtonAudio::Construct, container, arguments);
+void InterfaceAudio::PlayOwnSound() const {
+  if (_audioPlayer) _audioPlayer->Play(_audioId);
+}
+
+void InterfaceAudio::OnDestroy() {
+  if (_listener) _listener->Dispose();
+  _listener = nullptr;
 }
 
 void ButtonAudio::Start() {
-  auto button = GetComponent<platform::ui::Button>();
-  if (!button || !_audioPlayer) return;
-  _listener = button->onClick.Add([player = _audioPlayer, id = _audioId] { player->Play(id); });
-}
-
-void ButtonAudio::OnDestroy() { Drop(_listener); }
-
-void ToggleAudio::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &ToggleAudio::Construct, container, arguments);
+  if (auto button = GetComponent<platform::ui::Button>()) _listener = button->onClick.Add([this] { PlayOwnSound(); });
 }
 
 void ToggleAudio::Start() {
-  auto toggle = GetComponent<platform::ui::Toggle>();
-  if (!toggle || !_audioPlayer) return;
-  _listener = toggle->onValueChanged.Add([player = _audioPlayer, id = _audioId](bool isOn) {
-    if (isOn) player->Play(id);
-  });
+  if (auto toggle = GetComponent<platform::ui::Toggle>())
+    _listener = toggle->onValueChanged.Add([this](bool isOn) {
+      if (isOn) PlayOwnSound();
+    });
 }
-
-void ToggleAudio::OnDestroy() { Drop(_listener); }
 
 }  // namespace game::services::audio

@@ -13,7 +13,8 @@ namespace game::services::audio {
 
 class IAudioPlayer;
 
-class ButtonAudio final : public platform::engine::Component {
+// What both share: the audio object's key, the player and the listener.
+class InterfaceAudio : public platform::engine::Component {
  public:
   // The audio object's key (editor-set).
   std::string _audioId;
@@ -22,28 +23,23 @@ class ButtonAudio final : public platform::engine::Component {
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
 
  protected:
-  void Start() override;
+  InterfaceAudio() = default;
+  InterfaceAudio(const InterfaceAudio& other) : Component(other), _audioId(other._audioId) {}
+  void PlayOwnSound() const;
   void OnDestroy() override;
 
- private:
   std::shared_ptr<IAudioPlayer> _audioPlayer;
   platform::DisposablePtr _listener;
 };
 
-class ToggleAudio final : public platform::engine::Component {
- public:
-  std::string _audioId;
-
-  void Construct(std::shared_ptr<IAudioPlayer> audioPlayer) { _audioPlayer = std::move(audioPlayer); }
-  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-
+class ButtonAudio final : public InterfaceAudio {
  protected:
   void Start() override;
-  void OnDestroy() override;
+};
 
- private:
-  std::shared_ptr<IAudioPlayer> _audioPlayer;
-  platform::DisposablePtr _listener;
+class ToggleAudio final : public InterfaceAudio {
+ protected:
+  void Start() override;
 };
 
 }  // namespace game::services::audio
