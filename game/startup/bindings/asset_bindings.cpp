@@ -1,12 +1,17 @@
 #include "game/startup/bindings/asset_bindings.h"
 
 #include "game/networking/global_config.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/player_state_model.h"
+#include "game/services/audio/audio_system.h"
+#include "game/services/audio/wave_audio.h"
 #include "game/services/performance/performance_manager_hud.h"
 #include "game/services/performance/performance_monitor.h"
 #include "game/services/performance/quality_manager.h"
 #include "game/services/render_passes/render_features.h"
 #include "game/stand_ins/asset_services.h"
 #include "game/stand_ins/developer_tools_services.h"
+#include "game/stand_ins/radar_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
@@ -49,6 +54,38 @@ class BenchmarkCheatsAdapter final : public sp::IBenchmarkCheats {
   bool running_ = false;
 };
 
+// The ambient sound as the wave uses it, until the location's ambient
+// service lands: the big wave is the audio object "BigWave".
+class AmbientAudioAdapter final : public services::audio::IAmbientAudio {
+ public:
+  using Dependencies = di::Deps<services::audio::IAudioPlayer, player_state::PlayerStateModel, player_state::ItemConsts>;
+  AmbientAudioAdapter(std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
+                      std::shared_ptr<player_state::PlayerStateModel> playerState,
+                      std::shared_ptr<player_state::ItemConsts> itemConsts)
+      : audioPlayer_(std::move(audioPlayer)), playerState_(std::move(playerState)), itemConsts_(std::move(itemConsts)) {}
+  void PlayBigWave() override { audioPlayer_->Play("BigWave"); }
+  std::string CurrentLocation() const override {
+    return itemConsts_->GetLocationName(static_cast<int16_t>(playerState_->CurrentLocation())).value_or(std::string()) +
+           "_ambient";
+  }
+
+ private:
+  std::shared_ptr<services::audio::IAudioPlayer> audioPlayer_;
+  std::shared_ptr<player_state::PlayerStateModel> playerState_;
+  std::shared_ptr<player_state::ItemConsts> itemConsts_;
+};
+
+// The fishing scene's end as the quality switchers see it.
+class SceneDestroyAdapter final : public sp::ISceneDestroyNotifier {
+ public:
+  using Dependencies = di::Deps<si::SceneMonoController>;
+  explicit SceneDestroyAdapter(std::shared_ptr<si::SceneMonoController> controller) : controller_(std::move(controller)) {}
+  platform::Event<>& OnSceneDestroy() override { return controller_->OnSceneDestroy; }
+
+ private:
+  std::shared_ptr<si::SceneMonoController> controller_;
+};
+
 }  // namespace
 
 void GameAudioSystemsInstaller::InstallBindings() {
@@ -59,6 +96,8 @@ void GameAudioSystemsInstaller::InstallBindings() {
   container.Bind<si::MixedAudioSystem>().AsSingle();
   container.Bind<si::FishingGameAudioSystem>().AsSingle();
   container.Bind<si::FishingGameUiAudioSystem>().AsSingle();
+  container.Bind<services::audio::IAmbientAudio>().To<AmbientAudioAdapter>().AsSingle();
+  container.Bind<sp::ISceneDestroyNotifier>().To<SceneDestroyAdapter>().AsSingle();
 }
 
 namespace bindings {
