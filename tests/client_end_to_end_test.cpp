@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/operations/collection_operations.h"
@@ -132,6 +134,28 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_TRUE(Printed("Detached Object added")) << output_;
   EXPECT_TRUE(Printed("[InAppMessageReceiver]")) << output_;
   EXPECT_FALSE(ServerAlive());
+}
+
+// Stored settings are applied at start-up and kept: a muted music group and
+// automatic quality start the performance tracking, and neither the audio,
+// the settings nor the quality code reports an error. (A new guest's first
+// sign-in clears the preferences, so the settings are stored after it.)
+TEST_F(ClientEndToEnd, StoredSettingsReachPlayAndStayStored) {
+  ASSERT_EQ(Run(""), 0) << output_;
+  const auto file = Data() / "preferences.json";
+  nlohmann::json preferences = nlohmann::json::parse(std::ifstream(file));
+  preferences["Music_Muted"] = 1;
+  preferences["CurrentQualityLevel"] = 3;
+  std::ofstream(file) << preferences.dump();
+  ASSERT_EQ(Run("--log-level Info"), 0) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  EXPECT_TRUE(Printed("[PerformanceMonitor] Performance tracking started")) << output_;
+  for (const auto& line : Lines("Error"))
+    for (const char* tag : {"[PerformanceMonitor]", "[QualityManager]", "[PlayerSettings]", "Audio", "Quality"})
+      EXPECT_EQ(line.find(tag), std::string::npos) << line;
+  const auto values = nlohmann::json::parse(std::ifstream(file));
+  EXPECT_EQ(values.value("Music_Muted", -1), 1);
+  EXPECT_EQ(values.value("CurrentQualityLevel", -1), 3);
 }
 
 // At the debug level the fishing round's transitions are printed: its

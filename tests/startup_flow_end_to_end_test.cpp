@@ -26,6 +26,8 @@
 #include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/startup/later_balancing_families.h"
+#include "game/startup/audio_object_provider_stand_in.h"
+#include "game/startup/testing/recording_audio.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/storage/fish_tables_2.h"
@@ -290,12 +292,13 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Preloader<si::ItemSpriteLayoutDefinitionProvider>(c, "ItemSpriteLayoutDefinitionProvider");
     Preloader<si::StarProgressSpriteProvider>(c, "StarProgressSpriteProvider");
     Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
-    auto audioObjects = std::make_shared<si::RecordingAudioObjectProvider>(log_);
-    c.Bind<si::AudioObjectProvider>().FromInstance(audioObjects);
+    auto audioObjects = std::make_shared<gs::RecordingAudioObjectProvider>(log_);
+    c.Bind<game::services::audio::AudioObjectProvider>().FromInstance(audioObjects);
     c.Bind<si::AddressableSpriteFactory>().FromInstance(std::make_shared<si::RecordingSpriteFactory>(log_));
-    c.Bind<si::LazySoundPackProvider>().FromInstance(std::make_shared<si::RecordingSoundPack>(log_, "SoundPack"));
+    c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
+        std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
     c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
-    c.Bind<si::IAudioSystem>().FromInstance(std::make_shared<si::RecordingAudioSystem>(log_));
+    c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
     c.Bind<si::ILocationLoadingStrategy>().FromInstance(std::make_shared<si::RecordingLocationLoadingStrategy>(log_));
   }
   template <class System>

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bench/platform_bench/allocation_count.h"
 #include "bench/platform_bench/ratio_reporter.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
   const double lookup = reporter.Seconds("BM_HashMapLookup1000");
   if (resolve > 0 && lookup > 0)
     std::printf("resolve of a built singleton: %.2f x a hash-map lookup of the same key (aim: at most 3)\n", resolve / lookup);
+  const double audio = reporter.Seconds("BM_FrameWithFadesLoopsAndTrackers");
+  if (empty > 0 && audio > 0)
+    std::printf("frame with two fades, five looping sources and both frame-rate windows: %.2f x the empty frame, "
+                "%.1f allocations per frame (aim: 0)\n",
+                audio / empty, AudioFrameAllocations);
   return 0;
 }

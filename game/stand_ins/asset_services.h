@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the assets, audio, scene loading and rendering quality
-// subsystem, which replaces them with its repositories, providers, factories
-// and quality services. The providers that start-up preloads are the
+// subsystem, which replaces them with its repositories, providers and
+// factories. The providers that start-up preloads are the
 // recording forms; the rest only exist to be bound.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
@@ -16,9 +16,6 @@ class LayoutDefinitionsPackRepositoryLoader final {};
 class DirectGameRodPrefabRepositoryLoader final {};
 class GameRodPrefabProvider final {};
 class RodSpriteProvider final {};
-class QualityManager final {};
-class PerformanceMonitor final {};
-class PerformanceManagerHud final : public platform::engine::Component {};
 class AddressableColorPaletteFactory final {};
 class AssetCatalogCardRarityMaterialFactory final {};
 class AssetCatalogRodPartsRarityMaterialFactory final {};
@@ -28,21 +25,11 @@ class AssetCatalogCollectionFishRarityMaterialFactory final {};
 class DirectMaterialRepositoryLoader final {};
 class DirectMaterialProvider final {};
 
-// Audio and the lazily loaded sound packs; the location loader is the
+// The location loading's own bindings; the location loader is the
 // composition root's, as it builds the location scene's installers.
 class LocationLoadingInstaller final : public platform::di::Installer {
  public:
-  void InstallBindings() override {
-    auto& container = Container();
-    BindRecording<IAudioSystem, RecordingAudioSystem>(container);
-    BindRecording<AudioObjectProvider, RecordingAudioObjectProvider>(container);
-    BindRecording<LazySoundPackProvider, RecordingSoundPack>(container, "LazySoundPackProvider");
-  }
+  void InstallBindings() override {}
 };
-
-// Editor-set assets.
-class PerformanceMonitorSettings final {};
-class RenderPipelineAssetGroup final {};
-class RendererData final {};
 
 }  // namespace game::stand_ins

@@ -9,6 +9,7 @@
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/engine/game_object.h"
+#include "platform/system/event.h"
 
 namespace game::stand_ins {
 
@@ -27,7 +28,14 @@ class LocationController final : public platform::engine::Component {};
 class FishBaitController final : public platform::engine::Component {};
 class WaterCirclesController final : public platform::engine::Component {};
 class SplashController final : public platform::engine::Component {};
-class SceneMonoController final : public platform::engine::Component {};
+// The fishing scene's controller: it announces when its object is destroyed.
+class SceneMonoController final : public platform::engine::Component {
+ public:
+  platform::Event<> OnSceneDestroy;
+
+ protected:
+  void OnDestroy() override { OnSceneDestroy(); }
+};
 
 class FishPrefabManager final {};
 struct FishLoadData {

@@ -42,36 +42,10 @@ class RecordingPreloader final : public Provider, Recording {
   using Recording::Recording;
   Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
 };
-class RecordingAudioObjectProvider final : public AudioObjectProvider, Recording {
- public:
-  explicit RecordingAudioObjectProvider(CallLogPtr log, AudioObjects objects = {})
-      : Recording(std::move(log), "AudioObjectProvider"), objects_(std::move(objects)) {}
-  Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
-  Task<AudioObjects> GetLoadedAudioObjects() override {
-    co_await Run("GetLoadedAudioObjects");
-    co_return objects_;
-  }
-
- private:
-  AudioObjects objects_;
-};
 class RecordingSpriteFactory final : public AddressableSpriteFactory, Recording {
  public:
   explicit RecordingSpriteFactory(CallLogPtr log) : Recording(std::move(log), "AddressableSpriteFactory") {}
   Task<> StartPreload(const std::string& atlasName) override { return Run("StartPreload " + atlasName); }
-};
-class RecordingSoundPack final : public LazySoundPackProvider, Recording {
- public:
-  using Recording::Recording;
-  Task<> Init() override { return Run("Init"); }
-};
-class RecordingAudioSystem final : public IAudioSystem, Recording {
- public:
-  explicit RecordingAudioSystem(CallLogPtr log) : Recording(std::move(log), "AudioSystem") {}
-  void Initialise() override { Do("Initialise"); }
-  void AddAudioObjectsRange(const AudioObjects& audioObjects) override {
-    Do("AddAudioObjectsRange " + std::to_string(audioObjects.size()));
-  }
 };
 class RecordingLocationLoadingStrategy final : public ILocationLoadingStrategy, Recording {
  public:

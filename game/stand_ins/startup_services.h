@@ -42,7 +42,7 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Assets and audio. A provider preloads what it serves.
+// Assets. A provider preloads what it serves.
 class IPreloadingProvider {
  public:
   virtual ~IPreloadingProvider() = default;
@@ -57,14 +57,6 @@ class BoosterSpriteProvider : public virtual IPreloadingProvider {};
 class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
 class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
 class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
-struct AudioObject {
-  std::string Name;
-};
-using AudioObjects = std::map<std::string, std::shared_ptr<AudioObject>>;
-class AudioObjectProvider : public virtual IPreloadingProvider {
- public:
-  virtual Task<AudioObjects> GetLoadedAudioObjects() = 0;
-};
 class AddressableSpriteFactory {
  public:
   virtual ~AddressableSpriteFactory() = default;
@@ -72,17 +64,6 @@ class AddressableSpriteFactory {
   virtual Task<> StartPreload(const std::string& atlasName) = 0;
   // Never released while the factory lives.
   std::set<std::string> DisposeProtectItems;
-};
-class LazySoundPackProvider {
- public:
-  virtual ~LazySoundPackProvider() = default;
-  virtual Task<> Init() = 0;
-};
-class IAudioSystem {
- public:
-  virtual ~IAudioSystem() = default;
-  virtual void Initialise() = 0;
-  virtual void AddAudioObjectsRange(const AudioObjects& audioObjects) = 0;
 };
 class ILocationLoadingStrategy {
  public:

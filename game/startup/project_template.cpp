@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/balancing/radar/radar_settings_assets.h"
+#include "game/services/audio/audio_player.h"
+#include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
@@ -19,9 +21,11 @@ std::shared_ptr<platform::engine::GameObject> MakeProjectContextTemplate(const s
   auto project = GameObject::CreateTemplate(std::string(InitProjectContextStep::ProjectContext));
   project->AddComponent<QuellbayProjectSettingsInstaller>();
   project->AddComponent<QuellbayProjectInstaller>()->_versionText = versionText;
+  project->AddComponent<AudioInstaller>();
+  project->AddComponent<PlayerSettingsInstaller>();
   project->AddComponent<ProjectPopupsInstaller>();
   project->AddComponent<platform::engine::ProjectContextComponent>();
-  GameObject::Create("AudioPlayer", &project->transform());
+  GameObject::Create("AudioPlayer", &project->transform())->AddComponent<services::audio::AudioPlayer>();
   return project;
 }
 
@@ -38,6 +42,7 @@ std::optional<std::string> ProjectContainerFailure() {
 }
 
 void RegisterProjectComposition() {
+  RegisterAudioAndQualityAssetClasses();
   platform::assets::Addressables::RegisterTemplate(
       std::string(InitProjectContextStep::ProjectContext), [](const nlohmann::json& designerValues) {
         auto project = MakeProjectContextTemplate(designerValues.value("_versionText", std::string()));
@@ -52,6 +57,7 @@ void RegisterProjectComposition() {
         settings._radarLocationConfigs = sb::ReadRadarLocationConfigs(designerValues.value("_radarLocationConfigs", empty));
         settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
         settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
+        ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });
   RegisterPopupTemplates();

@@ -50,7 +50,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   using namespace bindings;
   auto& container = Container();
   container.SetName("Project settings");
-  BindAssetSettings(container);
+  BindAssetSettings(container, _performanceMonitorSettings, _renderPipelineAssetGroup);
   BindDeveloperToolsSettings(container);
   BindFishingRoundSettings(container);
   BindCardsSettings(container);

@@ -17,6 +17,9 @@ class RadarLocationConfigs;
 class ScriptableObjectTargetSplashConfig;
 class RodButtonSettings;
 }  // namespace game::services::balancing
+namespace game::services::performance {
+class PerformanceMonitorSettings;
+}
 
 namespace game::startup {
 
@@ -34,6 +37,10 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::shared_ptr<services::balancing::RadarLocationConfigs> _radarLocationConfigs;
   std::shared_ptr<services::balancing::ScriptableObjectTargetSplashConfig> _targetSplashConfig;
   std::shared_ptr<services::balancing::RodButtonSettings> _rodButtonSettings;
+  // Null: the asset's defaults.
+  std::shared_ptr<services::performance::PerformanceMonitorSettings> _performanceMonitorSettings;
+  // The pipeline-asset group's catalogue address, loaded when first bound.
+  std::string _renderPipelineAssetGroup = "RenderPipelineAssetGroup";
 
   void InstallBindings() override;
 };

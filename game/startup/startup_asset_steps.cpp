@@ -1,5 +1,7 @@
 #include "game/startup/startup_asset_steps.h"
 
+#include "game/services/audio/audio_system.h"
+#include "game/services/audio/sound_packs.h"
 #include "game/startup/sequential_progress_state.h"
 #include "libs/foundation/log.h"
 #include "platform/assets/addressables.h"

@@ -11,14 +11,21 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
+#include "game/services/audio/audio_object_provider.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
 #include "libs/game_utils/app_events_data.h"
 
+namespace game::services::audio {
+class IAudioSystem;
+class LazySoundPackProvider;
+}  // namespace game::services::audio
+
 namespace game::startup {
 
 namespace si = game::stand_ins;
+namespace sa = game::services::audio;
 using platform::di::All;
 using platform::di::Deps;
 
@@ -62,7 +69,7 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
   static constexpr std::string_view StepName = "PreloadDynamicAssetsStep";
   using Dependencies = Deps<si::ItemSpriteProvider, si::MultipleItemSpriteProvider, si::ShopItemSpriteProvider,
                             si::SimpleCardSpriteProvider, si::ChestSpriteProvider, si::BoosterSpriteProvider,
-                            si::ItemSpriteLayoutDefinitionProvider, si::StarProgressSpriteProvider, si::AudioObjectProvider,
+                            si::ItemSpriteLayoutDefinitionProvider, si::StarProgressSpriteProvider, sa::AudioObjectProvider,
                             si::QuestEventsSpriteProvider>;
 
   PreloadDynamicAssetsStep(std::shared_ptr<si::ItemSpriteProvider> itemSpriteProvider,
@@ -73,7 +80,7 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
                            std::shared_ptr<si::BoosterSpriteProvider> boosterSpriteProvider,
                            std::shared_ptr<si::ItemSpriteLayoutDefinitionProvider> itemSpriteLayoutDefinitionProvider,
                            std::shared_ptr<si::StarProgressSpriteProvider> starProgressSpriteProvider,
-                           std::shared_ptr<si::AudioObjectProvider> audioObjectProvider,
+                           std::shared_ptr<sa::AudioObjectProvider> audioObjectProvider,
                            std::shared_ptr<si::QuestEventsSpriteProvider> questEventsSpriteProvider)
       : BaseAsyncStep(StepName),
         // In the order they start.
@@ -94,12 +101,12 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
 class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "PreloadDisposeProtectedAtlasesStep";
-  using Dependencies = Deps<si::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<si::LazySoundPackProvider>>;
+  using Dependencies = Deps<si::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<sa::LazySoundPackProvider>>;
 
   PreloadDisposeProtectedAtlasesStep(std::shared_ptr<si::AddressableSpriteFactory> spriteFactory,
                                      std::shared_ptr<StartupFlowData> startupFlowData,
                                      std::shared_ptr<AppEventsData> appEventsData,
-                                     std::vector<std::shared_ptr<si::LazySoundPackProvider>> soundPackProviders)
+                                     std::vector<std::shared_ptr<sa::LazySoundPackProvider>> soundPackProviders)
       : BaseAsyncStep(StepName),
         _spriteFactory(std::move(spriteFactory)),
         _startupFlowData(std::move(startupFlowData)),
@@ -116,7 +123,7 @@ class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
   std::shared_ptr<si::AddressableSpriteFactory> _spriteFactory;
   std::shared_ptr<StartupFlowData> _startupFlowData;
   std::shared_ptr<AppEventsData> _appEventsData;
-  std::vector<std::shared_ptr<si::LazySoundPackProvider>> _soundPackProviders;
+  std::vector<std::shared_ptr<sa::LazySoundPackProvider>> _soundPackProviders;
   std::vector<ExtendedDataPtr> _atlasProgresses;
   std::vector<ExtendedDataPtr> _soundProgresses;
 };
@@ -143,18 +150,18 @@ class InitCardSystemStep final : public BaseAsyncStep {
 class InitAudioSystemStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "InitAudioSystemStep";
-  using Dependencies = Deps<si::IAudioSystem, si::AudioObjectProvider>;
+  using Dependencies = Deps<sa::IAudioSystem, sa::AudioObjectProvider>;
 
-  InitAudioSystemStep(std::shared_ptr<si::IAudioSystem> audioSystem,
-                      std::shared_ptr<si::AudioObjectProvider> audioObjectProvider)
+  InitAudioSystemStep(std::shared_ptr<sa::IAudioSystem> audioSystem,
+                      std::shared_ptr<sa::AudioObjectProvider> audioObjectProvider)
       : BaseAsyncStep(StepName), _audioSystem(std::move(audioSystem)), _audioObjectProvider(std::move(audioObjectProvider)) {}
 
  protected:
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::IAudioSystem> _audioSystem;
-  std::shared_ptr<si::AudioObjectProvider> _audioObjectProvider;
+  std::shared_ptr<sa::IAudioSystem> _audioSystem;
+  std::shared_ptr<sa::AudioObjectProvider> _audioObjectProvider;
 };
 
 class LoadLocationStrategy final : public BaseAsyncStep {

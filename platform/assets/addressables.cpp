@@ -22,6 +22,7 @@ struct Entry {
   std::string type;
   std::string file;
   std::string scene;
+  std::string assetClass;
   std::vector<std::string> labels;
 };
 
@@ -54,6 +55,11 @@ struct Catalog {
   std::vector<Entry> entries;
   std::unordered_map<std::string, Cached> cache;
   std::unordered_map<std::string, TemplateFactory> factories;
+  struct AssetClass {
+    std::type_index type = typeid(void);
+    AssetFactory factory;
+  };
+  std::unordered_map<std::string, AssetClass> assetClasses;
   std::shared_ptr<CatalogLocator> locator = std::make_shared<CatalogLocator>();
   std::vector<std::shared_ptr<IResourceLocator>> extraLocators;
 };
@@ -69,6 +75,10 @@ bool Serves(const Entry& entry, std::type_index type) {
   if (entry.type == "text") return type == typeid(engine::TextAsset);
   if (entry.type == "sprite") return type == typeid(engine::Sprite);
   if (entry.type == "template") return type == typeid(engine::GameObject);
+  if (entry.type == "asset") {
+    auto it = State().assetClasses.find(entry.assetClass);
+    return it != State().assetClasses.end() && it->second.type == type;
+  }
   return false;
 }
 
@@ -119,6 +129,15 @@ std::shared_ptr<engine::Object> MakeAsset(const Entry& entry, const std::vector<
     const auto json = ParseJson(bytes, entry.address);
     return std::make_shared<engine::Sprite>(entry.address,
                                             engine::Vector2{json.value("width", 0.0f), json.value("height", 0.0f)});
+  }
+  if (entry.type == "asset") {
+    auto assetClass = State().assetClasses.find(entry.assetClass);
+    if (assetClass == State().assetClasses.end())
+      throw InvalidKeyException("No asset class '" + entry.assetClass + "' is registered for address '" + entry.address + "'.");
+    const auto values = entry.file.empty() ? nlohmann::json::object() : ParseJson(bytes, entry.address);
+    auto made = assetClass->second.factory(entry.address, values);
+    if (!made) throw InvalidKeyException("The asset class '" + entry.assetClass + "' made nothing for '" + entry.address + "'.");
+    return made;
   }
   auto factory = State().factories.find(entry.address);
   if (factory == State().factories.end())
@@ -298,8 +317,12 @@ void Addressables::Initialize(const std::filesystem::path& folder) {
       entry.file = item.value("file", std::string());
       entry.scene = item.value("scene", std::string());
       entry.labels = item.value("labels", std::vector<std::string>{});
-      if (entry.type != "text" && entry.type != "sprite" && entry.type != "template" && entry.type != "scene")
+      entry.assetClass = item.value("class", std::string());
+      if (entry.type != "text" && entry.type != "sprite" && entry.type != "template" && entry.type != "scene" &&
+          entry.type != "asset")
         throw FormatException("Entry '" + entry.address + "' has the unknown type '" + entry.type + "'.");
+      if (entry.type == "asset" && entry.assetClass.empty())
+        throw FormatException("Asset entry '" + entry.address + "' names no class.");
       entries.push_back(std::move(entry));
     }
   } catch (const nlohmann::json::exception& e) {
@@ -331,6 +354,10 @@ bool Addressables::IsInitialized() { return detail::State().initialized; }
 
 void Addressables::RegisterTemplate(std::string address, TemplateFactory factory) {
   detail::State().factories[std::move(address)] = std::move(factory);
+}
+
+void Addressables::RegisterAssetClass(std::string className, std::type_index type, AssetFactory factory) {
+  detail::State().assetClasses.insert_or_assign(std::move(className), detail::Catalog::AssetClass{type, std::move(factory)});
 }
 
 async::Task<int64_t> Addressables::GetDownloadSizeAsync(const std::string&) { return async::Task<int64_t>::FromResult(0); }

@@ -6,7 +6,11 @@
 //   template  a template object made by the C++ factory registered for the
 //             address, given the file's JSON (the designer values; {} when
 //             the entry has no file);
-//   scene     a scene builder name, loaded with LoadSceneAsync.
+//   scene     a scene builder name, loaded with LoadSceneAsync;
+//   asset     a designer-value asset: an object of the C++ asset class the
+//             entry names ("class"), registered by the game, made by that
+//             class's factory from the file's JSON ({} without a file).
+//             It serves loads of its registered type and of Object.
 // Loads are asynchronous: files are read on the worker pool and the asset is
 // made on the main thread; WaitForCompletion finishes a load on the calling
 // thread without waiting for the main thread. Loaded assets are cached per
@@ -133,6 +137,10 @@ class IResourceLocator {
 };
 
 using TemplateFactory = std::function<std::shared_ptr<engine::GameObject>(const nlohmann::json& designerValues)>;
+// Makes a designer-value asset; `address` is the entry's, for naming the
+// asset and in errors. A factory that throws fails the load.
+using AssetFactory =
+    std::function<std::shared_ptr<engine::Object>(const std::string& address, const nlohmann::json& designerValues)>;
 
 class Addressables {
  public:
@@ -146,6 +154,16 @@ class Addressables {
   // A handle that is done and succeeded with nothing.
   static AsyncOperationHandle<engine::Object> CompletedOperation();
   static void RegisterTemplate(std::string address, TemplateFactory factory);
+  // Registers the asset class `className` (as catalogue entries name it),
+  // whose objects are T; replaces an earlier registration of the name.
+  template <class T>
+  static void RegisterAssetClass(std::string className,
+                                 std::function<std::shared_ptr<T>(const std::string&, const nlohmann::json&)> factory) {
+    RegisterAssetClass(std::move(className), typeid(T),
+                       [factory = std::move(factory)](const std::string& address, const nlohmann::json& values)
+                           -> std::shared_ptr<engine::Object> { return factory(address, values); });
+  }
+  static void RegisterAssetClass(std::string className, std::type_index type, AssetFactory factory);
 
   template <class T>
   static AsyncOperationHandle<T> LoadAssetAsync(const std::string& key) {

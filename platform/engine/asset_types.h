@@ -1,6 +1,7 @@
 #pragma once
 // Asset objects the catalogue hands out besides templates.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,52 @@ class Texture2D final : public Object {
  private:
   int width_;
   int height_;
+};
+
+// A sound without samples: its name and length in seconds.
+class AudioClip final : public Object {
+ public:
+  AudioClip(std::string name, float length) : Object(std::move(name)), length_(length) {}
+  float length() const { return length_; }
+
+ private:
+  float length_;
+};
+
+// A material's named values, as shaders would read them; the shader itself
+// is not modelled beyond its pass count.
+class Material final : public Object {
+ public:
+  explicit Material(std::string name, int passCount = 1) : Object(std::move(name)), passCount_(passCount) {}
+  Material(const Material& other) = default;
+  int passCount() const { return passCount_; }
+  void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+  // 0 for a value never set.
+  float GetFloat(const std::string& property) const {
+    auto it = floats_.find(property);
+    return it == floats_.end() ? 0.0f : it->second;
+  }
+  void SetVector(const std::string& property, Vector4 value) { vectors_[property] = value; }
+  Vector4 GetVector(const std::string& property) const {
+    auto it = vectors_.find(property);
+    return it == vectors_.end() ? Vector4{} : it->second;
+  }
+  bool HasProperty(const std::string& property) const { return floats_.contains(property) || vectors_.contains(property); }
+
+ private:
+  int passCount_;
+  std::map<std::string, float> floats_;
+  std::map<std::string, Vector4> vectors_;
+};
+
+// A mesh, known by how many sub-meshes it has.
+class Mesh final : public Object {
+ public:
+  Mesh(std::string name, int subMeshCount) : Object(std::move(name)), subMeshCount_(subMeshCount) {}
+  int subMeshCount() const { return subMeshCount_; }
+
+ private:
+  int subMeshCount_;
 };
 
 }  // namespace platform::engine

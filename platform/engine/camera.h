@@ -1,10 +1,14 @@
 #pragma once
-// A scene's camera. Headless nothing renders, so it only marks the object
-// that views the scene.
+// A scene's camera. Headless nothing renders: it marks the object that views
+// the scene and keeps which layers it would draw.
 #include "platform/engine/game_object.h"
 
 namespace platform::engine {
 
-class Camera final : public Component {};
+class Camera final : public Component {
+ public:
+  // One bit per layer; every layer at first.
+  int cullingMask = -1;
+};
 
 }  // namespace platform::engine

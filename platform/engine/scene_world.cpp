@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/log_console.h"
+#include "platform/engine/time_state.h"
 #include "platform/engine/transform.h"
 
 namespace platform::engine {
@@ -468,6 +469,7 @@ Scene World::Load(const std::string& name, LoadSceneMode mode) {
   if (it == builders.end())
     throw ArgumentException("Scene '" + name + "' couldn't be loaded because it has not been registered.");
   if (mode == LoadSceneMode::Single) {
+    detail::CurrentTime().levelLoadTime = detail::CurrentTime().time.load();
     std::vector<int> handles;
     for (const auto& record : scenes)
       if (!record.persistent) handles.push_back(record.handle);

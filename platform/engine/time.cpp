@@ -22,6 +22,7 @@ void TimeState::Reset() {
   fixedDeltaTime = 0.02f;
   timeScale = 1;
   frameCount = 0;
+  levelLoadTime = 0;
   targetFrameRate = -1;
   inFixedStep = false;
 }
@@ -36,6 +37,10 @@ float Time::deltaTime() {
 }
 float Time::unscaledDeltaTime() { return CurrentTime().unscaledDeltaTime; }
 double Time::time() { return CurrentTime().time; }
+float Time::timeSinceLevelLoad() {
+  auto& t = CurrentTime();
+  return static_cast<float>(t.time.load() - t.levelLoadTime.load());
+}
 double Time::unscaledTime() { return CurrentTime().unscaledTime; }
 double Time::realtimeSinceStartup() { return CurrentTime().realtime; }
 double Time::fixedTime() { return CurrentTime().fixedTime; }

@@ -13,6 +13,8 @@ class Time {
   static float unscaledDeltaTime();
   // Scaled seconds since start-up, as of the current frame.
   static double time();
+  // Scaled seconds since the last single scene load began.
+  static float timeSinceLevelLoad();
   static double unscaledTime();
   // Seconds since start-up, moving with the frames under the test driver and
   // with the wall clock under the real-time driver.

@@ -15,6 +15,8 @@ struct TimeState {
   std::atomic<float> fixedDeltaTime{0.02f};
   std::atomic<float> timeScale{1};
   std::atomic<int64_t> frameCount{0};
+  // Game time at the last single scene load.
+  std::atomic<double> levelLoadTime{0};
   std::atomic<int> targetFrameRate{-1};
   std::atomic<bool> inFixedStep{false};
 

@@ -59,6 +59,8 @@ class Graphic : public engine::Component {
   void SetAlpha(float alpha) { color_.a = alpha; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  // The material it renders with; null for the default one.
+  std::shared_ptr<engine::Material> material;
 
  private:
   Color color_ = Color::white();

@@ -19,6 +19,12 @@ struct GlobalConfigValues {
   float ServerResponseLoaderTime = 0;
   float BadConnectionResponseTime = 0;
   float LoadingTextHintDelay = 0;
+  // The performance monitor's overrides.
+  int32_t DefaultQuality = 0;
+  float FpsToDecreaseQuality = 0;
+  float FpsToIncreaseQuality = 0;
+  float FpsInterval = 0;
+  float FpsContinuousInterval = 0;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
@@ -28,11 +34,11 @@ class FakeGlobalConfig final : public IGlobalConfig {
   bool ScreenRecording() const override { return false; }
   bool Survey() const override { return false; }
   PopupVariant DuelPopupVariant() const override { return PopupVariant::Small; }
-  int32_t DefaultQuality() const override { return 0; }
-  float FpsToDecreaseQuality() const override { return 0; }
-  float FpsToIncreaseQuality() const override { return 0; }
-  float FpsInterval() const override { return 0; }
-  float FpsContinuousInterval() const override { return 0; }
+  int32_t DefaultQuality() const override { return values_.DefaultQuality; }
+  float FpsToDecreaseQuality() const override { return values_.FpsToDecreaseQuality; }
+  float FpsToIncreaseQuality() const override { return values_.FpsToIncreaseQuality; }
+  float FpsInterval() const override { return values_.FpsInterval; }
+  float FpsContinuousInterval() const override { return values_.FpsContinuousInterval; }
   int32_t ForceFirstDuel() const override { return 0; }
   bool PowerMoveEnabled() const override { return false; }
   bool QuestsEnabled() const override { return false; }

@@ -1,17 +1,92 @@
 #include "game/startup/bindings/asset_bindings.h"
 
+#include "game/networking/global_config.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/player_state_model.h"
+#include "game/services/audio/audio_system.h"
+#include "game/services/audio/wave_audio.h"
+#include "game/services/performance/performance_manager_hud.h"
+#include "game/services/performance/performance_monitor.h"
+#include "game/services/performance/quality_manager.h"
+#include "game/services/render_passes/render_features.h"
 #include "game/stand_ins/asset_services.h"
+#include "game/stand_ins/developer_tools_services.h"
+#include "game/stand_ins/radar_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene_stand_in.h"
 #include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "platform/assets/addressables.h"
 #include "platform/di/factory.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/log_console.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace sp = game::services::performance;
+
+namespace {
+
+// The developer tools' benchmark switch over today's cheats stand-in, which
+// has no benchmark player yet: the switch keeps whether one was started.
+class BenchmarkCheatsAdapter final : public sp::IBenchmarkCheats {
+ public:
+  using Dependencies = di::Deps<si::FishingCheats>;
+  explicit BenchmarkCheatsAdapter(std::shared_ptr<si::FishingCheats> cheats) : cheats_(std::move(cheats)) {}
+  bool BenchmarkAvailable() const override { return running_; }
+  void StartBenchmark() override {
+    running_ = true;
+    platform::engine::EngineLog::Log("Roger that! benchmark started");
+  }
+  void StopBenchmark() override {
+    platform::engine::EngineLog::Log(running_ ? "Roger that! Stopping the benchmark" : "Roger that! No benchmark found");
+    running_ = false;
+  }
+
+ private:
+  std::shared_ptr<si::FishingCheats> cheats_;
+  bool running_ = false;
+};
+
+// The ambient sound as the wave uses it, until the location's ambient
+// service lands: the big wave is the audio object "BigWave".
+class AmbientAudioAdapter final : public services::audio::IAmbientAudio {
+ public:
+  using Dependencies = di::Deps<services::audio::IAudioPlayer, player_state::PlayerStateModel, player_state::ItemConsts>;
+  AmbientAudioAdapter(std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
+                      std::shared_ptr<player_state::PlayerStateModel> playerState,
+                      std::shared_ptr<player_state::ItemConsts> itemConsts)
+      : audioPlayer_(std::move(audioPlayer)), playerState_(std::move(playerState)), itemConsts_(std::move(itemConsts)) {}
+  void PlayBigWave() override { audioPlayer_->Play("BigWave"); }
+  std::string CurrentLocation() const override {
+    return itemConsts_->GetLocationName(static_cast<int16_t>(playerState_->CurrentLocation())).value_or(std::string()) +
+           "_ambient";
+  }
+
+ private:
+  std::shared_ptr<services::audio::IAudioPlayer> audioPlayer_;
+  std::shared_ptr<player_state::PlayerStateModel> playerState_;
+  std::shared_ptr<player_state::ItemConsts> itemConsts_;
+};
+
+// The fishing scene's end as the quality switchers see it.
+class SceneDestroyAdapter final : public sp::ISceneDestroyNotifier {
+ public:
+  using Dependencies = di::Deps<si::SceneMonoController>;
+  explicit SceneDestroyAdapter(std::shared_ptr<si::SceneMonoController> controller) : controller_(std::move(controller)) {}
+  platform::Event<>& OnSceneDestroy() override { return controller_->OnSceneDestroy; }
+
+ private:
+  std::shared_ptr<si::SceneMonoController> controller_;
+};
+
+}  // namespace
 
 void GameAudioSystemsInstaller::InstallBindings() {
   auto& container = Container();
@@ -21,14 +96,32 @@ void GameAudioSystemsInstaller::InstallBindings() {
   container.Bind<si::MixedAudioSystem>().AsSingle();
   container.Bind<si::FishingGameAudioSystem>().AsSingle();
   container.Bind<si::FishingGameUiAudioSystem>().AsSingle();
+  container.Bind<services::audio::IAmbientAudio>().To<AmbientAudioAdapter>().AsSingle();
+  container.Bind<sp::ISceneDestroyNotifier>().To<SceneDestroyAdapter>().AsSingle();
 }
 
 namespace bindings {
 
-void BindAssetSettings(di::DiContainer& container) {
-  BindBlankSettings<si::PerformanceMonitorSettings>(container);
-  container.Bind<si::RenderPipelineAssetGroup>().FromMethod([] { return std::make_shared<si::RenderPipelineAssetGroup>(); });
-  BindBlankSettings<si::RendererData>(container);
+void BindAssetSettings(di::DiContainer& container, std::shared_ptr<sp::PerformanceMonitorSettings> performanceMonitorSettings,
+                       const std::string& renderPipelineAssetGroup) {
+  container.Bind<sp::PerformanceMonitorSettings>().FromInstance(
+      performanceMonitorSettings ? performanceMonitorSettings : std::make_shared<sp::PerformanceMonitorSettings>());
+  container.Bind<sp::RenderPipelineAssetGroup>()
+      .FromMethod([renderPipelineAssetGroup] {
+        auto handle = platform::assets::Addressables::LoadAssetAsync<sp::RenderPipelineAssetGroup>(renderPipelineAssetGroup);
+        auto group = handle.WaitForCompletion();
+        if (!group) std::rethrow_exception(handle.OperationException());
+        return group;
+      })
+      .AsCached();
+  container.Bind<services::render_passes::RendererData>()
+      .FromMethod([] {
+        const auto path = platform::engine::ApplicationPaths::resourcesPath() / "Rendering" / services::render_passes::RendererData::AssetName;
+        const auto text = platform::storage::ReadFileIfExists(path, 1u << 20);
+        if (!text) throw platform::IOException("The renderer data '" + path.string() + "' was not found.");
+        return services::render_passes::RendererData::FromDesignerValues(*text, services::render_passes::RendererData::AssetName);
+      })
+      .AsCached();
 }
 
 void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engine::GameObject>& host) {
@@ -57,10 +150,14 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
   container.Bind<si::RodSpriteProvider>().AsSingle();
 
   // Quality and performance.
-  container.Bind<si::QualityManager>().AsSingle();
-  container.Bind<si::PerformanceMonitor>().AsSingle();
-  container.BindFactory<di::PlaceholderFactory<si::PerformanceManagerHud>>().FromMethod(
-      [host](di::DiContainer&) { return host->AddComponent<si::PerformanceManagerHud>(); });
+  container.BindInterfacesAndSelfTo<sp::QualityManager>().AsSingle();
+  container.Bind<sp::PerformanceMonitor>().AsSingle();
+  container.Bind<sp::IBenchmarkCheats>().To<BenchmarkCheatsAdapter>().AsSingle();
+  container.BindFactory<di::PlaceholderFactory<sp::PerformanceManagerHud>>().FromMethod([host](di::DiContainer& c) {
+    auto hud = host->AddComponent<sp::PerformanceManagerHud>();
+    hud->Construct(c.Resolve<sp::QualityManager>(), c.Resolve<sp::IBenchmarkCheats>());
+    return hud;
+  });
 
   // Asset factories.
   si::BindRecording<si::AddressableSpriteFactory, si::RecordingSpriteFactory>(container);

@@ -5,6 +5,7 @@
 // audio; the location scene's audio installer (GameAudioSystemsInstaller) is
 // compiled here too.
 #include <memory>
+#include <string>
 
 #include "platform/di/di_container.h"
 
@@ -12,9 +13,17 @@ namespace platform::engine {
 class GameObject;
 }
 
+namespace game::services::performance {
+class PerformanceMonitorSettings;
+}
+
 namespace game::startup::bindings {
 // The performance HUD is a component of `host`.
-// Its settings assets: the performance monitor, render pipeline and renderer settings.
-void BindAssetSettings(platform::di::DiContainer& container);
+// Its settings assets: the performance monitor's (null: the defaults), the
+// pipeline-asset group loaded from the catalogue at `renderPipelineAssetGroup`
+// and the renderer data from the read-only resources.
+void BindAssetSettings(platform::di::DiContainer& container,
+                       std::shared_ptr<services::performance::PerformanceMonitorSettings> performanceMonitorSettings,
+                       const std::string& renderPipelineAssetGroup);
 void BindAssets(platform::di::DiContainer& container, const std::shared_ptr<platform::engine::GameObject>& host);
 }  // namespace game::startup::bindings

@@ -1,5 +1,7 @@
 #include "game/startup/bindings/startup_steps_bindings.h"
 
+#include "game/services/audio/audio_system.h"
+#include "game/services/audio/sound_packs.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/startup_session_steps.h"

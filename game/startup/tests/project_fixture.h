@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/stand_ins/popup_scene_components.h"
+#include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/project_template.h"
 #include "game/startup/startup_scene.h"
@@ -70,7 +71,15 @@ class ProjectFixture {
     std::filesystem::create_directories(folder_ / "ActiveConfig");
     for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
     std::ofstream(folder_ / "catalog.json")
-        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"}]})";
+        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"},
+                         {"address": "RenderPipelineAssetGroup", "type": "asset", "class": "RenderPipelineAssetGroup",
+                          "file": "RenderPipelineAssetGroup.json"},
+                         {"address": "High", "type": "asset", "class": "RenderPipelineAsset"},
+                         {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"}]})";
+    std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
+    std::filesystem::create_directories(folder_ / "Rendering");
+    std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
+    RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
     platform::engine::Application::SetVersion("1.2.3");

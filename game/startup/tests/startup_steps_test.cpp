@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/audio_object_provider_stand_in.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/build_version_model.h"
@@ -290,7 +291,7 @@ TEST_F(StartupSteps, DynamicAssetsWaitForEveryPreloadBeforeFailing) {
       std::make_shared<si::RecordingPreloader<si::BoosterSpriteProvider>>(log, "BoosterSpriteProvider"),
       std::make_shared<si::RecordingPreloader<si::ItemSpriteLayoutDefinitionProvider>>(log, "ItemSpriteLayoutDefinitionProvider"),
       std::make_shared<si::RecordingPreloader<si::StarProgressSpriteProvider>>(log, "StarProgressSpriteProvider"),
-      std::make_shared<si::RecordingAudioObjectProvider>(log),
+      std::make_shared<RecordingAudioObjectProvider>(log),
       std::make_shared<si::RecordingPreloader<si::QuestEventsSpriteProvider>>(log, "QuestEventsSpriteProvider"));
   auto run = step->Run();
   EXPECT_EQ(log->Calls.size(), 10u);

@@ -24,6 +24,13 @@ class Badge : public engine::Component {
   int count = 0;
 };
 
+// A designer-value asset class the game would register.
+class Tone final : public engine::Object {
+ public:
+  explicit Tone(std::string name, int pitch) : Object(std::move(name)), pitch(pitch) {}
+  int pitch;
+};
+
 class AddressablesTest : public ::testing::Test {
  protected:
   AddressablesTest() {
@@ -34,6 +41,9 @@ class AddressablesTest : public ::testing::Test {
       badge->title = values.at("title").get<std::string>();
       badge->count = values.at("count").get<int>();
       return object;
+    });
+    Addressables::RegisterAssetClass<Tone>("Tone", [](const std::string& address, const nlohmann::json& values) {
+      return std::make_shared<Tone>(address, values.value("pitch", 0));
     });
   }
 
@@ -105,6 +115,21 @@ TEST_F(AddressablesTest, LabelsTemplatesAndSpritesLoadByTheirKinds) {
   auto sprite = Addressables::LoadAssetAsync<engine::Sprite>("Sprites/Chests").WaitForCompletion();
   EXPECT_EQ(sprite->size(), (engine::Vector2{64, 32}));
   EXPECT_EQ(Addressables::LoadAssetAsync<TextAsset>("Sprites/Chests").Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AddressablesTest, DesignerValueAssetsAreMadeByTheirRegisteredClass) {
+  auto tones = Addressables::LoadAssetsAsync<Tone>("BaseAudio");
+  tones.WaitForCompletion();
+  ASSERT_EQ(tones.Results().size(), 2u);
+  EXPECT_EQ(tones.Results()[0]->name(), "Audio/Click");
+  EXPECT_EQ(tones.Results()[0]->pitch, 440);
+  EXPECT_EQ(tones.Results()[1]->pitch, 0);
+  // The cached object is shared, and only its class serves typed loads.
+  EXPECT_EQ(Addressables::LoadAssetAsync<Tone>("Audio/Click").WaitForCompletion(), tones.Results()[0]);
+  EXPECT_EQ(Addressables::LoadAssetAsync<TextAsset>("Audio/Click").Status(), AsyncOperationStatus::Failed);
+  auto unheard = Addressables::LoadAssetAsync<engine::Object>("Audio/Unregistered");
+  unheard.WaitForCompletion();
+  EXPECT_EQ(unheard.Status(), AsyncOperationStatus::Failed);
 }
 
 TEST_F(AddressablesTest, MissingKeysAndFilesFailTheHandleWithAClearError) {

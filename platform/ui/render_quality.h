@@ -1,0 +1,75 @@
+#pragma once
+// Rendering-quality settings as holders: headless nothing renders, so each
+// keeps the value the game set for tests to read.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+namespace platform::ui {
+
+// A render pipeline asset: the settings one quality level renders with.
+class RenderPipelineAsset final : public engine::Object {
+ public:
+  explicit RenderPipelineAsset(std::string name, float renderScale = 1.0f)
+      : Object(std::move(name)), renderScale(renderScale) {}
+  float renderScale;
+};
+
+struct QualitySettings {
+  // The active pipeline asset; null until one is set.
+  static inline std::shared_ptr<RenderPipelineAsset> renderPipeline;
+  // Frames per vertical blank: 0 does not wait for it.
+  static inline int vSyncCount = 1;
+};
+
+struct Physics {
+  static inline bool autoSimulation = true;
+};
+
+enum class SimulationMode2D { FixedUpdate, Update, Script };
+
+struct Physics2D {
+  static inline SimulationMode2D simulationMode = SimulationMode2D::FixedUpdate;
+};
+
+// Global shader keywords and the order in which they were switched.
+class Shader {
+ public:
+  static void EnableKeyword(const std::string& keyword);
+  static void DisableKeyword(const std::string& keyword);
+  static bool IsKeywordEnabled(const std::string& keyword);
+  // "+KEYWORD" for each enable and "-KEYWORD" for each disable, in order.
+  static const std::vector<std::string>& KeywordHistory();
+  // The same id for the same name within a process.
+  static int PropertyToID(const std::string& name);
+  // Back to a fresh process: no keyword, no history, and the other holders
+  // of this header at their first values.
+  static void ResetRenderState();
+};
+
+enum class CameraOverrideOption { Off, On, UsePipelineSettings };
+enum class AntialiasingMode { None, FastApproximateAntialiasing, SubpixelMorphologicalAntiAliasing };
+
+// The pipeline's per-camera data, a component beside the camera.
+class CameraRenderData final : public engine::Component {
+ public:
+  bool renderShadows = true;
+  CameraOverrideOption requiresColorOption = CameraOverrideOption::UsePipelineSettings;
+  bool requiresDepthTexture = false;
+  AntialiasingMode antialiasing = AntialiasingMode::FastApproximateAntialiasing;
+  bool dithering = true;
+  bool allowXRRendering = true;
+};
+
+class ParticleSystem final : public engine::Component {
+ public:
+  struct EmissionModule {
+    bool enabled = true;
+  };
+  EmissionModule emission;
+};
+
+}  // namespace platform::ui
