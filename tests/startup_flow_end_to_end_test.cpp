@@ -27,7 +27,7 @@
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loading_screen.h"
-#include "game/startup/reload_counter.h"
+#include "libs/game_utils/reload_counter.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"

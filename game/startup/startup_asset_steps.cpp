@@ -1,6 +1,6 @@
 #include "game/startup/startup_asset_steps.h"
 
-#include "game/startup/sequential_progress_state.h"
+#include "libs/game_utils/sequential_progress_state.h"
 #include "libs/foundation/log.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/when_all.h"

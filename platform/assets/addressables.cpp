@@ -7,6 +7,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/assets/asset_kinds.h"
+#include "platform/assets/asset_script.h"
 #include "platform/async/thread_pool.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/log_console.h"
@@ -21,6 +23,7 @@ struct Entry {
   std::string file;
   std::string scene;
   std::vector<std::string> labels;
+  int64_t downloadSize = 0;
 };
 
 struct Operation::Read {
@@ -67,6 +70,7 @@ bool Serves(const Entry& entry, std::type_index type) {
   if (entry.type == "text") return type == typeid(engine::TextAsset);
   if (entry.type == "sprite") return type == typeid(engine::Sprite);
   if (entry.type == "template") return type == typeid(engine::GameObject);
+  if (auto served = KindServes(entry.type)) return type == *served;
   return false;
 }
 
@@ -118,6 +122,8 @@ std::shared_ptr<engine::Object> MakeAsset(const Entry& entry, const std::vector<
     return std::make_shared<engine::Sprite>(entry.address,
                                             engine::Vector2{json.value("width", 0.0f), json.value("height", 0.0f)});
   }
+  if (KindServes(entry.type))
+    return MakeKindAsset(entry.type, entry.address, entry.file.empty() ? nlohmann::json::object() : ParseJson(bytes, entry.address));
   auto factory = State().factories.find(entry.address);
   if (factory == State().factories.end())
     throw InvalidKeyException("No template factory is registered for address '" + entry.address + "'.");
@@ -182,7 +188,7 @@ void Operation::WaitForCompletion() {
 }
 
 void Operation::Advance() {
-  if (IsDone()) return;
+  if (IsDone() || held) return;
   auto keep = shared_from_this();
   for (size_t i = 0; i < addresses.size(); ++i) {
     if (results[i]) continue;
@@ -220,6 +226,15 @@ void Operation::Advance() {
   Finish(*this);
 }
 
+std::optional<int64_t> CataloguedDownloadSize(const std::string& key) {
+  std::optional<int64_t> size;
+  for (const auto& entry : State().entries) {
+    const bool named = entry.address == key || std::find(entry.labels.begin(), entry.labels.end(), key) != entry.labels.end();
+    if (named) size = size.value_or(0) + entry.downloadSize;
+  }
+  return size;
+}
+
 std::shared_ptr<Operation> FailedOperation(std::exception_ptr error) {
   auto op = std::make_shared<Operation>();
   Fail(*op, error);
@@ -234,6 +249,7 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
   auto entries = Find(key, type);
   if (entries.empty())
     return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
+  if (auto scripted = ScriptedLoad(key)) return scripted;
   if (!all) entries.resize(1);
   auto op = std::make_shared<Operation>();
   for (const auto* entry : entries) {
@@ -244,7 +260,11 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
     if (state.cache.contains(entry->address) || entry->file.empty()) {
       read->state = Operation::Read::State::Done;
     } else {
-      read->path = state.folder / entry->file;
+      try {
+        read->path = EntryPath(state.folder, entry->file, entry->address);
+      } catch (...) {
+        return FailedOperation(std::current_exception());
+      }
     }
     op->reads.push_back(read);
   }
@@ -296,7 +316,9 @@ void Addressables::Initialize(const std::filesystem::path& folder) {
       entry.file = item.value("file", std::string());
       entry.scene = item.value("scene", std::string());
       entry.labels = item.value("labels", std::vector<std::string>{});
-      if (entry.type != "text" && entry.type != "sprite" && entry.type != "template" && entry.type != "scene")
+      entry.downloadSize = item.value("downloadSize", int64_t{0});
+      if (entry.type != "text" && entry.type != "sprite" && entry.type != "template" && entry.type != "scene" &&
+          !detail::KindServes(entry.type))
         throw FormatException("Entry '" + entry.address + "' has the unknown type '" + entry.type + "'.");
       entries.push_back(std::move(entry));
     }
@@ -331,9 +353,6 @@ void Addressables::RegisterTemplate(std::string address, TemplateFactory factory
   detail::State().factories[std::move(address)] = std::move(factory);
 }
 
-async::Task<int64_t> Addressables::GetDownloadSizeAsync(const std::string&) { return async::Task<int64_t>::FromResult(0); }
-
-async::Task<> Addressables::DownloadDependenciesAsync(const std::string&) { return async::Task<>::CompletedTask(); }
 
 std::shared_ptr<engine::AsyncOperation> Addressables::LoadSceneAsync(const std::string& address,
                                                                      engine::LoadSceneMode mode, bool activateOnLoad) {
