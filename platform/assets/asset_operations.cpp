@@ -18,6 +18,8 @@ struct ScriptState {
   std::unordered_map<std::string, int> loads;
   std::unordered_map<std::string, int> downloads;
   int unloadUnusedAssetsCalls = 0;
+  // Loads a script keeps pending: their completion handlers hold them.
+  std::vector<std::weak_ptr<detail::Operation>> pending;
   // Instances and the template load each one holds.
   std::map<std::weak_ptr<detail::Operation>, AsyncOperationHandle<engine::GameObject>, std::owner_less<>> instances;
 };
@@ -30,6 +32,7 @@ ScriptState& Scripts() {
 std::shared_ptr<detail::Operation> Pending() {
   auto op = std::make_shared<detail::Operation>();
   op->held = true;
+  Scripts().pending.push_back(op);
   return op;
 }
 
@@ -54,6 +57,9 @@ void ScriptedAssets::Clear() {
   state.scripts.clear();
   state.loads.clear();
   state.downloads.clear();
+  for (const auto& weak : state.pending)
+    if (auto op = weak.lock(); op && !op->IsDone()) op->completed.Clear();
+  state.pending.clear();
 }
 
 int ScriptedAssets::Loads(const std::string& address) {
