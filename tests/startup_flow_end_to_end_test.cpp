@@ -20,6 +20,7 @@
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
+#include "game/startup/testing/recording_location_services.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/storage/fish_tables_2.h"
 #include "tools/storage_builder/store_builder.h"
@@ -279,11 +280,11 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
     auto audioObjects = std::make_shared<si::RecordingAudioObjectProvider>(log_);
     c.Bind<si::AudioObjectProvider>().FromInstance(audioObjects);
-    c.Bind<si::AddressableSpriteFactory>().FromInstance(std::make_shared<si::RecordingSpriteFactory>(log_));
+    c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<si::LazySoundPackProvider>().FromInstance(std::make_shared<si::RecordingSoundPack>(log_, "SoundPack"));
     c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
     c.Bind<si::IAudioSystem>().FromInstance(std::make_shared<si::RecordingAudioSystem>(log_));
-    c.Bind<si::ILocationLoadingStrategy>().FromInstance(std::make_shared<si::RecordingLocationLoadingStrategy>(log_));
+    c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
   }
   template <class System>
   void Championship(platform::di::DiContainer& c, const char* name) {

@@ -19,19 +19,11 @@ class RodSpriteProvider final {};
 class QualityManager final {};
 class PerformanceMonitor final {};
 class PerformanceManagerHud final : public platform::engine::Component {};
-class AddressableColorPaletteFactory final {};
-class AssetCatalogCardRarityMaterialFactory final {};
-class AssetCatalogRodPartsRarityMaterialFactory final {};
-class AddressableSimpleRodCardsRarityMaterialFactory final {};
-class AddressableSimpleLureCardsRarityMaterialFactory final {};
-class AssetCatalogCollectionFishRarityMaterialFactory final {};
 class DirectMaterialRepositoryLoader final {};
 class DirectMaterialProvider final {};
-class AssetCatalogIPopupFactory final {};
 
-// Audio and the lazily loaded sound packs; the location loader is the
-// composition root's, as it builds the location scene's installers.
-class LocationLoadingInstaller final : public platform::di::Installer {
+// Audio and the lazily loaded sound packs.
+class AudioSystemsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {
     auto& container = Container();

@@ -55,11 +55,6 @@ class RecordingAudioObjectProvider final : public AudioObjectProvider, Recording
  private:
   AudioObjects objects_;
 };
-class RecordingSpriteFactory final : public AddressableSpriteFactory, Recording {
- public:
-  explicit RecordingSpriteFactory(CallLogPtr log) : Recording(std::move(log), "AddressableSpriteFactory") {}
-  Task<> StartPreload(const std::string& atlasName) override { return Run("StartPreload " + atlasName); }
-};
 class RecordingSoundPack final : public LazySoundPackProvider, Recording {
  public:
   using Recording::Recording;
@@ -71,13 +66,6 @@ class RecordingAudioSystem final : public IAudioSystem, Recording {
   void Initialise() override { Do("Initialise"); }
   void AddAudioObjectsRange(const AudioObjects& audioObjects) override {
     Do("AddAudioObjectsRange " + std::to_string(audioObjects.size()));
-  }
-};
-class RecordingLocationLoadingStrategy final : public ILocationLoadingStrategy, Recording {
- public:
-  explicit RecordingLocationLoadingStrategy(CallLogPtr log) : Recording(std::move(log), "LocationLoadingStrategy") {}
-  Task<> LoadLevelAsync(int32_t locationId, std::function<void()>, bool checkLevel) override {
-    return Run("LoadLevelAsync " + std::to_string(locationId) + (checkLevel ? " check" : ""));
   }
 };
 

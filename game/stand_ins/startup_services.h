@@ -65,14 +65,6 @@ class AudioObjectProvider : public virtual IPreloadingProvider {
  public:
   virtual Task<AudioObjects> GetLoadedAudioObjects() = 0;
 };
-class AddressableSpriteFactory {
- public:
-  virtual ~AddressableSpriteFactory() = default;
-  // Ends when the atlas is loaded.
-  virtual Task<> StartPreload(const std::string& atlasName) = 0;
-  // Never released while the factory lives.
-  std::set<std::string> DisposeProtectItems;
-};
 class LazySoundPackProvider {
  public:
   virtual ~LazySoundPackProvider() = default;
@@ -83,12 +75,6 @@ class IAudioSystem {
   virtual ~IAudioSystem() = default;
   virtual void Initialise() = 0;
   virtual void AddAudioObjectsRange(const AudioObjects& audioObjects) = 0;
-};
-class ILocationLoadingStrategy {
- public:
-  virtual ~ILocationLoadingStrategy() = default;
-  // Ends when the location is loaded.
-  virtual Task<> LoadLevelAsync(int32_t locationId, std::function<void()> onCompleted, bool checkLevel) = 0;
 };
 
 // Cards, rods and boosters.

@@ -4,6 +4,7 @@
 
 #include "game/startup/boot.h"
 #include "game/startup/error_message.h"
+#include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/startup_scene.h"
@@ -46,6 +47,7 @@ void RegisterProjectComposition() {
         config.DelayBeforeBoostersDisapear = star.value("DelayBeforeBoostersDisapear", config.DelayBeforeBoostersDisapear);
         return project;
       });
+  RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();
   });

@@ -63,7 +63,7 @@ Task<> PreloadDisposeProtectedAtlasesStep::RunOperation() {
   for (const auto& atlasName : _startupFlowData->DisposePreventAtlases)
     _atlasProgresses.push_back(std::make_shared<SubProgress>(
         atlasName, SubProgress::Factory([factory = _spriteFactory, atlasName]() -> ProgressStatePtr {
-          return std::make_shared<TaskBinaryProgressState>(atlasName, factory->StartPreload(atlasName));
+          return factory->StartPreload(atlasName);
         })));
   for (const auto& provider : _soundPackProviders)
     _soundProgresses.push_back(
@@ -94,9 +94,9 @@ Task<> InitAudioSystemStep::RunOperation() {
 }
 
 Task<> LoadLocationStrategy::RunOperation() {
-  auto load = std::make_shared<TaskBinaryProgressState>(
-      _locationLoadingStrategy->LoadLevelAsync(_playerStateModel->CurrentLocation(), nullptr, true));
-  co_await load->RunOperation(TaskProgressReporter());
+  // None when the level is loaded already.
+  if (auto load = _locationLoadingStrategy->LoadLevelAsync(_playerStateModel->CurrentLocation(), nullptr, true))
+    co_await load->RunOperation(TaskProgressReporter());
 }
 
 void FinalStartupStep::RunOperation() { EnterAndFetchUpdateInfo(_appEventsData, _appUpdateModel).Forget(); }

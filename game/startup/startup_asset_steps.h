@@ -11,6 +11,8 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
+#include "game/services/location_loading/location_loading_strategy.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
@@ -94,9 +96,9 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
 class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "PreloadDisposeProtectedAtlasesStep";
-  using Dependencies = Deps<si::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<si::LazySoundPackProvider>>;
+  using Dependencies = Deps<services::dynamic_assets::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<si::LazySoundPackProvider>>;
 
-  PreloadDisposeProtectedAtlasesStep(std::shared_ptr<si::AddressableSpriteFactory> spriteFactory,
+  PreloadDisposeProtectedAtlasesStep(std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
                                      std::shared_ptr<StartupFlowData> startupFlowData,
                                      std::shared_ptr<AppEventsData> appEventsData,
                                      std::vector<std::shared_ptr<si::LazySoundPackProvider>> soundPackProviders)
@@ -113,7 +115,7 @@ class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::AddressableSpriteFactory> _spriteFactory;
+  std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> _spriteFactory;
   std::shared_ptr<StartupFlowData> _startupFlowData;
   std::shared_ptr<AppEventsData> _appEventsData;
   std::vector<std::shared_ptr<si::LazySoundPackProvider>> _soundPackProviders;
@@ -160,9 +162,9 @@ class InitAudioSystemStep final : public BaseAsyncStep {
 class LoadLocationStrategy final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "LoadLocationStrategy";
-  using Dependencies = Deps<si::ILocationLoadingStrategy, player_state::PlayerStateModel>;
+  using Dependencies = Deps<services::location_loading::ILocationLoadingStrategy, player_state::PlayerStateModel>;
 
-  LoadLocationStrategy(std::shared_ptr<si::ILocationLoadingStrategy> locationLoadingStrategy,
+  LoadLocationStrategy(std::shared_ptr<services::location_loading::ILocationLoadingStrategy> locationLoadingStrategy,
                        std::shared_ptr<player_state::PlayerStateModel> playerStateModel)
       : BaseAsyncStep(StepName),
         _locationLoadingStrategy(std::move(locationLoadingStrategy)),
@@ -174,7 +176,7 @@ class LoadLocationStrategy final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::ILocationLoadingStrategy> _locationLoadingStrategy;
+  std::shared_ptr<services::location_loading::ILocationLoadingStrategy> _locationLoadingStrategy;
   std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
 };
 

@@ -12,7 +12,7 @@
 
 namespace game::services::dynamic_assets {
 
-class AddressableSpriteFactory final
+class AddressableSpriteFactory
     : public HandlesTrackingAddressablesFactory<IAddressablesSpriteLoadData, platform::assets::SpriteAtlas> {
  public:
   static constexpr std::string_view LogPrefix = "[AddressableSpriteFactory]";

@@ -44,7 +44,8 @@ class HandlesTrackingFactoryCore : public std::enable_shared_from_this<HandlesTr
 
   // Starts or joins the load of the address; the state follows its handle
   // and is Completed once it has succeeded. No existence check.
-  startup::ProgressStatePtr StartPreload(const std::string& atlasName);
+  // Virtual only as a seam for the start-up's recording tests.
+  virtual startup::ProgressStatePtr StartPreload(const std::string& atlasName);
   // Release every cached address that is neither protected nor listed.
   void DisposeItems() { DisposeItems(std::vector<std::string>{}); }
   void DisposeItems(const std::vector<std::string>& preventFromDispose);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/stand_ins/asset_services.h"
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/ui_framework_services.h"
@@ -13,8 +13,10 @@
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/ui/interface_groups.h"
+#include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
@@ -67,7 +69,7 @@ std::shared_ptr<platform::engine::GameObject> FindPopupsLayerRoot() {
 void ProjectPopupsInstaller::InstallBindings() {
   auto& container = Container();
   using P = si::QuellbayPopups;
-  container.Bind<si::AssetCatalogIPopupFactory>().AsSingle();
+  container.Bind<services::dynamic_assets::AddressablesIPopupFactory>().AsSingle();
   container.Bind<si::PopupProvidersUpdater>().AsTransient().NonLazy();
   BindPopup<si::SettingsPopup>(container, P::Settings, "Settings");
   BindPopup<si::GenericPopupController>(container, P::Generic, "GenericPopup");
@@ -128,6 +130,12 @@ void BindScreens(di::DiContainer& container) {
 
 void BindUiRoot(di::DiContainer& container) {
   auto layerRoot = FindPopupsLayerRoot();
+  // The layer map is fixed when the project container is built, and the
+  // first location load replaces the start-up scene: the root outlives it
+  // and goes with the other detached objects on a hard reload.
+  layerRoot->transform().SetParent(nullptr);
+  platform::engine::SceneManager::DontDestroyOnLoad(*layerRoot);
+  Quellbay::Utils::DetachedObjects::Register(layerRoot);
   container.BindInterfacesTo<si::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoot);
 }
 
