@@ -104,8 +104,9 @@ std::shared_ptr<startup::IProgressStateTask> LocationDependeciesLoader::LoadAllD
 
 ProgressStatePtr LocationDependeciesLoader::LoadRemoteSceneProgress(int32_t sceneId) {
   const auto scenePath = GetScenePath(sceneId);
+  auto assetsPath = GetAssetsPath(sceneId);
   if (!CheckAssetRequiresDownloading(scenePath)) return std::make_shared<ManualBinaryProgressState>(true);
-  return DownloadSequence(scenePath, GetAssetsPath(sceneId));
+  return DownloadSequence(scenePath, std::move(assetsPath));
 }
 
 ProgressStatePtr LocationDependeciesLoader::LoadDependenciesRoutineProgress(const std::optional<std::string>& path) {
