@@ -78,35 +78,30 @@ bool LocationDependeciesLoader::CheckAssetRequiresDownloading(const std::string&
   return bytes > 0;
 }
 
-ProgressStatePtr LocationDependeciesLoader::DownloadSequence(std::string scenePath,
-                                                                                     std::optional<std::string> assetsPath) {
+ProgressStatePtr LocationDependeciesLoader::DownloadSequence(std::function<std::string()> scenePath,
+                                                            std::function<std::optional<std::string>()> assetsPath) {
   auto self = shared_from_this();
   return std::make_shared<SequentialProgressState>(
       std::string(),
       std::vector<startup::ExtendedDataPtr>{
-          std::make_shared<SubProgress>(1, [self, scenePath] { return self->LoadDependenciesRoutineProgress(scenePath); }, true,
+          std::make_shared<SubProgress>(1, [self, scenePath] { return self->LoadDependenciesRoutineProgress(scenePath()); }, true,
                                         "Download scene"),
-          std::make_shared<SubProgress>(1, [self, assetsPath] { return self->LoadDependenciesRoutineProgress(assetsPath); }, true,
+          std::make_shared<SubProgress>(1, [self, assetsPath] { return self->LoadDependenciesRoutineProgress(assetsPath()); }, true,
                                         "Download additional assets")});
 }
 
 std::shared_ptr<startup::IProgressStateTask> LocationDependeciesLoader::LoadAllDependenciesProgress(int32_t sceneId) {
   auto self = shared_from_this();
-  // The fish address is resolved when its step is reached.
-  return std::make_shared<SequentialProgressState>(
-      std::string(),
-      std::vector<startup::ExtendedDataPtr>{
-          std::make_shared<SubProgress>(1, [self, sceneId] { return self->LoadDependenciesRoutineProgress(self->GetScenePath(sceneId)); },
-                                        true, "Download scene"),
-          std::make_shared<SubProgress>(1, [self, sceneId] { return self->LoadDependenciesRoutineProgress(self->GetAssetsPath(sceneId)); },
-                                        true, "Download additional assets")});
+  // Both addresses are resolved when their step is reached.
+  return std::dynamic_pointer_cast<startup::IProgressStateTask>(DownloadSequence(
+      [self, sceneId] { return self->GetScenePath(sceneId); }, [self, sceneId] { return self->GetAssetsPath(sceneId); }));
 }
 
 ProgressStatePtr LocationDependeciesLoader::LoadRemoteSceneProgress(int32_t sceneId) {
   const auto scenePath = GetScenePath(sceneId);
   auto assetsPath = GetAssetsPath(sceneId);
   if (!CheckAssetRequiresDownloading(scenePath)) return std::make_shared<ManualBinaryProgressState>(true);
-  return DownloadSequence(scenePath, std::move(assetsPath));
+  return DownloadSequence([scenePath] { return scenePath; }, [assetsPath] { return assetsPath; });
 }
 
 ProgressStatePtr LocationDependeciesLoader::LoadDependenciesRoutineProgress(const std::optional<std::string>& path) {

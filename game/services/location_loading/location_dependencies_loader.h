@@ -65,7 +65,7 @@ class LocationDependeciesLoader : public std::enable_shared_from_this<LocationDe
                               std::function<void(float)> report, bool inverse);
 
  private:
-  ProgressStatePtr DownloadSequence(std::string scenePath, std::optional<std::string> assetsPath);
+  ProgressStatePtr DownloadSequence(std::function<std::string()> scenePath, std::function<std::optional<std::string>()> assetsPath);
   static Routine DownloadRoutine(std::shared_ptr<LocationDependeciesLoader> self, std::string path, std::function<void(float)> report);
   static Routine SceneLoadRoutine(std::shared_ptr<LocationDependeciesLoader> self, std::string path, std::function<void(float)> report);
   static Routine ConnectionError(std::shared_ptr<LocationDependeciesLoader> self, std::exception_ptr error);
