@@ -199,6 +199,12 @@ TEST_F(ClientEndToEnd, PacedAndBackToBackRunsEndTheSameStepsAsTheSameGuest) {
       }
     }
     EXPECT_EQ(steps[0].size(), 18u);
+    // Steps of the two chains that end in one frame are listed in table
+    // order, and which frame that is depends on the pace (the atlas and
+    // scene loads read their files on the worker pool): the same steps end
+    // with the same results, not always grouped into the same frames.
+    std::sort(steps[0].begin(), steps[0].end());
+    std::sort(steps[1].begin(), steps[1].end());
     EXPECT_EQ(steps[0], steps[1]);
     ASSERT_FALSE(guests[0].empty());
     EXPECT_EQ(guests[0], guests[1]);

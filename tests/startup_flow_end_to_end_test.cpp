@@ -29,6 +29,7 @@
 #include "game/startup/audio_object_provider_stand_in.h"
 #include "game/startup/testing/recording_audio.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
+#include "game/startup/testing/recording_location_services.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/storage/fish_tables_2.h"
 #include "tools/storage_builder/store_builder.h"
@@ -36,7 +37,7 @@
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loading_screen.h"
-#include "game/startup/reload_counter.h"
+#include "libs/game_utils/reload_counter.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"
@@ -294,12 +295,12 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
     auto audioObjects = std::make_shared<gs::RecordingAudioObjectProvider>(log_);
     c.Bind<game::services::audio::AudioObjectProvider>().FromInstance(audioObjects);
-    c.Bind<si::AddressableSpriteFactory>().FromInstance(std::make_shared<si::RecordingSpriteFactory>(log_));
+    c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
     c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
     c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
-    c.Bind<si::ILocationLoadingStrategy>().FromInstance(std::make_shared<si::RecordingLocationLoadingStrategy>(log_));
+    c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
   }
   template <class System>
   void Championship(platform::di::DiContainer& c, const char* name) {

@@ -6,6 +6,8 @@
 #include "game/stand_ins/screen_entries.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/game_session.h"
+#include "game/startup/loading_screen.h"
+#include "game/startup/location_loading_adapters.h"
 #include "game/startup/project_template.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
@@ -29,6 +31,9 @@ struct StartupWatch::Project {
   std::shared_ptr<si::BadConnectionViewEntryData> popups;
   std::shared_ptr<si::BadConnectionViewEntrySystem> popupView;
   std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
+  std::shared_ptr<gs::AssetPopups> assetPopups;
+  std::shared_ptr<gs::LoadingViewController> loadingView;
+  std::shared_ptr<si::GenericPopupModel> assetAnswered;
   std::shared_ptr<net::IUserData> user;
   std::shared_ptr<Orvendal::BalanceStorage::IStorageContext> storage;
   int32_t storeVersionAtStart = 0;
@@ -63,6 +68,8 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.popups = container->Resolve<si::BadConnectionViewEntryData>();
   p.popupView = container->Resolve<si::BadConnectionViewEntrySystem>();
   p.popupService = container->Resolve<net::NetworkingErrorHandlingService>();
+  p.assetPopups = container->Resolve<gs::AssetPopups>();
+  p.loadingView = container->Resolve<gs::LoadingViewController>();
   p.user = container->Resolve<net::IUserData>();
   p.storage = container->Resolve<Orvendal::BalanceStorage::IStorageContext>();
   p.storeVersionAtStart = p.storage->BranchVersion();
@@ -109,6 +116,22 @@ void StartupWatch::WatchPopups(Project& p) {
   if (!state.MaintenancePopup) p.maintenanceShown = nullptr;
 }
 
+// The asset loads' bad-connection popups, answered as the network ones are.
+void StartupWatch::WatchAssetPopups(Project& p) {
+  const auto model = p.assetPopups->Shown.Value();
+  if (model && model != p.assetAnswered) {
+    p.assetAnswered = model;
+    Popup popup{"Assets", model->Header, model->Text, {}, {}};
+    for (const auto& button : model->ButtonModels) popup.Buttons.push_back(button->Text);
+    const auto press = player_.PopupShown(popup);
+    if (press && *press < model->ButtonModels.size()) {
+      const auto button = model->ButtonModels[*press];
+      if (button->Callback) button->Callback();
+    }
+  }
+  if (!model) p.assetAnswered = nullptr;
+}
+
 void StartupWatch::Leave() {
   if (project_ && project_->container.lock()) project_->popupView->HideBadConnectionPopup();
 }
@@ -141,7 +164,10 @@ void StartupWatch::Update() {
     }
     player_.Progress(p.data->TotalProgress()->Progress());
     WatchPopups(p);
-    if (p.buttons->State.Value().PlayButtonEnabled && player_.PlayEnabled()) p.model->GameEnterRequested();
+    WatchAssetPopups(p);
+    // Pressed on the loading screen, whose presenter enters the game once
+    // the whole start-up, the location load included, has completed.
+    if (p.buttons->State.Value().PlayButtonEnabled && player_.PlayEnabled()) p.loadingView->PlayButton().Press();
     // In once Play was pressed and the start-up has ended, whichever comes last.
     if (!p.entered && p.appEvents->OnFinishStartupFlow.Triggered() && p.appEvents->OnGameEntered.Triggered()) {
       p.entered = true;

@@ -15,6 +15,8 @@
 
 namespace game::startup {
 class AppEventsData;
+class AssetPopups;
+class LoadingViewController;
 class StartupFlowData;
 class StartupFlowModel;
 }  // namespace game::startup
@@ -54,6 +56,7 @@ class StartupWatch {
   struct Project;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
   void WatchPopups(Project& project);
+  void WatchAssetPopups(Project& project);
   std::string StepResult(const std::string& step) const;
 
   HeadlessPlayer& player_;

@@ -42,18 +42,6 @@ class RecordingPreloader final : public Provider, Recording {
   using Recording::Recording;
   Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
 };
-class RecordingSpriteFactory final : public AddressableSpriteFactory, Recording {
- public:
-  explicit RecordingSpriteFactory(CallLogPtr log) : Recording(std::move(log), "AddressableSpriteFactory") {}
-  Task<> StartPreload(const std::string& atlasName) override { return Run("StartPreload " + atlasName); }
-};
-class RecordingLocationLoadingStrategy final : public ILocationLoadingStrategy, Recording {
- public:
-  explicit RecordingLocationLoadingStrategy(CallLogPtr log) : Recording(std::move(log), "LocationLoadingStrategy") {}
-  Task<> LoadLevelAsync(int32_t locationId, std::function<void()>, bool checkLevel) override {
-    return Run("LoadLevelAsync " + std::to_string(locationId) + (checkLevel ? " check" : ""));
-  }
-};
 
 class RecordingLureCardsSystem final : public LureCardsSystem, Recording {
  public:

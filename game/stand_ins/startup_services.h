@@ -57,20 +57,6 @@ class BoosterSpriteProvider : public virtual IPreloadingProvider {};
 class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
 class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
 class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
-class AddressableSpriteFactory {
- public:
-  virtual ~AddressableSpriteFactory() = default;
-  // Ends when the atlas is loaded.
-  virtual Task<> StartPreload(const std::string& atlasName) = 0;
-  // Never released while the factory lives.
-  std::set<std::string> DisposeProtectItems;
-};
-class ILocationLoadingStrategy {
- public:
-  virtual ~ILocationLoadingStrategy() = default;
-  // Ends when the location is loaded.
-  virtual Task<> LoadLevelAsync(int32_t locationId, std::function<void()> onCompleted, bool checkLevel) = 0;
-};
 
 // Cards, rods and boosters.
 class LureCardsSystem {

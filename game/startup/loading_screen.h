@@ -12,6 +12,7 @@
 #include "game/networking/local_user_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
+#include "game/services/location_loading/location_loading_services.h"
 #include "game/stand_ins/screen_entries.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/startup_flow_data.h"
@@ -78,10 +79,10 @@ class LoadingHintsController {
   int showTriggers_ = 0;
 };
 
-class LoadingViewController {
+class LoadingViewController final : public services::location_loading::ILoadingScreen {
  public:
   LoadingViewController();
-  ~LoadingViewController();
+  ~LoadingViewController() override;
 
   // The version text, the services kept, the buttons hidden. No auth model:
   // no sign-in provider.
@@ -95,11 +96,11 @@ class LoadingViewController {
   void SetPlayButtonActiveness(bool value);
   void ShowProgressProcess();
   // Also follows `state` every frame until the screen is hidden.
-  void ShowProgressProcess(ProgressStatePtr state);
+  void ShowProgressProcess(ProgressStatePtr state) override;
   void ShowButtonProcess(const std::string& buttonText, std::function<void()> onPlayPress);
   void SetUserId(const std::string& useId) { userIdText_ = useId; }
   void SetVisible(bool value);
-  void Hide() { SetVisible(false); }
+  void Hide() override { SetVisible(false); }
   void StartupCompleted() { Hide(); }
   bool Visible() const { return visible_; }
   void SetProgressTextVisibility(bool isVisible) { progressGroupVisible_ = isVisible; }

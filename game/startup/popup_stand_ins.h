@@ -67,17 +67,6 @@ class ScreensData final : public ui::IScreensData {
   std::vector<std::string> CurrentPopups;
 };
 
-// Templates of the asset catalogue, loaded once and kept; an unknown
-// address writes the engine's error line and gives none.
-class AssetCatalogIPopupFactory final : public ui::IPopupFactory {
- public:
-  using Interfaces = platform::di::Contracts<ui::IPopupFactory>;
-  std::shared_ptr<platform::engine::GameObject> Create(const std::string& popupName) override;
-
- private:
-  std::vector<std::pair<std::string, std::shared_ptr<platform::engine::GameObject>>> _loaded;
-};
-
 // Registers the popup templates of the catalogue: each a named, inactive
 // object with its view.
 void RegisterPopupTemplates();

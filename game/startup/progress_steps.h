@@ -8,8 +8,8 @@
 #include <string_view>
 #include <typeindex>
 
-#include "game/startup/progress.h"
-#include "game/startup/progress_reporters.h"
+#include "libs/game_utils/progress.h"
+#include "libs/game_utils/progress_reporters.h"
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/system/exceptions.h"

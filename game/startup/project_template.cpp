@@ -8,6 +8,7 @@
 #include "game/startup/boot.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
+#include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/startup_scene.h"
@@ -61,6 +62,7 @@ void RegisterProjectComposition() {
         return project;
       });
   RegisterPopupTemplates();
+  RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();
   });

@@ -2,7 +2,7 @@
 
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/sound_packs.h"
-#include "game/startup/sequential_progress_state.h"
+#include "libs/game_utils/sequential_progress_state.h"
 #include "libs/foundation/log.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/when_all.h"
@@ -65,7 +65,7 @@ Task<> PreloadDisposeProtectedAtlasesStep::RunOperation() {
   for (const auto& atlasName : _startupFlowData->DisposePreventAtlases)
     _atlasProgresses.push_back(std::make_shared<SubProgress>(
         atlasName, SubProgress::Factory([factory = _spriteFactory, atlasName]() -> ProgressStatePtr {
-          return std::make_shared<TaskBinaryProgressState>(atlasName, factory->StartPreload(atlasName));
+          return factory->StartPreload(atlasName);
         })));
   for (const auto& provider : _soundPackProviders)
     _soundProgresses.push_back(
@@ -96,9 +96,9 @@ Task<> InitAudioSystemStep::RunOperation() {
 }
 
 Task<> LoadLocationStrategy::RunOperation() {
-  auto load = std::make_shared<TaskBinaryProgressState>(
-      _locationLoadingStrategy->LoadLevelAsync(_playerStateModel->CurrentLocation(), nullptr, true));
-  co_await load->RunOperation(TaskProgressReporter());
+  // None when the level is loaded already.
+  if (auto load = _locationLoadingStrategy->LoadLevelAsync(_playerStateModel->CurrentLocation(), nullptr, true))
+    co_await load->RunOperation(TaskProgressReporter());
 }
 
 void FinalStartupStep::RunOperation() { EnterAndFetchUpdateInfo(_appEventsData, _appUpdateModel).Forget(); }

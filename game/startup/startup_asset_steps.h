@@ -12,6 +12,8 @@
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
 #include "game/services/audio/audio_object_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
+#include "game/services/location_loading/location_loading_strategy.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
@@ -101,9 +103,9 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
 class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "PreloadDisposeProtectedAtlasesStep";
-  using Dependencies = Deps<si::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<sa::LazySoundPackProvider>>;
+  using Dependencies = Deps<services::dynamic_assets::AddressableSpriteFactory, StartupFlowData, AppEventsData, All<sa::LazySoundPackProvider>>;
 
-  PreloadDisposeProtectedAtlasesStep(std::shared_ptr<si::AddressableSpriteFactory> spriteFactory,
+  PreloadDisposeProtectedAtlasesStep(std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
                                      std::shared_ptr<StartupFlowData> startupFlowData,
                                      std::shared_ptr<AppEventsData> appEventsData,
                                      std::vector<std::shared_ptr<sa::LazySoundPackProvider>> soundPackProviders)
@@ -120,7 +122,7 @@ class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::AddressableSpriteFactory> _spriteFactory;
+  std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> _spriteFactory;
   std::shared_ptr<StartupFlowData> _startupFlowData;
   std::shared_ptr<AppEventsData> _appEventsData;
   std::vector<std::shared_ptr<sa::LazySoundPackProvider>> _soundPackProviders;
@@ -167,9 +169,9 @@ class InitAudioSystemStep final : public BaseAsyncStep {
 class LoadLocationStrategy final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "LoadLocationStrategy";
-  using Dependencies = Deps<si::ILocationLoadingStrategy, player_state::PlayerStateModel>;
+  using Dependencies = Deps<services::location_loading::ILocationLoadingStrategy, player_state::PlayerStateModel>;
 
-  LoadLocationStrategy(std::shared_ptr<si::ILocationLoadingStrategy> locationLoadingStrategy,
+  LoadLocationStrategy(std::shared_ptr<services::location_loading::ILocationLoadingStrategy> locationLoadingStrategy,
                        std::shared_ptr<player_state::PlayerStateModel> playerStateModel)
       : BaseAsyncStep(StepName),
         _locationLoadingStrategy(std::move(locationLoadingStrategy)),
@@ -181,7 +183,7 @@ class LoadLocationStrategy final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::ILocationLoadingStrategy> _locationLoadingStrategy;
+  std::shared_ptr<services::location_loading::ILocationLoadingStrategy> _locationLoadingStrategy;
   std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
 };
 

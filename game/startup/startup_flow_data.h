@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/parallel_operations_state.h"
+#include "libs/game_utils/parallel_operations_state.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"

@@ -16,8 +16,8 @@
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
-#include "game/startup/reload_counter.h"
-#include "game/startup/sequential_progress_state.h"
+#include "libs/game_utils/reload_counter.h"
+#include "libs/game_utils/sequential_progress_state.h"
 #include "libs/game_utils/app_events_data.h"
 
 namespace game::startup {

@@ -1,7 +1,7 @@
 #include "game/startup/startup_strategy.h"
 
 #include "game/startup/all_startup_data.h"
-#include "game/startup/parallel_operations_state.h"
+#include "libs/game_utils/parallel_operations_state.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/startup_session_steps.h"
 #include "platform/engine/engine_settings.h"

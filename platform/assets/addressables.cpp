@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/asset_kinds.h"
+#include "platform/assets/asset_script.h"
 #include "platform/async/thread_pool.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/log_console.h"
@@ -24,6 +26,7 @@ struct Entry {
   std::string scene;
   std::string assetClass;
   std::vector<std::string> labels;
+  int64_t downloadSize = 0;
 };
 
 struct Operation::Read {
@@ -79,6 +82,7 @@ bool Serves(const Entry& entry, std::type_index type) {
     auto it = State().assetClasses.find(entry.assetClass);
     return it != State().assetClasses.end() && it->second.type == type;
   }
+  if (auto served = KindServes(entry.type)) return type == *served;
   return false;
 }
 
@@ -139,6 +143,8 @@ std::shared_ptr<engine::Object> MakeAsset(const Entry& entry, const std::vector<
     if (!made) throw InvalidKeyException("The asset class '" + entry.assetClass + "' made nothing for '" + entry.address + "'.");
     return made;
   }
+  if (KindServes(entry.type))
+    return MakeKindAsset(entry.type, entry.address, entry.file.empty() ? nlohmann::json::object() : ParseJson(bytes, entry.address));
   auto factory = State().factories.find(entry.address);
   if (factory == State().factories.end())
     throw InvalidKeyException("No template factory is registered for address '" + entry.address + "'.");
@@ -203,7 +209,7 @@ void Operation::WaitForCompletion() {
 }
 
 void Operation::Advance() {
-  if (IsDone()) return;
+  if (IsDone() || held) return;
   auto keep = shared_from_this();
   for (size_t i = 0; i < addresses.size(); ++i) {
     if (results[i]) continue;
@@ -241,6 +247,15 @@ void Operation::Advance() {
   Finish(*this);
 }
 
+std::optional<int64_t> CataloguedDownloadSize(const std::string& key) {
+  std::optional<int64_t> size;
+  for (const auto& entry : State().entries) {
+    const bool named = entry.address == key || std::find(entry.labels.begin(), entry.labels.end(), key) != entry.labels.end();
+    if (named) size = size.value_or(0) + entry.downloadSize;
+  }
+  return size;
+}
+
 std::shared_ptr<Operation> FailedOperation(std::exception_ptr error) {
   auto op = std::make_shared<Operation>();
   Fail(*op, error);
@@ -255,6 +270,7 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
   auto entries = Find(key, type);
   if (entries.empty())
     return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
+  if (auto scripted = ScriptedLoad(key)) return scripted;
   if (!all) entries.resize(1);
   auto op = std::make_shared<Operation>();
   for (const auto* entry : entries) {
@@ -265,7 +281,11 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
     if (state.cache.contains(entry->address) || entry->file.empty()) {
       read->state = Operation::Read::State::Done;
     } else {
-      read->path = state.folder / entry->file;
+      try {
+        read->path = EntryPath(state.folder, entry->file, entry->address);
+      } catch (...) {
+        return FailedOperation(std::current_exception());
+      }
     }
     op->reads.push_back(read);
   }
@@ -318,8 +338,9 @@ void Addressables::Initialize(const std::filesystem::path& folder) {
       entry.scene = item.value("scene", std::string());
       entry.labels = item.value("labels", std::vector<std::string>{});
       entry.assetClass = item.value("class", std::string());
+      entry.downloadSize = item.value("downloadSize", int64_t{0});
       if (entry.type != "text" && entry.type != "sprite" && entry.type != "template" && entry.type != "scene" &&
-          entry.type != "asset")
+          entry.type != "asset" && !detail::KindServes(entry.type))
         throw FormatException("Entry '" + entry.address + "' has the unknown type '" + entry.type + "'.");
       if (entry.type == "asset" && entry.assetClass.empty())
         throw FormatException("Asset entry '" + entry.address + "' names no class.");
@@ -360,9 +381,6 @@ void Addressables::RegisterAssetClass(std::string className, std::type_index typ
   detail::State().assetClasses.insert_or_assign(std::move(className), detail::Catalog::AssetClass{type, std::move(factory)});
 }
 
-async::Task<int64_t> Addressables::GetDownloadSizeAsync(const std::string&) { return async::Task<int64_t>::FromResult(0); }
-
-async::Task<> Addressables::DownloadDependenciesAsync(const std::string&) { return async::Task<>::CompletedTask(); }
 
 std::shared_ptr<engine::AsyncOperation> Addressables::LoadSceneAsync(const std::string& address,
                                                                      engine::LoadSceneMode mode, bool activateOnLoad) {

@@ -10,7 +10,11 @@
 //   asset     a designer-value asset: an object of the C++ asset class the
 //             entry names ("class"), registered by the game, made by that
 //             class's factory from the file's JSON ({} without a file).
-//             It serves loads of its registered type and of Object.
+//             It serves loads of its registered type and of Object;
+//   spriteatlas, material, colorpalette: see asset_types.h.
+// An entry may give "downloadSize" (bytes still to fetch; 0 when absent). Its
+// "file" must lie inside the catalogue folder: a load of one that does not
+// fails, naming the entry. Addresses are keys only, never parts of a path.
 // Loads are asynchronous: files are read on the worker pool and the asset is
 // made on the main thread; WaitForCompletion finishes a load on the calling
 // thread without waiting for the main thread. Loaded assets are cached per
@@ -57,6 +61,8 @@ class Operation : public std::enable_shared_from_this<Operation> {
   std::exception_ptr error;
   size_t loaded = 0;
   bool released = false;
+  // Pending until someone else ends it (a scripted or derived load).
+  bool held = false;
   Event<> completed;
   async::TaskCompletionSource<> done;
 
@@ -178,9 +184,24 @@ class Addressables {
   static void Release(AsyncOperationHandle<T>& handle) {
     detail::Release(handle.Operation());
   }
-  // Assets are local: nothing to download.
+  // The sum of the "downloadSize" of the entries under `key`, done at once;
+  // faulted for a key the catalogue lacks or a scripted failure (asset_script.h).
   static async::Task<int64_t> GetDownloadSizeAsync(const std::string& key);
-  static async::Task<> DownloadDependenciesAsync(const std::string& key);
+  // Fetches what the entries under `key` still lack; the handle holds no
+  // asset and is released by the caller.
+  static AsyncOperationHandle<engine::Object> DownloadDependenciesAsync(const std::string& key);
+  // Loads the template at `address` and places a copy under `parent` (the
+  // active scene's root without one); the handle's result is the copy.
+  static AsyncOperationHandle<engine::GameObject> InstantiateAsync(const std::string& address,
+                                                                   engine::Transform* parent = nullptr);
+  // Destroys the copy (unless it is destroyed already) and gives the
+  // template's load back; false, with an error line, for a handle released
+  // already or not made by InstantiateAsync.
+  static bool ReleaseInstance(const AsyncOperationHandle<engine::GameObject>& handle);
+  // The engine's sweep of assets nothing refers to: the cache already
+  // destroys an asset at its last release, so a call is only counted.
+  static void UnloadUnusedAssets();
+  static int UnloadUnusedAssetsCalls();
   static std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& address,
                                                                 engine::LoadSceneMode mode = engine::LoadSceneMode::Single,
                                                                 bool activateOnLoad = true);

@@ -6,7 +6,7 @@
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loaded_objects.h"
-#include "game/startup/reload_counter.h"
+#include "libs/game_utils/reload_counter.h"
 #include "game/startup/time_limited_game_session_system.h"
 #include "game/startup/unobserved_exceptions_sink.h"
 #include "libs/game_utils/app_events_data.h"

@@ -15,7 +15,7 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
-#include "game/startup/location_scene_stand_in.h"
+#include "game/startup/location_loading_adapters.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/assets/addressables.h"
@@ -159,19 +159,10 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
     return hud;
   });
 
-  // Asset factories.
-  si::BindRecording<si::AddressableSpriteFactory, si::RecordingSpriteFactory>(container);
-  container.Bind<si::AddressableColorPaletteFactory>().AsSingle();
-  container.Bind<si::AssetCatalogCardRarityMaterialFactory>().AsSingle();
-  container.Bind<si::AssetCatalogRodPartsRarityMaterialFactory>().AsSingle();
-  container.Bind<si::AddressableSimpleRodCardsRarityMaterialFactory>().AsSingle();
-  container.Bind<si::AddressableSimpleLureCardsRarityMaterialFactory>().AsSingle();
-  container.Bind<si::AssetCatalogCollectionFishRarityMaterialFactory>().AsSingle();
+  // Asset factories and the location loading.
+  BindLocationLoading(container);
   container.Bind<si::DirectMaterialRepositoryLoader>().AsSingle();
   container.Bind<si::DirectMaterialProvider>().AsSingle();
-
-  container.BindInterfacesTo<StandInLocationLoadingStrategy>().AsSingle();
-  container.Install<si::LocationLoadingInstaller>();
 }
 
 }  // namespace bindings

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/ui_framework_services.h"
@@ -13,8 +14,10 @@
 #include "game/startup/scene_installers.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popup_service.h"
+#include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
@@ -47,27 +50,50 @@ std::shared_ptr<T> FindInLoadedScenes() {
   return found;
 }
 
-std::shared_ptr<platform::engine::GameObject> FindPopupsLayerRoot() {
-  std::shared_ptr<platform::engine::GameObject> found;
+// The popup layer roots of the loaded scenes, inactive ones included; one of
+// layer 0 is required.
+std::vector<std::shared_ptr<platform::engine::GameObject>> FindPopupsLayerRoots() {
+  std::vector<std::shared_ptr<platform::engine::GameObject>> found;
+  bool layerZero = false;
   ForEachLoadedObject([&](const std::shared_ptr<platform::engine::GameObject>& root) {
     for (const auto& layer : root->GetComponentsInChildren<ui::PopupsLayerRoot>(true)) {
-      if (layer->Layer == 0) {
-        found = platform::engine::SharedOf(layer->gameObject());
-        return true;
+      // Layer 0 first: it is the interface root.
+      if (layer->Layer == 0 && !layerZero) {
+        found.insert(found.begin(), platform::engine::SharedOf(layer->gameObject()));
+        layerZero = true;
+      } else {
+        found.push_back(platform::engine::SharedOf(layer->gameObject()));
       }
     }
     return false;
   });
-  if (!found) throw platform::InvalidOperationException("No PopupsLayerRoot with layer 0 in the loaded scenes.");
+  if (!layerZero) throw platform::InvalidOperationException("No PopupsLayerRoot with layer 0 in the loaded scenes.");
   return found;
 }
+
+// The popup layers' template factory is the asset one; the layers name the
+// interface of the views' module.
+class PopupFactoryAdapter final : public ui::IPopupFactory {
+ public:
+  using Interfaces = di::Contracts<ui::IPopupFactory>;
+  using Dependencies = di::Deps<services::dynamic_assets::AddressablesIPopupFactory>;
+  explicit PopupFactoryAdapter(std::shared_ptr<services::dynamic_assets::AddressablesIPopupFactory> factory)
+      : _factory(std::move(factory)) {}
+  std::shared_ptr<platform::engine::GameObject> Create(const std::string& popupName) override {
+    return _factory->Create(popupName);
+  }
+
+ private:
+  std::shared_ptr<services::dynamic_assets::AddressablesIPopupFactory> _factory;
+};
 
 }  // namespace
 
 void ProjectPopupsInstaller::InstallBindings() {
   auto& container = Container();
   using P = ui::QuellbayPopups;
-  container.BindInterfacesTo<AssetCatalogIPopupFactory>().AsSingle();
+  container.Bind<services::dynamic_assets::AddressablesIPopupFactory>().AsSingle();
+  container.BindInterfacesTo<PopupFactoryAdapter>().AsSingle();
   container.Bind<ui::PopupProvidersUpdater>().AsTransient().NonLazy();
   BindPopup<SettingsPopup>(container, P::Settings, "Settings");
   BindPopup<GenericPopupController>(container, P::Generic, "GenericPopup");
@@ -128,8 +154,16 @@ void BindScreens(di::DiContainer& container) {
 }
 
 void BindUiRoot(di::DiContainer& container) {
-  auto layerRoot = FindPopupsLayerRoot();
-  container.BindInterfacesTo<si::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoot);
+  const auto layerRoots = FindPopupsLayerRoots();
+  // The layer map is fixed when the project container is built, and the
+  // first location load replaces the start-up scene: the roots outlive it
+  // and go with the other detached objects on a hard reload.
+  for (const auto& layerRoot : layerRoots) {
+    layerRoot->transform().SetParent(nullptr);
+    platform::engine::SceneManager::DontDestroyOnLoad(*layerRoot);
+    Quellbay::Utils::DetachedObjects::Register(layerRoot);
+  }
+  container.BindInterfacesTo<si::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoots.front());
 }
 
 void BindUiFrameworkScene(di::DiContainer& container) {

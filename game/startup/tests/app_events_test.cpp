@@ -4,7 +4,7 @@
 
 #include "libs/game_utils/app_events_data.h"
 #include "game/startup/cancellation_service.h"
-#include "game/startup/reload_counter.h"
+#include "libs/game_utils/reload_counter.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"

@@ -15,7 +15,7 @@
 #include "game/ui/interface_groups.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
-#include "game/startup/location_scene_stand_in.h"
+#include "game/startup/location_scene.h"
 #include "game/startup/object_installers.h"
 #include "game/startup/tests/project_fixture.h"
 #include "libs/game_utils/app_events_data.h"
@@ -36,7 +36,7 @@ using platform::engine::GameObject;
 using platform::engine::GameObjectContextComponent;
 using platform::engine::SceneManager;
 
-using LocationScene = StandInLocationScene;
+using game::startup::LocationScene;
 
 class SceneInstallers : public ProjectContainerTest {
  protected:

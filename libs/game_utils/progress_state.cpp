@@ -1,4 +1,4 @@
-#include "game/startup/progress_state.h"
+#include "libs/game_utils/progress_state.h"
 
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/progress_reporters.h"
+#include "libs/game_utils/progress_reporters.h"
 
 namespace game::startup {
 

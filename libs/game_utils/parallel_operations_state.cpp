@@ -1,4 +1,4 @@
-#include "game/startup/parallel_operations_state.h"
+#include "libs/game_utils/parallel_operations_state.h"
 
 #include <algorithm>
 

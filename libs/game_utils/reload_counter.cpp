@@ -1,4 +1,4 @@
-#include "game/startup/reload_counter.h"
+#include "libs/game_utils/reload_counter.h"
 
 #include "platform/storage/preferences_holder.h"
 

@@ -1,16 +1,44 @@
 #include <gtest/gtest.h>
 
-#include "game/startup/parallel_operations_state.h"
-#include "game/startup/sequential_progress_state.h"
-#include "game/startup/tests/startup_test_support.h"
+#include "libs/foundation/capturing_log_writer.h"
+#include "libs/game_utils/parallel_operations_state.h"
+#include "libs/game_utils/sequential_progress_state.h"
+#include "platform/async/error_sink.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup::testing {
 namespace {
 
+using Orvendal::Logger::CapturingLogWriter;
 using platform::async::TaskCompletionSource;
 
-class Progress : public StartupTest {};
+class Progress : public ::testing::Test {
+ protected:
+  Progress() : logWriter(CapturingLogWriter::InstallGlobal()) {
+    platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });
+  }
+  ~Progress() override {
+    platform::async::SetErrorSink({});
+    Orvendal::Logger::Log::SetLogger(nullptr);
+  }
+  std::vector<std::string> Lines(CapturingLogWriter::Op op) const { return logWriter->Texts(op); }
+
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture engineLog;
+  std::shared_ptr<CapturingLogWriter> logWriter;
+  std::vector<std::exception_ptr> unhandled;
+};
+
+std::string MessageOf(const std::exception_ptr& error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
 
 // Hears every reported value at once.
 class RecordingProgress final : public IProgress<float> {

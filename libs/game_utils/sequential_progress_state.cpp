@@ -1,4 +1,4 @@
-#include "game/startup/sequential_progress_state.h"
+#include "libs/game_utils/sequential_progress_state.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "game/startup/progress.h"
-#include "game/startup/progress_state.h"
+#include "libs/game_utils/progress.h"
+#include "libs/game_utils/progress_state.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/task.h"
 #include "platform/engine/routine.h"

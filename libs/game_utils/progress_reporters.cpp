@@ -1,4 +1,4 @@
-#include "game/startup/progress_reporters.h"
+#include "libs/game_utils/progress_reporters.h"
 
 #include <algorithm>
 

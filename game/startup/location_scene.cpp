@@ -1,4 +1,4 @@
-#include "game/startup/location_scene_stand_in.h"
+#include "game/startup/location_scene.h"
 
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
@@ -27,7 +27,7 @@ std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* pa
 
 }  // namespace
 
-void StandInLocationScene::Build() {
+void LocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
   settings = std::make_shared<EditorGameSettingsInstaller>();
@@ -96,31 +96,14 @@ void StandInLocationScene::Build() {
   badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
 }
 
-StandInLocationLoadingStrategy::StandInLocationLoadingStrategy(
-    std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<platform::async::CancellationTokenSource> appLifetime)
-    : _appEventsData(std::move(appEventsData)), _appLifetime(std::move(appLifetime)) {}
+void LocationScene::BuildInactive() {
+  Build();
+  context->gameObject().SetActive(false);
+}
 
-platform::async::Task<> StandInLocationLoadingStrategy::LoadLevelAsync(int32_t /*locationId*/,
-                                                                       std::function<void()> onCompleted,
-                                                                       bool /*checkLevel*/) {
-  using platform::engine::SceneManager;
-  if (!SceneManager::IsRegistered(SceneName))
-    SceneManager::RegisterScene(SceneName, [](platform::engine::Scene) { StandInLocationScene{}.Build(); });
-  platform::async::TaskCompletionSource<> entered;
-  struct Subscriptions {
-    platform::DisposablePtr entered;
-    platform::async::CancellationTokenRegistration quit;
-    ~Subscriptions() {
-      entered->Dispose();
-      quit.Dispose();
-    }
-  } subscriptions{_appEventsData->OnInitialStateEntered.Add([entered] { entered.TrySetResult(); }),
-                  _appLifetime->Token().Register([entered] { entered.TrySetCanceled(); })};
-  auto load = SceneManager::LoadSceneAsync(SceneName, platform::engine::LoadSceneMode::Additive);
-  co_await load->AsTask();
-  _onSceneLoaded();
-  co_await entered.Task();
-  if (onCompleted) onCompleted();
+void RegisterLocationScenes() {
+  for (const auto name : LocationSceneNames)
+    platform::engine::SceneManager::RegisterScene(std::string(name), [](platform::engine::Scene) { LocationScene{}.BuildInactive(); });
 }
 
 }  // namespace game::startup

@@ -1,0 +1,76 @@
+#pragma once
+// Object templates instantiated by address, one new object per call: the
+// object is injected by the factory's container when its load data asks for
+// it, and its instance is given back to the catalogue when it is destroyed.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
+#include "platform/async/task.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/system/exceptions.h"
+
+namespace game::services::dynamic_assets {
+
+class IAddressablesLoadData {
+ public:
+  virtual ~IAddressablesLoadData() = default;
+  virtual bool InjectGlobally() const = 0;
+};
+
+template <class TParam>
+class IAssetPathGetter {
+ public:
+  virtual ~IAssetPathGetter() = default;
+  virtual std::string GetPrefabPath(const TParam& param) const = 0;
+};
+
+template <class TLoadData, class TResult>
+class AddressablesGameObjectFactory {
+ public:
+  AddressablesGameObjectFactory(std::shared_ptr<platform::di::DiContainer> diContainer,
+                                std::shared_ptr<IAssetPathGetter<TLoadData>> pathGetter)
+      : _diContainer(std::move(diContainer)), _pathGetter(std::move(pathGetter)) {}
+  virtual ~AddressablesGameObjectFactory() = default;
+
+  // Fails when the template cannot be instantiated; null when the new object
+  // lacks a TResult component (the object stays).
+  virtual platform::async::Task<std::shared_ptr<TResult>> Create(TLoadData data) {
+    using platform::assets::Addressables;
+    auto container = _diContainer;
+    auto handle = Addressables::InstantiateAsync(_pathGetter->GetPrefabPath(data));
+    co_await handle.Task();
+    auto object = handle.Result();
+    if (!object) {
+      if (auto error = handle.OperationException()) std::rethrow_exception(error);
+      throw platform::InvalidOperationException("The template instance made no object.");
+    }
+    co_return InitAndBind(*container, object, handle, data.InjectGlobally());
+  }
+
+ private:
+  static std::shared_ptr<TResult> InitAndBind(platform::di::DiContainer& container,
+                                              const std::shared_ptr<platform::engine::GameObject>& object,
+                                              platform::assets::AsyncOperationHandle<platform::engine::GameObject> handle,
+                                              bool inject) {
+    object->AddComponent<Quellbay::Utils::DestroyCallbackTrigger>()->DestroyCallback = [handle] {
+      platform::assets::Addressables::ReleaseInstance(handle);
+    };
+    if (inject) {
+      platform::di::detail::Arguments none;
+      platform::engine::InjectGameObject(container, *object, none, [](const platform::engine::Component&) { return false; });
+    }
+    if constexpr (std::is_same_v<TResult, platform::engine::GameObject>)
+      return object;
+    else
+      return object->GetComponent<TResult>();
+  }
+
+  std::shared_ptr<platform::di::DiContainer> _diContainer;
+  std::shared_ptr<IAssetPathGetter<TLoadData>> _pathGetter;
+};
+
+}  // namespace game::services::dynamic_assets

@@ -1,0 +1,171 @@
+#include "game/startup/location_loading_adapters.h"
+
+#include "game/player_state/item_consts.h"
+#include "game/player_state/player_state_model.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
+#include "game/services/dynamic_assets/asset_factories.h"
+#include "game/services/location_loading/location_loading_installer.h"
+#include "game/services/location_loading/location_loading_services.h"
+#include "game/stand_ins/startup_services.h"
+#include "game/stand_ins/ui_framework_services.h"
+#include "game/startup/loading_screen.h"
+#include "libs/game_utils/progress_reporters.h"
+#include "platform/engine/log_console.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+namespace da = game::services::dynamic_assets;
+namespace ll = game::services::location_loading;
+
+namespace {
+
+class AssetPopupNavigator final : public da::IGenericPopupNavigator {
+ public:
+  using Dependencies = di::Deps<AssetPopups>;
+  explicit AssetPopupNavigator(std::shared_ptr<AssetPopups> popups) : _popups(std::move(popups)) {}
+
+  std::shared_ptr<da::IShownGenericPopup> SetupAndShowGenericPopup(da::GenericPopupRequest request) override {
+    std::vector<std::shared_ptr<si::GenericButtonModel>> buttons;
+    for (auto& button : request.Buttons) {
+      auto model = std::make_shared<si::GenericButtonModel>();
+      model->Text = std::move(button.Text);
+      model->Callback = std::move(button.Callback);
+      buttons.push_back(std::move(model));
+    }
+    auto model = std::make_shared<si::GenericPopupModel>(std::move(request.Header), std::move(request.Text), request.HaveCloseButton,
+                                                         std::move(buttons));
+    _popups->Shown.SetValue(model);
+    return std::make_shared<Shown>(_popups, model);
+  }
+
+ private:
+  struct Shown final : da::IShownGenericPopup {
+    Shown(std::shared_ptr<AssetPopups> popups, std::shared_ptr<si::GenericPopupModel> model)
+        : popups(std::move(popups)), model(std::move(model)) {}
+    void Hide() override {
+      if (popups->Shown.Value() == model) popups->Shown.SetValue(nullptr);
+    }
+    std::shared_ptr<AssetPopups> popups;
+    std::shared_ptr<si::GenericPopupModel> model;
+  };
+  std::shared_ptr<AssetPopups> _popups;
+};
+
+// The interface is built with its scene for now: done at once.
+class ImmediateUiBuilder final : public ll::IAsyncUiBuilder {
+ public:
+  using Dependencies = di::Deps<>;
+  ProgressStatePtr BuildAsync(const std::shared_ptr<platform::engine::GameObject>&, const std::string& operationName) override {
+    auto state = std::make_shared<ManualBinaryProgressState>(true);
+    state->SetOperationName(operationName);
+    return state;
+  }
+};
+
+class UiRootModel final : public ll::IUiRootUiCarcaseModelProvider {
+ public:
+  using Dependencies = di::Deps<si::IUiRootUiCarcaseModelProvider>;
+  explicit UiRootModel(std::shared_ptr<si::IUiRootUiCarcaseModelProvider> root) : _root(std::move(root)) {}
+  std::shared_ptr<platform::engine::GameObject> Provide() const override { return _root->Root(); }
+
+ private:
+  std::shared_ptr<si::IUiRootUiCarcaseModelProvider> _root;
+};
+
+class ScreensCurrentScene final : public ll::IScreensData {
+ public:
+  using Dependencies = di::Deps<>;
+  void UpdateCurrentScene(int32_t currentScene) override { CurrentScene.SetValueAndForceNotify(currentScene); }
+  platform::reactive::ReactiveProperty<int32_t> CurrentScene{0};
+};
+
+class AmbientAddress final : public ll::IAmbientAudioSystem {
+ public:
+  using Dependencies = di::Deps<player_state::ItemConsts, player_state::PlayerStateModel>;
+  AmbientAddress(std::shared_ptr<player_state::ItemConsts> itemConsts, std::shared_ptr<player_state::PlayerStateModel> player)
+      : _itemConsts(std::move(itemConsts)), _player(std::move(player)) {}
+  std::string CurrentLocation() const override {
+    return _itemConsts->GetLocationName(static_cast<int16_t>(_player->CurrentLocation())).value_or(std::string()) + "_ambient";
+  }
+
+ private:
+  std::shared_ptr<player_state::ItemConsts> _itemConsts;
+  std::shared_ptr<player_state::PlayerStateModel> _player;
+};
+
+class LureCardAddressablesLoadDataProvider final : public ll::ILureCardAddressablesLoadDataProvider {
+ public:
+  using Dependencies = di::Deps<player_state::ItemConsts>;
+  explicit LureCardAddressablesLoadDataProvider(std::shared_ptr<player_state::ItemConsts> itemConsts)
+      : _itemConsts(std::move(itemConsts)) {}
+  da::BaseSpriteLoadData GetData(int32_t locationId, int32_t fishId, bool isLure) const override {
+    return da::BaseSpriteLoadData(
+        _itemConsts->GetLocationName(static_cast<int16_t>(locationId)).value_or(std::string()) + "LureTextures.spriteatlas",
+        (isLure ? "lure_" : "rod_") + std::to_string(fishId));
+  }
+
+ private:
+  std::shared_ptr<player_state::ItemConsts> _itemConsts;
+};
+
+class ImplementedAreas final : public ll::IImplementedAreasProvider {
+ public:
+  using Dependencies = di::Deps<services::balancing::GameBalancingProvider>;
+  explicit ImplementedAreas(std::shared_ptr<services::balancing::GameBalancingProvider> balancing) : _balancing(std::move(balancing)) {}
+  const player_state::AreaSprites& GetAllAreasImplemented() const override { return _balancing->GetAllAreasImplemented(); }
+
+ private:
+  std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
+};
+
+class FishPathGetter final : public ll::IFishPathGetter {
+ public:
+  using Dependencies = di::Deps<player_state::IGameBalancingProvider>;
+  explicit FishPathGetter(std::shared_ptr<player_state::IGameBalancingProvider> balancing) : _balancing(std::move(balancing)) {}
+  std::string GetPrefabPath(const ll::FishLoadData& data) const override {
+    auto path = PathOf(data.FishId);
+    if (da::AssetCatalogUtils::CatalogResourceExists(path, typeid(platform::engine::GameObject))) return path;
+    platform::engine::EngineLog::Log("FishPathGetter No addressable found for fish with id " + path);
+    return PathOf(1);
+  }
+
+ private:
+  std::string PathOf(int32_t fishId) const {
+    return "Assets/DynamicAssets/Fishes/" + _balancing->GetFishBalancing(static_cast<int16_t>(fishId))->SpriteId() + ".prefab";
+  }
+  std::shared_ptr<player_state::IGameBalancingProvider> _balancing;
+};
+
+}  // namespace
+
+namespace bindings {
+
+void BindLocationLoading(di::DiContainer& container) {
+  container.Bind<AssetPopups>().AsSingle();
+  container.Bind<da::IGenericPopupNavigator>().To<AssetPopupNavigator>().AsSingle();
+  container.Bind<da::AddressableSpriteFactory>().AsSingle();
+  container.Bind<da::AddressableColorPaletteFactory>().AsSingle();
+  container.Bind<da::AddressablesCardRarityMaterialFactory>().AsSingle();
+  container.Bind<da::AddressablesRodPartsRarityMaterialFactory>().AsSingle();
+  container.Bind<da::AddressableSimpleRodCardsRarityMaterialFactory>().AsSingle();
+  container.Bind<da::AddressableSimpleLureCardsRarityMaterialFactory>().AsSingle();
+  container.Bind<da::AddressablesCollectionFishRarityMaterialFactory>().AsSingle();
+
+  container.Bind<ll::IAsyncUiBuilder>().To<ImmediateUiBuilder>().AsSingle();
+  container.Bind<ll::IUiRootUiCarcaseModelProvider>().To<UiRootModel>().AsSingle();
+  container.Bind<ll::IScreensData>().To<ScreensCurrentScene>().AsSingle();
+  container.Bind<ll::IAmbientAudioSystem>().To<AmbientAddress>().AsSingle();
+  container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<LureCardAddressablesLoadDataProvider>().AsSingle();
+  container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
+  container.Bind<ll::IFishPathGetter>().To<FishPathGetter>().AsSingle();
+  container.Bind<ll::ILoadingScreen>().FromMethod([](di::InjectContext& c) {
+    return std::static_pointer_cast<ll::ILoadingScreen>(c.Container->Resolve<LoadingViewController>());
+  });
+  container.Install<ll::LocationLoadingInstaller>();
+}
+
+}  // namespace bindings
+}  // namespace game::startup

@@ -1,0 +1,57 @@
+#pragma once
+// A location scene, as the asset catalogue's scene entries name it: the
+// scene context with the scene's settings, interface, audio and scene
+// installers, and the rod and the two popups with object contexts of their
+// own. The scene context's root is left inactive: the location load starts
+// the scene's container when its final pass activates it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::engine {
+class GameObject;
+class GameObjectContextComponent;
+class SceneContextComponent;
+}  // namespace platform::engine
+
+namespace game::startup {
+
+class AppEventsData;
+class BadConnectionInstaller;
+class EditorGameSettingsInstaller;
+class GameAudioSystemsInstaller;
+class GameRodInstaller;
+class GameSceneInstaller;
+class GameUiInstaller;
+class ServerResponseLoaderInstaller;
+
+// A location scene: the scene context with the scene's settings, interface,
+// audio and scene installers, and the rod and the two popups with object
+// contexts of their own. Every editor field is filled.
+struct LocationScene {
+  std::shared_ptr<platform::engine::SceneContextComponent> context;
+  std::shared_ptr<EditorGameSettingsInstaller> settings;
+  std::shared_ptr<GameUiInstaller> ui;
+  std::shared_ptr<GameAudioSystemsInstaller> audio;
+  std::shared_ptr<GameSceneInstaller> scene;
+  std::shared_ptr<platform::engine::GameObject> controllers;
+  std::shared_ptr<GameRodInstaller> rod;
+  std::shared_ptr<platform::engine::GameObjectContextComponent> rodContext;
+  std::shared_ptr<ServerResponseLoaderInstaller> loader;
+  std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
+  std::shared_ptr<BadConnectionInstaller> badConnection;
+  std::shared_ptr<platform::engine::GameObjectContextComponent> badConnectionContext;
+
+  // In the scene being built; nothing wakes before the scene is activated.
+  void Build();
+  // Build, with the scene context's root inactive.
+  void BuildInactive();
+};
+
+// The scene names of the areas the game ships, each a location scene.
+inline constexpr std::string_view LocationSceneNames[] = {"location_1", "location_2"};
+// Registers the location scene's builder under every shipped scene name.
+void RegisterLocationScenes();
+
+}  // namespace game::startup
