@@ -152,8 +152,8 @@ TEST_F(ProjectContainer, HardReloadTwiceBindsTheSameSetAndLeavesOneInactivePool)
     EXPECT_TRUE(firstFlow.expired());
     auto pool = project->Resolve<platform::engine::Transform>("Pool");
     EXPECT_FALSE(pool->gameObject().activeSelf());
-    // The pool and the popup layer root, each of this start-up only.
-    EXPECT_EQ(Quellbay::Utils::DetachedObjects::Count(), 2u);
+    // The pool and the two popup layer roots, each of this start-up only.
+    EXPECT_EQ(Quellbay::Utils::DetachedObjects::Count(), 3u);
     firstPool = platform::engine::SharedOf(pool->gameObject());
     firstContainer = project;
     firstFlow = project->Resolve<StartupFlowModel>();

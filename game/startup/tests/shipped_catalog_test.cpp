@@ -8,12 +8,13 @@
 
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
 #include "game/services/location_loading/location_dependencies_loader.h"
+#include "game/startup/audio_installers.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/asset_types.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 
-namespace game::services::location_loading {
+namespace game::startup {
 namespace {
 
 using platform::assets::Addressables;
@@ -25,12 +26,14 @@ nlohmann::json Read(const fs::path& path) {
 }
 
 // Every address the shipped rows and lists lead to is catalogued, and every
-// catalogued file loads from inside the catalogue's folder.
+// catalogued file loads from inside the catalogue's folder, the designer-value
+// assets by the classes the composition root registers.
 TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
   platform::engine::FrameDriver engine;
   platform::engine::ScopedLogCapture log;
   const fs::path resources(ORV_SHIPPED_RESOURCES);
   const fs::path folder = resources / "AssetCatalog";
+  RegisterAudioAndQualityAssetClasses();
   Addressables::Initialize(folder);
   std::set<std::string> scenes;
   const auto catalog = Read(folder / "catalog.json");
@@ -43,7 +46,7 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
     EXPECT_TRUE(Addressables::LoadAssetAsync<platform::engine::Object>(address).WaitForCompletion());
   }
   const auto exists = [](const std::string& address, std::type_index type) {
-    return dynamic_assets::AssetCatalogUtils::CatalogResourceExists(address, type);
+    return services::dynamic_assets::AssetCatalogUtils::CatalogResourceExists(address, type);
   };
   const auto fishes = Read(resources / "balance" / "FishGSI.json").at("rows");
   const auto locations = Read(resources / "balance" / "LocationGSI.json");
@@ -51,7 +54,7 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
     if (!row.at("values").value("IsImplemented", false)) continue;
     const auto name = row.at("values").at("SpriteId").get<std::string>();
     SCOPED_TRACE(name);
-    EXPECT_TRUE(scenes.contains(LocationDependeciesLoader::GenerateScenePath(name)));
+    EXPECT_TRUE(scenes.contains(services::location_loading::LocationDependeciesLoader::GenerateScenePath(name)));
     EXPECT_TRUE(exists(name + "_ambient", typeid(platform::engine::Object)));
     auto atlas = Addressables::LoadAssetAsync<platform::assets::SpriteAtlas>(name + "LureTextures.spriteatlas").WaitForCompletion();
     ASSERT_TRUE(atlas);
@@ -72,4 +75,4 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
 }
 
 }  // namespace
-}  // namespace game::services::location_loading
+}  // namespace game::startup
