@@ -52,7 +52,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   container.SetName("Project settings");
   BindAssetSettings(container);
   BindDeveloperToolsSettings(container);
-  BindFishingRoundSettings(container);
+  BindFishingRoundSettings(container, _fishingStateSettings);
   BindCardsSettings(container);
   BindUiToolkitSettings(container);
   BindCardsMenuSettings(container);

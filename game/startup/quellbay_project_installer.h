@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/fishing/fishing_state_settings.h"
 #include "game/services/balancing/star_progress_animation_config.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -34,6 +35,8 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::shared_ptr<services::balancing::RadarLocationConfigs> _radarLocationConfigs;
   std::shared_ptr<services::balancing::ScriptableObjectTargetSplashConfig> _targetSplashConfig;
   std::shared_ptr<services::balancing::RodButtonSettings> _rodButtonSettings;
+  // The cast road's states.
+  fishing::FishingStateSettings _fishingStateSettings;
 
   void InstallBindings() override;
 };
