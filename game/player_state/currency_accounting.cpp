@@ -63,7 +63,7 @@ void ChestsCurrencyAccountingModel::OnChestAccelerated(const stand_ins::ChestDat
   _model->AccountSpentCurrency(Hard(chest.AcceleratePrice), ActionType::AccelerateDuelChest, {SpendType::Chest, chest.Id});
 }
 
-void CoreGameCurrencyAccountingModel::OnFishPulled(const stand_ins::FishRewards& rewards) {
+void CoreGameCurrencyAccountingModel::OnFishPulled(const FishRewards& rewards) {
   if (rewards.Gold < 1) return;
   _model->AccountEarnedCurrency(Soft(rewards.Gold),
                                 _duelStateModel->IsInDuel().Value() ? ActionType::DuelFishing : ActionType::Fishing);

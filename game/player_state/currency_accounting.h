@@ -15,7 +15,8 @@
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/daily_challenge_reward.h"
 #include "game/stand_ins/equipped_cards_data.h"
-#include "game/stand_ins/fishing_round_records.h"
+#include "game/player_state/fish_records.h"
+#include "game/player_state/locations_data.h"
 #include "game/stand_ins/shop_model.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_collection.h"
@@ -108,12 +109,12 @@ class ICurrencyAccountingModel {
 
 class CurrencyAccountingModel final : public ICurrencyAccountingModel {
  public:
-  using Dependencies = platform::di::Deps<ICurrencyAccountantMutableData, UserInventory, stand_ins::ILocationsData>;
+  using Dependencies = platform::di::Deps<ICurrencyAccountantMutableData, UserInventory, ILocationsData>;
   using Interfaces = platform::di::Contracts<ICurrencyAccountingModel>;
 
   CurrencyAccountingModel(std::shared_ptr<ICurrencyAccountantMutableData> data,
                           std::shared_ptr<UserInventory> userInventory,
-                          std::shared_ptr<stand_ins::ILocationsData> locationsData)
+                          std::shared_ptr<ILocationsData> locationsData)
       : _data(std::move(data)), _userInventory(std::move(userInventory)), _locationsData(std::move(locationsData)) {}
 
   void AccountSpentCurrency(ItemValue currency, ActionType actionType, SpendData spendData) override;
@@ -122,7 +123,7 @@ class CurrencyAccountingModel final : public ICurrencyAccountingModel {
  private:
   std::shared_ptr<ICurrencyAccountantMutableData> _data;
   std::shared_ptr<UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::ILocationsData> _locationsData;
+  std::shared_ptr<ILocationsData> _locationsData;
 };
 
 // The recorders share this: the model they write through and, for two of
@@ -186,7 +187,7 @@ class ICoreGameCurrencyAccountingModel {
  public:
   virtual ~ICoreGameCurrencyAccountingModel() = default;
   virtual void OnDuelFinished(const std::vector<ItemValue>& rewards) = 0;
-  virtual void OnFishPulled(const stand_ins::FishRewards& rewards) = 0;
+  virtual void OnFishPulled(const FishRewards& rewards) = 0;
 };
 
 class CoreGameCurrencyAccountingModel final : public ICoreGameCurrencyAccountingModel, CurrencyRecorder {
@@ -198,7 +199,7 @@ class CoreGameCurrencyAccountingModel final : public ICoreGameCurrencyAccounting
       : CurrencyRecorder(std::move(model)), _duelStateModel(std::move(duelStateModel)) {}
 
   void OnDuelFinished(const std::vector<ItemValue>& rewards) override { EarnCurrencies(rewards, ActionType::DuelFishing); }
-  void OnFishPulled(const stand_ins::FishRewards& rewards) override;
+  void OnFishPulled(const FishRewards& rewards) override;
 
  private:
   std::shared_ptr<DuelStateModel> _duelStateModel;

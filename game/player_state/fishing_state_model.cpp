@@ -97,7 +97,7 @@ void FishingStateModel::SetupFishData(std::shared_ptr<const IFishConfig> fishCon
   TwickSettings = FishConfigExtension::GetTwickSettings(*FishConfig);
 }
 
-void FishingStateModel::SetFromFishStats(const stand_ins::FishStats& fishStats) {
+void FishingStateModel::SetFromFishStats(const FishStats& fishStats) {
   FishData.FishType = fishStats.IsAggressive ? FishType::AggressiveFish : FishType::PassiveFish;
   FishData.ItemType = ItemType::Fish;
   FishData.Weight = fishStats.Weight;
@@ -117,7 +117,7 @@ void FishingStateModel::SetRadarNextFish(int16_t fishId, int32_t points) {
   FishData.Points = points;
 }
 
-void FishingStateModel::ProcessSuccessfulRodPull(const stand_ins::FishRewards& fishRewards) {
+void FishingStateModel::ProcessSuccessfulRodPull(const FishRewards& fishRewards) {
   FishData.CurrentItemLevel = fishRewards.Stars;
   FishData.NewLurePercent = fishRewards.NewLurePercent;
   FishData.GoldReward = fishRewards.Gold;
@@ -129,7 +129,7 @@ void FishingStateModel::ProcessSuccessfulRodPull(const stand_ins::FishRewards& f
   FishPulledUp();
 }
 
-void FishingStateModel::ProcessUnsuccessfulRodPull(const stand_ins::FishRewards& fishRewards) {
+void FishingStateModel::ProcessUnsuccessfulRodPull(const FishRewards& fishRewards) {
   FishData.CurrentItemLevel = fishRewards.Stars;
   FishEscaped();
 }

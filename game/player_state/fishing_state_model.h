@@ -18,7 +18,7 @@
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/equipped_cards_data.h"
-#include "game/stand_ins/fishing_round_records.h"
+#include "game/player_state/fish_records.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/vector_types.h"
 #include "platform/di/dependencies.h"
@@ -156,10 +156,10 @@ class FishingStateModel {
   std::string ToString() const;
 
   void SetupFishData(std::shared_ptr<const IFishConfig> fishConfig);
-  void SetFromFishStats(const stand_ins::FishStats& fishStats);
+  void SetFromFishStats(const FishStats& fishStats);
   void SetRadarNextFish(int16_t fishId, int32_t points);
-  void ProcessSuccessfulRodPull(const stand_ins::FishRewards& fishRewards);
-  void ProcessUnsuccessfulRodPull(const stand_ins::FishRewards& fishRewards);
+  void ProcessSuccessfulRodPull(const FishRewards& fishRewards);
+  void ProcessUnsuccessfulRodPull(const FishRewards& fishRewards);
   void ProcessFailedRodPull(const std::exception_ptr& exception);
   void ProcessFishingStarted() { StartFishingRequestProcessed(); }
   void ProcessFishingEnded(bool isSuccess) { EndFishingRequestProcessed(isSuccess); }

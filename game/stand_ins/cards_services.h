@@ -1,6 +1,11 @@
 #pragma once
 // Stand-ins for the cards, rods and boosters subsystem, which replaces them with
 // its card data holders, factories, pools and services. They only exist to be bound, unless start-up calls them.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -35,7 +40,11 @@ class BestRodCardsData final : public platform::IDisposable {
   void Dispose() override {}
 };
 class UpgradeableRodsData final {};
-class LureCardsData final {};
+// The player's lure cards by lure id.
+class LureCardsData final {
+ public:
+  std::map<int16_t, std::shared_ptr<const LureCardData>> Lures;
+};
 class LocationLureCardsData final : public platform::IDisposable {
  public:
   void Dispose() override {}

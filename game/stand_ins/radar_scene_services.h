@@ -9,6 +9,7 @@
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/value_types.h"
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
@@ -35,6 +36,41 @@ class SceneMonoController final : public platform::engine::Component {
 
  protected:
   void OnDestroy() override { OnSceneDestroy(); }
+};
+
+enum class ProbabilityResultType : int32_t { None = 0, Perfect = 1, Great = 2, Nice = 3 };
+struct ProbabilityResult {
+  float Probability = 0;
+  ProbabilityResultType ResultType = ProbabilityResultType::None;
+};
+// The outcome of one radar mini-game, which the cast aims by.
+struct MinigameResult {
+  int16_t FishId = 0;
+  int32_t TargetIndex = 0;
+  platform::engine::Vector3 TargetWorldPosition{};
+  platform::engine::Vector3 TargetWorldScale{};
+  stand_ins::ProbabilityResult ProbabilityResult;
+};
+class IRadarResultData {
+ public:
+  virtual ~IRadarResultData() = default;
+  virtual MinigameResult Result() const = 0;
+  virtual stand_ins::ProbabilityResult ProbabilityResult() const = 0;
+};
+class IRadarResultModel : public IRadarResultData {
+ public:
+  virtual void SaveResult(const MinigameResult& result) = 0;
+};
+// Keeps the last saved result.
+class RadarResultModel final : public IRadarResultModel {
+ public:
+  using Interfaces = platform::di::Contracts<IRadarResultData, IRadarResultModel>;
+  MinigameResult Result() const override { return _result; }
+  stand_ins::ProbabilityResult ProbabilityResult() const override { return _result.ProbabilityResult; }
+  void SaveResult(const MinigameResult& result) override { _result = result; }
+
+ private:
+  MinigameResult _result;
 };
 
 class FishPrefabManager final {};

@@ -5,6 +5,7 @@
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
 #include "game/startup/popup_stand_ins.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -58,6 +59,27 @@ void StandInDuelStateStrategiesInstaller::InstallBindings() {
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUpDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishingDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishingDuel.value);
+}
+
+namespace {
+platform::async::Task<> NoDuels() {
+  throw platform::NotSupportedException("Duel fishing is not available");
+  co_return;
+}
+}  // namespace
+
+platform::async::Task<player_state::FishRadarStats> DuelFishingModel::CastSonarAsync(bool, float, bool) {
+  co_await NoDuels();
+  co_return {};
+}
+platform::async::Task<player_state::FishStats> DuelFishingModel::CastRodAsync(bool, bool) {
+  co_await NoDuels();
+  co_return {};
+}
+platform::async::Task<> DuelFishingModel::CastRodRetryAsync(bool) { co_await NoDuels(); }
+platform::async::Task<player_state::FishRewards> DuelFishingModel::PullRodAsync(bool, bool) {
+  co_await NoDuels();
+  co_return {};
 }
 
 void DuelsStateMachineInstaller::InstallBindings() {

@@ -58,6 +58,7 @@ void RegisterProjectComposition() {
         settings._radarLocationConfigs = sb::ReadRadarLocationConfigs(designerValues.value("_radarLocationConfigs", empty));
         settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
         settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
+        settings._fishingStateSettings = fishing::ReadFishingStateSettings(designerValues);
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });

@@ -52,7 +52,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   container.SetName("Project settings");
   BindAssetSettings(container, _performanceMonitorSettings, _renderPipelineAssetGroup);
   BindDeveloperToolsSettings(container);
-  BindFishingRoundSettings(container);
+  BindFishingRoundSettings(container, _fishingStateSettings);
   BindCardsSettings(container);
   BindUiToolkitSettings(container);
   BindCardsMenuSettings(container);

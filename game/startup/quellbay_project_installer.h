@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/fishing/fishing_state_settings.h"
 #include "game/services/balancing/star_progress_animation_config.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -41,6 +42,8 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::shared_ptr<services::performance::PerformanceMonitorSettings> _performanceMonitorSettings;
   // The pipeline-asset group's catalogue address, loaded when first bound.
   std::string _renderPipelineAssetGroup = "RenderPipelineAssetGroup";
+  // The cast road's states.
+  fishing::FishingStateSettings _fishingStateSettings;
 
   void InstallBindings() override;
 };

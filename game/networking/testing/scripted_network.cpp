@@ -34,6 +34,7 @@ class ScriptedNetwork::Exchange final : public RR::Runner::IRequestRunnerLayer, 
 
   Task<RR::Models::RequestRunResult> RunRequest(std::shared_ptr<RR::Models::RequestInfo<>> requestInfo) override {
     log_->push_back("send " + requestInfo->Operation().CodeName());
+    requests_.push_back(requestInfo->Request);
     const int64_t id = ++lastId_;
     if (script_.empty())
       return Task<RR::Models::RequestRunResult>::FromException(
@@ -61,6 +62,7 @@ class ScriptedNetwork::Exchange final : public RR::Runner::IRequestRunnerLayer, 
   void AddDiagnostic(std::shared_ptr<RR::IDiagnostics>) override {}
 
   std::deque<Answer> script_;
+  std::vector<Orvendal::ByteParser::Object> requests_;
 
  private:
   const std::shared_ptr<EventLog> log_;
@@ -92,5 +94,6 @@ void ScriptedNetwork::Push(std::vector<Answer> answers) {
 }
 
 size_t ScriptedNetwork::Left() const { return exchange_->script_.size(); }
+const std::vector<Orvendal::ByteParser::Object>& ScriptedNetwork::Requests() const { return exchange_->requests_; }
 
 }  // namespace game::networking::testing

@@ -58,6 +58,8 @@ class ScriptedNetwork {
   void Push(Answer answer);
   void Push(std::vector<Answer> answers);
   size_t Left() const;
+  // Every request sent so far, in order.
+  const std::vector<Orvendal::ByteParser::Object>& Requests() const;
 
   const std::shared_ptr<Orvendal::Exapmle::Networking::CustomNetwork>& Network() const { return network_; }
 

@@ -31,7 +31,7 @@ class CurrencyAccountingTest : public PlayerStateTest {
     inventory = MakeInventory();
     inventory->UpdateItemCount({ItemType::Currency, 1}, 500);
     inventory->UpdateItemCount({ItemType::Currency, 2}, 40);
-    locations->location.SetValue(3);
+    locations->MutableCurrentLocation().SetValue(3);
   }
   ~CurrencyAccountingTest() override {
     journal.reset();
@@ -69,7 +69,7 @@ class CurrencyAccountingTest : public PlayerStateTest {
     engine.Step();
   }
 
-  std::shared_ptr<stand_ins::FakeLocationsData> locations = std::make_shared<stand_ins::FakeLocationsData>();
+  std::shared_ptr<LocationsData> locations = std::make_shared<LocationsData>();
   std::shared_ptr<CurrencyAccountantData> data = std::make_shared<CurrencyAccountantData>();
   std::shared_ptr<DuelStateModel> duel =
       std::make_shared<DuelStateModel>(std::make_shared<stand_ins::FakeDuelParticipantModel>(1),

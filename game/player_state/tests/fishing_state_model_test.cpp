@@ -131,7 +131,7 @@ TEST_F(FishingStateModelTest, CatchAndPoints) {
                         {12, 13.5, 14, false, true}, {101, 25, 25, false, true}, {101, 15, 15, false, false}}) {
     int received = 0;
     auto subscription = model->FishReceived.Add([&] { ++received; });
-    stand_ins::FishStats stats;
+    FishStats stats;
     stats.FishId = c.fishId;
     stats.Points = c.points;
     stats.Hp = 10;

@@ -39,7 +39,7 @@ void BindDuels(di::DiContainer& container) {
 }
 
 void BindDuelsScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::DuelFishingModel>().AsSingle();
+  container.BindInterfacesAndSelfTo<DuelFishingModel>().AsSingle();
   container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
   container.Bind<si::DuelChestMechanics>().AsSingle();
   auto flow = container.Bind<si::DuelFlowManager>();

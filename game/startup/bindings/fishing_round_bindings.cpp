@@ -1,10 +1,23 @@
 #include "game/startup/bindings/fishing_round_bindings.h"
 
+#include "game/fishing/card_equipment_model.h"
+#include "game/fishing/fish_provider.h"
 #include "game/fishing/fishing_game_state_machine_installer.h"
+#include "game/fishing/fishing_model.h"
+#include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/hardcoded_fishing_handler.h"
+#include "game/fishing/networking_fishing_handler.h"
+#include "game/player_state/locations_data.h"
 #include "game/fishing/fishing_game_states_configurator.h"
+#include "game/networking/custom_network.h"
 #include "game/networking/log_client.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/equipped_cards_data.h"
+#include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/fishing_round_services.h"
-#include "game/stand_ins/fishing_scene_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/fishing_round_stand_ins.h"
@@ -29,28 +42,32 @@ class FishingGameStatesLogging final {
 
 }  // namespace
 
-void BindFishingRoundSettings(di::DiContainer& container) {
-  BindBlankSettings<si::UnsuccessfulFishingSettings, si::WaitingStateSettings, si::BaitThrowingGameSettings,
-                    si::CastingStateSettings, si::ReelSettings, si::StartCastSettings, si::FishBitingStateSettings,
-                    si::PullUpStateSettings, si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
+  BindBlankSettings<si::UnsuccessfulFishingSettings, si::ReelSettings, si::PullUpStateSettings,
+                    si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  container.Bind<fishing::CastingStateSettings>().FromInstance(settings.Casting);
+  container.Bind<fishing::StartCastSettings>().FromInstance(settings.StartCast);
+  container.Bind<fishing::BaitThrowingGameSettings>().FromInstance(settings.BaitThrowing);
+  container.Bind<fishing::WaitingStateSettings>().FromInstance(settings.Waiting);
+  container.Bind<fishing::FishBitingStateSettings>().FromInstance(settings.Biting);
 }
 
 void BindFishingRound(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<state_machine::FishingGameStateMachine>(container);
-  container.Bind<si::CardEquipmentModel>().AsSingle().NonLazy();
+  container.Bind<fishing::CardEquipmentModel>().AsSingle().NonLazy();
   container.Bind<si::GameCeremoniesData>().AsSingle();
-  container.Bind<si::CardEquipmentNetworkHandler>().AsSingle();
+  container.Bind<fishing::CardEquipmentNetworkHandler>().AsSingle();
   container.BindInterfacesTo<si::BuyShopModule>().AsSingle();
-  container.Install<si::LocationsInstaller>();
+  container.Install<player_state::LocationsInstaller>();
 }
 
 void BindFishingRoundScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::FishingModelProvider>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::FishingModelTypeSelector>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::FishProvider>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::HardcodedFishingHandler>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::NetworkingFishingHandler>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::FishingModel>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::FishingModelProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::FishingModelTypeSelector>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::FishProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::HardcodedFishingHandler>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();

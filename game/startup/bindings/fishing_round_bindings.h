@@ -5,9 +5,13 @@
 // locations.
 #include "platform/di/di_container.h"
 
+namespace game::fishing {
+struct FishingStateSettings;
+}
+
 namespace game::startup::bindings {
-// Its settings assets: the round states' settings.
-void BindFishingRoundSettings(platform::di::DiContainer& container);
+// Its settings assets: the cast road's states take the designer values given.
+void BindFishingRoundSettings(platform::di::DiContainer& container, const fishing::FishingStateSettings& settings);
 void BindFishingRound(platform::di::DiContainer& container);
 // The location scene's part: the fishing models and handlers and the state machine with its duel override; with
 // the game's log at Debug, the machine's transition lines.

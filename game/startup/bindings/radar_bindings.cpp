@@ -26,6 +26,7 @@ void BindRadar(di::DiContainer& container) {
 
 void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::FishPrefabManager>().AsSingle();
+  container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
   container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and

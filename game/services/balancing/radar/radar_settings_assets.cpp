@@ -1,57 +1,17 @@
 #include "game/services/balancing/radar/radar_settings_assets.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/balancing/designer_values_reader.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/balancing/rod_reward/rod_button_settings.h"
-#include "platform/system/exceptions.h"
 
 namespace game::services::balancing {
 
-namespace {
-
 using nlohmann::json;
-
-class AssetReader {
- public:
-  explicit AssetReader(const char* asset) : asset_(asset) {}
-
-  const json& Object(const json& parent, const char* name, const std::string& at) const {
-    static const json empty = json::object();
-    if (!parent.is_object()) Refuse(at, "an object");
-    const auto found = parent.find(name);
-    if (found == parent.end()) return empty;
-    if (!found->is_object()) Refuse(at + "." + name, "an object");
-    return *found;
-  }
-  void Float(const json& parent, const char* name, const std::string& at, float& value) const {
-    const auto found = parent.find(name);
-    if (found == parent.end()) return;
-    if (!found->is_number()) Refuse(at + "." + name, "a number");
-    value = found->get<float>();
-  }
-  template <class Int>
-  void Integer(const json& parent, const char* name, const std::string& at, Int& value) const {
-    const auto found = parent.find(name);
-    if (found == parent.end()) return;
-    if (!found->is_number_integer() || found->get<int64_t>() < std::numeric_limits<Int>::min() ||
-        found->get<int64_t>() > std::numeric_limits<Int>::max())
-      Refuse(at + "." + name, "a whole number in range");
-    value = static_cast<Int>(found->get<int64_t>());
-  }
-  [[noreturn]] void Refuse(const std::string& at, const char* expected) const {
-    throw platform::FormatException(std::string(asset_) + ": " + at + " is not " + expected);
-  }
-
- private:
-  const char* asset_;
-};
-
-}  // namespace
 
 std::shared_ptr<RadarLocationConfigs> ReadRadarLocationConfigs(const json& designerValues) {
   const AssetReader reader("RadarLocationConfigs");

@@ -1,0 +1,56 @@
+#pragma once
+// Reads the designer values of a settings asset from its JSON: a value of the
+// wrong kind refuses the whole asset with a FormatException naming the asset
+// and the value; an absent value keeps its default.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/system/exceptions.h"
+
+namespace game::services::balancing {
+
+class AssetReader {
+ public:
+  explicit AssetReader(const char* asset) : asset_(asset) {}
+
+  const nlohmann::json& Object(const nlohmann::json& parent, const char* name, const std::string& at) const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    if (!parent.is_object()) Refuse(at, "an object");
+    const auto found = parent.find(name);
+    if (found == parent.end()) return empty;
+    if (!found->is_object()) Refuse(at + "." + name, "an object");
+    return *found;
+  }
+  void Float(const nlohmann::json& parent, const char* name, const std::string& at, float& value) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return;
+    if (!found->is_number()) Refuse(at + "." + name, "a number");
+    value = found->get<float>();
+  }
+  void Bool(const nlohmann::json& parent, const char* name, const std::string& at, bool& value) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return;
+    if (!found->is_boolean()) Refuse(at + "." + name, "true or false");
+    value = found->get<bool>();
+  }
+  template <class Int>
+  void Integer(const nlohmann::json& parent, const char* name, const std::string& at, Int& value) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return;
+    if (!found->is_number_integer() || found->get<int64_t>() < std::numeric_limits<Int>::min() ||
+        found->get<int64_t>() > std::numeric_limits<Int>::max())
+      Refuse(at + "." + name, "a whole number in range");
+    value = static_cast<Int>(found->get<int64_t>());
+  }
+  [[noreturn]] void Refuse(const std::string& at, const char* expected) const {
+    throw platform::FormatException(std::string(asset_) + ": " + at + " is not " + expected);
+  }
+
+ private:
+  const char* asset_;
+};
+
+}  // namespace game::services::balancing
