@@ -140,9 +140,11 @@ FishingModelProvider::FishingModelProvider(const std::vector<std::shared_ptr<sm:
       type = sm::ModelType::Base;
     else if (dynamic_cast<sm::IDuelFishingModel*>(model.get()))
       type = sm::ModelType::Duel;
-    else
-      throw platform::InvalidOperationException("IFishingModel with type " + platform::DemangledName(typeid(*model)) +
+    else {
+      const sm::IFishingModel& unsupported = *model;
+      throw platform::InvalidOperationException("IFishingModel with type " + platform::DemangledName(typeid(unsupported)) +
                                                 " is not supported");
+    }
     if (!_models.emplace(type, model).second)
       throw platform::ArgumentException("An item with the same key has already been added. Key: " +
                                         std::to_string(static_cast<int32_t>(type)));
