@@ -20,7 +20,8 @@ void ListenersList::Invoke(const std::shared_ptr<IPopup>& popup) const {
 namespace detail {
 
 void LogAnnouncementFailure(const std::shared_ptr<IPopup>& popup, const std::exception_ptr& failure) {
-  const std::string type = popup ? platform::DemangledName(typeid(*popup)) : std::string("null");
+  const IPopup* shown = popup.get();
+  const std::string type = shown ? platform::DemangledName(typeid(*shown)) : std::string("null");
   platform::engine::EngineLog::LogError(platform::FormatText("Error happen while processing popup of type: {0}. {1}",
                                                              type, platform::ExceptionToString(failure)));
 }
