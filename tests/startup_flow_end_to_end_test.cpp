@@ -116,7 +116,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     std::shared_ptr<gs::StartupFlowData> data = std::make_shared<gs::StartupFlowData>();
     std::shared_ptr<gs::GameSessionData> session = std::make_shared<gs::GameSessionData>();
     std::shared_ptr<si::ScreensModel> screens;
-    std::shared_ptr<si::StartButtonsViewEntryData> buttons = std::make_shared<si::StartButtonsViewEntryData>();
+    std::shared_ptr<game::ui::StartButtonsViewEntryData> buttons = std::make_shared<game::ui::StartButtonsViewEntryData>();
     std::shared_ptr<si::LoaderViewEntryData> loader = std::make_shared<si::LoaderViewEntryData>();
     std::shared_ptr<gs::LoadingViewController> view = std::make_shared<gs::LoadingViewController>();
     std::shared_ptr<gs::HardReloadingSystem> reloading;
@@ -163,9 +163,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     auto network = Network();
     auto user = std::make_shared<net::LocalUserData>(localPreferences);
     auto gameSession = std::make_shared<gs::GameSessionSystem>(p.session);
-    auto viewEntry = std::make_shared<si::BadConnectionViewEntryData>();
+    auto viewEntry = std::make_shared<net::BadConnectionViewEntryData>();
     auto popups = std::make_shared<net::NetworkingErrorHandlingService>(
-        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<si::BadConnectionViewEntrySystem>(viewEntry), viewEntry);
+        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<net::BadConnectionViewEntrySystem>(viewEntry), viewEntry);
     auto provider = std::make_shared<net::CustomRequestResultHandlerProvider>(network, popups, gameSession);
 
     auto record = std::make_shared<gs::AllStartupData>();
@@ -205,7 +205,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.reloading = std::make_shared<gs::HardReloadingSystem>(provider, appLifetime_, p.session, reloadPort_);
     p.model = std::make_shared<gs::StartupFlowModel>(
         p.data, player, p.appEvents, std::make_shared<StrategyFactory>(c), p.screens,
-        std::make_shared<si::ScreenDataLayer>(p.screens), std::make_shared<si::StartButtonsViewEntrySystem>(p.buttons),
+        std::make_shared<si::ScreenDataLayer>(p.screens), std::make_shared<game::ui::StartButtonsViewEntrySystem>(p.buttons),
         std::make_shared<si::LoaderViewEntrySystem>(p.loader));
     p.view->Setup(std::make_shared<PlainTexts>(), auth, user);
     p.presenter = std::make_shared<gs::LoadingViewPresenter>(p.data, user, p.view, std::make_shared<PlainTexts>(), p.model,
@@ -326,7 +326,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
         {"OnBaseDataGot", &p.appEvents->OnBaseDataGot},               {"OnAdditionalDataGot", &p.appEvents->OnAdditionalDataGot},
         {"OnGameEntered", &p.appEvents->OnGameEntered},               {"OnFinishStartupFlow", &p.appEvents->OnFinishStartupFlow}};
     for (const auto& [name, milestone] : milestones) milestone->Action += [log = log_, name = std::string(name)] { log->Record(name); };
-    buttonsSubscription_ = p.buttons->State.Subscribe([log = log_](const si::StartButtonsViewEntryState& state) {
+    buttonsSubscription_ = p.buttons->State.Subscribe([log = log_](const game::ui::StartButtonsViewEntryState& state) {
       if (state.PlayButtonEnabled) log->Record("Play offered");
     });
   }

@@ -100,8 +100,8 @@ class StartupFlow : public StartupTest {
   void Start() {
     model = std::make_shared<StartupFlowModel>(data, player, appEvents, std::make_shared<StrategyFactory>(log), screens,
                                                std::make_shared<stand_ins::ScreenDataLayer>(screens),
-                                               std::make_shared<stand_ins::StartButtonsViewEntrySystem>(buttons),
-                                               std::make_shared<stand_ins::LoaderViewEntrySystem>(loader));
+                                               std::make_shared<ui::StartButtonsViewEntrySystem>(buttons),
+                                               std::make_shared<ui::LoaderViewEntrySystem>(loader));
     view->Setup(std::make_shared<PlainTexts>(), nullptr, nullptr);
     presenter = std::make_shared<LoadingViewPresenter>(data, userData, view, std::make_shared<PlainTexts>(), model, loader,
                                                        buttons);
@@ -119,8 +119,8 @@ class StartupFlow : public StartupTest {
       std::make_shared<player_state::PlayerStateModel>(nullptr, nullptr, nullptr);
   std::shared_ptr<AppEventsData> appEvents = std::make_shared<AppEventsData>();
   std::shared_ptr<stand_ins::ScreensModel> screens = std::make_shared<stand_ins::ScreensModel>(log);
-  std::shared_ptr<stand_ins::StartButtonsViewEntryData> buttons = std::make_shared<stand_ins::StartButtonsViewEntryData>();
-  std::shared_ptr<stand_ins::LoaderViewEntryData> loader = std::make_shared<stand_ins::LoaderViewEntryData>();
+  std::shared_ptr<ui::StartButtonsViewEntryData> buttons = std::make_shared<ui::StartButtonsViewEntryData>();
+  std::shared_ptr<ui::LoaderViewEntryData> loader = std::make_shared<ui::LoaderViewEntryData>();
   std::shared_ptr<FixedUserData> userData = std::make_shared<FixedUserData>();
   std::shared_ptr<LoadingViewController> view = std::make_shared<LoadingViewController>();
   std::shared_ptr<StartupFlowModel> model;
