@@ -5,6 +5,8 @@
 #include "game/features/shop/resources_group.h"
 #include "game/networking/bad_connection_view_entry.h"
 #include "game/startup/screens_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_service.h"
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/view_entry_systems.h"
 

@@ -9,6 +9,12 @@
 
 namespace game::ui {
 
+using Quellbay::Utils::IViewEntryData;
+using Quellbay::Utils::IViewEntryDataOf;
+using Quellbay::Utils::IViewEntrySystem;
+using Quellbay::Utils::ViewEntryDataBase;
+using Quellbay::Utils::ViewEntrySystemBase;
+
 // An entry whose record is one flag.
 #define ORV_ENABLED_VIEW_ENTRY(Name)                                               \
   struct Name##ViewEntryState {                                                     \

@@ -15,6 +15,8 @@
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/screens_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_service.h"
 #include "game/ui/screens_data_service.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popup_service.h"

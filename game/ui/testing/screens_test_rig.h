@@ -64,6 +64,16 @@ class LoggingSceneController final : public ISceneMonoController {
   Log& _log;
 };
 
+// A page of any type with no entries.
+class TestPage final : public PlainScreenPageData {
+ public:
+  explicit TestPage(ScreenPageType type) : PlainScreenPageData({}), _type(type) {}
+  ScreenPageType PageType() const override { return _type; }
+
+ private:
+  ScreenPageType _type;
+};
+
 struct ScreensRig {
   using MachineProvider = Quellbay::Utils::CrossSceneProvider<state_machine::FishingGameStateMachine>;
   explicit ScreensRig(Log& log)
