@@ -1,9 +1,63 @@
 #include "game/ui/mvpd_static_extensions.h"
 
+#include "platform/di/kernel.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
 namespace game::ui {
+
+namespace di = platform::di;
+
+namespace {
+
+// Runs a child's kernel for its parent without keeping the child alive.
+class WeakChildKernel final : public di::IInitializable,
+                              public di::ITickable,
+                              public di::ILateTickable,
+                              public di::IFixedTickable,
+                              public platform::IDisposable,
+                              public di::ILateDisposable {
+ public:
+  explicit WeakChildKernel(std::weak_ptr<di::DiContainer> child) : _child(std::move(child)) {}
+  void Initialize() override { Run(&di::Kernel::Initialize); }
+  void Tick() override { Run(&di::Kernel::Tick); }
+  void LateTick() override { Run(&di::Kernel::LateTick); }
+  void FixedTick() override { Run(&di::Kernel::FixedTick); }
+  void Dispose() override { Run(&di::Kernel::Dispose); }
+  void LateDispose() override { Run(&di::Kernel::LateDispose); }
+
+ private:
+  void Run(void (di::Kernel::*step)()) {
+    if (auto child = _child.lock()) (*child->Resolve<di::Kernel>().*step)();
+  }
+  std::weak_ptr<di::DiContainer> _child;
+};
+
+// At the owner's late disposal, lets the child drop what it holds (its
+// own children hold it), then drops the child.
+class LateRelease final : public di::ILateDisposable {
+ public:
+  explicit LateRelease(std::shared_ptr<di::DiContainer> held) : _held(std::move(held)) {}
+  void LateDispose() override {
+    if (auto held = std::exchange(_held, nullptr)) held->Disposables().LateDispose();
+  }
+
+ private:
+  std::shared_ptr<di::DiContainer> _held;
+};
+
+}  // namespace
+
+std::shared_ptr<di::DiContainer> MvpdStaticExtensions::CreateChildWithKernel(Container& parent) {
+  auto child = parent.CreateSubContainer();
+  child->Bind<di::Kernel>().AsCached();
+  parent.Bind<di::IInitializable, di::ITickable, di::ILateTickable, di::IFixedTickable, platform::IDisposable,
+              di::ILateDisposable>()
+      .To<WeakChildKernel>()
+      .FromInstance(std::make_shared<WeakChildKernel>(child));
+  parent.Disposables().AddLate(std::make_shared<LateRelease>(child));
+  return child;
+}
 
 std::shared_ptr<IPresenter> ContainerPresenterFactory::Create() {
   auto container = _container.lock();

@@ -94,7 +94,7 @@ struct MvpdStaticExtensions {
   // parent serves it from there.
   template <class TInterface, class TFactory>
   static std::shared_ptr<Container> BindVpFactoryAndGetContainer(Container& container) {
-    auto child = Ext::CreateSubContainerWithKernel(container.shared_from_this());
+    auto child = CreateChildWithKernel(container);
     child->Bind<TInterface>().template To<TFactory>().AsSingle();
     auto binding = container.Bind<TInterface>();
     Ext::FromSubContainerInstanceCached(binding, child);
@@ -115,8 +115,7 @@ struct MvpdStaticExtensions {
                                      std::optional<std::string> nameId = std::nullopt,
                                      std::optional<std::type_index> typeId = std::nullopt,
                                      PresenterInstaller presenterCustomInstaller = {}) {
-    auto presenterContainer = disposablePresenter ? container.CreateSubContainer()
-                                                  : Ext::CreateSubContainerWithKernel(container.shared_from_this());
+    auto presenterContainer = disposablePresenter ? container.CreateSubContainer() : CreateChildWithKernel(container);
     if (presenterCustomInstaller)
       presenterCustomInstaller(*presenterContainer);
     else
@@ -164,6 +163,10 @@ struct MvpdStaticExtensions {
   }
 
  private:
+  // A child whose kernel the parent's drives. The parent holds the child
+  // only until its late disposal, which also runs when its build failed, so
+  // no cycle outlives the parent's context.
+  static std::shared_ptr<Container> CreateChildWithKernel(Container& parent);
   template <class TPresenter, class TView, class TCustomInstaller>
   static void BindOne(Container& container, bool disposablePresenter, bool transientPresenter,
                       SubPresenterOn<TPresenter, TView, TCustomInstaller>*) {

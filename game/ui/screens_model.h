@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "libs/game_utils/view_entry_bases.h"
+#include "game/ui/view_entries.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/exceptions.h"
 
 namespace game::ui {
-
-using Quellbay::Utils::IViewEntryData;
-using Quellbay::Utils::IViewEntryDataOf;
-using Quellbay::Utils::IViewEntrySystem;
-using Quellbay::Utils::ViewEntryDataBase;
-using Quellbay::Utils::ViewEntrySystemBase;
 
 enum class ScreenPageType : int32_t {
   None = 0,
