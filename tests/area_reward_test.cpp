@@ -4,7 +4,7 @@
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/area_reward_view_entry_system.h"
+#include "game/player_state/testing/recording_view_entry_systems.h"
 #include "shared_model/protocol/operations/collection_operations.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
 #include "tests/end_to_end_fixture.h"
@@ -45,7 +45,7 @@ TEST_F(AreaRewardTest, AReportedPopupTurnsTheRewardIntoAShownOneAndAnAreaWithout
   static_cast<game::networking::IUserInventorySync&>(*inventory_).UserResourcesItemsGot(&*startup.Response()->ResourcesItems);
 
   auto data = std::make_shared<PS::AreaRewardsData>(inventory_, balancing_);
-  auto entry = std::make_shared<game::stand_ins::RecordingAreaRewardViewEntrySystem>();
+  auto entry = std::make_shared<game::player_state::testing::RecordingAreaRewardViewEntrySystem>();
   PS::AreaRewardsSystem system(data, entry, network);
   data->InitialiseRewards();
   const PS::AreaRewardPtr unshown = system.DequeueReward();

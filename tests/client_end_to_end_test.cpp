@@ -118,6 +118,12 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_TRUE(Printed("100.00 %")) << output_;
   EXPECT_TRUE(Printed("\nPlay\n")) << output_;
   EXPECT_TRUE(Printed("Entered the game")) << output_;
+  // The loading screen's page, then the main page once Play is pressed.
+  const size_t play = output_.find("\nPlay\n");
+  EXPECT_LT(output_.find("\npage Startup\n"), play) << output_;
+  const size_t mainPage = output_.find("\npage MainGame\n");
+  EXPECT_GT(mainPage, play) << output_;
+  EXPECT_LT(mainPage, output_.find("Entered the game")) << output_;
   // The engine console's own lines are not the player's, at the default level.
   EXPECT_FALSE(Printed("Detached Object")) << output_;
   EXPECT_FALSE(Printed("[Game state machine]")) << output_;

@@ -83,9 +83,9 @@ class GuestSignIn : public EndToEndTest {
     session_ = std::make_shared<net::ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(),
                                                       preferences());
     network_ = Network(sent_);
-    auto viewData = std::make_shared<game::stand_ins::BadConnectionViewEntryData>();
+    auto viewData = std::make_shared<game::networking::BadConnectionViewEntryData>();
     auto popups = std::make_shared<net::NetworkingErrorHandlingService>(
-        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<game::stand_ins::BadConnectionViewEntrySystem>(viewData),
+        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<game::networking::BadConnectionViewEntrySystem>(viewData),
         viewData);
     auto provider = std::make_shared<net::CustomRequestResultHandlerProvider>(
         network_, popups, std::make_shared<net::testing::LoggingGameSession>(events_));

@@ -55,12 +55,12 @@ class RequestPipelineTest : public EndToEndTest {
   // The missing texts' fallback lines stay off the console.
   platform::engine::ScopedLogCapture console_;
   std::shared_ptr<game::networking::testing::EventLog> log_ = std::make_shared<game::networking::testing::EventLog>();
-  std::shared_ptr<game::stand_ins::BadConnectionViewEntryData> viewData_ = std::make_shared<game::stand_ins::BadConnectionViewEntryData>();
+  std::shared_ptr<game::networking::BadConnectionViewEntryData> viewData_ = std::make_shared<game::networking::BadConnectionViewEntryData>();
   game::networking::testing::PopupView view_{viewData_, log_};
   std::shared_ptr<game::networking::NetworkingErrorHandlingService> popups_ =
       std::make_shared<game::networking::NetworkingErrorHandlingService>(
           std::make_shared<game::networking::testing::FixedLocalisation>(),
-          std::make_shared<game::stand_ins::BadConnectionViewEntrySystem>(viewData_), viewData_);
+          std::make_shared<game::networking::BadConnectionViewEntrySystem>(viewData_), viewData_);
   std::shared_ptr<game::networking::CustomNetworkErrorHandler> transport_ =
       std::make_shared<game::networking::CustomNetworkErrorHandler>(popups_, popups_);
   std::shared_ptr<game::networking::CustomRequestResultHandlerProvider> provider_;

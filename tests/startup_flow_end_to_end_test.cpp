@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/networking/custom_request_result_handler_provider.h"
+#include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
 #include "game/networking/user_auth_model.h"
@@ -118,9 +119,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     std::shared_ptr<gs::AppEventsData> appEvents = std::make_shared<gs::AppEventsData>();
     std::shared_ptr<gs::StartupFlowData> data = std::make_shared<gs::StartupFlowData>();
     std::shared_ptr<gs::GameSessionData> session = std::make_shared<gs::GameSessionData>();
-    std::shared_ptr<si::ScreensModel> screens;
-    std::shared_ptr<si::StartButtonsViewEntryData> buttons = std::make_shared<si::StartButtonsViewEntryData>();
-    std::shared_ptr<si::LoaderViewEntryData> loader = std::make_shared<si::LoaderViewEntryData>();
+    std::shared_ptr<gs::testing::RecordingScreensModel> screens;
+    std::shared_ptr<game::ui::StartButtonsViewEntryData> buttons = std::make_shared<game::ui::StartButtonsViewEntryData>();
+    std::shared_ptr<game::ui::LoaderViewEntryData> loader = std::make_shared<game::ui::LoaderViewEntryData>();
     std::shared_ptr<gs::LoadingViewController> view = std::make_shared<gs::LoadingViewController>();
     std::shared_ptr<gs::HardReloadingSystem> reloading;
     std::shared_ptr<gs::StartupFlowModel> model;
@@ -166,9 +167,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     auto network = Network();
     auto user = std::make_shared<net::LocalUserData>(localPreferences);
     auto gameSession = std::make_shared<gs::GameSessionSystem>(p.session);
-    auto viewEntry = std::make_shared<si::BadConnectionViewEntryData>();
+    auto viewEntry = std::make_shared<net::BadConnectionViewEntryData>();
     auto popups = std::make_shared<net::NetworkingErrorHandlingService>(
-        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<si::BadConnectionViewEntrySystem>(viewEntry), viewEntry);
+        std::make_shared<net::testing::FixedLocalisation>(), std::make_shared<net::BadConnectionViewEntrySystem>(viewEntry), viewEntry);
     auto provider = std::make_shared<net::CustomRequestResultHandlerProvider>(network, popups, gameSession);
 
     auto record = std::make_shared<gs::AllStartupData>();
@@ -184,7 +185,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine_.MainThread()));
     auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
                                                          std::make_shared<si::EquippedLureCardsData>());
-    p.screens = std::make_shared<si::ScreensModel>(log_);
+    p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
 
     c.Bind<gs::AppEventsData>().FromInstance(p.appEvents);
     c.Bind<gs::StartupFlowData>().FromInstance(p.data);
@@ -208,8 +209,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.reloading = std::make_shared<gs::HardReloadingSystem>(provider, appLifetime_, p.session, reloadPort_);
     p.model = std::make_shared<gs::StartupFlowModel>(
         p.data, player, p.appEvents, std::make_shared<StrategyFactory>(c), p.screens,
-        std::make_shared<si::ScreenDataLayer>(p.screens), std::make_shared<si::StartButtonsViewEntrySystem>(p.buttons),
-        std::make_shared<si::LoaderViewEntrySystem>(p.loader));
+        p.screens->Layer, std::make_shared<game::ui::StartButtonsViewEntrySystem>(p.buttons),
+        std::make_shared<game::ui::LoaderViewEntrySystem>(p.loader));
     p.view->Setup(std::make_shared<PlainTexts>(), auth, user);
     p.presenter = std::make_shared<gs::LoadingViewPresenter>(p.data, user, p.view, std::make_shared<PlainTexts>(), p.model,
                                                              p.loader, p.buttons);
@@ -330,7 +331,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
         {"OnBaseDataGot", &p.appEvents->OnBaseDataGot},               {"OnAdditionalDataGot", &p.appEvents->OnAdditionalDataGot},
         {"OnGameEntered", &p.appEvents->OnGameEntered},               {"OnFinishStartupFlow", &p.appEvents->OnFinishStartupFlow}};
     for (const auto& [name, milestone] : milestones) milestone->Action += [log = log_, name = std::string(name)] { log->Record(name); };
-    buttonsSubscription_ = p.buttons->State.Subscribe([log = log_](const si::StartButtonsViewEntryState& state) {
+    buttonsSubscription_ = p.buttons->State().Subscribe([log = log_](const game::ui::StartButtonsViewEntryState& state) {
       if (state.PlayButtonEnabled) log->Record("Play offered");
     });
   }
@@ -435,7 +436,7 @@ TEST_F(StartupFlowEndToEnd, PlayBeforeTheWholeStartupSwitchesToTheTotalAndEnters
   PumpUntil([&] { return Called("OnFinishStartupFlow"); });
   engine_.Step(3);
   EXPECT_EQ(std::count(log_->Calls.begin(), log_->Calls.end(), "OnFinishStartupFlow"), 1);
-  EXPECT_EQ(project_->screens->ActivePage.Value(), si::PageType::MainGame);
+  EXPECT_EQ(project_->screens->Layer->ActivePageType().Value(), game::ui::ScreenPageType::MainGame);
   EXPECT_FALSE(project_->view->Visible());
 }
 

@@ -107,6 +107,12 @@ void HeadlessPlayer::PopupClosed(std::string_view id) {
   out_ << "popup " << EscapeControl(id) << " closed\n";
 }
 
+void HeadlessPlayer::PageActivated(std::string_view page) {
+  if (exit_) return;
+  EndProgressLine();
+  out_ << "page " << EscapeControl(page) << "\n";
+}
+
 void HeadlessPlayer::HardReload() {
   if (exit_) return;
   EndProgressLine();

@@ -57,6 +57,8 @@ class HeadlessPlayer {
   // A popup of the game's popup service opened or closed, by its name.
   void PopupOpened(std::string_view id);
   void PopupClosed(std::string_view id);
+  // The screens switched to a menu page, by its name.
+  void PageActivated(std::string_view page);
   void HardReload();
   // True once: the time to press Play.
   bool PlayEnabled();

@@ -2,8 +2,8 @@
 
 #include "game/networking/local_user_data.h"
 #include "game/networking/networking_error_handling_service.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/screen_entries.h"
+#include "game/networking/bad_connection_view_entry.h"
+#include "game/ui/view_entries.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/game_session.h"
 #include "game/startup/loading_screen.h"
@@ -12,6 +12,7 @@
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/screens_model.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
 
@@ -27,9 +28,9 @@ struct StartupWatch::Project {
   std::shared_ptr<gs::StartupFlowModel> model;
   std::shared_ptr<gs::AppEventsData> appEvents;
   std::shared_ptr<net::GameSessionData> session;
-  std::shared_ptr<si::StartButtonsViewEntryData> buttons;
-  std::shared_ptr<si::BadConnectionViewEntryData> popups;
-  std::shared_ptr<si::BadConnectionViewEntrySystem> popupView;
+  std::shared_ptr<game::ui::StartButtonsViewEntryData> buttons;
+  std::shared_ptr<net::BadConnectionViewEntryData> popups;
+  std::shared_ptr<net::BadConnectionViewEntrySystem> popupView;
   std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
   std::shared_ptr<gs::AssetPopups> assetPopups;
   std::shared_ptr<gs::LoadingViewController> loadingView;
@@ -64,9 +65,9 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.model = container->Resolve<gs::StartupFlowModel>();
   p.appEvents = container->Resolve<gs::AppEventsData>();
   p.session = container->Resolve<gs::GameSessionData>();
-  p.buttons = container->Resolve<si::StartButtonsViewEntryData>();
-  p.popups = container->Resolve<si::BadConnectionViewEntryData>();
-  p.popupView = container->Resolve<si::BadConnectionViewEntrySystem>();
+  p.buttons = container->Resolve<game::ui::StartButtonsViewEntryData>();
+  p.popups = container->Resolve<net::BadConnectionViewEntryData>();
+  p.popupView = container->Resolve<net::BadConnectionViewEntrySystem>();
   p.popupService = container->Resolve<net::NetworkingErrorHandlingService>();
   p.assetPopups = container->Resolve<gs::AssetPopups>();
   p.loadingView = container->Resolve<gs::LoadingViewController>();
@@ -75,6 +76,10 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.storeVersionAtStart = p.storage->BranchVersion();
   auto popups = container->Resolve<game::ui::IQbPopupService>();
   HeadlessPlayer* player = &player_;
+  p.popupEvents.push_back(container->Resolve<game::ui::IScreenDataLayer>()->ActivePageType().Subscribe(
+      [player](game::ui::ScreenPageType page) {
+        if (page != game::ui::ScreenPageType::None) player->PageActivated(game::ui::ToString(page));
+      }));
   p.popupEvents.push_back(popups->OnPopupShown().Add(
       [player](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>&) { player->PopupOpened(ToString(id)); }));
   p.popupEvents.push_back(popups->OnPopupClosed().Add(
@@ -93,7 +98,7 @@ std::string StartupWatch::StepResult(const std::string& step) const {
 }
 
 void StartupWatch::WatchPopups(Project& p) {
-  const si::BadConnectionViewEntryState state = p.popups->State().Value();
+  const net::BadConnectionViewEntryState state = p.popups->State().Value();
   if (state.GenericPopupModel && state.GenericPopupModel != p.answered) {
     p.answered = state.GenericPopupModel;
     const auto kind = p.popupService->ShownPopupKind().Value();
@@ -167,7 +172,7 @@ void StartupWatch::Update() {
     WatchAssetPopups(p);
     // Pressed on the loading screen, whose presenter enters the game once
     // the whole start-up, the location load included, has completed.
-    if (p.buttons->State.Value().PlayButtonEnabled && player_.PlayEnabled()) p.loadingView->PlayButton().Press();
+    if (p.buttons->State().Value().PlayButtonEnabled && player_.PlayEnabled()) p.loadingView->PlayButton().Press();
     // In once Play was pressed and the start-up has ended, whichever comes last.
     if (!p.entered && p.appEvents->OnFinishStartupFlow.Triggered() && p.appEvents->OnGameEntered.Triggered()) {
       p.entered = true;

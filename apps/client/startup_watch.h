@@ -21,13 +21,15 @@ class StartupFlowData;
 class StartupFlowModel;
 }  // namespace game::startup
 namespace game::stand_ins {
-class BadConnectionViewEntryData;
-class BadConnectionViewEntrySystem;
 class GenericPopupModel;
 class MaintenancePopupModel;
-class StartButtonsViewEntryData;
 }  // namespace game::stand_ins
+namespace game::ui {
+class StartButtonsViewEntryData;
+}  // namespace game::ui
 namespace game::networking {
+class BadConnectionViewEntryData;
+class BadConnectionViewEntrySystem;
 class GameSessionData;
 class IUserData;
 class NetworkingErrorHandlingService;

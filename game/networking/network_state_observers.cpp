@@ -115,13 +115,13 @@ static Task<void> GradeLoop(std::shared_ptr<NetworkStateObserverData> data, plat
 
 RequestsDurationObserverModel::RequestsDurationObserverModel(std::shared_ptr<NetworkStateObserverData> data,
                                                              platform::async::CancellationToken token,
-                                                             std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData)
+                                                             std::shared_ptr<networking::BadConnectionViewEntryData> badConnectionViewEntryData)
     : _networkStateObserverData(std::move(data)), _badConnectionViewEntryData(std::move(badConnectionViewEntryData)) {
   // Requests that were in flight while a connection popup was up no longer count.
   viewSubscription_ = _badConnectionViewEntryData->State()
-                          .Where([](const stand_ins::BadConnectionViewEntryState& state) { return !state.GenericPopupModel; })
+                          .Where([](const networking::BadConnectionViewEntryState& state) { return !state.GenericPopupModel; })
                           .Skip(1)
-                          .Subscribe([durations = _durations](const stand_ins::BadConnectionViewEntryState&) {
+                          .Subscribe([durations = _durations](const networking::BadConnectionViewEntryState&) {
                             std::lock_guard lock(durations->lock);
                             durations->started.clear();
                           });

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <string>
 
-#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/networking/bad_connection_view_entry.h"
 #include "game/networking/global_config.h"
 #include "libs/protocol_client/diagnostics.h"
 #include "platform/async/cancellation.h"
@@ -125,12 +125,12 @@ class ReachabilityObserverModel {
 class RequestsDurationObserverModel final : public Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics {
  public:
   using Dependencies =
-      platform::di::Deps<NetworkStateObserverData, NetworkStateObserversCancellation, stand_ins::BadConnectionViewEntryData>;
+      platform::di::Deps<NetworkStateObserverData, NetworkStateObserversCancellation, networking::BadConnectionViewEntryData>;
   RequestsDurationObserverModel(std::shared_ptr<NetworkStateObserverData> data, platform::async::CancellationToken token,
-                                std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData);
+                                std::shared_ptr<networking::BadConnectionViewEntryData> badConnectionViewEntryData);
   RequestsDurationObserverModel(std::shared_ptr<NetworkStateObserverData> data,
                                 const std::shared_ptr<NetworkStateObserversCancellation>& cancellation,
-                                std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionViewEntryData)
+                                std::shared_ptr<networking::BadConnectionViewEntryData> badConnectionViewEntryData)
       : RequestsDurationObserverModel(std::move(data), cancellation->Token(), std::move(badConnectionViewEntryData)) {}
   ~RequestsDurationObserverModel() override;
   void UpdateConfig(const IGlobalConfig& globalConfig);
@@ -155,7 +155,7 @@ class RequestsDurationObserverModel final : public Orvendal::Protocol::Http::Cli
 
   const std::shared_ptr<NetworkStateObserverData> _networkStateObserverData;
   const std::shared_ptr<Durations> _durations = std::make_shared<Durations>();
-  const std::shared_ptr<stand_ins::BadConnectionViewEntryData> _badConnectionViewEntryData;
+  const std::shared_ptr<networking::BadConnectionViewEntryData> _badConnectionViewEntryData;
   platform::DisposablePtr viewSubscription_;
   platform::async::Task<void> loop_;
 };

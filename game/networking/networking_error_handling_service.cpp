@@ -31,8 +31,8 @@ std::string ToString(Kind kind) {
 std::string_view NetworkingErrorHandlingService::StorePageUrl() { return ORV_STORE_PAGE_URL; }
 
 NetworkingErrorHandlingService::NetworkingErrorHandlingService(std::shared_ptr<ILocalisationDataProvider> localisationDataProvider,
-                                                               std::shared_ptr<ui::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
-                                                               std::shared_ptr<ui::BadConnectionViewEntryData> badConnectionData)
+                                                               std::shared_ptr<BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
+                                                               std::shared_ptr<BadConnectionViewEntryData> badConnectionData)
     : _shownPopupKind(std::make_shared<platform::reactive::ReactiveProperty<Kind>>(Kind::None)),
       _localisationDataProvider(std::move(localisationDataProvider)),
       _badConnectionViewEntrySystem(std::move(badConnectionViewEntrySystem)),
@@ -129,8 +129,8 @@ Task<void> NetworkingErrorHandlingService::ShowGenericPopupAsync(CancellationTok
   // A state without a generic model ends the wait: another popup's ending,
   // the view hiding it, or a maintenance popup at once.
   auto subscription = _badConnectionData->State()
-                          .Where([](const ui::BadConnectionViewEntryState& state) { return state.GenericPopupModel == nullptr; })
-                          .Subscribe([finishWaiting](const ui::BadConnectionViewEntryState&) { finishWaiting(); });
+                          .Where([](const BadConnectionViewEntryState& state) { return state.GenericPopupModel == nullptr; })
+                          .Subscribe([finishWaiting](const BadConnectionViewEntryState&) { finishWaiting(); });
   co_await waiting.Task();
   subscription->Dispose();
   registration.Dispose();

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "game/networking/localisation_data_provider.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/networking/bad_connection_view_entry.h"
 #include "libs/protocol_client/response_container.h"
 #include "platform/async/async_semaphore.h"
 #include "platform/async/cancellation.h"
@@ -72,8 +72,8 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
 
   // Needs a frame loop (or the manual pulse) for IsPopupShown.
   NetworkingErrorHandlingService(std::shared_ptr<ILocalisationDataProvider> localisationDataProvider,
-                                 std::shared_ptr<stand_ins::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
-                                 std::shared_ptr<stand_ins::BadConnectionViewEntryData> badConnectionData);
+                                 std::shared_ptr<networking::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
+                                 std::shared_ptr<networking::BadConnectionViewEntryData> badConnectionData);
 
   platform::async::Task<void> ShowErrorAsync(ErrorPopupContent errorContent,
                                              platform::async::CancellationToken cancellationToken) override;
@@ -105,8 +105,8 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   std::unique_ptr<platform::reactive::ReadOnlyReactiveProperty<bool>> isPopupShown_;
   platform::async::AsyncSemaphore _popupSemaphore{1};
   const std::shared_ptr<ILocalisationDataProvider> _localisationDataProvider;
-  const std::shared_ptr<stand_ins::BadConnectionViewEntrySystem> _badConnectionViewEntrySystem;
-  const std::shared_ptr<stand_ins::BadConnectionViewEntryData> _badConnectionData;
+  const std::shared_ptr<networking::BadConnectionViewEntrySystem> _badConnectionViewEntrySystem;
+  const std::shared_ptr<networking::BadConnectionViewEntryData> _badConnectionData;
 };
 
 std::string ToString(NetworkingErrorHandlingService::ErrorPopupKind kind);

@@ -47,7 +47,7 @@ void AreaRewardsData::RemoveReward(int16_t areaId) {
 }
 
 AreaRewardsSystem::AreaRewardsSystem(std::shared_ptr<AreaRewardsData> areaRewardsData,
-                                     std::shared_ptr<stand_ins::IAreaRewardViewEntrySystem> areaRewardViewEntrySystem,
+                                     std::shared_ptr<IAreaRewardViewEntrySystem> areaRewardViewEntrySystem,
                                      std::shared_ptr<CustomNetwork> customNetwork)
     : _areaRewardsData(std::move(areaRewardsData)),
       _areaRewardViewEntrySystem(std::move(areaRewardViewEntrySystem)),

@@ -12,7 +12,7 @@
 
 #include "game/networking/game_network_fwd.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/area_reward_view_entry_system.h"
+#include "game/player_state/reward_view_entry_systems.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/reactive_unique_collection.h"
 #include "platform/async/task.h"
@@ -102,11 +102,11 @@ class IAreaRewardsSystem {
 class AreaRewardsSystem final : public IAreaRewardsSystem {
  public:
   using CustomNetwork = Orvendal::Exapmle::Networking::CustomNetwork;
-  using Dependencies = platform::di::Deps<AreaRewardsData, stand_ins::IAreaRewardViewEntrySystem, CustomNetwork>;
+  using Dependencies = platform::di::Deps<AreaRewardsData, IAreaRewardViewEntrySystem, CustomNetwork>;
   using Interfaces = platform::di::Contracts<IAreaRewardsSystem>;
 
   AreaRewardsSystem(std::shared_ptr<AreaRewardsData> areaRewardsData,
-                    std::shared_ptr<stand_ins::IAreaRewardViewEntrySystem> areaRewardViewEntrySystem,
+                    std::shared_ptr<IAreaRewardViewEntrySystem> areaRewardViewEntrySystem,
                     std::shared_ptr<CustomNetwork> customNetwork);
   ~AreaRewardsSystem() override { _subscriptions.Dispose(); }
 
@@ -120,7 +120,7 @@ class AreaRewardsSystem final : public IAreaRewardsSystem {
   void LogQueueSize() const;
 
   std::shared_ptr<AreaRewardsData> _areaRewardsData;
-  std::shared_ptr<stand_ins::IAreaRewardViewEntrySystem> _areaRewardViewEntrySystem;
+  std::shared_ptr<IAreaRewardViewEntrySystem> _areaRewardViewEntrySystem;
   std::shared_ptr<CustomNetwork> _customNetwork;
   platform::CompositeDisposable _subscriptions;
 };

@@ -13,7 +13,7 @@
 
 #include "game/stand_ins/chests_service.h"
 #include "game/player_state/game_balancing_provider.h"
-#include "game/stand_ins/rewards_claim_view_entries.h"
+#include "game/player_state/reward_view_entry_systems.h"
 #include "platform/async/async_semaphore.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
@@ -88,7 +88,7 @@ class IRewardsClaimFlow {
 
 class BaseRewardsClaimFlow : public IRewardsClaimFlow {
  public:
-  BaseRewardsClaimFlow(std::shared_ptr<stand_ins::IRewardsClaimFlowViewEntrySystem> viewEntrySystem,
+  BaseRewardsClaimFlow(std::shared_ptr<BaseRewardsClaimFlowViewEntrySystem> viewEntrySystem,
                        std::shared_ptr<BaseRewardsClaimFlowData> data,
                        std::shared_ptr<platform::async::CancellationTokenSource> cancellationService)
       : _viewEntrySystem(std::move(viewEntrySystem)),
@@ -100,7 +100,7 @@ class BaseRewardsClaimFlow : public IRewardsClaimFlow {
   void Hide() { _viewEntrySystem->Hide(); }
 
  private:
-  std::shared_ptr<stand_ins::IRewardsClaimFlowViewEntrySystem> _viewEntrySystem;
+  std::shared_ptr<BaseRewardsClaimFlowViewEntrySystem> _viewEntrySystem;
   std::shared_ptr<BaseRewardsClaimFlowData> _data;
   std::shared_ptr<platform::async::CancellationTokenSource> _cancellationService;
   platform::async::TaskCompletionSource<void> _completion;
@@ -109,7 +109,7 @@ class BaseRewardsClaimFlow : public IRewardsClaimFlow {
 template <RewardFlowType Type, class Data>
 class RewardsClaimFlow final : public BaseRewardsClaimFlow {
  public:
-  RewardsClaimFlow(std::shared_ptr<stand_ins::IRewardsClaimFlowViewEntrySystem> viewEntrySystem,
+  RewardsClaimFlow(std::shared_ptr<BaseRewardsClaimFlowViewEntrySystem> viewEntrySystem,
                    std::shared_ptr<Data> data, std::shared_ptr<platform::async::CancellationTokenSource> cancellationService)
       : BaseRewardsClaimFlow(std::move(viewEntrySystem), std::move(data), std::move(cancellationService)) {}
   RewardFlowType FlowType() const override { return Type; }
@@ -122,7 +122,7 @@ using MultipleCardsRewardsClaimFlow = RewardsClaimFlow<RewardFlowType::MultipleC
 
 class ChestRewardsClaimFlow final : public BaseRewardsClaimFlow {
  public:
-  ChestRewardsClaimFlow(std::shared_ptr<stand_ins::IRewardsClaimFlowViewEntrySystem> viewEntrySystem,
+  ChestRewardsClaimFlow(std::shared_ptr<BaseRewardsClaimFlowViewEntrySystem> viewEntrySystem,
                         std::shared_ptr<ChestRewardsClaimFlowData> data,
                         std::shared_ptr<platform::async::CancellationTokenSource> cancellationService)
       : BaseRewardsClaimFlow(std::move(viewEntrySystem), data, std::move(cancellationService)), _data(std::move(data)) {}
@@ -157,7 +157,7 @@ class RewardsClaimSystem final : public IRewardsClaimSystem {
  public:
   RewardsClaimSystem(std::shared_ptr<IRewardFlowTypeProvider> flowTypeProvider,
                      std::vector<std::shared_ptr<IRewardsClaimFlow>> flows,
-                     std::shared_ptr<stand_ins::IRewardsClaimViewEntrySystem> rewardsClaimViewEntrySystem,
+                     std::shared_ptr<IRewardsClaimViewEntrySystem> rewardsClaimViewEntrySystem,
                      std::shared_ptr<IGameRulesBalancing> gameBalancingProvider)
       : _flowTypeProvider(std::move(flowTypeProvider)),
         _flows(std::move(flows)),
@@ -174,7 +174,7 @@ class RewardsClaimSystem final : public IRewardsClaimSystem {
 
   std::shared_ptr<IRewardFlowTypeProvider> _flowTypeProvider;
   std::vector<std::shared_ptr<IRewardsClaimFlow>> _flows;
-  std::shared_ptr<stand_ins::IRewardsClaimViewEntrySystem> _rewardsClaimViewEntrySystem;
+  std::shared_ptr<IRewardsClaimViewEntrySystem> _rewardsClaimViewEntrySystem;
   std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   platform::async::AsyncSemaphore _semaphore{1};
 };

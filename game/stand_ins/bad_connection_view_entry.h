@@ -1,14 +1,11 @@
 #pragma once
-// Stand-in for the interface's popup models and the bad-connection
-// view-entry state: the state holds at most one generic popup model and one
-// maintenance model; views draw whatever it holds and press the buttons.
+// Stand-in for the interface's popup models: the generic message box with
+// its buttons, and the maintenance popup's texts. Views draw whatever a
+// model holds and press its buttons.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/di/dependencies.h"
-#include "platform/reactive/reactive_property.h"
 
 namespace game::stand_ins {
 
@@ -38,36 +35,6 @@ class MaintenancePopupModel {
  public:
   std::string title;
   std::string content;
-};
-
-// Both empty: nothing is shown. Models compare by identity.
-struct BadConnectionViewEntryState {
-  std::shared_ptr<stand_ins::GenericPopupModel> GenericPopupModel;
-  std::shared_ptr<MaintenancePopupModel> MaintenancePopup;
-  bool operator==(const BadConnectionViewEntryState&) const = default;
-};
-
-class BadConnectionViewEntryData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<BadConnectionViewEntryState>& State() const { return state_; }
-  platform::reactive::IReactiveProperty<BadConnectionViewEntryState>& WriteState() { return state_; }
-
- private:
-  platform::reactive::ReactiveProperty<BadConnectionViewEntryState> state_;
-};
-
-class BadConnectionViewEntrySystem {
- public:
-  using Dependencies = platform::di::Deps<BadConnectionViewEntryData>;
-  explicit BadConnectionViewEntrySystem(std::shared_ptr<BadConnectionViewEntryData> data) : data_(std::move(data)) {}
-
-  void ShowBadConnectionPopup(std::shared_ptr<GenericPopupModel> model) { data_->WriteState().SetValue({std::move(model), nullptr}); }
-  void ShowMaintenancePopup(std::shared_ptr<MaintenancePopupModel> model) { data_->WriteState().SetValue({nullptr, std::move(model)}); }
-  void HideBadConnectionPopup() { data_->WriteState().SetValue({nullptr, data_->State().Value().MaintenancePopup}); }
-  void HideMaintenancePopup() { data_->WriteState().SetValue({data_->State().Value().GenericPopupModel, nullptr}); }
-
- private:
-  std::shared_ptr<BadConnectionViewEntryData> data_;
 };
 
 }  // namespace game::stand_ins

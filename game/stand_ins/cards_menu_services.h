@@ -22,8 +22,4 @@ class CardsFader final : public ICardsFader {
   using Interfaces = platform::di::Contracts<ICardsFader>;
 };
 class CardsFaderSettings final {};
-class CardsMenuInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 }  // namespace game::stand_ins

@@ -16,10 +16,6 @@ class ChampionshipSystemsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class ChampionshipsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 
 // The systems start-up initialises and hands the championship events to.
 class ChampionshipSystemsStandInInstaller final : public platform::di::Installer {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <utility>
 
-#include "game/stand_ins/bad_connection_view_entry.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/game_object.h"
 
@@ -22,13 +21,15 @@ class ServerResponseLoaderPresenter final {
 };
 
 class HighLatencyView final : public platform::engine::Component {};
-// Watches the bad-connection entry's state and shows its popups.
+// Watches the bad-connection entry's state and shows its popups; the entry
+// lives above these stand-ins, so its type comes in as a parameter.
+template <class TBadConnectionViewEntryData>
 class BadConnectionPresenter final {
  public:
-  using Dependencies = platform::di::Deps<BadConnectionViewEntryData, HighLatencyView>;
-  BadConnectionPresenter(std::shared_ptr<BadConnectionViewEntryData> data, std::shared_ptr<HighLatencyView> view)
+  using Dependencies = platform::di::Deps<TBadConnectionViewEntryData, HighLatencyView>;
+  BadConnectionPresenter(std::shared_ptr<TBadConnectionViewEntryData> data, std::shared_ptr<HighLatencyView> view)
       : Data(std::move(data)), View(std::move(view)) {}
-  std::shared_ptr<BadConnectionViewEntryData> Data;
+  std::shared_ptr<TBadConnectionViewEntryData> Data;
   std::shared_ptr<HighLatencyView> View;
 };
 

@@ -165,8 +165,8 @@ LoadingViewPresenter::LoadingViewPresenter(std::shared_ptr<IStartupData> startup
                                            std::shared_ptr<LoadingViewController> loadingViewController,
                                            std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
                                            std::shared_ptr<StartupFlowModel> startupFlowModel,
-                                           std::shared_ptr<stand_ins::LoaderViewEntryData> loaderViewEntryData,
-                                           std::shared_ptr<stand_ins::StartButtonsViewEntryData> startButtonsViewEntryData)
+                                           std::shared_ptr<ui::LoaderViewEntryData> loaderViewEntryData,
+                                           std::shared_ptr<ui::StartButtonsViewEntryData> startButtonsViewEntryData)
     : _startupData(std::move(startupData)),
       _userData(std::move(userData)),
       _loadingViewController(std::move(loadingViewController)),
@@ -174,7 +174,7 @@ LoadingViewPresenter::LoadingViewPresenter(std::shared_ptr<IStartupData> startup
       _startupFlowModel(std::move(startupFlowModel)),
       _loaderViewEntryData(std::move(loaderViewEntryData)),
       _startButtonsViewEntryData(std::move(startButtonsViewEntryData)) {
-  _loaderSubscription = _loaderViewEntryData->State.Subscribe([this](const stand_ins::LoaderViewEntryState& state) {
+  _loaderSubscription = _loaderViewEntryData->State().Subscribe([this](const ui::LoaderViewEntryState& state) {
     if (state.Enabled)
       Show();
     else
@@ -209,7 +209,7 @@ void LoadingViewPresenter::Show() {
     if (state == ProgressStates::Completed && _playPressed) _startupFlowModel->GameEnterRequested();
   }));
   _subscriptions.push_back(
-      _startButtonsViewEntryData->State.Subscribe([this](const stand_ins::StartButtonsViewEntryState& state) {
+      _startButtonsViewEntryData->State().Subscribe([this](const ui::StartButtonsViewEntryState& state) {
         if (state.PlayButtonEnabled)
           _loadingViewController->ShowButtonProcess(_localisationDataProvider->GetLocalisedKey("Play now"),
                                                     [this] { OnPlayPressed(); });

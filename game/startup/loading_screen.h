@@ -13,7 +13,7 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
 #include "game/services/location_loading/location_loading_services.h"
-#include "game/stand_ins/screen_entries.h"
+#include "game/ui/view_entries.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
@@ -143,14 +143,14 @@ class LoadingViewPresenter {
  public:
   using Dependencies =
       platform::di::Deps<IStartupData, networking::IUserData, LoadingViewController, networking::ILocalisationDataProvider,
-                         StartupFlowModel, stand_ins::LoaderViewEntryData, stand_ins::StartButtonsViewEntryData>;
+                         StartupFlowModel, ui::LoaderViewEntryData, ui::StartButtonsViewEntryData>;
 
   LoadingViewPresenter(std::shared_ptr<IStartupData> startupData, std::shared_ptr<networking::IUserData> userData,
                        std::shared_ptr<LoadingViewController> loadingViewController,
                        std::shared_ptr<networking::ILocalisationDataProvider> localisationDataProvider,
                        std::shared_ptr<StartupFlowModel> startupFlowModel,
-                       std::shared_ptr<stand_ins::LoaderViewEntryData> loaderViewEntryData,
-                       std::shared_ptr<stand_ins::StartButtonsViewEntryData> startButtonsViewEntryData);
+                       std::shared_ptr<ui::LoaderViewEntryData> loaderViewEntryData,
+                       std::shared_ptr<ui::StartButtonsViewEntryData> startButtonsViewEntryData);
   ~LoadingViewPresenter();
   LoadingViewPresenter(const LoadingViewPresenter&) = delete;
   LoadingViewPresenter& operator=(const LoadingViewPresenter&) = delete;
@@ -166,8 +166,8 @@ class LoadingViewPresenter {
   std::shared_ptr<LoadingViewController> _loadingViewController;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisationDataProvider;
   std::shared_ptr<StartupFlowModel> _startupFlowModel;
-  std::shared_ptr<stand_ins::LoaderViewEntryData> _loaderViewEntryData;
-  std::shared_ptr<stand_ins::StartButtonsViewEntryData> _startButtonsViewEntryData;
+  std::shared_ptr<ui::LoaderViewEntryData> _loaderViewEntryData;
+  std::shared_ptr<ui::StartButtonsViewEntryData> _startButtonsViewEntryData;
   std::vector<platform::DisposablePtr> _subscriptions;
   platform::DisposablePtr _loaderSubscription;
   ProgressStatePtr _displayed;

@@ -10,6 +10,7 @@
 #include "game/stand_ins/startup_services.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/startup/loading_screen.h"
+#include "game/ui/screens_data.h"
 #include "libs/game_utils/progress_reporters.h"
 #include "platform/engine/log_console.h"
 
@@ -75,11 +76,15 @@ class UiRootModel final : public ll::IUiRootUiCarcaseModelProvider {
   std::shared_ptr<si::IUiRootUiCarcaseModelProvider> _root;
 };
 
+// The screens data of the interface answers the location load's scene updates.
 class ScreensCurrentScene final : public ll::IScreensData {
  public:
-  using Dependencies = di::Deps<>;
-  void UpdateCurrentScene(int32_t currentScene) override { CurrentScene.SetValueAndForceNotify(currentScene); }
-  platform::reactive::ReactiveProperty<int32_t> CurrentScene{0};
+  using Dependencies = di::Deps<ui::IScreensData>;
+  explicit ScreensCurrentScene(std::shared_ptr<ui::IScreensData> screens) : _screens(std::move(screens)) {}
+  void UpdateCurrentScene(int32_t currentScene) override { _screens->UpdateCurrentScene(currentScene); }
+
+ private:
+  std::shared_ptr<ui::IScreensData> _screens;
 };
 
 class AmbientAddress final : public ll::IAmbientAudioSystem {

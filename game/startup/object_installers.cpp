@@ -1,5 +1,6 @@
 #include "game/startup/object_installers.h"
 
+#include "game/networking/bad_connection_view_entry.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "libs/game_utils/detached_objects.h"
@@ -12,6 +13,7 @@ namespace game::startup {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace net = game::networking;
 using platform::engine::MonoInstaller;
 
 void GameRodInstaller::InstallBindings() {
@@ -46,7 +48,7 @@ void ServerResponseLoaderInstaller::InstallBindings() {
 
 void BadConnectionInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<si::BadConnectionPresenter>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>().AsSingle().NonLazy();
   container.Bind<si::HighLatencyView>().FromInstance(Filled(HighLatencyPopup, "BadConnectionInstaller", "HighLatencyPopup"));
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The popups of subsystems not built yet, on the real view bases: their
 // views (each template in the asset catalogue carries one), the popup
-// presenters of the fishing screen recording what they are told, the
-// screens data recording the current popup's name, and the popup template
-// factory over the asset catalogue. Each goes when its subsystem lands.
+// presenters of the fishing screen recording what they are told, and the
+// popup template factory over the asset catalogue. Each goes when its subsystem lands.
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,14 +57,6 @@ class AreaSelectorPresenter final : public RecordingPopupPresenter<AreaSelectorV
 class NewAreaRewardsPopupPresenter final : public RecordingPopupPresenter<NewAreaRewardsPopupView> {};
 class DailyChallengeRewardPopupPresenter final : public RecordingPopupPresenter<DailyChallengeRewardPopupView> {};
 class DailyChallengePresenter final : public RecordingPopupPresenter<DailyChallengeView> {};
-
-// Records every current-popup text.
-class ScreensData final : public ui::IScreensData {
- public:
-  using Interfaces = platform::di::Contracts<ui::IScreensData>;
-  void UpdateCurrentPopup(std::string popupName) override { CurrentPopups.push_back(std::move(popupName)); }
-  std::vector<std::string> CurrentPopups;
-};
 
 // Registers the popup templates of the catalogue: each a named, inactive
 // object with its view.

@@ -1,69 +1,75 @@
 #include "game/startup/scene_installers.h"
 
-#include "game/stand_ins/championship_services.h"
-#include "game/stand_ins/ui_framework_services.h"
+#include "game/features/championship/championships_pages.h"
+#include "game/features/collections/fish_collections_page.h"
+#include "game/features/shop/resources_group.h"
+#include "game/networking/bad_connection_view_entry.h"
+#include "game/startup/screens_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/mvpd_static_extensions.h"
+#include "game/ui/view_entry_systems.h"
 
 namespace game::startup {
 
-namespace si = game::stand_ins;
-
 namespace {
+
+using Mvpd = ui::MvpdStaticExtensions;
 
 template <class... T>
 void BindData(platform::di::DiContainer& container) {
-  (si::MvpdStaticExtensions::BindViewEntryData<T>(container, false), ...);
+  (Mvpd::BindViewEntryData<T>(container, false), ...);
 }
 template <class... T>
 void BindSystems(platform::di::DiContainer& container) {
-  (si::MvpdStaticExtensions::BindViewEntrySystem<T>(container, false), ...);
+  (Mvpd::BindViewEntrySystem<T>(container, false), ...);
 }
 template <class TSystem, class TData>
 void BindPage(platform::di::DiContainer& container) {
-  si::MvpdStaticExtensions::BindPageDataAndSystemFromFactory<TSystem, TData>(container, false, false);
+  Mvpd::BindPageDataAndSystemFromFactory<TSystem, TData>(container, false, false);
 }
 
 }  // namespace
 
 void ScreensStateInstaller::InstallBindings() {
   auto& container = Container();
-  BindPage<si::StartupScreenPageSystem, si::StartupScreenPageData>(container);
-  BindData<si::LoaderViewEntryData>(container);
-  BindSystems<si::LoaderViewEntrySystem>(container);
+  using namespace ui;
+  BindPage<StartupScreenPageSystem, StartupScreenPageData>(container);
+  BindData<LoaderViewEntryData>(container);
+  BindSystems<LoaderViewEntrySystem>(container);
 
-  BindPage<si::GeneralPageSystem, si::GeneralScreenPageData>(container);
-  container.Bind<si::GeneralPageSystem>().AsSingle().NonLazy();
+  BindPage<GeneralPageSystem, GeneralScreenPageData>(container);
+  container.Bind<GeneralPageSystem>().AsSingle().NonLazy();
 
-  BindData<si::BoostersRewardsClaimViewEntryData, si::MultipleCardsRewardsClaimViewEntryData,
-           si::ChestRewardsClaimViewEntryData, si::CurrenciesRewardsClaimViewEntryData, si::RewardsClaimViewEntryData,
-           si::SingleCardRewardsClaimViewEntryData>(container);
-  BindSystems<si::BoostersRewardsClaimViewEntrySystem, si::MultipleCardsRewardsClaimViewEntrySystem,
-              si::ChestRewardsClaimViewEntrySystem, si::CurrenciesRewardsClaimFlowViewEntrySystem,
-              si::RewardsClaimViewEntrySystem, si::SingleCardRewardsClaimViewEntrySystem>(container);
+  BindData<BoostersRewardsClaimViewEntryData, MultipleCardsRewardsClaimViewEntryData, ChestRewardsClaimViewEntryData,
+           CurrenciesRewardsClaimViewEntryData, RewardsClaimViewEntryData, SingleCardRewardsClaimViewEntryData>(container);
+  BindSystems<BoostersRewardsClaimViewEntrySystem, MultipleCardsRewardsClaimViewEntrySystem,
+              ChestRewardsClaimViewEntrySystem, CurrenciesRewardsClaimFlowViewEntrySystem, RewardsClaimViewEntrySystem,
+              SingleCardRewardsClaimViewEntrySystem>(container);
 
-  BindPage<si::MainGameScreenPageSystem, si::MainGameScreenPageData>(container);
-  BindData<si::AreaRewardViewEntryData, si::AreaSelectorViewEntryData, si::ChestSlotsViewEntryData,
-           si::DailyChallengeViewEntryData, si::FishAlbumViewEntryData, si::FishDemonstrationViewEntryData,
-           si::RodSelectorViewEntryData, si::PlayerSettingsViewEntryData, si::StarProgressViewEntryData,
-           si::StartButtonsViewEntryData, si::RateUsViewEntryData>(container);
-  BindSystems<si::AreaRewardViewEntrySystem, si::AreaSelectorViewEntrySystem, si::ChestSlotsViewEntrySystem,
-              si::DailyChallengeViewEntrySystem, si::PlayerSettingsViewEntrySystem, si::RodSelectorViewEntrySystem,
-              si::StarProgressViewEntrySystem, si::StartButtonsViewEntrySystem, si::RateUsViewEntrySystem>(container);
+  BindPage<MainGameScreenPageSystem, MainGameScreenPageData>(container);
+  BindData<AreaRewardViewEntryData, AreaSelectorViewEntryData, ChestSlotsViewEntryData, DailyChallengeViewEntryData,
+           FishAlbumViewEntryData, FishDemonstrationViewEntryData, RodSelectorViewEntryData, PlayerSettingsViewEntryData,
+           StarProgressViewEntryData, StartButtonsViewEntryData, RateUsViewEntryData>(container);
+  BindSystems<AreaRewardViewEntrySystem, AreaSelectorViewEntrySystem, ChestSlotsViewEntrySystem,
+              DailyChallengeViewEntrySystem, PlayerSettingsViewEntrySystem, RodSelectorViewEntrySystem,
+              StarProgressViewEntrySystem, StartButtonsViewEntrySystem, RateUsViewEntrySystem>(container);
 
-  BindData<si::LuresMenuViewEntryData>(container);
-  BindSystems<si::LuresMenuViewEntrySystem>(container);
-  BindData<si::RodsMenuViewEntryData>(container);
-  BindSystems<si::RodsMenuViewEntrySystem>(container);
-  BindData<si::QuestEventsViewEntryData, si::QuestEventsRewardsViewEntryData>(container);
-  BindSystems<si::QuestEventsViewEntrySystem, si::QuestEventsRewardsViewEntrySystem>(container);
+  BindData<LuresMenuViewEntryData>(container);
+  BindSystems<LuresMenuViewEntrySystem>(container);
+  BindData<RodsMenuViewEntryData>(container);
+  BindSystems<RodsMenuViewEntrySystem>(container);
+  BindData<QuestEventsViewEntryData, QuestEventsRewardsViewEntryData>(container);
+  BindSystems<QuestEventsViewEntrySystem, QuestEventsRewardsViewEntrySystem>(container);
 
-  BindPage<si::FishCollectionsPageSystem, si::FishCollectionsPageData>(container);
-  BindSystems<si::FishAlbumViewEntrySystem, si::FishDemonstrationViewEntrySystem>(container);
+  BindPage<features::collections::FishCollectionsPageSystem, features::collections::FishCollectionsPageData>(container);
+  BindSystems<FishAlbumViewEntrySystem, FishDemonstrationViewEntrySystem>(container);
 
-  BindData<si::BadConnectionViewEntryData>(container);
-  BindSystems<si::BadConnectionViewEntrySystem>(container);
+  BindData<networking::BadConnectionViewEntryData>(container);
+  BindSystems<networking::BadConnectionViewEntrySystem>(container);
 
-  container.Install<si::ResourcesGroupGenericInstaller>();
-  container.Install<si::ChampionshipsInstaller>();
+  container.Install<features::shop::ResourcesGroupGenericInstaller>();
+  container.Install<features::championship::ChampionshipsInstaller<ChampionshipPresenters>>();
 }
 
 }  // namespace game::startup

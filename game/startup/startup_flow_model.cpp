@@ -16,10 +16,10 @@ struct StartupFlowModel::Core {
   std::vector<platform::DisposablePtr> disposables;
   std::shared_ptr<player_state::PlayerStateModel> playerStateModel;
   std::shared_ptr<IStartupStrategyFactory> strategyFactory;
-  std::shared_ptr<stand_ins::ScreenDataLayer> screenDataLayer;
-  std::shared_ptr<stand_ins::ScreensModel> screensModel;
-  std::shared_ptr<stand_ins::StartButtonsViewEntrySystem> startButtonsViewEntrySystem;
-  std::shared_ptr<stand_ins::LoaderViewEntrySystem> loaderViewEntrySystem;
+  std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
+  std::shared_ptr<ui::IScreensModel> screensModel;
+  std::shared_ptr<ui::StartButtonsViewEntrySystem> startButtonsViewEntrySystem;
+  std::shared_ptr<ui::LoaderViewEntrySystem> loaderViewEntrySystem;
   std::shared_ptr<IStartupStrategy> currentStrategy;
   std::optional<std::string> failureLine;
   bool started = false;
@@ -44,10 +44,10 @@ StartupFlowModel::StartupFlowModel(std::shared_ptr<StartupFlowData> data,
                                    std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                                    std::shared_ptr<AppEventsData> appEventsData,
                                    std::shared_ptr<IStartupStrategyFactory> strategyFactory,
-                                   std::shared_ptr<stand_ins::ScreensModel> screensModel,
-                                   std::shared_ptr<stand_ins::ScreenDataLayer> screenDataLayer,
-                                   std::shared_ptr<stand_ins::StartButtonsViewEntrySystem> startButtonsViewEntrySystem,
-                                   std::shared_ptr<stand_ins::LoaderViewEntrySystem> loaderViewEntrySystem)
+                                   std::shared_ptr<ui::IScreensModel> screensModel,
+                                   std::shared_ptr<ui::ScreenDataLayer> screenDataLayer,
+                                   std::shared_ptr<ui::StartButtonsViewEntrySystem> startButtonsViewEntrySystem,
+                                   std::shared_ptr<ui::LoaderViewEntrySystem> loaderViewEntrySystem)
     : core_(std::make_shared<Core>(Core{std::move(appEventsData), std::move(data), {}, std::move(playerStateModel),
                                         std::move(strategyFactory), std::move(screenDataLayer), std::move(screensModel),
                                         std::move(startButtonsViewEntrySystem), std::move(loaderViewEntrySystem), nullptr, std::nullopt, false, false})) {
@@ -76,7 +76,7 @@ Task<> StartupFlowModel::StartLoading(std::shared_ptr<Core> core) {
   core->data->UpdateOperations(core->currentStrategy->OperationsStates());
   core->data->BaseLoaderOperations = core->currentStrategy->BaseLoaderOperations();
   core->appEventsData->GameLoading.Start();
-  core->screensModel->ActivatePage(stand_ins::PageType::Startup);
+  core->screensModel->ActivatePage(ui::ScreenPageType::Startup);
   core->loaderViewEntrySystem->ShowLoader();
   co_await platform::async::NextFrame();
 
@@ -110,7 +110,7 @@ void StartupFlowModel::GameEnterRequested() {
   core_->playerStateModel->GameEnteringScreenShown.SetValue(true);
   core_->appEventsData->OnFinishStartupFlow.Trigger();
   core_->loaderViewEntrySystem->HideLoader();
-  core_->screenDataLayer->ActivatePage(stand_ins::PageType::MainGame);
+  core_->screenDataLayer->ActivatePage(ui::ScreenPageType::MainGame);
   core_->DisposeSubscriptions();
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "game/player_state/player_state_model.h"
-#include "game/stand_ins/screen_entries.h"
+#include "game/ui/screens_model.h"
+#include "game/ui/view_entry_systems.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_strategy.h"
 #include "libs/game_utils/app_events_data.h"
@@ -19,17 +20,17 @@ namespace game::startup {
 class StartupFlowModel {
  public:
   using Dependencies = platform::di::Deps<StartupFlowData, player_state::PlayerStateModel, AppEventsData,
-                                          IStartupStrategyFactory, stand_ins::ScreensModel, stand_ins::ScreenDataLayer,
-                                          stand_ins::StartButtonsViewEntrySystem, stand_ins::LoaderViewEntrySystem>;
+                                          IStartupStrategyFactory, ui::IScreensModel, ui::ScreenDataLayer,
+                                          ui::StartButtonsViewEntrySystem, ui::LoaderViewEntrySystem>;
 
   // Starts loading at once: the total progress is ReadyToStart until a
   // strategy is attached.
   StartupFlowModel(std::shared_ptr<StartupFlowData> data, std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                    std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IStartupStrategyFactory> strategyFactory,
-                   std::shared_ptr<stand_ins::ScreensModel> screensModel,
-                   std::shared_ptr<stand_ins::ScreenDataLayer> screenDataLayer,
-                   std::shared_ptr<stand_ins::StartButtonsViewEntrySystem> startButtonsViewEntrySystem,
-                   std::shared_ptr<stand_ins::LoaderViewEntrySystem> loaderViewEntrySystem);
+                   std::shared_ptr<ui::IScreensModel> screensModel,
+                   std::shared_ptr<ui::ScreenDataLayer> screenDataLayer,
+                   std::shared_ptr<ui::StartButtonsViewEntrySystem> startButtonsViewEntrySystem,
+                   std::shared_ptr<ui::LoaderViewEntrySystem> loaderViewEntrySystem);
   ~StartupFlowModel();
   StartupFlowModel(const StartupFlowModel&) = delete;
   StartupFlowModel& operator=(const StartupFlowModel&) = delete;

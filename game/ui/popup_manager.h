@@ -19,19 +19,12 @@
 
 #include "game/ui/popup_providers.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/screens_data.h"
 #include "platform/system/delegate.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
 
 namespace game::ui {
-
-// What the screens know of the popups: the name of the one last shown, or
-// the empty text once any popup closed.
-class IScreensData {
- public:
-  virtual ~IScreensData() = default;
-  virtual void UpdateCurrentPopup(std::string popupName) = 0;
-};
 
 class IPopupListenerBinding {
  public:

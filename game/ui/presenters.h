@@ -14,6 +14,7 @@
 
 #include "game/ui/popup_ids.h"
 #include "game/ui/view_controllers.h"
+#include "libs/game_utils/view_entry_bases.h"
 #include "platform/di/factory.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
@@ -37,11 +38,7 @@ class IRootViewTracker {
   virtual void Track(const std::shared_ptr<IPopup>& popup) = 0;
 };
 
-class IViewEntryState {
- public:
-  virtual ~IViewEntryState() = default;
-  virtual bool Enabled() const = 0;
-};
+using IViewEntryState = Quellbay::Utils::IViewEntryState;
 
 namespace detail {
 void LogPresenterError(const std::string& line);

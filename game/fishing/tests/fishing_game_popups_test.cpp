@@ -11,7 +11,7 @@
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_convenience.h"
-#include "game/ui/tests/popup_test_support.h"
+#include "game/ui/testing/popup_test_support.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::fishing {

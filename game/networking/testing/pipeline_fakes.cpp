@@ -4,9 +4,9 @@
 
 namespace game::networking::testing {
 
-PopupView::PopupView(std::shared_ptr<stand_ins::BadConnectionViewEntryData> data, std::shared_ptr<EventLog> log)
+PopupView::PopupView(std::shared_ptr<networking::BadConnectionViewEntryData> data, std::shared_ptr<EventLog> log)
     : data_(std::move(data)), log_(std::move(log)) {
-  subscription_ = data_->State().Subscribe([this](const stand_ins::BadConnectionViewEntryState& state) {
+  subscription_ = data_->State().Subscribe([this](const networking::BadConnectionViewEntryState& state) {
     if (state.GenericPopupModel && state.GenericPopupModel != last_.GenericPopupModel) {
       std::string line = "popup " + state.GenericPopupModel->Header + " | " + state.GenericPopupModel->Text + " |";
       for (const auto& button : state.GenericPopupModel->ButtonModels) line += " " + button->Text;
@@ -29,7 +29,7 @@ bool PopupView::Press() {
   return true;
 }
 
-void PopupView::HideMaintenance() { stand_ins::BadConnectionViewEntrySystem(data_).HideMaintenancePopup(); }
+void PopupView::HideMaintenance() { networking::BadConnectionViewEntrySystem(data_).HideMaintenancePopup(); }
 
 std::shared_ptr<stand_ins::GenericPopupModel> PopupView::Generic() const { return data_->State().Value().GenericPopupModel; }
 

@@ -12,7 +12,7 @@
 #include "game/networking/game_session_system.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/testing/scripted_network.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/networking/bad_connection_view_entry.h"
 #include "platform/system/disposable.h"
 
 namespace game::networking::testing {
@@ -20,7 +20,7 @@ namespace game::networking::testing {
 // Draws the bad-connection state as the interface's views would.
 class PopupView {
  public:
-  PopupView(std::shared_ptr<stand_ins::BadConnectionViewEntryData> data, std::shared_ptr<EventLog> log);
+  PopupView(std::shared_ptr<networking::BadConnectionViewEntryData> data, std::shared_ptr<EventLog> log);
   ~PopupView();
 
   // Presses the first button of the generic popup on screen; false when
@@ -32,10 +32,10 @@ class PopupView {
   std::shared_ptr<stand_ins::MaintenancePopupModel> Maintenance() const;
 
  private:
-  std::shared_ptr<stand_ins::BadConnectionViewEntryData> data_;
+  std::shared_ptr<networking::BadConnectionViewEntryData> data_;
   std::shared_ptr<EventLog> log_;
   platform::DisposablePtr subscription_;
-  stand_ins::BadConnectionViewEntryState last_;
+  networking::BadConnectionViewEntryState last_;
 };
 
 // Knows `texts`; any other key throws.

@@ -128,7 +128,7 @@ class ObserversTest : public ::testing::Test {
   platform::engine::FrameDriver engine;
   platform::async::CancellationTokenSource application;
   std::shared_ptr<ScriptedPingService> pings = std::make_shared<ScriptedPingService>();
-  std::shared_ptr<stand_ins::BadConnectionViewEntryData> view = std::make_shared<stand_ins::BadConnectionViewEntryData>();
+  std::shared_ptr<networking::BadConnectionViewEntryData> view = std::make_shared<networking::BadConnectionViewEntryData>();
   ::Common::Protocol::CustomOperations::Operations operations;
   Exchange exchange{*operations.RodThrowOp};
 };
@@ -206,7 +206,7 @@ TEST_F(ObserversTest, RequestsInFlightAreGradedShortThenHugeAndNoneOnceTheyEnd) 
 TEST_F(ObserversTest, HidingTheConnectionPopupForgetsTheRequestsInFlight) {
   auto data = std::make_shared<NetworkStateObserverData>();
   RequestsDurationObserverModel model(data, application.Token(), view);
-  stand_ins::BadConnectionViewEntrySystem popups(view);
+  networking::BadConnectionViewEntrySystem popups(view);
   Start(model, 4);
   popups.ShowBadConnectionPopup(std::make_shared<stand_ins::GenericPopupModel>("h", "t", false,
                                                                                std::vector<std::shared_ptr<stand_ins::GenericButtonModel>>{}));

@@ -58,7 +58,7 @@ class PipelineTest : public ::testing::Test {
 
   std::shared_ptr<NetworkingErrorHandlingService> Service(std::map<std::string, std::string> texts = {}) {
     return std::make_shared<NetworkingErrorHandlingService>(std::make_shared<testing::FixedLocalisation>(std::move(texts)),
-                                                            std::make_shared<stand_ins::BadConnectionViewEntrySystem>(viewData), viewData);
+                                                            std::make_shared<networking::BadConnectionViewEntrySystem>(viewData), viewData);
   }
 
   // Steps frames until `task` completes, pressing the generic popup's first
@@ -93,7 +93,7 @@ class PipelineTest : public ::testing::Test {
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter;
   std::shared_ptr<testing::EventLog> log = std::make_shared<testing::EventLog>();
   ScriptedNetwork scripted{log};
-  std::shared_ptr<stand_ins::BadConnectionViewEntryData> viewData = std::make_shared<stand_ins::BadConnectionViewEntryData>();
+  std::shared_ptr<networking::BadConnectionViewEntryData> viewData = std::make_shared<networking::BadConnectionViewEntryData>();
   testing::PopupView view{viewData, log};
   std::shared_ptr<NetworkingErrorHandlingService> popups = Service();
   std::shared_ptr<CustomNetworkErrorHandler> transport = std::make_shared<CustomNetworkErrorHandler>(popups, popups);

@@ -370,9 +370,9 @@ TEST(NetworkingAuthHandlerTest, TheSignInGoesThroughThePipelineOpensTheSessionAn
       Orvendal::Protocol::Http::Client::RequestRunner::Diagnostics::ParsedOperationsLogger::For<CustomErrorCode>(
           std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), writer));
   testing::LoopbackGameNetwork net(operationLog);
-  auto viewData = std::make_shared<stand_ins::BadConnectionViewEntryData>();
+  auto viewData = std::make_shared<networking::BadConnectionViewEntryData>();
   auto popups = std::make_shared<NetworkingErrorHandlingService>(std::make_shared<testing::FixedLocalisation>(),
-                                                                 std::make_shared<stand_ins::BadConnectionViewEntrySystem>(viewData), viewData);
+                                                                 std::make_shared<networking::BadConnectionViewEntrySystem>(viewData), viewData);
   auto provider = std::make_shared<CustomRequestResultHandlerProvider>(
       net.network, popups, std::make_shared<testing::LoggingGameSession>(std::make_shared<testing::EventLog>()));
   NetworkingAuthHandler handler(net.operations, provider);

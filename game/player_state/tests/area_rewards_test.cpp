@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/networking/testing/game_network.h"
+#include "game/player_state/testing/recording_view_entry_systems.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/protocol_client/network_listener_builder.h"
@@ -78,8 +79,8 @@ class AreaRewardsTest : public PlayerStateTest {
     return std::string(bytes.begin(), bytes.end());
   }
 
-  std::shared_ptr<stand_ins::RecordingAreaRewardViewEntrySystem> entry =
-      std::make_shared<stand_ins::RecordingAreaRewardViewEntrySystem>();
+  std::shared_ptr<RecordingAreaRewardViewEntrySystem> entry =
+      std::make_shared<RecordingAreaRewardViewEntrySystem>();
   std::shared_ptr<AreaRewardsData> data;
   std::shared_ptr<AreaRewardsSystem> system;
   TestNet::LoopbackServer server;

@@ -1,6 +1,7 @@
 // The reward claim queue: which flows a batch plays and with what, one batch
 // at a time over the shadow, and a cancelled show ending the batch quietly.
 #include "game/player_state/rewards_claim_system.h"
+#include "game/player_state/testing/recording_view_entry_systems.h"
 #include "game/player_state/tests/player_state_test_support.h"
 
 namespace game::player_state::testing {
@@ -9,7 +10,7 @@ namespace {
 using platform::async::Task;
 using platform::async::TaskStatus;
 using stand_ins::ChestSource;
-using stand_ins::RecordingRewardsClaimFlowViewEntrySystem;
+
 
 std::string Text(const RewardList& rewards) {
   std::string out;
@@ -66,9 +67,9 @@ class RewardsClaimSystemTest : public PlayerStateTest {
 
   std::shared_ptr<platform::async::CancellationTokenSource> lifetime =
       std::make_shared<platform::async::CancellationTokenSource>();
-  stand_ins::ViewJournal journal = std::make_shared<Strings>();
-  std::shared_ptr<stand_ins::RecordingRewardsClaimViewEntrySystem> shadow =
-      std::make_shared<stand_ins::RecordingRewardsClaimViewEntrySystem>(journal);
+  ViewJournal journal = std::make_shared<Strings>();
+  std::shared_ptr<RecordingRewardsClaimViewEntrySystem> shadow =
+      std::make_shared<RecordingRewardsClaimViewEntrySystem>(journal);
   std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   std::vector<std::shared_ptr<IRewardsClaimFlow>> flows;
   std::vector<std::shared_ptr<RecordingRewardsClaimFlowViewEntrySystem>> views;

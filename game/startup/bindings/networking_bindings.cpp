@@ -12,7 +12,7 @@
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/networking/bad_connection_view_entry.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/storage/protected_store.h"
@@ -20,8 +20,8 @@
 namespace gn = ::game::networking;
 namespace si = ::game::stand_ins;
 
-ORV_DI_DEFINE_CONSTRUCTION(gn::NetworkingErrorHandlingService, gn::ILocalisationDataProvider, si::BadConnectionViewEntrySystem,
-                           si::BadConnectionViewEntryData)
+ORV_DI_DEFINE_CONSTRUCTION(gn::NetworkingErrorHandlingService, gn::ILocalisationDataProvider, gn::BadConnectionViewEntrySystem,
+                           gn::BadConnectionViewEntryData)
 ORV_DI_DEFINE_CONSTRUCTION(gn::UserDataCleanUpSystem, gn::LocalUserData)
 ORV_DI_DEFINE_CONSTRUCTION(gn::TutorialNetworkHandler, gn::GameNetwork)
 ORV_DI_DEFINE_CONSTRUCTION(gn::LureMenuNetworkOperations, gn::GameNetwork)

@@ -4,14 +4,14 @@
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/rewards_claim_system.h"
 #include "game/player_state/game_balancing_provider.h"
-#include "game/stand_ins/rewards_claim_view_entries.h"
-#include "game/stand_ins/ui_framework_services.h"
+#include "game/player_state/reward_view_entry_systems.h"
+#include "game/ui/view_entry_systems.h"
 #include "platform/async/cancellation.h"
 
 namespace ps = ::game::player_state;
 
 ORV_DI_DEFINE_CONSTRUCTION(ps::RewardsClaimSystem, ps::IRewardFlowTypeProvider, platform::di::All<ps::IRewardsClaimFlow>,
-                           ::game::stand_ins::IRewardsClaimViewEntrySystem, ::game::player_state::IGameRulesBalancing)
+                           ::game::player_state::IRewardsClaimViewEntrySystem, ::game::player_state::IGameRulesBalancing)
 
 namespace game::startup {
 
@@ -45,14 +45,14 @@ void RewardsClaimSystemInstaller::InstallBindings() {
         sub.Bind<ps::IRewardsClaimSystem>().To<ps::RewardsClaimSystem>().AsSingle();
       })
       .AsCached();
-  BindFlow<ps::BoostersRewardsClaimFlow, ps::BoostersRewardsClaimFlowData, si::BoostersRewardsClaimViewEntrySystem>(container);
-  BindFlow<ps::CurrenciesRewardsClaimFlow, ps::CurrenciesRewardsClaimFlowData, si::CurrenciesRewardsClaimFlowViewEntrySystem>(
+  BindFlow<ps::BoostersRewardsClaimFlow, ps::BoostersRewardsClaimFlowData, ui::BoostersRewardsClaimViewEntrySystem>(container);
+  BindFlow<ps::CurrenciesRewardsClaimFlow, ps::CurrenciesRewardsClaimFlowData, ui::CurrenciesRewardsClaimFlowViewEntrySystem>(
       container);
-  BindFlow<ps::SingleCardRewardsClaimFlow, ps::SingleCardRewardsClaimFlowData, si::SingleCardRewardsClaimViewEntrySystem>(
+  BindFlow<ps::SingleCardRewardsClaimFlow, ps::SingleCardRewardsClaimFlowData, ui::SingleCardRewardsClaimViewEntrySystem>(
       container);
   BindFlow<ps::MultipleCardsRewardsClaimFlow, ps::MultipleCardsRewardsClaimFlowData,
-           si::MultipleCardsRewardsClaimViewEntrySystem>(container);
-  BindFlow<ps::ChestRewardsClaimFlow, ps::ChestRewardsClaimFlowData, si::ChestRewardsClaimViewEntrySystem>(container);
+           ui::MultipleCardsRewardsClaimViewEntrySystem>(container);
+  BindFlow<ps::ChestRewardsClaimFlow, ps::ChestRewardsClaimFlowData, ui::ChestRewardsClaimViewEntrySystem>(container);
 }
 
 namespace bindings {

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "game/features/cards_menu/cards_menu_page.h"
+#include "game/features/championship/championships_pages.h"
+#include "game/features/shop/shop_menu_page.h"
+#include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
-#include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/startup/installer_fields.h"
@@ -12,6 +15,10 @@
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
+#include "game/startup/screens_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/screens_data_service.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/detached_objects.h"
@@ -130,13 +137,19 @@ void GameUiInstaller::InstallBindings() {
   container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
 }
 
+qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }
+
+// Each page system goes with the scene's container, which removes its page.
 void ScreensSceneInstaller::InstallBindings() {
   auto& container = Container();
-  container.Install<si::CardsMenuInstaller>();
-  using Pages = si::MvpdStaticExtensions;
-  Pages::BindPageDataAndSystemFromFactory<si::ShopMenuPageSystem, si::ShopMenuPageData>(container, true, false);
-  Pages::BindPageDataAndSystemFromFactory<si::QuestEventsPageSystem, si::QuestEventsPageData>(container, true, false);
-  Pages::BindPageDataAndSystemFromFactory<si::ChampionshipsPageSystem, si::ChampionshipsPageData>(container, true, false);
+  container.Install<features::cards_menu::CardsMenuInstaller<CardsMenuPresenters>>();
+  using Pages = ui::MvpdStaticExtensions;
+  namespace shop = features::shop;
+  namespace champ = features::championship;
+  Pages::BindPageDataAndSystemFromFactory<shop::ShopMenuPageSystem, shop::ShopMenuPageData>(container, true, false);
+  Pages::BindPageDataAndSystemFromFactory<qe::QuestEventsPageSystem, qe::QuestEventsPageData>(container, true, false);
+  Pages::BindPageDataAndSystemFromFactory<champ::ChampionshipsPageSystem, champ::ChampionshipsPageData>(container, true,
+                                                                                                       false);
 }
 
 namespace bindings {
@@ -146,9 +159,13 @@ void BindErrorPopup(di::DiContainer& container) {
 }
 
 void BindScreens(di::DiContainer& container) {
-  container.Install<si::ScreensServiceInstaller>();
+  container.Bind<ui::ISceneMonoController>().To<SceneMonoControllerAdapter>().AsSingle();
+  container.Bind<ui::IShopModel>().To<ShopModelAdapter>().AsSingle();
+  container.BindInterfacesTo<MenuModelsAdapter>().AsSingle();
+  container.BindInterfacesTo<DuelsAdapter>().AsSingle();
+  container.Bind<qe::IMainDuelTypeProvider>().To<MainDuelTypeAdapter>().AsSingle();
+  container.Install<ui::ScreensServiceInstaller>();
   container.Install<ScreensStateInstaller>();
-  container.BindInterfacesAndSelfTo<ScreensData>().AsSingle();
   container.Install<ui::PopupServiceInstaller>();
   container.Install<si::UiBuilderServiceInstaller>();
 }

@@ -103,7 +103,7 @@ class ProtocolWiringTest : public testing::StartupTest {
     container->BindInterfacesTo<SilentPopups>().AsSingle();
     container->Bind<CancellationService>().AsSingle();
     container->Bind<platform::async::CancellationTokenSource>().FromInstance(container->Resolve<CancellationService>()->AppLifetimeToken());
-    container->Bind<stand_ins::BadConnectionViewEntryData>().AsSingle();
+    container->Bind<networking::BadConnectionViewEntryData>().AsSingle();
     container->Bind<networking::IGlobalConfigBalancingProvider>().FromInstance(
         std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>());
     container->Bind<AppEventsData>().AsSingle();

@@ -10,6 +10,11 @@
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
+#include "game/features/cards_menu/cards_menu_page.h"
+#include "game/features/championship/championships_pages.h"
+#include "game/features/quest_events/quest_events_page.h"
+#include "game/features/shop/shop_menu_page.h"
+#include "game/networking/bad_connection_view_entry.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/interface_groups.h"
@@ -32,6 +37,7 @@ namespace {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace net = game::networking;
 using platform::engine::GameObject;
 using platform::engine::GameObjectContextComponent;
 using platform::engine::SceneManager;
@@ -159,12 +165,21 @@ TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {
   ASSERT_LT(Project()->Resolve<player_state::TutorialStateModel>()->DuelsWon().Value(), 1);
   EXPECT_FALSE(scene->HasBinding<player_state::Duel1CompletedTmpFlagSetupStrategy>());
   EXPECT_TRUE(scene->HasBinding<player_state::BoostersTutorialStateModel>());
-  // Nothing resolved the page systems, yet the unload disposed them: they
-  // existed from the build on.
+  // Nothing resolved the page systems, yet their pages are registered from
+  // the build on, and the unload removes those the scene owns.
+  auto layer = Project()->Resolve<ui::ScreenDataLayer>();
+  auto shop = scene->Resolve<features::shop::ShopMenuPageData>();
+  auto quests = scene->Resolve<features::quest_events::QuestEventsPageData>();
+  EXPECT_EQ(layer->GetPage<features::shop::ShopMenuPageData>(ui::ScreenPageType::ShopMenu), shop);
+  EXPECT_EQ(layer->GetPage<features::quest_events::QuestEventsPageData>(ui::ScreenPageType::QuestEvents), quests);
+  EXPECT_EQ(layer->GetPage<features::championship::ChampionshipsPageData>(ui::ScreenPageType::Championships),
+            scene->Resolve<features::championship::ChampionshipsPageData>());
+  EXPECT_NE(layer->GetPage<features::cards_menu::CardsMenuPageData>(ui::ScreenPageType::CardsMenu), nullptr);
   Unload();
-  EXPECT_TRUE(scene->Resolve<si::ShopMenuPageSystem>()->Disposed);
-  EXPECT_TRUE(scene->Resolve<si::QuestEventsPageSystem>()->Disposed);
-  EXPECT_TRUE(scene->Resolve<si::ChampionshipsPageSystem>()->Disposed);
+  EXPECT_TRUE(shop->IsRemoved().Value());
+  EXPECT_TRUE(quests->IsRemoved().Value());
+  EXPECT_THROW(layer->GetPage<features::cards_menu::CardsMenuPageData>(ui::ScreenPageType::CardsMenu),
+               platform::KeyNotFoundException);
 }
 
 TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject) {
@@ -181,13 +196,13 @@ TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject)
   auto scene = Scene();
   // Resolved as the scene's consumers would.
   ASSERT_EQ(Unresolvable(*scene), std::vector<std::string>{});
-  auto shop = scene->Resolve<si::ShopMenuPageSystem>();
-  ASSERT_FALSE(shop->Disposed);
+  auto shop = scene->Resolve<features::shop::ShopMenuPageData>();
+  ASSERT_FALSE(shop->IsRemoved().Value());
   ASSERT_FALSE(location.scene->_rodPreloadController->Disposed);
 
   Unload();
   EXPECT_TRUE(location.scene->_rodPreloadController->Disposed);
-  EXPECT_TRUE(shop->Disposed);
+  EXPECT_TRUE(shop->IsRemoved().Value());
   EXPECT_FALSE(probe->Disposed);
   EXPECT_EQ(Project(), project);
   EXPECT_NE(project->Resolve<IGameSessionSystem>(), nullptr);
@@ -203,10 +218,10 @@ TEST_F(SceneInstallers, ObjectContextsOfTheRodAndThePopups) {
   EXPECT_EQ(scene->Resolve<si::ServerResponseLoaderPresenter>(), presenter);
   EXPECT_EQ(presenter->Popup, location.loader->_serverResponseLoaderPopupController);
 
-  auto badConnection = location.badConnectionContext->Container()->Resolve<si::BadConnectionPresenter>();
+  auto badConnection = location.badConnectionContext->Container()->Resolve<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>();
   EXPECT_EQ(badConnection->View, location.badConnection->HighLatencyPopup);
-  EXPECT_EQ(badConnection->Data, Project()->Resolve<si::BadConnectionViewEntryData>());
-  EXPECT_FALSE(scene->HasBinding<si::BadConnectionPresenter>());
+  EXPECT_EQ(badConnection->Data, Project()->Resolve<net::BadConnectionViewEntryData>());
+  EXPECT_FALSE(scene->HasBinding<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>());
 
   auto rod = location.rodContext->Container();
   EXPECT_EQ(rod->Resolve<GameObject>().get(), &location.rodContext->gameObject());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/startup/testing/recording_screens.h"
+
 #include <cmath>
 #include <type_traits>
 
@@ -99,14 +101,14 @@ class StartupFlow : public StartupTest {
 
   void Start() {
     model = std::make_shared<StartupFlowModel>(data, player, appEvents, std::make_shared<StrategyFactory>(log), screens,
-                                               std::make_shared<stand_ins::ScreenDataLayer>(screens),
-                                               std::make_shared<stand_ins::StartButtonsViewEntrySystem>(buttons),
-                                               std::make_shared<stand_ins::LoaderViewEntrySystem>(loader));
+                                               screens->Layer,
+                                               std::make_shared<ui::StartButtonsViewEntrySystem>(buttons),
+                                               std::make_shared<ui::LoaderViewEntrySystem>(loader));
     view->Setup(std::make_shared<PlainTexts>(), nullptr, nullptr);
     presenter = std::make_shared<LoadingViewPresenter>(data, userData, view, std::make_shared<PlainTexts>(), model, loader,
                                                        buttons);
   }
-  bool Play() const { return buttons->State.Value().PlayButtonEnabled; }
+  bool Play() const { return buttons->State().Value().PlayButtonEnabled; }
   bool Called(const std::string& call) const { return log->Called(call); }
   // Frames until `call` has been reached, at most 20.
   void StepUntilCalled(const std::string& call) {
@@ -118,9 +120,9 @@ class StartupFlow : public StartupTest {
   std::shared_ptr<player_state::PlayerStateModel> player =
       std::make_shared<player_state::PlayerStateModel>(nullptr, nullptr, nullptr);
   std::shared_ptr<AppEventsData> appEvents = std::make_shared<AppEventsData>();
-  std::shared_ptr<stand_ins::ScreensModel> screens = std::make_shared<stand_ins::ScreensModel>(log);
-  std::shared_ptr<stand_ins::StartButtonsViewEntryData> buttons = std::make_shared<stand_ins::StartButtonsViewEntryData>();
-  std::shared_ptr<stand_ins::LoaderViewEntryData> loader = std::make_shared<stand_ins::LoaderViewEntryData>();
+  std::shared_ptr<testing::RecordingScreensModel> screens = std::make_shared<testing::RecordingScreensModel>(log);
+  std::shared_ptr<ui::StartButtonsViewEntryData> buttons = std::make_shared<ui::StartButtonsViewEntryData>();
+  std::shared_ptr<ui::LoaderViewEntryData> loader = std::make_shared<ui::LoaderViewEntryData>();
   std::shared_ptr<FixedUserData> userData = std::make_shared<FixedUserData>();
   std::shared_ptr<LoadingViewController> view = std::make_shared<LoadingViewController>();
   std::shared_ptr<StartupFlowModel> model;
@@ -200,7 +202,7 @@ TEST_F(StartupFlow, PlayIsOfferedWithTheBaseDataBeforeTheLocationLoads) {
   StepUntilCalled("LoadLocationStrategy");
   engine.Step(1);
   EXPECT_TRUE(Play());
-  EXPECT_TRUE(buttons->State.Value().LoginButtonEnabled);
+  EXPECT_TRUE(buttons->State().Value().LoginButtonEnabled);
   EXPECT_EQ(data->Hint().Value(), "Entering the location");
   EXPECT_TRUE(view->PlayButton().Visible);
   EXPECT_EQ(view->PlayButton().Text, "Play now");
@@ -241,10 +243,10 @@ TEST_F(StartupFlow, PlayBeforeTheTotalCompletesWaitsForItAndEntersOnce) {
   log->Release("LoadLocationStrategy");
   engine.Step(3);
   EXPECT_EQ(entered, 1);
-  EXPECT_EQ(screens->ActivePage.Value(), stand_ins::PageType::MainGame);
+  EXPECT_EQ(screens->Layer->ActivePageType().Value(), ui::ScreenPageType::MainGame);
   EXPECT_TRUE(player->GameEnteringScreenShown.Value());
   EXPECT_FALSE(view->Visible());
-  EXPECT_FALSE(loader->State.Value().Enabled);
+  EXPECT_FALSE(loader->State().Value().Enabled);
 }
 
 TEST_F(StartupFlow, PlayAfterTheTotalCompletedEntersAtOnce) {
@@ -252,7 +254,7 @@ TEST_F(StartupFlow, PlayAfterTheTotalCompletedEntersAtOnce) {
   ASSERT_TRUE(engine.StepUntil([&] { return IProgressStateExtension::Completed(*data->TotalProgress()); }, 30));
   engine.Step(1);
   ASSERT_TRUE(view->PlayButton().Press());
-  EXPECT_EQ(screens->ActivePage.Value(), stand_ins::PageType::MainGame);
+  EXPECT_EQ(screens->Layer->ActivePageType().Value(), ui::ScreenPageType::MainGame);
   EXPECT_TRUE(appEvents->OnFinishStartupFlow.Triggered());
 }
 
@@ -278,8 +280,8 @@ TEST_F(StartupFlow, EnteringEarlyDropsTheLoadingSubscriptions) {
   Start();
   StepUntilCalled("AuthStep");
   model->GameEnterRequested();
-  EXPECT_EQ(screens->ActivePage.Value(), stand_ins::PageType::MainGame);
-  EXPECT_FALSE(loader->State.Value().Enabled);
+  EXPECT_EQ(screens->Layer->ActivePageType().Value(), ui::ScreenPageType::MainGame);
+  EXPECT_FALSE(loader->State().Value().Enabled);
   log->Release("AuthStep");
   log->Release("PreloadDynamicAssetsStep");
   ASSERT_TRUE(engine.StepUntil([&] { return IProgressStateExtension::Completed(*data->TotalProgress()); }, 30));

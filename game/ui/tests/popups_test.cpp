@@ -4,7 +4,7 @@
 #include "game/ui/model_view_controllers.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_providers_install.h"
-#include "game/ui/tests/popup_test_support.h"
+#include "game/ui/testing/popup_test_support.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/context.h"

@@ -7,7 +7,7 @@
 
 #include "game/ui/model_view_controllers.h"
 #include "game/ui/presenters.h"
-#include "game/ui/tests/popup_test_support.h"
+#include "game/ui/testing/popup_test_support.h"
 #include "platform/reactive/reactive_property.h"
 
 namespace game::ui {

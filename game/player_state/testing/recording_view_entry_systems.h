@@ -1,29 +1,14 @@
 #pragma once
-// The view entries of the reward claim popups and their shared dimming
-// shadow, until the interface framework exists and replaces them with its
-// view-entry systems. The recording fakes keep whether they are shown and
-// write each call, with their name, to a shared journal.
+// Recording forms of the reward screens the player state asks for: each
+// keeps whether it is shown and writes every call, with its name, to a
+// shared journal.
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace game::stand_ins {
+#include "game/player_state/reward_view_entry_systems.h"
 
-// The shadow behind every claim popup.
-class IRewardsClaimViewEntrySystem {
- public:
-  virtual ~IRewardsClaimViewEntrySystem() = default;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-};
-
-// One claim flow's popup.
-class IRewardsClaimFlowViewEntrySystem {
- public:
-  virtual ~IRewardsClaimFlowViewEntrySystem() = default;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-};
+namespace game::player_state::testing {
 
 using ViewJournal = std::shared_ptr<std::vector<std::string>>;
 
@@ -42,7 +27,7 @@ class RecordingRewardsClaimViewEntrySystem final : public IRewardsClaimViewEntry
   bool shown = false;
 };
 
-class RecordingRewardsClaimFlowViewEntrySystem final : public IRewardsClaimFlowViewEntrySystem {
+class RecordingRewardsClaimFlowViewEntrySystem final : public BaseRewardsClaimFlowViewEntrySystem {
  public:
   RecordingRewardsClaimFlowViewEntrySystem(std::string name, ViewJournal journal)
       : name(std::move(name)), journal(std::move(journal)) {}
@@ -59,4 +44,19 @@ class RecordingRewardsClaimFlowViewEntrySystem final : public IRewardsClaimFlowV
   bool shown = false;
 };
 
-}  // namespace game::stand_ins
+class RecordingAreaRewardViewEntrySystem final : public IAreaRewardViewEntrySystem {
+ public:
+  void RewardsAvailable() override {
+    HasRewards = true;
+    Calls.emplace_back("available");
+  }
+  void RewardsUnavailable() override {
+    HasRewards = false;
+    Calls.emplace_back("unavailable");
+  }
+
+  bool HasRewards = false;
+  std::vector<std::string> Calls;
+};
+
+}  // namespace game::player_state::testing

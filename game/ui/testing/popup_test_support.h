@@ -121,6 +121,9 @@ class RecordingScreensData final : public IScreensData {
  public:
   explicit RecordingScreensData(Log& log) : log_(log) {}
   void UpdateCurrentPopup(std::string popupName) override { log_.push_back("current popup \"" + popupName + "\""); }
+  void UpdateCurrentScene(int32_t) override {}
+  void UpdateDailyChallengeReward(DailyChallengeRewardReadyValue) override {}
+  void UpdateChestRewardReadiness(bool) override {}
 
  private:
   Log& log_;

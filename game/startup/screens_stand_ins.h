@@ -1,0 +1,159 @@
+#pragma once
+// What the menu pages use of subsystems not built yet, as small adapters
+// for the composition root: the scene's visibility, the shop's requested
+// category, the menus' requested items, the duel entry and unlock states,
+// the main duel type from the balancing, and the presenters and sub-views
+// of the cards menu and the championship screens. Each goes when its
+// subsystem lands.
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "game/features/quest_events/quest_events_page.h"
+#include "game/startup/popup_stand_ins.h"
+#include "game/ui/mvpd_static_extensions.h"
+#include "game/ui/screens_neighbours.h"
+
+namespace game::services::balancing {
+class GameBalancingProvider;
+}
+
+namespace game::startup {
+
+namespace qe = game::features::quest_events;
+
+// The location, the rod preload root and the fishing HUD have no
+// visibility of their own yet.
+class SceneMonoControllerAdapter final : public ui::ISceneMonoController {
+ public:
+  void SetGameSceneVisibility(bool visible) override { Visible = visible; }
+  bool Visible = true;
+};
+
+class ShopModelAdapter final : public ui::IShopModel {
+ public:
+  ui::ShopCategory InitialCategory() const override { return _initialCategory; }
+  void SetInitialCategory(ui::ShopCategory category) override { _initialCategory = category; }
+
+ private:
+  ui::ShopCategory _initialCategory;
+};
+
+class MenuModelsAdapter final : public qe::ILuresMenuModel, public qe::IRodsMenuModel {
+ public:
+  using Interfaces = platform::di::Contracts<qe::ILuresMenuModel, qe::IRodsMenuModel>;
+  void SetRequestedItemId(std::optional<int16_t> itemId) override { RequestedItemId = itemId; }
+  std::optional<int16_t> RequestedItemId;
+};
+
+// Duels stay locked until their subsystem lands.
+class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockStates {
+ public:
+  using Interfaces = platform::di::Contracts<qe::IDuelFlowManager, qe::IDuelUnlockStates>;
+  void RequestBeginDuel() override {}
+  platform::async::Task<void> BeginDuelWheneverPossible(qe::DuelType, stand_ins::DuelStartSource) override {
+    return platform::async::Task<void>::CompletedTask();
+  }
+  std::shared_ptr<qe::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
+    return nullptr;
+  }
+};
+
+class MainDuelTypeAdapter final : public qe::IMainDuelTypeProvider {
+ public:
+  using Dependencies = platform::di::Deps<services::balancing::GameBalancingProvider>;
+  explicit MainDuelTypeAdapter(std::shared_ptr<services::balancing::GameBalancingProvider> balancing)
+      : _balancing(std::move(balancing)) {}
+  qe::DuelType MainDuelType() const override;
+
+ private:
+  std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
+};
+
+// A presenter that binds its view and does nothing with it.
+template <class TView>
+class InertPresenter : public ui::BasePresenter<TView> {
+ protected:
+  void SetView(const std::shared_ptr<TView>&) override {}
+  void ViewUnsubscribe(const std::shared_ptr<TView>&) override {}
+};
+
+#define ORV_STAND_IN_SUB_VIEW(Name)                    \
+  class Name final : public ui::BaseViewController { \
+  };
+ORV_STAND_IN_SUB_VIEW(CardsMenuTabsView)
+ORV_STAND_IN_SUB_VIEW(Rod3dItemRender)
+ORV_STAND_IN_SUB_VIEW(RodCardListView)
+ORV_STAND_IN_SUB_VIEW(RodInfoSectionView)
+ORV_STAND_IN_SUB_VIEW(RodParametersView)
+ORV_STAND_IN_SUB_VIEW(NewAreaSectionView)
+ORV_STAND_IN_SUB_VIEW(RodTotalScoreSectionView)
+ORV_STAND_IN_SUB_VIEW(RodBestScoreSectionView)
+ORV_STAND_IN_SUB_VIEW(ArrowsNavigationView)
+ORV_STAND_IN_SUB_VIEW(ChampionshipMultiTargetsView)
+ORV_STAND_IN_SUB_VIEW(ChampionshipPlayersView)
+ORV_STAND_IN_SUB_VIEW(ChampionshipTabsView)
+ORV_STAND_IN_SUB_VIEW(CompetitionTimerView)
+ORV_STAND_IN_SUB_VIEW(ChampionshipBannerView)
+#undef ORV_STAND_IN_SUB_VIEW
+
+#define ORV_STAND_IN_PRESENTER(Name, View) \
+  class Name final : public InertPresenter<View> {};
+ORV_STAND_IN_PRESENTER(LuresMenuPresenter, LuresMenuView)
+ORV_STAND_IN_PRESENTER(RodsRootViewPresenter, RodsRootView)
+ORV_STAND_IN_PRESENTER(CardMenuTabsPresenter, CardsMenuTabsView)
+ORV_STAND_IN_PRESENTER(RodsMenuTabsPresenter, CardsMenuTabsView)
+ORV_STAND_IN_PRESENTER(Rod3dItemPresenter, Rod3dItemRender)
+ORV_STAND_IN_PRESENTER(RodCardListPresenter, RodCardListView)
+ORV_STAND_IN_PRESENTER(RodsInfoSectionPresenter, RodInfoSectionView)
+ORV_STAND_IN_PRESENTER(RodParametersPresenter, RodParametersView)
+ORV_STAND_IN_PRESENTER(NewAreaSectionPresenter, NewAreaSectionView)
+ORV_STAND_IN_PRESENTER(RodTotalScoreSectionPresenter, RodTotalScoreSectionView)
+ORV_STAND_IN_PRESENTER(RodBestScoreSectionPresenter, RodBestScoreSectionView)
+ORV_STAND_IN_PRESENTER(ArrowNavigationPresenter, ArrowsNavigationView)
+ORV_STAND_IN_PRESENTER(ChampionshipsRootPresenter, ChampionshipsView)
+ORV_STAND_IN_PRESENTER(ChampionshipMultiTargetsPresenter, ChampionshipMultiTargetsView)
+ORV_STAND_IN_PRESENTER(ChampionshipPlayersPresenter, ChampionshipPlayersView)
+ORV_STAND_IN_PRESENTER(ChampionshipTabsPresenter, ChampionshipTabsView)
+ORV_STAND_IN_PRESENTER(CompetitionTimerPresenter, CompetitionTimerView)
+ORV_STAND_IN_PRESENTER(ChampionshipsRewardsTournamentPresenter, ChampionshipsRewardsTournamentView)
+ORV_STAND_IN_PRESENTER(ChampionshipBannerPresenter, ChampionshipBannerView)
+ORV_STAND_IN_PRESENTER(ChampionshipBannerRedDotPresenter, ChampionshipBannerView)
+#undef ORV_STAND_IN_PRESENTER
+
+// The rods tab presenter's own binding.
+class RodsTabPresenterInstaller final : public platform::di::Installer {
+ public:
+  void InstallBindings() override {
+    Container().Bind<ui::IPresenter, platform::IDisposable>().To<CardMenuTabsPresenter>().AsSingle();
+  }
+};
+
+struct CardsMenuPresenters {
+  using LuresMenuPresenter = startup::LuresMenuPresenter;
+  using RodsRootViewPresenter = startup::RodsRootViewPresenter;
+  using RodsSubPresenters =
+      std::tuple<ui::SubPresenterOn<CardMenuTabsPresenter, CardsMenuTabsView, RodsTabPresenterInstaller>,
+                 ui::SubPresenterOn<RodsMenuTabsPresenter, CardsMenuTabsView>,
+                 ui::SubPresenterOn<Rod3dItemPresenter, Rod3dItemRender>,
+                 ui::SubPresenterOn<RodCardListPresenter, RodCardListView>,
+                 ui::SubPresenterOn<RodsInfoSectionPresenter, RodInfoSectionView>,
+                 ui::SubPresenterOn<RodParametersPresenter, RodParametersView>,
+                 ui::SubPresenterOn<NewAreaSectionPresenter, NewAreaSectionView>,
+                 ui::SubPresenterOn<RodTotalScoreSectionPresenter, RodTotalScoreSectionView>,
+                 ui::SubPresenterOn<RodBestScoreSectionPresenter, RodBestScoreSectionView>,
+                 ui::SubPresenterOn<ArrowNavigationPresenter, ArrowsNavigationView>>;
+};
+
+struct ChampionshipPresenters {
+  using RootPresenter = ChampionshipsRootPresenter;
+  using SubPresenters = std::tuple<ui::SubPresenterOn<ChampionshipMultiTargetsPresenter, ChampionshipMultiTargetsView>,
+                                   ui::SubPresenterOn<ChampionshipPlayersPresenter, ChampionshipPlayersView>,
+                                   ui::SubPresenterOn<ChampionshipTabsPresenter, ChampionshipTabsView>,
+                                   ui::SubPresenterOn<CompetitionTimerPresenter, CompetitionTimerView>>;
+  using RewardsTournamentPresenter = ChampionshipsRewardsTournamentPresenter;
+  using BannerPresenter = ChampionshipBannerPresenter;
+  using BannerRedDotPresenter = ChampionshipBannerRedDotPresenter;
+};
+
+}  // namespace game::startup
