@@ -751,10 +751,9 @@ TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreas
   const auto changesBefore = changes();
   completed = false;
   ASSERT_TRUE(loader->LoadLevel(1, [&] { completed = true; }, true));
-  PumpUntil([&] { return completed && changes() > changesBefore; });
-  engine_.Step(3);
+  // The load does not wait for the reply; the test does, before it ends.
+  PumpUntil([&] { return completed && player->CurrentLocation() == 1; });
   EXPECT_EQ(changes(), changesBefore + 1);
-  EXPECT_EQ(player->CurrentLocation(), 1);
   EXPECT_EQ(scenesLoaded, 2);
   EXPECT_TRUE(unhandled_.empty());
 }
