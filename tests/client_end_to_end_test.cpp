@@ -124,6 +124,13 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   const size_t mainPage = output_.find("\npage MainGame\n");
   EXPECT_GT(mainPage, play) << output_;
   EXPECT_LT(mainPage, output_.find("Entered the game")) << output_;
+  // The whole start-up, the location load among it, ends before the game is
+  // entered, and the run exits after that.
+  const size_t entered = output_.find("\nEntered the game\n");
+  ASSERT_NE(entered, std::string::npos) << output_;
+  for (const std::string& step : Lines("step ")) EXPECT_LT(output_.find(step), entered) << step;
+  EXPECT_LT(output_.find("100.00 %"), entered) << output_;
+  EXPECT_LT(output_.find("step LoadLocationStrategy"), entered) << output_;
   // The engine console's own lines are not the player's, at the default level.
   EXPECT_FALSE(Printed("Detached Object")) << output_;
   EXPECT_FALSE(Printed("[Game state machine]")) << output_;

@@ -38,6 +38,12 @@
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loading_screen.h"
+#include "game/startup/location_loading_adapters.h"
+#include "game/stand_ins/ui_framework_services.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/services/audio/audio_object.h"
+#include "game/services/location_loading/screen_location_loader.h"
+#include "platform/engine/container_contexts.h"
 #include "libs/game_utils/reload_counter.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/startup_flow_model.h"
@@ -155,7 +161,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
 
   // The project container of one start, as the composition root binds it,
   // with the network state the observers would report.
-  void Start(bool skipFetch = false, bool realBalancing = false) {
+  // `realLocations` (with the real balancing): the real asset factories and
+  // location load over the shipped catalogue instead of their recordings.
+  void Start(bool skipFetch = false, bool realBalancing = false, bool realLocations = false) {
     project_.reset();
     engine_.Step(1);
     project_ = std::make_unique<Project>();
@@ -202,8 +210,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<PS::PlayerStateModel>().FromInstance(player);
     c.Bind<PS::AreaRewardsData>().FromInstance(std::make_shared<PS::AreaRewardsData>(inventory, balancing_));
     c.Bind<net::EnvironmentController>().FromInstance(std::make_shared<net::EnvironmentController>(true));
-    BindStandIns(c);
+    BindStandIns(c, !realLocations);
     if (realBalancing) BindRealBalancing(p, gameSession);
+    if (realLocations) BindRealLocations(p, network);
     BindSteps(c);
 
     p.reloading = std::make_shared<gs::HardReloadingSystem>(provider, appLifetime_, p.session, reloadPort_);
@@ -256,7 +265,45 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.container.Bind<sb::IGameBalancingSetupModel>().FromInstance(std::make_shared<LoggedSetup>(model, log_));
   }
 
-  void BindStandIns(platform::di::DiContainer& c) {
+  // The location load as the composition root binds it, over the facade,
+  // the loading screen and the network of this start.
+  void BindRealLocations(Project& p, std::shared_ptr<net::GameNetwork> network) {
+    auto& c = p.container;
+    c.Bind<PS::ItemConsts>().FromInstance(std::make_shared<PS::ItemConsts>(p.appEvents, p.facade));
+    c.Bind<PS::IGameBalancingProvider>().FromInstance(std::static_pointer_cast<PS::IGameBalancingProvider>(p.facade));
+    c.Bind<sb::GameBalancingProvider>().FromInstance(p.facade);
+    c.Bind<net::ILocalisationDataProvider>().FromInstance(std::make_shared<PlainTexts>());
+    c.Bind<gs::LoadingViewController>().FromInstance(p.view);
+    c.Bind<net::GameNetwork>().FromInstance(std::move(network));
+    c.Bind<si::IUiRootUiCarcaseModelProvider>().FromInstance(
+        std::make_shared<si::UiRootUiCarcaseModelProvider>(platform::engine::GameObject::Create("Popups")));
+    gs::bindings::BindLocationLoading(c);
+  }
+  // The shipped catalogue, and location scenes whose container root starts
+  // inactive and whose fishing round enters its initial state a few frames
+  // after that container has started.
+  void UseShippedLocations() {
+    fs::copy(fs::path(BALANCE_SOURCES) / ".." / "AssetCatalog", ClientResources() / "AssetCatalog",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    game::services::audio::RegisterAudioAssetClasses();
+    for (const char* name : {"location_1", "location_2"})
+      platform::engine::SceneManager::RegisterScene(name, [this](platform::engine::Scene) {
+        auto root = platform::engine::GameObject::Create("SceneContext");
+        root->AddComponent<platform::engine::SceneContextComponent>();
+        root->AddComponent<InitialState>()->events = project_->appEvents;
+        root->SetActive(false);
+      });
+  }
+  class InitialState final : public platform::engine::Component {
+   public:
+    void Update() override {
+      if (frames > 0 && --frames == 0) events->TriggerInitialStateEntered();
+    }
+    std::shared_ptr<gs::AppEventsData> events;
+    int frames = 5;
+  };
+
+  void BindStandIns(platform::di::DiContainer& c, bool recordedLocations = true) {
     c.Bind<si::IIntegratedService>().FromInstance(std::make_shared<si::RecordingIntegratedService>(log_, "IntegratedService"));
     c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
@@ -296,12 +343,14 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
     auto audioObjects = std::make_shared<gs::RecordingAudioObjectProvider>(log_);
     c.Bind<game::services::audio::AudioObjectProvider>().FromInstance(audioObjects);
-    c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
+    if (recordedLocations)
+      c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
     c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
     c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
-    c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
+    if (recordedLocations)
+      c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
   }
   template <class System>
   void Championship(platform::di::DiContainer& c, const char* name) {
@@ -633,5 +682,81 @@ TEST_F(StartupFlowEndToEnd, PurchasesMissingFromTheReplyAreReportedAndTheStartGo
   }
 }
 
+
+// The real location load: start-up enters location 1, and after the area
+// selector's unlock and move the loading screen switches to location 2,
+// releasing what location 1 alone used; a load that checks the level tells
+// the server where the player goes.
+TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreasBehindTheLoadingScreen) {
+  namespace ll = game::services::location_loading;
+  using platform::engine::SceneManager;
+  // The developer operations open area 2.
+  api_.reset();
+  server_.reset();
+  StartServer({"--developer"}, false);
+  UseShippedLocations();
+  Start(false, true, true);
+  PumpUntil([&] { return gs::IProgressStateExtension::Completed(*project_->data->TotalProgress()); });
+  auto& c = project_->container;
+  auto strategy = c.Resolve<ll::ILocationLoadingStrategy>();
+  auto sprites = c.Resolve<game::services::dynamic_assets::AddressableSpriteFactory>();
+  auto player = c.Resolve<PS::PlayerStateModel>();
+  ASSERT_EQ(player->CurrentLocation(), 1);
+  EXPECT_TRUE(Called("Play offered"));
+  EXPECT_TRUE(strategy->SceneLoaded());
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "location_1");
+  EXPECT_TRUE(sprites->TryGetHandle("location_1LureTextures.spriteatlas"));
+  EXPECT_TRUE(sprites->TryGetHandle("CategoryIcons.spriteatlas"));
+  EXPECT_FALSE(project_->model->FailureLine());
+
+  auto locations = c.Resolve<net::LocationNetworkOperations>();
+  Await(locations->ForceUnlockLocation(2));
+  Await(locations->ChangeLocation(2));
+  ASSERT_EQ(player->CurrentLocation(), 2);
+
+  int scenesLoaded = 0;
+  auto subscription = strategy->OnSceneLoaded().Add([&] { ++scenesLoaded; });
+  auto loader = c.Resolve<ll::IScreenLocationLoaderStrategy>();
+  bool completed = false;
+  Strings shown;
+  ASSERT_TRUE(loader->LoadLevel(2, [&] { completed = true; }, false));
+  PumpUntil([&] {
+    const std::string label = project_->view->ProgressLabel();
+    const std::string name = label.substr(0, label.find('\n'));
+    if (project_->view->Visible() && (shown.empty() || shown.back() != name)) shown.push_back(name);
+    return completed;
+  });
+  // The screen named the operation, then its running steps in their order.
+  const Strings steps = {"Load Level", "Prepare to load location", "Location loading", "LoadingAudio", "UI Loading",
+                         "Creating cards 1/2",       "Creating cards 2/2", "Finalisation"};
+  auto next = steps.begin();
+  for (const auto& name : shown) {
+    next = std::find(next, steps.end(), name);
+    ASSERT_NE(next, steps.end()) << name << " in " << testing::PrintToString(shown);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Location loading"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Finalisation"), shown.end());
+  EXPECT_FALSE(project_->view->Visible());
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "location_2");
+  EXPECT_EQ(scenesLoaded, 1);
+  // Location 1's lure cards went; the protected start-up atlas stayed.
+  EXPECT_FALSE(sprites->TryGetHandle("location_1LureTextures.spriteatlas"));
+  EXPECT_EQ(platform::assets::Addressables::ReferenceCount("location_1LureTextures.spriteatlas"), 0);
+  EXPECT_TRUE(sprites->TryGetHandle("location_2LureTextures.spriteatlas"));
+  EXPECT_TRUE(sprites->TryGetHandle("CategoryIcons.spriteatlas"));
+
+  const auto changes = [&] {
+    const auto codes = Received();
+    return std::count(codes.begin(), codes.end(), Code::LocationChange);
+  };
+  const auto changesBefore = changes();
+  completed = false;
+  ASSERT_TRUE(loader->LoadLevel(1, [&] { completed = true; }, true));
+  // The load does not wait for the reply; the test does, before it ends.
+  PumpUntil([&] { return completed && player->CurrentLocation() == 1; });
+  EXPECT_EQ(changes(), changesBefore + 1);
+  EXPECT_EQ(scenesLoaded, 2);
+  EXPECT_TRUE(unhandled_.empty());
+}
 }  // namespace
 }  // namespace EndToEnd

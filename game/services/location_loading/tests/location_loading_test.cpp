@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/audio/audio_system.h"
 #include "game/services/location_loading/location_dependencies_loader.h"
 #include "game/services/location_loading/location_scene_provider.h"
 #include "game/services/location_loading/screen_location_loader.h"
 #include "libs/game_utils/sequential_progress_state.h"
 #include "platform/assets/asset_script.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
@@ -57,7 +61,7 @@ class LocationTest : public ::testing::Test {
   }
   std::shared_ptr<LocationDependeciesLoader> Loader(std::shared_ptr<ILocationSceneProvider> provider = nullptr) {
     if (!provider) provider = std::make_shared<LocationSceneProvider>(itemConsts, events);
-    return std::make_shared<LocationDependeciesLoader>(nullptr, itemConsts, provider, std::make_shared<FishPaths>(), events, popups);
+    return std::make_shared<LocationDependeciesLoader>(playerState, itemConsts, provider, std::make_shared<FishPaths>(), events, popups);
   }
   std::vector<std::string> Lines(LogType type) const { return log->Texts(type); }
   // Runs a state to its end (or `frames` frames), as the loading screen would.
@@ -73,6 +77,8 @@ class LocationTest : public ::testing::Test {
   std::shared_ptr<startup::AppEventsData> events = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing = std::make_shared<player_state::testing::FakeGameBalancingProvider>();
   std::shared_ptr<player_state::ItemConsts> itemConsts;
+  // The player's current location, where a test needs one.
+  std::shared_ptr<player_state::PlayerStateModel> playerState;
   std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
 };
 
@@ -285,5 +291,296 @@ TEST_F(ScreenLocation, LoadsBehindTheScreenAndReloadsTheGameWhenALoadFails) {
   }
 }
 
+
+// The lure-card atlases of the test areas: "<name>LureTextures.spriteatlas".
+class LureCards final : public ILureCardAddressablesLoadDataProvider {
+ public:
+  static std::string Name(int32_t locationId) {
+    static const std::map<int32_t, std::string> names{{1, "lake"}, {2, "river"}, {3, "bay"}};
+    return names.at(locationId);
+  }
+  static std::string Atlas(int32_t locationId) { return Name(locationId) + "LureTextures.spriteatlas"; }
+  BaseSpriteLoadData GetData(int32_t locationId, int32_t fishId, bool isLure) const override {
+    return {Atlas(locationId), (isLure ? "lure_" : "rod_") + std::to_string(fishId)};
+  }
+};
+
+class Areas final : public IImplementedAreasProvider {
+ public:
+  const player_state::AreaSprites& GetAllAreasImplemented() const override { return implemented; }
+  player_state::AreaSprites implemented;
+};
+
+// Keeps the requested changes; the server never answers.
+class LocationChanges final : public ILocationChangeOperations {
+ public:
+  platform::async::Task<> ChangeLocation(int16_t locationID) override {
+    requested.push_back(locationID);
+    return reply.Task();
+  }
+  std::vector<int16_t> requested;
+  platform::async::TaskCompletionSource<> reply;
+};
+
+class BuiltUi final : public IAsyncUiBuilder, public IUiRootUiCarcaseModelProvider {
+ public:
+  ProgressStatePtr BuildAsync(const std::shared_ptr<platform::engine::GameObject>&, const std::string&) override {
+    return std::make_shared<startup::ManualBinaryProgressState>(true);
+  }
+  std::shared_ptr<platform::engine::GameObject> Provide() const override { return nullptr; }
+};
+
+class Screens final : public IScreensData {
+ public:
+  void UpdateCurrentScene(int32_t currentScene) override { scenes.push_back(currentScene); }
+  std::vector<int32_t> scenes;
+};
+
+class NoAudio final : public audio::IAudioSystem, public IAmbientAudioSystem {
+ public:
+  void MuteAudioGroup(const std::string&, bool) override {}
+  void MuteAudioChannel(const std::string&, bool) override {}
+  void SetVolume(const std::string&, float) override {}
+  bool GetMuteForGroup(const std::string&) const override { return false; }
+  void Initialise() override {}
+  void AddAudioObject(const std::string&, std::shared_ptr<audio::AudioObject>) override {}
+  void RemoveAudioObject(const std::string&) override {}
+  void AddAudioObjectsRange(const audio::AudioObjects&) override {}
+  std::string CurrentLocation() const override { return "uncatalogued_ambient"; }
+};
+
+class StrategyTest : public LocationTest {
+ protected:
+  StrategyTest() {
+    // Every scene is cached.
+    script.Set("Assets/Scenes/lake.scene", {.downloadSize = 0});
+    RegisterLocationScene("lake", true);
+    RegisterLocationScene("river", true);
+    // The start-up scene, whose layer-0 popup root is detached as the
+    // composition root does it.
+    platform::engine::SceneManager::RegisterScene("Startup", [this](platform::engine::Scene) {
+      auto canvas = platform::engine::GameObject::Create("Canvas");
+      popupsRoot = platform::engine::GameObject::Create("Popups", &canvas->transform());
+    });
+    platform::engine::SceneManager::LoadScene("Startup");
+    popupsRoot->transform().SetParent(nullptr);
+    platform::engine::SceneManager::DontDestroyOnLoad(*popupsRoot);
+
+    inventory = std::make_shared<player_state::UserInventory>(
+        std::make_shared<networking::ApiOperationHandlerBinding>(), balancing,
+        std::make_shared<player_state::CustomFishValidator>(itemConsts), events,
+        std::make_shared<platform::async::CancellationTokenSource>(),
+        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
+    playerState = std::make_shared<player_state::PlayerStateModel>(inventory, nullptr, nullptr);
+    SetPlayer(1, 1);
+    areas->implemented[1] = "location_1";
+    areas->implemented[2] = "location_2";
+    // What the start-up chains produce before the first final pass.
+    events->OnAdditionalDataGot.Trigger();
+    events->PreloadDisposeProtectedAssets.End();
+    events->InitCardSystem.End();
+    Record();
+    sprites = std::make_shared<dynamic_assets::AddressableSpriteFactory>(nullptr, popups);
+    MakeStrategy();
+  }
+
+  // A strategy that has loaded nothing yet.
+  void MakeStrategy() {
+    strategy = std::make_shared<LocationLoadingStrategy>(Loader(), playerState, sprites, std::make_shared<LureCards>(), changes, events,
+                                                         ui, ui, areas, screens, audio, audio);
+    subscriptions.push_back(strategy->OnSceneLoaded().Add([this] { trace.push_back("OnSceneLoaded"); }));
+  }
+
+  // A location scene with its container root inactive, or without one.
+  static void RegisterLocationScene(const std::string& name, bool withRoot) {
+    platform::engine::SceneManager::RegisterScene(name, [withRoot](platform::engine::Scene) {
+      auto root = platform::engine::GameObject::Create(withRoot ? "SceneContext" : "Scenery");
+      if (!withRoot) return;
+      root->AddComponent<platform::engine::SceneContextComponent>();
+      root->SetActive(false);
+    });
+  }
+
+  void SetPlayer(int32_t location, int32_t level) {
+    using player_state::PersonalItemType;
+    const std::vector<player_state::ResourcesItemDTO> items{
+        {player_state::ItemType::Personal, static_cast<int16_t>(PersonalItemType::CurrentLocation), location},
+        {player_state::ItemType::Personal, static_cast<int16_t>(PersonalItemType::Level), level}};
+    static_cast<networking::IUserInventorySync&>(*inventory).UserResourcesItemsGot(&items);
+  }
+
+  void Record() {
+    auto phase = [this](startup::SmartStartEndAction& action, const std::string& name) {
+      subscriptions.push_back(action.StartActions.Add([this, name] { trace.push_back(name + " start"); }));
+      subscriptions.push_back(action.EndActions.Add([this, name] { trace.push_back(name + " end"); }));
+    };
+    phase(events->LocationLoading, "LocationLoading");
+    phase(events->LoadSceneBundle, "LoadSceneBundle");
+    phase(events->UiBuild, "UiBuild");
+    phase(events->LocationLoadingFinalPass, "FinalPass");
+    phase(events->WaitForSceneReady, "WaitForSceneReady");
+    subscriptions.push_back(events->OnLocationSceneUnloadingRequested.Add([this] { trace.push_back("UnloadingRequested"); }));
+    subscriptions.push_back(events->OnLocationSceneUnloadingStart.Add([this] { trace.push_back("UnloadingStart"); }));
+    subscriptions.push_back(events->OnInitialStateEntered.Add([this] { trace.push_back("InitialStateEntered"); }));
+  }
+
+  // Runs a load as the loading screen does; the fishing round enters its
+  // initial state once the final pass waits for it.
+  platform::async::Task<> Load(int32_t level, bool checkLevel = false) {
+    auto operation = strategy->LoadLevelAsync(level, [this] { trace.push_back("onComplete"); }, checkLevel);
+    EXPECT_TRUE(operation);
+    auto run = operation->RunOperation();
+    const size_t waits = Count("WaitForSceneReady start");
+    EXPECT_TRUE(Pump([&] { return run.IsCompleted() || Count("WaitForSceneReady start") > waits; }));
+    if (!run.IsCompleted()) {
+      engine.Step(2);
+      EXPECT_FALSE(run.IsCompleted()) << "the load waits for the initial state";
+      events->TriggerInitialStateEntered();
+      EXPECT_TRUE(Pump([&] { return run.IsCompleted(); }));
+    }
+    return run;
+  }
+  size_t Count(const std::string& entry) const { return std::count(trace.begin(), trace.end(), entry); }
+  bool Pump(const std::function<bool()>& done) { return engine.StepUntil(done, 1000000); }
+  bool Cached(const std::string& address) const { return sprites->TryGetHandle(address).has_value(); }
+
+  std::shared_ptr<player_state::UserInventory> inventory;
+  std::shared_ptr<Areas> areas = std::make_shared<Areas>();
+  std::shared_ptr<LocationChanges> changes = std::make_shared<LocationChanges>();
+  std::shared_ptr<BuiltUi> ui = std::make_shared<BuiltUi>();
+  std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+  std::shared_ptr<NoAudio> audio = std::make_shared<NoAudio>();
+  std::shared_ptr<dynamic_assets::AddressableSpriteFactory> sprites;
+  std::shared_ptr<LocationLoadingStrategy> strategy;
+  std::shared_ptr<platform::engine::GameObject> popupsRoot;
+  std::vector<std::string> trace;
+  std::vector<platform::DisposablePtr> subscriptions;
+};
+
+using LocationLoading = StrategyTest;
+
+TEST_F(LocationLoading, TheFirstLoadTearsNothingDownAndReplacesTheStartupScene) {
+  // An atlas in use at start-up, not protected: a teardown would release it.
+  ASSERT_TRUE(Pump([&] { return startup::IProgressStateExtension::Completed(*sprites->StartPreload("Icons.spriteatlas")); }));
+  // The player stands elsewhere: a first load asks the server nothing.
+  SetPlayer(2, 1);
+  auto run = Load(1, true);
+  ASSERT_TRUE(run.IsCompletedSuccessfully());
+  EXPECT_EQ(trace, (std::vector<std::string>{"LocationLoading start", "LoadSceneBundle start", "LoadSceneBundle end", "UiBuild start",
+                                             "UiBuild end", "FinalPass start", "OnSceneLoaded", "onComplete", "WaitForSceneReady start",
+                                             "InitialStateEntered", "WaitForSceneReady end", "FinalPass end", "LocationLoading end"}));
+  EXPECT_TRUE(changes->requested.empty());
+  EXPECT_TRUE(Cached("Icons.spriteatlas"));
+  EXPECT_TRUE(strategy->SceneLoaded());
+  EXPECT_EQ(screens->scenes, std::vector<int32_t>{1});
+  // Single mode: the start-up scene is gone, the detached popup root lives on.
+  EXPECT_FALSE(platform::engine::SceneManager::GetSceneByName("Startup").IsValid());
+  EXPECT_EQ(platform::engine::SceneManager::GetActiveScene().name(), "river");
+  EXPECT_FALSE(popupsRoot->IsDestroyed());
+  // The scene's container was started.
+  auto context = platform::engine::SceneContextComponent::Find(platform::engine::SceneManager::GetActiveScene());
+  ASSERT_TRUE(context);
+  EXPECT_TRUE(context->gameObject().activeSelf());
+  // The loaded level again: nothing to build.
+  EXPECT_FALSE(strategy->LoadLevelAsync(1, nullptr, false));
+}
+
+TEST_F(LocationLoading, ASwitchTearsTheOldLocationDownAndProtectsTheNewLureCards) {
+  struct Row {
+    std::string name;
+    bool checkLevel;
+    int32_t currentLocation;  // when the switch is asked for
+    std::vector<int16_t> requested;
+    std::string scene;
+  };
+  const std::vector<Row> rows = {
+      {"moved by the area selector", false, 2, {}, "river"},
+      {"checked, already there", true, 2, {}, "river"},
+      // The request is not awaited; the scene is the current location's.
+      {"checked, elsewhere", true, 1, {2}, "lake"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MakeStrategy();
+    SetPlayer(1, 2);
+    ASSERT_TRUE(Load(1).IsCompletedSuccessfully());
+    ASSERT_TRUE(Cached(LureCards::Atlas(1)));
+    trace.clear();
+    changes->requested.clear();
+    SetPlayer(row.currentLocation, 2);
+    auto run = Load(2, row.checkLevel);
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(trace, (std::vector<std::string>{"LocationLoading start", "UnloadingRequested", "UnloadingStart", "LoadSceneBundle start",
+                                               "LoadSceneBundle end", "UiBuild start", "UiBuild end", "FinalPass start", "OnSceneLoaded",
+                                               "onComplete", "WaitForSceneReady start", "InitialStateEntered", "WaitForSceneReady end",
+                                               "FinalPass end", "LocationLoading end"}));
+    EXPECT_EQ(changes->requested, row.requested);
+    EXPECT_EQ(platform::engine::SceneManager::GetActiveScene().name(), row.scene);
+    EXPECT_FALSE(sprites->DisposeProtectItems.contains(LureCards::Atlas(1)));
+    EXPECT_TRUE(sprites->DisposeProtectItems.contains(LureCards::Atlas(2)));
+    EXPECT_FALSE(Cached(LureCards::Atlas(1)));
+    EXPECT_EQ(Addressables::ReferenceCount(LureCards::Atlas(1)), 0);
+    EXPECT_TRUE(Cached(LureCards::Atlas(2)));
+    sprites->DisposeProtectItems.clear();
+    sprites->DisposeItems();
+  }
+}
+
+TEST_F(LocationLoading, TheNextAreasLureCardsPreloadAboveLevelOneForImplementedAreas) {
+  struct Row {
+    std::string name;
+    int32_t level;
+    bool nextImplemented;
+    bool preloaded;
+  };
+  const std::vector<Row> rows = {
+      {"level 1", 1, true, false},
+      {"level 2", 2, true, true},
+      {"next not implemented", 2, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    sprites->DisposeItems();
+    if (row.nextImplemented) areas->implemented[2] = "location_2";
+    else areas->implemented.Remove(2);
+    MakeStrategy();
+    SetPlayer(1, row.level);
+    ASSERT_TRUE(Load(1).IsCompletedSuccessfully());
+    EXPECT_TRUE(Cached(LureCards::Atlas(1)));
+    EXPECT_EQ(Cached(LureCards::Atlas(2)), row.preloaded);
+  }
+}
+
+TEST_F(LocationLoading, ACachedSceneFillsHalfItsStepAtOnce) {
+  auto operation = strategy->LoadLevelAsync(1, nullptr, false);
+  std::optional<float> atSceneLoad;
+  subscriptions.push_back(events->LoadSceneBundle.StartActions.Add([&] {
+    EXPECT_EQ(operation->OperationName(), "Location loading");
+    atSceneLoad = operation->Progress();
+  }));
+  auto run = operation->RunOperation();
+  ASSERT_TRUE(Pump([&] { return events->WaitForSceneReady.Started; }));
+  // Nothing downloaded: the first pass (1 of 15) and the download half of
+  // the scene step (1.5) are done as the scene starts loading.
+  EXPECT_EQ(platform::assets::ScriptedAssets::Downloads("Assets/Scenes/lake.scene"), 0);
+  ASSERT_TRUE(atSceneLoad);
+  EXPECT_FLOAT_EQ(*atSceneLoad, 2.5f / 15);
+  events->TriggerInitialStateEntered();
+  ASSERT_TRUE(Pump([&] { return run.IsCompleted(); }));
+  EXPECT_FLOAT_EQ(operation->Progress(), 1);
+}
+
+TEST_F(LocationLoading, ASceneWithoutItsContainerRootFailsTheLoad) {
+  RegisterLocationScene("lake", false);
+  auto run = Load(1);
+  ASSERT_TRUE(run.IsFaulted());
+  EXPECT_THROW(std::rethrow_exception(run.Exception()), platform::InvalidOperationException);
+  EXPECT_EQ(Count("OnSceneLoaded"), 0u);
+  EXPECT_EQ(Count("onComplete"), 0u);
+  EXPECT_FALSE(strategy->SceneLoaded());
+  // Nothing counts as loaded: the next attempt builds a load again.
+  RegisterLocationScene("lake", true);
+  EXPECT_TRUE(Load(1).IsCompletedSuccessfully());
+}
 }  // namespace
 }  // namespace game::services::location_loading
