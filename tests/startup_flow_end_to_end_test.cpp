@@ -39,6 +39,7 @@
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loading_screen.h"
 #include "game/startup/location_loading_adapters.h"
+#include "game/ui/screens_data.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/services/audio/audio_object.h"
@@ -277,6 +278,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<net::GameNetwork>().FromInstance(std::move(network));
     c.Bind<si::IUiRootUiCarcaseModelProvider>().FromInstance(
         std::make_shared<si::UiRootUiCarcaseModelProvider>(platform::engine::GameObject::Create("Popups")));
+    c.Bind<game::ui::IScreensData>().FromInstance(
+        std::make_shared<game::ui::ScreensData>(std::make_shared<game::ui::ChestRewardViewEntryData>()));
     gs::bindings::BindLocationLoading(c);
   }
   // The shipped catalogue, and location scenes whose container root starts
