@@ -1,9 +1,14 @@
 // The fishing operations over a small store of two fish: what a throw draws,
 // what a pull grants, the paid retry, the sonar, the scripted pulls and the
-// lure choice; every refusal leaves the player's file as it was.
+// lure choice; every refusal leaves the player's file as it was. Then resent
+// requests: a reply cut before its body is kept for the same bytes, once.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "libs/foundation/custom_random.h"
 #include "platform/crypto/encoding.h"
@@ -387,6 +392,91 @@ TEST_F(FishingOperationsTest, AnOwnedLureIsEquippedInTheDelta) {
     return true;
   });
   EXPECT_EQ(Item(Delta(Send(kLureSelect, Lure(4))), Enums::ItemType::Personal, 5), 4);
+}
+
+// A cut reply (the request handled, the connection closed before the body)
+// is kept for the same player, operation and bytes.
+class ResentRequestsTest : public FishingOperationsTest {
+ protected:
+  void SetUp() override {
+    FishingOperationsTest::SetUp();
+    Open();
+  }
+  int16_t Code(const LocalServer::HttpReply& reply) { return Frame(reply).ReturnCode; }
+};
+
+TEST_F(ResentRequestsTest, ACutReplyAnswersTheSameBytesOnceWithItsDeltaAndIsNotAppliedAgain) {
+  ScriptedThrow(0.5, 0.1);
+  server_.Game->Faults().Add(kPull, {LocalServer::FaultScript::Fault::Kind::Cut, 0}, 1);
+  const LocalServer::HttpReply cut = Send(kPull, Pull(true));
+  EXPECT_TRUE(cut.Drop);
+  const std::string afterCut = PlayerFile();
+
+  const LocalServer::HttpReply resent = Send(kPull, Pull(true));
+  EXPECT_FALSE(resent.Drop);
+  EXPECT_EQ(resent.Body, cut.Body) << "the kept reply, its delta included";
+  EXPECT_EQ(Item(Delta(resent), Enums::ItemType::Counter, 2), 1);
+  EXPECT_EQ(PlayerFile(), afterCut) << "nothing applied again";
+  EXPECT_EQ(Code(Send(kPull, Pull(true))), 32377) << "a kept reply answers once; then the pull is handled anew";
+
+  // Other bytes are another request: a different pull after a throw is applied.
+  ScriptedThrow(0.5, 0.1);
+  server_.Game->Faults().Add(kPull, {LocalServer::FaultScript::Fault::Kind::Cut, 0}, 1);
+  Send(kPull, Pull(true));
+  ScriptedThrow(0.5, 0.9);
+  const auto other = Response<Records::RodPullResponse>(Send(kPull, Pull(true, 1))).FishRewardsDTO;
+  EXPECT_GT(other->Gold, 0);
+}
+
+TEST_F(ResentRequestsTest, DeliveredRepliesAndExpiredKeptOnesAreHandledAnew) {
+  const auto first = ScriptedThrow(0.5, 0.1);
+  const auto second = ScriptedThrow(0.5, 0.9);
+  EXPECT_NE(first.FishId, second.FishId) << "two identical throws are two throws";
+  Response<Records::RodPullResponse>(Send(kPull, Pull(true)));
+  EXPECT_EQ(Code(Send(kPull, Pull(true))), 32377) << "a delivered pull is not replayed";
+
+  ScriptedThrow(0.5, 0.1);
+  server_.Game->Faults().Add(kPull, {LocalServer::FaultScript::Fault::Kind::Cut, 0}, 1);
+  Send(kPull, Pull(true));
+  now_ += 61;
+  EXPECT_EQ(Code(Send(kPull, Pull(true))), 32377) << "a kept reply lasts 60 s of server time";
+}
+
+TEST_F(ResentRequestsTest, AReplyTheFrontCouldNotWriteIsKeptLikeACutOne) {
+  ScriptedThrow(0.5, 0.1);
+  const LocalServer::HttpReply lost = Send(kPull, Pull(true));
+  ASSERT_TRUE(lost.Undelivered);
+  lost.Undelivered();
+  EXPECT_EQ(Send(kPull, Pull(true)).Body, lost.Body);
+}
+
+TEST_F(ResentRequestsTest, TheSameBytesWhileTheFirstIsStillHandledAreRefusedAsARepeat) {
+  ScriptedThrow(0.5, 0.1);
+  std::promise<void> release;
+  std::promise<void> locked;
+  // The player's state is busy, so the pulls wait inside their handling.
+  std::thread busy([&] {
+    server_.Players->Update(user_, [&](LocalServer::PlayerState&) {
+      locked.set_value();
+      release.get_future().wait();
+      return false;
+    });
+  });
+  locked.get_future().wait();
+  auto a = std::async(std::launch::async, [&] { return Send(kPull, Pull(true)); });
+  auto b = std::async(std::launch::async, [&] { return Send(kPull, Pull(true)); });
+  // One of the two is refused at once; the other waits for the state.
+  bool refusedFirst = false;
+  for (int i = 0; i < 500 && !refusedFirst; ++i)
+    refusedFirst = a.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready ||
+                   b.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+  release.set_value();
+  busy.join();
+  const int16_t codes[] = {Code(a.get()), Code(b.get())};
+  EXPECT_TRUE(refusedFirst);
+  EXPECT_EQ(std::count(std::begin(codes), std::end(codes), -3), 1);
+  EXPECT_EQ(std::count(std::begin(codes), std::end(codes), 0), 1);
+  EXPECT_EQ(Code(Send(kPull, Pull(true))), 32377) << "the pull was applied once";
 }
 
 }  // namespace
