@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
       LocalServer::LaunchOptions launch;
       launch.Program = options.serverBinary;
       launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
+      if (options.seedGiven) launch.Arguments.insert(launch.Arguments.end(), {"--seed", std::to_string(options.seed)});
       localServer = LocalServer::LocalServerProcess::Launch(launch);
       // The pair's fresh key: the client signs with what the server checks.
       ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, localServer->AppKey().c_str(), 1);

@@ -143,6 +143,13 @@ Findings CheckRows() {
   for (const auto& key : LureUpgradeGSI::Instance()->Keys())
     require(LurePercentGSI::Instance()->ContainsInnerKey(key.Level),
             "LureUpgradeGSI row " + KeyText(key) + " has no LurePercentGSI row of its level");
+  // Lure percents are fractions: 0 the minimum, 1 the maximum.
+  for (const auto& [key, range] : LurePercentGSI::Instance()->Values())
+    require(0 <= range->PercentMin() && range->PercentMin() <= range->PercentMax() && range->PercentMax() <= 1,
+            "LurePercentGSI row " + KeyText(key) + ": the range is not within 0 to 1");
+  for (const auto& [key, stars] : Grids::Coefs::FishStarsPercentageGSI::Instance()->Values())
+    require(0 <= stars->LurePercentage() && stars->LurePercentage() <= 1,
+            "FishStarsPercentageGSI row " + KeyText(key) + ": LurePercentage is not within 0 to 1");
   for (const auto& [type, duel] : DuelGSI::Instance()->Values())
     require(duel->Duration() > 0, "DuelGSI row " + KeyText(type) + " has no duration");
 

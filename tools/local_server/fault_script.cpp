@@ -106,11 +106,12 @@ std::string FaultScript::Command(const std::string& line) {
     if (!(in >> times)) times = 1;
     return times > 0;
   };
-  if (verb == "result" || verb == "status" || verb == "hold" || verb == "drop") {
+  if (verb == "result" || verb == "status" || verb == "hold" || verb == "drop" || verb == "cut") {
     const bool withValue = verb == "result" || verb == "status";
     if (!operation(withValue)) return "error: " + verb + " <code>" + (withValue ? " <value>" : "") + " [times]";
     const Fault::Kind kind = verb == "hold"   ? Fault::Kind::Hold
                              : verb == "drop" ? Fault::Kind::Drop
+                             : verb == "cut"  ? Fault::Kind::Cut
                              : verb == "result" ? Fault::Kind::ResultCode
                                                 : Fault::Kind::HttpStatus;
     Add(static_cast<uint8_t>(code), {kind, value}, times);

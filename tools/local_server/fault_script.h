@@ -24,8 +24,9 @@ class FaultScript {
  public:
   struct Fault {
     // Drop: the reply's headers go out and the connection closes before its
-    // body, which a client sees as a connection lost mid-reply.
-    enum class Kind { ResultCode, HttpStatus, Hold, Drop };
+    // body, which a client sees as a connection lost mid-reply; the request
+    // is not handled. Cut: the same, after the request was handled.
+    enum class Kind { ResultCode, HttpStatus, Hold, Drop, Cut };
     Kind What = Kind::ResultCode;
     int Value = 0;  // the result code or the HTTP status
   };
@@ -68,7 +69,7 @@ class FaultScript {
 
   // A test-API command line and its one-line answer:
   //   result <code> <result code> [times] | status <code> <http status> [times]
-  //   hold <code> [times] | drop <code> [times] | release | reset | held
+  //   hold <code> [times] | drop <code> [times] | cut <code> [times] | release | reset | held
   //   received: the codes in arrival order, or "none" | count <code>
   //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
   //   delta <code> <hex of an encoded state delta>

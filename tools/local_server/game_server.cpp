@@ -110,10 +110,12 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       faults_([serializer = serializer_](const std::vector<uint8_t>& bytes) {
         return serializer->Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(bytes).has_value();
       }),
-      services_{settings_, *players_, frames_, GameNow} {
+      services_{settings_, *players_, frames_, GameNow},
+      kept_(std::make_shared<KeptReplies>()) {
   RegisterAccountOperations(handlers_);
   RegisterLocationOperations(handlers_);
   RegisterTutorialOperations(handlers_);
+  RegisterFishingOperations(handlers_);
   RegisterFixedReplies(handlers_);
 }
 
@@ -146,11 +148,19 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
     Note(request.Method + " " + request.Path + ": " + decoded.Error);
     return {404, {}};
   }
+  bool cut = false;
   if (const auto fault = faults_.Take(decoded.Code, request.Headers)) {
     if (fault->What == FaultScript::Fault::Kind::HttpStatus) return {fault->Value, {}};
     if (fault->What == FaultScript::Fault::Kind::Drop) return {200, {}, true};
-    return {200, frames_.Failure(decoded.Code, static_cast<int16_t>(fault->Value), "Scripted result")};
+    if (fault->What == FaultScript::Fault::Kind::Cut) cut = true;
+    else return {200, frames_.Failure(decoded.Code, static_cast<int16_t>(fault->Value), "Scripted result")};
   }
+  HttpReply reply = Answer(request, decoded, cut);
+  reply.Drop = reply.Drop || cut;
+  return reply;
+}
+
+HttpReply GameServer::Answer(const HttpRequest& request, const DecodedRequest& decoded, bool cut) {
   if (decoded.Result == DecodedRequest::Outcome::UnknownOperation)
     return Failure(decoded.Code, CustomErrorCode::InvalidOperation, "Unknown operation " + std::to_string(decoded.Code));
   if (decoded.Result == DecodedRequest::Outcome::WrongRoute) {
@@ -175,6 +185,37 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
     Note(request.Method + " " + request.Path + ": " + decoded.Error);
     return {200, frames_.Failure(decoded.Code, decoded.Operation->ErrorCode(), "The request could not be decoded")};
   }
+  if (userId == 0) {
+    // Sign-in has no player yet: nothing of its reply is kept.
+    return Handled(decoded, userId);
+  }
+  // A signed-in player's resend of a request whose reply was lost gets that
+  // reply; an identical request while the first is still handled is refused,
+  // so nothing is applied twice.
+  KeptReplies::Key key{userId, decoded.Code, request.Body, request.QueryBody.value_or(""), request.QueryBody.has_value()};
+  HttpReply reply;
+  const KeptReplies::Outcome outcome = kept_->Begin(key, GameNow(), reply);
+  if (outcome == KeptReplies::Outcome::Repeat)
+    return Failure(decoded.Code, CustomErrorCode::RepeatRequestDetected, "The same request is still being handled");
+  if (outcome == KeptReplies::Outcome::Handle) {
+    try {
+      reply = Handled(decoded, userId);
+    } catch (...) {
+      kept_->Finish(key);
+      throw;
+    }
+  }
+  kept_->Finish(key);
+  if (cut) {
+    kept_->Keep(key, reply, GameNow());
+    reply.Drop = true;
+  } else {
+    reply.Undelivered = [kept = kept_, key = std::move(key), copy = reply, now = GameNow] { kept->Keep(key, copy, now()); };
+  }
+  return reply;
+}
+
+HttpReply GameServer::Handled(const DecodedRequest& decoded, int64_t userId) {
   try {
     HttpReply reply = Dispatch(decoded, userId);
     if (reply.Status == 200)

@@ -14,6 +14,7 @@
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/frames.h"
 #include "tools/local_server/http_exchange.h"
+#include "tools/local_server/kept_replies.h"
 #include "tools/local_server/operation_handlers.h"
 #include "tools/local_server/player_store.h"
 #include "tools/local_server/request_decoder.h"
@@ -51,6 +52,10 @@ class GameServer {
   std::function<int64_t()> UtcTicks;
 
  private:
+  // The reply past the scripted faults; `cut`: it will not be delivered.
+  HttpReply Answer(const HttpRequest& request, const DecodedRequest& decoded, bool cut);
+  // The operation's reply, its scripted delta attached; errors become failure replies.
+  HttpReply Handled(const DecodedRequest& decoded, int64_t userId);
   HttpReply Dispatch(const DecodedRequest& decoded, int64_t userId);
   HttpReply Authenticate(const DecodedRequest& decoded);
   HttpReply Startup(const DecodedRequest& decoded, int64_t userId);
@@ -73,6 +78,8 @@ class GameServer {
   FaultScript faults_;
   OperationServices services_;
   OperationHandlers handlers_;
+  // Shared with the undelivered-reply callbacks, which may outlive a request.
+  std::shared_ptr<KeptReplies> kept_;
 
   std::mutex noteMutex_;
   std::chrono::steady_clock::time_point lastNote_{};

@@ -2,6 +2,7 @@
 // One HTTP exchange as the server handles it, free of sockets, so the whole
 // path from the bytes received to the reply runs in tests and fuzzing alone.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct HttpReply {
   std::string Body;  // an encoded frame when the status is 200
   // The connection closes after the headers, before the body (a test fault).
   bool Drop = false;
+  // Called by the front when the connection closed before the whole body was
+  // written; unset when nothing is to be done then.
+  std::function<void()> Undelivered = nullptr;
 };
 
 }  // namespace LocalServer

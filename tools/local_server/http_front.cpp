@@ -61,7 +61,25 @@ HttpFront::HttpFront(std::shared_ptr<GameServer> server, HttpLimits limits)
           1, "application/octet-stream", [](size_t, size_t, httplib::DataSink&) { return false; });
       return;
     }
-    if (!reply.Body.empty()) response.set_content(std::move(reply.Body), "application/octet-stream");
+    if (reply.Body.empty()) return;
+    if (!reply.Undelivered) {
+      response.set_content(std::move(reply.Body), "application/octet-stream");
+      return;
+    }
+    // The body is written here so that a connection closed before its end is
+    // known: the releaser runs when the exchange is over, written or not.
+    auto body = std::make_shared<const std::string>(std::move(reply.Body));
+    auto written = std::make_shared<bool>(false);
+    response.set_content_provider(
+        body->size(), "application/octet-stream",
+        [body, written](size_t offset, size_t length, httplib::DataSink& sink) {
+          if (!sink.write(body->data() + offset, length)) return false;
+          if (offset + length == body->size()) *written = true;
+          return true;
+        },
+        [written, undelivered = std::move(reply.Undelivered)](bool) {
+          if (!*written) undelivered();
+        });
   };
   http_->Get(".*", handler);
   http_->Post(".*", handler);

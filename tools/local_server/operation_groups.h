@@ -11,6 +11,8 @@ void RegisterAccountOperations(OperationHandlers& handlers);
 void RegisterLocationOperations(OperationHandlers& handlers);
 // The tutorial milestones, each written to the player's items; the developer's completed tutorial.
 void RegisterTutorialOperations(OperationHandlers& handlers);
+// Throws, sonar readings, pulls, paid retries, scripted pulls and the lure choice, drawn from the store's fish.
+void RegisterFishingOperations(OperationHandlers& handlers);
 // Fixed replies of the lure upgrade, duels and shop, which change nothing yet.
 void RegisterFixedReplies(OperationHandlers& handlers);
 

@@ -2,11 +2,13 @@
 // What the server keeps per player, and the account index, as records of
 // their own: one file per player, named by the numeric user id.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "libs/serializer/record_decl.h"
+#include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
 
 namespace LocalServer {
@@ -32,6 +34,17 @@ struct PlayerState {
   std::optional<std::vector<int16_t>> UnlockedLocations;
   // Feedback messages kept so far; the next one's id is this plus one.
   int32_t FeedbackCount = 0;
+  // The fish on the line since the last throw, its lure percent kept for the
+  // stars; a pull takes it.
+  std::shared_ptr<Data::FishStatsDTO> PendingThrow;
+  // The fish of the last failed pull, which a paid retry puts back on the line.
+  std::shared_ptr<Data::FishStatsDTO> LostFish;
+  // The fish the sonar showed; the next throw gives it unless it resets the sonar.
+  std::shared_ptr<Data::FishStatsDTO> SonarFish;
+  // The best catch of each fish.
+  std::optional<std::vector<Data::UserFishDTO>> CaughtFish;
+  // Game-clock second until which the sonar booster answers; 0: never activated.
+  int32_t SonarActiveUntil = 0;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -46,6 +59,11 @@ struct PlayerState {
   ORV_M(Name, 9, Optional)
   ORV_M(UnlockedLocations, 10, Optional)
   ORV_M(FeedbackCount, 11, Optional)
+  ORV_M(PendingThrow, 12, Optional)
+  ORV_M(LostFish, 13, Optional)
+  ORV_M(SonarFish, 14, Optional)
+  ORV_M(CaughtFish, 15, Optional)
+  ORV_M(SonarActiveUntil, 16, Optional)
 };
 
 struct AccountEntry {

@@ -1,5 +1,7 @@
 #include "tools/local_server/startup_reply.h"
 
+#include <algorithm>
+
 #include "shared_model/storage/event_tables_3.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/item_tables_1.h"
@@ -25,14 +27,17 @@ constexpr int kAdDays = 3;
 
 int32_t Hours(float hours) { return static_cast<int32_t>(hours * kSecondsPerHour); }
 
-// The first fish of the table, as caught at its lightest.
-std::vector<Data::UserFishDTO> CaughtFish() {
-  std::vector<Data::UserFishDTO> fish;
+// The player's records, and the first fish of the table as caught at its
+// lightest unless the player holds a record of it.
+std::vector<Data::UserFishDTO> CaughtFish(const PlayerState& player) {
+  std::vector<Data::UserFishDTO> fish = player.CaughtFish.value_or(std::vector<Data::UserFishDTO>{});
   const auto table = Grids::FishGSI::Instance();
   if (table->Keys().empty()) return fish;
   const Structs::ItemTypeItemId key = *table->Keys().begin();
+  if (std::any_of(fish.begin(), fish.end(), [&](const Data::UserFishDTO& f) { return f.FishStorageId == key.ItemId; }))
+    return fish;
   const auto row = table->Get(key);
-  fish.push_back({key.ItemId, 1, row->MinWeight(), row->MinHP(), 0.0, 0});
+  fish.insert(fish.begin(), {key.ItemId, 1, row->MinWeight(), row->MinHP(), 0.0, 0});
   return fish;
 }
 
@@ -158,7 +163,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
     response.Deleted = delta->Deleted;
   }
   response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
-  response.FishItems = CaughtFish();
+  response.FishItems = CaughtFish(player);
   response.Achievements.emplace();
   response.Offers = Offers(now);
   response.LureOffers = LureOffers(now);

@@ -1,4 +1,4 @@
-// The local game server: local_server [--port P] [--data-dir DIR] [--min-version V] [--child] ...
+// The local game server: local_server [--port P] [--data-dir DIR] [--min-version V] [--seed S] [--child] ...
 // Its first line of output is its address. With --child it ends when its
 // standard input ends, so an owner that dies leaves no server behind; the
 // test build also reads test-API commands there and answers each on a line.
@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "libs/foundation/build_version.h"
+#include "libs/foundation/custom_random.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "libs/serializer/codec_family.h"
 #include "libs/storage/binary_storage_persistence.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   bool developer = false;
   std::string resources;
   std::vector<std::string> earlier;
+  uint64_t seed = std::random_device{}() | static_cast<uint64_t>(std::random_device{}()) << 32;
   app.add_option("--port", port, "Port to listen on (default 0: a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--bind", bind, "Address to listen on (default 127.0.0.1; any other is served without TLS)");
   app.add_option("--data-dir", dataDir, "Folder of the player files (default: a new temporary folder)");
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
   app.add_flag("--developer", developer, "Answer the developer cheats' operations (area unlock, completed tutorial)");
   app.add_flag("--child", child, "End when standard input ends (started by a client or a test)");
   app.add_option("--resources", resources, "Folder holding Storage/prod_1 (default: ../resources beside the program)");
+  app.add_option("--seed", seed, "Seed of the fish draws, so a run can be repeated (default: drawn)");
   app.add_option("--earlier-store", earlier, "An earlier store file, so its clients get only what changed");
   CLI11_PARSE(app, argc, argv);
 
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
     std::cerr << "local_server: warning: listening on " << bind << " without TLS: tokens cross the network in the clear.\n";
 
   try {
+    Orvendal::Common::CustomRandom::Reseed(seed);
     Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
     Common::Logic::ByteParser::CustomLibrary::Init();
     Orvendal::Protocol::Serializer::Init(std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>());

@@ -34,6 +34,10 @@ void ServerTestApi::DropReplies(Code code, int times) {
   Expect("drop " + Number(code) + " " + std::to_string(times), "ok");
 }
 
+void ServerTestApi::CutReplies(Code code, int times) {
+  Expect("cut " + Number(code) + " " + std::to_string(times), "ok");
+}
+
 void ServerTestApi::AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta) {
   const std::vector<uint8_t> bytes = Orvendal::Protocol::BinaryProtocolSerializer().Serialize(delta);
   Expect("delta " + Number(code) + " " + platform::crypto::ToHexLower(bytes), "ok");

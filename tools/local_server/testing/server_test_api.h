@@ -31,6 +31,8 @@ class ServerTestApi {
   void RespondWithStatus(Code code, int status, int times = 1);
   // The next `times` requests of the operation lose their connection mid-reply.
   void DropReplies(Code code, int times = 1);
+  // The same, after each request was handled: the server keeps the reply for the resend.
+  void CutReplies(Code code, int times = 1);
   // The state delta of the operation's next successful reply.
   void AttachDelta(Code code, const Common::Protocol::Data::ChangePropertiesDTO& delta);
 

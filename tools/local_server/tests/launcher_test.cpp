@@ -48,8 +48,14 @@ TEST_F(LauncherTest, StartsTheServerTalksToItAndStopsIt) {
     EXPECT_FALSE(dropped);
     EXPECT_EQ(dropped.error(), httplib::Error::Read);
     EXPECT_TRUE(client.Post("/api/Operations/APost/200", "", "application/octet-stream"));
+    // A cut reply is handled, then lost the same way.
+    ASSERT_TRUE(server->Process().WriteLine("cut 200"));
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "ok");
+    const auto cut = client.Post("/api/Operations/APost/200", "", "application/octet-stream");
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(cut.error(), httplib::Error::Read);
     ASSERT_TRUE(server->Process().WriteLine("received"));
-    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "200 1 200 200");
+    EXPECT_EQ(server->Process().ReadLine(std::chrono::seconds(20)), "200 1 200 200 200");
   }
   EXPECT_NE(::kill(pid, 0), 0);
 }
