@@ -103,7 +103,7 @@ class CardsMenuInstaller final : public platform::di::Installer {
     auto& container = Container();
     using Mvpd = ui::MvpdStaticExtensions;
     Mvpd::BindPageDataAndSystemFromFactory<CardsMenuPageSystem, CardsMenuPageData>(container, true, false);
-    container.Bind<CardsMenuRootView, platform::IDisposable>().template To<CardsMenuRootView>().AsSingle().NonLazy();
+    container.template Bind<CardsMenuRootView, platform::IDisposable>().template To<CardsMenuRootView>().AsSingle().NonLazy();
     Mvpd::BindVpFactory<typename TPresenters::LuresMenuPresenter, ILuresMenuVPFactory, LuresMenuVPFactory>(container, false,
                                                                                                          true);
     auto rods = Mvpd::BindVpFactoryAndGetContainer<IRodsMenuVpFactory, RodsMenuVPFactory>(container);

@@ -67,7 +67,8 @@ class LoggingSceneController final : public ISceneMonoController {
 // A page of any type with no entries.
 class TestPage final : public PlainScreenPageData {
  public:
-  explicit TestPage(ScreenPageType type) : PlainScreenPageData({}), _type(type) {}
+  explicit TestPage(ScreenPageType type)
+      : PlainScreenPageData(std::vector<std::shared_ptr<IViewEntryData>>{}), _type(type) {}
   ScreenPageType PageType() const override { return _type; }
 
  private:
