@@ -53,7 +53,8 @@ platform::async::Task<bool> ScreensDataService::ShowPopupAsync(const PopupProvid
   try {
     auto popup = popupProvider(backState);
     if (!popup) throw platform::NullReferenceException("The popup provider gave no popup.");
-    const std::string type = detail::ShortTypeName(typeid(*popup));
+    const IPopup& shown = *popup;
+    const std::string type = detail::ShortTypeName(typeid(shown));
     Log::Debug("{0} Show {1}", "ShowPopupAsync", type);
     IPopupExtensions::AddSelfRemoveOnClose(*popup, platform::Action([source, type] {
                                              Log::Debug("{0} Closed {1}", "ShowPopupAsync", type);
