@@ -1,8 +1,5 @@
 #include "game/startup/popup_stand_ins.h"
 
-#include <typeindex>
-#include <vector>
-
 #include "game/ui/popup_service.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
