@@ -6,6 +6,9 @@
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/fishing/initial_state_strategy.h"
 #include "game/fishing/interrupt_state_strategy.h"
+#include "game/fishing/profile_screen_presenter.h"
+#include "game/fishing/settings_popup_presenter.h"
+#include "game/fishing/shop_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "game/ui/popup_service.h"
@@ -14,6 +17,17 @@
 namespace game::fishing {
 
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+namespace {
+
+// Its own class, and the popup-state interface with `id`.
+template <class TPresenter>
+void BindPopupPresenter(platform::di::DiContainer& container, const char* id) {
+  container.Bind<TPresenter>().AsSingle();
+  container.Bind<ui::IPopupState>().To<TPresenter>().WithId(id).FromResolve();
+}
+
+}  // namespace
 
 void FishingGameStateMachineInstaller::InstallBindings() {
   auto& container = Container();
@@ -33,6 +47,9 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Initial.value);
   BindStateStrategy<sm::BaseGameState<sm::InterruptCallbacks>, InterruptStateStrategy>(container,
                                                                                       strategy_ids::Interrupt.value);
+  container.Bind<sm::IShopStateStrategy>().To<ShopStateStrategy>().AsSingle();
+  BindPopupPresenter<SettingsPopupPresenter>(container, strategy_ids::SettingsPopup.value);
+  BindPopupPresenter<ProfileScreenPresenter>(container, strategy_ids::Profile.value);
 }
 
 void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {

@@ -2,12 +2,14 @@
 // Stand-ins for the duels subsystem, which replaces them with
 // its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
+#include <functional>
 
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
 
 namespace game::stand_ins {
@@ -32,7 +34,16 @@ class DuelFlowManager {
 };
 class DuelAnalyticsData final {};
 class BotOpponentController final {};
-class DuelPopupService final {};
+// The queued duel invitation.
+class DuelPopupService {
+ public:
+  virtual ~DuelPopupService() = default;
+  platform::Event<> PopupQueued;
+  // `currentState` is a fishing machine state; shows the queued invitation
+  // with `goToDuel` as its accept action when its permissions allow it now.
+  virtual void TryShowQueuedPopup(int32_t /*currentState*/, std::function<void()> /*goToDuel*/) {}
+  virtual void ForceHidePopup() {}
+};
 class DuelSpritesProvider final {};
 class IDuelUnlockStates {
  public:

@@ -42,10 +42,7 @@ void StandInStateStrategiesInstaller::InstallBindings() {
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishing.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishing.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUp.value);
-  container.Bind<sm::IShopStateStrategy>().To<EmptyShopStateStrategy>().AsSingle();
   BindEmpty<sm::PreFishingCeremoniesCallbacks>(container, ids::PreFishingCeremonies.value);
-  BindPopupPresenter<SettingsPopupPresenter>(container, ids::SettingsPopup.value);
-  BindPopupPresenter<ProfileScreenPresenter>(container, ids::Profile.value);
   BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);

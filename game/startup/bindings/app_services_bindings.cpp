@@ -27,6 +27,7 @@ void BindAppServices(di::DiContainer& container) {
   container.Bind<si::VersioningService>().AsSingle().NonLazy();
   container.Bind<networking::IVersioningService>().To<VersioningServiceAdapter>().AsSingle();
   container.Bind<si::VibrationsSystem>().AsSingle().NonLazy();
+  container.Bind<si::IVibrationSystem>().To<si::VibrationsSystem>().FromResolve();
   container.Install<si::AppUpdateInstaller>();
 }
 

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/fishing_round_bindings.h"
 
+#include "game/fishing/buy_shop_module.h"
 #include "game/fishing/card_equipment_model.h"
 #include "game/fishing/fish_provider.h"
 #include "game/fishing/fishing_game_state_machine_installer.h"
@@ -57,7 +58,7 @@ void BindFishingRound(di::DiContainer& container) {
   container.Bind<fishing::CardEquipmentModel>().AsSingle().NonLazy();
   container.Bind<si::GameCeremoniesData>().AsSingle();
   container.Bind<fishing::CardEquipmentNetworkHandler>().AsSingle();
-  container.BindInterfacesTo<si::BuyShopModule>().AsSingle();
+  container.BindInterfacesTo<fishing::BuyShopModule>().AsSingle();
   container.Install<player_state::LocationsInstaller>();
 }
 
@@ -68,6 +69,7 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::HardcodedFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
+  container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();

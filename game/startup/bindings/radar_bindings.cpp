@@ -25,6 +25,9 @@ void BindRadar(di::DiContainer& container) {
 }
 
 void BindRadarScene(di::DiContainer& container) {
+  auto fishingInterface = container.Bind<si::FishingGameInterfaceController>();
+  fishingInterface.AsSingle();
+  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(fishingInterface);
   container.Bind<si::FishPrefabManager>().AsSingle();
   container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
   container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
