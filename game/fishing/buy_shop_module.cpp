@@ -39,20 +39,18 @@ Task<> BuyShopModule::BuyItem(std::shared_ptr<si::ShopItemModel> item) {
 }
 
 Task<> BuyShopModule::Purchase(std::shared_ptr<si::ShopItemModel> item) {
-  switch (item->PurchaseType) {
-    case si::PurchaseType::Regular:
-      if (item->Price.Type == si::PriceType::Ad) {
-        if (!co_await BuyForAd(item)) co_return;
-      } else {
-        co_await _shopService->BuyItem(item);
-      }
-      break;
-    case si::PurchaseType::Free:
-      co_await _shopService->ClaimFreeItem(item);
-      break;
-    default:
-      throw platform::ArgumentOutOfRangeException("PurchaseType", "This purchase type is not supported");
+  const bool regular = item->PurchaseType == si::PurchaseType::Regular;
+  if (!regular && item->PurchaseType != si::PurchaseType::Free)
+    throw platform::ArgumentOutOfRangeException("PurchaseType", "This purchase type is not supported");
+  bool bought = true;
+  if (regular && item->Price.Type == si::PriceType::Ad) {
+    bought = co_await BuyForAd(item);
+  } else if (regular) {
+    co_await _shopService->BuyItem(item);
+  } else {
+    co_await _shopService->ClaimFreeItem(item);
   }
+  if (!bought) co_return;
   _currencyAccounting->OnItemBought(*item);
   EngineLog::Log(platform::FormatText("{0} Item bought {1}", DebugPrefix, item->ToString()));
 }

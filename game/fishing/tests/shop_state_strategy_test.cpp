@@ -98,8 +98,8 @@ class CountingItemsProvider final : public si::IShopItemsProvider {
 class CountingOffers final : public si::OffersService {
  public:
   explicit CountingOffers(Log& log) : log_(log) {}
-  void Setup(const Orvendal::ByteParser::OptionalList<Dto::UserOfferDTO>&,
-             const Orvendal::ByteParser::OptionalList<Dto::LureOfferDTO>&) override {}
+  void Setup(const si::OptionalList<si::Dto::UserOfferDTO>&,
+             const si::OptionalList<si::Dto::LureOfferDTO>&) override {}
   platform::async::Task<> FetchOffers() override {
     log_.push_back("FetchOffers");
     co_return;
