@@ -7,6 +7,8 @@
 #include "game/fishing/initial_state_strategy.h"
 #include "game/fishing/interrupt_state_strategy.h"
 #include "game/fishing/profile_screen_presenter.h"
+#include "game/fishing/ready_to_fishing_mechanics.h"
+#include "game/fishing/ready_to_fishing_state_strategy.h"
 #include "game/fishing/settings_popup_presenter.h"
 #include "game/fishing/shop_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -47,6 +49,11 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Initial.value);
   BindStateStrategy<sm::BaseGameState<sm::InterruptCallbacks>, InterruptStateStrategy>(container,
                                                                                       strategy_ids::Interrupt.value);
+  BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingGameStateStrategy>(
+      container, strategy_ids::ReadyToFishing.value);
+  container.BindInterfacesTo<ReadyToFishingHookSetup>().AsSingle();
+  container.BindInterfacesTo<ReadyToFishingRodSetup>().AsSingle();
+  container.BindInterfacesTo<ReadyToFishingInterfaceShowMechanics>().AsSingle();
   container.Bind<sm::IShopStateStrategy>().To<ShopStateStrategy>().AsSingle();
   BindPopupPresenter<SettingsPopupPresenter>(container, strategy_ids::SettingsPopup.value);
   BindPopupPresenter<ProfileScreenPresenter>(container, strategy_ids::Profile.value);
@@ -57,6 +64,8 @@ void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
   container.Bind<FishingGameStateMachineDuelsOverrideInitStrategy>().AsSingle();
   Ext::AutoResolveOnSceneLoad<FishingGameStateMachineDuelsOverrideInitStrategy>(container);
   container.BindInterfacesAndSelfTo<FishingGameStateDuelsOverrideConfigurator>().AsSingle();
+  BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingDuelStateStrategy>(
+      container, strategy_ids::ReadyToFishingDuel.value);
 }
 
 }  // namespace game::fishing

@@ -9,6 +9,7 @@
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
 
@@ -28,6 +29,8 @@ enum class DuelStartSource : int32_t {
 class DuelFlowManager {
  public:
   virtual ~DuelFlowManager() = default;
+  // True while the duel machine is in one of its duel states.
+  platform::reactive::ReactiveProperty<bool> IsInDuelStates{false};
   // The one entry for starting a duel; the initial fishing state resumes an
   // unfinished one through it.
   virtual void BeginDuel(::Common::Base::Types::Enums::DuelType /*duelType*/, DuelStartSource /*duelStartSource*/) {}
@@ -45,9 +48,18 @@ class DuelPopupService {
   virtual void ForceHidePopup() {}
 };
 class DuelSpritesProvider final {};
+class IDuelUnlockStateTracker {
+ public:
+  virtual ~IDuelUnlockStateTracker() = default;
+  virtual bool IsUnlocked() const = 0;
+};
 class IDuelUnlockStates {
  public:
   virtual ~IDuelUnlockStates() = default;
+  // None until the duels track their buttons.
+  virtual std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType /*button*/) {
+    return nullptr;
+  }
 };
 class DuelUnlockStates final : public IDuelUnlockStates {
  public:

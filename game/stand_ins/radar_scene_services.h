@@ -22,7 +22,20 @@ class Area : public platform::engine::Component {};
 class CastArea final : public Area {};
 class PullUpPoint final : public platform::engine::Component {};
 class FishPresentationPosition final : public platform::engine::Component {};
-class CameraAnimatorController final : public platform::engine::Component {};
+class CameraAnimatorController : public platform::engine::Component {
+ public:
+  // The scene camera's idle animation.
+  virtual void IdleTrigger() {}
+};
+// The radar target splash of the scene.
+class ITargetSplashModel {
+ public:
+  virtual ~ITargetSplashModel() = default;
+  enum class DisplayMode : int32_t { Normal = 0, Minigame = 1 };
+  virtual void Start() {}
+  virtual void SetDisplayMode(DisplayMode /*mode*/) {}
+  virtual void Stop() {}
+};
 class BlurAnimatorController final : public platform::engine::Component {};
 class TintAnimatorController final : public platform::engine::Component {};
 class LocationController final : public platform::engine::Component {};

@@ -5,6 +5,7 @@
 #include "game/stand_ins/recording_startup_services.h"
 #include <memory>
 
+#include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
 #include "platform/system/event.h"
 #include "platform/system/disposable.h"
@@ -28,6 +29,19 @@ class FishingGameInterfaceController {
       OnSecondaryDuelsButtonPressed, OnSettingsButtonPressed, OnLocationsButtonPressed, OnDailyChallengeBadgeButtonPressed;
   const std::shared_ptr<InterfacePart> ExtendedPart = std::make_shared<InterfacePart>();
   const std::shared_ptr<InterfacePart> OverlayShadow = std::make_shared<InterfacePart>();
+  const std::shared_ptr<InterfacePart> StartFishingButton = std::make_shared<InterfacePart>();
+
+  // The equipped lure's card on the hub; null for none.
+  virtual void UpdateCurrentLureCard(std::shared_ptr<const LureCardData> /*lure*/) {}
+  virtual void ResetDuelButtonState() {}
+  virtual void ResetMasterDuelButtonState() {}
+  virtual void ToggleDailyChallengeButtonState(bool /*isUnlocked*/) {}
+  // The interface as a whole, switched off while the rod selector shows.
+  virtual void SetInterfaceActive(bool active) { InterfaceActive = active; }
+  virtual void Show() { Shown = true; }
+  virtual void Hide() { Shown = false; }
+  bool InterfaceActive = true;
+  bool Shown = false;
 };
 class FishPathGetter final {};
 class SceneMonoControllerProxy final {};

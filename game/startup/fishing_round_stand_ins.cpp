@@ -32,7 +32,6 @@ void BindPopupPresenter(di::DiContainer& container, const char* id) {
 
 void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishing.value);
   BindEmpty<sm::BaitThrowingGameCallbacks>(container, ids::BaitThrowing.value);
   container.Bind<sm::IBaitThrowingGameAnalyticStrategy>().To<EmptyBaitThrowingGameAnalyticStrategy>().AsSingle();
   BindEmpty<sm::CastingStateCallbacks>(container, ids::Casting.value);
@@ -51,7 +50,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
 
 void StandInDuelStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishingDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullingDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUpDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishingDuel.value);

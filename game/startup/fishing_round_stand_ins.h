@@ -41,14 +41,14 @@ class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
   std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
-// The strategies of every state but Initial and Interrupt, each its own
+// The strategies of every state but Initial, Interrupt, ReadyToFishing and Shop, each its own
 // object, and the recording presenters of the fishing screen's popups not
 // built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };
-// The duel override's five duel strategies.
+// The duel override's duel strategies but the hub's.
 class StandInDuelStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

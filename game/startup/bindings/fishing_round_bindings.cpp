@@ -19,6 +19,10 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/fishing_round_services.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/resources_bar.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/transform.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/fishing_round_stand_ins.h"
@@ -62,6 +66,27 @@ void BindFishingRound(di::DiContainer& container) {
   container.Install<player_state::LocationsInstaller>();
 }
 
+namespace {
+
+// What the hub drives of the main screen's subsystems built later.
+void BindHubNeighbours(di::DiContainer& container) {
+  auto bar = platform::engine::GameObject::Create("ResourcesBar");
+  bar->AddComponent<platform::engine::RectTransform>();
+  container.Bind<ui::ResourcesModelViewController>()
+      .FromMethod(platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar))
+      .AsSingle();
+  container.Bind<si::BoostersSlotsViewController>().AsSingle();
+  container.Bind<si::ChestsSlotsViewController>().AsSingle();
+  container.Bind<si::FreeChestTimerButtonView>().AsSingle();
+  container.Bind<si::FreeChestPresenter>().AsSingle();
+  container.Bind<si::IDuelInterfaceController>().To<si::DuelInterfaceController>().AsSingle();
+  container.Bind<si::AreaSelectorModel>().AsSingle();
+  container.Bind<si::ITargetSplashModel>().AsSingle();
+  container.Bind<si::IQuestEventsSystemData>().To<si::QuestEventsSystemData>().AsSingle();
+}
+
+}  // namespace
+
 void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::FishingModelProvider>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModelTypeSelector>().AsSingle();
@@ -70,6 +95,7 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
   container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
+  BindHubNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();
