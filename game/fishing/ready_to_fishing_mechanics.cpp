@@ -15,7 +15,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stan
                            ::game::stand_ins::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
                            ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
-                           ::game::stand_ins::ChestsSlotsViewController, ::game::ui::IQbPopupService);
+                           ::game::stand_ins::ChestsSlotsViewController,
+                           ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>);
 
 namespace game::fishing {
 
@@ -78,7 +79,7 @@ ReadyToFishingInterfaceShowMechanics::ReadyToFishingInterfaceShowMechanics(
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<si::FishingGameInterfaceController> gameInterfaceController,
     std::shared_ptr<si::ChestsSlotsViewController> chestSlotsViewController,
-    std::shared_ptr<ui::IQbPopupService> popupStackManager)
+    std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager)
     : _resourcesModelViewController(std::move(resourcesModelViewController)),
       _gameInterfaceController(std::move(gameInterfaceController)),
       _chestSlotsViewController(std::move(chestSlotsViewController)),
@@ -105,9 +106,8 @@ void ReadyToFishingInterfaceShowMechanics::Deactivate() {
   HideChestPositionedPopup(*_popupStackManager);
 }
 
-void HideChestPositionedPopup(ui::IQbPopupService& popupService) {
-  if (auto popup = ui::IPopupToIdBinderExtensions::GetFirstOrDefault(
-          static_cast<ui::IPopupToIdBinder<ui::QuellbayPopups>&>(popupService), ui::QuellbayPopups::ChestPositioned))
+void HideChestPositionedPopup(const ui::IPopupToIdBinder<ui::QuellbayPopups>& popups) {
+  if (auto popup = ui::IPopupToIdBinderExtensions::GetFirstOrDefault(popups, ui::QuellbayPopups::ChestPositioned))
     popup->Hide(false);
 }
 

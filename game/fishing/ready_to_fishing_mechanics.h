@@ -2,6 +2,7 @@
 // The hub's small mechanics, shared with the pre-fishing ceremonies: the
 // hook put back on the rod, the rod, line, camera and pulling data reset for
 // a new round, and the hub interface shown and hidden.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,9 @@ class ChestsSlotsViewController;
 }  // namespace game::stand_ins
 namespace game::ui {
 class ResourcesModelViewController;
-class IQbPopupService;
+template <class T>
+class IPopupToIdBinder;
+enum class QuellbayPopups : int32_t;
 }  // namespace game::ui
 
 namespace game::fishing {
@@ -87,7 +90,7 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
   ReadyToFishingInterfaceShowMechanics(std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
                                        std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController,
                                        std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlotsViewController,
-                                       std::shared_ptr<ui::IQbPopupService> popupStackManager);
+                                       std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager);
   void Activate() override;
   void Deactivate() override;
 
@@ -95,11 +98,11 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<stand_ins::FishingGameInterfaceController> _gameInterfaceController;
   std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestSlotsViewController;
-  std::shared_ptr<ui::IQbPopupService> _popupStackManager;
+  std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _popupStackManager;
 };
 
 // Hides the first open chest hint bubble, when there is one.
-void HideChestPositionedPopup(ui::IQbPopupService& popupService);
+void HideChestPositionedPopup(const ui::IPopupToIdBinder<ui::QuellbayPopups>& popups);
 
 }  // namespace game::fishing
 

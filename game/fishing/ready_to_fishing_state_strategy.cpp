@@ -26,7 +26,8 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::ReadyToFishingGameStateStrategy, ::game::stand_ins::FishingGameInterfaceController,
     ::game::stand_ins::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
     ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
-    ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupService,
+    ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
+    ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
     ::game::fishing::IReadyToFishingInterfaceShow, ::game::fishing::IReadyToFishingHookSetup,
     ::game::fishing::IReadyToFishingRodSetup, ::game::stand_ins::FreeChestTimerButtonView,
     ::game::stand_ins::FreeChestPresenter, ::game::stand_ins::ChestsSlotsViewController,
@@ -62,7 +63,8 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<si::DuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<si::BoostersSlotsViewController> boostersSlotsViewController,
-    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupService> popupService,
+    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
+    std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
     std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
     std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
     std::shared_ptr<si::FreeChestTimerButtonView> freeChestTimerButtonView,
@@ -97,6 +99,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
       _boostersSlotsViewController(std::move(boostersSlotsViewController)),
       _duelPopupService(std::move(duelPopupService)),
       _popupService(std::move(popupService)),
+      _openPopups(std::move(openPopups)),
       _readyToFishingInterfaceShow(std::move(readyToFishingInterfaceShow)),
       _hookSetup(std::move(hookSetup)),
       _rodSetup(std::move(rodSetup)),
@@ -200,9 +203,13 @@ Task<> ReadyToFishingGameStateStrategy::FinishEntry(bool exitRequested, Cancella
   _localToken =
       std::make_unique<CancellationTokenSource>(CancellationTokenSource::CreateLinkedTokenSource({_globalToken->Token()}));
   const auto waitToken = _localToken->Token();
+  // Started outside the await: GCC destroys a lambda temporary of an await
+  // expression twice.
+  auto rodLoaded = platform::async::WaitUntil(
+      [rodProvider = _rodProvider] { return rodProvider->CurrentRod().Value() != nullptr; },
+      platform::async::FramePhase::Update, waitToken);
   try {
-    co_await platform::async::WaitUntil([rodProvider = _rodProvider] { return rodProvider->CurrentRod().Value() != nullptr; },
-                                        platform::async::FramePhase::Update, waitToken);
+    co_await rodLoaded;
   } catch (const platform::OperationCanceledException&) {
     co_return;
   }
@@ -326,7 +333,7 @@ void ReadyToFishingGameStateStrategy::Exit() {
   _readyToFishingInterfaceShow->Deactivate();
   _duelPopupService->ForceHidePopup();
   Deinitialise();
-  HideChestPositionedPopup(*_popupService);
+  HideChestPositionedPopup(*_openPopups);
 }
 
 void ReadyToFishingGameStateStrategy::Dispose() { Deinitialise(); }

@@ -5,6 +5,7 @@
 // a quest event's request, rewards to claim, a shop category) and, unless
 // one of them leads away or the state is left first, sets the rod up once
 // it has loaded. The duel companion adds the duel's own interface.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,10 @@ class AppEventsData;
 namespace game::ui {
 class IShopModel;
 class ResourcesModelViewController;
-class IQbPopupService;
+class IQbPopupNavigator;
+template <class T>
+class IPopupToIdBinder;
+enum class QuellbayPopups : int32_t;
 class IScreensModel;
 class AreaSelectorViewEntrySystem;
 class AreaRewardViewEntrySystem;
@@ -79,7 +83,8 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
       std::shared_ptr<stand_ins::BoostersSlotsViewController> boostersSlotsViewController,
-      std::shared_ptr<stand_ins::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupService> popupService,
+      std::shared_ptr<stand_ins::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
+      std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
       std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
       std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
       std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestTimerButtonView,
@@ -137,7 +142,8 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<stand_ins::BoostersSlotsViewController> _boostersSlotsViewController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
-  std::shared_ptr<ui::IQbPopupService> _popupService;
+  std::shared_ptr<ui::IQbPopupNavigator> _popupService;
+  std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _openPopups;
   std::shared_ptr<IReadyToFishingInterfaceShow> _readyToFishingInterfaceShow;
   std::shared_ptr<IReadyToFishingHookSetup> _hookSetup;
   std::shared_ptr<IReadyToFishingRodSetup> _rodSetup;

@@ -205,9 +205,10 @@ Task<> ShopStateStrategy::TrackReset(CancellationToken token) {
   const std::weak_ptr<char> alive = _alive;
   while (!token.IsCancellationRequested()) {
     const int32_t midnight = Orvendal::Common::CustomDate::BeginOfNextDay();
+    auto midnightReached = platform::async::WaitUntil(
+        [midnight] { return Orvendal::Common::CustomDate::Now() >= midnight; }, platform::async::FramePhase::Update, token);
     try {
-      co_await platform::async::WaitUntil([midnight] { return Orvendal::Common::CustomDate::Now() >= midnight; },
-                                          platform::async::FramePhase::Update, token);
+      co_await midnightReached;
     } catch (const platform::OperationCanceledException&) {
       co_return;
     }
