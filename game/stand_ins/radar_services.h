@@ -7,6 +7,7 @@
 
 #include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
+#include "platform/engine/transform.h"
 #include "platform/system/event.h"
 #include "platform/system/disposable.h"
 
@@ -42,6 +43,8 @@ class FishingGameInterfaceController {
   virtual void Hide() { Shown = false; }
   bool InterfaceActive = true;
   bool Shown = false;
+  // Where the red dots of the hub's buttons sit; none until the HUD exists.
+  platform::engine::RectTransform* ShopButtonRect = nullptr;
 };
 class FishPathGetter final {};
 class SceneMonoControllerProxy final {};

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "game/stand_ins/shop_model.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
 
 class ChestContentModelFactory final {};
+// The currency-for-an-ad offer.
+class BuyAdsCurrenciesData final {
+ public:
+  platform::reactive::ReactiveProperty<bool> AdsEnabled{false};
+};
 class OffersModel final {
  public:
   std::vector<std::shared_ptr<OfferShopItemModel>> ShopItems;

@@ -156,31 +156,6 @@ class LoggingSplash final : public si::ITargetSplashModel {
   Log& log_;
 };
 
-class LoggingDuelPopups final : public si::DuelPopupService {
- public:
-  explicit LoggingDuelPopups(Log& log) : log_(log) {}
-  void TryShowQueuedPopup(int32_t state, std::function<void()> accept) override {
-    log_.push_back("TryShowQueuedPopup " + sm::ToString(static_cast<S>(state)));
-    this->accept = std::move(accept);
-  }
-  void ForceHidePopup() override { ORV_LOGS("ForceHidePopup"); }
-  std::function<void()> accept;
-
- private:
-  Log& log_;
-};
-
-class LoggingDuelFlow final : public si::DuelFlowManager {
- public:
-  explicit LoggingDuelFlow(Log& log) : log_(log) {}
-  void BeginDuel(::Common::Base::Types::Enums::DuelType type, si::DuelStartSource source) override {
-    log_.push_back("BeginDuel " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(source)));
-  }
-
- private:
-  Log& log_;
-};
-
 class LoggingScreens final : public ui::IScreensModel {
  public:
   explicit LoggingScreens(Log& log) : log_(log) {}

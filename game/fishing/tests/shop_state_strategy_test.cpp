@@ -29,7 +29,6 @@ namespace {
 
 namespace si = game::stand_ins;
 namespace sm = game::state_machine;
-using Log = std::vector<std::string>;
 using S = sm::FishingGameStates;
 using Category = ::Common::Base::Types::Enums::ShopItemType;
 using platform::engine::LogType;
@@ -56,31 +55,6 @@ class RecordingShopInterface final : public si::ShopInterfaceController {
   void Show() override { log_.push_back("Show"); }
   void Hide() override { log_.push_back("Hide"); }
   std::function<void()> captured;
-
- private:
-  Log& log_;
-};
-
-class RecordingDuelPopups final : public si::DuelPopupService {
- public:
-  explicit RecordingDuelPopups(Log& log) : log_(log) {}
-  void TryShowQueuedPopup(int32_t state, std::function<void()> goToDuel) override {
-    log_.push_back("TryShowQueuedPopup " + sm::ToString(static_cast<S>(state)));
-    accept = std::move(goToDuel);
-  }
-  void ForceHidePopup() override { log_.push_back("ForceHidePopup"); }
-  std::function<void()> accept;
-
- private:
-  Log& log_;
-};
-
-class RecordingDuelFlow final : public si::DuelFlowManager {
- public:
-  explicit RecordingDuelFlow(Log& log) : log_(log) {}
-  void BeginDuel(::Common::Base::Types::Enums::DuelType type, si::DuelStartSource source) override {
-    log_.push_back("BeginDuel " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(source)));
-  }
 
  private:
   Log& log_;
@@ -177,7 +151,7 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<si::FishingGameInterfaceController> fishingInterface = std::make_shared<si::FishingGameInterfaceController>();
   std::shared_ptr<platform::engine::GameObject> locationObject = platform::engine::GameObject::Create("Location");
   std::shared_ptr<platform::engine::GameObject> rodObject = platform::engine::GameObject::Create("Rod preload");
-  std::shared_ptr<RecordingDuelPopups> duelPopups = std::make_shared<RecordingDuelPopups>(log);
+  std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
   std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
   std::shared_ptr<CountingVibrations> vibrations = std::make_shared<CountingVibrations>();
   std::shared_ptr<platform::async::CancellationTokenSource> globalToken =
@@ -186,7 +160,7 @@ class ShopState : public ::testing::Test {
       category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
       settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,
       locationObject->AddComponent<si::LocationController>(), rodObject->AddComponent<si::RodPreloadController>(),
-      duelPopups, std::make_shared<RecordingDuelFlow>(log), navigator, std::make_shared<BracketLocalisation>(),
+      duelPopups, std::make_shared<LoggingDuelFlow>(log), navigator, std::make_shared<BracketLocalisation>(),
       std::make_shared<FakeMenuBalancing>(), globalToken, vibrations);
 };
 

@@ -12,6 +12,7 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -33,6 +34,35 @@ struct ShownPopup {
   std::shared_ptr<stand_ins::GenericPopupModel> Generic() const {
     return std::any_cast<std::shared_ptr<stand_ins::GenericPopupModel>>(model);
   }
+};
+
+using Log = std::vector<std::string>;
+
+// Writes each invitation asked for, by the fishing state, and keeps its
+// accept action.
+class LoggingDuelPopups final : public stand_ins::DuelPopupService {
+ public:
+  explicit LoggingDuelPopups(Log& log) : log_(log) {}
+  void TryShowQueuedPopup(int32_t state, std::function<void()> goToDuel) override {
+    log_.push_back("TryShowQueuedPopup " + state_machine::ToString(static_cast<state_machine::FishingGameStates>(state)));
+    accept = std::move(goToDuel);
+  }
+  void ForceHidePopup() override { log_.push_back("ForceHidePopup"); }
+  std::function<void()> accept;
+
+ private:
+  Log& log_;
+};
+
+class LoggingDuelFlow final : public stand_ins::DuelFlowManager {
+ public:
+  explicit LoggingDuelFlow(Log& log) : log_(log) {}
+  void BeginDuel(::Common::Base::Types::Enums::DuelType type, stand_ins::DuelStartSource source) override {
+    log_.push_back("BeginDuel " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(source)));
+  }
+
+ private:
+  Log& log_;
 };
 
 class RecordingNavigator final : public ui::IQbPopupNavigator {
