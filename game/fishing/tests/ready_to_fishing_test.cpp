@@ -510,6 +510,31 @@ TEST_F(Hub, ARetryWithAShopCategoryOpensTheShopFromTheMiniGame) {
   EXPECT_FALSE(Logged("SetupHook"));
 }
 
+TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
+  Log log;
+  struct LoggingDuelInterface final : si::IDuelInterfaceController {
+    explicit LoggingDuelInterface(Log& log) : log(log) {}
+    void ShowLureCards() override { log.push_back("ShowLureCards"); }
+    void HideLureCards() override { log.push_back("HideLureCards"); }
+    void UnlockSurrenderActiveness() override { log.push_back("UnlockSurrender"); }
+    void HideSurrenderButton() override { log.push_back("HideSurrender"); }
+    void LockSurrenderActivenessInCurrentState() override { log.push_back("LockSurrender"); }
+    Log& log;
+  };
+  auto object = platform::engine::GameObject::Create("Bar");
+  object->AddComponent<platform::engine::RectTransform>();
+  auto gameInterface = std::make_shared<si::FishingGameInterfaceController>();
+  auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
+  chestSlots->Shown = true;
+  ReadyToFishingDuelStateStrategy duel(std::make_shared<LoggingDuelInterface>(log),
+                                       object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);
+  duel.Entry();
+  EXPECT_FALSE(chestSlots->Shown);
+  EXPECT_FALSE(gameInterface->ExtendedPart->Active);
+  duel.Exit();
+  EXPECT_EQ(log, (Log{"ShowLureCards", "UnlockSurrender", "HideLureCards", "HideSurrender", "LockSurrender"}));
+}
+
 TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   Log log;
   auto provider = std::make_shared<si::GameRodProvider>();
