@@ -1,12 +1,11 @@
 #include "game/fishing/profile_screen_presenter.h"
 
+#include "game/fishing/generic_popups.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/di/di_container.h"
@@ -18,7 +17,6 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ProfileScreenPresenter, ::game::ui::
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 using platform::async::Task;
 
 ProfileScreenPresenter::ProfileScreenPresenter(std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
@@ -70,32 +68,18 @@ Task<> ProfileScreenPresenter::Apply(std::string newName, std::optional<uint8_t>
 void ProfileScreenPresenter::SignAppleClicked() {
   // Signing in from here does nothing: only a signed-in player may log out.
   if (!_userAuthModel->IsAuthorized()) return;
-  auto cancel = std::make_shared<si::GenericButtonModel>();
-  cancel->Text = _localisation->GetLocalisedKey("CANCEL");
-  cancel->ButtonType = 0;
-  auto logOut = std::make_shared<si::GenericButtonModel>();
-  logOut->Text = _localisation->GetLocalisedKey("LOG OUT");
-  logOut->ButtonType = 1;
-  logOut->Callback = [this, alive = std::weak_ptr<char>(_alive), popup = std::weak_ptr(Popup)] {
-    if (alive.expired()) return;
-    _userAuthModel->LogOut(
-        [popup] {
-          if (auto shown = popup.lock()) shown->Hide(true);
-        },
-        [this, alive] {
-          if (alive.expired()) return;
-          auto failed = std::make_shared<si::GenericPopupModel>("Logout failed", "", true,
-                                                                std::vector<std::shared_ptr<si::GenericButtonModel>>{});
-          ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupNavigator, ui::QuellbayPopups::Generic, std::nullopt,
-                                                         failed);
-        });
-  };
-  auto model = std::make_shared<si::GenericPopupModel>(
-      _localisation->GetLocalisedKey("ARE YOU SURE?"),
-      _localisation->GetLocalisedKey("You can log back at any time.\n And from any devices."), false,
-      std::vector<std::shared_ptr<si::GenericButtonModel>>{cancel, logOut});
-  model->CloseByAnyCallback = true;
-  ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupNavigator, ui::QuellbayPopups::Generic, std::nullopt, model);
+  ShowGenericConfirmation(*_popupNavigator, *_localisation, "ARE YOU SURE?",
+                          "You can log back at any time.\n And from any devices.", "LOG OUT",
+                          [this, alive = std::weak_ptr<char>(_alive), popup = std::weak_ptr(Popup)] {
+                            if (alive.expired()) return;
+                            _userAuthModel->LogOut(
+                                [popup] {
+                                  if (auto shown = popup.lock()) shown->Hide(true);
+                                },
+                                [this, alive] {
+                                  if (!alive.expired()) ShowGenericMessage(*_popupNavigator, "Logout failed", "");
+                                });
+                          });
 }
 
 }  // namespace game::fishing

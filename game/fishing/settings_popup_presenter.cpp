@@ -1,5 +1,6 @@
 #include "game/fishing/settings_popup_presenter.h"
 
+#include "game/fishing/generic_popups.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
@@ -36,11 +37,6 @@ namespace si = game::stand_ins;
 namespace ps = game::services::player_settings;
 using platform::async::Task;
 using GraphicsSettings = services::performance::GraphicsSettings;
-
-namespace {
-constexpr int32_t GreenButton = 0;
-constexpr int32_t BlueButton = 1;
-}  // namespace
 
 SettingsPopupPresenter::SettingsPopupPresenter(
     std::shared_ptr<networking::LocalUserData> localUserData,
@@ -170,9 +166,7 @@ void SettingsPopupPresenter::ToggleMeasure() {
 }
 
 void SettingsPopupPresenter::ShowResult(std::string header, std::string text) {
-  auto model = std::make_shared<si::GenericPopupModel>(std::move(header), std::move(text), true,
-                                                       std::vector<std::shared_ptr<si::GenericButtonModel>>{});
-  ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupNavigator, ui::QuellbayPopups::Generic, std::nullopt, model);
+  ShowGenericMessage(*_popupNavigator, std::move(header), std::move(text));
 }
 
 Task<> SettingsPopupPresenter::TestRewardedAd() {
@@ -196,33 +190,23 @@ Task<> SettingsPopupPresenter::TestRewardedAd() {
 }
 
 void SettingsPopupPresenter::DeleteAccount() {
-  auto cancel = std::make_shared<si::GenericButtonModel>();
-  cancel->Text = _localisation->GetLocalisedKey("CANCEL");
-  cancel->ButtonType = GreenButton;
-  auto remove = std::make_shared<si::GenericButtonModel>();
-  remove->Text = _localisation->GetLocalisedKey("DELETE");
-  remove->ButtonType = BlueButton;
-  remove->Callback = [this, alive = std::weak_ptr<char>(_alive)] {
-    if (alive.expired()) return;
-    _userAuthModel->DeleteAccount(
-        [this, alive] {
-          if (alive.expired()) return;
-          _model.isLoggedIn = _userAuthModel->IsAuthorized();
-          _model.userId = std::to_string(_localUserData->UserId().Value());
-          Refresh();
-          _playerSettingsViewEntrySystem->HidePlayerSettings();
-        },
-        [this, alive] {
-          if (alive.expired()) return;
-          ShowResult("Delete account failed", "");
-        });
-  };
-  auto model = std::make_shared<si::GenericPopupModel>(
-      _localisation->GetLocalisedKey("DELETE YOUR ACCOUNT?"),
-      _localisation->GetLocalisedKey("You will lose all your progress.\n There will be no way to restore the progress."),
-      false, std::vector<std::shared_ptr<si::GenericButtonModel>>{cancel, remove});
-  model->CloseByAnyCallback = true;
-  ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupNavigator, ui::QuellbayPopups::Generic, std::nullopt, model);
+  ShowGenericConfirmation(
+      *_popupNavigator, *_localisation, "DELETE YOUR ACCOUNT?",
+      "You will lose all your progress.\n There will be no way to restore the progress.", "DELETE",
+      [this, alive = std::weak_ptr<char>(_alive)] {
+        if (alive.expired()) return;
+        _userAuthModel->DeleteAccount(
+            [this, alive] {
+              if (alive.expired()) return;
+              _model.isLoggedIn = _userAuthModel->IsAuthorized();
+              _model.userId = std::to_string(_localUserData->UserId().Value());
+              Refresh();
+              _playerSettingsViewEntrySystem->HidePlayerSettings();
+            },
+            [this, alive] {
+              if (!alive.expired()) ShowResult("Delete account failed", "");
+            });
+      });
 }
 
 }  // namespace game::fishing
