@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the location scene's part of the pulling, tension and rod
-// rig subsystem, which replaces them with its core mechanics, rod loading
-// and the rod object's parts. They only exist to be bound, except the rod
+// rig subsystem, which replaces them with its rod loading and the rod
+// object's parts. They only exist to be bound, except the rod
 // preload controller, which records its disposal.
 #include <cstdint>
 #include <memory>
@@ -14,16 +14,6 @@
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
-
-class ICoreMechanicsModel {
- public:
-  virtual ~ICoreMechanicsModel() = default;
-};
-class CoreMechanicsModel final : public ICoreMechanicsModel {};
-class CompositeCoreMechanicsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { Container().Bind<ICoreMechanicsModel>().To<CoreMechanicsModel>().AsSingle(); }
-};
 
 class IRodMoveStrategy {
  public:
@@ -112,9 +102,5 @@ class IGameRod {
   virtual ~IGameRod() = default;
 };
 class GameRod final : public IGameRod {};
-
-// Editor-set settings assets of the rod and the pulling debug switches.
-class RodUpgradeLocalSettings final {};
-class FcMechanicsDebugSettings final {};
 
 }  // namespace game::stand_ins

@@ -74,7 +74,7 @@ void BindCardsSettings(di::DiContainer& container) {
 }
 
 void BindCards(di::DiContainer& container) {
-  container.Bind<si::RodsBoostersService>().AsSingle();
+  container.BindInterfacesAndSelfTo<si::RodsBoostersService>().AsSingle();
   container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
   container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
   container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
