@@ -40,6 +40,8 @@ void CycledTapReduceCoreMechanicsModel::PreUpdate() {
   const auto& rod = *_state->RodConfig;
   const auto& coefficients = rod.TapCoefficients();
   const auto count = static_cast<int32_t>(coefficients.size());
+  // A rod without coefficients has nothing to scale by (and no coefficient to read).
+  if (count == 0) return;
   _cycleTime += Time::deltaTime();
   if (_reelInput->Taped()) ++_cycleTap;
   if (_cycleTap > count) {
