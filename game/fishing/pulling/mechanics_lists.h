@@ -151,7 +151,9 @@ struct BalancingInjectorsExtensions {
           return EventualBalancingInjectorFactory<InitEventualBalancingInjectorDecorator, TInjector>::Create(
               *context.Container);
         })
-        .AsSingle()
+        // Cached: one decorator per binding (a single would be shared by every
+        // binding of the decorator's type).
+        .AsCached()
         .NonLazy();
   }
   // Runs at every fight start, just before the mechanic bound after it.
@@ -163,7 +165,9 @@ struct BalancingInjectorsExtensions {
           return EventualBalancingInjectorFactory<ResetEventualBalancingInjectorDecorator, TInjector>::Create(
               *context.Container);
         })
-        .AsSingle()
+        // Cached: one decorator per binding (a single would be shared by every
+        // binding of the decorator's type).
+        .AsCached()
         .NonLazy();
   }
 };

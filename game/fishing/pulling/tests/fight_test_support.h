@@ -1,7 +1,7 @@
 #pragma once
 // A hand-checkable fight: single-value ranges, a passive fish resting for
-// 10 s that pulls 0.1 a second, a rod that pulls back 0.05, tap and hold
-// speeds of 1 and 0.5, start tension 0.5, no twitch, no zones, damage 10
+// 10 s that pulls 0.1 a second, a rod that pulls back 0.05, taps that add
+// nothing, a hold speed of 0.5, start tension 0.5, no twitch, no zones, damage 10
 // between the zone limits 0.2 and 0.8.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ inline std::shared_ptr<FightRows> HandRows() {
   auto& rod = *rows->Rod;
   rod._rodStartPowerMin = rod._rodStartPowerMax = 0.5f;
   rod._rodPowerDecreasing = 0.05f;
-  rod._rodSpeedTap = 1;
+  rod._rodSpeedTap = 0;
   rod._rodTapSpeedingDuration = 0.5f;
   rod._rodMaxTapAccumulation = 2;
   rod._rodSpeedHold = 0.5f;
