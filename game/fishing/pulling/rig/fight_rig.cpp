@@ -29,6 +29,7 @@ class RowsGameRules final : public player_state::IGameRulesBalancing {
 }  // namespace
 
 std::shared_ptr<const sb::IFishTensionBehavioursConfig> RowsPullingBalancing::GetRandomFishTensionBehavioursConfig() const {
+  if (_rows->DrawBehaviours) return _rows->DrawBehaviours();
   if (_rows->Behaviours.empty()) return nullptr;
   const auto index = platform::engine::Random::Range(0, static_cast<int32_t>(_rows->Behaviours.size()));
   return _rows->Behaviours[static_cast<std::size_t>(index)];
@@ -121,10 +122,10 @@ void FightRig::StartFight() {
   EquippedRod->EquippedRod.SetValue(rod);
   EquippedRod->ReelUpgradeOf = [rows = Rows](int16_t, int32_t) { return rows->Reel; };
   EquippedRod->LineUpgradeOf = [rows = Rows](int16_t, int32_t) { return rows->Line; };
-  State->FishingProcessConfig = Rows->Process;
-  State->RodConfig = Rows->Rod;
-  State->SetNewRodUpgrade(Rows->Rod);
-  State->SetupFishData(Rows->Fish);
+  State->FishingProcessConfig = Rows->ProcessInUse();
+  State->RodConfig = Rows->RodInUse();
+  State->SetNewRodUpgrade(Rows->UpgradeInUse());
+  State->SetupFishData(Rows->FishInUse());
   State->FishData.FishType = Rows->FishType;
   State->FishData.ItemType = Rows->IsFish ? Enums::ItemType::Fish : Enums::ItemType::Currency;
   State->FishData.Health = State->FishData.TotalHealth = Rows->Health;

@@ -4,6 +4,7 @@
 // the rod's zones, the long hold, the tension behaviour sets, the equipped
 // reel and line, and the few global values the fight reads.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,20 @@ struct FightRows {
   player_state::FishType FishType = player_state::FishType::PassiveFish;
   bool IsFish = true;
   float Health = 100;
+
+  // Rows of a balance store, answered in place of the editable ones when set.
+  std::shared_ptr<const player_state::IFishConfig> FishRow;
+  std::shared_ptr<const player_state::IRodConfig> RodRow;
+  std::shared_ptr<const player_state::IRodUpgradeConfig> UpgradeRow;
+  std::shared_ptr<const player_state::IFishingProcessConfig> ProcessRow;
+  std::shared_ptr<const services::balancing::IAiPullerRodConfig> ZonesRow;
+  std::function<std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig>()> DrawBehaviours;
+
+  std::shared_ptr<const player_state::IFishConfig> FishInUse() const { return FishRow ? FishRow : Fish; }
+  std::shared_ptr<const player_state::IRodConfig> RodInUse() const { return RodRow ? RodRow : Rod; }
+  std::shared_ptr<const player_state::IRodUpgradeConfig> UpgradeInUse() const { return UpgradeRow ? UpgradeRow : Rod; }
+  std::shared_ptr<const player_state::IFishingProcessConfig> ProcessInUse() const { return ProcessRow ? ProcessRow : Process; }
+  std::shared_ptr<const services::balancing::IAiPullerRodConfig> ZonesInUse() const { return ZonesRow ? ZonesRow : Zones; }
 };
 
 // The readers answered from the rows; a tension behaviour set is drawn with
@@ -119,9 +134,9 @@ class RowsPullingBalancing final : public IPullingBalancing, public IPullingPlay
   float GetAreaExploringRodDamageKog(int32_t) const override { return _rows->AreaExploreBonusCoef; }
   std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const override;
   std::shared_ptr<const services::balancing::IAiPullerRodConfig> GetAiPullerConfigForRod(int32_t) const override {
-    return _rows->Zones;
+    return _rows->ZonesInUse();
   }
-  std::shared_ptr<const player_state::IRodConfig> GetRodBalancing(int32_t) const override { return _rows->Rod; }
+  std::shared_ptr<const player_state::IRodConfig> GetRodBalancing(int32_t) const override { return _rows->RodInUse(); }
   std::shared_ptr<const services::balancing::ILongHoldMechanicsConfig> LongHoldMechanicsConfig(int32_t) const override {
     return _rows->LongHold;
   }
