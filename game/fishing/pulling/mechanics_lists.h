@@ -63,7 +63,8 @@ class SupportedTypesMechanicsListProvider final : public BaseMechanicsListProvid
   SupportedTypesMechanicsListProvider(MechanicsList<T> items, const std::vector<std::type_index>& types)
       : BaseMechanicsListProvider<T>({}) {
     for (auto& item : items) {
-      const std::type_index type(typeid(*item));
+      const auto& mechanic = *item;
+      const std::type_index type(typeid(mechanic));
       if (std::find(types.begin(), types.end(), type) != types.end()) this->_items.push_back(std::move(item));
     }
   }

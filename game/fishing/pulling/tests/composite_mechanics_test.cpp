@@ -15,10 +15,13 @@ template <class T>
 std::vector<std::type_index> TypesOf(IMechanicsListProvider<T>& list) {
   std::vector<std::type_index> out;
   for (const auto& item : list.Items()) {
-    if (auto* decorator = dynamic_cast<BaseEventualBalancingInjectorDecorator*>(item.get()))
-      out.emplace_back(typeid(*decorator->Injector));
-    else
-      out.emplace_back(typeid(*item));
+    const auto& mechanic = *item;
+    if (auto* decorator = dynamic_cast<const BaseEventualBalancingInjectorDecorator*>(&mechanic)) {
+      const auto& injector = *decorator->Injector;
+      out.emplace_back(typeid(injector));
+    } else {
+      out.emplace_back(typeid(mechanic));
+    }
   }
   return out;
 }
