@@ -133,7 +133,9 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   run->castingStarted = true;
   run->callbacks->CastingStart();
 
-  co_await async::WaitUntil([animator] { return animator->RodHalfCast(); }, async::FramePhase::Update, token);
+  // Predicates capture plain pointers: g++ 12 destroys an owning closure
+  // built inside a co_await expression twice. The locals keep the parts.
+  co_await async::WaitUntil([a = animator.get()] { return a->RodHalfCast(); }, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
   _c.cameraAnimatorController->LureTrigger();
   _c.cameraAnimatorController->SetLureCameraFollowTarget(_lureCameraTracker);
@@ -146,7 +148,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   animator->ContinueCastRod();
   if (_rodRotator) _rodRotator->RotateToEndPoint(castPoint);
 
-  co_await async::WaitUntil([animator] { return animator->HookFlyStarted(); }, async::FramePhase::Update, token);
+  co_await async::WaitUntil([a = animator.get()] { return a->HookFlyStarted(); }, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
   hook->Cast(castPoint);
   auto releaseTask = ReleaseAsync(token);
@@ -161,7 +163,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   co_await releaseTask;
   token.ThrowIfCancellationRequested();
 
-  co_await async::WaitUntil([hook] { return hook->IsCastCompleted(); }, async::FramePhase::Update, token);
+  co_await async::WaitUntil([h = hook.get()] { return h->IsCastCompleted(); }, async::FramePhase::Update, token);
   hook->SetLureVisibility(false);
   _c.splashController->SetPosition(endpoint);
   _c.splashController->Splash();

@@ -120,8 +120,10 @@ async::Task<> WaitingStateStrategy::StartInternal() {
 }
 
 async::Task<> WaitingStateStrategy::SonarFlow(async::CancellationToken token) {
+  // A plain pointer: g++ 12 destroys an owning closure built inside a
+  // co_await expression twice. The local keeps the model.
   auto state = _fishingStateModel;
-  co_await async::WaitUntil([state] { return !state->SonarCastIsInProgress && !state->SonarCancelIsInProgress; },
+  co_await async::WaitUntil([s = state.get()] { return !s->SonarCastIsInProgress && !s->SonarCancelIsInProgress; },
                             async::FramePhase::Update, token);
   co_await RandomRealtimeDelay(_settings->MinSonarWaitTime, _settings->MaxSonarWaitTime, token);
   token.ThrowIfCancellationRequested();
