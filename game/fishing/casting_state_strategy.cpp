@@ -68,7 +68,11 @@ CastingStateStrategy::CastingStateStrategy(Collaborators collaborators) : _c(std
   });
 }
 
-CastingStateStrategy::~CastingStateStrategy() { Dispose(); }
+CastingStateStrategy::~CastingStateStrategy() {
+  // A run still going stops at its next wait instead of acting for a gone strategy.
+  if (_run && !_run->source.IsCancellationRequested()) _run->source.Cancel();
+  Dispose();
+}
 
 void CastingStateStrategy::Start(std::shared_ptr<state_machine::CastingStateCallbacks> callbacks) {
   BaseGameState::Start(callbacks);

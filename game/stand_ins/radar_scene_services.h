@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the location scene's part of the radar mini-game, fishing
 // scene and HUD subsystem, which replaces them with its scene objects, fish
-// loading and scene installers. They only exist to be bound.
+// loading and scene installers. What the round's states call of them does
+// nothing, or the least that lets a round go on; tests derive recording ones.
 #include <cstdint>
 #include <optional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the location scene's part of the pulling, tension and rod
 // rig subsystem, which replaces them with its core mechanics, rod loading
-// and the rod object's parts. They only exist to be bound, except the rod
-// preload controller, which records its disposal.
+// and the rod object's parts. What the round's states call of them does
+// nothing; the rod preload controller records its disposal.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -20,6 +20,7 @@
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/testing/temp_folder.h"
+#include "shared_model/enums/fishing_configs.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "tools/storage_builder/store_builder.h"
 
@@ -34,16 +35,13 @@ json Row(const std::string& key, json values) { return {{"key", key}, {"values",
 
 // Count 3: no fish of its own (the lure's or the best one), three stars,
 // its aim failing up to 0.4 into row 2. Count 5: fish 6.
+// A row per member of the configuration, all 0 but the switch.
 json FishingConfigs(int useHardcodeFishing) {
   json rows = json::array();
-  for (const char* name :
-       {"ThrowRetryPrice", "FishVerticalSpeedMultiplier", "ReelRotationAngle", "PassiveFishMoveSpeed", "PassiveFishRestingTimeMin",
-        "PassiveFishRestingTimeMax", "PassiveFishResistingTimeMin", "PassiveFishResistingTimeMax", "AggressiveFishMoveSpeed",
-        "AggressiveFishRestingTimeMin", "AggressiveFishRestingTimeMax", "AggressiveFishResistingTimeMin",
-        "AggressiveFishResistingTimeMax", "BasePoints", "FishingCountCatchFishOfLure", "CaughtFishTextDelay", "ZeroZoneTensionFail",
-        "MaxTapLimit", "TapWindow", "IdlePlayingTime", "SwitchToNextState", "UseHardcodeFishing", "FishZoneRegeneratesTime",
-        "FishingCountForComboActivation"})
-    rows.push_back(Row(name, {{"Value", std::string(name) == "UseHardcodeFishing" ? useHardcodeFishing : 0}}));
+  for (const auto& member : Orvendal::EnumInfo<::Common::Base::Types::Enums::FishingConfigs>().Members) {
+    const bool scripted = member.Value == ::Common::Base::Types::Enums::FishingConfigs::UseHardcodeFishing;
+    rows.push_back(Row(std::string(member.Name), {{"Value", scripted ? useHardcodeFishing : 0}}));
+  }
   return rows;
 }
 
