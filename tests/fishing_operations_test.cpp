@@ -17,6 +17,7 @@
 #include "libs/storage/storage_initializer.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/player_inventory.h"
 
 namespace EndToEnd {
 namespace {
@@ -127,10 +128,8 @@ class FishingOperations : public EndToEndTest {
   std::unique_ptr<Storage::StorageInitializer> storage_;
   std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
   std::shared_ptr<game::startup::AppEventsData> appEvents_ = std::make_shared<game::startup::AppEventsData>();
-  std::shared_ptr<PS::UserInventory> inventory_ = std::make_shared<PS::UserInventory>(
-      binding_, balancing_, std::make_shared<PS::CustomFishValidator>(std::make_shared<PS::ItemConsts>(appEvents_, balancing_)),
-      appEvents_, std::make_shared<platform::async::CancellationTokenSource>(),
-      std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine_.MainThread()));
+  // Hooked into the binding the model's replies pass through.
+  std::shared_ptr<PS::UserInventory> inventory_ = MakeInventory(binding_, balancing_, appEvents_, engine_);
   std::shared_ptr<si::RadarResultModel> radar_ = std::make_shared<si::RadarResultModel>();
   std::shared_ptr<CustomNetwork> network_;
   std::shared_ptr<PS::FishingStateModel> state_;
