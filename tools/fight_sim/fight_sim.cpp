@@ -350,6 +350,7 @@ FightOutcome RunFight(const FightScenario& scenario, const FightOptions& options
 #include "game/services/balancing/rod_balancing_storage_provider.h"
 #include "libs/storage/storage_initializer.h"
 #include "platform/engine/application_paths.h"
+#include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/fish_item_helper.h"
 #include "shared_model/storage/row_interfaces.h"
 #include "shared_model/storage/item_tables_2.h"
@@ -382,6 +383,9 @@ FightScenario ReadStore(const StoreSelection& selection) {
   } catch (const std::exception&) {
     throw ScenarioError(selection.Store + ": cannot be read (no branch number in its name)");
   }
+  // The store's localised columns decode only through the game's own codecs;
+  // without them every column after the texts is read from the wrong bytes.
+  ::Common::Logic::ByteParser::CustomLibrary::Init();
   platform::engine::ApplicationPaths::SetResourcesPath(file.parent_path().parent_path());
   auto& store = LoadedStore();
   store = std::make_shared<Orvendal::BalanceStorage::StorageInitializer>(
