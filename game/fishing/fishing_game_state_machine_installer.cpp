@@ -1,5 +1,8 @@
 #include "game/fishing/fishing_game_state_machine_installer.h"
 
+#include "game/fishing/bait_throwing_game_strategy.h"
+#include "game/fishing/casting_state_strategy.h"
+#include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_game_popups_configurator.h"
 #include "game/fishing/fishing_game_state_duels_override.h"
 #include "game/fishing/fishing_game_state_machine_start_strategy.h"
@@ -11,6 +14,7 @@
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 #include "game/fishing/settings_popup_presenter.h"
 #include "game/fishing/shop_state_strategy.h"
+#include "game/fishing/waiting_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "game/ui/popup_service.h"
@@ -57,6 +61,15 @@ void FishingGameStateMachineInstaller::InstallBindings() {
   container.Bind<sm::IShopStateStrategy>().To<ShopStateStrategy>().AsSingle();
   BindPopupPresenter<SettingsPopupPresenter>(container, strategy_ids::SettingsPopup.value);
   BindPopupPresenter<ProfileScreenPresenter>(container, strategy_ids::Profile.value);
+  BindStateStrategy<sm::BaseGameState<sm::CastingStateCallbacks>, CastingStateStrategy>(container,
+                                                                                       strategy_ids::Casting.value);
+  BindStateStrategy<sm::BaseGameState<sm::BaitThrowingGameCallbacks>, BaitThrowingGameStrategy>(
+      container, strategy_ids::BaitThrowing.value);
+  container.BindInterfacesAndSelfTo<BaitThrowingGameAnalyticStrategy>().AsSingle();
+  BindStateStrategy<sm::BaseGameState<sm::WaitingStateCallbacks>, WaitingStateStrategy>(container,
+                                                                                       strategy_ids::Waiting.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, FishBitingStateStrategy>(container,
+                                                                                        strategy_ids::FishBiting.value);
 }
 
 void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {

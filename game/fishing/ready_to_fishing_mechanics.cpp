@@ -1,5 +1,7 @@
 #include "game/fishing/ready_to_fishing_mechanics.h"
 
+#include "game/fishing/pulling/core_mechanics_model.h"
+
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -11,7 +13,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingHookSetup, ::game::stand_ins::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stand_ins::CameraAnimatorController,
-                           ::game::stand_ins::ICoreMechanicsModel, ::game::stand_ins::IRodMoveStrategy,
+                           ::game::fishing::pulling::ICoreMechanicsModel, ::game::stand_ins::IRodMoveStrategy,
                            ::game::stand_ins::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
                            ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
@@ -36,7 +38,7 @@ void ReadyToFishingHookSetup::SetupHook() {
 }
 
 ReadyToFishingRodSetup::ReadyToFishingRodSetup(std::shared_ptr<si::CameraAnimatorController> cameraAnimatorController,
-                                               std::shared_ptr<si::ICoreMechanicsModel> coreMechanicsModel,
+                                               std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                                                std::shared_ptr<si::IRodMoveStrategy> rodMoveStrategy,
                                                std::shared_ptr<si::IGameRodProvider> rodProvider)
     : _cameraAnimatorController(std::move(cameraAnimatorController)),

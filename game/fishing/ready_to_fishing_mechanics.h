@@ -17,11 +17,13 @@ class IRodLine;
 class IGameRodRotator;
 class IGameRodDeformer;
 class CameraAnimatorController;
-class ICoreMechanicsModel;
 class IRodMoveStrategy;
 class FishingGameInterfaceController;
 class ChestsSlotsViewController;
 }  // namespace game::stand_ins
+namespace game::fishing::pulling {
+class ICoreMechanicsModel;
+}
 namespace game::ui {
 class ResourcesModelViewController;
 template <class T>
@@ -64,7 +66,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
  public:
   using Interfaces = platform::di::Contracts<IReadyToFishingRodSetup, platform::IDisposable>;
   ReadyToFishingRodSetup(std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController,
-                         std::shared_ptr<stand_ins::ICoreMechanicsModel> coreMechanicsModel,
+                         std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                          std::shared_ptr<stand_ins::IRodMoveStrategy> rodMoveStrategy,
                          std::shared_ptr<stand_ins::IGameRodProvider> rodProvider);
   ~ReadyToFishingRodSetup() override;
@@ -74,7 +76,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
 
  private:
   std::shared_ptr<stand_ins::CameraAnimatorController> _cameraAnimatorController;
-  std::shared_ptr<stand_ins::ICoreMechanicsModel> _coreMechanicsModel;
+  std::shared_ptr<pulling::ICoreMechanicsModel> _coreMechanicsModel;
   std::shared_ptr<stand_ins::IRodMoveStrategy> _rodMoveStrategy;
   std::vector<platform::DisposablePtr> _disposables;
   std::shared_ptr<stand_ins::IRodLine> _rodLine;

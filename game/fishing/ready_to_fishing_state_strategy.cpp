@@ -223,7 +223,7 @@ Task<> ReadyToFishingGameStateStrategy::FinishEntry(bool exitRequested, Cancella
   _hookSetup->SetupHook();
   _rodSetup->SetupRod();
   _radarTargetSplash->Start();
-  _radarTargetSplash->SetDisplayMode(si::ITargetSplashModel::DisplayMode::Normal);
+  _radarTargetSplash->SetDisplayMode(si::TargetSplashDisplayMode::Normal);
   TryShowQueuedDuelPopup();
   if (!_duelStateModel->IsInDuel().Value()) _areaRewardViewEntrySystem->ShowOneReward();
 }

@@ -47,6 +47,7 @@ class IVibrationSystem {
 // Headless there is nothing to vibrate.
 class VibrationsSystem final : public IVibrationSystem {
  public:
+  using Interfaces = platform::di::Contracts<IVibrationSystem>;
   void Haptic(HapticType /*type*/) override {}
 };
 class AppUpdateInstaller final : public platform::di::Installer {

@@ -11,6 +11,7 @@
 #include "platform/reactive/reactive_property.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "shared_model/enums/shop_item_type.h"
 
 namespace game::stand_ins {
 

@@ -21,11 +21,6 @@ class EmptyStateStrategy final : public state_machine::BaseGameState<TCallbacks>
  public:
   void Start(std::shared_ptr<TCallbacks> /*callbacks*/) override {}
 };
-class EmptyBaitThrowingGameAnalyticStrategy final : public state_machine::IBaitThrowingGameAnalyticStrategy {
- public:
-  void Start() override {}
-  void Exit() override {}
-};
 
 // The shop's screen as the shop subsystem will have it: showing or hiding
 // it drops the requested category, so the next hub entry does not open the
@@ -41,9 +36,8 @@ class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
   std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
-// The strategies of every state but Initial, Interrupt, ReadyToFishing and Shop, each its own
-// object, and the recording presenters of the fishing screen's popups not
-// built yet.
+// The strategies of the states not built yet, each its own object, and the
+// recording presenters of the fishing screen's popups not built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

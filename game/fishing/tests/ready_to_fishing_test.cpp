@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
@@ -110,6 +111,27 @@ class LoggingDeformer final : public si::IGameRodDeformer {
   Log& log_;
 };
 
+// The pulling data the rod set-up resets; nothing else is asked of it.
+class ResetRecordingMechanics final : public game::fishing::pulling::ICoreMechanicsModel {
+ public:
+  void InitMechanics() override {}
+  void ResetMechanics() override {}
+  const game::fishing::pulling::ReactiveBool& UpdateEnabled() const override { return enabled_; }
+  void Update() override {}
+  bool LineIsBroken() const override { return false; }
+  bool FishIsCaught() const override { return false; }
+  bool FishingComplete() const override { return false; }
+  bool IsPowerMoveActive() const override { return false; }
+  std::optional<game::fishing::pulling::TensionRange> TensionClamp() const override { return std::nullopt; }
+  void SetTensionClamp(std::optional<game::fishing::pulling::TensionRange>) override {}
+  void ResetAdditionalData() override { ++resets; }
+  void SetFishStateAndDuration(game::fishing::pulling::FishState) override {}
+  int resets = 0;
+
+ private:
+  game::fishing::pulling::ReactiveBool enabled_{true};
+};
+
 class FakeRod final : public si::IGameRod {
  public:
   FakeRod(Log& log, std::string name)
@@ -150,7 +172,7 @@ class LoggingSplash final : public si::ITargetSplashModel {
  public:
   explicit LoggingSplash(Log& log) : log_(log) {}
   void Start() override { ORV_LOGS("Splash.Start"); }
-  void SetDisplayMode(DisplayMode mode) override { log_.push_back("Splash.Mode " + std::to_string(static_cast<int>(mode))); }
+  void SetDisplayMode(si::TargetSplashDisplayMode mode) override { log_.push_back("Splash.Mode " + std::to_string(static_cast<int>(mode))); }
 
  private:
   Log& log_;
@@ -545,7 +567,7 @@ TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   };
   auto camera = object->AddComponent<LoggingCamera>();
   camera->log = &log;
-  ReadyToFishingRodSetup rodSetup(camera, std::make_shared<si::ICoreMechanicsModel>(),
+  ReadyToFishingRodSetup rodSetup(camera, std::make_shared<ResetRecordingMechanics>(),
                                   std::make_shared<si::IRodMoveStrategy>(), provider);
   ReadyToFishingHookSetup hookSetup(provider);
   rodSetup.SetupRod();
