@@ -5,6 +5,7 @@
 // event when told.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/system/event.h"
@@ -26,6 +27,9 @@ enum class ChestSource : uint8_t {
 
 struct ChestData {
   int32_t Id = 0;
+  // The chest's table id and its picture's name.
+  int16_t StorageId = 0;
+  std::string SpriteId;
   ChestState State = ChestState::None;
   // The hard-currency price of speeding up the unlock.
   int32_t AcceleratePrice = 0;
