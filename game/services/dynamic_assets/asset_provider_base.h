@@ -9,6 +9,7 @@
 
 #include "game/services/dynamic_assets/asset_repositories.h"
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::dynamic_assets {
@@ -43,6 +44,9 @@ class IAssetProvider {
 template <class TAsset, class TKey>
 class AssetProviderBase : public IAssetProvider<TAsset, TKey>, public IAssetPreloader {
  public:
+  using Interfaces = platform::di::Contracts<IAssetProvider<TAsset, TKey>, IAssetPreloader>;
+  using AssetType = TAsset;
+  using KeyType = TKey;
   void Dispose() override {}
   virtual Task<> PreloadAsync(std::vector<TKey> keys) = 0;
   Task<> PreloadAsync() final { return PreloadAsync(std::vector<TKey>{}); }

@@ -18,7 +18,6 @@ class AudioObjectProvider : public AssetProviderBase<AudioObject, std::string> {
  public:
   static constexpr std::string_view BaseAudioLabel = "BaseAudio";
   using Dependencies = platform::di::Deps<DirectAudioObjectRepositoryLoader>;
-  using Interfaces = platform::di::Contracts<IAssetProvider<AudioObject, std::string>, IAssetPreloader>;
 
   explicit AudioObjectProvider(std::shared_ptr<DirectAudioObjectRepositoryLoader> directAudioObjectRepositoryLoader)
       : _directAudioObjectRepositoryLoader(std::move(directAudioObjectRepositoryLoader)) {}
