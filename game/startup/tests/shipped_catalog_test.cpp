@@ -131,7 +131,8 @@ TEST(ShippedContent, TheProvidersFindEveryNameTheShippedRowsLeadTo) {
   EXPECT_NO_THROW(pack->Load());
 
   std::set<std::string> channels;
-  for (const auto& channel : Read(resources / "AssetCatalog" / "ProjectContext.json").at("_audioSettings").at("audioChannelConfigs"))
+  const auto project = Read(resources / "AssetCatalog" / "ProjectContext.json");
+  for (const auto& channel : project.at("_audioSettings").at("audioChannelConfigs"))
     channels.insert(channel.at("Id").get<std::string>());
   std::vector<platform::assets::ResourceLocation> baseAudio;
   for (const auto& locator : Addressables::ResourceLocators()) locator->Locate("BaseAudio", typeid(services::audio::AudioObject), baseAudio);
