@@ -27,12 +27,12 @@ enum class ChestSource : uint8_t {
 
 struct ChestData {
   int32_t Id = 0;
-  // The chest's table id and its picture's name.
-  int16_t StorageId = 0;
-  std::string SpriteId;
   ChestState State = ChestState::None;
   // The hard-currency price of speeding up the unlock.
   int32_t AcceleratePrice = 0;
+  // The chest's table id and its picture's name.
+  int16_t StorageId = 0;
+  std::string SpriteId;
 };
 
 class IChestsService {

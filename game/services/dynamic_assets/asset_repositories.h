@@ -21,9 +21,23 @@
 
 #include "platform/assets/addressables.h"
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::dynamic_assets {
+
+// The cached value under `key`: looked up under the read lock, else made
+// under the write lock unless another caller stored one meanwhile.
+template <class Map, class Make>
+typename Map::mapped_type FindOrAdd(std::shared_mutex& lock, Map& cache, const std::string& key, Make make) {
+  {
+    std::shared_lock read(lock);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+  }
+  std::unique_lock write(lock);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(key, make()).first->second;
+}
 
 template <class TAsset, class TKey>
 class IAssetsRepository {
@@ -94,15 +108,7 @@ class DirectAssetRepositoryBase : public AssetRepositoryBase<TAsset, TKey> {
 
  private:
   Handle GetCachedHandle(const std::string& address) {
-    {
-      std::shared_lock lock(_lock);
-      if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    }
-    std::unique_lock lock(_lock);
-    if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    auto handle = platform::assets::Addressables::LoadAssetAsync<TAsset>(address);
-    _loadCache.emplace(address, handle);
-    return handle;
+    return FindOrAdd(_lock, _loadCache, address, [&] { return platform::assets::Addressables::LoadAssetAsync<TAsset>(address); });
   }
 
   mutable std::shared_mutex _lock;
@@ -139,15 +145,7 @@ class DirectAssetRepositoryLoaderBase : public AssetRepositoryLoaderBase<TRepo, 
 
  private:
   std::shared_ptr<TRepo> GetCachedRepository(const std::string& address) {
-    {
-      std::shared_lock lock(_lock);
-      if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    }
-    std::unique_lock lock(_lock);
-    if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    auto repository = CreateRepository(address);
-    _loadCache.emplace(address, repository);
-    return repository;
+    return FindOrAdd(_lock, _loadCache, address, [&] { return CreateRepository(address); });
   }
 
   mutable std::shared_mutex _lock;
@@ -184,24 +182,25 @@ class AssetBackedRepositoryLoaderBase : public AssetRepositoryLoaderBase<TRepo, 
 
  private:
   Handle GetCachedHandle(const std::string& address) {
-    if (auto handle = TryGetCachedHandle(address)) return *handle;
-    return GetNewHandle(address);
-  }
-  std::optional<Handle> TryGetCachedHandle(const std::string& address) const {
-    std::shared_lock lock(_lock);
-    if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    return std::nullopt;
-  }
-  Handle GetNewHandle(const std::string& address) {
-    std::unique_lock lock(_lock);
-    if (auto it = _loadCache.find(address); it != _loadCache.end()) return it->second;
-    auto handle = platform::assets::Addressables::LoadAssetAsync<TBackingAsset>(address);
-    _loadCache.emplace(address, handle);
-    return handle;
+    return FindOrAdd(_lock, _loadCache, address,
+                     [&] { return platform::assets::Addressables::LoadAssetAsync<TBackingAsset>(address); });
   }
 
   mutable std::shared_mutex _lock;
   std::map<std::string, Handle> _loadCache;
+};
+
+// Rebuilds the pack's map on every repository it makes; a broken pack fails the load.
+template <class TPack, class TRepo, class TAsset>
+class PackRepositoryLoader : public AssetBackedRepositoryLoaderBase<TPack, TRepo, TAsset, std::string> {
+ public:
+  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, std::string>>;
+
+ protected:
+  std::shared_ptr<TRepo> CreateRepository(std::shared_ptr<TPack> pack) override {
+    pack->Load();
+    return std::make_shared<TRepo>(std::move(pack));
+  }
 };
 
 template <class TAsset>

@@ -149,19 +149,6 @@ class PackRepository final : public AssetRepositoryBase<TAsset, std::string> {
   std::shared_ptr<TPack> _pack;
 };
 
-// Rebuilds the pack's map on every repository it makes; a broken pack fails the load.
-template <class TPack, class TRepo, class TAsset>
-class PackRepositoryLoader : public AssetBackedRepositoryLoaderBase<TPack, TRepo, TAsset, std::string> {
- public:
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, std::string>>;
-
- protected:
-  std::shared_ptr<TRepo> CreateRepository(std::shared_ptr<TPack> pack) override {
-    pack->Load();
-    return std::make_shared<TRepo>(std::move(pack));
-  }
-};
-
 inline constexpr std::string_view AudioPackRepositoryName = "AudioPackRepository";
 inline constexpr std::string_view MaterialsPackRepositoryName = "MaterialsPackRepository";
 using AudioPackRepository = PackRepository<AudioPack, AudioClip, AudioPackRepositoryName>;

@@ -78,15 +78,6 @@ class LayoutDefinitionsPackRepository final : public AssetRepositoryBase<LayoutD
 };
 
 class LayoutDefinitionsPackRepositoryLoader final
-    : public AssetBackedRepositoryLoaderBase<LayoutDefinitionsPack, LayoutDefinitionsPackRepository, LayoutDefinition, std::string> {
- public:
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<LayoutDefinitionsPackRepository, LayoutDefinition, std::string>>;
-
- protected:
-  std::shared_ptr<LayoutDefinitionsPackRepository> CreateRepository(std::shared_ptr<LayoutDefinitionsPack> pack) override {
-    pack->Load();
-    return std::make_shared<LayoutDefinitionsPackRepository>(std::move(pack));
-  }
-};
+    : public PackRepositoryLoader<LayoutDefinitionsPack, LayoutDefinitionsPackRepository, LayoutDefinition> {};
 
 }  // namespace game::services::dynamic_assets

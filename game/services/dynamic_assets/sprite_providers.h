@@ -112,21 +112,28 @@ struct ItemPictureSources {
   std::shared_ptr<player_state::ItemConsts> Items;
 };
 
-class ItemSpriteProvider : public SpriteProviderBase<ItemTypeItemId> {
+// A sprite provider that reads the item pictures' sources.
+template <class TKey>
+class ItemPictureSpriteProvider : public SpriteProviderBase<TKey> {
  public:
   using Dependencies = platform::di::Deps<SpriteLoader, ILureCardAddressablesLoadDataProvider,
                                           RodCardAddressablesLoadDataProvider, player_state::ItemConsts>;
-  ItemSpriteProvider(std::shared_ptr<SpriteLoader> loader, std::shared_ptr<ILureCardAddressablesLoadDataProvider> lureCards,
-                     std::shared_ptr<RodCardAddressablesLoadDataProvider> rodCards,
-                     std::shared_ptr<player_state::ItemConsts> itemConsts)
-      : SpriteProviderBase(std::move(loader)), _sources{std::move(lureCards), std::move(rodCards), std::move(itemConsts)} {}
+  ItemPictureSpriteProvider(std::shared_ptr<SpriteLoader> loader, std::shared_ptr<ILureCardAddressablesLoadDataProvider> lureCards,
+                            std::shared_ptr<RodCardAddressablesLoadDataProvider> rodCards,
+                            std::shared_ptr<player_state::ItemConsts> itemConsts)
+      : SpriteProviderBase<TKey>(std::move(loader)), _sources{std::move(lureCards), std::move(rodCards), std::move(itemConsts)} {}
+
+ protected:
+  ItemPictureSources _sources;
+};
+
+class ItemSpriteProvider : public ItemPictureSpriteProvider<ItemTypeItemId> {
+ public:
+  using ItemPictureSpriteProvider::ItemPictureSpriteProvider;
   Task<SpritePtr> GetAssetAsync(ItemTypeItemId key) override;
 
  protected:
   std::vector<std::string> PreloadList() const override;
-
- private:
-  ItemPictureSources _sources;
 };
 
 // The sprite and the layout its atlas has in the pack.
@@ -158,22 +165,14 @@ class ItemSpriteLayoutDefinitionProvider : public AssetProviderBase<SpriteWithLa
   ItemPictureSources _sources;
 };
 
-class MultipleItemSpriteProvider : public SpriteProviderBase<std::vector<ItemValue>> {
+class MultipleItemSpriteProvider : public ItemPictureSpriteProvider<std::vector<ItemValue>> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader, ILureCardAddressablesLoadDataProvider,
-                                          RodCardAddressablesLoadDataProvider, player_state::ItemConsts>;
-  MultipleItemSpriteProvider(std::shared_ptr<SpriteLoader> loader, std::shared_ptr<ILureCardAddressablesLoadDataProvider> lureCards,
-                             std::shared_ptr<RodCardAddressablesLoadDataProvider> rodCards,
-                             std::shared_ptr<player_state::ItemConsts> itemConsts)
-      : SpriteProviderBase(std::move(loader)), _sources{std::move(lureCards), std::move(rodCards), std::move(itemConsts)} {}
+  using ItemPictureSpriteProvider::ItemPictureSpriteProvider;
   // Only the first entry and the list's length choose the picture.
   Task<SpritePtr> GetAssetAsync(std::vector<ItemValue> key) override;
 
  protected:
   std::vector<std::string> PreloadList() const override;
-
- private:
-  ItemPictureSources _sources;
 };
 
 using ShopItemKey = std::shared_ptr<const stand_ins::ShopItemModel>;
