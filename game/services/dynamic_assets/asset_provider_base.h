@@ -34,17 +34,15 @@ class IAssetPreloader {
 };
 
 template <class TAsset, class TKey>
-class IAssetProvider {
+class IAssetProvider : public platform::IDisposable {
  public:
-  virtual ~IAssetProvider() = default;
   virtual Task<std::shared_ptr<TAsset>> GetAssetAsync(TKey key) = 0;
-  virtual void Dispose() = 0;
 };
 
 template <class TAsset, class TKey>
 class AssetProviderBase : public IAssetProvider<TAsset, TKey>, public IAssetPreloader {
  public:
-  using Interfaces = platform::di::Contracts<IAssetProvider<TAsset, TKey>, IAssetPreloader>;
+  using Interfaces = platform::di::Contracts<IAssetProvider<TAsset, TKey>, IAssetPreloader, platform::IDisposable>;
   using AssetType = TAsset;
   using KeyType = TKey;
   void Dispose() override {}

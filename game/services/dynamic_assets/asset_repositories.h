@@ -22,6 +22,7 @@
 #include "platform/assets/addressables.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
+#include "platform/system/disposable.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::dynamic_assets {
@@ -39,22 +40,19 @@ typename Map::mapped_type FindOrAdd(std::shared_mutex& lock, Map& cache, const s
   return cache.emplace(key, make()).first->second;
 }
 
+// The container that owns a repository, loader or provider disposes it.
 template <class TAsset, class TKey>
-class IAssetsRepository {
+class IAssetsRepository : public platform::IDisposable {
  public:
-  virtual ~IAssetsRepository() = default;
   // Null where the repository has nothing under the key.
   virtual platform::async::Task<std::shared_ptr<TAsset>> GetAssetAsync(TKey key) = 0;
-  virtual void Dispose() = 0;
 };
 
 template <class TRepo, class TAsset, class TKey>
-class IAssetRepositoryLoader {
+class IAssetRepositoryLoader : public platform::IDisposable {
  public:
-  virtual ~IAssetRepositoryLoader() = default;
   // May complete without suspending its caller.
   virtual platform::async::Task<std::shared_ptr<TRepo>> LoadRepositoryAsync(std::string address) = 0;
-  virtual void Dispose() = 0;
 };
 
 template <class TAsset, class TKey>
@@ -194,7 +192,7 @@ class AssetBackedRepositoryLoaderBase : public AssetRepositoryLoaderBase<TRepo, 
 template <class TPack, class TRepo, class TAsset>
 class PackRepositoryLoader : public AssetBackedRepositoryLoaderBase<TPack, TRepo, TAsset, std::string> {
  public:
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, std::string>>;
+  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, std::string>, platform::IDisposable>;
 
  protected:
   std::shared_ptr<TRepo> CreateRepository(std::shared_ptr<TPack> pack) override {

@@ -37,7 +37,7 @@ class NamedDirectRepository : public DirectAssetRepositoryBase<TAsset, std::stri
 template <class TRepo, class TAsset, class TKey>
 class SimpleDirectRepositoryLoader : public DirectAssetRepositoryLoaderBase<TRepo, TAsset, TKey> {
  public:
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, TKey>>;
+  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<TRepo, TAsset, TKey>, platform::IDisposable>;
 
  protected:
   std::shared_ptr<TRepo> CreateRepository(const std::string& address) override { return std::make_shared<TRepo>(address); }
@@ -82,7 +82,7 @@ class DirectGameRodPrefabRepositoryLoader final
     : public DirectAssetRepositoryLoaderBase<DirectGameRodPrefabRepository, GameObject, int32_t> {
  public:
   using Dependencies = platform::di::Deps<player_state::IGameBalancingProvider>;
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<DirectGameRodPrefabRepository, GameObject, int32_t>>;
+  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<DirectGameRodPrefabRepository, GameObject, int32_t>, platform::IDisposable>;
   explicit DirectGameRodPrefabRepositoryLoader(std::shared_ptr<player_state::IGameBalancingProvider> rodBalancing)
       : _rodBalancing(std::move(rodBalancing)) {}
 
@@ -113,7 +113,7 @@ class LowercaseSpriteAtlasRepository final : public AssetRepositoryBase<Sprite, 
 class LowercaseSpriteAtlasRepositoryLoader final
     : public AssetBackedRepositoryLoaderBase<SpriteAtlas, LowercaseSpriteAtlasRepository, Sprite, std::string> {
  public:
-  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<LowercaseSpriteAtlasRepository, Sprite, std::string>>;
+  using Interfaces = platform::di::Contracts<IAssetRepositoryLoader<LowercaseSpriteAtlasRepository, Sprite, std::string>, platform::IDisposable>;
 
  protected:
   std::shared_ptr<LowercaseSpriteAtlasRepository> CreateRepository(std::shared_ptr<SpriteAtlas> atlas) override {

@@ -54,8 +54,10 @@ class SpriteProviderBase : public AssetProviderBase<Sprite, TKey> {
   }
   using AssetProviderBase<Sprite, TKey>::PreloadAsync;
 
- protected:
+  using Dependencies = platform::di::Deps<SpriteLoader>;
   explicit SpriteProviderBase(std::shared_ptr<SpriteLoader> loader) : _lowercaseSpriteAtlasRepositoryLoader(std::move(loader)) {}
+
+ protected:
   virtual std::vector<std::string> PreloadList() const = 0;
   std::shared_ptr<SpriteLoader> _lowercaseSpriteAtlasRepositoryLoader;
 };
@@ -78,8 +80,7 @@ using BoosterSpriteKey = std::pair<BoosterTypeEnum, BoosterVariant>;
 
 class BoosterSpriteProvider : public SpriteProviderBase<BoosterSpriteKey> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit BoosterSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   // The booster value's name in the variant's atlas; a value without a name
   // searches the empty name and fails as not found.
   Task<SpritePtr> GetAssetAsync(BoosterSpriteKey key) override;
@@ -94,8 +95,7 @@ using ChestSpriteKey = std::pair<player_state::ChestDescription, ChestVariation>
 
 class ChestSpriteProvider : public SpriteProviderBase<ChestSpriteKey> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit ChestSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   // The chest's sprite id in the variation's atlas; the chest id plays no part.
   Task<SpritePtr> GetAssetAsync(ChestSpriteKey key) override;
   Task<SpritePtr> GetAssetAsync(const ::Common::Storage::GridStorageItems::Chest::ChestGRSI& row, ChestVariation variation);
@@ -179,8 +179,7 @@ using ShopItemKey = std::shared_ptr<const stand_ins::ShopItemModel>;
 
 class ShopItemSpriteProvider : public SpriteProviderBase<ShopItemKey> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit ShopItemSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   // The entry's sprite id in the pack, offer and chest atlases, in that order.
   Task<SpritePtr> GetAssetAsync(ShopItemKey key) override;
 
@@ -190,8 +189,7 @@ class ShopItemSpriteProvider : public SpriteProviderBase<ShopItemKey> {
 
 class SimpleCardSpriteProvider : public SpriteProviderBase<stand_ins::SimpleCardData> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit SimpleCardSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   Task<SpritePtr> GetAssetAsync(stand_ins::SimpleCardData key) override;
 
  protected:
@@ -220,8 +218,7 @@ using QuestEventSpriteKey = std::pair<QuestEventIconCategory, std::string>;
 
 class QuestEventsSpriteProvider : public SpriteProviderBase<QuestEventSpriteKey> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit QuestEventsSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   Task<SpritePtr> GetAssetAsync(QuestEventSpriteKey key) override;
 
  protected:
@@ -230,8 +227,7 @@ class QuestEventsSpriteProvider : public SpriteProviderBase<QuestEventSpriteKey>
 
 class StarProgressSpriteProvider : public SpriteProviderBase<ItemTypeItemId> {
  public:
-  using Dependencies = platform::di::Deps<SpriteLoader>;
-  explicit StarProgressSpriteProvider(std::shared_ptr<SpriteLoader> loader) : SpriteProviderBase(std::move(loader)) {}
+  using SpriteProviderBase::SpriteProviderBase;
   Task<SpritePtr> GetAssetAsync(ItemTypeItemId key) override;
   // The token only decides, once the load is done, whether the sprite is handed over.
   Task<SpritePtr> GetAssetAsync(ItemTypeItemId key, platform::async::CancellationToken token);

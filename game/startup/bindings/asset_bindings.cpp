@@ -157,8 +157,8 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
 
   // Asset factories and the location loading.
   BindLocationLoading(container);
-  container.Bind<da::DirectMaterialRepositoryLoader>().AsSingle();
-  container.Bind<da::DirectMaterialProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::DirectMaterialRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::DirectMaterialProvider>().AsSingle();
 }
 
 }  // namespace bindings

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "game/player_state/testing/fake_game_balancing_provider.h"
@@ -10,6 +11,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/foundation/log.h"
 #include "platform/assets/asset_script.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/testing/fixture.h"
@@ -55,7 +57,6 @@ class ProvidersTest : public balancing::testing::BalancingTest {
     Addressables::RegisterTemplate("Assets/DynamicAssets/Rods/rod_five.prefab",
                                    [](const json&) { return GameObject::CreateTemplate("rod_five"); });
     Addressables::Initialize(platform::test_data::Fixture("providers"));
-    Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, warnings_));
     Load({{"CardGSI", Rows({{"1", {{"CardType", "Lure"}, {"ItemId", 7}}},
                             {"2", {{"CardType", "Rod"}, {"ItemId", 5}}},
                             {"3", {{"CardType", "None"}, {"ItemId", 1}}}})},
@@ -68,6 +69,8 @@ class ProvidersTest : public balancing::testing::BalancingTest {
     balancing_->AddRod(5, {1}, "rod_five");
     balancing_->areas[1] = "location_1";
     appEvents_->OnStorageSynced.Trigger();
+    // From here on: what the providers write.
+    Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, warnings_));
   }
 
   void TearDown() override {
@@ -75,9 +78,17 @@ class ProvidersTest : public balancing::testing::BalancingTest {
     BalancingTest::TearDown();
   }
 
+  // Files are read on the worker pool: frames until the task is done, however
+  // many a loaded machine takes, within a wall-clock bound.
+  template <class T>
+  void Pump(const Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+      engine.StepUntil([&] { return task.IsCompleted(); }, 1000);
+  }
   template <class T>
   T Wait(const Task<T>& task) {
-    engine.StepUntil([&] { return task.IsCompleted(); }, 100000);
+    Pump(task);
     EXPECT_TRUE(task.IsCompleted());
     if constexpr (std::is_void_v<T>)
       task.Result();
@@ -87,7 +98,7 @@ class ProvidersTest : public balancing::testing::BalancingTest {
   // The failure's type name and message.
   template <class T>
   std::pair<std::string, std::string> Failure(const Task<T>& task) {
-    engine.StepUntil([&] { return task.IsCompleted(); }, 100000);
+    Pump(task);
     if (!task.IsFaulted() && !task.IsCanceled()) return {"none", ""};
     try {
       std::rethrow_exception(task.Exception());
@@ -454,6 +465,19 @@ TEST_F(MaterialProvider, RodSelectorMaterialsByPartAndRarity) {
   EXPECT_EQ(ScriptedAssets::Loads("Materials/RodsSelector/Sector/Common"), 1);
   EXPECT_EQ(ScriptedAssets::Loads("Materials/RodsSelector/Details/Rare"), 0);
   EXPECT_TRUE(provider->PreloadAsync({}).IsCompletedSuccessfully());
+}
+
+// As the rod selector's installer builds its container: a material loader
+// of its own, whose loads go when the container disposes what it bound.
+TEST_F(MaterialProvider, TheRodSelectorContainerReleasesItsMaterialsWhenDisposed) {
+  auto container = std::make_shared<platform::di::DiContainer>();
+  container->BindInterfacesAndSelfTo<DirectMaterialRepositoryLoader>().AsSingle();
+  container->BindInterfacesAndSelfTo<RodSelectorMaterialsProvider>().AsSingle();
+  auto provider = container->Resolve<RodSelectorMaterialsProvider>();
+  EXPECT_TRUE(Wait(provider->GetAssetAsync({RodSelectorMaterialVariant::Sector, Enums::ItemRarity::Common})));
+  EXPECT_EQ(Addressables::ReferenceCount("Materials/RodsSelector/Sector/Common"), 1);
+  container->Disposables().Dispose();
+  EXPECT_EQ(Addressables::ReferenceCount("Materials/RodsSelector/Sector/Common"), 0);
 }
 
 TEST_F(RodPrefabProvider, ARodTemplateLoadsOnceFromItsSpriteId) {
