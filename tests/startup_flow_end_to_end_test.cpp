@@ -53,6 +53,7 @@
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/player_inventory.h"
 
 namespace EndToEnd {
 namespace {
@@ -188,10 +189,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     auto auth = std::make_shared<net::UserAuthModel>(std::make_shared<ServerVersion>(), user, fetch,
                                                      std::make_shared<net::NetworkingAuthHandler>(operations_, provider),
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
-    auto inventory = std::make_shared<PS::UserInventory>(
-        binding_, balancing_, std::make_shared<PS::CustomFishValidator>(std::make_shared<PS::ItemConsts>(p.appEvents, balancing_)),
-        p.appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
-        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine_.MainThread()));
+    auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
     auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
                                                          std::make_shared<si::EquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);

@@ -8,8 +8,15 @@
 
 namespace game::stand_ins {
 
+// The reel part of a rod's upgrade that the cast reads.
+struct ReelUpgrade {
+  float CastSpeedCoefficient = 1;
+};
+
 struct RodCardData {
   int16_t ItemId = 0;
+  ReelUpgrade CurrentReelUpgrade;
+  ReelUpgrade GetCurrentReelUpgrade() const { return CurrentReelUpgrade; }
 };
 
 // After an upgrade the two pre-upgrade prices hold the price just paid.

@@ -15,6 +15,8 @@
 
 #include "libs/serializer/collection_types.h"
 #include "platform/async/task.h"
+#include "platform/system/event.h"
+#include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
@@ -53,10 +55,18 @@ class RodCardsSystem {
   virtual ~RodCardsSystem() = default;
   virtual Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) = 0;
 };
+// A booster that changed, and whether it is now active.
+struct BoosterUpdate {
+  ::Common::Base::Types::Enums::BoosterTypeEnum Type = ::Common::Base::Types::Enums::BoosterTypeEnum::None;
+  bool IsActivated = false;
+};
 class BoostersService {
  public:
   virtual ~BoostersService() = default;
   virtual void Setup(const OptionalList<Dto::BoosterDTO>& boosters) = 0;
+  // No booster is active until the boosters exist.
+  virtual bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) const { return false; }
+  platform::Event<BoosterUpdate> OnBoosterUpdated;
 };
 class CardsSystemInitializer {
  public:

@@ -89,6 +89,7 @@ void BindCards(di::DiContainer& container) {
 
 void BindCardsScene(di::DiContainer& container) {
   container.Bind<si::BoostersSceneMechanics>().AsSingle().NonLazy();
+  container.Bind<si::BoostersSlotsViewController>().AsSingle();
 }
 
 }  // namespace bindings
