@@ -1,6 +1,7 @@
 #include "game/fishing/bait_throwing_game_strategy.h"
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
@@ -20,7 +21,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::st
                            ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
                            ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
                            ::game::stand_ins::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
-                           ::game::stand_ins::ReelInputController, ::game::stand_ins::ReelButtonController,
+                           ::game::fishing::pulling::ReelInputController, ::game::stand_ins::ReelButtonController,
                            ::game::stand_ins::ReelButtonTextController,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::BoosterHintController,

@@ -41,9 +41,11 @@ class ITargetsCollectionModel;
 class RadarFieldActivation;
 class ReelButtonController;
 class ReelButtonTextController;
-class ReelInputController;
 class ShopModel;
 }  // namespace game::stand_ins
+namespace game::fishing::pulling {
+class ReelInputController;
+}
 
 namespace game::fishing {
 
@@ -67,7 +69,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<stand_ins::ITargetSplashModel> targetSplash;
     std::shared_ptr<stand_ins::BaitThrowingInterfaceController> screenUI;
     std::shared_ptr<stand_ins::RadarFieldActivation> radarFieldActivation;
-    std::shared_ptr<stand_ins::ReelInputController> reelInputController;
+    std::shared_ptr<pulling::ReelInputController> reelInputController;
     std::shared_ptr<stand_ins::ReelButtonController> reelButtonController;
     std::shared_ptr<stand_ins::ReelButtonTextController> reelButtonTextController;
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformation;

@@ -120,8 +120,9 @@ async::Task<> CastingStateStrategy::GuardedCast(std::shared_ptr<Run> run) {
 
 async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) {
   const auto token = run->source.Token();
-  const auto rod = _c.equippedRodCardsData->EquippedRod.Value();
-  const auto reelUpgrade = rod ? rod->GetCurrentReelUpgrade() : stand_ins::ReelUpgrade{};
+  // With no rod equipped the swing keeps its own pace.
+  const float castSpeed =
+      _c.equippedRodCardsData->EquippedRod.Value() ? _c.equippedRodCardsData->GetCurrentReelUpgrade().CastSpeedCoefficient : 1.0f;
   co_await async::Delay(Milliseconds(_c.startCastSettings->StartInSecond), false, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
   if (!_rodAnimator) throw platform::InvalidOperationException("No rod to cast with");
@@ -132,7 +133,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   _c.fishingStateModel->Retry();
   const auto endpoint = GetCastEndpoint();
   _c.fishingStateModel->HookPosition = endpoint;
-  animator->CastRod(reelUpgrade.CastSpeedCoefficient);
+  animator->CastRod(castSpeed);
   _c.audioSystem->PlayPrecast();
   run->castingStarted = true;
   run->callbacks->CastingStart();

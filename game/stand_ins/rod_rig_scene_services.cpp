@@ -15,7 +15,6 @@ platform::DisposablePtr RodChangedTrack(const IGameRodProvider& provider,
 
 void ReelButtonMechanicsInstaller::InstallBindings() {
   auto& container = Container();
-  container.Bind<ReelInputController>().AsSingle();
   container.Bind<ReelButtonController>().AsSingle();
   container.Bind<ReelButtonTextController>().AsSingle();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the location scene's part of the pulling, tension and rod
-// rig subsystem, which replaces them with its core mechanics, rod loading
-// and the rod object's parts. What the round's states call of them does
+// rig subsystem, which replaces them with its rod loading and the
+// rod object's parts. What the round's states call of them does
 // nothing; the rod preload controller records its disposal.
 #include <cstdint>
 #include <functional>
@@ -19,16 +19,6 @@
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
-
-class ICoreMechanicsModel {
- public:
-  virtual ~ICoreMechanicsModel() = default;
-};
-class CoreMechanicsModel final : public ICoreMechanicsModel {};
-class CompositeCoreMechanicsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { Container().Bind<ICoreMechanicsModel>().To<CoreMechanicsModel>().AsSingle(); }
-};
 
 // The pulling rod movement; the biting state moves the rod into its pose.
 class IRodMoveStrategy {
@@ -221,12 +211,6 @@ platform::DisposablePtr RodChangedTrack(const IGameRodProvider& provider,
 
 // The reel button and its input, which the mini-game's tap stops the radar with.
 enum class ReelButtonTextType : int32_t { None = 0, Throw = 1, Hold = 2, Tap = 3, Pull = 4, LetGo = 5 };
-class ReelInputController {
- public:
-  virtual ~ReelInputController() = default;
-  platform::Event<> PointerDown;
-  virtual void SetReelMode() {}
-};
 class ReelButtonController {
  public:
   virtual ~ReelButtonController() = default;
@@ -238,9 +222,5 @@ class ReelButtonTextController {
   virtual ~ReelButtonTextController() = default;
   virtual void Show(ReelButtonTextType /*type*/) {}
 };
-
-// Editor-set settings assets of the rod and the pulling debug switches.
-class RodUpgradeLocalSettings final {};
-class FcMechanicsDebugSettings final {};
 
 }  // namespace game::stand_ins

@@ -13,6 +13,7 @@
 #include "game/fishing/casting_state_strategy.h"
 #include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
@@ -330,7 +331,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>(log);
   std::shared_ptr<si::BoostersSceneMechanics> sceneMechanics = std::make_shared<si::BoostersSceneMechanics>();
   std::shared_ptr<si::BoostersSlotsViewController> boosterSlots = std::make_shared<si::BoostersSlotsViewController>();
-  std::shared_ptr<si::ReelInputController> reelInput = std::make_shared<si::ReelInputController>();
+  std::shared_ptr<game::fishing::pulling::ReelInputController> reelInput =
+      std::make_shared<game::fishing::pulling::ReelInputController>();
   std::shared_ptr<si::ShopModel> shopModel = std::make_shared<si::ShopModel>();
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
       std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),

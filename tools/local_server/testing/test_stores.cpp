@@ -19,6 +19,9 @@ json StoreDescription(int32_t version, const json& extra) {
       {"GlobalConfigGSI", {{"rows", {{{"key", "1"}, {"values", {{"ChestsSlotsCount", 3}}}}}}}},
       {"ShopConfigGSI",
        {{"rows", {{{"key", "3,1"}, {"values", json::object()}}, {{"key", "1,2"}, {"values", json::object()}}}}}}};
+  // The starting rod's parts, from level 1.
+  for (const char* part : {"RodPowerUpgradeGSI", "RodSpeedUpgradeGSI", "RodBoosterBonusUpgradeGSI", "RodComboUpgradeGSI"})
+    tables[part] = {{"rows", {{{"key", "1,1"}, {"values", json::object()}}, {{"key", "1,2"}, {"values", json::object()}}}}};
   for (const auto& [name, table] : extra.items()) tables[name] = table;
   return {{"version", version}, {"tables", tables}};
 }
