@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/audio_object_provider.h"
 #include "game/services/dynamic_assets/material_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
