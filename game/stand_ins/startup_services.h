@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// assets and audio, screens, cards, chests, shop and ads, duels,
+// screens, cards, chests, shop and ads, duels,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -44,22 +44,6 @@ class IAppUpdateModel {
   virtual void Initialize() = 0;
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
-
-// Assets. A provider preloads what it serves.
-class IPreloadingProvider {
- public:
-  virtual ~IPreloadingProvider() = default;
-  virtual Task<> Preload(const std::vector<std::string>& arguments) = 0;
-};
-class ItemSpriteProvider : public virtual IPreloadingProvider {};
-class MultipleItemSpriteProvider : public virtual IPreloadingProvider {};
-class ShopItemSpriteProvider : public virtual IPreloadingProvider {};
-class SimpleCardSpriteProvider : public virtual IPreloadingProvider {};
-class ChestSpriteProvider : public virtual IPreloadingProvider {};
-class BoosterSpriteProvider : public virtual IPreloadingProvider {};
-class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
-class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
-class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
 
 // Cards, rods and boosters.
 class LureCardsSystem {
