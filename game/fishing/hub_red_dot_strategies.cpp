@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/fishing/hub_button_red_dot_strategies.h"
+
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
@@ -105,9 +107,8 @@ FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateSt
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
       _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)) {
-  _dot = redDotService->MarkRectTransform(gameInterface->ShopButtonRect, deltas->FreeOffer, std::nullopt, _model);
-  _dot->Deactivate();
-  priorityService->RegisterDot(si::RedDotCategory::Shop, _dot);
+  _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect, deltas->FreeOffer,
+                       si::RedDotCategory::Shop, _model);
 }
 
 FreeOfferRedDotReadyToFishingStateStrategy::~FreeOfferRedDotReadyToFishingStateStrategy() { Unsubscribe(); }

@@ -12,7 +12,21 @@
 
 namespace game::stand_ins {
 
-enum class ChestState : uint8_t { None = 0, Available = 1, Locked = 2, Unlocking = 3 };
+// The chests subsystem's own names stand beside the stand-in's: an empty
+// slot, a chest unlocking (waiting), one ready to open, and the duel
+// accumulative chest's two states.
+enum class ChestState : uint8_t {
+  None = 0,
+  Available = 1,
+  Locked = 2,
+  Unlocking = 3,
+  ReadyToOpen = 4,
+  Opened = 5,
+  AccumulativeAvailable = 6,
+  AccumulativeReadyToOpen = 7,
+  Empty = None,
+  Waiting = Unlocking,
+};
 
 enum class ChestSource : uint8_t {
   None = 0,
@@ -41,6 +55,12 @@ class IChestsService {
   platform::Event<const ChestData&> OnChestUpdated;
   // The slots; an empty slot is null.
   virtual const std::vector<std::shared_ptr<ChestData>>& Chests() const = 0;
+  // The chest with `id`; null when no slot holds it.
+  std::shared_ptr<ChestData> GetChest(int32_t id) const {
+    for (const auto& chest : Chests())
+      if (chest && chest->Id == id) return chest;
+    return nullptr;
+  }
 };
 
 class FakeChestsService final : public IChestsService {

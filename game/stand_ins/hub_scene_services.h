@@ -6,8 +6,10 @@
 // when a test presses them; each goes when its subsystem lands.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/async/task.h"
+#include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/shop_item_type.h"
@@ -22,6 +24,8 @@ class ChestsSlotsViewController {
   virtual void Show() { Shown = true; }
   virtual void Hide() { Shown = false; }
   bool Shown = false;
+  // Where each slot controller's red dot sits, one entry per slot.
+  std::vector<platform::engine::RectTransform*> SlotRedDotRects;
 };
 
 // Chests: the free chest's window.
@@ -30,6 +34,8 @@ class FreeChestPresenter {
   virtual ~FreeChestPresenter() = default;
   // With `throwException` false no failure reaches the caller.
   virtual platform::async::Task<> ShowFreeChestWindow(bool /*throwException*/) { co_return; }
+  bool IsChestReadyToOpen = false;
+  platform::Event<bool> OnIsChestReadyToOpenChanged;
 };
 
 // Main menu: the free chest's timer button.
@@ -37,6 +43,7 @@ class FreeChestTimerButtonView {
  public:
   virtual ~FreeChestTimerButtonView() = default;
   platform::Event<> OnClick;
+  platform::engine::RectTransform* Rect = nullptr;
 };
 
 // Cards: the booster slots' plus button, with the shop category to open.
@@ -74,6 +81,9 @@ class IQuestEventsSystemData {
   virtual ~IQuestEventsSystemData() = default;
   virtual const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const = 0;
   virtual bool CanClaimRewards() const = 0;
+  // Whether an event runs, and whether it asks the player to open its screen.
+  virtual bool HasActiveQuestEvent() const { return false; }
+  virtual bool ForcePlayerEnterScreenRequired() const { return false; }
 };
 // No quest event runs yet.
 class QuestEventsSystemData final : public IQuestEventsSystemData {

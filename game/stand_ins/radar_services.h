@@ -52,6 +52,8 @@ class FishingGameInterfaceController {
   bool Shown = false;
   // Where the red dots of the hub's buttons sit; none until the HUD exists.
   platform::engine::RectTransform* ShopButtonRect = nullptr;
+  platform::engine::RectTransform* LuresButtonRect = nullptr;
+  platform::engine::RectTransform* DuelsButtonRect = nullptr;
 };
 
 // The lure information panel of the round.

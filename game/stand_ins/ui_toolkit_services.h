@@ -32,6 +32,14 @@ class RedDotPrioritySettings final {};
 struct RedDotDeltasSettings {
   platform::engine::Vector2 FreeOffer{};
   platform::engine::Vector2 NewLocation{};
+  platform::engine::Vector2 AnyUpgradableLure{};
+  platform::engine::Vector2 ChestPanel{};
+  platform::engine::Vector2 CollectionsButton{};
+  platform::engine::Vector2 DuelButton{};
+  platform::engine::Vector2 FreeChest{};
+  platform::engine::Vector2 QuestEventsButton{};
+  platform::engine::Vector2 LureCards{};
+  platform::engine::Vector2 RodCards{};
 };
 class IRewardsClaimFlowSettings {
  public:

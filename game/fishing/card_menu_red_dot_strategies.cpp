@@ -1,0 +1,167 @@
+#include "game/fishing/card_menu_red_dot_strategies.h"
+
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/log_console.h"
+#include "platform/system/exceptions.h"
+#include "platform/system/format.h"
+
+namespace game::fishing {
+
+namespace si = game::stand_ins;
+using platform::engine::EngineLog;
+
+namespace {
+
+std::string Describe(const si::CardData& card) {
+  return platform::FormatText("{0} #{1}", card.Kind == si::CardKind::Lure ? "lure" : card.Kind == si::CardKind::Rod ? "rod" : "card",
+                              static_cast<int>(card.ItemId));
+}
+
+void ShowIf(si::IRedDotController& dot, bool shown) {
+  if (shown)
+    dot.Show();
+  else
+    dot.Deactivate();
+}
+
+}  // namespace
+
+CardsRedDotCardMenuStateStrategy::CardsRedDotCardMenuStateStrategy(std::shared_ptr<si::IRedDotService> redDotService,
+                                                                   platform::engine::Vector2 delta,
+                                                                   std::shared_ptr<startup::AppEventsData> appEventsData)
+    : _redDotService(std::move(redDotService)), _delta(delta), _appEventsData(std::move(appEventsData)) {}
+
+CardsRedDotCardMenuStateStrategy::~CardsRedDotCardMenuStateStrategy() { ReleaseSubscriptions(); }
+
+void CardsRedDotCardMenuStateStrategy::Dispose() { Unsubscribe(); }
+
+void CardsRedDotCardMenuStateStrategy::Entry() { Subscribe(); }
+
+void CardsRedDotCardMenuStateStrategy::Exit() {
+  Unsubscribe();
+  ClearDots();
+}
+
+void CardsRedDotCardMenuStateStrategy::Subscribe() {
+  AddSubscription(_appEventsData->OnLocationSceneUnloadingStart.Add([this] { Unsubscribe(); }));
+}
+
+void CardsRedDotCardMenuStateStrategy::Unsubscribe() { ReleaseSubscriptions(); }
+
+void CardsRedDotCardMenuStateStrategy::ReleaseSubscriptions() {
+  for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->Dispose();
+}
+
+void CardsRedDotCardMenuStateStrategy::ClearDots() {
+  for (const auto& [id, dot] : _dots) {
+    if (!dot) {
+      EngineLog::LogError("Lure Red Dot is null on exit");
+      continue;
+    }
+    dot->Deactivate();
+    _redDotService->DotDespawn(dot);
+  }
+  _dots.clear();
+}
+
+void CardsRedDotCardMenuStateStrategy::CreateDots(const si::CardViewBinding& binding) {
+  for (const auto& [card, view] : binding) {
+    try {
+      view->RectTransform.SetLocalRotation(platform::engine::Quaternion::identity());
+      auto& dot = _dots[card->ItemId];
+      if (!dot) {
+        auto* target = view->RedDotTarget ? view->RedDotTarget : &view->RectTransform;
+        dot = _redDotService->MarkRectTransform(target, _delta, Origin, nullptr);
+      }
+      ShowIf(*dot, ShowCondition(*card));
+    } catch (...) {
+      throw platform::AggregateException(
+          {std::current_exception()},
+          platform::FormatText("Exception occured while creating red dot data for card {0} {1} :", Describe(*card),
+                               "card view"));
+    }
+  }
+}
+
+void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card) {
+  const auto found = _dots.find(card.ItemId);
+  try {
+    if (found == _dots.end() || !found->second)
+      throw platform::ArgumentException("Red Dots should not be null", "_dots");
+    ShowIf(*found->second, ShowCondition(card));
+  } catch (const platform::ArgumentException&) {
+    throw;
+  } catch (...) {
+    throw platform::AggregateException(
+        {std::current_exception()}, platform::FormatText("Exception occured while updating red dot data for card {0} {1} :",
+                                                         static_cast<int>(card.ItemId), Describe(card)));
+  }
+}
+
+void CardsRedDotCardMenuStateStrategy::RecreateDots(const si::CardViewBinding& binding) {
+  try {
+    ClearDots();
+    CreateDots(binding);
+  } catch (const std::exception& e) {
+    EngineLog::LogError(platform::FormatText("Caught exception while creating lures red dots:\r\n{0}",
+                                             platform::ExceptionToString(e)));
+  }
+}
+
+LureCardsRedDotCardMenuStateStrategy::LureCardsRedDotCardMenuStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
+    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
+    std::shared_ptr<si::ICardsUpgradeSystem> cardsUpgradeSystem)
+    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData)),
+      _popupService(std::move(popupService)),
+      _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {}
+
+LureCardsRedDotCardMenuStateStrategy::~LureCardsRedDotCardMenuStateStrategy() = default;
+
+bool LureCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
+  return card.Kind == si::CardKind::Lure && _cardsUpgradeSystem->CanPurchaseUpgrade(card);
+}
+
+void LureCardsRedDotCardMenuStateStrategy::Entry() {
+  _luresMenuView = _popupService->LuresMenuCardList();
+  CardsRedDotCardMenuStateStrategy::Entry();
+}
+
+void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
+  CardsRedDotCardMenuStateStrategy::Subscribe();
+  AddSubscription(_cardsUpgradeSystem->OnCardLureUpgraded.Add([this](const si::CardData& card) { UpdateDot(card); }));
+  if (!_luresMenuView) return;
+  AddSubscription(
+      _luresMenuView->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+}
+
+RodCardsRedDotCardMenuStateStrategy::RodCardsRedDotCardMenuStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
+    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
+    std::shared_ptr<si::IRodCardsRedDotSystem> rodCardsRedDotSystem)
+    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData)),
+      _popupService(std::move(popupService)),
+      _rodCardsRedDotSystem(std::move(rodCardsRedDotSystem)) {}
+
+RodCardsRedDotCardMenuStateStrategy::~RodCardsRedDotCardMenuStateStrategy() = default;
+
+bool RodCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
+  return card.Kind == si::CardKind::Rod && _rodCardsRedDotSystem->UpgradeableRods.contains(card.ItemId);
+}
+
+void RodCardsRedDotCardMenuStateStrategy::Entry() {
+  _rodsMenuView = _popupService->RodsMenuCardList();
+  CardsRedDotCardMenuStateStrategy::Entry();
+}
+
+void RodCardsRedDotCardMenuStateStrategy::Subscribe() {
+  CardsRedDotCardMenuStateStrategy::Subscribe();
+  if (!_rodsMenuView) return;
+  RecreateDots(_rodsMenuView->Binding);
+  AddSubscription(
+      _rodsMenuView->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+}
+
+}  // namespace game::fishing

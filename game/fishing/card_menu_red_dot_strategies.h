@@ -1,0 +1,106 @@
+#pragma once
+// The red dots on the cards of the lures and rods menus: one dot per card,
+// made when the menu's card list binds its views and shown while the card
+// can be upgraded; all put away when the menu closes or the location unloads.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/stand_ins/red_dot_targets.h"
+#include "platform/engine/value_types.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+class IRedDotService;
+class IRedDotController;
+struct CardData;
+struct BaseCardView;
+class CardListView;
+class ICardsMenuPopups;
+class ICardsUpgradeSystem;
+class IRodCardsRedDotSystem;
+}  // namespace game::stand_ins
+namespace game::startup {
+class AppEventsData;
+}
+
+namespace game::fishing {
+
+class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
+ public:
+  // The dot's anchor on a card: the middle of its top edge.
+  static constexpr platform::engine::Vector2 Origin{0.5f, 1.0f};
+
+  CardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                   platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData);
+  ~CardsRedDotCardMenuStateStrategy() override;
+
+  void Dispose() override;
+  virtual bool ShowCondition(const stand_ins::CardData& card) const = 0;
+  virtual void Entry();
+  void Exit();
+
+  const std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>>& Dots() const { return _dots; }
+
+ protected:
+  virtual void Subscribe();
+  virtual void Unsubscribe();
+  void ClearDots();
+  void CreateDots(const stand_ins::CardViewBinding& binding);
+  void UpdateDot(const stand_ins::CardData& card);
+  // Recreates every dot; a failure is logged, not raised.
+  void RecreateDots(const stand_ins::CardViewBinding& binding);
+  void AddSubscription(platform::DisposablePtr subscription) { _subscriptions.push_back(std::move(subscription)); }
+
+ private:
+  void ReleaseSubscriptions();
+
+  std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>> _dots;
+  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
+  platform::engine::Vector2 _delta;
+  std::shared_ptr<startup::AppEventsData> _appEventsData;
+  std::vector<platform::DisposablePtr> _subscriptions;
+};
+
+class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
+ public:
+  LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                       platform::engine::Vector2 delta,
+                                       std::shared_ptr<startup::AppEventsData> appEventsData,
+                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
+                                       std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem);
+  ~LureCardsRedDotCardMenuStateStrategy() override;
+  bool ShowCondition(const stand_ins::CardData& card) const override;
+  void Entry() override;
+
+ protected:
+  void Subscribe() override;
+
+ private:
+  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
+  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  std::shared_ptr<stand_ins::CardListView> _luresMenuView;
+};
+
+class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
+ public:
+  RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                      platform::engine::Vector2 delta,
+                                      std::shared_ptr<startup::AppEventsData> appEventsData,
+                                      std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
+                                      std::shared_ptr<stand_ins::IRodCardsRedDotSystem> rodCardsRedDotSystem);
+  ~RodCardsRedDotCardMenuStateStrategy() override;
+  bool ShowCondition(const stand_ins::CardData& card) const override;
+  void Entry() override;
+
+ protected:
+  void Subscribe() override;
+
+ private:
+  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
+  std::shared_ptr<stand_ins::IRodCardsRedDotSystem> _rodCardsRedDotSystem;
+  std::shared_ptr<stand_ins::CardListView> _rodsMenuView;
+};
+
+}  // namespace game::fishing

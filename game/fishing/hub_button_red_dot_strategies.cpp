@@ -1,0 +1,168 @@
+#include "game/fishing/hub_button_red_dot_strategies.h"
+
+#include <algorithm>
+
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/stand_ins/ui_toolkit_services.h"
+
+namespace game::fishing {
+
+namespace si = game::stand_ins;
+
+std::shared_ptr<si::IRedDotController> MarkHubRedDot(si::IRedDotService& redDotService,
+                                                      si::RedDotPriorityService& priorityService,
+                                                      platform::engine::RectTransform* rect,
+                                                      platform::engine::Vector2 delta, si::RedDotCategory category,
+                                                      std::shared_ptr<si::RedDotModel> model) {
+  auto dot = redDotService.MarkRectTransform(rect, delta, std::nullopt, std::move(model));
+  dot->Deactivate();
+  priorityService.RegisterDot(category, dot);
+  return dot;
+}
+
+namespace {
+
+void ShowIf(si::IRedDotController& dot, bool shown) {
+  if (shown)
+    dot.Show();
+  else
+    dot.Deactivate();
+}
+
+}  // namespace
+
+AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::IUpgradeableLocationLureCardsData> upgradeableLures,
+    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _upgradeableLures(std::move(upgradeableLures)),
+      _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect, deltas->AnyUpgradableLure,
+                         si::RedDotCategory::LureCard, _model)) {}
+
+AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotReadyToFishingStateStrategy() { Dispose(); }
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Entry() {
+  Dispose();
+  _subscription = _upgradeableLures->UpgradeableLocationLuresCount().Subscribe([this](int32_t count) {
+    _model->Amount = count;
+    ShowIf(*_dot, count >= 1);
+  });
+}
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Exit() {
+  Dispose();
+  _dot->Deactivate();
+}
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
+  if (_subscription) std::exchange(_subscription, nullptr)->Dispose();
+}
+
+ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::ChestsSlotsViewController> chestSlots,
+    std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _chestsService(std::move(chestsService)) {
+  for (auto* rect : chestSlots->SlotRedDotRects) {
+    auto dot = redDotService->MarkRectTransform(rect, deltas->ChestPanel, std::nullopt, nullptr);
+    dot->Deactivate();
+    _dots.push_back(std::move(dot));
+  }
+  if (!_dots.empty()) priorityService->RegisterDot(si::RedDotCategory::Chest, _dots.front());
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::ShowDot(int32_t chestId) {
+  // A chest whose id names no slot has no dot to show.
+  if (chestId >= 0 && static_cast<size_t>(chestId) < _dots.size()) _dots[static_cast<size_t>(chestId)]->Show();
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::Entry() {
+  const auto& chests = _chestsService->Chests();
+  const auto inState = [](si::ChestState state) {
+    return [state](const std::shared_ptr<si::ChestData>& chest) { return chest && chest->State == state; };
+  };
+  const auto accumulative = _chestsService->GetChest(0);
+  if (accumulative && accumulative->State == si::ChestState::AccumulativeReadyToOpen) ShowDot(0);
+  if (std::any_of(chests.begin(), chests.end(), inState(si::ChestState::Waiting))) return;
+  const auto ready = std::find_if(chests.begin(), chests.end(), inState(si::ChestState::ReadyToOpen));
+  if (ready != chests.end()) {
+    ShowDot((*ready)->Id);
+    return;
+  }
+  for (const auto& chest : chests)
+    if (chest && chest->Id >= 1 && chest->State == si::ChestState::Available) ShowDot(chest->Id);
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
+  for (const auto& dot : _dots) dot->Deactivate();
+}
+
+CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _button(std::move(button)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButton,
+                         si::RedDotCategory::CollectionsButton, nullptr)) {}
+
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowIf(*_dot, _button->RedDotActive); }
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _button(std::move(button)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButton,
+                         si::RedDotCategory::QuestEvents, nullptr)) {}
+
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowIf(*_dot, _button->RedDotActive); }
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::FishingGameInterfaceController> gameInterface,
+    std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _chestsService(std::move(chestsService)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect, deltas->DuelButton,
+                         si::RedDotCategory::Duel, nullptr)) {}
+
+void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
+  // The chests service holds an empty slot as null.
+  const auto& chests = _chestsService->Chests();
+  ShowIf(*_dot, std::any_of(chests.begin(), chests.end(), [](const std::shared_ptr<si::ChestData>& chest) {
+           return !chest || chest->State == si::ChestState::Empty;
+         }));
+}
+void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
+    std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    : _freeChestPresenter(std::move(freeChestPresenter)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChest,
+                         si::RedDotCategory::FreeChest, nullptr)) {
+  _subscription = _freeChestPresenter->OnIsChestReadyToOpenChanged.Add([this](bool ready) { Refresh(ready); });
+}
+
+FreeChestRedDotReadyToFishingStateStrategy::~FreeChestRedDotReadyToFishingStateStrategy() { Dispose(); }
+
+void FreeChestRedDotReadyToFishingStateStrategy::Refresh(bool ready) {
+  if (ready)
+    _dot->Show();
+  else
+    _dot->Hide(false);
+}
+
+void FreeChestRedDotReadyToFishingStateStrategy::Entry() { Refresh(_freeChestPresenter->IsChestReadyToOpen); }
+void FreeChestRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+void FreeChestRedDotReadyToFishingStateStrategy::Dispose() {
+  if (_subscription) std::exchange(_subscription, nullptr)->Dispose();
+}
+
+}  // namespace game::fishing

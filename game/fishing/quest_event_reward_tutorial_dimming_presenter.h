@@ -1,0 +1,48 @@
+#pragma once
+// Dims the screen around the quest-events button while the hub shows and a
+// running quest event asks the player to open its screen. It works only
+// through the entry and exit actions it adds to the hub's state, so it is
+// bound eagerly.
+#include <cstdint>
+#include <memory>
+
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+
+namespace game::stand_ins {
+class IQuestEventsButtonView;
+class IQuestEventsSystemData;
+class TutorialScreenDimmingMechanics;
+}  // namespace game::stand_ins
+namespace game::state_machine {
+class FishingGameStateMachine;
+}
+
+namespace game::fishing {
+
+class QuestEventRewardTutorialDimmingPresenter final {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::IQuestEventsButtonView, stand_ins::IQuestEventsSystemData,
+                                          stand_ins::TutorialScreenDimmingMechanics, state_machine::FishingGameStateMachine>;
+  QuestEventRewardTutorialDimmingPresenter(std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
+                                           std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
+                                           std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> dimming,
+                                           std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine);
+  // Takes its actions off the hub's state: the machine may outlive it.
+  ~QuestEventRewardTutorialDimmingPresenter();
+
+ private:
+  void OnEntry();
+  void OnExit();
+  platform::async::Task<> StartAfterAFrame(uint64_t entry);
+
+  std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
+  std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
+  std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> _dimming;
+  std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
+  // Counts entries and exits: a wait that outlived its entry starts nothing.
+  uint64_t _entries = 0;
+  std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+}  // namespace game::fishing
