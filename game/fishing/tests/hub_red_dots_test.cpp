@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
@@ -21,31 +22,6 @@ namespace {
 
 namespace si = game::stand_ins;
 using Log = std::vector<std::string>;
-
-// Keeps the dots it made, so a test reads their state.
-class KeepingRedDots final : public si::IRedDotService {
- public:
-  std::shared_ptr<si::IRedDotController> MarkRectTransform(platform::engine::RectTransform*, platform::engine::Vector2,
-                                                           std::optional<platform::engine::Vector2>,
-                                                           std::shared_ptr<si::RedDotModel>) override {
-    dots.push_back(std::make_shared<si::IRedDotController>());
-    return dots.back();
-  }
-  void DotDespawn(const std::shared_ptr<si::IRedDotController>&) override { ++despawned; }
-  std::vector<std::shared_ptr<si::IRedDotController>> dots;
-  int despawned = 0;
-};
-
-class LoggingPriorities final : public si::RedDotPriorityService {
- public:
-  void RegisterDot(si::RedDotCategory category, std::shared_ptr<si::IRedDotController>) override {
-    log.push_back("Register " + std::to_string(static_cast<int>(category)));
-  }
-  void UnregisterDot(si::RedDotCategory category) override {
-    log.push_back("Unregister " + std::to_string(static_cast<int>(category)));
-  }
-  Log log;
-};
 
 class NewLocationDot : public player_state::testing::PlayerStateTest {
  protected:

@@ -1,0 +1,157 @@
+#include "game/fishing/card_menu_red_dot_strategies.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fishing/tests/red_dot_test_support.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/log_console.h"
+
+namespace game::fishing::testing {
+namespace {
+
+namespace si = game::stand_ins;
+using platform::engine::LogType;
+
+class OpenMenus final : public si::ICardsMenuPopups {
+ public:
+  std::shared_ptr<si::CardListView> LuresMenuCardList() const override { return lures; }
+  std::shared_ptr<si::CardListView> RodsMenuCardList() const override { return rods; }
+  std::shared_ptr<si::CardListView> lures = std::make_shared<si::CardListView>();
+  std::shared_ptr<si::CardListView> rods = std::make_shared<si::CardListView>();
+};
+
+class AffordableLures final : public si::ICardsUpgradeSystem {
+ public:
+  bool CanPurchaseUpgrade(const si::CardData& lure) const override { return affordable.contains(lure.ItemId); }
+  std::set<int16_t> affordable;
+};
+
+si::CardViewBinding Cards(si::CardKind kind, std::vector<int16_t> ids) {
+  si::CardViewBinding binding;
+  for (const auto id : ids) {
+    auto view = std::make_shared<si::BaseCardView>();
+    view->RectTransform.SetLocalEulerAngles({0, 0, 30});
+    binding.emplace_back(std::make_shared<si::CardData>(si::CardData{id, kind}), std::move(view));
+  }
+  return binding;
+}
+
+class CardMenuDots : public ::testing::Test {
+ protected:
+  std::vector<int16_t> VisibleIds(const CardsRedDotCardMenuStateStrategy& strategy) const {
+    std::vector<int16_t> ids;
+    for (const auto& [id, dot] : strategy.Dots())
+      if (Visible(*dot)) ids.push_back(id);
+    return ids;
+  }
+
+  platform::engine::ScopedLogCapture engineLog;
+  std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
+  std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
+  std::shared_ptr<OpenMenus> menus = std::make_shared<OpenMenus>();
+  std::shared_ptr<AffordableLures> upgrades = std::make_shared<AffordableLures>();
+  std::shared_ptr<si::IRodCardsRedDotSystem> rodDots = std::make_shared<si::IRodCardsRedDotSystem>();
+};
+
+TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
+  rodDots->UpgradeableRods = {2, 7};
+  menus->rods->Binding = Cards(si::CardKind::Rod, {1, 2, 7});
+  RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
+  strategy.Entry();
+  EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{2, 7}));
+  // Each dot sits on the top middle of its card, which is set upright.
+  for (const auto& origin : dots->origins) EXPECT_EQ(origin, CardsRedDotCardMenuStateStrategy::Origin);
+  EXPECT_EQ(dots->targets.front(), &menus->rods->Binding.front().second->RectTransform);
+  EXPECT_EQ(menus->rods->Binding.front().second->RectTransform.localRotation().z, 0.0f);
+
+  // A new list replaces every dot.
+  rodDots->UpgradeableRods = {1};
+  menus->rods->OnCardListViewsUpdated(Cards(si::CardKind::Rod, {1, 3}));
+  EXPECT_EQ(dots->despawned, 3);
+  EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{1}));
+
+  strategy.Exit();
+  EXPECT_TRUE(strategy.Dots().empty());
+  EXPECT_EQ(dots->despawned, 5);
+}
+
+TEST_F(CardMenuDots, TheLuresMenuShowsItsDotsOnItsFirstListUpdateAndFollowsUpgrades) {
+  upgrades->affordable = {4, 9};
+  menus->lures->Binding = Cards(si::CardKind::Lure, {4, 5});
+  LureCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, upgrades);
+  strategy.Entry();
+  EXPECT_TRUE(strategy.Dots().empty());
+
+  auto binding = Cards(si::CardKind::Lure, {4, 5});
+  // A card that is not a lure never shows a dot here.
+  binding.push_back(Cards(si::CardKind::Other, {9}).front());
+  auto target = std::make_shared<platform::engine::RectTransform>();
+  binding[1].second->RedDotTarget = target.get();
+  menus->lures->OnCardListViewsUpdated(binding);
+  EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{4}));
+  EXPECT_EQ(dots->targets[1], target.get());
+
+  upgrades->affordable = {5};
+  upgrades->OnCardLureUpgraded(*binding[0].first);
+  upgrades->OnCardLureUpgraded(*binding[1].first);
+  EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{5}));
+
+  strategy.Exit();
+  upgrades->affordable = {4, 5};
+  menus->lures->OnCardListViewsUpdated(binding);
+  EXPECT_TRUE(strategy.Dots().empty());
+}
+
+TEST_F(CardMenuDots, UnloadingTheLocationStopsFollowingTheList) {
+  rodDots->UpgradeableRods = {1};
+  RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
+  strategy.Entry();
+  appEvents->TriggerLocationSceneUnloadingStart();
+  menus->rods->OnCardListViewsUpdated(Cards(si::CardKind::Rod, {1}));
+  EXPECT_TRUE(strategy.Dots().empty());
+}
+
+TEST_F(CardMenuDots, AMenuThatIsNotOpenMakesNoDots) {
+  menus->rods = nullptr;
+  menus->lures = nullptr;
+  RodCardsRedDotCardMenuStateStrategy rods(dots, {}, appEvents, menus, rodDots);
+  LureCardsRedDotCardMenuStateStrategy lures(dots, {}, appEvents, menus, upgrades);
+  rods.Entry();
+  lures.Entry();
+  rods.Exit();
+  lures.Exit();
+  EXPECT_TRUE(dots->dots.empty());
+}
+
+// A dot the service failed to make is reported when the menu closes, and the
+// failure itself is logged, not raised out of the list's event.
+TEST_F(CardMenuDots, AFailedDotIsLoggedAndReportedMissingOnExit) {
+  class FailingDots final : public si::IRedDotService {
+   public:
+    std::shared_ptr<si::IRedDotController> MarkRectTransform(platform::engine::RectTransform*, platform::engine::Vector2,
+                                                             std::optional<platform::engine::Vector2>,
+                                                             std::shared_ptr<si::RedDotModel>) override {
+      throw std::runtime_error("no canvas");
+    }
+  };
+  upgrades->affordable = {4};
+  LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades);
+  strategy.Entry();
+  menus->lures->OnCardListViewsUpdated(Cards(si::CardKind::Lure, {4}));
+  const auto errors = engineLog->Texts(LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Caught exception while creating lures red dots:\r\n"), std::string::npos);
+  EXPECT_NE(errors[0].find("Exception occured while creating red dot data for card lure #4"), std::string::npos);
+  EXPECT_NE(errors[0].find("no canvas"), std::string::npos);
+
+  strategy.Exit();
+  EXPECT_EQ(engineLog->Texts(LogType::Error).back(), "Lure Red Dot is null on exit");
+}
+
+}  // namespace
+}  // namespace game::fishing::testing

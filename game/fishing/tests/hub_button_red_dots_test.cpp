@@ -1,0 +1,189 @@
+#include "game/fishing/hub_button_red_dot_strategies.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/fishing/tests/red_dot_test_support.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/ui_toolkit_services.h"
+
+namespace game::fishing::testing {
+namespace {
+
+namespace si = game::stand_ins;
+using State = si::ChestState;
+using Slots = std::vector<std::optional<State>>;  // by chest id; nullopt = an empty slot
+
+struct HubDots {
+  std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
+  std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
+  std::shared_ptr<si::RedDotDeltasSettings> deltas = std::make_shared<si::RedDotDeltasSettings>();
+  std::shared_ptr<si::FakeChestsService> chests = std::make_shared<si::FakeChestsService>();
+  std::shared_ptr<si::FishingGameInterfaceController> gameInterface =
+      std::make_shared<si::FishingGameInterfaceController>();
+
+  void SetSlots(const Slots& slots) {
+    chests->chests.assign(slots.size(), nullptr);
+    for (size_t id = 0; id < slots.size(); ++id)
+      if (slots[id]) {
+        chests->chests[id] = std::make_shared<si::ChestData>();
+        chests->chests[id]->Id = static_cast<int32_t>(id);
+        chests->chests[id]->State = *slots[id];
+      }
+  }
+};
+
+struct ChestPanelCase {
+  const char* name;
+  Slots slots;
+  std::vector<int> visible;
+};
+
+class ChestPanelDots : public ::testing::TestWithParam<ChestPanelCase> {};
+
+TEST_P(ChestPanelDots, EntryShowsTheDotsOfTheChestsThatWait) {
+  HubDots hub;
+  std::vector<platform::engine::RectTransform> rects(5);
+  auto slots = std::make_shared<si::ChestsSlotsViewController>();
+  for (auto& rect : rects) slots->SlotRedDotRects.push_back(&rect);
+  ChestPanelRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, hub.chests, slots, hub.deltas);
+  ASSERT_EQ(strategy.Dots().size(), 5u);
+  EXPECT_EQ(hub.priorities->registered, (std::vector{strategy.Dots()[0]}));
+
+  hub.SetSlots(GetParam().slots);
+  strategy.Entry();
+  std::vector<int> visible;
+  for (size_t id = 0; id < strategy.Dots().size(); ++id)
+    if (Visible(*strategy.Dots()[id])) visible.push_back(static_cast<int>(id));
+  EXPECT_EQ(visible, GetParam().visible);
+
+  strategy.Exit();
+  for (const auto& dot : strategy.Dots()) EXPECT_FALSE(dot->Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, ChestPanelDots,
+    ::testing::Values(
+        ChestPanelCase{"OneUnlockingOneReadyOnlyTheAccumulativeChest",
+                       {State::AccumulativeReadyToOpen, State::Waiting, State::ReadyToOpen, State::Available},
+                       {0}},
+        ChestPanelCase{"OneUnlockingNothingElse",
+                       {State::AccumulativeAvailable, State::Available, State::Waiting, State::Available},
+                       {}},
+        ChestPanelCase{"TheFirstReadyChestOnly",
+                       {State::AccumulativeAvailable, State::Available, State::ReadyToOpen, State::ReadyToOpen},
+                       {2}},
+        ChestPanelCase{"NothingUnlockingOrReadyEveryAvailableSlot",
+                       {State::AccumulativeAvailable, State::Available, std::nullopt, State::Available, State::Opened},
+                       {1, 3}},
+        ChestPanelCase{"AccumulativeReadyWithAvailableSlots",
+                       {State::AccumulativeReadyToOpen, State::Available, State::Available},
+                       {0, 1, 2}},
+        ChestPanelCase{"AChestIdWithoutASlotShowsNothing",
+                       {State::AccumulativeAvailable, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                        State::ReadyToOpen},
+                       {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DuelCase {
+  const char* name;
+  Slots slots;
+  bool visible;
+};
+
+class DuelButtonDot : public ::testing::TestWithParam<DuelCase> {};
+
+TEST_P(DuelButtonDot, ShowsWhileAChestSlotStandsEmpty) {
+  HubDots hub;
+  DuelButtonRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, hub.chests, hub.gameInterface,
+                                                       hub.deltas);
+  hub.SetSlots(GetParam().slots);
+  strategy.Entry();
+  EXPECT_EQ(Visible(*strategy.Dot()), GetParam().visible);
+  strategy.Exit();
+  EXPECT_FALSE(strategy.Dot()->Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, DuelButtonDot,
+                         ::testing::Values(DuelCase{"EverySlotFilled", {State::AccumulativeAvailable, State::Waiting}, false},
+                                           DuelCase{"AnEmptySlot", {State::AccumulativeAvailable, std::nullopt}, true},
+                                           DuelCase{"AChestInStateEmpty", {State::AccumulativeAvailable, State::Empty}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
+  HubDots hub;
+  auto lures = std::make_shared<si::FakeUpgradeableLocationLureCardsData>();
+  lures->count.SetValue(2);
+  AnyUpgradableLureRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, lures, hub.gameInterface,
+                                                              hub.deltas);
+  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 0"}));
+
+  strategy.Entry();
+  EXPECT_TRUE(Visible(*strategy.Dot()));
+  EXPECT_EQ(strategy.Model()->Amount, 2);
+  lures->count.SetValue(0);
+  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_EQ(strategy.Model()->Amount, 0);
+  lures->count.SetValue(1);
+  EXPECT_TRUE(Visible(*strategy.Dot()));
+
+  strategy.Exit();
+  lures->count.SetValue(3);
+  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_EQ(strategy.Model()->Amount, 1);
+}
+
+TEST(HubFreeChestDot, FollowsTheFreeChestAlsoOutsideTheHub) {
+  HubDots hub;
+  auto presenter = std::make_shared<si::FreeChestPresenter>();
+  presenter->IsChestReadyToOpen = true;
+  FreeChestRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, presenter,
+                                                      std::make_shared<si::FreeChestTimerButtonView>(), hub.deltas);
+  strategy.Entry();
+  EXPECT_TRUE(Visible(*strategy.Dot()));
+  presenter->OnIsChestReadyToOpenChanged(false);
+  EXPECT_FALSE(Visible(*strategy.Dot()));
+  strategy.Exit();
+  presenter->OnIsChestReadyToOpenChanged(true);
+  EXPECT_TRUE(Visible(*strategy.Dot()));
+  strategy.Dispose();
+  presenter->OnIsChestReadyToOpenChanged(false);
+  EXPECT_TRUE(Visible(*strategy.Dot()));
+}
+
+// The collections and quest-events buttons decide their own dots; the
+// strategy reads the flag at each entry, not once.
+TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
+  HubDots hub;
+  auto collections = std::make_shared<si::ICollectionsButtonView>();
+  auto quests = std::make_shared<si::IQuestEventsButtonView>();
+  CollectionsButtonRedDotReadyToFishingStateStrategy collectionsDot(hub.dots, hub.priorities, collections, hub.deltas);
+  QuestEventsButtonRedDotReadyToFishingStateStrategy questsDot(hub.dots, hub.priorities, quests, hub.deltas);
+  EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 2", "Register 8"}));
+  collectionsDot.Entry();
+  questsDot.Entry();
+  EXPECT_FALSE(Visible(*collectionsDot.Dot()));
+  EXPECT_FALSE(Visible(*questsDot.Dot()));
+  collectionsDot.Exit();
+  questsDot.Exit();
+  collections->RedDotActive = quests->RedDotActive = true;
+  collectionsDot.Entry();
+  questsDot.Entry();
+  EXPECT_TRUE(Visible(*collectionsDot.Dot()));
+  EXPECT_TRUE(Visible(*questsDot.Dot()));
+  collectionsDot.Exit();
+  questsDot.Exit();
+  EXPECT_FALSE(collectionsDot.Dot()->Active);
+  EXPECT_FALSE(questsDot.Dot()->Active);
+}
+
+}  // namespace
+}  // namespace game::fishing::testing
