@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/stand_ins/cards_scene_services.h"
 #include "platform/async/task.h"
 #include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"
@@ -44,13 +45,6 @@ class FreeChestTimerButtonView {
   virtual ~FreeChestTimerButtonView() = default;
   platform::Event<> OnClick;
   platform::engine::RectTransform* Rect = nullptr;
-};
-
-// Cards: the booster slots' plus button, with the shop category to open.
-class BoostersSlotsViewController {
- public:
-  virtual ~BoostersSlotsViewController() = default;
-  platform::Event<::Common::Base::Types::Enums::ShopItemType> PlusButtonClicked;
 };
 
 // Duel screens: the in-duel interface.
