@@ -1,5 +1,6 @@
 #include "game/fishing/card_menu_red_dot_strategies.h"
 
+#include "game/fishing/hub_button_red_dot_strategies.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "libs/game_utils/app_events_data.h"
@@ -19,19 +20,16 @@ std::string Describe(const si::CardData& card) {
                               static_cast<int>(card.ItemId));
 }
 
-void ShowIf(si::IRedDotController& dot, bool shown) {
-  if (shown)
-    dot.Show();
-  else
-    dot.Deactivate();
-}
-
 }  // namespace
 
 CardsRedDotCardMenuStateStrategy::CardsRedDotCardMenuStateStrategy(std::shared_ptr<si::IRedDotService> redDotService,
                                                                    platform::engine::Vector2 delta,
-                                                                   std::shared_ptr<startup::AppEventsData> appEventsData)
-    : _redDotService(std::move(redDotService)), _delta(delta), _appEventsData(std::move(appEventsData)) {}
+                                                                   std::shared_ptr<startup::AppEventsData> appEventsData,
+                                                                   std::shared_ptr<si::ICardsMenuPopups> popupService)
+    : _popupService(std::move(popupService)),
+      _redDotService(std::move(redDotService)),
+      _delta(delta),
+      _appEventsData(std::move(appEventsData)) {}
 
 CardsRedDotCardMenuStateStrategy::~CardsRedDotCardMenuStateStrategy() { ReleaseSubscriptions(); }
 
@@ -75,7 +73,7 @@ void CardsRedDotCardMenuStateStrategy::CreateDots(const si::CardViewBinding& bin
         auto* target = view->RedDotTarget ? view->RedDotTarget : &view->RectTransform;
         dot = _redDotService->MarkRectTransform(target, _delta, Origin, nullptr);
       }
-      ShowIf(*dot, ShowCondition(*card));
+      ShowOrDeactivate(*dot, ShowCondition(*card));
     } catch (...) {
       throw platform::AggregateException(
           {std::current_exception()},
@@ -90,7 +88,7 @@ void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card) {
   try {
     if (found == _dots.end() || !found->second)
       throw platform::ArgumentException("Red Dots should not be null", "_dots");
-    ShowIf(*found->second, ShowCondition(card));
+    ShowOrDeactivate(*found->second, ShowCondition(card));
   } catch (const platform::ArgumentException&) {
     throw;
   } catch (...) {
@@ -110,58 +108,53 @@ void CardsRedDotCardMenuStateStrategy::RecreateDots(const si::CardViewBinding& b
   }
 }
 
+void CardsRedDotCardMenuStateStrategy::RecreateDotsOnListUpdates(const std::shared_ptr<si::CardListView>& list) {
+  AddSubscription(list->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+}
+
 LureCardsRedDotCardMenuStateStrategy::LureCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
     std::shared_ptr<si::ICardsUpgradeSystem> cardsUpgradeSystem)
-    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData)),
-      _popupService(std::move(popupService)),
+    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
       _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {}
-
-LureCardsRedDotCardMenuStateStrategy::~LureCardsRedDotCardMenuStateStrategy() = default;
 
 bool LureCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
   return card.Kind == si::CardKind::Lure && _cardsUpgradeSystem->CanPurchaseUpgrade(card);
 }
 
 void LureCardsRedDotCardMenuStateStrategy::Entry() {
-  _luresMenuView = _popupService->LuresMenuCardList();
+  _menuList = _popupService->LuresMenuCardList();
   CardsRedDotCardMenuStateStrategy::Entry();
 }
 
 void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
   CardsRedDotCardMenuStateStrategy::Subscribe();
   AddSubscription(_cardsUpgradeSystem->OnCardLureUpgraded.Add([this](const si::CardData& card) { UpdateDot(card); }));
-  if (!_luresMenuView) return;
-  AddSubscription(
-      _luresMenuView->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+  if (_menuList) RecreateDotsOnListUpdates(_menuList);
 }
 
 RodCardsRedDotCardMenuStateStrategy::RodCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
     std::shared_ptr<si::IRodCardsRedDotSystem> rodCardsRedDotSystem)
-    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData)),
-      _popupService(std::move(popupService)),
+    : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
       _rodCardsRedDotSystem(std::move(rodCardsRedDotSystem)) {}
-
-RodCardsRedDotCardMenuStateStrategy::~RodCardsRedDotCardMenuStateStrategy() = default;
 
 bool RodCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
   return card.Kind == si::CardKind::Rod && _rodCardsRedDotSystem->UpgradeableRods.contains(card.ItemId);
 }
 
 void RodCardsRedDotCardMenuStateStrategy::Entry() {
-  _rodsMenuView = _popupService->RodsMenuCardList();
+  _menuList = _popupService->RodsMenuCardList();
   CardsRedDotCardMenuStateStrategy::Entry();
 }
 
 void RodCardsRedDotCardMenuStateStrategy::Subscribe() {
   CardsRedDotCardMenuStateStrategy::Subscribe();
-  if (!_rodsMenuView) return;
-  RecreateDots(_rodsMenuView->Binding);
-  AddSubscription(
-      _rodsMenuView->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+  if (!_menuList) return;
+  RecreateDots(_menuList->Binding);
+  RecreateDotsOnListUpdates(_menuList);
 }
 
 }  // namespace game::fishing

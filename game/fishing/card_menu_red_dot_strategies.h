@@ -33,7 +33,8 @@ class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
   static constexpr platform::engine::Vector2 Origin{0.5f, 1.0f};
 
   CardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                   platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData);
+                                   platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData,
+                                   std::shared_ptr<stand_ins::ICardsMenuPopups> popupService);
   ~CardsRedDotCardMenuStateStrategy() override;
 
   void Dispose() override;
@@ -51,7 +52,13 @@ class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
   void UpdateDot(const stand_ins::CardData& card);
   // Recreates every dot; a failure is logged, not raised.
   void RecreateDots(const stand_ins::CardViewBinding& binding);
+  // Follows the card list's updates with new dots.
+  void RecreateDotsOnListUpdates(const std::shared_ptr<stand_ins::CardListView>& list);
   void AddSubscription(platform::DisposablePtr subscription) { _subscriptions.push_back(std::move(subscription)); }
+
+  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
+  // The open menu's card list, found at entry; null while the menu is closed.
+  std::shared_ptr<stand_ins::CardListView> _menuList;
 
  private:
   void ReleaseSubscriptions();
@@ -63,6 +70,7 @@ class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
   std::vector<platform::DisposablePtr> _subscriptions;
 };
 
+// Dots on the lures menu's cards, made on the list's first update.
 class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
   LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
@@ -70,7 +78,6 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
                                        std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem);
-  ~LureCardsRedDotCardMenuStateStrategy() override;
   bool ShowCondition(const stand_ins::CardData& card) const override;
   void Entry() override;
 
@@ -78,11 +85,10 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
   void Subscribe() override;
 
  private:
-  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
   std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
-  std::shared_ptr<stand_ins::CardListView> _luresMenuView;
 };
 
+// Dots on the rods menu's cards, made at once from the list's binding.
 class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
   RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
@@ -90,7 +96,6 @@ class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStat
                                       std::shared_ptr<startup::AppEventsData> appEventsData,
                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
                                       std::shared_ptr<stand_ins::IRodCardsRedDotSystem> rodCardsRedDotSystem);
-  ~RodCardsRedDotCardMenuStateStrategy() override;
   bool ShowCondition(const stand_ins::CardData& card) const override;
   void Entry() override;
 
@@ -98,9 +103,7 @@ class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStat
   void Subscribe() override;
 
  private:
-  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
   std::shared_ptr<stand_ins::IRodCardsRedDotSystem> _rodCardsRedDotSystem;
-  std::shared_ptr<stand_ins::CardListView> _rodsMenuView;
 };
 
 }  // namespace game::fishing

@@ -24,16 +24,12 @@ std::shared_ptr<si::IRedDotController> MarkHubRedDot(si::IRedDotService& redDotS
   return dot;
 }
 
-namespace {
-
-void ShowIf(si::IRedDotController& dot, bool shown) {
+void ShowOrDeactivate(si::IRedDotController& dot, bool shown) {
   if (shown)
     dot.Show();
   else
     dot.Deactivate();
 }
-
-}  // namespace
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
@@ -50,7 +46,7 @@ void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Entry() {
   Dispose();
   _subscription = _upgradeableLures->UpgradeableLocationLuresCount().Subscribe([this](int32_t count) {
     _model->Amount = count;
-    ShowIf(*_dot, count >= 1);
+    ShowOrDeactivate(*_dot, count >= 1);
   });
 }
 
@@ -109,7 +105,7 @@ CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReady
       _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButton,
                          si::RedDotCategory::CollectionsButton, nullptr)) {}
 
-void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowIf(*_dot, _button->RedDotActive); }
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
 void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
@@ -119,7 +115,7 @@ QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReady
       _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButton,
                          si::RedDotCategory::QuestEvents, nullptr)) {}
 
-void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowIf(*_dot, _button->RedDotActive); }
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
 void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
@@ -133,7 +129,7 @@ DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingState
 void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
   // The chests service holds an empty slot as null.
   const auto& chests = _chestsService->Chests();
-  ShowIf(*_dot, std::any_of(chests.begin(), chests.end(), [](const std::shared_ptr<si::ChestData>& chest) {
+  ShowOrDeactivate(*_dot, std::any_of(chests.begin(), chests.end(), [](const std::shared_ptr<si::ChestData>& chest) {
            return !chest || chest->State == si::ChestState::Empty;
          }));
 }

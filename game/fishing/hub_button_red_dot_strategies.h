@@ -42,6 +42,9 @@ std::shared_ptr<stand_ins::IRedDotController> MarkHubRedDot(stand_ins::IRedDotSe
                                                             stand_ins::RedDotCategory category,
                                                             std::shared_ptr<stand_ins::RedDotModel> model);
 
+// Shows the dot, or takes it off the screen.
+void ShowOrDeactivate(stand_ins::IRedDotController& dot, bool shown);
+
 using HubRedDotState = state_machine::BaseGameState<state_machine::BasicStateCallbacks>;
 
 class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDotState, public platform::IDisposable {

@@ -9,29 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "game/state_machine/base_game_state.h"
-#include "game/state_machine/state_callbacks.h"
+#include "game/fishing/hub_button_red_dot_strategies.h"
 #include "platform/di/dependencies.h"
-#include "platform/system/disposable.h"
 
 namespace game::stand_ins {
-class IRedDotService;
-class IRedDotController;
-class RedDotModel;
-class RedDotPriorityService;
-struct RedDotDeltasSettings;
 class ShopModel;
 class BuyAdsCurrenciesData;
-class FishingGameInterfaceController;
 }  // namespace game::stand_ins
 namespace game::player_state {
 class UserInventory;
 }
 namespace game::startup {
 class AppEventsData;
-}
-namespace platform::engine {
-class RectTransform;
 }
 
 namespace game::fishing {
