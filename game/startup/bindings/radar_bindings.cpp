@@ -25,9 +25,6 @@ void BindRadar(di::DiContainer& container) {
 }
 
 void BindRadarScene(di::DiContainer& container) {
-  auto fishingInterface = container.Bind<si::FishingGameInterfaceController>();
-  fishingInterface.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(fishingInterface);
   container.Bind<si::FishPrefabManager>().AsSingle();
   container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
   // The hub interface, published to the cross-scene provider.
