@@ -25,11 +25,12 @@ void BindRadar(di::DiContainer& container) {
 }
 
 void BindRadarScene(di::DiContainer& container) {
-  auto fishingInterface = container.Bind<si::FishingGameInterfaceController>();
-  fishingInterface.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(fishingInterface);
   container.Bind<si::FishPrefabManager>().AsSingle();
   container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
+  // The hub interface, published to the cross-scene provider.
+  auto gameUI = container.Bind<si::FishingGameInterfaceController>();
+  gameUI.AsSingle();
+  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(gameUI);
   container.Bind<si::IRadarSystem>().AsSingle();
   container.Bind<si::ITargetsCollectionData>().AsSingle();
   container.Bind<si::ITargetsCollectionModel>().AsSingle();
