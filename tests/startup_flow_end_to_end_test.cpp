@@ -40,7 +40,9 @@
 #include "game/startup/loading_screen.h"
 #include "game/startup/location_loading_adapters.h"
 #include "game/ui/screens_data.h"
-#include "game/stand_ins/ui_framework_services.h"
+#include "game/ui/ui_builder/ui_builder_service.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/location_loading/screen_location_loader.h"
@@ -276,8 +278,10 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<net::ILocalisationDataProvider>().FromInstance(std::make_shared<PlainTexts>());
     c.Bind<gs::LoadingViewController>().FromInstance(p.view);
     c.Bind<net::GameNetwork>().FromInstance(std::move(network));
-    c.Bind<si::IUiRootUiCarcaseModelProvider>().FromInstance(
-        std::make_shared<si::UiRootUiCarcaseModelProvider>(platform::engine::GameObject::Create("Popups")));
+    c.Bind<Quellbay::Utils::ICoroutineManager>().FromInstance(std::make_shared<Quellbay::Utils::CoroutineManager>());
+    c.BindInterfacesTo<game::ui::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(
+        platform::engine::GameObject::Create("Popups"));
+    c.Install<game::ui::UiBuilderServiceInstaller>();
     c.Bind<game::ui::IScreensData>().FromInstance(
         std::make_shared<game::ui::ScreensData>(std::make_shared<game::ui::ChestRewardViewEntryData>()));
     gs::bindings::BindLocationLoading(c);

@@ -1,6 +1,8 @@
 #include "game/startup/popup_stand_ins.h"
 
 #include "game/ui/popup_service.h"
+#include "game/ui/popups/generic_popup.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
 
@@ -25,7 +27,7 @@ void RegisterPopupTemplate(std::string_view name) {
 
 void RegisterPopupTemplates() {
   RegisterPopupTemplate<SettingsPopup>("Settings");
-  RegisterPopupTemplate<GenericPopupController>("GenericPopup");
+  ui::RegisterGenericPopupTemplate();
   RegisterPopupTemplate<PositionedPopupController>("PositionedPopup");
   RegisterPopupTemplate<ChestPositionedPopupController>("ChestPositionedPopup");
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
@@ -36,6 +38,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<ChampionshipsRewardsTournamentView>("ChampionshipRewardPopupTournament");
   RegisterPopupTemplate<RodsRootView>("RodsMenu");
   RegisterPopupTemplate<LuresMenuView>("LuresMenu");
+  ui::RegisterUiRootTemplates();
 }
 
 }  // namespace game::startup

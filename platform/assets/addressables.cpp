@@ -263,6 +263,8 @@ std::shared_ptr<Operation> FailedOperation(std::exception_ptr error) {
   return op;
 }
 
+std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries);
+
 std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index type, bool all) {
   auto& state = State();
   if (!state.initialized)
@@ -272,6 +274,30 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
     return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
   if (auto scripted = ScriptedLoad(key)) return scripted;
   if (!all) entries.resize(1);
+  return StartEntries(entries);
+}
+
+std::shared_ptr<Operation> StartLoad(const std::vector<std::string>& keys, std::type_index type) {
+  if (!State().initialized)
+    return FailedOperation(std::make_exception_ptr(InvalidOperationException("Addressables are not initialized.")));
+  std::vector<const Entry*> entries;
+  entries.reserve(keys.size());
+  for (const auto& key : keys) {
+    auto found = Find(key, type);
+    if (found.empty()) return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
+    entries.push_back(found.front());
+  }
+  if (entries.empty()) {
+    auto op = std::make_shared<Operation>();
+    op->status = AsyncOperationStatus::Succeeded;
+    op->done.TrySetResult();
+    return op;
+  }
+  return StartEntries(entries);
+}
+
+std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries) {
+  auto& state = State();
   auto op = std::make_shared<Operation>();
   for (const auto* entry : entries) {
     op->addresses.push_back(entry->address);

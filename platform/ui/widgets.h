@@ -163,10 +163,15 @@ class Selectable : public engine::Component {
 class Button final : public Selectable, public IPointerClickHandler {
  public:
   Event<> onClick;
+  // The graphic that shows the button's state; may be none.
+  std::shared_ptr<Graphic> targetGraphic;
   // A simulated tap: calls the listeners when the button can be used; true
   // when it did.
   bool Click();
   void OnPointerClick(PointerEventData&) override { Click(); }
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override { map.Remap(targetGraphic); }
 };
 
 class Toggle final : public Selectable, public IPointerClickHandler {
