@@ -33,13 +33,14 @@ struct StartupWatch::Project {
   std::shared_ptr<net::BadConnectionViewEntrySystem> popupView;
   std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
   std::shared_ptr<gs::LoadingViewController> loadingView;
-  std::shared_ptr<networking::GenericPopupModel> assetAnswered;
+  // Generic popups of the popup service shown and not yet answered.
+  std::vector<std::weak_ptr<game::ui::GenericPopupController>> genericShown;
   std::shared_ptr<net::IUserData> user;
   std::shared_ptr<Orvendal::BalanceStorage::IStorageContext> storage;
   int32_t storeVersionAtStart = 0;
   std::vector<bool> stepEnded;
   // The popup last answered, so one on screen for several frames is answered once.
-  std::shared_ptr<networking::GenericPopupModel> answered;
+  std::shared_ptr<net::GenericPopupModel> answered;
   std::shared_ptr<si::MaintenancePopupModel> maintenanceShown;
   bool entered = false;
   // The popup service's shown and closed announcements.

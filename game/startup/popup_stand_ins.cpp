@@ -2,6 +2,7 @@
 
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
+#include "game/ui/popups/positioned_popup.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
@@ -28,7 +29,7 @@ void RegisterPopupTemplate(std::string_view name) {
 void RegisterPopupTemplates() {
   RegisterPopupTemplate<SettingsPopup>("Settings");
   ui::RegisterGenericPopupTemplate();
-  RegisterPopupTemplate<PositionedPopupController>("PositionedPopup");
+  ui::RegisterPositionedPopupTemplate();
   RegisterPopupTemplate<ChestPositionedPopupController>("ChestPositionedPopup");
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");

@@ -19,7 +19,6 @@ namespace game::startup {
   class Name final : public ui::BaseViewController { \
   };
 ORV_STAND_IN_VIEW(SettingsPopup)
-ORV_STAND_IN_VIEW(PositionedPopupController)
 ORV_STAND_IN_VIEW(ChestPositionedPopupController)
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)

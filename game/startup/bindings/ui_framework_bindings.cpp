@@ -21,6 +21,7 @@
 #include "game/ui/screens_data_service.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popups/generic_popup.h"
+#include "game/ui/popups/positioned_popup.h"
 #include "game/ui/ui_builder/ui_builder_service.h"
 #include "game/ui/ui_builder/ui_root_balancing.h"
 #include "game/ui/popup_service.h"
@@ -107,7 +108,7 @@ void ProjectPopupsInstaller::InstallBindings() {
   container.Bind<ui::PopupProvidersUpdater>().AsTransient().NonLazy();
   BindPopup<SettingsPopup>(container, P::Settings, "Settings");
   BindPopup<ui::GenericPopupController>(container, P::Generic, "GenericPopup");
-  BindPopup<PositionedPopupController>(container, P::Positioned, "PositionedPopup");
+  BindPopup<ui::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
   BindPopup<ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
   BindPopup<UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
   BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");

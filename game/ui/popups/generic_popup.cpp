@@ -133,8 +133,7 @@ std::shared_ptr<pui::Image> AddImage(engine::GameObject& parent, std::string nam
 
 }  // namespace
 
-void RegisterGenericPopupTemplate() {
-  platform::assets::Addressables::RegisterTemplate(PopupTemplateAddress("GenericPopup"), [](const nlohmann::json&) {
+std::shared_ptr<engine::GameObject> MakeGenericPopupTemplate() {
     auto popup = engine::GameObject::CreateTemplate("GenericPopup");
     popup->AddComponent<engine::RectTransform>();
     auto view = popup->AddComponent<GenericPopupController>();
@@ -158,7 +157,11 @@ void RegisterGenericPopupTemplate() {
     }
     popup->SetActive(false);
     return popup;
-  });
+}
+
+void RegisterGenericPopupTemplate() {
+  platform::assets::Addressables::RegisterTemplate(PopupTemplateAddress("GenericPopup"),
+                                                   [](const nlohmann::json&) { return MakeGenericPopupTemplate(); });
 }
 
 }  // namespace game::ui

@@ -67,5 +67,6 @@ class GenericPopupController final : public BasePopupController<std::shared_ptr<
 // The template of the generic popup, registered under its popup address:
 // three slots, all inactive until a model fills them.
 void RegisterGenericPopupTemplate();
+std::shared_ptr<platform::engine::GameObject> MakeGenericPopupTemplate();
 
 }  // namespace game::ui

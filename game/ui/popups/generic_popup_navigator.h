@@ -4,12 +4,10 @@
 #include <memory>
 
 #include "game/services/dynamic_assets/generic_popup_navigator.h"
-#include "game/ui/popup_state.h"
+#include "game/ui/popup_service.h"
 #include "platform/di/dependencies.h"
 
 namespace game::ui {
-
-class IQbPopupNavigator;
 
 class GenericPopupNavigator final : public services::dynamic_assets::IGenericPopupNavigator {
  public:
