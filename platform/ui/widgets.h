@@ -162,6 +162,10 @@ class Selectable : public engine::Component {
 
 class Button final : public Selectable, public IPointerClickHandler {
  public:
+  Button() = default;
+  // A copy (Instantiate) starts with no listeners.
+  Button(const Button& other) : Selectable(other), targetGraphic(other.targetGraphic) {}
+
   Event<> onClick;
   // The graphic that shows the button's state; may be none.
   std::shared_ptr<Graphic> targetGraphic;

@@ -53,10 +53,11 @@ async::Task<bool> AsyncAnimationState::Wait(Slot& slot, const async::Cancellatio
   }
   std::vector<async::CancellationToken> tokens{_globalCancel->Token()};
   if (token.CanBeCanceled()) tokens.push_back(token);
-  // The link outlives this source object: links stay live until disposed.
-  auto link = async::CancellationTokenSource::CreateLinkedTokenSource(tokens);
+  // The batch's source keeps the links: a parent holds its link weakly.
+  auto link = std::make_shared<async::CancellationTokenSource>(async::CancellationTokenSource::CreateLinkedTokenSource(tokens));
+  chosen->links.push_back(link);
   std::weak_ptr<Source> weak = chosen;
-  link.Token().Register([weak] {
+  link->Token().Register([weak] {
     if (auto source = weak.lock()) source->completion.TrySetCanceled();
   });
   return chosen->completion.Task();
@@ -88,12 +89,11 @@ void AsyncAnimationState::Dispose() {
 void AsyncAnimationStateSignal::Awake() {
   auto animator = GetComponent<platform::ui::Animator>();
   if (!animator) return;
-  const int32_t hash = platform::ui::Animator::StringToHash(AttachedState);
-  _enter = animator->OnStateEnter.Add([this, hash](int32_t state) {
-    if (state == hash) OnStateEnter();
+  _enter = animator->OnStateEnter.Add([this](int32_t state) {
+    if (state == platform::ui::Animator::StringToHash(AttachedState)) OnStateEnter();
   });
-  _exit = animator->OnStateExit.Add([this, hash](int32_t state) {
-    if (state == hash) OnStateExit();
+  _exit = animator->OnStateExit.Add([this](int32_t state) {
+    if (state == platform::ui::Animator::StringToHash(AttachedState)) OnStateExit();
   });
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
@@ -39,6 +40,7 @@ class AsyncAnimationState final : public platform::IDisposable {
   struct Source {
     platform::async::TaskCompletionSource<bool> completion;
     int id = 0;
+    std::vector<std::shared_ptr<platform::async::CancellationTokenSource>> links;
   };
   struct Slot {
     std::shared_ptr<Source> source;

@@ -27,7 +27,8 @@ class ShownGenericPopup final : public da::IShownGenericPopup {
 }  // namespace
 
 std::shared_ptr<da::IShownGenericPopup> GenericPopupNavigator::SetupAndShowGenericPopup(da::GenericPopupRequest request) {
-  if (!_navigator) return nullptr;
+  auto navigator = _navigator.lock();
+  if (!navigator) return nullptr;
   GenericPopupModel::Buttons buttons;
   for (auto& button : request.Buttons) {
     auto model = std::make_shared<GenericButtonModel>();
@@ -36,7 +37,7 @@ std::shared_ptr<da::IShownGenericPopup> GenericPopupNavigator::SetupAndShowGener
     buttons.push_back(std::move(model));
   }
   auto model = std::make_shared<GenericPopupModel>(std::move(request.Header), request.Text, request.HaveCloseButton, std::move(buttons));
-  auto shown = IQbPopupNavigatorUtils::SetupAndShowPopup<GenericPopupController>(*_navigator, QuellbayPopups::Generic, std::nullopt,
+  auto shown = IQbPopupNavigatorUtils::SetupAndShowPopup<GenericPopupController>(*navigator, QuellbayPopups::Generic, std::nullopt,
                                                                                  model, false, false, request.Layer, true);
   if (!shown) return nullptr;
   return std::make_shared<ShownGenericPopup>(shown, std::move(model));

@@ -11,7 +11,8 @@ namespace game::ui {
 
 class GenericPopupNavigator final : public services::dynamic_assets::IGenericPopupNavigator {
  public:
-  // Without a navigator no popup is shown.
+  // Without a navigator no popup is shown. The navigator is held weakly: the
+  // popup templates' factory, below the navigator, reaches this class.
   using Dependencies = platform::di::Deps<platform::di::Optional<IQbPopupNavigator>>;
   using Interfaces = platform::di::Contracts<services::dynamic_assets::IGenericPopupNavigator>;
   explicit GenericPopupNavigator(std::shared_ptr<IQbPopupNavigator> navigator) : _navigator(std::move(navigator)) {}
@@ -20,7 +21,7 @@ class GenericPopupNavigator final : public services::dynamic_assets::IGenericPop
       services::dynamic_assets::GenericPopupRequest request) override;
 
  private:
-  std::shared_ptr<IQbPopupNavigator> _navigator;
+  std::weak_ptr<IQbPopupNavigator> _navigator;
 };
 
 }  // namespace game::ui

@@ -105,28 +105,28 @@ TEST_F(GenericPopup, HideClearsEverySlotsListeners) {
 using D = PositionedPopupDirection;
 
 TEST(PopupDirection, BandsAndCorners) {
-  // Thresholds of 0.2 on every side.
+  // Thresholds of a quarter on every side; the points are exact in binary.
   struct Row {
     Vector2 viewport;
     D expected;
   };
   for (const auto& row : std::vector<Row>{
-           {{0.5f, 0.5f}, D::Top},      // centre: window above
-           {{0.5f, 0.9f}, D::Bottom},   // top band of the middle column
-           {{0.5f, 0.1f}, D::Top},      // bottom band of the middle column
-           {{0.1f, 0.5f}, D::Right},    // left edge
-           {{0.9f, 0.5f}, D::Left},     // right edge
-           {{0.1f, 0.9f}, D::Bottom},   // top-left, equally deep: the tie goes to the second
-           {{0.02f, 0.82f}, D::Right},  // top-left, nearer the left edge
-           {{0.18f, 0.98f}, D::Bottom}, // top-left, nearer the top edge
-           {{0.9f, 0.9f}, D::Bottom},   // top-right tie
-           {{0.98f, 0.82f}, D::Left},
-           {{0.1f, 0.1f}, D::Right},    // bottom-left tie
-           {{0.02f, 0.18f}, D::Top},
-           {{0.9f, 0.1f}, D::Left},     // bottom-right tie
-           {{0.98f, 0.18f}, D::Top},
-       }) {
-    EXPECT_EQ(PopupDirectionUtility::GetPopupDirection(row.viewport, 0.2f, 0.2f, 0.2f, 0.2f), row.expected)
+           {{0.5f, 0.5f}, D::Top},            // centre: window above
+           {{0.5f, 0.875f}, D::Bottom},       // top band of the middle column
+           {{0.5f, 0.125f}, D::Top},          // bottom band of the middle column
+           {{0.125f, 0.5f}, D::Right},        // left edge
+           {{0.875f, 0.5f}, D::Left},         // right edge
+           {{0.125f, 0.875f}, D::Bottom},     // top-left, equally deep: the tie goes to the second
+           {{0.03125f, 0.78125f}, D::Right},  // top-left, nearer the left edge
+           {{0.21875f, 0.96875f}, D::Bottom}, // top-left, nearer the top edge
+           {{0.875f, 0.875f}, D::Bottom},     // top-right tie
+           {{0.96875f, 0.78125f}, D::Left},
+           {{0.125f, 0.125f}, D::Right},      // bottom-left tie
+           {{0.21875f, 0.03125f}, D::Top},
+           {{0.875f, 0.125f}, D::Left},       // bottom-right tie
+           {{0.78125f, 0.03125f}, D::Top},
+  }) {
+    EXPECT_EQ(PopupDirectionUtility::GetPopupDirection(row.viewport, 0.25f, 0.25f, 0.25f, 0.25f), row.expected)
         << row.viewport.x << ", " << row.viewport.y;
   }
 }

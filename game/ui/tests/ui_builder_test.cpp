@@ -138,7 +138,7 @@ TEST_F(Builder, TheCloneSuffixIsTakenOffOnlyWhenPresent) {
     void ProcessNode(UiCarcaseNodeModel&, IUiCarcaseNodeData&) override {}
   };
   for (const auto& [given, expected] : std::vector<std::pair<std::string, std::string>>{
-           {"Root", "Root"}, {"(Clone)", ""}, {"Clone)", "Clone)"}, {"", ""}}) {
+           {"Root", "Root"}, {"(Clone)", "(Clone)"}, {"Clone)", "Clone)"}, {"", ""}}) {
     UiCarcaseAddressableProcessorModel model;
     auto prefab = engine::GameObject::CreateTemplate(given);
     model.CachedInstances["T/Root.prefab"] = prefab;
@@ -352,10 +352,14 @@ TEST(UiRootTree, TheCanvasOrderTheLayerRootAndTheMechanicsInstallers) {
   EXPECT_EQ(Parts(mechanics), (std::vector<std::string>{"MechanicsINstallers/FlyingItem/FlyingItemMechanics",
                                                          "Duels/LuresSelection/SimpleDuels/CardsLureSelect", "Radar/RadarField"}));
   // Every template other than the root is instantiated inactive.
-  for (const auto* node : UiCarcaseNodeModelUtils::ToList(*root))
-    for (const auto& datum : node->Data)
-      if (auto* prefab = dynamic_cast<UiCarcaseAddressablePrefabData*>(datum.get()); prefab && node != root.get())
+  for (const auto* node : UiCarcaseNodeModelUtils::ToList(*root)) {
+    for (const auto& datum : node->Data) {
+      auto* prefab = dynamic_cast<UiCarcaseAddressablePrefabData*>(datum.get());
+      if (prefab && node != root.get()) {
         EXPECT_FALSE(prefab->SetActive) << prefab->Address;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -80,15 +80,20 @@ std::string CurrentMessage() {
   }
 }
 
-// Waits for a node's or a batch's work; an error stops the build.
-Routine WaitFor(std::shared_ptr<BuildRun> run, size_t stage, size_t slot, gs::ProgressStatePtr state, const UiCarcaseNodeModel* node,
-                std::vector<gs::ProgressStatePtr> parts) {
-  platform::engine::WaitUntil settled{[state] {
+// Waits for a node's or a batch's work, mirroring its progress into the
+// slot; an error stops the build, its line written before the slot reports it.
+Routine WaitFor(std::shared_ptr<BuildRun> run, size_t stage, size_t slot, gs::ProgressStatePtr state,
+                std::shared_ptr<UiBuildStepState> mirror, const UiCarcaseNodeModel* node, std::vector<gs::ProgressStatePtr> parts) {
+  while (true) {
     const auto value = state->State().Value();
-    return value == gs::ProgressStates::Completed || value == gs::ProgressStates::Error;
-  }};
-  co_yield std::move(settled);
-  if (state->State().Value() != gs::ProgressStates::Error) co_return;
+    if (value == gs::ProgressStates::Completed) {
+      mirror->Complete();
+      co_return;
+    }
+    if (value == gs::ProgressStates::Error) break;
+    mirror->UpdateProgress(std::min(state->Progress(), 0.99f));
+    co_yield nullptr;
+  }
   std::string address;
   std::string message = "the step ended in Error";
   for (const auto& part : parts) {
@@ -132,8 +137,10 @@ Routine ProcessNodeAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_t
     return {};
   }
   auto combined = std::make_shared<gs::ParallelOperationsState>("", collected);
-  slot->SetProxyProgress(combined);
-  return WaitFor(run, stage, index, combined, node, std::move(collected));
+  auto mirror = std::make_shared<UiBuildStepState>();
+  mirror->Start();
+  slot->SetProxyProgress(mirror);
+  return WaitFor(run, stage, index, combined, mirror, node, std::move(collected));
 }
 
 Routine ProcessBatchAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_t index) {
@@ -151,8 +158,10 @@ Routine ProcessBatchAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_
     return {};
   }
   if (!state) return {};
-  if (index < run->slots[stage].size()) run->slots[stage][index]->SetProxyProgress(state);
-  return WaitFor(run, stage, index, state, nullptr, {state});
+  auto mirror = std::make_shared<UiBuildStepState>();
+  mirror->Start();
+  if (index < run->slots[stage].size()) run->slots[stage][index]->SetProxyProgress(mirror);
+  return WaitFor(run, stage, index, state, mirror, nullptr, {state});
 }
 
 Routine Build(std::shared_ptr<BuildRun> run) {
