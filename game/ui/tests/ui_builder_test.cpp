@@ -105,8 +105,10 @@ TEST_F(Builder, BuildsParentsFirstInOneFramePerNonEmptyPassAndStripsTheCloneSuff
 
   auto state = MakeBuilder()->BuildAsync(root);
   EXPECT_EQ(state->OperationName(), std::optional<std::string>("build ui"));
-  // Pre-process nodes, the combined load, process nodes, post-process nodes.
-  EXPECT_EQ(FramesUntilSettled(*state), 4);
+  // A frame after the pre-process node pass, after the combined load and
+  // after the process node pass; the post-process pass completes the state
+  // before its own frame.
+  EXPECT_EQ(FramesUntilSettled(*state), 3);
   ASSERT_EQ(state->State().Value(), gs::ProgressStates::Completed) << ::testing::PrintToString(Errors());
   EXPECT_EQ(state->Progress(), 1.0f);
 
@@ -184,6 +186,8 @@ TEST_F(Builder, AFailedTemplateLoadEndsInErrorNamingTheAddressAndInstantiatesNot
   };
   for (const auto& row : std::vector<Row>{{{"Root", "A"}, "Missing"}, {{"Root", "A", "Broken"}, "Broken"}}) {
     TemplateCatalog catalog(row.catalogued, {"Missing"});
+    // A builder of its own: the next build would load this one's addresses too.
+    cache = std::make_shared<UiCarcaseAddressableProcessorModel>();
     engineLog->Clear();
     auto root = std::make_shared<UiCarcaseNodeModel>("UI Root");
     Utils::AddNodeData(*root, Template("Root", true));
