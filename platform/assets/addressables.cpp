@@ -149,7 +149,12 @@ std::shared_ptr<engine::Object> MakeAsset(const Entry& entry, const std::vector<
   if (factory == State().factories.end())
     throw InvalidKeyException("No template factory is registered for address '" + entry.address + "'.");
   const auto values = entry.file.empty() ? nlohmann::json::object() : ParseJson(bytes, entry.address);
-  auto made = factory->second(values);
+  std::shared_ptr<engine::GameObject> made;
+  try {
+    made = factory->second(values);
+  } catch (const FormatException& e) {
+    throw FormatException("The template '" + entry.address + "' (file '" + entry.file + "'): " + e.what());
+  }
   if (!made) throw InvalidKeyException("The template factory of '" + entry.address + "' made nothing.");
   return made;
 }

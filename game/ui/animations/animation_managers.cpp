@@ -105,20 +105,21 @@ BuildableAnimationManager& BuildableAnimationManager::AddTriggerAnimatorAndWaitF
                                                                                               const std::string& animatorTrigger,
                                                                                               const std::string& stateName,
                                                                                               float secondsToCancel) {
-  _plays[animationName] = [shared = _shared, animatorTrigger, stateName, secondsToCancel](async::CancellationToken token) {
-    return TriggerAndWait(shared, *shared->globalToken, shared->animator.get(), shared->aggregator.get(), animatorTrigger, stateName,
-                          secondsToCancel, std::move(token), true);
-  };
-  return *this;
+  return AddTriggerAndWait(animationName, animatorTrigger, stateName, secondsToCancel, true);
 }
 
 BuildableAnimationManager& BuildableAnimationManager::AddTriggerAnimatorAndWaitForStateExit(const std::string& animationName,
                                                                                              const std::string& animatorTrigger,
                                                                                              const std::string& stateName,
                                                                                              float secondsToCancel) {
-  _plays[animationName] = [shared = _shared, animatorTrigger, stateName, secondsToCancel](async::CancellationToken token) {
+  return AddTriggerAndWait(animationName, animatorTrigger, stateName, secondsToCancel, false);
+}
+
+BuildableAnimationManager& BuildableAnimationManager::AddTriggerAndWait(const std::string& animationName, const std::string& animatorTrigger,
+                                                                        const std::string& stateName, float secondsToCancel, bool enter) {
+  _plays[animationName] = [shared = _shared, animatorTrigger, stateName, secondsToCancel, enter](async::CancellationToken token) {
     return TriggerAndWait(shared, *shared->globalToken, shared->animator.get(), shared->aggregator.get(), animatorTrigger, stateName,
-                          secondsToCancel, std::move(token), false);
+                          secondsToCancel, std::move(token), enter);
   };
   return *this;
 }
@@ -132,7 +133,10 @@ async::Task<> PlayTween(std::shared_ptr<const void> keep, async::CancellationTok
   auto done = std::make_shared<bool>(false);
   tween->Play([done] { *done = true; });
   try {
-    co_await async::WaitUntil([done] { return *done; }, async::FramePhase::Update, merged.Token());
+    // Built outside the await: g++ 12 destroys a closure made inside it twice.
+    std::function<bool()> isDone = [done] { return *done; };
+    auto wait = async::WaitUntil(std::move(isDone), async::FramePhase::Update, merged.Token());
+    co_await wait;
   } catch (...) {
     merged.Release();
     throw;

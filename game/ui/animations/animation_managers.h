@@ -133,6 +133,8 @@ class BuildableAnimationManager final : public IAnimationManager {
   bool Has(const std::string& animationName) const { return _plays.contains(animationName); }
 
  private:
+  BuildableAnimationManager& AddTriggerAndWait(const std::string& animationName, const std::string& animatorTrigger,
+                                               const std::string& stateName, float secondsToCancel, bool enter);
   struct Shared {
     std::shared_ptr<platform::async::CancellationTokenSource> globalToken;
     std::shared_ptr<platform::engine::GameObject> sceneObject;

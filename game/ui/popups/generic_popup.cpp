@@ -5,6 +5,7 @@
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/string_extensions.h"
 #include "platform/assets/addressables.h"
+#include "platform/assets/designer_values.h"
 #include "platform/engine/transform.h"
 
 namespace game::ui {
@@ -133,7 +134,7 @@ std::shared_ptr<pui::Image> AddImage(engine::GameObject& parent, std::string nam
 
 }  // namespace
 
-std::shared_ptr<engine::GameObject> MakeGenericPopupTemplate() {
+std::shared_ptr<engine::GameObject> MakeGenericPopupTemplate(int slots) {
     auto popup = engine::GameObject::CreateTemplate("GenericPopup");
     popup->AddComponent<engine::RectTransform>();
     auto view = popup->AddComponent<GenericPopupController>();
@@ -143,7 +144,7 @@ std::shared_ptr<engine::GameObject> MakeGenericPopupTemplate() {
     view->_closeButton = AddButton(*popup, "CloseButton");
     auto row = engine::GameObject::Create("Buttons", &popup->transform());
     row->AddComponent<engine::RectTransform>();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < slots; ++i) {
       auto slotObject = engine::GameObject::Create("Button" + std::to_string(i), &row->transform());
       slotObject->AddComponent<engine::RectTransform>();
       auto slot = slotObject->AddComponent<GenericButtonController>();
@@ -161,7 +162,11 @@ std::shared_ptr<engine::GameObject> MakeGenericPopupTemplate() {
 
 void RegisterGenericPopupTemplate() {
   platform::assets::Addressables::RegisterTemplate(PopupTemplateAddress("GenericPopup"),
-                                                   [](const nlohmann::json&) { return MakeGenericPopupTemplate(); });
+                                                   [](const nlohmann::json& values) {
+                                                     // Designer values, when the entry has a file, must name the slots.
+                                                     if (values.empty()) return MakeGenericPopupTemplate();
+                                                     return MakeGenericPopupTemplate(platform::assets::DesignerValue<int>(values, "_slots"));
+                                                   });
 }
 
 }  // namespace game::ui

@@ -65,8 +65,9 @@ class GenericPopupController final : public BasePopupController<std::shared_ptr<
 };
 
 // The template of the generic popup, registered under its popup address:
-// three slots, all inactive until a model fills them.
+// its slots ("_slots" of the designer values, three without a file), all
+// inactive until a model fills them.
 void RegisterGenericPopupTemplate();
-std::shared_ptr<platform::engine::GameObject> MakeGenericPopupTemplate();
+std::shared_ptr<platform::engine::GameObject> MakeGenericPopupTemplate(int slots = 3);
 
 }  // namespace game::ui

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "game/networking/testing/fake_global_config.h"
+#include "game/ui/popups/generic_popup.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/ui_builder/ui_builder_service.h"
 #include "game/ui/ui_builder/ui_carcase_processors.h"
@@ -249,15 +250,47 @@ TEST_F(Builder, ASecondBuildLoadsTheUnionOfAddressesAndAnEmptyTreeCompletes) {
   EXPECT_EQ(state->State().Value(), gs::ProgressStates::Completed);
 }
 
+
+TEST_F(Builder, BadDesignerValuesFailTheTemplateLoadNamingTheFileAndTheKey) {
+  RegisterGenericPopupTemplate();
+  const auto folder = std::filesystem::temp_directory_path() / ("designer_values_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "catalog.json")
+      << R"({"entries": [{"address": "GenericPopup.prefab", "type": "template", "file": "GenericPopup.json"}]})";
+  struct Row {
+    std::string values;
+    std::string error;  // empty: the load succeeds
+  };
+  for (const auto& row : std::vector<Row>{{R"({"_slots": 2})", ""},
+                                          {R"({"_slots": "two"})", "(file 'GenericPopup.json'): the key \"_slots\" holds a string"},
+                                          {R"({"slots": 2})", "(file 'GenericPopup.json'): the key \"_slots\" is missing"}}) {
+    std::ofstream(folder / "GenericPopup.json") << row.values;
+    Assets::Initialize(folder);
+    engineLog->Clear();
+    auto handle = Assets::LoadAssetAsync<engine::GameObject>("GenericPopup.prefab");
+    auto made = handle.WaitForCompletion();
+    if (row.error.empty()) {
+      ASSERT_NE(made, nullptr);
+      EXPECT_EQ(made->GetComponent<GenericPopupController>()->_buttons.size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(made, nullptr) << row.values;
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u) << row.values;
+    EXPECT_NE(errors[0].find(row.error), std::string::npos) << errors[0];
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // --- the UI-root tree ---
 
 class RootBalancing final : public IUiRootBalancing {
  public:
   RootBalancing(bool stick, std::string tensionBar, networking::PopupVariant duelPopup) : stick_(stick) {
-    networking::testing::GlobalConfigValues values;
-    values.TensionBarVariant = std::move(tensionBar);
-    values.DuelPopupVariant = duelPopup;
-    config_ = std::make_shared<networking::testing::FakeGlobalConfig>(values);
+    auto config = std::make_shared<networking::testing::FakeGlobalConfig>();
+    config->TensionBar = std::move(tensionBar);
+    config->DuelPopup = duelPopup;
+    config_ = config;
   }
   bool UseStickMechanics() const override { return stick_; }
   std::shared_ptr<networking::IGlobalConfig> GlobalConfig() const override { return config_; }

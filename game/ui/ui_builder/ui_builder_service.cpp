@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/networking/custom_request_handlers.h"
 #include "game/ui/ui_builder/ui_carcase_processors.h"
 #include "libs/game_utils/coroutine_utils.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -70,16 +71,6 @@ void Fail(BuildRun& run, size_t stage, size_t slot, const UiCarcaseNodeModel* no
   slots[std::min(slot, slots.size() - 1)]->SetProxyProgress(std::make_shared<UiBuildFailedState>());
 }
 
-std::string CurrentMessage() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
-
 // Waits for a node's or a batch's work, mirroring its progress into the
 // slot; an error stops the build, its line written before the slot reports it.
 Routine WaitFor(std::shared_ptr<BuildRun> run, size_t stage, size_t slot, gs::ProgressStatePtr state,
@@ -128,7 +119,7 @@ Routine ProcessNodeAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_t
         collected.push_back(async->ProcessNodeAsync(*node, *datum));
     }
   } catch (...) {
-    Fail(*run, stage, index, node, {}, CurrentMessage());
+    Fail(*run, stage, index, node, {}, networking::ErrorMessage(std::current_exception()));
     return {};
   }
   auto& slot = run->slots[stage][index];
@@ -154,7 +145,7 @@ Routine ProcessBatchAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_
     }
     if (auto async = std::dynamic_pointer_cast<IAsyncUiCarcaseNodesBatchProcessor>(processor)) state = async->ProcessNodesAsync(run->nodes);
   } catch (...) {
-    Fail(*run, stage, index, nullptr, {}, CurrentMessage());
+    Fail(*run, stage, index, nullptr, {}, networking::ErrorMessage(std::current_exception()));
     return {};
   }
   if (!state) return {};

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "game/networking/custom_request_handlers.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/scene.h"
@@ -18,17 +19,6 @@ void UiCarcaseAddressablePreProcessor::ProcessNode(UiCarcaseNodeModel&, IUiCarca
 }
 
 namespace {
-
-std::string MessageOf(const std::exception_ptr& error) {
-  if (!error) return "the load failed";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "the load failed";
-  }
-}
 
 Quellbay::Utils::Routine WatchLoad(std::shared_ptr<UiCarcaseAddressableProcessorModel> model, std::vector<std::string> keys,
                                    platform::assets::AsyncOperationHandle<engine::GameObject> handle,
@@ -48,7 +38,8 @@ Quellbay::Utils::Routine WatchLoad(std::shared_ptr<UiCarcaseAddressableProcessor
           break;
         }
     }
-    const std::string message = MessageOf(handle.OperationException());
+    const std::string message =
+        handle.OperationException() ? networking::ErrorMessage(handle.OperationException()) : std::string("the load failed");
     for (const auto& key : keys)
       if (message.find(key) != std::string::npos) address = key;
     state->Fail(address, message);

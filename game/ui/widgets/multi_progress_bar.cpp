@@ -163,13 +163,14 @@ async::Task<> MultiProgressBar::Animate(std::shared_ptr<MultiProgressBar> self, 
     auto registration = linked->Token().Register([tweens] {
       for (const auto& tween : *tweens) tween->Kill(false);
     });
-    co_await async::WaitUntil(
-        [segments] {
-          for (const auto& segment : *segments)
-            if (!segment.finished && !segment.cancelled) return false;
-          return true;
-        },
-        async::FramePhase::Update, linked->Token());
+    // Built outside the await: g++ 12 destroys a closure made inside it twice.
+    std::function<bool()> allEnded = [segments] {
+      for (const auto& segment : *segments)
+        if (!segment.finished && !segment.cancelled) return false;
+      return true;
+    };
+    auto ended = async::WaitUntil(std::move(allEnded), async::FramePhase::Update, linked->Token());
+    co_await ended;
     registration.Dispose();
     for (const auto& segment : *segments)
       if (segment.cancelled) throw platform::OperationCanceledException();
