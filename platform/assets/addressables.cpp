@@ -289,7 +289,15 @@ std::shared_ptr<Operation> StartLoad(const std::vector<std::string>& keys, std::
   entries.reserve(keys.size());
   for (const auto& key : keys) {
     auto found = Find(key, type);
-    if (found.empty()) return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
+    if (found.empty()) {
+      // Failed without an error line: the caller of a combined load names
+      // the address in its own.
+      auto op = std::make_shared<Operation>();
+      op->error = std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key));
+      op->status = AsyncOperationStatus::Failed;
+      op->done.TrySetResult();
+      return op;
+    }
     entries.push_back(found.front());
   }
   if (entries.empty()) {

@@ -183,7 +183,8 @@ class Addressables {
   }
   // The first asset of each address, in order, as one load whose progress
   // advances per loaded asset; a key the catalogue lacks fails the whole
-  // load, naming it. Scripted loads of single keys do not apply.
+  // load with an error that names it, and no error line (the caller reports
+  // it). Scripted loads of single keys do not apply.
   template <class T>
   static AsyncOperationHandle<T> LoadAssetsAsync(const std::vector<std::string>& keys) {
     return AsyncOperationHandle<T>(detail::StartLoad(keys, typeid(T)));

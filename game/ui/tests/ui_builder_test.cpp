@@ -66,15 +66,7 @@ class Builder : public testing::UiTest {
   std::shared_ptr<UiCarcaseAddressableProcessorModel> cache = std::make_shared<UiCarcaseAddressableProcessorModel>();
 
   std::shared_ptr<UiBuilderService> MakeBuilder(std::vector<std::shared_ptr<IBaseUiCarcaseNodeDataProcessor>> extra = {}) {
-    std::vector<std::shared_ptr<IBaseUiCarcaseNodeDataProcessor>> processors{
-        std::make_shared<UiCarcaseAddressableProcessor>(cache),
-        std::make_shared<UiCarcaseAddressablePreProcessor>(cache),
-        std::make_shared<UiCarcaseAddressableBatchPreProcessor>(cache, coroutines),
-        std::make_shared<UiCascadeEmptyObjectProcessor>(),
-        std::make_shared<UiCascadeExistingObjectProcessor>(),
-        std::make_shared<UiCarcaseDontDestroyOnLoadProcessor>(),
-        std::make_shared<UiCarcaseCopyGameObjectProcessor>(),
-        std::make_shared<UiCascadeSetActivenessPostProcessor>()};
+    auto processors = InstalledUiCarcaseProcessors(cache, coroutines);
     processors.insert(processors.end(), extra.begin(), extra.end());
     return std::make_shared<UiBuilderService>(std::move(processors), coroutines);
   }
@@ -205,6 +197,8 @@ TEST_F(Builder, AFailedTemplateLoadEndsInErrorNamingTheAddressAndInstantiatesNot
     for (const auto& line : Errors())
       if (line.starts_with("[UiBuilderService] build ui failed at node Bad, address " + address)) ++naming;
     EXPECT_EQ(naming, 1) << ::testing::PrintToString(Errors());
+    EXPECT_EQ(engineLog->Texts(engine::LogType::Exception).size(), row.failing == "Missing" ? 0u : 1u)
+        << ::testing::PrintToString(engineLog->Texts(engine::LogType::Exception));
   }
 }
 
@@ -275,7 +269,7 @@ TEST_F(Builder, BadDesignerValuesFailTheTemplateLoadNamingTheFileAndTheKey) {
       continue;
     }
     EXPECT_EQ(made, nullptr) << row.values;
-    const auto errors = Errors();
+    const auto errors = engineLog->Texts(engine::LogType::Exception);
     ASSERT_EQ(errors.size(), 1u) << row.values;
     EXPECT_NE(errors[0].find(row.error), std::string::npos) << errors[0];
   }

@@ -134,6 +134,18 @@ void CheckComponents(const engine::Transform& transform, bool throwException) {
 }
 }  // namespace
 
+std::vector<std::shared_ptr<IBaseUiCarcaseNodeDataProcessor>> InstalledUiCarcaseProcessors(
+    std::shared_ptr<UiCarcaseAddressableProcessorModel> model, std::shared_ptr<Quellbay::Utils::ICoroutineManager> coroutines) {
+  return {std::make_shared<UiCarcaseAddressableProcessor>(model),
+          std::make_shared<UiCarcaseAddressablePreProcessor>(model),
+          std::make_shared<UiCarcaseAddressableBatchPreProcessor>(model, std::move(coroutines)),
+          std::make_shared<UiCascadeEmptyObjectProcessor>(),
+          std::make_shared<UiCascadeExistingObjectProcessor>(),
+          std::make_shared<UiCarcaseDontDestroyOnLoadProcessor>(),
+          std::make_shared<UiCarcaseCopyGameObjectProcessor>(),
+          std::make_shared<UiCascadeSetActivenessPostProcessor>()};
+}
+
 void UiCarcaseMissingScriptsProcessor::ProcessNode(UiCarcaseNodeModel& node, IUiCarcaseNodeData& nodeData) {
   if (auto* transform = node.Transform()) CheckComponents(*transform, static_cast<UiCarcaseMissingScriptsData&>(nodeData).ThrowException);
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/ui/ui_builder/ui_carcase.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -121,5 +122,10 @@ class UiCarcaseMissingScriptsProcessor final
   using Interfaces = platform::di::Contracts<IBaseUiCarcaseNodeDataProcessor>;
   void ProcessNode(UiCarcaseNodeModel& node, IUiCarcaseNodeData& nodeData) override;
 };
+
+// The processors the builder's installer binds, in its order, made without a
+// container (tools and tests).
+std::vector<std::shared_ptr<IBaseUiCarcaseNodeDataProcessor>> InstalledUiCarcaseProcessors(
+    std::shared_ptr<UiCarcaseAddressableProcessorModel> model, std::shared_ptr<Quellbay::Utils::ICoroutineManager> coroutines);
 
 }  // namespace game::ui
