@@ -141,13 +141,6 @@ class Fades : public testing::UiTest {
     settings->Duration = duration;
     return settings;
   }
-  int FramesUntilDone(const async::Task<>& task, int limit = 600) {
-    for (int frame = 0; frame <= limit; ++frame) {
-      if (task.IsCompleted()) return frame;
-      engine.Step();
-    }
-    return -1;
-  }
   std::shared_ptr<async::CancellationTokenSource> global = std::make_shared<async::CancellationTokenSource>();
   std::shared_ptr<engine::GameObject> object;
   std::shared_ptr<platform::ui::CanvasGroup> group;

@@ -80,13 +80,6 @@ class ProgressBar : public testing::UiTest {
   static engine::RectTransform& Rect(const std::shared_ptr<platform::ui::Image>& image) {
     return dynamic_cast<engine::RectTransform&>(image->transform());
   }
-  int FramesUntilDone(const async::Task<>& task, int limit = 300) {
-    for (int frame = 0; frame <= limit; ++frame) {
-      if (task.IsCompleted()) return frame;
-      engine.Step();
-    }
-    return -1;
-  }
   std::shared_ptr<MultiProgressBar> bar;
   std::vector<std::string> events;
   const engine::Color red{1, 0, 0, 1};
