@@ -8,6 +8,7 @@
 #include "shared_model/protocol/operations/collection_operations.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/player_inventory.h"
 
 namespace EndToEnd {
 namespace {
@@ -30,10 +31,7 @@ class AreaRewardTest : public EndToEndTest {
   std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
   std::shared_ptr<game::startup::AppEventsData> appEvents_ = std::make_shared<game::startup::AppEventsData>();
   // Hooked into the binding the facade's replies pass through.
-  std::shared_ptr<PS::UserInventory> inventory_ = std::make_shared<PS::UserInventory>(
-      binding_, balancing_, std::make_shared<PS::CustomFishValidator>(std::make_shared<PS::ItemConsts>(appEvents_, balancing_)),
-      appEvents_, std::make_shared<platform::async::CancellationTokenSource>(),
-      std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine_.MainThread()));
+  std::shared_ptr<PS::UserInventory> inventory_ = MakeInventory(binding_, balancing_, appEvents_, engine_);
 };
 
 TEST_F(AreaRewardTest, AReportedPopupTurnsTheRewardIntoAShownOneAndAnAreaWithoutOneIsRefused) {

@@ -17,22 +17,11 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/frame_driver.h"
 
-namespace {
-std::atomic<size_t> allocations{0};
-}  // namespace
+#include "bench/common/counting_allocator.h"
 
-// Counting replacements of the global allocation functions; the compiler
-// takes free() of what this new returns for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+namespace {
+using bench_common::allocations;
+}  // namespace
 
 double AudioFrameAllocations = -1;
 

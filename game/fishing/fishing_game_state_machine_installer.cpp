@@ -1,11 +1,15 @@
 #include "game/fishing/fishing_game_state_machine_installer.h"
 
+#include "game/fishing/bait_throwing_game_strategy.h"
+#include "game/fishing/casting_state_strategy.h"
+#include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_game_popups_configurator.h"
 #include "game/fishing/fishing_game_state_duels_override.h"
 #include "game/fishing/fishing_game_state_machine_start_strategy.h"
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/fishing/initial_state_strategy.h"
 #include "game/fishing/interrupt_state_strategy.h"
+#include "game/fishing/waiting_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "game/ui/popup_service.h"
@@ -33,6 +37,15 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Initial.value);
   BindStateStrategy<sm::BaseGameState<sm::InterruptCallbacks>, InterruptStateStrategy>(container,
                                                                                       strategy_ids::Interrupt.value);
+  BindStateStrategy<sm::BaseGameState<sm::CastingStateCallbacks>, CastingStateStrategy>(container,
+                                                                                       strategy_ids::Casting.value);
+  BindStateStrategy<sm::BaseGameState<sm::BaitThrowingGameCallbacks>, BaitThrowingGameStrategy>(
+      container, strategy_ids::BaitThrowing.value);
+  container.BindInterfacesAndSelfTo<BaitThrowingGameAnalyticStrategy>().AsSingle();
+  BindStateStrategy<sm::BaseGameState<sm::WaitingStateCallbacks>, WaitingStateStrategy>(container,
+                                                                                       strategy_ids::Waiting.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, FishBitingStateStrategy>(container,
+                                                                                        strategy_ids::FishBiting.value);
 }
 
 void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {

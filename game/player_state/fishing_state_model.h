@@ -135,7 +135,8 @@ class FishingStateModel {
   std::shared_ptr<const IRodUpgradeConfig> RodUpgradeConfig;
   std::shared_ptr<const IRodConfig> RodConfig;
   std::shared_ptr<const IFishConfig> FishConfig;
-  const std::shared_ptr<IGeneratedFishingConfig> GeneratedFishingConfig = std::make_shared<player_state::GeneratedFishingConfig>();
+  // The tension-zone assist swaps a scaled view in for a frame.
+  std::shared_ptr<IGeneratedFishingConfig> GeneratedFishingConfig = std::make_shared<player_state::GeneratedFishingConfig>();
   int32_t ThrowRetryPrice = 0;
 
   // A NaN is refused with an error line; any other value is stored as given

@@ -37,7 +37,18 @@ class VersioningService final {
     return cut + ".0";
   }
 };
-class VibrationsSystem final {};
+enum class HapticTypes : int32_t { Light = 0, Medium = 1, Heavy = 2 };
+// Haptic feedback, played only when the player allows vibration.
+class IVibrationSystem {
+ public:
+  virtual ~IVibrationSystem() = default;
+  virtual void Haptic(HapticTypes type) = 0;
+};
+class VibrationsSystem final : public IVibrationSystem {
+ public:
+  using Interfaces = platform::di::Contracts<IVibrationSystem>;
+  void Haptic(HapticTypes /*type*/) override {}
+};
 class AppUpdateInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override { BindRecording<IAppUpdateModel, RecordingAppUpdateModel>(Container()); }

@@ -13,7 +13,16 @@ class AmbientAudioSystem {
 };
 class MusicAudioSystem final {};
 class MixedAudioSystem final {};
-class FishingGameAudioSystem final {};
+// The round's sounds: "Precast", "CastRod", "Untwist", "Bulp", "FishBite".
+class FishingGameAudioSystem {
+ public:
+  virtual ~FishingGameAudioSystem() = default;
+  virtual void PlayPrecast() {}
+  virtual void PlayCastRod() {}
+  virtual void PlayUntwist() {}
+  virtual void PlayBulp() {}
+  virtual void PlayFishBite() {}
+};
 class FishingGameUiAudioSystem final {};
 class ReelAudioSettings final {};
 

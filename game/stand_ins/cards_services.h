@@ -2,8 +2,10 @@
 // Stand-ins for the cards, rods and boosters subsystem, which replaces them with
 // its card data holders, factories, pools and services. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/recording_bindings.h"
@@ -12,10 +14,44 @@
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
 #include "platform/system/disposable.h"
+#include "shared_model/enums/item_type.h"
 
 namespace game::stand_ins {
 
-class RodsBoostersService final {};
+// The boosters' effects through the equipped rod's handle.
+class IRodBoostersService {
+ public:
+  virtual ~IRodBoostersService() = default;
+  // The booster table's effect value times the handle's factor, only while
+  // the booster is active and the handle has a factor for it.
+  virtual bool TryGetTotalBoosterEffect(::Common::Base::Types::Enums::BoosterTypeEnum boosterType, float& value) const = 0;
+  // The handle's factor; false with no rod equipped or no factor for the type.
+  virtual bool TryGetBoosterEffect(::Common::Base::Types::Enums::BoosterTypeEnum boosterType, float& effect) const = 0;
+};
+// Until the rods and boosters land: the composition root sets the three
+// readers (the equipped rod's handle factor, the booster's activation and its
+// table value); unset, no booster has an effect.
+class RodsBoostersService final : public IRodBoostersService {
+ public:
+  using Interfaces = platform::di::Contracts<IRodBoostersService>;
+  using BoosterType = ::Common::Base::Types::Enums::BoosterTypeEnum;
+  std::function<std::optional<float>(BoosterType)> HandleEffectOf;
+  std::function<bool(BoosterType)> IsActivated;
+  std::function<float(BoosterType)> EffectValueOf;
+
+  bool TryGetTotalBoosterEffect(BoosterType boosterType, float& value) const override {
+    float effect = 0;
+    if (!IsActivated || !EffectValueOf || !IsActivated(boosterType) || !TryGetBoosterEffect(boosterType, effect)) return false;
+    value = EffectValueOf(boosterType) * effect;
+    return true;
+  }
+  bool TryGetBoosterEffect(BoosterType boosterType, float& effect) const override {
+    const auto found = HandleEffectOf ? HandleEffectOf(boosterType) : std::nullopt;
+    if (!found) return false;
+    effect = *found;
+    return true;
+  }
+};
 class IRodsNetworkHandler {
  public:
   virtual ~IRodsNetworkHandler() = default;

@@ -8,7 +8,11 @@
 
 namespace game::stand_ins {
 
-class FishingCheats final {};
+// The cast's cheat hook changes nothing until the cheats exist.
+class FishingCheats final {
+ public:
+  void ApplyFishCheats() {}
+};
 class CheatsRectManager final {};
 class BenchmarkUserAi final {};
 class BenchmarkAiSettings final {};

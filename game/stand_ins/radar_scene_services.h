@@ -1,15 +1,20 @@
 #pragma once
 // Stand-ins for the location scene's part of the radar mini-game, fishing
 // scene and HUD subsystem, which replaces them with its scene objects, fish
-// loading and scene installers. They only exist to be bound.
+// loading and scene installers. What the round's states call of them does
+// nothing, or the least that lets a round go on; tests derive recording ones.
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <utility>
 
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/value_types.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
@@ -19,16 +24,37 @@ enum class SplashType : int32_t { Fish = 0, Hook = 1 };
 
 // Objects of the location scene the scene installer binds as they are.
 class Area : public platform::engine::Component {};
-class CastArea final : public Area {};
+// The trapezoid the lure lands in; the radar's relative point maps onto it.
+// Until the scene exists the point itself, x and y on the ground's x and z.
+class CastArea : public Area {
+ public:
+  virtual platform::engine::Vector3 GetPointFromRadar(float x, float y) const { return {x, 0, y}; }
+};
 class PullUpPoint final : public platform::engine::Component {};
 class FishPresentationPosition final : public platform::engine::Component {};
-class CameraAnimatorController final : public platform::engine::Component {};
+class IGameLureCameraTracker;
+class CameraAnimatorController : public platform::engine::Component {
+ public:
+  virtual void LureTrigger() {}
+  // The follow and look-at target of the lure (cast) camera; none allowed.
+  virtual void SetLureCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
+  virtual void SetCastCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
+};
 class BlurAnimatorController final : public platform::engine::Component {};
 class TintAnimatorController final : public platform::engine::Component {};
 class LocationController final : public platform::engine::Component {};
 class FishBaitController final : public platform::engine::Component {};
-class WaterCirclesController final : public platform::engine::Component {};
-class SplashController final : public platform::engine::Component {};
+class WaterCirclesController : public platform::engine::Component {
+ public:
+  virtual void PlayLongRipple(platform::engine::Vector3 /*hookPosition*/, platform::engine::Vector3 /*rodPosition*/,
+                              float /*rippleLength*/) {}
+};
+class SplashController : public platform::engine::Component {
+ public:
+  virtual void SetPosition(platform::engine::Vector3 position) { Position = position; }
+  virtual void Splash() {}
+  platform::engine::Vector3 Position{};
+};
 // The fishing scene's controller: it announces when its object is destroyed.
 class SceneMonoController final : public platform::engine::Component {
  public:
@@ -60,6 +86,12 @@ class IRadarResultData {
 class IRadarResultModel : public IRadarResultData {
  public:
   virtual void SaveResult(const MinigameResult& result) = 0;
+  // The result's presentation was shown.
+  virtual void ReportPresented() = 0;
+  // At once when the presentation was already reported; after 0.67 s when
+  // the result type is None; else when reported or after 10 s; ends early,
+  // without a failure, on cancellation.
+  virtual platform::async::Task<> WaitForPresentationAsync(platform::async::CancellationToken token) = 0;
 };
 // Keeps the last saved result.
 class RadarResultModel final : public IRadarResultModel {
@@ -67,13 +99,73 @@ class RadarResultModel final : public IRadarResultModel {
   using Interfaces = platform::di::Contracts<IRadarResultData, IRadarResultModel>;
   MinigameResult Result() const override { return _result; }
   stand_ins::ProbabilityResult ProbabilityResult() const override { return _result.ProbabilityResult; }
-  void SaveResult(const MinigameResult& result) override { _result = result; }
+  void SaveResult(const MinigameResult& result) override {
+    _result = result;
+    _presented = false;
+  }
+  void ReportPresented() override { _presented = true; }
+  platform::async::Task<> WaitForPresentationAsync(platform::async::CancellationToken token) override;
 
  private:
   MinigameResult _result;
+  bool _presented = false;
 };
 
-class FishPrefabManager final {};
+// The radar mini-game: plays until the player shoots. Until the radar
+// exists the first Shoot ends it at the first target.
+class IRadarSystem {
+ public:
+  virtual ~IRadarSystem() = default;
+  virtual platform::async::Task<MinigameResult> PlayMinigameAsync(platform::async::CancellationToken token);
+  virtual void Shoot();
+
+ private:
+  std::optional<platform::async::TaskCompletionSource<MinigameResult>> _shot;
+};
+
+// The radar's targets (relative positions 0..1) and its moving marker.
+class ITargetsCollectionData {
+ public:
+  virtual ~ITargetsCollectionData() = default;
+  virtual std::optional<platform::engine::Vector2> TryGetTarget(int32_t /*index*/) const { return std::nullopt; }
+};
+class IMarkerData {
+ public:
+  virtual ~IMarkerData() = default;
+  virtual float RelativePosition() const { return 0.5f; }
+};
+class ITargetsCollectionModel {
+ public:
+  virtual ~ITargetsCollectionModel() = default;
+  virtual void StopTimers() {}
+  virtual void StartTimers() {}
+};
+enum class TargetSplashDisplayMode : int32_t { Normal = 0, Minigame = 1 };
+class ITargetSplashModel {
+ public:
+  virtual ~ITargetSplashModel() = default;
+  virtual void SetDisplayMode(TargetSplashDisplayMode /*mode*/) {}
+  virtual void Stop() {}
+};
+// The lure the radar plays with.
+class IRadarLuresData {
+ public:
+  virtual ~IRadarLuresData() = default;
+  platform::reactive::ReactiveProperty<int16_t> ActiveLure{0};
+};
+class RadarFieldActivation {
+ public:
+  virtual ~RadarFieldActivation() = default;
+  virtual void Activate() {}
+  virtual void Deactivate() {}
+};
+
+// Loads the hooked fish's object ahead of the pull.
+class FishPrefabManager {
+ public:
+  virtual ~FishPrefabManager() = default;
+  virtual platform::async::Task<> Preload(int16_t /*fishId*/) { return platform::async::Task<>::CompletedTask(); }
+};
 struct FishLoadData {
   int16_t FishId = 0;
 };

@@ -35,14 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-// One class for the ten preloading providers, named by the one it stands for.
-template <class Provider>
-class RecordingPreloader final : public Provider, Recording {
- public:
-  using Recording::Recording;
-  Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
-};
-
 class RecordingLureCardsSystem final : public LureCardsSystem, Recording {
  public:
   explicit RecordingLureCardsSystem(CallLogPtr log) : Recording(std::move(log), "LureCardsSystem") {}

@@ -1,9 +1,10 @@
 #pragma once
 // Stand-ins for the location scene's part of the pulling, tension and rod
-// rig subsystem, which replaces them with its core mechanics, rod loading
-// and the rod object's parts. They only exist to be bound, except the rod
-// preload controller, which records its disposal.
+// rig subsystem, which replaces them with its rod loading and the
+// rod object's parts. What the round's states call of them does
+// nothing; the rod preload controller records its disposal.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -11,23 +12,21 @@
 #include "platform/di/factory.h"
 #include "platform/di/kernel_interfaces.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/value_types.h"
+#include "platform/reactive/reactive_property.h"
+#include "platform/system/event.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
 
-class ICoreMechanicsModel {
- public:
-  virtual ~ICoreMechanicsModel() = default;
-};
-class CoreMechanicsModel final : public ICoreMechanicsModel {};
-class CompositeCoreMechanicsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { Container().Bind<ICoreMechanicsModel>().To<CoreMechanicsModel>().AsSingle(); }
-};
-
+// The pulling rod movement; the biting state moves the rod into its pose.
 class IRodMoveStrategy {
  public:
   virtual ~IRodMoveStrategy() = default;
+  virtual void Reset() {}
+  // Moves the rod to its next pose over `duration` seconds.
+  virtual platform::engine::Routine InterpolateToNextStrategyValue(float duration, float overrideTension);
 };
 class PullingRodMovingStrategy final : public IRodMoveStrategy {};
 
@@ -61,41 +60,100 @@ class RodObjectLoading final {
 };
 class RodGameObjectFactory final : public platform::di::PlaceholderFactory<RodLoadData, RodObjectLoading> {};
 
+class IGameRod;
+// The rod of the scene; empty until a rod has loaded.
 class IGameRodProvider {
  public:
   virtual ~IGameRodProvider() = default;
+  virtual const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<IGameRod>>& CurrentRod() const = 0;
 };
 class IGameRodProviderLoader {
  public:
   virtual ~IGameRodProviderLoader() = default;
 };
-class GameRodProvider final : public IGameRodProvider, public IGameRodProviderLoader {};
+// No rod loads until the rod subsystem exists; tests set one.
+class GameRodProvider final : public IGameRodProvider, public IGameRodProviderLoader {
+ public:
+  const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<IGameRod>>& CurrentRod() const override {
+    return Rod;
+  }
+  platform::reactive::ReactiveProperty<std::shared_ptr<IGameRod>> Rod{nullptr};
+};
 class GameRodMvpdInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
 class ReelButtonMechanicsInstaller final : public platform::di::Installer {
  public:
-  void InstallBindings() override {}
+  void InstallBindings() override;
 };
 
 // The rod object's parts: components on the rod, each under its interface.
+// What the fishing states call does nothing until the rod exists; the cast
+// animation's flags stay down, so a cast waits at its first one.
+class IGameRodAnimator {
+ public:
+  virtual ~IGameRodAnimator() = default;
+  virtual void SetActiveness(bool /*active*/) {}
+  virtual void IdleRod(bool /*force*/) {}
+  virtual void PrepareRod(bool /*force*/) {}
+  virtual void CastRod(float /*speedCoefficient*/) {}
+  virtual void ContinueCastRod() {}
+  virtual bool RodHalfCast() const { return false; }
+  virtual bool HookFlyStarted() const { return false; }
+};
+class IGameHook {
+ public:
+  virtual ~IGameHook() = default;
+  virtual void SetFollowLastRing(bool /*follow*/) {}
+  virtual void SetLureVisibility(bool /*visible*/) {}
+  // Starts the hook's flight to `endPosition`.
+  virtual void Cast(platform::engine::Vector3 /*endPosition*/) {}
+  virtual bool IsCastCompleted() const { return false; }
+};
+// 1 is fully stretched.
+class IRodLine {
+ public:
+  virtual ~IRodLine() = default;
+  virtual float Stretch() const { return _stretch; }
+  virtual void SetStretch(float value) { _stretch = value; }
+  virtual platform::engine::Vector3 StartPointPosition() const { return {}; }
+  virtual platform::engine::Vector3 EndpointPosition() const { return {}; }
+
+ private:
+  float _stretch = 0;
+};
+class IGameRodRotator {
+ public:
+  virtual ~IGameRodRotator() = default;
+  // Starts turning the rod about its vertical axis towards `point`.
+  virtual void RotateToEndPoint(platform::engine::Vector3 /*point*/) {}
+};
+class IGameRodDeformer {
+ public:
+  virtual ~IGameRodDeformer() = default;
+  virtual void SetVerticalDeform(float /*value*/) {}
+};
+class IGameLureCameraTracker {
+ public:
+  virtual ~IGameLureCameraTracker() = default;
+};
 #define ORV_STAND_IN_ROD_PART(Interface, Part)                                 \
   class Interface {                                                            \
    public:                                                                     \
     virtual ~Interface() = default;                                            \
   };                                                                           \
   class Part final : public platform::engine::Component, public Interface {};
-ORV_STAND_IN_ROD_PART(IGameRodDeformer, RodDeformController)
-ORV_STAND_IN_ROD_PART(IGameRodAnimator, RodAnimatorController)
-ORV_STAND_IN_ROD_PART(IGameHook, HookController)
-ORV_STAND_IN_ROD_PART(IGameRodRotator, RodRotateController)
-ORV_STAND_IN_ROD_PART(IRodLine, RodLineController)
 ORV_STAND_IN_ROD_PART(IGameRodPointOfInterest, GameRodPointOfInterest)
 ORV_STAND_IN_ROD_PART(IGameRodRings, RodRingsConnector)
-ORV_STAND_IN_ROD_PART(IGameLureCameraTracker, LureCameraTrackingController)
 ORV_STAND_IN_ROD_PART(IGameReelRotator, ReelRotationController)
 #undef ORV_STAND_IN_ROD_PART
+class RodDeformController final : public platform::engine::Component, public IGameRodDeformer {};
+class RodAnimatorController final : public platform::engine::Component, public IGameRodAnimator {};
+class HookController final : public platform::engine::Component, public IGameHook {};
+class RodRotateController final : public platform::engine::Component, public IGameRodRotator {};
+class RodLineController final : public platform::engine::Component, public IRodLine {};
+class LureCameraTrackingController final : public platform::engine::Component, public IGameLureCameraTracker {};
 
 // Turns the reel with the player's input; started with the rod's container.
 class GameReelRotationPresenter final : public platform::di::IInitializable {
@@ -110,11 +168,59 @@ class GameReelRotationPresenter final : public platform::di::IInitializable {
 class IGameRod {
  public:
   virtual ~IGameRod() = default;
+  virtual std::shared_ptr<IGameHook> GameHook() const = 0;
+  virtual std::shared_ptr<IGameRodAnimator> RodAnimator() const = 0;
+  virtual std::shared_ptr<IRodLine> RodLine() const = 0;
+  virtual std::shared_ptr<IGameRodRotator> RodRotator() const = 0;
+  virtual std::shared_ptr<IGameRodDeformer> RodDeformer() const = 0;
+  virtual std::shared_ptr<IGameLureCameraTracker> LureCameraTracker() const = 0;
 };
-class GameRod final : public IGameRod {};
+// The parts of the rod's own container.
+class GameRod final : public IGameRod {
+ public:
+  using Dependencies = platform::di::Deps<IGameHook, IGameRodAnimator, IRodLine, IGameRodRotator, IGameRodDeformer,
+                                          IGameLureCameraTracker>;
+  GameRod(std::shared_ptr<IGameHook> hook, std::shared_ptr<IGameRodAnimator> animator, std::shared_ptr<IRodLine> line,
+          std::shared_ptr<IGameRodRotator> rotator, std::shared_ptr<IGameRodDeformer> deformer,
+          std::shared_ptr<IGameLureCameraTracker> tracker)
+      : _hook(std::move(hook)),
+        _animator(std::move(animator)),
+        _line(std::move(line)),
+        _rotator(std::move(rotator)),
+        _deformer(std::move(deformer)),
+        _tracker(std::move(tracker)) {}
+  std::shared_ptr<IGameHook> GameHook() const override { return _hook; }
+  std::shared_ptr<IGameRodAnimator> RodAnimator() const override { return _animator; }
+  std::shared_ptr<IRodLine> RodLine() const override { return _line; }
+  std::shared_ptr<IGameRodRotator> RodRotator() const override { return _rotator; }
+  std::shared_ptr<IGameRodDeformer> RodDeformer() const override { return _deformer; }
+  std::shared_ptr<IGameLureCameraTracker> LureCameraTracker() const override { return _tracker; }
 
-// Editor-set settings assets of the rod and the pulling debug switches.
-class RodUpgradeLocalSettings final {};
-class FcMechanicsDebugSettings final {};
+ private:
+  std::shared_ptr<IGameHook> _hook;
+  std::shared_ptr<IGameRodAnimator> _animator;
+  std::shared_ptr<IRodLine> _line;
+  std::shared_ptr<IGameRodRotator> _rotator;
+  std::shared_ptr<IGameRodDeformer> _deformer;
+  std::shared_ptr<IGameLureCameraTracker> _tracker;
+};
+
+// Calls `action` with every rod the provider holds, the current one at once.
+platform::DisposablePtr RodChangedTrack(const IGameRodProvider& provider,
+                                        std::function<void(const std::shared_ptr<IGameRod>&)> action);
+
+// The reel button and its input, which the mini-game's tap stops the radar with.
+enum class ReelButtonTextType : int32_t { None = 0, Throw = 1, Hold = 2, Tap = 3, Pull = 4, LetGo = 5 };
+class ReelButtonController {
+ public:
+  virtual ~ReelButtonController() = default;
+  virtual void Show() {}
+  virtual void Hide() {}
+};
+class ReelButtonTextController {
+ public:
+  virtual ~ReelButtonTextController() = default;
+  virtual void Show(ReelButtonTextType /*type*/) {}
+};
 
 }  // namespace game::stand_ins

@@ -51,6 +51,8 @@ class ShopItemModel {
   virtual ~ShopItemModel() = default;
   int16_t Id = 0;
   std::string Name;
+  // The entry's picture name.
+  std::string SpriteId;
   ShopItemType Category = ShopItemType::None;
   std::vector<::Common::Base::Types::Structs::ItemValue> Payload;
   std::vector<::Common::Base::Types::Structs::ItemValue> PurchasedItems;

@@ -5,6 +5,7 @@
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "shared_model/enums/shop_item_type.h"
 
 namespace game::stand_ins {
 
@@ -18,7 +19,11 @@ class PurchasesStorageProvider final : public IPurchasesStorageProvider {
  public:
   using Interfaces = platform::di::Contracts<IPurchasesStorageProvider>;
 };
-class ShopModel final {};
+class ShopModel final {
+ public:
+  // The category the shop opens on.
+  ::Common::Base::Types::Enums::ShopItemType InitialCategory = ::Common::Base::Types::Enums::ShopItemType::None;
+};
 class IShopService {
  public:
   virtual ~IShopService() = default;

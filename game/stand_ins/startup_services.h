@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// assets and audio, screens, cards, chests, shop and ads, duels,
+// screens, cards, chests, shop and ads, duels,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -15,6 +15,8 @@
 
 #include "libs/serializer/collection_types.h"
 #include "platform/async/task.h"
+#include "platform/system/event.h"
+#include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
@@ -42,22 +44,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Assets. A provider preloads what it serves.
-class IPreloadingProvider {
- public:
-  virtual ~IPreloadingProvider() = default;
-  virtual Task<> Preload(const std::vector<std::string>& arguments) = 0;
-};
-class ItemSpriteProvider : public virtual IPreloadingProvider {};
-class MultipleItemSpriteProvider : public virtual IPreloadingProvider {};
-class ShopItemSpriteProvider : public virtual IPreloadingProvider {};
-class SimpleCardSpriteProvider : public virtual IPreloadingProvider {};
-class ChestSpriteProvider : public virtual IPreloadingProvider {};
-class BoosterSpriteProvider : public virtual IPreloadingProvider {};
-class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
-class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
-class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
-
 // Cards, rods and boosters.
 class LureCardsSystem {
  public:
@@ -69,10 +55,18 @@ class RodCardsSystem {
   virtual ~RodCardsSystem() = default;
   virtual Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) = 0;
 };
+// A booster that changed, and whether it is now active.
+struct BoosterUpdate {
+  ::Common::Base::Types::Enums::BoosterTypeEnum Type = ::Common::Base::Types::Enums::BoosterTypeEnum::None;
+  bool IsActivated = false;
+};
 class BoostersService {
  public:
   virtual ~BoostersService() = default;
   virtual void Setup(const OptionalList<Dto::BoosterDTO>& boosters) = 0;
+  // No booster is active until the boosters exist.
+  virtual bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) const { return false; }
+  platform::Event<BoosterUpdate> OnBoosterUpdated;
 };
 class CardsSystemInitializer {
  public:

@@ -33,11 +33,6 @@ void BindPopupPresenter(di::DiContainer& container, const char* id) {
 void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
   BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishing.value);
-  BindEmpty<sm::BaitThrowingGameCallbacks>(container, ids::BaitThrowing.value);
-  container.Bind<sm::IBaitThrowingGameAnalyticStrategy>().To<EmptyBaitThrowingGameAnalyticStrategy>().AsSingle();
-  BindEmpty<sm::CastingStateCallbacks>(container, ids::Casting.value);
-  BindEmpty<sm::WaitingStateCallbacks>(container, ids::Waiting.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::FishBiting.value);
   BindEmpty<sm::PullingStateCallbacks>(container, ids::Pulling.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishing.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishing.value);

@@ -25,13 +25,8 @@ class EmptyShopStateStrategy final : public state_machine::IShopStateStrategy {
              std::shared_ptr<state_machine::ShopStateCallbacks> /*callbacks*/) override {}
   void Exit() override {}
 };
-class EmptyBaitThrowingGameAnalyticStrategy final : public state_machine::IBaitThrowingGameAnalyticStrategy {
- public:
-  void Start() override {}
-  void Exit() override {}
-};
 
-// The strategies of every state but Initial and Interrupt, each its own
+// The strategies of the states not built yet, each its own
 // object, and the recording popup presenters of the fishing screen.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:

@@ -1,5 +1,9 @@
 #include "game/startup/location_scene.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/services/balancing/designer_values_reader.h"
+
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
@@ -20,6 +24,28 @@ using platform::engine::GameObject;
 
 namespace {
 
+std::string& RodUpgradeLocalSettingsValues() {
+  static std::string values = "{}";
+  return values;
+}
+std::string& FcMechanicsValues() {
+  static std::string values = "{}";
+  return values;
+}
+
+std::shared_ptr<fishing::pulling::FcMechanicsDebugSettings> ReadFcMechanics(const nlohmann::json& values) {
+  const services::balancing::AssetReader reader("FcMechanicsDebugSettings");
+  auto settings = std::make_shared<fishing::pulling::FcMechanicsDebugSettings>();
+  const std::string at = "FcMechanicsDebugSettings";
+  if (!values.is_object()) reader.Refuse(at, "an object");
+  reader.Bool(values, "LogAiPuller", at, settings->LogAiPuller);
+  reader.Bool(values, "LogCycledTapReduceCoreMechanics", at, settings->LogCycledTapReduceCoreMechanics);
+  reader.Bool(values, "LogIdlePlayingCoreMechanics", at, settings->LogIdlePlayingCoreMechanics);
+  reader.Bool(values, "LogLongHoldCoreMechanics", at, settings->LogLongHoldCoreMechanics);
+  reader.Bool(values, "LogZoneIdDecreasingMechanics", at, settings->LogZoneIdDecreasingMechanics);
+  return settings;
+}
+
 template <class T>
 std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* parent = nullptr) {
   return GameObject::Create(name, parent)->AddComponent<T>();
@@ -38,9 +64,10 @@ void LocationScene::Build() {
   audio = root->AddComponent<GameAudioSystemsInstaller>();
   scene = root->AddComponent<GameSceneInstaller>();
 
-  settings->_rodUpgradeLocalSettings = std::make_shared<si::RodUpgradeLocalSettings>();
+  settings->_rodUpgradeLocalSettings =
+      fishing::pulling::RodUpgradeLocalSettings::FromJson(nlohmann::json::parse(RodUpgradeLocalSettingsValues()));
   settings->_aiPullerSettings = std::make_shared<sb::IAiPullerRodConfigSriptableObjProvider>();
-  settings->_fcMechanics = std::make_shared<si::FcMechanicsDebugSettings>();
+  settings->_fcMechanics = ReadFcMechanics(nlohmann::json::parse(FcMechanicsValues()));
   settings->_fishingTensionsConfigs = std::make_shared<sb::FishTensionBehavioursConfigScriptableObjProvider>();
   settings->_fishingProcessConfig = std::make_shared<sb::FishingProcessConfigScriptableObjProvider>();
   settings->_LongHoldMechanicsConfig = std::make_shared<sb::ILongHoldMechanicsConfigScriptableObjProvider>();
@@ -99,6 +126,11 @@ void LocationScene::Build() {
 void LocationScene::BuildInactive() {
   Build();
   context->gameObject().SetActive(false);
+}
+
+void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson) {
+  RodUpgradeLocalSettingsValues() = rodUpgradeLocalSettingsJson;
+  FcMechanicsValues() = fcMechanicsJson;
 }
 
 void RegisterLocationScenes() {

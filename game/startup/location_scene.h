@@ -26,6 +26,11 @@ class GameSceneInstaller;
 class GameUiInstaller;
 class ServerResponseLoaderInstaller;
 
+// The location scenes' editor settings (the rod upgrade local settings and
+// the mechanics' debug switches), read from the project template's designer
+// values "_editorGameSettings" when it is made; absent ones keep defaults.
+void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
+
 // A location scene: the scene context with the scene's settings, interface,
 // audio and scene installers, and the rod and the two popups with object
 // contexts of their own. Every editor field is filled.

@@ -9,6 +9,8 @@
 // balancing's, the tutorial overrides in the tutorial's.
 #include <memory>
 
+#include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
@@ -81,9 +83,9 @@ class EditorGameSettingsInstaller final : public platform::engine::Configuration
  public:
   void InstallBindings() override;
 
-  std::shared_ptr<si::RodUpgradeLocalSettings> _rodUpgradeLocalSettings;
+  std::shared_ptr<fishing::pulling::RodUpgradeLocalSettings> _rodUpgradeLocalSettings;
   std::shared_ptr<sb::IAiPullerRodConfigSriptableObjProvider> _aiPullerSettings;
-  std::shared_ptr<si::FcMechanicsDebugSettings> _fcMechanics;
+  std::shared_ptr<fishing::pulling::FcMechanicsDebugSettings> _fcMechanics;
   std::shared_ptr<sb::FishTensionBehavioursConfigScriptableObjProvider> _fishingTensionsConfigs;
   std::shared_ptr<sb::FishingProcessConfigScriptableObjProvider> _fishingProcessConfig;
   std::shared_ptr<sb::ILongHoldMechanicsConfigScriptableObjProvider> _LongHoldMechanicsConfig;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/balancing/radar/radar_settings_assets.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/services/audio/audio_player.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
@@ -59,6 +60,11 @@ void RegisterProjectComposition() {
         settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
         settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
         settings._fishingStateSettings = fishing::ReadFishingStateSettings(designerValues);
+        settings._tutorialDuel3Settings =
+            fishing::pulling::TutorialDuel3Settings::FromJson(designerValues.value("_tutorialDuel3Settings", empty));
+        const auto editor = designerValues.value("_editorGameSettings", empty);
+        SetEditorGameSettingsValues(editor.value("_rodUpgradeLocalSettings", empty).dump(),
+                                    editor.value("_fcMechanics", empty).dump());
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });

@@ -63,7 +63,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindDuelScreensSettings(container);
   BindRadarSettings(container);
   BindMainMenuSettings(container);
-  BindTutorialSettings(container);
+  BindTutorialSettings(container, _tutorialDuel3Settings);
   BindRewardsScreensSettings(container);
   BindChestsSettings(container);
   BindCollectionsSettings(container);

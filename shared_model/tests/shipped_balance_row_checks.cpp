@@ -147,6 +147,34 @@ Findings CheckRows() {
   for (const auto& [key, range] : LurePercentGSI::Instance()->Values())
     require(0 <= range->PercentMin() && range->PercentMin() <= range->PercentMax() && range->PercentMax() <= 1,
             "LurePercentGSI row " + KeyText(key) + ": the range is not within 0 to 1");
+  // The fight draws between each Min and its Max.
+  const auto ordered = [&](float min, float max, const std::string& table, const std::string& key, const char* pair) {
+    require(min <= max, table + " row " + key + ": " + pair + "Min is above its Max");
+  };
+  for (const auto& [key, fish] : FishGSI::Instance()->Values()) {
+    const std::string k = KeyText(key);
+    ordered(fish->RestingSpeedDecreasingMin(), fish->RestingSpeedDecreasingMax(), "FishGSI", k, "RestingSpeedDecreasing");
+    ordered(fish->ResistingSpeedDecreasingMin(), fish->ResistingSpeedDecreasingMax(), "FishGSI", k, "ResistingSpeedDecreasing");
+    ordered(fish->StartSpeedDecreasingMin(), fish->StartSpeedDecreasingMax(), "FishGSI", k, "StartSpeedDecreasing");
+    ordered(fish->PassiveFishRestingTimeMin(), fish->PassiveFishRestingTimeMax(), "FishGSI", k, "PassiveFishRestingTime");
+    ordered(fish->PassiveFishResistingTimeMin(), fish->PassiveFishResistingTimeMax(), "FishGSI", k, "PassiveFishResistingTime");
+    ordered(fish->AggressiveFishRestingTimeMin(), fish->AggressiveFishRestingTimeMax(), "FishGSI", k, "AggressiveFishRestingTime");
+    ordered(fish->AggressiveFishResistingTimeMin(), fish->AggressiveFishResistingTimeMax(), "FishGSI", k,
+            "AggressiveFishResistingTime");
+    ordered(fish->FishStartTimeMin(), fish->FishStartTimeMax(), "FishGSI", k, "FishStartTime");
+  }
+  for (const auto& [key, line] : RodParameters::RodComboUpgradeGSI::Instance()->Values()) {
+    const std::string k = KeyText(key);
+    ordered(line->RodStartPowerMin(), line->RodStartPowerMax(), "RodComboUpgradeGSI", k, "RodStartPower");
+    ordered(line->ZoneIdDecreasingDeltaMin(), line->ZoneIdDecreasingDeltaMax(), "RodComboUpgradeGSI", k, "ZoneIdDecreasingDelta");
+    require(RodTensionGSI::Instance()->ContainsInnerKey({key.Id, line->ZoneIdDecreasing()}),
+            "RodComboUpgradeGSI row " + k + ": ZoneIdDecreasing " + std::to_string(line->ZoneIdDecreasing()) +
+                " names none of the rod's RodTensionGSI zones");
+  }
+  for (const auto& [key, step] : FishTensionBehaviourGSI::Instance()->Values()) {
+    ordered(step->TimeMin(), step->TimeMax(), "FishTensionBehaviourGSI", KeyText(key), "Time");
+    ordered(step->TensionSpeedMin(), step->TensionSpeedMax(), "FishTensionBehaviourGSI", KeyText(key), "TensionSpeed");
+  }
   for (const auto& [key, stars] : Grids::Coefs::FishStarsPercentageGSI::Instance()->Values())
     require(0 <= stars->LurePercentage() && stars->LurePercentage() <= 1,
             "FishStarsPercentageGSI row " + KeyText(key) + ": LurePercentage is not within 0 to 1");

@@ -1,13 +1,29 @@
 #include "tools/local_server/starting_state.h"
 
+#include <optional>
+
 #include "shared_model/storage/config_tables_1.h"
 #include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/rod_tables_1.h"
+#include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
 
 namespace LocalServer {
 
 namespace Grids = Common::Storage::GridStorageItems;
 namespace Enums = Common::Base::Types::Enums;
+
+namespace {
+
+template <class Table>
+uint8_t FirstLevel(int16_t rod) {
+  std::optional<uint8_t> first;
+  for (const auto& [key, row] : Table::Instance()->Values())
+    if (key.Id == rod && (!first || key.Level < *first)) first = key.Level;
+  return first.value_or(uint8_t{1});
+}
+
+}  // namespace
 
 void FillStartingState(PlayerState& state, int32_t now) {
   (void)now;  // nothing a new player holds is timed yet
@@ -27,10 +43,13 @@ void FillStartingState(PlayerState& state, int32_t now) {
     Data::RodInfoDTO info;
     info.Id = rod;
     info.RodParameters.emplace();
-    for (const Enums::RodParameterType parameter :
-         {Enums::RodParameterType::Power, Enums::RodParameterType::Speed, Enums::RodParameterType::BoosterBonus,
-          Enums::RodParameterType::Combo})
-      info.RodParameters->try_emplace(parameter, uint8_t{0});
+    // Each part starts at its table's first level for the rod (1 when the
+    // table has none): the client keys its part rows by these levels.
+    info.RodParameters->try_emplace(Enums::RodParameterType::Power, FirstLevel<Grids::RodParameters::RodPowerUpgradeGSI>(rod));
+    info.RodParameters->try_emplace(Enums::RodParameterType::Speed, FirstLevel<Grids::RodParameters::RodSpeedUpgradeGSI>(rod));
+    info.RodParameters->try_emplace(Enums::RodParameterType::BoosterBonus,
+                                    FirstLevel<Grids::RodParameters::RodBoosterBonusUpgradeGSI>(rod));
+    info.RodParameters->try_emplace(Enums::RodParameterType::Combo, FirstLevel<Grids::RodParameters::RodComboUpgradeGSI>(rod));
     state.Rods->push_back(std::move(info));
   }
 

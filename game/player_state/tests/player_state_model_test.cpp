@@ -21,7 +21,7 @@ TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
   delta.ResourcesItemsChanged = {Item(ItemType::Personal, 3, 2), Item(ItemType::Personal, 6, 4),
                                  Item(ItemType::Personal, 1, 9), Item(ItemType::Personal, 24, 30)};
   Respond(delta);
-  rod->EquippedRod.SetValue(std::make_shared<stand_ins::RodCardData>(stand_ins::RodCardData{7}));
+  rod->EquippedRod.SetValue(std::make_shared<stand_ins::RodCardData>(stand_ins::RodCardData{7, {}}));
   lure->EquippedLure.SetValue(std::make_shared<stand_ins::LureCardData>(stand_ins::LureCardData{11, 3, {}}));
   EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
                                   model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),

@@ -26,7 +26,7 @@ class VersioningServiceAdapter final : public networking::IVersioningService {
 void BindAppServices(di::DiContainer& container) {
   container.Bind<si::VersioningService>().AsSingle().NonLazy();
   container.Bind<networking::IVersioningService>().To<VersioningServiceAdapter>().AsSingle();
-  container.Bind<si::VibrationsSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<si::VibrationsSystem>().AsSingle().NonLazy();
   container.Install<si::AppUpdateInstaller>();
 }
 

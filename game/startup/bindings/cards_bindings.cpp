@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/equipped_cards_data.h"
@@ -9,6 +10,7 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -38,8 +40,30 @@ void CardsInstaller::InstallBindings() {
   auto& container = Container();
   container.Bind<si::RodCardsData>().AsSingle().NonLazy();
   container.Bind<si::LocationRodCardsData, platform::IDisposable>().To<si::LocationRodCardsData>().AsSingle().NonLazy();
-  // The equipped-card holders stand in without anything to dispose.
-  container.Bind<si::EquippedRodCardsData>().AsSingle().NonLazy();
+  // The equipped-card holders stand in without anything to dispose. The
+  // equipped rod's reel and line rows come through the rod balancing, read
+  // when a fight asks (the store has synced by then).
+  container.Bind<si::EquippedRodCardsData>()
+      .FromMethod([](di::InjectContext& context) {
+        auto data = std::make_shared<si::EquippedRodCardsData>();
+        const std::weak_ptr<di::DiContainer> owner = context.Container->weak_from_this();
+        const auto rods = [owner] {
+          const auto container = owner.lock();
+          if (!container) throw platform::ObjectDisposedException("EquippedRodCardsData");
+          return container->Resolve<services::balancing::IRodBalancingProvider>();
+        };
+        data->ReelUpgradeOf = [rods](int16_t rod, int32_t level) {
+          const auto reel = rods()->GetRodReelUpgradeAtStep(rod, level);
+          return si::RodReelUpgradeValues{reel.Damage, reel.CastSpeedCoefficient, reel.PullSpeedCoefficient};
+        };
+        data->LineUpgradeOf = [rods](int16_t rod, int32_t level) {
+          const auto line = rods()->GetRodLineUpgradeAtStep(rod, level);
+          return si::RodLineUpgradeValues{line.LowerLimitDamagePercent, line.UpperLimitDamagePercent};
+        };
+        return data;
+      })
+      .AsSingle()
+      .NonLazy();
   container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
   container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
   container.Bind<si::LureCardsData>().AsSingle().NonLazy();
@@ -74,7 +98,7 @@ void BindCardsSettings(di::DiContainer& container) {
 }
 
 void BindCards(di::DiContainer& container) {
-  container.Bind<si::RodsBoostersService>().AsSingle();
+  container.BindInterfacesAndSelfTo<si::RodsBoostersService>().AsSingle();
   container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
   container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
   container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
@@ -89,6 +113,7 @@ void BindCards(di::DiContainer& container) {
 
 void BindCardsScene(di::DiContainer& container) {
   container.Bind<si::BoostersSceneMechanics>().AsSingle().NonLazy();
+  container.Bind<si::BoostersSlotsViewController>().AsSingle();
 }
 
 }  // namespace bindings

@@ -27,6 +27,20 @@ void BindRadar(di::DiContainer& container) {
 void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::FishPrefabManager>().AsSingle();
   container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
+  // The hub interface, published to the cross-scene provider.
+  auto gameUI = container.Bind<si::FishingGameInterfaceController>();
+  gameUI.AsSingle();
+  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(gameUI);
+  container.Bind<si::IRadarSystem>().AsSingle();
+  container.Bind<si::ITargetsCollectionData>().AsSingle();
+  container.Bind<si::ITargetsCollectionModel>().AsSingle();
+  container.Bind<si::IMarkerData>().AsSingle();
+  container.Bind<si::IRadarLuresData>().AsSingle();
+  container.Bind<si::ITargetSplashModel>().AsSingle();
+  container.Bind<si::RadarFieldActivation>().AsSingle();
+  container.Bind<si::CurrentLureInformationController>().AsSingle();
+  container.Bind<si::BaitThrowingInterfaceController>().AsSingle();
+  container.Bind<si::BoosterHintController>().AsSingle();
   container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and

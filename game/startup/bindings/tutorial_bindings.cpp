@@ -2,7 +2,6 @@
 
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/tutorial_scene_services.h"
-#include "game/stand_ins/tutorial_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/location_scene_installers.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -25,8 +24,9 @@ void FishingGameStateMachineTutorialsOverrideInstaller::InstallBindings() {
 
 namespace bindings {
 
-void BindTutorialSettings(di::DiContainer& container) {
-  BindBlankSettings<si::TutorialDuel3Settings>(container);
+void BindTutorialSettings(di::DiContainer& container,
+                          std::shared_ptr<fishing::pulling::TutorialDuel3Settings> tutorialDuel3Settings) {
+  container.Bind<fishing::pulling::TutorialDuel3Settings>().FromInstance(std::move(tutorialDuel3Settings));
 }
 
 void BindTutorialScene(di::DiContainer& container) {

@@ -19,8 +19,71 @@ json StoreDescription(int32_t version, const json& extra) {
       {"GlobalConfigGSI", {{"rows", {{{"key", "1"}, {"values", {{"ChestsSlotsCount", 3}}}}}}}},
       {"ShopConfigGSI",
        {{"rows", {{{"key", "3,1"}, {"values", json::object()}}, {{"key", "1,2"}, {"values", json::object()}}}}}}};
+  // The starting rod's parts, from level 1.
+  for (const char* part : {"RodPowerUpgradeGSI", "RodSpeedUpgradeGSI", "RodBoosterBonusUpgradeGSI", "RodComboUpgradeGSI"})
+    tables[part] = {{"rows", {{{"key", "1,1"}, {"values", json::object()}}, {{"key", "1,2"}, {"values", json::object()}}}}};
   for (const auto& [name, table] : extra.items()) tables[name] = table;
   return {{"version", version}, {"tables", tables}};
+}
+
+namespace {
+
+json Row(const std::string& key, json values) { return {{"key", key}, {"values", std::move(values)}}; }
+
+json FishRow(int minWeight, int maxWeight, const char* rarity, int probability) {
+  return {{"MinWeight", minWeight}, {"MaxWeight", maxWeight}, {"MinHP", 10},   {"MaxHP", 110},
+          {"MinLength", 20},        {"MaxLength", 40},        {"Rarity", rarity}, {"LocationId", 1},
+          {"Probability", probability}, {"AggressivenessChance", 0.5}};
+}
+
+// The table holds every member; those the server reads are set.
+json FishingConfigs(bool scripted) {
+  json rows = json::array();
+  for (const char* name :
+       {"ThrowRetryPrice", "FishVerticalSpeedMultiplier", "ReelRotationAngle", "PassiveFishMoveSpeed", "PassiveFishRestingTimeMin",
+        "PassiveFishRestingTimeMax", "PassiveFishResistingTimeMin", "PassiveFishResistingTimeMax", "AggressiveFishMoveSpeed",
+        "AggressiveFishRestingTimeMin", "AggressiveFishRestingTimeMax", "AggressiveFishResistingTimeMin",
+        "AggressiveFishResistingTimeMax", "BasePoints", "FishingCountCatchFishOfLure", "CaughtFishTextDelay", "ZeroZoneTensionFail",
+        "MaxTapLimit", "TapWindow", "IdlePlayingTime", "SwitchToNextState", "UseHardcodeFishing", "FishZoneRegeneratesTime",
+        "FishingCountForComboActivation"}) {
+    const std::string key = name;
+    const double value = key == "ThrowRetryPrice" ? kFishingRetryPrice : key == "BasePoints" ? 100 : key == "UseHardcodeFishing" ? scripted : 0;
+    rows.push_back(Row(key, {{"Value", value}}));
+  }
+  return rows;
+}
+
+}  // namespace
+
+json FishingTables(bool scripted) {
+  return {
+      {"DefaultResourcesItemDGSI",
+       {{"rows",
+         {Row("7,1", {{"DefaultValue", 1}}), Row("7,3", {{"DefaultValue", 1}}), Row("7,4", {{"DefaultValue", 1}}),
+          Row("7,5", {{"DefaultValue", 2}}), Row("3,2", {{"DefaultValue", 1}}), Row("1,1", {{"DefaultValue", 500}}),
+          Row("1,2", {{"DefaultValue", 25}})}}}},
+      {"FishGSI", {{"rows", {Row("1", FishRow(100, 1100, "Common", 10)), Row("2", FishRow(2000, 4000, "Rare", 30))}}}},
+      {"LocationGSI", {{"rows", {Row("1", {{"Level", 1}, {"LocationCoef", 2.0}, {"IsImplemented", true}})}}}},
+      {"FishingConfigGSI", {{"rows", FishingConfigs(scripted)}}},
+      {"LurePercentGSI", {{"rows", {Row("1", {{"PercentMin", 0.2}, {"PercentMax", 0.6}}), Row("2", {{"PercentMin", 0.5}, {"PercentMax", 1}})}}}},
+      {"RarityCoefsGSI",
+       {{"rows",
+         {Row("Common", {{"GoldCoef", 10}, {"PointsCoef", 1}}), Row("Uncommon", {{"GoldCoef", 1}, {"PointsCoef", 1}}),
+          Row("Rare", {{"GoldCoef", 4}, {"PointsCoef", 3}}), Row("Exceptional", {{"GoldCoef", 1}, {"PointsCoef", 1}}),
+          Row("Legendary", {{"GoldCoef", 1}, {"PointsCoef", 1}})}}}},
+      {"FishStarsPercentageGSI",
+       {{"rows", {Row("1", {{"LurePercentage", 0}}), Row("2", {{"LurePercentage", 0.4}}), Row("3", {{"LurePercentage", 0.75}})}}}},
+      {"RodGSI", {{"rows", {Row("1", {{"ComboConfigId", 1}})}}}},
+      {"ComboConfigGSI", {{"rows", {Row("1", {{"Coefficient", 0.1}, {"PointsCoeffLimit", 1.5}})}}}},
+      {"HardcodeFishingSchedulerGSI",
+       {{"rows",
+         {Row("1", {{"SuccessFishingNumber", 0}, {"FishId", 1}, {"BestFishId", 1}, {"Points", 50}, {"Gold", 7}, {"Stars", 2},
+                    {"Weight", 300}, {"HP", 20}, {"Length", 25}, {"AimFailProbability", 0.3}, {"HardcodeSchedulerId", 3}}),
+          Row("2", {{"SuccessFishingNumber", 1}, {"FishId", 2}, {"BestFishId", 2}, {"Points", 80}, {"Gold", 11}, {"Stars", 1},
+                    {"Weight", 2500}, {"HP", 40}, {"Length", 30}, {"HardcodeSchedulerId", 2}}),
+          Row("3", {{"SuccessFishingNumber", 99}, {"FishId", 2}, {"BestFishId", 2}, {"Points", 60}, {"Gold", 3}, {"Stars", 1},
+                    {"Weight", 2100}, {"HP", 30}, {"Length", 28}, {"HardcodeSchedulerId", 3}})}}}},
+  };
 }
 
 StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const json& description) {

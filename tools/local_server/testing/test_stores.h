@@ -18,6 +18,14 @@ nlohmann::json StoreDescription(int32_t version, const nlohmann::json& extra = n
 // Writes "<resources>/Storage/prod_1" and its version asset.
 StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const nlohmann::json& description);
 
+// The fishing tables of a small store: two fish of area 1 (the first drawn
+// below 0.25 of the weights), lure levels 1 (0.2 to 0.6) and 2, a rod whose
+// combo coefficient caps at 1.5, 25 hard currency, retries at
+// kFishingRetryPrice, and two scripted catches (counts 0 and 1; row 3 is
+// row 1's alternative) that count while `scripted`.
+inline constexpr int kFishingRetryPrice = 10;
+nlohmann::json FishingTables(bool scripted);
+
 using platform::test_data::TempFolder;
 
 }  // namespace LocalServerTesting

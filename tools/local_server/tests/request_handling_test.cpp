@@ -9,6 +9,8 @@
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/authenticate_operation.h"
+#include "shared_model/storage/rod_tables_1.h"
+#include "shared_model/storage/rod_tables_2.h"
 #include "tools/local_server/tests/server_fixture.h"
 
 namespace LocalServerTests {
@@ -226,6 +228,23 @@ TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersio
   ASSERT_EQ(startup.RodInfoDTOs.value().size(), 1u);
   EXPECT_EQ(startup.RodInfoDTOs->front().Id, 1);
   EXPECT_EQ(startup.RodInfoDTOs->front().RodParameters.value().size(), 4u);
+  // Every part level names a row of its table: level 0 has none.
+  namespace Parts = Common::Storage::GridStorageItems::RodParameters;
+  for (const auto& rod : *startup.RodInfoDTOs)
+    for (const auto& [parameter, level] : *rod.RodParameters) {
+      const Common::Base::Types::Structs::ItemLevel key{rod.Id, level};
+      bool found = false;
+      switch (parameter) {
+        case Enums::RodParameterType::Power: found = Parts::RodPowerUpgradeGSI::Instance()->ContainsInnerKey(key); break;
+        case Enums::RodParameterType::Speed: found = Parts::RodSpeedUpgradeGSI::Instance()->ContainsInnerKey(key); break;
+        case Enums::RodParameterType::BoosterBonus:
+          found = Parts::RodBoosterBonusUpgradeGSI::Instance()->ContainsInnerKey(key);
+          break;
+        case Enums::RodParameterType::Combo: found = Parts::RodComboUpgradeGSI::Instance()->ContainsInnerKey(key); break;
+        default: break;
+      }
+      EXPECT_TRUE(found) << "rod " << rod.Id << " part " << static_cast<int>(parameter) << " level " << int{level};
+    }
   EXPECT_EQ(startup.Slots.value().size(), 3u);
   for (const Data::ChestSlotDTO& slot : *startup.Slots) EXPECT_EQ(slot.ChestStorageId, 0);
   EXPECT_EQ(startup.PurchasedShopItems.value().size(), 2u);

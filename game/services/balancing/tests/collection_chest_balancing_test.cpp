@@ -4,7 +4,8 @@
 
 #include "game/services/balancing/chests/chest_balancing_storage_provider.h"
 #include "game/services/balancing/collections/collection_rewards_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage.h"
 #include "platform/system/exceptions.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/combo/combo_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing::testing {

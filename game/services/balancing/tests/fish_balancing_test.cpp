@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/services/balancing/fish_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "libs/storage/storage.h"
 #include "platform/engine/engine_random.h"
 

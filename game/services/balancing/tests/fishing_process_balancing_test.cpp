@@ -4,7 +4,8 @@
 
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/engine/engine_random.h"
 #include "platform/system/exceptions.h"
 

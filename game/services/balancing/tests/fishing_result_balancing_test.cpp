@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/services/balancing/fishing_result/fishing_result_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing::testing {

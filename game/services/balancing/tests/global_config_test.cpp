@@ -1,7 +1,8 @@
 // The global configuration: empty until the store has synced, then the row's
 // values once for the session, with three values fixed by the client.
 #include "game/services/balancing/global_config_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 
 namespace game::services::balancing::testing {
 namespace {

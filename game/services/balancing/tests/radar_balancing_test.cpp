@@ -7,7 +7,8 @@
 
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/foundation/log.h"
 #include "platform/system/exceptions.h"
 

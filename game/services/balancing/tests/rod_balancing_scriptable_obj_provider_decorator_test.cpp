@@ -4,7 +4,7 @@
 
 #include "game/services/balancing/rod_balancing_scriptable_obj_provider_decorator.h"
 #include "game/services/balancing/rod_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing::testing {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game/services/balancing/rod_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing::testing {

@@ -6,7 +6,7 @@
 #include "game/services/balancing/championship/championship_balancing_storage_provider.h"
 #include "game/services/balancing/networking_log/networking_log_balancing_provider.h"
 #include "game/services/balancing/rod_reward/rod_reward_balancing_storage_provider.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/exceptions.h"
 

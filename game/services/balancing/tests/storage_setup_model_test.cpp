@@ -9,7 +9,8 @@
 
 #include "game/networking/game_session_system.h"
 #include "game/services/balancing/storage_setup_model.h"
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/storage_initializer.h"

@@ -2,7 +2,7 @@
 // decorators over the tutorial's editor assets.
 #include <gmock/gmock.h>
 
-#include "game/services/balancing/tests/balancing_fixture.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/balancing/tutorial_steps/tutorial_step_configs.h"
 
 namespace game::services::balancing::testing {

@@ -1,0 +1,116 @@
+#pragma once
+// The cast, from the rod's swing to the lure's splash. The run started on
+// entry to StartCast outlives the state: it fires StartFishing while the rod
+// swings, sends the cast (or the sonar request) without waiting for it,
+// awaits the reply once the hook flies and fires CompleteCasting when the
+// lure has landed. The state Casting has no strategy of its own.
+#include <memory>
+
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+#include "platform/engine/value_types.h"
+#include "platform/system/disposable.h"
+
+namespace game::player_state {
+class FishingStateModel;
+}
+namespace game::state_machine {
+class IFishingModelProvider;
+}
+namespace game::stand_ins {
+class BoostersSceneMechanics;
+class BoostersService;
+class CameraAnimatorController;
+class CastArea;
+class CurrentLureInformationController;
+class EquippedRodCardsData;
+class FishingCheats;
+class FishingGameAudioSystem;
+class FishPrefabManager;
+class IGameHook;
+class IGameLureCameraTracker;
+class IGameRodAnimator;
+class IGameRodProvider;
+class IGameRodRotator;
+class IMarkerData;
+class IRadarResultData;
+class IRodLine;
+class ITargetsCollectionData;
+class IVibrationSystem;
+class SplashController;
+class WaterCirclesController;
+}  // namespace game::stand_ins
+
+namespace game::fishing {
+
+class CastingStateSettings;
+struct StartCastSettings;
+
+class CastingStateStrategy final : public state_machine::BaseGameState<state_machine::CastingStateCallbacks>,
+                                   public platform::IDisposable {
+ public:
+  struct Collaborators {
+    std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
+    std::shared_ptr<stand_ins::CastArea> castArea;
+    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
+    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<StartCastSettings> startCastSettings;
+    std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
+    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<stand_ins::BoostersService> boostersService;
+    std::shared_ptr<stand_ins::IRadarResultData> radarResultData;
+    std::shared_ptr<stand_ins::ITargetsCollectionData> targetsCollectionData;
+    std::shared_ptr<stand_ins::IMarkerData> markerData;
+    std::shared_ptr<stand_ins::SplashController> splashController;
+    std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
+    std::shared_ptr<CastingStateSettings> settings;
+    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController;
+    std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics;
+    std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
+    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
+    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData;
+    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+  };
+
+  explicit CastingStateStrategy(Collaborators collaborators);
+  template <class... A>
+    requires(sizeof...(A) == 20)
+  explicit CastingStateStrategy(A... a) : CastingStateStrategy(Collaborators{std::move(a)...}) {}
+  ~CastingStateStrategy() override;
+
+  void Start(std::shared_ptr<state_machine::CastingStateCallbacks> callbacks) override;
+  void Exit() override;
+  // Ends the running cast back to the hub. Before the swing's hand-over the
+  // machine is still in StartCast, where only StartFishing leads anywhere,
+  // so the run passes through Casting first.
+  void Cancel();
+  void Dispose() override;
+
+ private:
+  struct Run;
+
+  platform::async::Task<> GuardedCast(std::shared_ptr<Run> run);
+  platform::async::Task<> StartCastAsyncNew(std::shared_ptr<Run> run);
+  platform::async::Task<> RunNetworkOperations();
+  platform::async::Task<> ReleaseAsync(platform::async::CancellationToken token);
+  platform::async::Task<> PreloadFish();
+  platform::engine::Vector3 GetCastEndpoint() const;
+  void Cancel(Run& run);
+
+  Collaborators _c;
+  std::shared_ptr<stand_ins::IGameRodAnimator> _rodAnimator;
+  std::shared_ptr<stand_ins::IGameHook> _hook;
+  std::shared_ptr<stand_ins::IRodLine> _rodLine;
+  std::shared_ptr<stand_ins::IGameRodRotator> _rodRotator;
+  std::shared_ptr<stand_ins::IGameLureCameraTracker> _lureCameraTracker;
+  platform::DisposablePtr _rodSubscription;
+  platform::DisposablePtr _cancelSubscription;
+  std::shared_ptr<Run> _run;
+};
+
+}  // namespace game::fishing
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::fishing::CastingStateStrategy);

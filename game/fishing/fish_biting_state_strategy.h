@@ -1,0 +1,65 @@
+#pragma once
+// The bite: the line tightens, the bite sound plays and the rod bends into
+// the pulling pose, then the state completes by itself. One routine on the
+// routine host per entry; leaving the state by another route stops it.
+#include <memory>
+
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
+#include "platform/engine/routine.h"
+#include "platform/system/disposable.h"
+
+namespace Quellbay::Utils {
+class CoroutineManager;
+}
+namespace game::stand_ins {
+class CurrentLureInformationController;
+class FishingGameAudioSystem;
+class IGameRodDeformer;
+class IGameRodProvider;
+class IRodLine;
+class IRodMoveStrategy;
+}  // namespace game::stand_ins
+
+namespace game::fishing {
+
+struct FishBitingStateSettings;
+
+class FishBitingStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+                                      public platform::IDisposable {
+ public:
+  FishBitingStateStrategy(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                          std::shared_ptr<FishBitingStateSettings> settings,
+                          std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
+                          std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
+                          std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem,
+                          std::shared_ptr<stand_ins::IGameRodProvider> rodProvider);
+  ~FishBitingStateStrategy() override;
+
+  void Start(std::shared_ptr<state_machine::BasicStateCallbacks> callbacks) override;
+  void Exit() override;
+  void Dispose() override;
+
+ private:
+  platform::engine::Routine Biting();
+  platform::engine::Routine SetLineStrength(float value, float time);
+  void Stop();
+
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+  std::shared_ptr<FishBitingStateSettings> _settings;
+  std::shared_ptr<stand_ins::IRodMoveStrategy> _pullingRodMovingStrategy;
+  std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
+  std::shared_ptr<stand_ins::FishingGameAudioSystem> _audioSystem;
+  std::shared_ptr<stand_ins::IRodLine> _rodLine;
+  std::shared_ptr<stand_ins::IGameRodDeformer> _rodDeformer;
+  platform::DisposablePtr _rodSubscription;
+  platform::engine::RoutineHandle _routine;
+  // Set while the routine's last step fires the trigger: the exit it causes
+  // must not stop the routine from inside.
+  bool _completing = false;
+};
+
+}  // namespace game::fishing
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::fishing::FishBitingStateStrategy);

@@ -1,0 +1,228 @@
+// The fishing model and its two handlers against the local server: throws
+// and pulls, the sonar before its activation exists, a scripted refusal, a
+// pull whose reply is cut and resent, paid retries of a lost fish and the
+// scripted catches that only report their pull.
+#include "game/fishing/fish_provider.h"
+#include "game/fishing/fishing_model.h"
+#include "game/fishing/hardcoded_fishing_handler.h"
+#include "game/fishing/networking_fishing_handler.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/equipped_cards_data.h"
+#include "game/stand_ins/radar_scene_services.h"
+#include "libs/protocol_client/engine_transport_layer.h"
+#include "libs/protocol_client/operation_exception.h"
+#include "libs/storage/storage_initializer.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
+#include "tests/end_to_end_fixture.h"
+#include "tests/player_inventory.h"
+
+namespace EndToEnd {
+namespace {
+
+namespace PS = game::player_state;
+namespace GF = game::fishing;
+namespace si = game::stand_ins;
+using Enums = ::Common::Base::Types::Enums::ItemType;
+using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
+using OpCode = ::Common::Protocol::CustomOperationCode;
+constexpr OpCode kThrow = OpCode::RodThrow, kPull = OpCode::RodPull, kRetry = OpCode::UserRodThrowRetry,
+                 kScriptedPull = OpCode::HardcodeRodPull;
+
+class NoBestFish final : public PS::IBestFishIds {
+ public:
+  int16_t RecordFishId(int16_t fishId) const override { return fishId; }
+};
+
+// The fixture's answers, and a resend of a send the connection broke off
+// (the engine transport reports a closed transfer as its own failure).
+class ResendingBrokenSends final : public Orvendal::Protocol::Http::Client::CustomNetwork::IRequestSendErrorHandler {
+ public:
+  explicit ResendingBrokenSends(std::shared_ptr<IRequestSendErrorHandler> inner) : inner_(std::move(inner)) {}
+  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
+      const Operation& operation, const Request& request, Orvendal::Protocol::Http::Client::RequestRunner::SendResult sendResult) override {
+    return inner_->Handle(operation, request, sendResult);
+  }
+  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
+      const Operation& operation, const Request& request, std::exception_ptr exception) override {
+    try {
+      std::rethrow_exception(exception);
+    } catch (const Orvendal::Protocol::Http::Client::Transport::EngineTransportException&) {
+      ++Resent;
+      return platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult>::FromResult(
+          Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult::NeedResend);
+    } catch (...) {
+    }
+    return inner_->Handle(operation, request, exception);
+  }
+  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
+      const Operation& operation, const Request& request, int16_t errorCode,
+      const std::optional<std::string>& debugMessage) override {
+    return inner_->Handle(operation, request, errorCode, debugMessage);
+  }
+  int Resent = 0;
+
+ private:
+  std::shared_ptr<IRequestSendErrorHandler> inner_;
+};
+
+class FishingOperations : public EndToEndTest {
+ protected:
+  // The fishing store on both sides, the player signed in and started up,
+  // and the round's model over the real handlers.
+  void Begin(bool scripted, int hardCurrency = 25) {
+    json description = LocalServerTesting::StoreDescription(3, LocalServerTesting::FishingTables(scripted));
+    for (auto& row : description["tables"]["DefaultResourcesItemDGSI"]["rows"])
+      if (row["key"] == "1,2") row["values"]["DefaultValue"] = hardCurrency;
+    LocalServerTesting::WriteStore(ServerResources(), description);
+    LocalServerTesting::WriteStore(ClientResources(), description);
+    platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
+    platform::engine::ApplicationPaths::SetPersistentDataPath(ClientData());
+    storage_ = std::make_unique<Storage::StorageInitializer>(
+        "prod", 1, std::make_shared<Storage::StorageLogger>(Orvendal::Logger::LogLevel::All, storageLog_));
+    storage_->Initialize("EN");
+    appEvents_->OnStorageSynced.Trigger();
+
+    StartServer({"--seed", "7"});
+    network_ = Network();
+    ASSERT_TRUE(SignIn(*network_).Success());
+    const auto startup = Startup(*network_, 3);
+    ASSERT_TRUE(startup.Success());
+    static_cast<game::networking::IUserInventorySync&>(*inventory_).UserResourcesItemsGot(&*startup.Response()->ResourcesItems);
+
+    state_ = std::make_shared<PS::FishingStateModel>(inventory_, std::make_shared<si::EquippedRodCardsData>(),
+                                                     std::make_shared<PS::testing::FakeGameRulesBalancing>(),
+                                                     std::make_shared<PS::testing::FakeFishingResultBalancingProvider>(),
+                                                     std::make_shared<PS::TensionData>(), std::make_shared<NoBestFish>());
+    state_->FishEscaped += [this] { ++escaped_; };
+    radar_->SaveResult({0, 0, {}, {}, {0.5f, si::ProbabilityResultType::Nice}});
+    auto scriptedHandler = std::make_shared<GF::HardcodedFishingHandler>(std::make_shared<GF::FishProvider>(), network_,
+                                                                         inventory_, std::make_shared<si::EquippedLureCardsData>());
+    model_ = std::make_shared<GF::FishingModel>(inventory_, scriptedHandler,
+                                                std::make_shared<GF::NetworkingFishingHandler>(network_), state_, radar_);
+  }
+  void TearDown() override {
+    model_.reset();
+    state_.reset();
+    EndToEndTest::TearDown();
+  }
+
+  int32_t Successes() const { return inventory_->GetFishingSuccessCount(); }
+  int32_t Gold() const { return inventory_->GetInventoryAmount(Enums::Currency, 1); }
+  int32_t Hard() const { return inventory_->GetInventoryAmount(Enums::Currency, 2); }
+  // The code a failed task threw.
+  template <class T>
+  std::optional<int16_t> CodeOf(platform::async::Task<T> task) {
+    EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return task.IsCompleted(); }));
+    try {
+      task.Result();
+    } catch (const OperationException& e) {
+      return e.ErrorCode();
+    }
+    return std::nullopt;
+  }
+
+  std::shared_ptr<CapturingLogWriter> storageLog_ = std::make_shared<CapturingLogWriter>();
+  std::unique_ptr<Storage::StorageInitializer> storage_;
+  std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
+  std::shared_ptr<game::startup::AppEventsData> appEvents_ = std::make_shared<game::startup::AppEventsData>();
+  // Hooked into the binding the model's replies pass through.
+  std::shared_ptr<PS::UserInventory> inventory_ = MakeInventory(binding_, balancing_, appEvents_, engine_);
+  std::shared_ptr<si::RadarResultModel> radar_ = std::make_shared<si::RadarResultModel>();
+  std::shared_ptr<CustomNetwork> network_;
+  std::shared_ptr<PS::FishingStateModel> state_;
+  std::shared_ptr<GF::FishingModel> model_;
+  int escaped_ = 0;
+};
+
+TEST_F(FishingOperations, AThrowThenACompletedPullIsGrantedAndCounted) {
+  Begin(false);
+  const int32_t gold = Gold();
+  const auto fish = Await(model_->CastRodAsync(false, true));
+  EXPECT_GT(fish.FishId, 0);
+  const auto rewards = Await(model_->PullRodAsync(true, true));
+  EXPECT_GT(rewards.Gold, 0);
+  EXPECT_EQ(Gold(), gold + rewards.Gold);
+  EXPECT_EQ(Successes(), 1);
+  EXPECT_EQ(Api().ReceivedCount(kThrow), 1);
+  EXPECT_EQ(Api().ReceivedCount(kPull), 1);
+}
+
+TEST_F(FishingOperations, TheSonarIsRefusedWhileNoBoosterCanActivateIt) {
+  Begin(false);
+  EXPECT_EQ(CodeOf(model_->CastSonarAsync(false, 0.5f, true)), static_cast<int16_t>(CustomErrorCode::SonarIsNotActivated));
+  EXPECT_EQ(escaped_, 1);
+}
+
+TEST_F(FishingOperations, AScriptedThrowRefusalIsRecordedAndAnsweredWithADefaultFish) {
+  Begin(false);
+  Api().FailWith(kThrow, static_cast<CustomErrorCode>(32390));
+  const auto fish = Await(model_->CastRodAsync(false, false));
+  EXPECT_EQ(fish, PS::FishStats{});
+  EXPECT_EQ(escaped_, 1);
+  EXPECT_TRUE(state_->FishDataGot);
+  EXPECT_TRUE(state_->PullReported);
+  EXPECT_EQ(state_->FishData.CurrentItemLevel, 0);
+}
+
+TEST_F(FishingOperations, APullWhoseReplyIsCutIsResentAndGrantedOnce) {
+  Begin(false);
+  Await(model_->CastRodAsync(false, true));
+  const int32_t gold = Gold();
+  auto resending = std::make_shared<ResendingBrokenSends>(handler_);
+  network_->RequestErrorHandler = resending;
+  Api().CutReplies(kPull, 1);
+  const auto rewards = Await(model_->PullRodAsync(true, true));
+  EXPECT_EQ(resending->Resent, 1);
+  EXPECT_EQ(Api().ReceivedCount(kPull), 2);
+  EXPECT_GT(rewards.Gold, 0);
+  EXPECT_EQ(Gold(), gold + rewards.Gold);
+  EXPECT_EQ(Successes(), 1);
+  // The kept reply answered once: a third pull has no throw left.
+  EXPECT_EQ(CodeOf(model_->PullRodAsync(true, true)), static_cast<int16_t>(CustomErrorCode::ThrowNotFound));
+  EXPECT_EQ(Successes(), 1);
+}
+
+TEST_F(FishingOperations, AnAcceptedRetryIsPulledWithoutANewThrow) {
+  Begin(false);
+  Await(model_->CastRodAsync(false, true));
+  Await(model_->PullRodAsync(false, true));
+  EXPECT_EQ(Successes(), 0);
+  const int32_t hard = Hard();
+  Await(model_->CastRodRetryAsync(true));
+  EXPECT_EQ(Hard(), hard - LocalServerTesting::kFishingRetryPrice);
+  const auto rewards = Await(model_->PullRodAsync(true, true));
+  EXPECT_GT(rewards.Gold, 0);
+  EXPECT_EQ(Successes(), 1);
+  EXPECT_EQ(Api().ReceivedCount(kThrow), 1);
+  EXPECT_EQ(Api().ReceivedCount(kRetry), 1);
+}
+
+TEST_F(FishingOperations, ARetryShortOfCurrencyChargesNothingAndLeavesNoThrow) {
+  Begin(false, LocalServerTesting::kFishingRetryPrice - 1);
+  Await(model_->CastRodAsync(false, true));
+  Await(model_->PullRodAsync(false, true));
+  const int32_t hard = Hard();
+  EXPECT_EQ(CodeOf(model_->CastRodRetryAsync(true)), static_cast<int16_t>(CustomErrorCode::NotEnoughCurrency));
+  EXPECT_EQ(Hard(), hard);
+  EXPECT_EQ(CodeOf(model_->PullRodAsync(true, true)), static_cast<int16_t>(CustomErrorCode::ThrowNotFound));
+  EXPECT_EQ(Successes(), 0);
+}
+
+TEST_F(FishingOperations, AScriptedCountSendsOnlyItsPullReportAndTheScheduleMovesOn) {
+  Begin(true);
+  const auto first = Await(model_->CastRodAsync(false, true));
+  EXPECT_EQ(first.FishId, 1);
+  Await(model_->PullRodAsync(true, true));
+  EXPECT_EQ(Successes(), 1);
+  const auto second = Await(model_->CastRodAsync(false, true));
+  EXPECT_EQ(second.FishId, 2);
+  EXPECT_EQ(Api().ReceivedCount(kThrow), 0);
+  EXPECT_EQ(Api().ReceivedCount(kPull), 0);
+  EXPECT_EQ(Api().ReceivedCount(kScriptedPull), 1);
+}
+
+}  // namespace
+}  // namespace EndToEnd
