@@ -104,7 +104,7 @@ void BindCards(di::DiContainer& container) {
   container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
   container.Bind<si::RodCardAssetCatalogLoadDataProvider>().AsSingle();
   container.Bind<si::ShopAssetCatalogLoadDataProvider>().AsSingle();
-  container.Bind<si::CardsUpgradeSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<si::CardsUpgradeSystem>().AsSingle().NonLazy();
   si::BindRecording<si::LureCardsSystem, si::RecordingLureCardsSystem>(container);
   si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
   container.Bind<si::RodCardsRedDotSystem>().AsSingle();
