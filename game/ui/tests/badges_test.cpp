@@ -110,7 +110,9 @@ TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
     auto badge = Make();
     ExpectMarkedOnce({4, -2});
     EXPECT_EQ(badge->Dot()->Shown, row.shown);
-    if (!row.shown) EXPECT_FALSE(badge->Dot()->Active);  // made deactivated
+    if (!row.shown) {
+      EXPECT_FALSE(badge->Dot()->Active);  // made deactivated
+    }
   }
 }
 
