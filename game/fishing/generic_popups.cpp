@@ -10,8 +10,6 @@
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
-
 void ShowGenericMessage(ui::IQbPopupNavigator& navigator, std::string header, std::string text) {
   auto model = std::make_shared<networking::GenericPopupModel>(std::move(header), std::move(text), true,
                                                        std::vector<std::shared_ptr<networking::GenericButtonModel>>{});
