@@ -89,6 +89,17 @@ class RecordingAdsService final : public IAdsService, Recording {
  public:
   explicit RecordingAdsService(CallLogPtr log) : Recording(std::move(log), "AdsService") {}
   Task<> Initialise() override { return Run("Initialise"); }
+  // No ads play headless: every placement is unavailable.
+  Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken,
+                                                bool) override {
+    Do("CheckAvailableAsync " + placement);
+    co_return AdAvailabilityState::Unavailable;
+  }
+  Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken) override {
+    Do("ShowRewardedAsync " + placement);
+    co_return AdShowState::Failed;
+  }
+  void LaunchTestSuite() override { Do("LaunchTestSuite"); }
 };
 class RecordingAdvertisementLimitService final : public AdvertisementLimitService, Recording {
  public:

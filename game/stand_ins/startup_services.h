@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "libs/serializer/collection_types.h"
+#include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
@@ -91,16 +92,31 @@ class OffersService {
  public:
   virtual ~OffersService() = default;
   virtual void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) = 0;
+  // Refreshes the offers from the server.
+  virtual Task<> FetchOffers() { co_return; }
 };
 class IShopItemsProvider {
  public:
   virtual ~IShopItemsProvider() = default;
   virtual void FetchAllItems() = 0;
 };
+enum class AdAvailabilityState : int32_t { Unavailable = 0, Available = 1 };
+enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
+// The ad placements of the game.
+struct AdvertisementPlacementNames {
+  static constexpr const char* BuyCurrencies = "BuyCurrencies";
+};
+
 class IAdsService {
  public:
   virtual ~IAdsService() = default;
   virtual Task<> Initialise() = 0;
+  // Unavailable when the placement's daily limit is used up.
+  virtual Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken token,
+                                                        bool sendAnalytics) = 0;
+  virtual Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken token) = 0;
+  // The mediation SDK's integration test suite.
+  virtual void LaunchTestSuite() = 0;
 };
 class AdvertisementLimitService {
  public:
