@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -342,6 +343,51 @@ TEST_F(ClientEndToEnd, AConfigurationThatCannotBeReadStopsTheClientBeforeItWrite
     EXPECT_TRUE(Printed(c.named)) << output_;
     EXPECT_FALSE(fs::exists(Data())) << output_;
   }
+}
+
+// The ten asset preloads run against the shipped catalogue without a
+// warning; one atlas missing from it is one warning and the client still
+// plays, while a base audio object that cannot load stops the audio step,
+// which the failure line names.
+TEST_F(ClientEndToEnd, TheAssetPreloadsWarnOnlyOfWhatTheCatalogueLacks) {
+  ASSERT_EQ(Run("--log-level Warn"), 0) << output_;
+  EXPECT_TRUE(Printed("step PreloadDynamicAssetsStep: done")) << output_;
+  EXPECT_TRUE(Printed("step InitAudioSystemStep: done")) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  EXPECT_FALSE(Printed("not found")) << output_;
+  EXPECT_FALSE(Printed("Was not able to load")) << output_;
+
+  const fs::path built = fs::path(CLIENT_PATH).parent_path();
+  fs::create_directories(root_ / "bin");
+  for (const char* program : {"client", "local_server"}) fs::create_hard_link(built / program, root_ / "bin" / program);
+  const auto catalogueWithout = [&](const std::string& address, const std::string& replacement) {
+    fs::remove_all(root_ / "resources");
+    fs::remove_all(Data());
+    fs::copy(built.parent_path() / "resources", root_ / "resources", fs::copy_options::recursive);
+    const fs::path path = root_ / "resources" / "AssetCatalog" / "catalog.json";
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string entry = "\"address\": \"" + address + "\"";
+    const size_t at = text.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    const size_t lineStart = text.rfind('\n', at) + 1;
+    const size_t lineEnd = text.find('\n', at);
+    text.replace(lineStart, lineEnd - lineStart, replacement);
+    std::ofstream(path) << text;
+  };
+  catalogueWithout("Sprites/BoostersGrey", R"(    {"address": "Sprites/Unused", "type": "spriteatlas"},)");
+  ASSERT_EQ(Run("--log-level Warn", root_ / "bin" / "client"), 0) << output_;
+  size_t warnings = 0;
+  for (size_t at = output_.find("backing asset SpriteAtlas at address Sprites/BoostersGrey not found"); at != std::string::npos;
+       at = output_.find("backing asset SpriteAtlas at address Sprites/BoostersGrey not found", at + 1))
+    ++warnings;
+  EXPECT_EQ(warnings, 1u) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+
+  catalogueWithout("BigWave", R"(    {"address": "BigWave", "type": "asset", "class": "AudioObject", "file": "Audio/Missing.json", "labels": ["BaseAudio"]},)");
+  EXPECT_EQ(Run("", root_ / "bin" / "client"), 1) << output_;
+  EXPECT_TRUE(Printed("InitAudioSystemStep")) << output_;
+  EXPECT_FALSE(Printed("Entered the game")) << output_;
 }
 
 // The server the client starts for itself: the same program and arguments,

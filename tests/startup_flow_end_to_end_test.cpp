@@ -27,7 +27,7 @@
 #include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/startup/later_balancing_families.h"
-#include "game/startup/audio_object_provider_stand_in.h"
+#include "game/startup/testing/recording_preloaders.h"
 #include "game/startup/testing/recording_audio.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "game/startup/testing/recording_location_services.h"
@@ -333,17 +333,17 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IDailyChallengeSystem>().FromInstance(std::make_shared<si::RecordingDailyChallengeSystem>(log_));
     c.Bind<si::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<si::RecordingDailyChallengeScoreTracker>(log_));
 
-    Preloader<si::ItemSpriteProvider>(c, "ItemSpriteProvider");
-    Preloader<si::MultipleItemSpriteProvider>(c, "MultipleItemSpriteProvider");
-    Preloader<si::ShopItemSpriteProvider>(c, "ShopItemSpriteProvider");
-    Preloader<si::SimpleCardSpriteProvider>(c, "SimpleCardSpriteProvider");
-    Preloader<si::ChestSpriteProvider>(c, "ChestSpriteProvider");
-    Preloader<si::BoosterSpriteProvider>(c, "BoosterSpriteProvider");
-    Preloader<si::ItemSpriteLayoutDefinitionProvider>(c, "ItemSpriteLayoutDefinitionProvider");
-    Preloader<si::StarProgressSpriteProvider>(c, "StarProgressSpriteProvider");
-    Preloader<si::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
+    Preloader<game::services::dynamic_assets::ItemSpriteProvider>(c, "ItemSpriteProvider");
+    Preloader<game::services::dynamic_assets::MultipleItemSpriteProvider>(c, "MultipleItemSpriteProvider");
+    Preloader<game::services::dynamic_assets::ShopItemSpriteProvider>(c, "ShopItemSpriteProvider");
+    Preloader<game::services::dynamic_assets::SimpleCardSpriteProvider>(c, "SimpleCardSpriteProvider");
+    Preloader<game::services::dynamic_assets::ChestSpriteProvider>(c, "ChestSpriteProvider");
+    Preloader<game::services::dynamic_assets::BoosterSpriteProvider>(c, "BoosterSpriteProvider");
+    Preloader<game::services::dynamic_assets::ItemSpriteLayoutDefinitionProvider>(c, "ItemSpriteLayoutDefinitionProvider");
+    Preloader<game::services::dynamic_assets::StarProgressSpriteProvider>(c, "StarProgressSpriteProvider");
+    Preloader<game::services::dynamic_assets::QuestEventsSpriteProvider>(c, "QuestEventsSpriteProvider");
     auto audioObjects = std::make_shared<gs::RecordingAudioObjectProvider>(log_);
-    c.Bind<game::services::audio::AudioObjectProvider>().FromInstance(audioObjects);
+    c.Bind<game::services::dynamic_assets::AudioObjectProvider>().FromInstance(audioObjects);
     if (recordedLocations)
       c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
@@ -359,7 +359,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
   }
   template <class Provider>
   void Preloader(platform::di::DiContainer& c, const char* name) {
-    c.Bind<Provider>().FromInstance(std::make_shared<si::RecordingPreloader<Provider>>(log_, name));
+    c.Bind<Provider>().FromInstance(std::make_shared<gs::RecordingPreloader<Provider>>(log_, name));
   }
   template <class... Step>
   static void Bind(platform::di::DiContainer& c) {

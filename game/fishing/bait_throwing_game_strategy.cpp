@@ -9,6 +9,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
+#include "game/ui/screens_neighbours.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/time.h"
@@ -17,7 +18,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::stand_ins::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,
                            ::game::stand_ins::BoostersService, ::game::player_state::DuelStateModel,
-                           ::game::stand_ins::ShopModel, ::game::stand_ins::IRadarSystem,
+                           ::game::ui::IShopModel, ::game::stand_ins::IRadarSystem,
                            ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
                            ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
                            ::game::stand_ins::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
@@ -159,7 +160,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   })));
   _sessionTimeDisposables.push_back(_c.boosters->PlusButtonClicked.Add([this, run](ShopItemType category) {
     if (run != _run) return;
-    _c.shopModel->InitialCategory = category;
+    _c.shopModel->SetInitialCategory(ui::ShopCategory{category});
     TerminateMinigameWithExitStateCallback(run->callbacks->OpenShop);
   }));
   _sessionTimeDisposables.push_back(_c.boostersService->OnBoosterUpdated.Add(

@@ -41,8 +41,10 @@ class ITargetsCollectionModel;
 class RadarFieldActivation;
 class ReelButtonController;
 class ReelButtonTextController;
-class ShopModel;
 }  // namespace game::stand_ins
+namespace game::ui {
+class IShopModel;
+}
 namespace game::fishing::pulling {
 class ReelInputController;
 }
@@ -61,7 +63,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<CastingStateSettings> castingStateSettings;
     std::shared_ptr<stand_ins::BoostersService> boostersService;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
-    std::shared_ptr<stand_ins::ShopModel> shopModel;
+    std::shared_ptr<ui::IShopModel> shopModel;
     std::shared_ptr<stand_ins::IRadarSystem> radarSystem;
     std::shared_ptr<stand_ins::IRadarResultModel> radarResult;
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollection;

@@ -177,7 +177,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
                                             line ? line->StartPointPosition() : platform::engine::Vector3{},
                                             _c.settings->WaterRippleLength);
   _c.audioSystem->PlayBulp();
-  _c.vibrationSystem->Haptic(stand_ins::HapticTypes::Heavy);
+  _c.vibrationSystem->Haptic(stand_ins::HapticType::Heavy);
   animator->SetActiveness(false);
   _c.fishingCheats->ApplyFishCheats();
   PreloadFish().Forget();

@@ -9,6 +9,11 @@
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/fishing/initial_state_strategy.h"
 #include "game/fishing/interrupt_state_strategy.h"
+#include "game/fishing/profile_screen_presenter.h"
+#include "game/fishing/ready_to_fishing_mechanics.h"
+#include "game/fishing/ready_to_fishing_state_strategy.h"
+#include "game/fishing/settings_popup_presenter.h"
+#include "game/fishing/shop_state_strategy.h"
 #include "game/fishing/waiting_state_strategy.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -18,6 +23,17 @@
 namespace game::fishing {
 
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+namespace {
+
+// Its own class, and the popup-state interface with `id`.
+template <class TPresenter>
+void BindPopupPresenter(platform::di::DiContainer& container, const char* id) {
+  container.Bind<TPresenter>().AsSingle();
+  container.Bind<ui::IPopupState>().To<TPresenter>().WithId(id).FromResolve();
+}
+
+}  // namespace
 
 void FishingGameStateMachineInstaller::InstallBindings() {
   auto& container = Container();
@@ -37,6 +53,14 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Initial.value);
   BindStateStrategy<sm::BaseGameState<sm::InterruptCallbacks>, InterruptStateStrategy>(container,
                                                                                       strategy_ids::Interrupt.value);
+  BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingGameStateStrategy>(
+      container, strategy_ids::ReadyToFishing.value);
+  container.BindInterfacesTo<ReadyToFishingHookSetup>().AsSingle();
+  container.BindInterfacesTo<ReadyToFishingRodSetup>().AsSingle();
+  container.BindInterfacesTo<ReadyToFishingInterfaceShowMechanics>().AsSingle();
+  container.Bind<sm::IShopStateStrategy>().To<ShopStateStrategy>().AsSingle();
+  BindPopupPresenter<SettingsPopupPresenter>(container, strategy_ids::SettingsPopup.value);
+  BindPopupPresenter<ProfileScreenPresenter>(container, strategy_ids::Profile.value);
   BindStateStrategy<sm::BaseGameState<sm::CastingStateCallbacks>, CastingStateStrategy>(container,
                                                                                        strategy_ids::Casting.value);
   BindStateStrategy<sm::BaseGameState<sm::BaitThrowingGameCallbacks>, BaitThrowingGameStrategy>(
@@ -53,6 +77,8 @@ void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
   container.Bind<FishingGameStateMachineDuelsOverrideInitStrategy>().AsSingle();
   Ext::AutoResolveOnSceneLoad<FishingGameStateMachineDuelsOverrideInitStrategy>(container);
   container.BindInterfacesAndSelfTo<FishingGameStateDuelsOverrideConfigurator>().AsSingle();
+  BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingDuelStateStrategy>(
+      container, strategy_ids::ReadyToFishingDuel.value);
 }
 
 }  // namespace game::fishing

@@ -112,11 +112,13 @@ class UserAuthModel {
   void Login(LoginProvider loginProvider, std::function<void()> onAuthenticatedToProvider,
              std::function<void()> onAuthenticatedToGameServer, std::function<void()> onCompletedFullLogin,
              std::function<void()> onProviderLoginFail);
+  // Virtual, as are deletion and the authorised check, for the menus' tests.
+  virtual ~UserAuthModel() = default;
   // With no provider listed, reconnects as a new guest at once and calls onLogout.
-  void LogOut(std::function<void()> onLogout, std::function<void()> onFail);
-  void DeleteAccount(std::function<void()> onDeleted, std::function<void()> onFail);
+  virtual void LogOut(std::function<void()> onLogout, std::function<void()> onFail);
+  virtual void DeleteAccount(std::function<void()> onDeleted, std::function<void()> onFail);
   bool IsAnyProviderAvailable() const { return !_availableProviders.empty(); }
-  bool IsAuthorized() const;
+  virtual bool IsAuthorized() const;
 
   // The providers offered; empty in this game. Tests list their own.
   std::vector<std::shared_ptr<IAuthProvider>>& AvailableProviders() { return _availableProviders; }

@@ -72,7 +72,8 @@ class UserDataSyncModel {
   // An empty name sends the current one. A coded refusal gives false and
   // changes nothing; an uncoded operation error propagates; any other
   // failure invalidates the game session and gives false.
-  platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId);
+  virtual platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId);
+  virtual ~UserDataSyncModel() = default;
   void ResetUserState();
 
  private:

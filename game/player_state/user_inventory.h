@@ -58,6 +58,7 @@ using ItemValueDictionary = platform::reactive::IReadOnlyReactiveDictionary<Item
 class IUserInventoryReader {
  public:
   virtual ~IUserInventoryReader() = default;
+  virtual int32_t GetAvatarId() const = 0;
   virtual bool TryGetItemAmount(const ItemTypeItemId& id, int32_t& value) const = 0;
   virtual bool TryGetItemAmount(ItemType type, int16_t id, int32_t& value) const = 0;
   // A new view over a shared tracker: empty until the item is first written,
@@ -151,7 +152,7 @@ class UserInventory final : public IUserInventoryReader, public networking::IUse
   int32_t GetStepStars() const { return Personal(PersonalItemType::StepStars); }
   int32_t GetLevel() const { return Personal(PersonalItemType::Level); }
   int32_t GetCurrentLocation() const { return Personal(PersonalItemType::CurrentLocation); }
-  int32_t GetAvatarId() const { return Personal(PersonalItemType::AvatarId); }
+  int32_t GetAvatarId() const override { return Personal(PersonalItemType::AvatarId); }
   int32_t GetCountryId() const { return Personal(PersonalItemType::CountryId); }
   int32_t GetRank() const { return Personal(PersonalItemType::Rank); }
   int32_t GetPlayerDifficulty() const { return Personal(PersonalItemType::PlayerDifficulty); }

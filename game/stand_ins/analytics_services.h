@@ -37,17 +37,18 @@ class VersioningService final {
     return cut + ".0";
   }
 };
-enum class HapticTypes : int32_t { Light = 0, Medium = 1, Heavy = 2 };
-// Haptic feedback, played only when the player allows vibration.
+enum class HapticType : int32_t { Light = 1, Medium = 2, Heavy = 3 };
 class IVibrationSystem {
  public:
   virtual ~IVibrationSystem() = default;
-  virtual void Haptic(HapticTypes type) = 0;
+  // Plays only while the player's vibration setting is on.
+  virtual void Haptic(HapticType type) = 0;
 };
+// Headless there is nothing to vibrate.
 class VibrationsSystem final : public IVibrationSystem {
  public:
   using Interfaces = platform::di::Contracts<IVibrationSystem>;
-  void Haptic(HapticTypes /*type*/) override {}
+  void Haptic(HapticType /*type*/) override {}
 };
 class AppUpdateInstaller final : public platform::di::Installer {
  public:

@@ -5,6 +5,7 @@
 // event when told.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/system/event.h"
@@ -29,6 +30,9 @@ struct ChestData {
   ChestState State = ChestState::None;
   // The hard-currency price of speeding up the unlock.
   int32_t AcceleratePrice = 0;
+  // The chest's table id and its picture's name.
+  int16_t StorageId = 0;
+  std::string SpriteId;
 };
 
 class IChestsService {

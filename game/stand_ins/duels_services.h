@@ -2,12 +2,15 @@
 // Stand-ins for the duels subsystem, which replaces them with
 // its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
+#include <functional>
 
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
+#include "platform/reactive/reactive_property.h"
+#include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
 
 namespace game::stand_ins {
@@ -26,17 +29,37 @@ enum class DuelStartSource : int32_t {
 class DuelFlowManager {
  public:
   virtual ~DuelFlowManager() = default;
+  // True while the duel machine is in one of its duel states.
+  platform::reactive::ReactiveProperty<bool> IsInDuelStates{false};
   // The one entry for starting a duel; the initial fishing state resumes an
   // unfinished one through it.
   virtual void BeginDuel(::Common::Base::Types::Enums::DuelType /*duelType*/, DuelStartSource /*duelStartSource*/) {}
 };
 class DuelAnalyticsData final {};
 class BotOpponentController final {};
-class DuelPopupService final {};
+// The queued duel invitation.
+class DuelPopupService {
+ public:
+  virtual ~DuelPopupService() = default;
+  platform::Event<> PopupQueued;
+  // `currentState` is a fishing machine state; shows the queued invitation
+  // with `goToDuel` as its accept action when its permissions allow it now.
+  virtual void TryShowQueuedPopup(int32_t /*currentState*/, std::function<void()> /*goToDuel*/) {}
+  virtual void ForceHidePopup() {}
+};
 class DuelSpritesProvider final {};
+class IDuelUnlockStateTracker {
+ public:
+  virtual ~IDuelUnlockStateTracker() = default;
+  virtual bool IsUnlocked() const = 0;
+};
 class IDuelUnlockStates {
  public:
   virtual ~IDuelUnlockStates() = default;
+  // None until the duels track their buttons.
+  virtual std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType /*button*/) {
+    return nullptr;
+  }
 };
 class DuelUnlockStates final : public IDuelUnlockStates {
  public:

@@ -9,14 +9,6 @@
 namespace game::stand_ins {
 
 class GameCeremoniesData final {};
-class IBuyShopModule {
- public:
-  virtual ~IBuyShopModule() = default;
-};
-class BuyShopModule final : public IBuyShopModule {
- public:
-  using Interfaces = platform::di::Contracts<IBuyShopModule>;
-};
 
 // Editor-set state settings of the round.
 class UnsuccessfulFishingSettings final {};

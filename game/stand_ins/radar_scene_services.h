@@ -35,6 +35,8 @@ class FishPresentationPosition final : public platform::engine::Component {};
 class IGameLureCameraTracker;
 class CameraAnimatorController : public platform::engine::Component {
  public:
+  // The scene camera's idle animation.
+  virtual void IdleTrigger() {}
   virtual void LureTrigger() {}
   // The follow and look-at target of the lure (cast) camera; none allowed.
   virtual void SetLureCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
@@ -144,6 +146,7 @@ enum class TargetSplashDisplayMode : int32_t { Normal = 0, Minigame = 1 };
 class ITargetSplashModel {
  public:
   virtual ~ITargetSplashModel() = default;
+  virtual void Start() {}
   virtual void SetDisplayMode(TargetSplashDisplayMode /*mode*/) {}
   virtual void Stop() {}
 };

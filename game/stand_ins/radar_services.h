@@ -8,17 +8,50 @@
 #include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include <memory>
+
+#include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
+#include "platform/engine/transform.h"
+#include "platform/system/event.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
 
 class FishingGameInputModel final {};
+// A part of the fishing interface switched on and off as a whole.
+class InterfacePart {
+ public:
+  virtual ~InterfacePart() = default;
+  virtual void Activate() { Active = true; }
+  virtual void Deactivate() { Active = false; }
+  bool Active = true;
+};
+// The hub's interface: its buttons' events and the parts other states switch.
 class FishingGameInterfaceController {
  public:
   virtual ~FishingGameInterfaceController() = default;
+  platform::Event<> OnStartFishingButtonPressed, OnLuresButtonPressed, OnShopButtonPressed, OnMainDuelsButtonPressed,
+      OnSecondaryDuelsButtonPressed, OnSettingsButtonPressed, OnLocationsButtonPressed, OnDailyChallengeBadgeButtonPressed;
+  const std::shared_ptr<InterfacePart> ExtendedPart = std::make_shared<InterfacePart>();
+  const std::shared_ptr<InterfacePart> OverlayShadow = std::make_shared<InterfacePart>();
+  const std::shared_ptr<InterfacePart> StartFishingButton = std::make_shared<InterfacePart>();
+
+  // The equipped lure's card on the hub; null for none.
+  virtual void UpdateCurrentLureCard(std::shared_ptr<const LureCardData> /*lure*/) {}
+  virtual void ResetDuelButtonState() {}
+  virtual void ResetMasterDuelButtonState() {}
+  virtual void ToggleDailyChallengeButtonState(bool /*isUnlocked*/) {}
+  // The interface as a whole, switched off while the rod selector shows.
+  virtual void SetInterfaceActive(bool active) { InterfaceActive = active; }
   // The hub's extended part, off while the radar game runs.
-  virtual void SetExtendedPartActive(bool /*active*/) {}
+  virtual void SetExtendedPartActive(bool active) { active ? ExtendedPart->Activate() : ExtendedPart->Deactivate(); }
+  virtual void Show() { Shown = true; }
+  virtual void Hide() { Shown = false; }
+  bool InterfaceActive = true;
+  bool Shown = false;
+  // Where the red dots of the hub's buttons sit; none until the HUD exists.
+  platform::engine::RectTransform* ShopButtonRect = nullptr;
 };
 
 // The lure information panel of the round.

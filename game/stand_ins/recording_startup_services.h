@@ -35,14 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-// One class for the ten preloading providers, named by the one it stands for.
-template <class Provider>
-class RecordingPreloader final : public Provider, Recording {
- public:
-  using Recording::Recording;
-  Task<> Preload(const std::vector<std::string>&) override { return Run("Preload"); }
-};
-
 class RecordingLureCardsSystem final : public LureCardsSystem, Recording {
  public:
   explicit RecordingLureCardsSystem(CallLogPtr log) : Recording(std::move(log), "LureCardsSystem") {}
@@ -97,6 +89,17 @@ class RecordingAdsService final : public IAdsService, Recording {
  public:
   explicit RecordingAdsService(CallLogPtr log) : Recording(std::move(log), "AdsService") {}
   Task<> Initialise() override { return Run("Initialise"); }
+  // No ads play headless: every placement is unavailable.
+  Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken,
+                                                bool) override {
+    Do("CheckAvailableAsync " + placement);
+    co_return AdAvailabilityState::Unavailable;
+  }
+  Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken) override {
+    Do("ShowRewardedAsync " + placement);
+    co_return AdShowState::Failed;
+  }
+  void LaunchTestSuite() override { Do("LaunchTestSuite"); }
 };
 class RecordingAdvertisementLimitService final : public AdvertisementLimitService, Recording {
  public:

@@ -65,6 +65,7 @@ class IGameRod;
 class IGameRodProvider {
  public:
   virtual ~IGameRodProvider() = default;
+  // Empty while the rod loads.
   virtual const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<IGameRod>>& CurrentRod() const = 0;
 };
 class IGameRodProviderLoader {
@@ -89,32 +90,57 @@ class ReelButtonMechanicsInstaller final : public platform::di::Installer {
 };
 
 // The rod object's parts: components on the rod, each under its interface.
-// What the fishing states call does nothing until the rod exists; the cast
-// animation's flags stay down, so a cast waits at its first one.
+// What the round's states and the hub do to the rod's parts; each does
+// nothing until the rod exists. The cast animation's flags stay down, so a
+// cast waits at its first one.
+class IGameRodDeformer {
+ public:
+  virtual ~IGameRodDeformer() = default;
+  virtual void SetVerticalDeform(float /*value*/) {}
+};
 class IGameRodAnimator {
  public:
   virtual ~IGameRodAnimator() = default;
-  virtual void SetActiveness(bool /*active*/) {}
+  // The trigger "Idle" ("AnyIdle" when forced).
   virtual void IdleRod(bool /*force*/) {}
+  virtual void FeatureRod(bool /*enableFeaturing*/) {}
   virtual void PrepareRod(bool /*force*/) {}
   virtual void CastRod(float /*speedCoefficient*/) {}
   virtual void ContinueCastRod() {}
   virtual bool RodHalfCast() const { return false; }
   virtual bool HookFlyStarted() const { return false; }
+  // Ignored while the activeness is locked.
+  virtual void SetActiveness(bool /*active*/) {}
+  virtual void LockActiveness(bool /*locked*/) {}
 };
 class IGameHook {
  public:
   virtual ~IGameHook() = default;
   virtual void SetFollowLastRing(bool /*follow*/) {}
   virtual void SetLureVisibility(bool /*visible*/) {}
+  virtual void ResetLureRotation() {}
+  // Null: the hook follows no object.
+  virtual void SetTrackTransform(platform::engine::Transform* /*target*/) {}
+  virtual platform::engine::Transform* HookTransform() { return nullptr; }
   // Starts the hook's flight to `endPosition`.
   virtual void Cast(platform::engine::Vector3 /*endPosition*/) {}
   virtual bool IsCastCompleted() const { return false; }
 };
-// 1 is fully stretched.
+class IGameRodRotator {
+ public:
+  virtual ~IGameRodRotator() = default;
+  virtual void RotateToIdentityPosition() {}
+  virtual void MoveToZeroLocation() {}
+  // Starts turning the rod about its vertical axis towards `point`.
+  virtual void RotateToEndPoint(platform::engine::Vector3 /*point*/) {}
+};
+// A stretch of 1 is fully stretched.
 class IRodLine {
  public:
   virtual ~IRodLine() = default;
+  virtual void Initialize() {}
+  virtual void SetEndpoint(platform::engine::Transform* /*endpoint*/) {}
+  virtual void SetStomachPoint(platform::engine::Transform* /*point*/) {}
   virtual float Stretch() const { return _stretch; }
   virtual void SetStretch(float value) { _stretch = value; }
   virtual platform::engine::Vector3 StartPointPosition() const { return {}; }
@@ -122,17 +148,6 @@ class IRodLine {
 
  private:
   float _stretch = 0;
-};
-class IGameRodRotator {
- public:
-  virtual ~IGameRodRotator() = default;
-  // Starts turning the rod about its vertical axis towards `point`.
-  virtual void RotateToEndPoint(platform::engine::Vector3 /*point*/) {}
-};
-class IGameRodDeformer {
- public:
-  virtual ~IGameRodDeformer() = default;
-  virtual void SetVerticalDeform(float /*value*/) {}
 };
 class IGameLureCameraTracker {
  public:
@@ -165,15 +180,16 @@ class GameReelRotationPresenter final : public platform::di::IInitializable {
   std::shared_ptr<IGameReelRotator> Reel;
   bool Initialized = false;
 };
+// The rod's parts; null for a part the rod lacks.
 class IGameRod {
  public:
   virtual ~IGameRod() = default;
-  virtual std::shared_ptr<IGameHook> GameHook() const = 0;
-  virtual std::shared_ptr<IGameRodAnimator> RodAnimator() const = 0;
-  virtual std::shared_ptr<IRodLine> RodLine() const = 0;
-  virtual std::shared_ptr<IGameRodRotator> RodRotator() const = 0;
-  virtual std::shared_ptr<IGameRodDeformer> RodDeformer() const = 0;
-  virtual std::shared_ptr<IGameLureCameraTracker> LureCameraTracker() const = 0;
+  virtual std::shared_ptr<IGameHook> GameHook() const { return nullptr; }
+  virtual std::shared_ptr<IGameRodAnimator> RodAnimator() const { return nullptr; }
+  virtual std::shared_ptr<IRodLine> RodLine() const { return nullptr; }
+  virtual std::shared_ptr<IGameRodRotator> RodRotator() const { return nullptr; }
+  virtual std::shared_ptr<IGameRodDeformer> RodDeformer() const { return nullptr; }
+  virtual std::shared_ptr<IGameLureCameraTracker> LureCameraTracker() const { return nullptr; }
 };
 // The parts of the rod's own container.
 class GameRod final : public IGameRod {

@@ -15,3 +15,12 @@ std::shared_ptr<ShopItemModel> FakeShopModel::GetItem(int32_t internalId, ShopIt
 }
 
 }  // namespace game::stand_ins
+
+namespace game::stand_ins {
+
+std::string ShopItemModel::ToString() const {
+  return fmt::format("ShopItem #{0} {1} ({2}, purchase {3}, price {4} {5})", Id, Name, Orvendal::EnumToString(Category),
+                     static_cast<int>(PurchaseType), static_cast<int>(Price.Type), Price.ValueString);
+}
+
+}  // namespace game::stand_ins

@@ -51,19 +51,35 @@ class ShopItemModel {
   virtual ~ShopItemModel() = default;
   int16_t Id = 0;
   std::string Name;
+  // The entry's picture name.
+  std::string SpriteId;
   ShopItemType Category = ShopItemType::None;
   std::vector<::Common::Base::Types::Structs::ItemValue> Payload;
   std::vector<::Common::Base::Types::Structs::ItemValue> PurchasedItems;
   stand_ins::PurchaseType PurchaseType = PurchaseType::Regular;
   ShopPriceModel Price;
+  bool IsChest = false;
+  bool IsPurchased = false;
   // Raised with the item once it has been bought.
   platform::Event<const ShopItemModel&> Purchased;
+  // Raised with the new value when the item is switched on or off.
+  platform::Event<bool> EnabledChanged;
+  platform::Event<> PurchaseFailed;
+
+  bool Enabled = true;
+  // Raises EnabledChanged when the value changes.
+  void SetEnabled(bool enabled) {
+    if (enabled == Enabled) return;
+    Enabled = enabled;
+    EnabledChanged(enabled);
+  }
+  void OnPurchaseFailed() { PurchaseFailed(); }
+  // For logs: "ShopItem #id name (category, purchase type, price type value)".
+  std::string ToString() const;
 };
 
 class OfferShopItemModel final : public ShopItemModel {
  public:
-  bool Enabled = true;
-  bool IsPurchased = false;
   bool PopupShown = false;
 };
 

@@ -3,6 +3,12 @@
 // its shop models, offers and advertisement services. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/stand_ins/shop_model.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
 #include "shared_model/enums/shop_item_type.h"
@@ -10,7 +16,15 @@
 namespace game::stand_ins {
 
 class ChestContentModelFactory final {};
-class OffersModel final {};
+// The currency-for-an-ad offer.
+class BuyAdsCurrenciesData final {
+ public:
+  platform::reactive::ReactiveProperty<bool> AdsEnabled{false};
+};
+class OffersModel final {
+ public:
+  std::vector<std::shared_ptr<OfferShopItemModel>> ShopItems;
+};
 class IPurchasesStorageProvider {
  public:
   virtual ~IPurchasesStorageProvider() = default;
@@ -19,24 +33,55 @@ class PurchasesStorageProvider final : public IPurchasesStorageProvider {
  public:
   using Interfaces = platform::di::Contracts<IPurchasesStorageProvider>;
 };
+// The shop catalogue's items.
 class ShopModel final {
  public:
-  // The category the shop opens on.
-  ::Common::Base::Types::Enums::ShopItemType InitialCategory = ::Common::Base::Types::Enums::ShopItemType::None;
+  std::vector<std::shared_ptr<ShopItemModel>> Items;
 };
 class IShopService {
  public:
   virtual ~IShopService() = default;
+  // Buys for game currency through the server; the server's operation error
+  // when it refuses.
+  virtual Task<> BuyItem(std::shared_ptr<ShopItemModel> item) = 0;
+  // Claims an item of purchase type Free through the server.
+  virtual Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) = 0;
 };
+// Until the shop's requests exist every purchase succeeds at once.
 class ShopService final : public IShopService {
  public:
   using Interfaces = platform::di::Contracts<IShopService>;
+  Task<> BuyItem(std::shared_ptr<ShopItemModel> item) override {
+    item->IsPurchased = true;
+    item->Purchased(*item);
+    co_return;
+  }
+  Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) override { return BuyItem(std::move(item)); }
+};
+
+// The shop's screen over the fishing scene. Headless it only keeps what it
+// was given; the background capture completes at once.
+class ShopInterfaceController {
+ public:
+  virtual ~ShopInterfaceController() = default;
+  platform::Event<std::shared_ptr<ShopItemModel>> ItemBuyButtonClicked;
+  platform::Event<> CloseButtonClicked;
+  platform::Event<ShopItemType> TabOpened;
+  virtual void InitializeWithData(std::vector<std::shared_ptr<ShopItemModel>> items) { Items = std::move(items); }
+  virtual void UpdateTab(ShopItemType /*category*/, std::vector<std::shared_ptr<ShopItemModel>> /*items*/) {}
+  virtual void ResetTabs() {}
+  virtual void PurchaseStarted() {}
+  virtual void PurchaseEnded() {}
+  virtual void CaptureBlurredBackground(std::function<void()> callback) { callback(); }
+  virtual void ReleaseBlurredBackground() {}
+  virtual void Show() {}
+  virtual void Hide() {}
+  std::vector<std::shared_ptr<ShopItemModel>> Items;
 };
 class ShopProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class ShopStateSettings final {};
 class IAdsImpressionService {
  public:
   virtual ~IAdsImpressionService() = default;
@@ -78,6 +123,14 @@ class AdvertisementService final : public IAdsService, public IAdsImpressionServ
   AdvertisementService(std::shared_ptr<CallLog> log, std::vector<std::shared_ptr<IAdsAdapter>> adapters)
       : Adapters(std::move(adapters)), recording_(std::move(log)) {}
   Task<> Initialise() override { return recording_.Initialise(); }
+  Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken token,
+                                                bool sendAnalytics) override {
+    return recording_.CheckAvailableAsync(std::move(placement), std::move(token), sendAnalytics);
+  }
+  Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken token) override {
+    return recording_.ShowRewardedAsync(std::move(placement), std::move(token));
+  }
+  void LaunchTestSuite() override { recording_.LaunchTestSuite(); }
   void Dispose() override {}
   std::vector<std::shared_ptr<IAdsAdapter>> Adapters;
 

@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// assets and audio, screens, cards, chests, shop and ads, duels,
+// screens, cards, chests, shop and ads, duels,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "libs/serializer/collection_types.h"
+#include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
@@ -43,22 +44,6 @@ class IAppUpdateModel {
   virtual void Initialize() = 0;
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
-
-// Assets. A provider preloads what it serves.
-class IPreloadingProvider {
- public:
-  virtual ~IPreloadingProvider() = default;
-  virtual Task<> Preload(const std::vector<std::string>& arguments) = 0;
-};
-class ItemSpriteProvider : public virtual IPreloadingProvider {};
-class MultipleItemSpriteProvider : public virtual IPreloadingProvider {};
-class ShopItemSpriteProvider : public virtual IPreloadingProvider {};
-class SimpleCardSpriteProvider : public virtual IPreloadingProvider {};
-class ChestSpriteProvider : public virtual IPreloadingProvider {};
-class BoosterSpriteProvider : public virtual IPreloadingProvider {};
-class ItemSpriteLayoutDefinitionProvider : public virtual IPreloadingProvider {};
-class StarProgressSpriteProvider : public virtual IPreloadingProvider {};
-class QuestEventsSpriteProvider : public virtual IPreloadingProvider {};
 
 // Cards, rods and boosters.
 class LureCardsSystem {
@@ -107,16 +92,31 @@ class OffersService {
  public:
   virtual ~OffersService() = default;
   virtual void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) = 0;
+  // Refreshes the offers from the server.
+  virtual Task<> FetchOffers() { co_return; }
 };
 class IShopItemsProvider {
  public:
   virtual ~IShopItemsProvider() = default;
   virtual void FetchAllItems() = 0;
 };
+enum class AdAvailabilityState : int32_t { Unavailable = 0, Available = 1 };
+enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
+// The ad placements of the game.
+struct AdvertisementPlacementNames {
+  static constexpr const char* BuyCurrencies = "BuyCurrencies";
+};
+
 class IAdsService {
  public:
   virtual ~IAdsService() = default;
   virtual Task<> Initialise() = 0;
+  // Unavailable when the placement's daily limit is used up.
+  virtual Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken token,
+                                                        bool sendAnalytics) = 0;
+  virtual Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken token) = 0;
+  // The mediation SDK's integration test suite.
+  virtual void LaunchTestSuite() = 0;
 };
 class AdvertisementLimitService {
  public:

@@ -6,6 +6,7 @@
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
+#include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -27,7 +28,11 @@ class FlyEffectSettings final {};
 
 // Editor-set assets.
 class RedDotPrioritySettings final {};
-class RedDotDeltasSettings final {};
+// The designer's offset of each hub dot.
+struct RedDotDeltasSettings {
+  platform::engine::Vector2 FreeOffer{};
+  platform::engine::Vector2 NewLocation{};
+};
 class IRewardsClaimFlowSettings {
  public:
   virtual ~IRewardsClaimFlowSettings() = default;

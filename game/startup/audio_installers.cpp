@@ -9,8 +9,7 @@
 #include "game/services/performance/performance_monitor_settings.h"
 #include "game/services/performance/quality_manager.h"
 #include "game/services/player_settings/player_settings.h"
-#include "game/stand_ins/recording_bindings.h"
-#include "game/startup/audio_object_provider_stand_in.h"
+#include "game/services/dynamic_assets/audio_object_provider.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/assets/addressables.h"
@@ -39,7 +38,8 @@ void AudioInstaller::InstallBindings() {
         sub.BindInterfacesAndSelfTo<sa::AudioSystem>().AsSingle().NonLazy();
       })
       .AsCached();
-  stand_ins::BindRecording<sa::AudioObjectProvider, RecordingAudioObjectProvider>(container);
+  container.BindInterfacesAndSelfTo<services::dynamic_assets::DirectAudioObjectRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<services::dynamic_assets::AudioObjectProvider>().AsSingle();
 }
 
 void PlayerSettingsInstaller::InstallBindings() {
@@ -56,6 +56,7 @@ void PlayerSettingsInstaller::InstallBindings() {
 void RegisterAudioAndQualityAssetClasses() {
   using platform::assets::Addressables;
   sa::RegisterAudioAssetClasses();
+  services::dynamic_assets::RegisterAssetPackClasses();
   Addressables::RegisterAssetClass<platform::ui::RenderPipelineAsset>(
       "RenderPipelineAsset", [](const std::string& address, const nlohmann::json& values) {
         return std::make_shared<platform::ui::RenderPipelineAsset>(address, values.value("renderScale", 1.0f));

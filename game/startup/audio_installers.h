@@ -37,7 +37,7 @@ class PlayerSettingsInstaller final : public platform::engine::MonoInstaller {
   void InstallBindings() override;
 };
 
-// The catalogue's asset classes of sounds and render quality.
+// The catalogue's asset classes of sounds, asset packs and render quality.
 void RegisterAudioAndQualityAssetClasses();
 
 // Fills the template's audio, player settings, monitor settings and pipeline

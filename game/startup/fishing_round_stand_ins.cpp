@@ -32,15 +32,11 @@ void BindPopupPresenter(di::DiContainer& container, const char* id) {
 
 void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishing.value);
   BindEmpty<sm::PullingStateCallbacks>(container, ids::Pulling.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishing.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishing.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUp.value);
-  container.Bind<sm::IShopStateStrategy>().To<EmptyShopStateStrategy>().AsSingle();
   BindEmpty<sm::PreFishingCeremoniesCallbacks>(container, ids::PreFishingCeremonies.value);
-  BindPopupPresenter<SettingsPopupPresenter>(container, ids::SettingsPopup.value);
-  BindPopupPresenter<ProfileScreenPresenter>(container, ids::Profile.value);
   BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
@@ -49,7 +45,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
 
 void StandInDuelStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  BindEmpty<sm::ReadyToFishingStateCallbacks>(container, ids::ReadyToFishingDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullingDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUpDuel.value);
   BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishingDuel.value);

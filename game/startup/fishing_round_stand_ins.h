@@ -8,7 +8,9 @@
 #include "game/fishing/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_model.h"
+#include "game/stand_ins/shop_services.h"
 #include "game/state_machine/state_strategies.h"
+#include "game/ui/screens_neighbours.h"
 #include "platform/di/di_container.h"
 
 namespace game::startup {
@@ -19,20 +21,28 @@ class EmptyStateStrategy final : public state_machine::BaseGameState<TCallbacks>
  public:
   void Start(std::shared_ptr<TCallbacks> /*callbacks*/) override {}
 };
-class EmptyShopStateStrategy final : public state_machine::IShopStateStrategy {
+
+// The shop's screen as the shop subsystem will have it: showing or hiding
+// it drops the requested category, so the next hub entry does not open the
+// shop again.
+class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
  public:
-  void Start(state_machine::FishingGameStates /*originState*/,
-             std::shared_ptr<state_machine::ShopStateCallbacks> /*callbacks*/) override {}
-  void Exit() override {}
+  using Dependencies = platform::di::Deps<ui::IShopModel>;
+  explicit ShopInterfaceAdapter(std::shared_ptr<ui::IShopModel> shopModel) : _shopModel(std::move(shopModel)) {}
+  void Show() override { _shopModel->SetInitialCategory({}); }
+  void Hide() override { _shopModel->SetInitialCategory({}); }
+
+ private:
+  std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
-// The strategies of the states not built yet, each its own
-// object, and the recording popup presenters of the fishing screen.
+// The strategies of the states not built yet, each its own object, and the
+// recording presenters of the fishing screen's popups not built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };
-// The duel override's five duel strategies.
+// The duel override's duel strategies but the hub's.
 class StandInDuelStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/popup_state.h"
@@ -15,10 +16,12 @@
 
 namespace game::startup {
 
+using ui::ProfileScreenController;
+using ui::SettingsPopup;
+
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
   };
-ORV_STAND_IN_VIEW(SettingsPopup)
 ORV_STAND_IN_VIEW(GenericPopupController)
 ORV_STAND_IN_VIEW(PositionedPopupController)
 ORV_STAND_IN_VIEW(ChestPositionedPopupController)
@@ -30,7 +33,6 @@ ORV_STAND_IN_VIEW(ChampionshipsView)
 ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_VIEW(RodsRootView)
 ORV_STAND_IN_VIEW(LuresMenuView)
-ORV_STAND_IN_VIEW(ProfileScreenController)
 ORV_STAND_IN_VIEW(AreaSelectorView)
 ORV_STAND_IN_VIEW(NewAreaRewardsPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
@@ -51,8 +53,6 @@ class RecordingPopupPresenter : public ui::PopupStatePresenter<TView> {
 
   std::vector<std::string> Calls;
 };
-class SettingsPopupPresenter final : public RecordingPopupPresenter<SettingsPopup> {};
-class ProfileScreenPresenter final : public RecordingPopupPresenter<ProfileScreenController> {};
 class AreaSelectorPresenter final : public RecordingPopupPresenter<AreaSelectorView> {};
 class NewAreaRewardsPopupPresenter final : public RecordingPopupPresenter<NewAreaRewardsPopupView> {};
 class DailyChallengeRewardPopupPresenter final : public RecordingPopupPresenter<DailyChallengeRewardPopupView> {};

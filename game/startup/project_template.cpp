@@ -60,6 +60,8 @@ void RegisterProjectComposition() {
         settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
         settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
         settings._fishingStateSettings = fishing::ReadFishingStateSettings(designerValues);
+        settings._shopStateSettings = std::make_shared<fishing::ShopStateSettings>(
+            fishing::ReadShopStateSettings(designerValues.value("_shopStateSettings", empty)));
         settings._tutorialDuel3Settings =
             fishing::pulling::TutorialDuel3Settings::FromJson(designerValues.value("_tutorialDuel3Settings", empty));
         const auto editor = designerValues.value("_editorGameSettings", empty);

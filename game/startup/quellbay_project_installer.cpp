@@ -59,7 +59,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindDuelsSettings(container);
   BindBalancingSettings(container, {_starProgressAnimationConfig, _radarLocationConfigs, _targetSplashConfig, _rodButtonSettings});
   BindPullingSettings(container);
-  BindShopSettings(container);
+  BindShopSettings(container, _shopStateSettings);
   BindDuelScreensSettings(container);
   BindRadarSettings(container);
   BindMainMenuSettings(container);

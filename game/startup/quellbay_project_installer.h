@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/shop_state_settings.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/services/balancing/star_progress_animation_config.h"
 #include "platform/engine/container_contexts.h"
@@ -45,6 +46,8 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::string _renderPipelineAssetGroup = "RenderPipelineAssetGroup";
   // The cast road's states.
   fishing::FishingStateSettings _fishingStateSettings;
+  // The in-game shop's categories, templates and failure message.
+  std::shared_ptr<fishing::ShopStateSettings> _shopStateSettings = std::make_shared<fishing::ShopStateSettings>();
   std::shared_ptr<fishing::pulling::TutorialDuel3Settings> _tutorialDuel3Settings =
       std::make_shared<fishing::pulling::TutorialDuel3Settings>();
 

@@ -55,7 +55,7 @@ Task<> InitAssetCatalogStep::Run() {
 Task<> PreloadDynamicAssetsStep::RunOperation() {
   std::vector<Task<>> preloads;
   preloads.reserve(_providers.size());
-  for (const auto& provider : _providers) preloads.push_back(provider->Preload({}));
+  for (const auto& provider : _providers) preloads.push_back(provider->PreloadAsync());
   co_await platform::async::WhenAll(std::move(preloads));
 }
 

@@ -11,7 +11,8 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
-#include "game/services/audio/audio_object_provider.h"
+#include "game/services/dynamic_assets/audio_object_provider.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/stand_ins/startup_services.h"
@@ -28,6 +29,7 @@ namespace game::startup {
 
 namespace si = game::stand_ins;
 namespace sa = game::services::audio;
+namespace da = game::services::dynamic_assets;
 using platform::di::All;
 using platform::di::Deps;
 
@@ -69,21 +71,21 @@ class InitAssetCatalogStep final : public IProgressAsyncOperation {
 class PreloadDynamicAssetsStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "PreloadDynamicAssetsStep";
-  using Dependencies = Deps<si::ItemSpriteProvider, si::MultipleItemSpriteProvider, si::ShopItemSpriteProvider,
-                            si::SimpleCardSpriteProvider, si::ChestSpriteProvider, si::BoosterSpriteProvider,
-                            si::ItemSpriteLayoutDefinitionProvider, si::StarProgressSpriteProvider, sa::AudioObjectProvider,
-                            si::QuestEventsSpriteProvider>;
+  using Dependencies = Deps<da::ItemSpriteProvider, da::MultipleItemSpriteProvider, da::ShopItemSpriteProvider,
+                            da::SimpleCardSpriteProvider, da::ChestSpriteProvider, da::BoosterSpriteProvider,
+                            da::ItemSpriteLayoutDefinitionProvider, da::StarProgressSpriteProvider, da::AudioObjectProvider,
+                            da::QuestEventsSpriteProvider>;
 
-  PreloadDynamicAssetsStep(std::shared_ptr<si::ItemSpriteProvider> itemSpriteProvider,
-                           std::shared_ptr<si::MultipleItemSpriteProvider> multipleItemSpriteProvider,
-                           std::shared_ptr<si::ShopItemSpriteProvider> shopItemSpriteProvider,
-                           std::shared_ptr<si::SimpleCardSpriteProvider> simpleCardSpriteProvider,
-                           std::shared_ptr<si::ChestSpriteProvider> chestSpriteProvider,
-                           std::shared_ptr<si::BoosterSpriteProvider> boosterSpriteProvider,
-                           std::shared_ptr<si::ItemSpriteLayoutDefinitionProvider> itemSpriteLayoutDefinitionProvider,
-                           std::shared_ptr<si::StarProgressSpriteProvider> starProgressSpriteProvider,
-                           std::shared_ptr<sa::AudioObjectProvider> audioObjectProvider,
-                           std::shared_ptr<si::QuestEventsSpriteProvider> questEventsSpriteProvider)
+  PreloadDynamicAssetsStep(std::shared_ptr<da::ItemSpriteProvider> itemSpriteProvider,
+                           std::shared_ptr<da::MultipleItemSpriteProvider> multipleItemSpriteProvider,
+                           std::shared_ptr<da::ShopItemSpriteProvider> shopItemSpriteProvider,
+                           std::shared_ptr<da::SimpleCardSpriteProvider> simpleCardSpriteProvider,
+                           std::shared_ptr<da::ChestSpriteProvider> chestSpriteProvider,
+                           std::shared_ptr<da::BoosterSpriteProvider> boosterSpriteProvider,
+                           std::shared_ptr<da::ItemSpriteLayoutDefinitionProvider> itemSpriteLayoutDefinitionProvider,
+                           std::shared_ptr<da::StarProgressSpriteProvider> starProgressSpriteProvider,
+                           std::shared_ptr<da::AudioObjectProvider> audioObjectProvider,
+                           std::shared_ptr<da::QuestEventsSpriteProvider> questEventsSpriteProvider)
       : BaseAsyncStep(StepName),
         // In the order they start.
         _providers{std::move(itemSpriteProvider),         std::move(multipleItemSpriteProvider),
@@ -97,7 +99,7 @@ class PreloadDynamicAssetsStep final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::vector<std::shared_ptr<si::IPreloadingProvider>> _providers;
+  std::vector<std::shared_ptr<da::IAssetPreloader>> _providers;
 };
 
 class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
@@ -152,10 +154,10 @@ class InitCardSystemStep final : public BaseAsyncStep {
 class InitAudioSystemStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "InitAudioSystemStep";
-  using Dependencies = Deps<sa::IAudioSystem, sa::AudioObjectProvider>;
+  using Dependencies = Deps<sa::IAudioSystem, da::AudioObjectProvider>;
 
   InitAudioSystemStep(std::shared_ptr<sa::IAudioSystem> audioSystem,
-                      std::shared_ptr<sa::AudioObjectProvider> audioObjectProvider)
+                      std::shared_ptr<da::AudioObjectProvider> audioObjectProvider)
       : BaseAsyncStep(StepName), _audioSystem(std::move(audioSystem)), _audioObjectProvider(std::move(audioObjectProvider)) {}
 
  protected:
@@ -163,7 +165,7 @@ class InitAudioSystemStep final : public BaseAsyncStep {
 
  private:
   std::shared_ptr<sa::IAudioSystem> _audioSystem;
-  std::shared_ptr<sa::AudioObjectProvider> _audioObjectProvider;
+  std::shared_ptr<da::AudioObjectProvider> _audioObjectProvider;
 };
 
 class LoadLocationStrategy final : public BaseAsyncStep {

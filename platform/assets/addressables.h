@@ -187,6 +187,10 @@ class Addressables {
   // The sum of the "downloadSize" of the entries under `key`, done at once;
   // faulted for a key the catalogue lacks or a scripted failure (asset_script.h).
   static async::Task<int64_t> GetDownloadSizeAsync(const std::string& key);
+  // What every locator gives for `key` (an address or a label) and assets
+  // of `type`, in locator order, each with its primary key (the address);
+  // done at once, empty for an unknown key, faulted for a scripted failure.
+  static async::Task<std::vector<ResourceLocation>> LoadResourceLocationsAsync(const std::string& key, std::type_index type);
   // Fetches what the entries under `key` still lack; the handle holds no
   // asset and is released by the caller.
   static AsyncOperationHandle<engine::Object> DownloadDependenciesAsync(const std::string& key);

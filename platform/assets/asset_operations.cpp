@@ -98,6 +98,17 @@ async::Task<int64_t> Addressables::GetDownloadSizeAsync(const std::string& key) 
   return async::Task<int64_t>::FromResult(*size);
 }
 
+async::Task<std::vector<ResourceLocation>> Addressables::LoadResourceLocationsAsync(const std::string& key,
+                                                                                 std::type_index type) {
+  auto& scripts = Scripts().scripts;
+  if (auto it = scripts.find(key); it != scripts.end() && it->second.failLocations)
+    return async::Task<std::vector<ResourceLocation>>::FromException(
+        std::make_exception_ptr(IOException("Scripted location listing failure of '" + key + "'.")));
+  std::vector<ResourceLocation> locations;
+  for (const auto& locator : ResourceLocators()) locator->Locate(key, type, locations);
+  return async::Task<std::vector<ResourceLocation>>::FromResult(std::move(locations));
+}
+
 AsyncOperationHandle<engine::Object> Addressables::DownloadDependenciesAsync(const std::string& key) {
   using Handle = AsyncOperationHandle<engine::Object>;
   if (!detail::CataloguedDownloadSize(key))

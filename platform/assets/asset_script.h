@@ -19,6 +19,8 @@ struct AssetScript {
   // Replaces the entry's download size.
   std::optional<int64_t> downloadSize = std::nullopt;
   bool failSizeQuery = false;
+  // Listing the locations of the key (a label) fails.
+  bool failLocations = false;
 };
 
 class ScriptedAssets {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/ui/mvpd_static_extensions.h"
+#include "game/ui/resources_bar.h"
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/system/event.h"
@@ -15,17 +16,8 @@ class IQbPopupService;
 
 namespace game::features::shop {
 
-enum class AvatarTypes : int32_t { None = 0, Default = 1 };
-
-// The top resources bar as the menus drive it; the main menu gives it its
-// counters and widgets.
-class ResourcesModelViewController : public ui::BaseViewController {
- public:
-  virtual void ShowStars(bool /*show*/) {}
-  virtual void SetAvatarType(AvatarTypes /*type*/) {}
-  // A plus button beside a currency was pressed.
-  platform::Event<ui::ShopCategory> PlusButtonClicked;
-};
+using ui::AvatarTypes;
+using ui::ResourcesModelViewController;
 
 // Holds one plus-button handler between a show and the start of the next
 // hide.

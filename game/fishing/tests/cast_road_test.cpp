@@ -31,6 +31,7 @@
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/state_machine/fishing_model.h"
+#include "game/ui/screens_neighbours.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/engine/time.h"
@@ -56,6 +57,16 @@ std::string Text(Vector3 v) {
 
 // The rod's swing raises its flags a few frames apart; the hook lands a few
 // frames after it flew.
+// The category a booster's plus button asks the shop to open on.
+class ShopCategoryRecorder final : public game::ui::IShopModel {
+ public:
+  game::ui::ShopCategory InitialCategory() const override { return category_; }
+  void SetInitialCategory(game::ui::ShopCategory category) override { category_ = category; }
+
+ private:
+  game::ui::ShopCategory category_;
+};
+
 class HeadlessAnimator final : public si::IGameRodAnimator {
  public:
   explicit HeadlessAnimator(Log& log) : log_(log) {}
@@ -220,7 +231,7 @@ class Audio final : public si::FishingGameAudioSystem {
 class Vibration final : public si::IVibrationSystem {
  public:
   explicit Vibration(Log& log) : log_(log) {}
-  void Haptic(si::HapticTypes type) override { log_.push_back("Haptic " + std::to_string(static_cast<int>(type))); }
+  void Haptic(si::HapticType type) override { log_.push_back("Haptic " + std::to_string(static_cast<int>(type))); }
 
  private:
   Log& log_;
@@ -333,7 +344,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<si::BoostersSlotsViewController> boosterSlots = std::make_shared<si::BoostersSlotsViewController>();
   std::shared_ptr<game::fishing::pulling::ReelInputController> reelInput =
       std::make_shared<game::fishing::pulling::ReelInputController>();
-  std::shared_ptr<si::ShopModel> shopModel = std::make_shared<si::ShopModel>();
+  std::shared_ptr<ShopCategoryRecorder> shopModel = std::make_shared<ShopCategoryRecorder>();
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
       std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
@@ -380,7 +391,7 @@ TEST_F(CastRoad, TheRoundRunsFromTheRadarToThePullWhileTheCastsReplyIsHeld) {
 
   EXPECT_EQ(states, (Log{"BaitThrowingMiniGame", "StartCast", "Casting", "Waiting", "Biting", "Pulling"}));
   EXPECT_EQ(Count("CastRodAsync 0 0"), 1);
-  for (const char* step : {"Audio.Precast", "Hook.Lure 0", "Splash (25,0,80)", "Audio.Bulp", "Haptic 2",
+  for (const char* step : {"Audio.Precast", "Hook.Lure 0", "Splash (25,0,80)", "Audio.Bulp", "Haptic 3",
                            "Rod.SetActiveness 0", "Audio.FishBite"})
     EXPECT_EQ(Count(step), 1) << step;
   EXPECT_TRUE(state->IsFishingInProgress.Value());
@@ -510,7 +521,7 @@ TEST_P(ShopFromCountdown, AndBackLeavesOneRunAndNoStaleTrigger) {
     configurator->FireOpenShop(S::BaitThrowingMiniGame);
   ASSERT_TRUE(StepTo(S::Shop, 5));
   if (fromPlusButton) {
-    EXPECT_EQ(shopModel->InitialCategory, ::Common::Base::Types::Enums::ShopItemType::Boosters);
+    EXPECT_EQ(shopModel->InitialCategory().Type, ::Common::Base::Types::Enums::ShopItemType::Boosters);
   }
   shop->Last().ExitToMinigame();
   engine.Step(60);

@@ -186,7 +186,7 @@ TEST_F(TutorialStateModelTest, Tutorial) {
   EXPECT_FALSE(model->OfferAvailable.Value());
 
   // The free chest flag waits for the first update, then follows every one.
-  chests->chests[2] = std::make_shared<stand_ins::ChestData>(stand_ins::ChestData{7, stand_ins::ChestState::Available, 0});
+  chests->chests[2] = std::make_shared<stand_ins::ChestData>(stand_ins::ChestData{7, stand_ins::ChestState::Available, 0, 0, {}});
   Build();
   std::vector<bool> seen;
   auto subscription = model->FreeChestAvailable().Subscribe([&](bool value) { seen.push_back(value); });

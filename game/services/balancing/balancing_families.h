@@ -18,6 +18,7 @@
 #include "game/player_state/rod_part_upgrades.h"
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/fishing_configs.h"
+#include "shared_model/enums/duel_type.h"
 #include "shared_model/enums/shared_enums.h"
 #include "shared_model/structs/championship_keys.h"
 #include "shared_model/structs/item_keys.h"
@@ -91,6 +92,18 @@ class IAiPullerBalancingProvider {
  public:
   virtual ~IAiPullerBalancingProvider() = default;
   virtual std::shared_ptr<const IAiPullerRodConfig> GetAiPullerConfigForRod(int32_t rodId) const = 0;
+};
+
+// What the hub, the shop and the settings popup read: the duel each duel
+// button starts and the legal links.
+class IMenuBalancingProvider {
+ public:
+  virtual ~IMenuBalancingProvider() = default;
+  virtual ::Common::Base::Types::Enums::DuelType GetDuelTypeByPriority(
+      ::Common::Base::Types::Enums::ButtonType buttonType) const = 0;
+  virtual ::Common::Base::Types::Enums::DuelType MainDuelType() const = 0;
+  virtual std::string GetPrivatePolicyLink() const = 0;
+  virtual std::string GetTermsOfUseLink() const = 0;
 };
 
 class IRodBalancingProvider {

@@ -84,10 +84,11 @@ class GameBalancingProvider final : public IComboBalancingProvider,
     public IChampionshipBalancingProvider,
     public IAdsLimitBalancingProvider,
                                     public player_state::IGameBalancingProvider,
-                                    public player_state::IGameRulesBalancing {
+                                    public player_state::IGameRulesBalancing,
+                                    public IMenuBalancingProvider {
  public:
   using Interfaces = platform::di::Contracts<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, player_state::IGameBalancingProvider,
-                                             player_state::IGameRulesBalancing>;
+                                             player_state::IGameRulesBalancing, IMenuBalancingProvider>;
   using Dependencies = platform::di::Deps<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, balancing::ABTestData>;
 
   // The kind of duel a button starts when no duel row names it first.
@@ -278,8 +279,8 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   bool QuestsEnabled() const;
 
   // Duels.
-  Enums::DuelType GetDuelTypeByPriority(Enums::ButtonType buttonType) const;
-  Enums::DuelType MainDuelType() const;
+  Enums::DuelType GetDuelTypeByPriority(Enums::ButtonType buttonType) const override;
+  Enums::DuelType MainDuelType() const override;
   int32_t GetDuelUnlockValue(Enums::ButtonType buttonType) const;
   Enums::CounterItemType GetDuelUnlockType(Enums::ButtonType buttonType) const;
   Enums::LocalizationEnum GetDuelHintKey(Enums::ButtonType buttonType) const;
@@ -327,8 +328,8 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   const player_state::AreaSprites& GetAllAreas() const override;
   const player_state::AreaSprites& GetAllAreasImplemented() const;
   // "https://" and the row's trimmed text.
-  std::string GetPrivatePolicyLink() const;
-  std::string GetTermsOfUseLink() const;
+  std::string GetPrivatePolicyLink() const override;
+  std::string GetTermsOfUseLink() const override;
 
   const std::shared_ptr<balancing::ABTestData> ABTestData;
 

@@ -112,7 +112,15 @@ class RodLocalisationData final : public IMenuCardCompatible {
   std::shared_ptr<const ::Common::Storage::GridStorageItems::RodGRSI> _row;
 };
 
-class LocalisationDataProvider final : public networking::ILocalisationDataProvider {
+// The chosen language as the settings popup switches it.
+class ILanguageProvider {
+ public:
+  virtual ~ILanguageProvider() = default;
+  virtual uint8_t CurrentLanguage() const = 0;
+  virtual void SetCurrentLanguage(uint8_t value) = 0;
+};
+
+class LocalisationDataProvider final : public networking::ILocalisationDataProvider, public ILanguageProvider {
  public:
   using Dependencies = platform::di::Deps<player_state::ItemConsts, StorageLocalisationProvider, balancing::IFishBalancingProvider,
                                           IMeasurementProvider, balancing::IRodBalancingProvider>;
@@ -135,11 +143,11 @@ class LocalisationDataProvider final : public networking::ILocalisationDataProvi
   ~LocalisationDataProvider() override;
 
   // Language: 0 English, 1 German, 2 Ukrainian.
-  uint8_t CurrentLanguage() const { return _currentLanguage; }
+  uint8_t CurrentLanguage() const override { return _currentLanguage; }
   // Stores the choice, sets the store's language ("EN", "DE", "UA") and raises
   // the event, also for the value already set. Any other value throws
   // ArgumentOutOfRangeException and changes nothing.
-  void SetCurrentLanguage(uint8_t value);
+  void SetCurrentLanguage(uint8_t value) override;
   platform::Event<>& OnLanguageChangedEvent() { return _onLanguageChangedEvent; }
 
   // Texts.

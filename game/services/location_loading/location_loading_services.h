@@ -10,6 +10,7 @@
 
 #include "game/player_state/game_balancing_provider.h"
 #include "game/services/dynamic_assets/addressables_game_object_factory.h"
+#include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/dynamic_assets/sprite_load_data.h"
 #include "libs/game_utils/progress_state.h"
 #include "platform/async/task.h"
@@ -57,12 +58,7 @@ class IAmbientAudioSystem {
   virtual std::string CurrentLocation() const = 0;
 };
 
-class ILureCardAddressablesLoadDataProvider {
- public:
-  virtual ~ILureCardAddressablesLoadDataProvider() = default;
-  // The location's name and "LureTextures.spriteatlas"; "lure_" or "rod_" and the fish id.
-  virtual BaseSpriteLoadData GetData(int32_t locationId, int32_t fishId, bool isLure) const = 0;
-};
+using dynamic_assets::ILureCardAddressablesLoadDataProvider;
 
 class IImplementedAreasProvider {
  public:

@@ -38,6 +38,9 @@ class IQualityManager {
   // Raised with the new level each time one is applied.
   virtual platform::Event<int32_t>& OnQualityChanged() = 0;
   virtual int32_t QualityLevel() const = 0;
+  // Automatic turns automatic quality on; any other value turns it off and
+  // sets that level.
+  virtual void SetQualityLevel(GraphicsSettings graphicsSettings) = 0;
 };
 
 class QualityManager final : public IQualityManager {
@@ -70,7 +73,7 @@ class QualityManager final : public IQualityManager {
 
   // Automatic: the flag on, then the monitor's default level; a level: the
   // flag off, then that level.
-  void SetQualityLevel(GraphicsSettings graphicsSettings);
+  void SetQualityLevel(GraphicsSettings graphicsSettings) override;
   int32_t QualityLevel() const override { return _currentQualityLevel; }
   // ArgumentOutOfRangeException for a number that is not a level, before
   // anything changes.

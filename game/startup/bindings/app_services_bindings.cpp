@@ -26,7 +26,8 @@ class VersioningServiceAdapter final : public networking::IVersioningService {
 void BindAppServices(di::DiContainer& container) {
   container.Bind<si::VersioningService>().AsSingle().NonLazy();
   container.Bind<networking::IVersioningService>().To<VersioningServiceAdapter>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::VibrationsSystem>().AsSingle().NonLazy();
+  container.Bind<si::VibrationsSystem>().AsSingle().NonLazy();
+  container.Bind<si::IVibrationSystem>().To<si::VibrationsSystem>().FromResolve();
   container.Install<si::AppUpdateInstaller>();
 }
 

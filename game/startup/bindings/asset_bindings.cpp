@@ -9,7 +9,8 @@
 #include "game/services/performance/performance_monitor.h"
 #include "game/services/performance/quality_manager.h"
 #include "game/services/render_passes/render_features.h"
-#include "game/stand_ins/asset_services.h"
+#include "game/services/dynamic_assets/material_providers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -29,6 +30,7 @@ namespace game::startup {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace da = game::services::dynamic_assets;
 namespace sp = game::services::performance;
 
 namespace {
@@ -126,28 +128,22 @@ void BindAssetSettings(di::DiContainer& container, std::shared_ptr<sp::Performan
 
 void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engine::GameObject>& host) {
   // Sprite providers.
-  container.Bind<si::LowercaseSpriteAtlasRepositoryLoader>().AsSingle();
-  container.Bind<si::AtlasSpriteProvider>().AsSingle();
-  container.Bind<si::LayoutDefinitionsPackRepositoryLoader>().AsSingle();
-  si::BindRecording<si::ItemSpriteLayoutDefinitionProvider, si::RecordingPreloader<si::ItemSpriteLayoutDefinitionProvider>>(
-      container, "ItemSpriteLayoutDefinitionProvider");
-  container.Bind<si::DirectGameRodPrefabRepositoryLoader>().AsSingle();
-  si::BindRecording<si::ChestSpriteProvider, si::RecordingPreloader<si::ChestSpriteProvider>>(container, "ChestSpriteProvider");
-  si::BindRecording<si::ItemSpriteProvider, si::RecordingPreloader<si::ItemSpriteProvider>>(container, "ItemSpriteProvider");
-  si::BindRecording<si::MultipleItemSpriteProvider, si::RecordingPreloader<si::MultipleItemSpriteProvider>>(
-      container, "MultipleItemSpriteProvider");
-  si::BindRecording<si::ShopItemSpriteProvider, si::RecordingPreloader<si::ShopItemSpriteProvider>>(container,
-                                                                                                   "ShopItemSpriteProvider");
-  si::BindRecording<si::SimpleCardSpriteProvider, si::RecordingPreloader<si::SimpleCardSpriteProvider>>(
-      container, "SimpleCardSpriteProvider");
-  si::BindRecording<si::BoosterSpriteProvider, si::RecordingPreloader<si::BoosterSpriteProvider>>(container,
-                                                                                                 "BoosterSpriteProvider");
-  si::BindRecording<si::StarProgressSpriteProvider, si::RecordingPreloader<si::StarProgressSpriteProvider>>(
-      container, "StarProgressSpriteProvider");
-  si::BindRecording<si::QuestEventsSpriteProvider, si::RecordingPreloader<si::QuestEventsSpriteProvider>>(
-      container, "QuestEventsSpriteProvider");
-  container.Bind<si::GameRodPrefabProvider>().AsSingle();
-  container.Bind<si::RodSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::LowercaseSpriteAtlasRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::AtlasSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::LayoutDefinitionsPackRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::ItemSpriteLayoutDefinitionProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::DirectGameRodPrefabRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::ChestSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::BoosterSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::ItemSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::MultipleItemSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::ShopItemSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::SimpleCardSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::StarProgressSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::QuestEventsSpriteProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::GameRodPrefabProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::RodSpriteProvider>().AsSingle();
+  container.Bind<da::RodCardAddressablesLoadDataProvider>().AsSingle();
 
   // Quality and performance.
   container.BindInterfacesAndSelfTo<sp::QualityManager>().AsSingle();
@@ -161,8 +157,8 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
 
   // Asset factories and the location loading.
   BindLocationLoading(container);
-  container.Bind<si::DirectMaterialRepositoryLoader>().AsSingle();
-  container.Bind<si::DirectMaterialProvider>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::DirectMaterialRepositoryLoader>().AsSingle();
+  container.BindInterfacesAndSelfTo<da::DirectMaterialProvider>().AsSingle();
 }
 
 }  // namespace bindings

@@ -65,6 +65,11 @@ void BindBalancing(di::DiContainer& container) {
         return c.Container->Resolve<sl::LocalisationDataProvider>();
       })
       .AsCached();
+  container.Bind<sl::ILanguageProvider>()
+      .FromMethod([](di::InjectContext& c) -> std::shared_ptr<sl::ILanguageProvider> {
+        return c.Container->Resolve<sl::LocalisationDataProvider>();
+      })
+      .AsCached();
   container.BindInterfacesAndSelfTo<sl::MeasurementProvider>().AsSingle();
   // One balancing container, built on the first request for the facade or any
   // of its interfaces: outside it every interface is the facade itself.

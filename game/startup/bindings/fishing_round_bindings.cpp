@@ -1,5 +1,6 @@
 #include "game/startup/bindings/fishing_round_bindings.h"
 
+#include "game/fishing/buy_shop_module.h"
 #include "game/fishing/card_equipment_model.h"
 #include "game/fishing/fish_provider.h"
 #include "game/fishing/fishing_game_state_machine_installer.h"
@@ -18,6 +19,10 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/fishing_round_services.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/resources_bar.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/transform.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/fishing_round_stand_ins.h"
@@ -57,9 +62,28 @@ void BindFishingRound(di::DiContainer& container) {
   container.Bind<fishing::CardEquipmentModel>().AsSingle().NonLazy();
   container.Bind<si::GameCeremoniesData>().AsSingle();
   container.Bind<fishing::CardEquipmentNetworkHandler>().AsSingle();
-  container.BindInterfacesTo<si::BuyShopModule>().AsSingle();
+  container.BindInterfacesTo<fishing::BuyShopModule>().AsSingle();
   container.Install<player_state::LocationsInstaller>();
 }
+
+namespace {
+
+// What the hub drives of the main screen's subsystems built later.
+void BindHubNeighbours(di::DiContainer& container) {
+  auto bar = platform::engine::GameObject::Create("ResourcesBar");
+  bar->AddComponent<platform::engine::RectTransform>();
+  container.Bind<ui::ResourcesModelViewController>()
+      .FromMethod(platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar))
+      .AsSingle();
+  container.Bind<si::ChestsSlotsViewController>().AsSingle();
+  container.Bind<si::FreeChestTimerButtonView>().AsSingle();
+  container.Bind<si::FreeChestPresenter>().AsSingle();
+  container.Bind<si::IDuelInterfaceController>().To<si::DuelInterfaceController>().AsSingle();
+  container.Bind<si::AreaSelectorModel>().AsSingle();
+  container.Bind<si::IQuestEventsSystemData>().To<si::QuestEventsSystemData>().AsSingle();
+}
+
+}  // namespace
 
 void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::FishingModelProvider>().AsSingle();
@@ -68,6 +92,8 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::HardcodedFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
+  container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
+  BindHubNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/shop_bindings.h"
 
+#include "game/fishing/shop_state_settings.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -9,8 +10,8 @@ namespace game::startup::bindings {
 namespace di = platform::di;
 namespace si = game::stand_ins;
 
-void BindShopSettings(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::ShopStateSettings>().FromInstance(std::make_shared<si::ShopStateSettings>());
+void BindShopSettings(di::DiContainer& container, std::shared_ptr<fishing::ShopStateSettings> settings) {
+  container.Bind<fishing::ShopStateSettings>().FromInstance(std::move(settings));
 }
 
 void BindShop(di::DiContainer& container) {

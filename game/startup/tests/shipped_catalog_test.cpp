@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/audio/audio_object.h"
+#include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
+#include "game/services/dynamic_assets/layout_definitions_pack.h"
 #include "game/services/location_loading/location_dependencies_loader.h"
 #include "game/startup/audio_installers.h"
 #include "platform/assets/addressables.h"
@@ -71,6 +74,75 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
       EXPECT_TRUE(exists("Materials/" + folderName + "/" + rarity, typeid(platform::assets::Material))) << folderName << rarity;
   EXPECT_TRUE(exists("ColorPalettes/ChestsColorPalette", typeid(platform::assets::ColorPalette)));
   EXPECT_TRUE(exists("CategoryIcons.spriteatlas", typeid(platform::assets::SpriteAtlas)));
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+}
+
+// Every atlas the sprite providers preload or search holds the names the
+// shipped rows and fixed names lead to (found as the atlas repository looks
+// them up), the rod templates and selector materials are catalogued, the
+// layout pack loads, and every "BaseAudio" object loads and names a shipped channel.
+TEST(ShippedContent, TheProvidersFindEveryNameTheShippedRowsLeadTo) {
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  namespace da = services::dynamic_assets;
+  const fs::path resources(ORV_SHIPPED_RESOURCES);
+  RegisterAudioAndQualityAssetClasses();
+  Addressables::Initialize(resources / "AssetCatalog");
+  const auto rows = [&](const char* table) { return Read(resources / "balance" / (std::string(table) + ".json")).at("rows"); };
+  const auto spriteIds = [&](const char* table) {
+    std::vector<std::string> ids;
+    for (const auto& row : rows(table)) ids.push_back(row.at("values").at("SpriteId").get<std::string>());
+    return ids;
+  };
+  const std::vector<std::string> currencies{"Soft", "Hard", "QuestPoints", "Pearl", "Ad"};
+  const std::vector<std::string> boosterTypes{"Weight", "Chance", "Speed", "Sonar", "Luck"};
+  const std::vector<std::string> rodParts{"rod_part_speed_icon", "rod_part_power_icon", "rod_part_booster_icon",
+                                          "rod_part_combo_icon"};
+  const auto chests = spriteIds("ChestGSI");
+  auto boosters = spriteIds("BoosterGSI");
+  boosters.insert(boosters.end(), boosterTypes.begin(), boosterTypes.end());
+  const std::vector<std::pair<std::string, std::vector<std::string>>> atlases{
+      {"Sprites/Currencies", currencies},        {"Sprites/CurrenciesSmall", currencies},
+      {"Sprites/Boosters", boosters},            {"Sprites/BoostersSmall", boosterTypes},
+      {"Sprites/BoostersGrey", boosterTypes},    {"Sprites/Chests", chests},
+      {"Sprites/ChestsSmall", chests},           {"Sprites/ChestsWithReflections", chests},
+      {"Sprites/ChestsReflections", chests},     {"Sprites/RodPartsBig", rodParts},
+      {"Sprites/ShopOffers", {}},                {"Sprites/ShopPacks", {"boosters_pack_1"}},
+      {"Sprites/QuestEventsIcons", {}},          {"Sprites/QuestEventsProgressBars", {}},
+      {"Areas", spriteIds("LocationGSI")},       {"RodTextures.spriteatlas", spriteIds("RodGSI")}};
+  for (const auto& [address, names] : atlases) {
+    SCOPED_TRACE(address);
+    auto atlas = Addressables::LoadAssetAsync<platform::assets::SpriteAtlas>(address).WaitForCompletion();
+    ASSERT_TRUE(atlas);
+    const da::LowercaseSpriteAtlasRepository repository(atlas);
+    for (const auto& name : names) EXPECT_TRUE(repository.Find(name)) << name;
+  }
+  for (const auto& rod : spriteIds("RodGSI"))
+    EXPECT_TRUE(services::dynamic_assets::AssetCatalogUtils::CatalogResourceExists(
+        "Assets/DynamicAssets/Rods/" + rod + ".prefab", typeid(platform::engine::GameObject)))
+        << rod;
+  for (const std::string part : {"Sector", "Details", "DetailsAux"})
+    for (const std::string name : {"Locked", "None", "Common", "Uncommon", "Rare", "Exceptional", "Legendary"})
+      EXPECT_TRUE(Addressables::LoadAssetAsync<platform::assets::Material>("Materials/RodsSelector/" + part + "/" + name).WaitForCompletion())
+          << part << name;
+  EXPECT_TRUE(Addressables::LoadAssetAsync<platform::assets::Material>("Materials/RodsSelector/Sector/LockedRodIcon").WaitForCompletion());
+  auto pack = Addressables::LoadAssetAsync<da::LayoutDefinitionsPack>("Layouts/ItemSpriteLayouts").WaitForCompletion();
+  ASSERT_TRUE(pack);
+  EXPECT_NO_THROW(pack->Load());
+
+  std::set<std::string> channels;
+  const auto project = Read(resources / "AssetCatalog" / "ProjectContext.json");
+  for (const auto& channel : project.at("_audioSettings").at("audioChannelConfigs"))
+    channels.insert(channel.at("Id").get<std::string>());
+  std::vector<platform::assets::ResourceLocation> baseAudio;
+  for (const auto& locator : Addressables::ResourceLocators()) locator->Locate("BaseAudio", typeid(services::audio::AudioObject), baseAudio);
+  EXPECT_FALSE(baseAudio.empty());
+  for (const auto& location : baseAudio) {
+    SCOPED_TRACE(location.address);
+    auto object = Addressables::LoadAssetAsync<services::audio::AudioObject>(location.address).WaitForCompletion();
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(channels.contains(object->AudioChannel)) << object->AudioChannel;
+  }
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stand_ins/recording_startup_services.h"
-#include "game/startup/audio_object_provider_stand_in.h"
+#include "game/startup/testing/recording_preloaders.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/build_version_model.h"
@@ -283,16 +283,16 @@ TEST_F(StartupSteps, DynamicAssetsWaitForEveryPreloadBeforeFailing) {
   log->Fail("BoosterSpriteProvider.Preload", "broken atlas");
   log->Hold("QuestEventsSpriteProvider.Preload");
   auto step = std::make_shared<PreloadDynamicAssetsStep>(
-      std::make_shared<si::RecordingPreloader<si::ItemSpriteProvider>>(log, "ItemSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::MultipleItemSpriteProvider>>(log, "MultipleItemSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::ShopItemSpriteProvider>>(log, "ShopItemSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::SimpleCardSpriteProvider>>(log, "SimpleCardSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::ChestSpriteProvider>>(log, "ChestSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::BoosterSpriteProvider>>(log, "BoosterSpriteProvider"),
-      std::make_shared<si::RecordingPreloader<si::ItemSpriteLayoutDefinitionProvider>>(log, "ItemSpriteLayoutDefinitionProvider"),
-      std::make_shared<si::RecordingPreloader<si::StarProgressSpriteProvider>>(log, "StarProgressSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::ItemSpriteProvider>>(log, "ItemSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::MultipleItemSpriteProvider>>(log, "MultipleItemSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::ShopItemSpriteProvider>>(log, "ShopItemSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::SimpleCardSpriteProvider>>(log, "SimpleCardSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::ChestSpriteProvider>>(log, "ChestSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::BoosterSpriteProvider>>(log, "BoosterSpriteProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::ItemSpriteLayoutDefinitionProvider>>(log, "ItemSpriteLayoutDefinitionProvider"),
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::StarProgressSpriteProvider>>(log, "StarProgressSpriteProvider"),
       std::make_shared<RecordingAudioObjectProvider>(log),
-      std::make_shared<si::RecordingPreloader<si::QuestEventsSpriteProvider>>(log, "QuestEventsSpriteProvider"));
+      std::make_shared<RecordingPreloader<game::services::dynamic_assets::QuestEventsSpriteProvider>>(log, "QuestEventsSpriteProvider"));
   auto run = step->Run();
   EXPECT_EQ(log->Calls.size(), 10u);
   EXPECT_EQ(log->Calls[5], "BoosterSpriteProvider.Preload");

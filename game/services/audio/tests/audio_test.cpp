@@ -262,6 +262,7 @@ class Quality final : public performance::IQualityManager {
  public:
   platform::Event<int32_t>& OnQualityChanged() override { return changed; }
   int32_t QualityLevel() const override { return level; }
+  void SetQualityLevel(performance::GraphicsSettings) override {}
   void Set(int32_t value) { level = value, changed(value); }
   platform::Event<int32_t> changed;
   int32_t level = 2;

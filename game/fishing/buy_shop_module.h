@@ -1,0 +1,51 @@
+#pragma once
+// Buys one shop item the way its purchase type asks: for game currency, for
+// a rewarded ad, or as a free claim. A bought item is booked with the
+// currency accounting; a purchase the server refuses is logged, told to the
+// item and passed on to the caller.
+#include <memory>
+
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+
+namespace game::stand_ins {
+class IAdsService;
+class IShopService;
+class ShopItemModel;
+}  // namespace game::stand_ins
+namespace game::player_state {
+class IShopCurrencyAccountingModel;
+}
+
+namespace game::fishing {
+
+class IBuyShopModule {
+ public:
+  virtual ~IBuyShopModule() = default;
+  virtual platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) = 0;
+};
+
+class BuyShopModule final : public IBuyShopModule {
+ public:
+  static constexpr const char* DebugPrefix = "[Shop]";
+  using Interfaces = platform::di::Contracts<IBuyShopModule>;
+
+  BuyShopModule(std::shared_ptr<stand_ins::IAdsService> adsService, std::shared_ptr<stand_ins::IShopService> shopService,
+                std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting);
+
+  // ArgumentOutOfRangeException for a purchase type other than Regular or Free.
+  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override;
+
+ private:
+  platform::async::Task<> Purchase(std::shared_ptr<stand_ins::ShopItemModel> item);
+  // False, nothing bought, when no ad is available or the ad did not complete.
+  platform::async::Task<bool> BuyForAd(std::shared_ptr<stand_ins::ShopItemModel> item);
+
+  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<stand_ins::IShopService> _shopService;
+  std::shared_ptr<player_state::IShopCurrencyAccountingModel> _currencyAccounting;
+};
+
+}  // namespace game::fishing
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::fishing::BuyShopModule);

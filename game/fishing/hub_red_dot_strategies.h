@@ -1,0 +1,117 @@
+#pragma once
+// The red dots of the hub: each strategy decides one badge when the hub is
+// entered and puts it away when the hub is left. The new-location dot keeps
+// the set of newly available locations in a preference; the free-offer dot
+// counts the free chest offers; the priority strategy runs the shake loop.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+class IRedDotService;
+class IRedDotController;
+class RedDotModel;
+class RedDotPriorityService;
+struct RedDotDeltasSettings;
+class ShopModel;
+class BuyAdsCurrenciesData;
+class FishingGameInterfaceController;
+}  // namespace game::stand_ins
+namespace game::player_state {
+class UserInventory;
+}
+namespace game::startup {
+class AppEventsData;
+}
+namespace platform::engine {
+class RectTransform;
+}
+
+namespace game::fishing {
+
+class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+                                                 public platform::IDisposable {
+ public:
+  static constexpr const char* PrefsAvailableLocationHashSetName = "PrefsAvailableLocationHashSetName";
+
+  // Reads the set: empty entries and entries that are not location ids are
+  // skipped (a warning line each).
+  AvailableNewLocationRedDotStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                     std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+                                     std::shared_ptr<player_state::UserInventory> userInventory,
+                                     std::shared_ptr<startup::AppEventsData> appEventsData,
+                                     std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+  ~AvailableNewLocationRedDotStrategy() override;
+
+  void Entry(platform::engine::RectTransform* rect);
+  void Exit() override;
+  void Dispose() override;
+
+  const std::set<int16_t>& NewLocations() const { return _locations; }
+
+ private:
+  void OnLocationChanged(int32_t locationId);
+  void Save();
+  void Refresh();
+
+  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
+  std::shared_ptr<stand_ins::RedDotPriorityService> _priorityService;
+  std::shared_ptr<startup::AppEventsData> _appEventsData;
+  std::shared_ptr<stand_ins::RedDotDeltasSettings> _deltas;
+  std::shared_ptr<stand_ins::RedDotModel> _model;
+  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::set<int16_t> _locations;
+  platform::DisposablePtr _locationSubscription;
+};
+
+class FreeOfferRedDotReadyToFishingStateStrategy final
+    : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+      public platform::IDisposable {
+ public:
+  FreeOfferRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                             std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+                                             std::shared_ptr<stand_ins::ShopModel> shopModel,
+                                             std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
+                                             std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
+                                             std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+  ~FreeOfferRedDotReadyToFishingStateStrategy() override;
+
+  void Entry() override;
+  void Exit() override;
+  void Dispose() override;
+
+  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<stand_ins::RedDotModel>& Model() const { return _model; }
+
+ private:
+  void Evaluate();
+  void Unsubscribe();
+
+  std::shared_ptr<stand_ins::ShopModel> _shopModel;
+  std::shared_ptr<stand_ins::BuyAdsCurrenciesData> _buyAdsCurrenciesData;
+  std::shared_ptr<stand_ins::RedDotModel> _model;
+  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::vector<platform::DisposablePtr> _subscriptions;
+};
+
+class PriorityRedDotReadyToFishingStateStrategy final
+    : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::RedDotPriorityService>;
+  explicit PriorityRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::RedDotPriorityService> priorityService)
+      : _priorityService(std::move(priorityService)) {}
+  void Entry() override;
+  void Exit() override;
+
+ private:
+  std::shared_ptr<stand_ins::RedDotPriorityService> _priorityService;
+};
+
+}  // namespace game::fishing

@@ -1,0 +1,50 @@
+#pragma once
+// The designer's table of the in-game shop: which categories it shows and in
+// what order, the template of each category's item views and tab content,
+// and the localisation key of the failed-purchase message.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "shared_model/enums/shop_item_type.h"
+
+namespace game::fishing {
+
+class ShopStateSettings {
+ public:
+  using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
+  static constexpr int32_t NotShownOrder = 2147483647;
+
+  ShopStateSettings() = default;
+  ShopStateSettings(std::map<ShopItemType, std::string> viewPrefabs, std::map<ShopItemType, std::string> contentPrefabs,
+                    std::vector<ShopItemType> availableCategories, std::string failedPurchaseMessage);
+
+  const std::vector<ShopItemType>& AvailableCategories() const { return _availableCategories; }
+  // Each shown category's position, built on first use.
+  const std::map<ShopItemType, int32_t>& CategoriesIndex() const;
+  // NotShownOrder for a category the shop does not show, so it sorts last.
+  int32_t OrderIndex(ShopItemType category) const;
+  const std::string& FailedPurchaseMessage() const { return _failedPurchaseMessage; }
+  // The template address of the category's item view, none when not set.
+  std::optional<std::string> GetPrefab(ShopItemType category) const;
+  std::optional<std::string> GetContentPrefab(ShopItemType category) const;
+
+ private:
+  std::map<ShopItemType, std::string> _viewPrefabs;
+  std::map<ShopItemType, std::string> _contentPrefabs;
+  std::vector<ShopItemType> _availableCategories;
+  std::string _failedPurchaseMessage;
+  mutable std::optional<std::map<ShopItemType, int32_t>> _categoriesIndex;
+};
+
+// {"_viewPrefabs": {"<category>": "<template>"}, "_contentPrefabs": {...},
+// "_availableCategories": ["<category>", ...], "_failedPurchaseMessage": "<key>"};
+// categories by their names ("Boosters"). A repeated or unknown category, or a
+// value of the wrong kind, refuses the asset with a FormatException.
+ShopStateSettings ReadShopStateSettings(const nlohmann::json& designerValues);
+
+}  // namespace game::fishing

@@ -1,0 +1,117 @@
+#pragma once
+// The shop over the fishing scene. It hides the scene behind a blurred
+// snapshot, fills the shop's screen, buys what the player picks (a failure
+// shows the generic message on layer 1 and changes no state), renews the
+// shop at each midnight of the game clock, lets a queued duel invitation
+// open, and closes back to the state it was opened from.
+#include <memory>
+#include <vector>
+
+#include "game/state_machine/fishing_game_states.h"
+#include "game/state_machine/state_strategies.h"
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+#include "platform/system/disposable.h"
+#include "shared_model/enums/shop_item_type.h"
+
+namespace game::stand_ins {
+class ShopModel;
+class OffersModel;
+class IShopItemsProvider;
+class OffersService;
+class ShopInterfaceController;
+class FishingGameInterfaceController;
+class LocationController;
+class RodPreloadController;
+class DuelPopupService;
+class DuelFlowManager;
+class IVibrationSystem;
+class ShopItemModel;
+}  // namespace game::stand_ins
+namespace game::ui {
+class IShopModel;
+class IQbPopupNavigator;
+}  // namespace game::ui
+namespace game::networking {
+class ILocalisationDataProvider;
+}
+namespace game::services::balancing {
+class IMenuBalancingProvider;
+}
+
+namespace game::fishing {
+
+class ShopStateSettings;
+class IBuyShopModule;
+
+class ShopStateStrategy final : public state_machine::IShopStateStrategy {
+ public:
+  static constexpr const char* DebugPrefix = "[Shop]";
+
+  ShopStateStrategy(std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<stand_ins::ShopModel> shopItems,
+                    std::shared_ptr<stand_ins::OffersModel> offersModel,
+                    std::shared_ptr<stand_ins::IShopItemsProvider> shopItemsProvider,
+                    std::shared_ptr<stand_ins::OffersService> offersService,
+                    std::shared_ptr<ShopStateSettings> shopStateSettings,
+                    std::shared_ptr<IBuyShopModule> buyShopModule,
+                    std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
+                    std::shared_ptr<stand_ins::FishingGameInterfaceController> fishingInterface,
+                    std::shared_ptr<stand_ins::LocationController> locationController,
+                    std::shared_ptr<stand_ins::RodPreloadController> rodPreloadController,
+                    std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
+                    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                    std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
+                    std::shared_ptr<networking::ILocalisationDataProvider> localisation,
+                    std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
+                    std::shared_ptr<platform::async::CancellationTokenSource> globalToken,
+                    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem);
+  ~ShopStateStrategy() override;
+
+  void Start(state_machine::FishingGameStates originState,
+             std::shared_ptr<state_machine::ShopStateCallbacks> callbacks) override;
+  void Exit() override;
+
+  void OnItemBuyButtonClicked(std::shared_ptr<stand_ins::ShopItemModel> item);
+  void OnCloseButtonClicked();
+  void OnDuelPopupRequested();
+  void TabOpened(::Common::Base::Types::Enums::ShopItemType category);
+  void GoToDuel();
+
+ private:
+  platform::async::Task<> BuyAsync(std::shared_ptr<stand_ins::ShopItemModel> item);
+  void ShowFailedPurchasePopup();
+  void FillShop();
+  void UpdateOfferTabs();
+  platform::async::Task<> TrackReset(platform::async::CancellationToken token);
+
+  std::shared_ptr<ui::IShopModel> _shopModel;
+  std::shared_ptr<stand_ins::ShopModel> _shopItems;
+  std::shared_ptr<stand_ins::OffersModel> _offersModel;
+  std::shared_ptr<stand_ins::IShopItemsProvider> _shopItemsProvider;
+  std::shared_ptr<stand_ins::OffersService> _offersService;
+  std::shared_ptr<ShopStateSettings> _settings;
+  std::shared_ptr<IBuyShopModule> _buyShopModule;
+  std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;
+  std::shared_ptr<stand_ins::FishingGameInterfaceController> _fishingInterface;
+  std::shared_ptr<stand_ins::LocationController> _locationController;
+  std::shared_ptr<stand_ins::RodPreloadController> _rodPreloadController;
+  std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
+  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IQbPopupNavigator> _popupNavigator;
+  std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
+  std::shared_ptr<services::balancing::IMenuBalancingProvider> _balancing;
+  std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
+  std::shared_ptr<stand_ins::IVibrationSystem> _vibrationSystem;
+
+  std::shared_ptr<state_machine::ShopStateCallbacks> _callbacks;
+  state_machine::FishingGameStates _originState = state_machine::FishingGameStates::Initial;
+  std::vector<platform::DisposablePtr> _subscriptions;
+  std::unique_ptr<platform::async::CancellationTokenSource> _resetTracker;
+  // Handlers still running when the strategy goes do nothing more.
+  std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+}  // namespace game::fishing
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::fishing::ShopStateStrategy);

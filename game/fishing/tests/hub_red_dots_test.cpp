@@ -1,0 +1,142 @@
+#include "game/fishing/hub_red_dot_strategies.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/player_state/tests/player_state_test_support.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/stand_ins/ui_toolkit_services.h"
+#include "platform/engine/log_console.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+
+namespace game::fishing::testing {
+namespace {
+
+namespace si = game::stand_ins;
+using Log = std::vector<std::string>;
+
+// Keeps the dots it made, so a test reads their state.
+class KeepingRedDots final : public si::IRedDotService {
+ public:
+  std::shared_ptr<si::IRedDotController> MarkRectTransform(platform::engine::RectTransform*, platform::engine::Vector2,
+                                                           std::optional<platform::engine::Vector2>,
+                                                           std::shared_ptr<si::RedDotModel>) override {
+    dots.push_back(std::make_shared<si::IRedDotController>());
+    return dots.back();
+  }
+  void DotDespawn(const std::shared_ptr<si::IRedDotController>&) override { ++despawned; }
+  std::vector<std::shared_ptr<si::IRedDotController>> dots;
+  int despawned = 0;
+};
+
+class LoggingPriorities final : public si::RedDotPriorityService {
+ public:
+  void RegisterDot(si::RedDotCategory category, std::shared_ptr<si::IRedDotController>) override {
+    log.push_back("Register " + std::to_string(static_cast<int>(category)));
+  }
+  void UnregisterDot(si::RedDotCategory category) override {
+    log.push_back("Unregister " + std::to_string(static_cast<int>(category)));
+  }
+  Log log;
+};
+
+class NewLocationDot : public player_state::testing::PlayerStateTest {
+ protected:
+  std::unique_ptr<AvailableNewLocationRedDotStrategy> Make() {
+    return std::make_unique<AvailableNewLocationRedDotStrategy>(dots, priorities, inventory, appEvents, deltas);
+  }
+  std::string Stored() const { return preferences->GetString(AvailableNewLocationRedDotStrategy::PrefsAvailableLocationHashSetName); }
+
+  std::shared_ptr<platform::storage::MemoryPreferences> preferences = std::make_shared<platform::storage::MemoryPreferences>();
+  platform::storage::ScopedPreferences scoped{preferences};
+  platform::engine::ScopedLogCapture engineLog;
+  std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
+  std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
+  std::shared_ptr<si::RedDotDeltasSettings> deltas = std::make_shared<si::RedDotDeltasSettings>();
+  std::shared_ptr<player_state::UserInventory> inventory = MakeInventory();
+};
+
+TEST_F(NewLocationDot, AVisitedLocationLeavesTheSetForGoodAcrossARestart) {
+  preferences->SetString(AvailableNewLocationRedDotStrategy::PrefsAvailableLocationHashSetName, "2, , 3");
+  auto strategy = Make();
+  EXPECT_EQ(strategy->NewLocations(), (std::set<int16_t>{2, 3}));
+  strategy->Entry(nullptr);
+  EXPECT_TRUE(dots->dots.back()->Shown);
+  EXPECT_EQ(priorities->log, (Log{"Unregister 7", "Register 7"}));
+
+  inventory->LocationChanged(5);
+  EXPECT_EQ(Stored(), "2, , 3");
+  inventory->LocationChanged(2);
+  EXPECT_EQ(Stored(), "3");
+  EXPECT_TRUE(dots->dots.back()->Shown);
+  inventory->LocationChanged(3);
+  EXPECT_EQ(Stored(), "");
+  EXPECT_FALSE(dots->dots.back()->Shown);
+  strategy->Exit();
+  EXPECT_EQ(dots->despawned, 1);
+
+  strategy = Make();
+  EXPECT_TRUE(strategy->NewLocations().empty());
+  strategy->Entry(nullptr);
+  EXPECT_FALSE(dots->dots.back()->Shown);
+}
+
+TEST_F(NewLocationDot, AnEntryThatIsNoLocationIdIsSkippedAndKeptUntilTheSetShrinks) {
+  preferences->SetString(AvailableNewLocationRedDotStrategy::PrefsAvailableLocationHashSetName, "4, lake, 70000, 6");
+  auto strategy = Make();
+  EXPECT_EQ(strategy->NewLocations(), (std::set<int16_t>{4, 6}));
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Warning),
+            (Log{"[ANRDS] skipped 'lake': not a location id", "[ANRDS] skipped '70000': not a location id"}));
+  EXPECT_EQ(Stored(), "4, lake, 70000, 6");
+  inventory->LocationChanged(4);
+  EXPECT_EQ(Stored(), "6");
+}
+
+std::shared_ptr<si::ShopItemModel> Offer(bool chest, int64_t price, bool enabled = true) {
+  auto item = std::make_shared<si::ShopItemModel>();
+  item->Category = si::ShopItemType::Offers;
+  item->IsChest = chest;
+  item->Price.Value = si::FixedDecimal::FromInt(price);
+  item->Enabled = enabled;
+  return item;
+}
+
+TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone) {
+  auto dots = std::make_shared<KeepingRedDots>();
+  auto shop = std::make_shared<si::ShopModel>();
+  auto ads = std::make_shared<si::BuyAdsCurrenciesData>();
+  shop->Items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
+  FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
+                                                      std::make_shared<si::FishingGameInterfaceController>(),
+                                                      std::make_shared<si::RedDotDeltasSettings>());
+  EXPECT_FALSE(strategy.Dot()->Active);
+  strategy.Entry();
+  EXPECT_EQ(strategy.Model()->Amount, 1);
+  EXPECT_TRUE(strategy.Dot()->Shown);
+
+  shop->Items[3]->SetEnabled(true);
+  EXPECT_EQ(strategy.Model()->Amount, 2);
+  shop->Items[0]->IsPurchased = true;
+  shop->Items[3]->SetEnabled(false);
+  EXPECT_EQ(strategy.Model()->Amount, 0);
+  EXPECT_FALSE(strategy.Dot()->Active);
+
+  ads->AdsEnabled.SetValue(true);
+  EXPECT_EQ(strategy.Model()->Amount, 0);
+  EXPECT_TRUE(strategy.Dot()->Active);
+  strategy.Exit();
+  EXPECT_FALSE(strategy.Dot()->Active);
+  ads->AdsEnabled.SetValue(false);
+  ads->AdsEnabled.SetValue(true);
+  EXPECT_FALSE(strategy.Dot()->Active);
+}
+
+}  // namespace
+}  // namespace game::fishing::testing

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fishing/profile_screen_presenter.h"
+#include "game/fishing/settings_popup_presenter.h"
+#include "game/fishing/tests/shop_test_support.h"
+#include "game/networking/local_user_data.h"
+#include "game/networking/local_preferences.h"
+#include "game/networking/user_auth_model.h"
+#include "game/networking/user_data_sync_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/audio/audio_system.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/measurement_provider.h"
+#include "game/services/performance/quality_manager.h"
+#include "game/services/player_settings/player_settings.h"
+#include "game/ui/view_entry_systems.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/game_object.h"
+#include "platform/sdk/url_opener.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+#include "platform/storage/memory_protected_store.h"
+
+namespace game::fishing::testing {
+namespace {
+
+namespace si = game::stand_ins;
+namespace sm = game::state_machine;
+namespace ps = game::services::player_settings;
+using GraphicsSettings = services::performance::GraphicsSettings;
+using Log = std::vector<std::string>;
+
+class FakeQuality final : public services::performance::IQualityManager {
+ public:
+  platform::Event<int32_t>& OnQualityChanged() override { return changed_; }
+  int32_t QualityLevel() const override { return level; }
+  void SetQualityLevel(GraphicsSettings value) override {
+    automatic = value == GraphicsSettings::Automatic;
+    if (!automatic) level = static_cast<int32_t>(value);
+  }
+  bool automatic = false;
+  int32_t level = 2;
+
+ private:
+  platform::Event<int32_t> changed_;
+};
+
+class FakeLanguage final : public services::localisation::ILanguageProvider {
+ public:
+  uint8_t CurrentLanguage() const override { return language; }
+  void SetCurrentLanguage(uint8_t value) override { language = value; }
+  uint8_t language = 0;
+};
+
+class FakeAudio final : public services::audio::IAudioSystem {
+ public:
+  void MuteAudioGroup(const std::string& group, bool muted) override { mutes[group] = muted; }
+  void MuteAudioChannel(const std::string&, bool) override {}
+  void SetVolume(const std::string&, float) override {}
+  bool GetMuteForGroup(const std::string& group) const override {
+    const auto found = mutes.find(group);
+    return found != mutes.end() && found->second;
+  }
+  void Initialise() override {}
+  void AddAudioObject(const std::string&, std::shared_ptr<services::audio::AudioObject>) override {}
+  void RemoveAudioObject(const std::string&) override {}
+  void AddAudioObjectsRange(const services::audio::AudioObjects&) override {}
+  std::map<std::string, bool> mutes;
+};
+
+// Stores every choice in the settings data, as the real system does.
+class StoringSettings final : public ps::IPlayerSettingsSystem {
+ public:
+  explicit StoringSettings(std::shared_ptr<ps::PlayerSettingsData> data) : data_(std::move(data)) {}
+  void SetGraphicsSettings(GraphicsSettings value) override { data_->SetGraphicsSettings(value); }
+  void SetLanguageSettings(ps::LanguageSettings value) override { data_->SetLanguageSettings(value); }
+  void SetUseMetrics(bool value) override { data_->SetUseMetrics(value); }
+  void SetAudioGroupMute(const std::string& group, bool mute) override { data_->SetAudioGroupMute(group, mute); }
+  void ToggleUseVibrations() override { data_->SetUseVibrations(!data_->UseVibrations().Value()); }
+
+ private:
+  std::shared_ptr<ps::PlayerSettingsData> data_;
+};
+
+// The account as the menus see it: signed in or not, and each request
+// answered as scripted.
+class ScriptedAuth final : public networking::UserAuthModel {
+ public:
+  ScriptedAuth() : UserAuthModel(nullptr, nullptr, nullptr, nullptr, nullptr) {}
+  bool IsAuthorized() const override { return authorized; }
+  void LogOut(std::function<void()> onLogout, std::function<void()> onFail) override {
+    calls.push_back("LogOut");
+    succeed ? onLogout() : onFail();
+  }
+  void DeleteAccount(std::function<void()> onDeleted, std::function<void()> onFail) override {
+    calls.push_back("DeleteAccount");
+    if (succeed) authorized = false;
+    succeed ? onDeleted() : onFail();
+  }
+  bool authorized = true;
+  bool succeed = true;
+  Log calls;
+};
+
+class ScriptedSync final : public networking::UserDataSyncModel {
+ public:
+  ScriptedSync() : UserDataSyncModel(nullptr, nullptr, nullptr, nullptr, nullptr) {}
+  platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId) override {
+    sent.push_back(name + "/" + std::to_string(avatarId));
+    co_return accept;
+  }
+  bool accept = true;
+  Log sent;
+};
+
+class FixedAvatar final : public player_state::IUserInventoryReader {
+ public:
+  int32_t GetAvatarId() const override { return 4; }
+  bool TryGetItemAmount(const ::Common::Base::Types::Structs::ItemTypeItemId&, int32_t&) const override { return false; }
+  bool TryGetItemAmount(::Common::Base::Types::Enums::ItemType, int16_t, int32_t&) const override { return false; }
+  std::shared_ptr<player_state::ItemValueView> GetReactive(const ::Common::Base::Types::Structs::ItemTypeItemId&) override {
+    return nullptr;
+  }
+  std::shared_ptr<player_state::ItemValueView> GetReactiveType(::Common::Base::Types::Enums::ItemType) override {
+    return nullptr;
+  }
+  std::shared_ptr<player_state::ItemValueDictionary> GetReactiveTypeDictionary(
+      ::Common::Base::Types::Enums::ItemType) override {
+    return nullptr;
+  }
+};
+
+class RecordingProfile final : public ui::ProfileScreenController {
+ public:
+  void Hide(bool skipAnimation) override { hides.push_back(skipAnimation); }
+  std::vector<bool> hides;
+};
+
+class MenuPresenters : public ::testing::Test {
+ protected:
+  MenuPresenters() { user->SetUserId(4711); }
+  std::shared_ptr<sm::BasicStateCallbacks> Callbacks() {
+    return std::make_shared<sm::BasicStateCallbacks>(platform::Action([this] { exits.push_back("ExitState"); }));
+  }
+  std::shared_ptr<si::GenericPopupModel> LastGeneric() const { return navigator->Shown.back().Generic(); }
+  void Press(const std::shared_ptr<si::GenericPopupModel>& model, const std::string& text) {
+    for (const auto& button : model->ButtonModels)
+      if (button->Text == text && button->Callback) button->Callback();
+  }
+
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<platform::storage::MemoryPreferences> plain = std::make_shared<platform::storage::MemoryPreferences>();
+  platform::storage::ScopedPreferences scopedPreferences{plain};
+  platform::sdk::ScopedUrlOpener urls;
+  std::shared_ptr<networking::LocalUserData> user = std::make_shared<networking::LocalUserData>(
+      std::make_shared<networking::LocalPreferences>(plain, std::make_shared<platform::storage::MemoryProtectedStore>()));
+  std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
+  std::shared_ptr<ScriptedAuth> auth = std::make_shared<ScriptedAuth>();
+  Log exits;
+};
+
+class SettingsPresenter : public MenuPresenters {
+ protected:
+  SettingsPresenter() { presenter->Start(Callbacks(), view); }
+
+  std::shared_ptr<FakeQuality> quality = std::make_shared<FakeQuality>();
+  std::shared_ptr<FakeLanguage> language = std::make_shared<FakeLanguage>();
+  std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+  std::shared_ptr<ps::PlayerSettingsData> stored = std::make_shared<ps::PlayerSettingsData>();
+  std::shared_ptr<ui::PlayerSettingsViewEntryData> entry = std::make_shared<ui::PlayerSettingsViewEntryData>();
+  std::shared_ptr<services::localisation::MeasurementProvider> measurement =
+      std::make_shared<services::localisation::MeasurementProvider>();
+  std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<SettingsPopupPresenter> presenter = std::make_shared<SettingsPopupPresenter>(
+      user, std::make_shared<FakeMenuBalancing>(), quality, std::make_shared<BracketLocalisation>(), language, audio,
+      navigator, auth, std::make_shared<ui::PlayerSettingsViewEntrySystem>(entry),
+      std::make_shared<StoringSettings>(stored), stored, measurement, ads);
+  std::shared_ptr<platform::engine::GameObject> object = platform::engine::GameObject::Create("Settings");
+  std::shared_ptr<ui::SettingsPopup> view = object->AddComponent<ui::SettingsPopup>();
+};
+
+TEST_F(SettingsPresenter, TheModelShowsTheLinksTheUserAndTheSignIn) {
+  EXPECT_EQ(view->Model, (ui::SettingsPopupModel{true, "https://example.test/privacy", "https://example.test/terms", "4711"}));
+  view->OnPrivatePolicyButtonPressed();
+  view->OnTermsOfServiceButtonPressed();
+  EXPECT_EQ(urls->Opened(), (Log{"https://example.test/privacy", "https://example.test/terms"}));
+}
+
+TEST_F(SettingsPresenter, AutomaticGraphicsIsStoredAndReportedWithTheLevelLeft) {
+  stored->SetGraphicsSettings(GraphicsSettings::Medium);
+  std::vector<std::pair<int, int>> reported;
+  presenter->OnGraphicsValueChanged += [&](int previous, int current) { reported.emplace_back(previous, current); };
+  view->OnGraphicsDropdownValueChanged(3);
+  EXPECT_EQ(stored->GraphicsSettings().Value(), GraphicsSettings::Automatic);
+  EXPECT_TRUE(quality->automatic);
+  view->OnGraphicsDropdownValueChanged(0);
+  EXPECT_FALSE(quality->automatic);
+  EXPECT_EQ(quality->level, 0);
+  EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{1, 3}, {3, 0}}));
+}
+
+TEST_F(SettingsPresenter, EachToggleIsAppliedStoredAndShown) {
+  for (int press = 0; press < 2; ++press) view->OnMusicButtonPressed();
+  EXPECT_FALSE(audio->GetMuteForGroup("Music"));
+  ASSERT_NE(stored->AudioGroupsMute().Find("Music"), nullptr);
+  EXPECT_FALSE(*stored->AudioGroupsMute().Find("Music"));
+  view->OnSoundsButtonPressed();
+  EXPECT_TRUE(audio->GetMuteForGroup("Sound"));
+  ASSERT_NE(stored->AudioGroupsMute().Find("Sound"), nullptr);
+  EXPECT_TRUE(*stored->AudioGroupsMute().Find("Sound"));
+
+  const int updates = view->Updates;
+  std::vector<bool> metric;
+  presenter->OnMeasureValueChanged += [&](bool value) { metric.push_back(value); };
+  const bool before = measurement->UseMetric();
+  view->OnMeasureButtonPressed();
+  EXPECT_EQ(measurement->UseMetric(), !before);
+  EXPECT_EQ(stored->UseMetrics().Value(), !before);
+  EXPECT_EQ(metric, std::vector<bool>{!before});
+  view->OnLanguageValueChanged(2);
+  EXPECT_EQ(language->language, 2);
+  EXPECT_EQ(stored->LanguageSettings().Value(), ps::LanguageSettings::Ua);
+  view->OnVibrationsButtonPressed();
+  EXPECT_TRUE(stored->UseVibrations().Value());
+  EXPECT_EQ(view->Updates, updates + 3);
+}
+
+TEST_F(SettingsPresenter, TheTestAdReportsItsOutcome) {
+  struct Case {
+    si::AdAvailabilityState availability;
+    si::AdShowState result;
+    const char* text;
+  };
+  for (const auto& c :
+       {Case{si::AdAvailabilityState::Unavailable, si::AdShowState::Completed, "Test AD is not available at the moment"},
+        Case{si::AdAvailabilityState::Available, si::AdShowState::Completed,
+             "You have been rewarded for watching a test AD: +1 rice bowl, +1 neko wife"},
+        Case{si::AdAvailabilityState::Available, si::AdShowState::Failed,
+             "Result:Failed<br>You have not been rewarded for watching a test AD: -999999 social rating"}}) {
+    SCOPED_TRACE(c.text);
+    ads->Availability = c.availability;
+    ads->Result = c.result;
+    view->OnTestRewardedAdButtonPressed();
+    engine.Step(2);
+#if ORV_DEVELOPER_TOOLS
+    const auto model = LastGeneric();
+    EXPECT_EQ(model->Header, "TEST AD");
+    EXPECT_EQ(model->Text, c.text);
+    EXPECT_TRUE(model->HaveCloseButton);
+    EXPECT_TRUE(model->ButtonModels.empty());
+#else
+    EXPECT_TRUE(navigator->Shown.empty());
+#endif
+  }
+}
+
+TEST_F(SettingsPresenter, DeletingTheAccountAsksFirst) {
+  view->OnDeleteAccButtonPressed();
+  const auto dialog = LastGeneric();
+  EXPECT_EQ(dialog->Header, "<DELETE YOUR ACCOUNT?>");
+  EXPECT_FALSE(dialog->HaveCloseButton);
+  EXPECT_TRUE(dialog->CloseByAnyCallback);
+  ASSERT_EQ(dialog->ButtonModels.size(), 2u);
+  EXPECT_EQ(dialog->ButtonModels[0]->Text, "<CANCEL>");
+  EXPECT_EQ(dialog->ButtonModels[1]->Text, "<DELETE>");
+
+  Press(dialog, "<CANCEL>");
+  EXPECT_TRUE(auth->calls.empty());
+  entry->WriteState().SetValue({true, false});
+
+  auth->succeed = false;
+  Press(dialog, "<DELETE>");
+  EXPECT_EQ(LastGeneric()->Header, "Delete account failed");
+  EXPECT_EQ(LastGeneric()->Text, "");
+  EXPECT_TRUE(view->Model.isLoggedIn);
+  EXPECT_TRUE(entry->State().Value().Enabled);
+
+  auth->succeed = true;
+  Press(dialog, "<DELETE>");
+  EXPECT_FALSE(view->Model.isLoggedIn);
+  EXPECT_FALSE(entry->State().Value().Enabled);
+  EXPECT_EQ(auth->calls, (Log{"DeleteAccount", "DeleteAccount"}));
+}
+
+TEST_F(SettingsPresenter, CloseLeavesThroughTheCallbacksAndExitStopsListening) {
+  view->OnCloseButtonPressed();
+  EXPECT_EQ(exits, Log{"ExitState"});
+  entry->WriteState().SetValue({true, false});
+  presenter->Exit();
+  EXPECT_FALSE(entry->State().Value().Enabled);
+  view->OnCloseButtonPressed();
+  view->OnMusicButtonPressed();
+  EXPECT_EQ(exits, Log{"ExitState"});
+  EXPECT_TRUE(audio->mutes.empty());
+}
+
+class ProfilePresenter : public MenuPresenters {
+ protected:
+  ProfilePresenter() {
+    user->SetName("Old Salt");
+    presenter->Start(Callbacks(), std::shared_ptr<ui::ProfileScreenController>(view));
+    presenter->Applied += [this](std::string name, uint8_t avatar) { applied.push_back(name + "/" + std::to_string(avatar)); };
+  }
+
+  std::shared_ptr<ScriptedSync> sync = std::make_shared<ScriptedSync>();
+  std::shared_ptr<ProfileScreenPresenter> presenter = std::make_shared<ProfileScreenPresenter>(
+      navigator, auth, std::make_shared<BracketLocalisation>(), sync, std::make_shared<FixedAvatar>(), user);
+  std::shared_ptr<platform::engine::GameObject> object = platform::engine::GameObject::Create("Profile");
+  std::shared_ptr<RecordingProfile> view = object->AddComponent<RecordingProfile>();
+  Log applied;
+};
+
+TEST_F(ProfilePresenter, ApplyReportsTheProfileThatHolds) {
+  struct Case {
+    bool accept;
+    std::optional<uint8_t> avatar;
+    Log sent;
+    Log applied;
+  };
+  for (const auto& c : {Case{true, 7, {"Captain/7"}, {"Captain/7"}}, Case{true, std::nullopt, {"Captain/0"}, {"Captain/0"}},
+                        Case{false, 7, {"Captain/7"}, {"Old Salt/4"}}}) {
+    sync->accept = c.accept;
+    sync->sent.clear();
+    applied.clear();
+    view->hides.clear();
+    view->ApplyClicked("Captain", c.avatar);
+    engine.Step(2);
+    EXPECT_EQ(sync->sent, c.sent);
+    EXPECT_EQ(applied, c.applied);
+    EXPECT_EQ(view->hides, std::vector<bool>{false});
+  }
+}
+
+TEST_F(ProfilePresenter, AGuestsAccountButtonDoesNothing) {
+  auth->authorized = false;
+  view->SignAppleClicked();
+  EXPECT_TRUE(navigator->Shown.empty());
+  EXPECT_TRUE(auth->calls.empty());
+}
+
+TEST_F(ProfilePresenter, LoggingOutAsksFirstAndReportsAFailure) {
+  view->SignAppleClicked();
+  const auto dialog = LastGeneric();
+  EXPECT_EQ(dialog->Header, "<ARE YOU SURE?>");
+  EXPECT_EQ(dialog->Text, "<You can log back at any time.\n And from any devices.>");
+  EXPECT_TRUE(dialog->CloseByAnyCallback);
+  Press(dialog, "<CANCEL>");
+  EXPECT_TRUE(auth->calls.empty());
+
+  auth->succeed = false;
+  Press(dialog, "<LOG OUT>");
+  EXPECT_EQ(LastGeneric()->Header, "Logout failed");
+  EXPECT_TRUE(view->hides.empty());
+
+  auth->succeed = true;
+  Press(dialog, "<LOG OUT>");
+  EXPECT_EQ(view->hides, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace game::fishing::testing

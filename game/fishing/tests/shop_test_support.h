@@ -1,0 +1,147 @@
+#pragma once
+// Fakes for what the shop, the hub and the menu presenters call of the
+// subsystems not built yet: a popup navigator that records what it is asked
+// to show, the menu balancing, the localisation and the shop's server side.
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/networking/localisation_data_provider.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/startup_services.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/screens_neighbours.h"
+#include "libs/protocol_client/operation_exception.h"
+
+namespace game::fishing::testing {
+
+struct ShownPopup {
+  ui::QuellbayPopups id;
+  std::optional<state_machine::FishingGameStates> returnBackState;
+  int layer = 0;
+  bool skipStateSwitching = false;
+  bool clearOnShow = false;
+  bool clearOnClose = false;
+  std::any model;
+
+  std::shared_ptr<stand_ins::GenericPopupModel> Generic() const {
+    return std::any_cast<std::shared_ptr<stand_ins::GenericPopupModel>>(model);
+  }
+};
+
+using Log = std::vector<std::string>;
+
+// Writes each invitation asked for, by the fishing state, and keeps its
+// accept action.
+class LoggingDuelPopups final : public stand_ins::DuelPopupService {
+ public:
+  explicit LoggingDuelPopups(Log& log) : log_(log) {}
+  void TryShowQueuedPopup(int32_t state, std::function<void()> goToDuel) override {
+    log_.push_back("TryShowQueuedPopup " + state_machine::ToString(static_cast<state_machine::FishingGameStates>(state)));
+    accept = std::move(goToDuel);
+  }
+  void ForceHidePopup() override { log_.push_back("ForceHidePopup"); }
+  std::function<void()> accept;
+
+ private:
+  Log& log_;
+};
+
+class LoggingDuelFlow final : public stand_ins::DuelFlowManager {
+ public:
+  explicit LoggingDuelFlow(Log& log) : log_(log) {}
+  void BeginDuel(::Common::Base::Types::Enums::DuelType type, stand_ins::DuelStartSource source) override {
+    log_.push_back("BeginDuel " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(source)));
+  }
+
+ private:
+  Log& log_;
+};
+
+class RecordingNavigator final : public ui::IQbPopupNavigator {
+ public:
+  std::shared_ptr<ui::IPopup> ShowPopup(ui::QuellbayPopups id, std::shared_ptr<const ui::FishingPopupNavigation> navigation,
+                                        const std::any& model) override {
+    Shown.push_back({id, navigation->ReturnBackStates(), navigation->Layer(), navigation->SkipStateSwitching(),
+                     navigation->ClearPopupStackOnShow(), navigation->ClearPopupStackOnClose(), model});
+    return nullptr;
+  }
+  void BindCustomNavigation(const std::shared_ptr<ui::IPopup>&, std::shared_ptr<const ui::FishingPopupNavigation>) override {}
+
+  std::vector<ShownPopup> Shown;
+};
+
+class FakeMenuBalancing final : public services::balancing::IMenuBalancingProvider {
+ public:
+  using DuelType = ::Common::Base::Types::Enums::DuelType;
+  using ButtonType = ::Common::Base::Types::Enums::ButtonType;
+  DuelType GetDuelTypeByPriority(ButtonType buttonType) const override {
+    return buttonType == ButtonType::MainButton ? DuelType::Simple : DuelType::Master;
+  }
+  DuelType MainDuelType() const override { return DuelType::Simple; }
+  std::string GetPrivatePolicyLink() const override { return "https://example.test/privacy"; }
+  std::string GetTermsOfUseLink() const override { return "https://example.test/terms"; }
+};
+
+// Every key reads as itself in brackets, so a test sees it went through.
+class BracketLocalisation final : public networking::ILocalisationDataProvider {
+ public:
+  std::string GetTutorialText(const std::string& key) const override { return "<" + key + ">"; }
+  std::string GetLocalisedKey(const std::string& key) const override { return "<" + key + ">"; }
+};
+
+class FakeShopCategory final : public ui::IShopModel {
+ public:
+  ui::ShopCategory InitialCategory() const override { return Category; }
+  void SetInitialCategory(ui::ShopCategory category) override { Category = category; }
+  ui::ShopCategory Category;
+};
+
+// Answers each purchase as scripted: nothing set buys it.
+class ScriptedShopService final : public stand_ins::IShopService {
+ public:
+  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+    Calls.push_back("BuyItem " + std::to_string(item->Id));
+    if (FailWithCode) throw Orvendal::Protocol::CustomOperations::OperationException<>("not enough coins", *FailWithCode);
+    item->IsPurchased = true;
+    co_return;
+  }
+  platform::async::Task<> ClaimFreeItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+    Calls.push_back("ClaimFreeItem " + std::to_string(item->Id));
+    if (FailWithCode) throw Orvendal::Protocol::CustomOperations::OperationException<>("already claimed", *FailWithCode);
+    item->IsPurchased = true;
+    co_return;
+  }
+  std::optional<int16_t> FailWithCode;
+  std::vector<std::string> Calls;
+};
+
+class ScriptedAds final : public stand_ins::IAdsService {
+ public:
+  platform::async::Task<> Initialise() override { co_return; }
+  platform::async::Task<stand_ins::AdAvailabilityState> CheckAvailableAsync(std::string placement,
+                                                                           platform::async::CancellationToken,
+                                                                           bool sendAnalytics) override {
+    Calls.push_back("Check " + placement + (sendAnalytics ? " analytics" : ""));
+    co_return Availability;
+  }
+  platform::async::Task<stand_ins::AdShowState> ShowRewardedAsync(std::string placement,
+                                                                 platform::async::CancellationToken) override {
+    Calls.push_back("Show " + placement);
+    co_return Result;
+  }
+  void LaunchTestSuite() override { Calls.push_back("TestSuite"); }
+
+  stand_ins::AdAvailabilityState Availability = stand_ins::AdAvailabilityState::Available;
+  stand_ins::AdShowState Result = stand_ins::AdShowState::Completed;
+  std::vector<std::string> Calls;
+};
+
+}  // namespace game::fishing::testing

@@ -1,0 +1,86 @@
+#pragma once
+// Stand-ins for what the fishing screen's hub drives of subsystems built
+// later, one class each (the subsystem in its comment): the main screen's
+// panels and buttons, the free chest, the duel interface, the area selector
+// and the quest event. They hold what they were told and raise their events
+// when a test presses them; each goes when its subsystem lands.
+#include <cstdint>
+#include <memory>
+
+#include "platform/async/task.h"
+#include "platform/reactive/reactive_property.h"
+#include "platform/system/event.h"
+#include "shared_model/enums/shop_item_type.h"
+
+namespace game::stand_ins {
+
+// Chests: the chest slots panel of the main screen.
+class ChestsSlotsViewController {
+ public:
+  virtual ~ChestsSlotsViewController() = default;
+  platform::Event<> OnButtonPressed;
+  virtual void Show() { Shown = true; }
+  virtual void Hide() { Shown = false; }
+  bool Shown = false;
+};
+
+// Chests: the free chest's window.
+class FreeChestPresenter {
+ public:
+  virtual ~FreeChestPresenter() = default;
+  // With `throwException` false no failure reaches the caller.
+  virtual platform::async::Task<> ShowFreeChestWindow(bool /*throwException*/) { co_return; }
+};
+
+// Main menu: the free chest's timer button.
+class FreeChestTimerButtonView {
+ public:
+  virtual ~FreeChestTimerButtonView() = default;
+  platform::Event<> OnClick;
+};
+
+// Cards: the booster slots' plus button, with the shop category to open.
+class BoostersSlotsViewController {
+ public:
+  virtual ~BoostersSlotsViewController() = default;
+  platform::Event<::Common::Base::Types::Enums::ShopItemType> PlusButtonClicked;
+};
+
+// Duel screens: the in-duel interface.
+class IDuelInterfaceController {
+ public:
+  virtual ~IDuelInterfaceController() = default;
+  virtual void SetRodSelectionModeActive(bool /*isActive*/) {}
+  virtual void ShowLureCards() {}
+  virtual void HideLureCards() {}
+  virtual void UnlockSurrenderActiveness() {}
+  virtual void HideSurrenderButton() {}
+  virtual void LockSurrenderActivenessInCurrentState() {}
+};
+class DuelInterfaceController final : public IDuelInterfaceController {};
+
+// Rewards and area screens: the area selector's choice.
+class AreaSelectorModel {
+ public:
+  virtual ~AreaSelectorModel() = default;
+  // Back to the player's current location.
+  virtual void ResetSelectedId() {}
+};
+
+// Quest events: the running event's state.
+enum class QuestEventStatus : int32_t { Pending = 0, InProgress = 1, Completed = 2, Empty = 3 };
+class IQuestEventsSystemData {
+ public:
+  virtual ~IQuestEventsSystemData() = default;
+  virtual const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const = 0;
+  virtual bool CanClaimRewards() const = 0;
+};
+// No quest event runs yet.
+class QuestEventsSystemData final : public IQuestEventsSystemData {
+ public:
+  const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const override { return status; }
+  bool CanClaimRewards() const override { return false; }
+  platform::reactive::ReactiveProperty<QuestEventStatus> status{QuestEventStatus::Empty};
+};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,51 @@
+#pragma once
+// The top resources bar as the hub and the menus drive it: shown or hidden,
+// its avatar style, its plus buttons (each names the shop category to open)
+// and the player-info widget with the avatar and the level bar. The main
+// menu gives it its counters.
+#include <cstdint>
+
+#include "game/ui/screens_neighbours.h"
+#include "game/ui/view_controllers.h"
+#include "platform/system/event.h"
+
+namespace game::ui {
+
+enum class AvatarTypes : int32_t { None = 0, Default = 1 };
+
+// The player-info widget's level bar.
+class LevelProgressBar {
+ public:
+  virtual ~LevelProgressBar() = default;
+  virtual void SwitchToAutomaticUpdate() { Automatic = true; }
+  virtual void RestoreUpdateMode() { Automatic = false; }
+  bool Automatic = false;
+};
+
+class PlayerInfoWidget {
+ public:
+  virtual ~PlayerInfoWidget() = default;
+  platform::Event<> AvatarClicked;
+  LevelProgressBar& GetProgressBar() { return _progressBar; }
+
+ private:
+  LevelProgressBar _progressBar;
+};
+
+class ResourcesModelViewController : public BaseViewController {
+ public:
+  virtual void ShowStars(bool /*show*/) {}
+  virtual void SetAvatarType(AvatarTypes type) { AvatarType = type; }
+  virtual void TogglePlusButtons(bool value) { PlusButtonsOn = value; }
+  PlayerInfoWidget& PlayerInfo() { return _playerInfo; }
+  // A plus button beside a currency was pressed.
+  platform::Event<ShopCategory> PlusButtonClicked;
+
+  AvatarTypes AvatarType = AvatarTypes::None;
+  bool PlusButtonsOn = false;
+
+ private:
+  PlayerInfoWidget _playerInfo;
+};
+
+}  // namespace game::ui
