@@ -32,19 +32,21 @@ class IRodBoostersService {
 };
 // Until the rods and boosters land: the composition root sets the three
 // readers (the equipped rod's handle factor, the booster's activation and its
-// table value); unset, no booster has an effect.
+// table value, none without a row); unset, no booster has an effect.
 class RodsBoostersService final : public IRodBoostersService {
  public:
   using Interfaces = platform::di::Contracts<IRodBoostersService>;
   using BoosterType = ::Common::Base::Types::Enums::BoosterTypeEnum;
   std::function<std::optional<float>(BoosterType)> HandleEffectOf;
   std::function<bool(BoosterType)> IsActivated;
-  std::function<float(BoosterType)> EffectValueOf;
+  std::function<std::optional<float>(BoosterType)> EffectValueOf;
 
   bool TryGetTotalBoosterEffect(BoosterType boosterType, float& value) const override {
     float effect = 0;
     if (!IsActivated || !EffectValueOf || !IsActivated(boosterType) || !TryGetBoosterEffect(boosterType, effect)) return false;
-    value = EffectValueOf(boosterType) * effect;
+    const auto boosterValue = EffectValueOf(boosterType);
+    if (!boosterValue) return false;
+    value = *boosterValue * effect;
     return true;
   }
   bool TryGetBoosterEffect(BoosterType boosterType, float& effect) const override {
