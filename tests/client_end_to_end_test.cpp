@@ -345,6 +345,35 @@ TEST_F(ClientEndToEnd, AConfigurationThatCannotBeReadStopsTheClientBeforeItWrite
   }
 }
 
+// A catalogue that lacks one interface template: the location load fails
+// with one line naming the address, well inside the time-out, and no server
+// is left; the shipped catalogue still reaches Play.
+TEST_F(ClientEndToEnd, AMissingInterfaceTemplateFailsTheLocationLoadInsteadOfHanging) {
+  const fs::path built = fs::path(CLIENT_PATH).parent_path();
+  fs::create_directories(root_ / "bin");
+  for (const char* program : {"client", "local_server"}) fs::create_hard_link(built / program, root_ / "bin" / program);
+  fs::copy(built.parent_path() / "resources", root_ / "resources", fs::copy_options::recursive);
+  const std::string address = "Assets/UI/Prefabs/Shop/Shop.prefab";
+  const fs::path catalogPath = root_ / "resources" / "AssetCatalog" / "catalog.json";
+  nlohmann::json catalog = nlohmann::json::parse(std::ifstream(catalogPath));
+  auto& entries = catalog["entries"];
+  const auto before = entries.size();
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const nlohmann::json& e) { return e.value("address", "") == address; }),
+                entries.end());
+  ASSERT_EQ(entries.size(), before - 1);
+  std::ofstream(catalogPath) << catalog.dump();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run("--timeout 60", root_ / "bin" / "client"), 1) << output_;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << output_;
+  EXPECT_FALSE(Printed("Entered the game")) << output_;
+  int naming = 0;
+  std::istringstream lines(output_);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(address) != std::string::npos) ++naming;
+  EXPECT_EQ(naming, 1) << output_;
+  EXPECT_FALSE(ServerAlive());
+}
+
 // The ten asset preloads run against the shipped catalogue without a
 // warning; one atlas missing from it is one warning and the client still
 // plays, while a base audio object that cannot load stops the audio step,

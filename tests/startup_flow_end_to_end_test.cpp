@@ -40,7 +40,11 @@
 #include "game/startup/loading_screen.h"
 #include "game/startup/location_loading_adapters.h"
 #include "game/ui/screens_data.h"
-#include "game/stand_ins/ui_framework_services.h"
+#include "game/ui/popup_stack.h"
+#include "game/ui/ui_builder/ui_builder_service.h"
+#include "game/ui/ui_builder/ui_carcase_processors.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/location_loading/screen_location_loader.h"
@@ -274,8 +278,22 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<net::ILocalisationDataProvider>().FromInstance(std::make_shared<PlainTexts>());
     c.Bind<gs::LoadingViewController>().FromInstance(p.view);
     c.Bind<net::GameNetwork>().FromInstance(std::move(network));
-    c.Bind<si::IUiRootUiCarcaseModelProvider>().FromInstance(
-        std::make_shared<si::UiRootUiCarcaseModelProvider>(platform::engine::GameObject::Create("Popups")));
+    // The interface builder with the processors its installer binds.
+    namespace ui = game::ui;
+    auto coroutines = std::make_shared<Quellbay::Utils::CoroutineManager>();
+    auto cache = std::make_shared<ui::UiCarcaseAddressableProcessorModel>();
+    c.Bind<game::services::location_loading::IAsyncUiBuilder>().FromInstance(
+        std::make_shared<ui::UiBuilderService>(ui::InstalledUiCarcaseProcessors(cache, coroutines), coroutines));
+    // The popups layer outlives the scenes, as the composition root's does:
+    // it leaves the interface tree when a location unloads.
+    auto popups = platform::engine::GameObject::Create("Popups");
+    popups->SetActive(false);
+    auto layer = popups->AddComponent<game::ui::PopupsLayerRoot>();
+    layer->DontDestroyOnLoad = true;
+    layer->Construct(p.appEvents);
+    popups->SetActive(true);
+    platform::engine::SceneManager::DontDestroyOnLoad(*popups);
+    c.BindInterfacesTo<ui::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(popups);
     c.Bind<game::ui::IScreensData>().FromInstance(
         std::make_shared<game::ui::ScreensData>(std::make_shared<game::ui::ChestRewardViewEntryData>()));
     gs::bindings::BindLocationLoading(c);
@@ -287,6 +305,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     fs::copy(fs::path(BALANCE_SOURCES) / ".." / "AssetCatalog", ClientResources() / "AssetCatalog",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     game::services::audio::RegisterAudioAssetClasses();
+    game::ui::RegisterUiRootTemplates();
     for (const char* name : {"location_1", "location_2"})
       platform::engine::SceneManager::RegisterScene(name, [this](platform::engine::Scene) {
         auto root = platform::engine::GameObject::Create("SceneContext");
@@ -708,7 +727,7 @@ TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreas
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "location_1");
   EXPECT_TRUE(sprites->TryGetHandle("location_1LureTextures.spriteatlas"));
   EXPECT_TRUE(sprites->TryGetHandle("CategoryIcons.spriteatlas"));
-  EXPECT_FALSE(project_->model->FailureLine());
+  EXPECT_FALSE(project_->model->FailureLine()) << project_->model->FailureLine().value_or("");
 
   auto locations = c.Resolve<net::LocationNetworkOperations>();
   Await(locations->ForceUnlockLocation(2));

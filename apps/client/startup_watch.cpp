@@ -7,11 +7,11 @@
 #include "game/startup/build_version_model.h"
 #include "game/startup/game_session.h"
 #include "game/startup/loading_screen.h"
-#include "game/startup/location_loading_adapters.h"
 #include "game/startup/project_template.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/popups/generic_popup.h"
 #include "game/ui/screens_model.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
@@ -32,15 +32,15 @@ struct StartupWatch::Project {
   std::shared_ptr<net::BadConnectionViewEntryData> popups;
   std::shared_ptr<net::BadConnectionViewEntrySystem> popupView;
   std::shared_ptr<net::NetworkingErrorHandlingService> popupService;
-  std::shared_ptr<gs::AssetPopups> assetPopups;
   std::shared_ptr<gs::LoadingViewController> loadingView;
-  std::shared_ptr<si::GenericPopupModel> assetAnswered;
+  // Generic popups of the popup service shown and not yet answered.
+  std::vector<std::weak_ptr<game::ui::GenericPopupController>> genericShown;
   std::shared_ptr<net::IUserData> user;
   std::shared_ptr<Orvendal::BalanceStorage::IStorageContext> storage;
   int32_t storeVersionAtStart = 0;
   std::vector<bool> stepEnded;
   // The popup last answered, so one on screen for several frames is answered once.
-  std::shared_ptr<si::GenericPopupModel> answered;
+  std::shared_ptr<net::GenericPopupModel> answered;
   std::shared_ptr<si::MaintenancePopupModel> maintenanceShown;
   bool entered = false;
   // The popup service's shown and closed announcements.
@@ -69,7 +69,6 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
   p.popups = container->Resolve<net::BadConnectionViewEntryData>();
   p.popupView = container->Resolve<net::BadConnectionViewEntrySystem>();
   p.popupService = container->Resolve<net::NetworkingErrorHandlingService>();
-  p.assetPopups = container->Resolve<gs::AssetPopups>();
   p.loadingView = container->Resolve<gs::LoadingViewController>();
   p.user = container->Resolve<net::IUserData>();
   p.storage = container->Resolve<Orvendal::BalanceStorage::IStorageContext>();
@@ -80,8 +79,17 @@ void StartupWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& cont
       [player](game::ui::ScreenPageType page) {
         if (page != game::ui::ScreenPageType::None) player->PageActivated(game::ui::ToString(page));
       }));
+  Project* project = &p;
   p.popupEvents.push_back(popups->OnPopupShown().Add(
-      [player](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>&) { player->PopupOpened(ToString(id)); }));
+      [player, project](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>& popup) {
+        // A generic popup is printed with its texts and answered in the next watch.
+        if (auto generic = std::dynamic_pointer_cast<game::ui::GenericPopupController>(popup);
+            generic && id == game::ui::QuellbayPopups::Generic) {
+          project->genericShown.push_back(generic);
+          return;
+        }
+        player->PopupOpened(ToString(id));
+      }));
   p.popupEvents.push_back(popups->OnPopupClosed().Add(
       [player](game::ui::QuellbayPopups id, const std::shared_ptr<game::ui::IPopup>&) { player->PopupClosed(ToString(id)); }));
 }
@@ -121,20 +129,27 @@ void StartupWatch::WatchPopups(Project& p) {
   if (!state.MaintenancePopup) p.maintenanceShown = nullptr;
 }
 
-// The asset loads' bad-connection popups, answered as the network ones are.
-void StartupWatch::WatchAssetPopups(Project& p) {
-  const auto model = p.assetPopups->Shown.Value();
-  if (model && model != p.assetAnswered) {
-    p.assetAnswered = model;
-    Popup popup{"Assets", model->Header, model->Text, {}, {}};
-    for (const auto& button : model->ButtonModels) popup.Buttons.push_back(button->Text);
+// The popup service's generic popups: printed, and the first button pressed.
+void StartupWatch::WatchGenericPopups(Project& p) {
+  auto shown = std::move(p.genericShown);
+  p.genericShown.clear();
+  for (const auto& weak : shown) {
+    auto view = weak.lock();
+    if (!view || !view->Model() || player_.Exit()) continue;
+    const auto model = view->Model();
+    Popup popup{"Generic", model->Header, model->Text, {}, {}};
+    for (const auto& button : model->ButtonModels)
+      if (button) popup.Buttons.push_back(button->Text);
     const auto press = player_.PopupShown(popup);
-    if (press && *press < model->ButtonModels.size()) {
-      const auto button = model->ButtonModels[*press];
-      if (button->Callback) button->Callback();
+    if (!press || *press >= model->ButtonModels.size()) continue;
+    const auto& pressed = model->ButtonModels[*press];
+    for (const auto& slot : view->_buttons) {
+      if (!slot || slot->Model() != pressed) continue;
+      // A tap on the slot; one the widgets refuse still answers the popup.
+      if (!slot->_button || !slot->_button->Click()) slot->OnButtonPressed();
+      break;
     }
   }
-  if (!model) p.assetAnswered = nullptr;
 }
 
 void StartupWatch::Leave() {
@@ -169,7 +184,7 @@ void StartupWatch::Update() {
     }
     player_.Progress(p.data->TotalProgress()->Progress());
     WatchPopups(p);
-    WatchAssetPopups(p);
+    WatchGenericPopups(p);
     // Pressed on the loading screen, whose presenter enters the game once
     // the whole start-up, the location load included, has completed.
     if (p.buttons->State().Value().PlayButtonEnabled && player_.PlayEnabled()) p.loadingView->PlayButton().Press();

@@ -15,13 +15,11 @@
 
 namespace game::startup {
 class AppEventsData;
-class AssetPopups;
 class LoadingViewController;
 class StartupFlowData;
 class StartupFlowModel;
 }  // namespace game::startup
 namespace game::stand_ins {
-class GenericPopupModel;
 class MaintenancePopupModel;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -58,7 +56,7 @@ class StartupWatch {
   struct Project;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
   void WatchPopups(Project& project);
-  void WatchAssetPopups(Project& project);
+  void WatchGenericPopups(Project& project);
   std::string StepResult(const std::string& step) const;
 
   HeadlessPlayer& player_;

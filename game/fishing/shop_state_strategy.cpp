@@ -14,6 +14,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
+#include "game/networking/generic_popup_model.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_neighbours.h"
@@ -170,9 +171,9 @@ Task<> ShopStateStrategy::BuyAsync(std::shared_ptr<si::ShopItemModel> item) {
 }
 
 void ShopStateStrategy::ShowFailedPurchasePopup() {
-  auto model = std::make_shared<si::GenericPopupModel>(
+  auto model = std::make_shared<networking::GenericPopupModel>(
       "", _localisation->GetLocalisedKey(_settings->FailedPurchaseMessage()), true,
-      std::vector<std::shared_ptr<si::GenericButtonModel>>{});
+      std::vector<std::shared_ptr<networking::GenericButtonModel>>{});
   ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupNavigator, ui::QuellbayPopups::Generic, std::nullopt, model,
                                                  false, false, 1, true);
 }

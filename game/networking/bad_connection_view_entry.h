@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/networking/generic_popup_model.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "libs/game_utils/view_entry_bases.h"
 #include "platform/di/dependencies.h"
@@ -14,7 +15,7 @@ namespace game::networking {
 
 // Models compare by identity: the same text in a new model is a new popup.
 struct BadConnectionViewEntryState {
-  std::shared_ptr<stand_ins::GenericPopupModel> GenericPopupModel;
+  std::shared_ptr<::game::networking::GenericPopupModel> GenericPopupModel;
   std::shared_ptr<stand_ins::MaintenancePopupModel> MaintenancePopup;
   bool operator==(const BadConnectionViewEntryState&) const = default;
 };
@@ -27,7 +28,7 @@ class BadConnectionViewEntrySystem final : public Quellbay::Utils::ViewEntrySyst
   using Dependencies = platform::di::Deps<BadConnectionViewEntryData>;
   explicit BadConnectionViewEntrySystem(std::shared_ptr<BadConnectionViewEntryData> data) : _data(std::move(data)) {}
 
-  void ShowBadConnectionPopup(std::shared_ptr<stand_ins::GenericPopupModel> model) {
+  void ShowBadConnectionPopup(std::shared_ptr<::game::networking::GenericPopupModel> model) {
     _data->WriteState().SetValue({std::move(model), nullptr});
   }
   void HideBadConnectionPopup() { _data->WriteState().SetValue({nullptr, _data->State().Value().MaintenancePopup}); }

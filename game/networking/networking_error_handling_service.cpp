@@ -15,7 +15,7 @@ using platform::async::CancellationToken;
 using platform::async::Task;
 using platform::async::TaskCompletionSource;
 using Kind = NetworkingErrorHandlingService::ErrorPopupKind;
-namespace ui = stand_ins;
+namespace ui = networking;
 
 std::string ToString(Kind kind) {
   switch (kind) {
@@ -77,7 +77,7 @@ Task<void> NetworkingErrorHandlingService::ShowBadConnectionPopup(const std::str
 }
 
 Task<void> NetworkingErrorHandlingService::ShowMaintenancePopup(CancellationToken token) {
-  auto model = std::make_shared<ui::MaintenancePopupModel>();
+  auto model = std::make_shared<stand_ins::MaintenancePopupModel>();
   model->title = TryGetLocalisation("Maintenance", MaintenanceTitleKey);
   model->content = TryGetLocalisation("NewVersion", MaintenanceKey);
   return ShowGenericPopupAsync(std::move(token), Kind::Maintenance, {nullptr, std::move(model)}, nullptr);

@@ -89,16 +89,16 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   const platform::reactive::IReadOnlyReactiveProperty<ErrorPopupKind>& ShownPopupKind() const { return *_shownPopupKind; }
 
  private:
-  using Models = std::pair<std::shared_ptr<stand_ins::GenericPopupModel>, std::shared_ptr<stand_ins::MaintenancePopupModel>>;
+  using Models = std::pair<std::shared_ptr<networking::GenericPopupModel>, std::shared_ptr<stand_ins::MaintenancePopupModel>>;
 
   platform::async::Task<void> ShowGenericErrorPopup(const ErrorPopupContent& content, platform::async::CancellationToken token);
   platform::async::Task<void> ShowBadConnectionPopup(const std::string& title, platform::async::CancellationToken token);
   platform::async::Task<void> ShowMaintenancePopup(platform::async::CancellationToken token);
   platform::async::Task<void> ShowVersionPopup(platform::async::CancellationToken token);
-  std::shared_ptr<stand_ins::GenericButtonModel> RetryButton() const;
+  std::shared_ptr<networking::GenericButtonModel> RetryButton() const;
   std::string TryGetLocalisation(const std::string& key, std::string_view backup) const;
   platform::async::Task<void> ShowGenericPopupAsync(platform::async::CancellationToken globalCancellationToken, ErrorPopupKind kind,
-                                                    Models popupModel, std::shared_ptr<stand_ins::GenericButtonModel> buttonModel);
+                                                    Models popupModel, std::shared_ptr<networking::GenericButtonModel> buttonModel);
   platform::async::Task<void> RunWhenPossible(platform::async::Task<void> task, platform::async::CancellationToken token);
 
   std::shared_ptr<platform::reactive::ReactiveProperty<ErrorPopupKind>> _shownPopupKind;

@@ -13,6 +13,8 @@
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
+#include "platform/reactive/reactive_collection.h"
+#include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
 #include "shared_model/enums/item_type.h"
 
@@ -30,19 +32,21 @@ class IRodBoostersService {
 };
 // Until the rods and boosters land: the composition root sets the three
 // readers (the equipped rod's handle factor, the booster's activation and its
-// table value); unset, no booster has an effect.
+// table value, none without a row); unset, no booster has an effect.
 class RodsBoostersService final : public IRodBoostersService {
  public:
   using Interfaces = platform::di::Contracts<IRodBoostersService>;
   using BoosterType = ::Common::Base::Types::Enums::BoosterTypeEnum;
   std::function<std::optional<float>(BoosterType)> HandleEffectOf;
   std::function<bool(BoosterType)> IsActivated;
-  std::function<float(BoosterType)> EffectValueOf;
+  std::function<std::optional<float>(BoosterType)> EffectValueOf;
 
   bool TryGetTotalBoosterEffect(BoosterType boosterType, float& value) const override {
     float effect = 0;
     if (!IsActivated || !EffectValueOf || !IsActivated(boosterType) || !TryGetBoosterEffect(boosterType, effect)) return false;
-    value = EffectValueOf(boosterType) * effect;
+    const auto boosterValue = EffectValueOf(boosterType);
+    if (!boosterValue) return false;
+    value = *boosterValue * effect;
     return true;
   }
   bool TryGetBoosterEffect(BoosterType boosterType, float& effect) const override {
@@ -60,8 +64,25 @@ class RodsNetworkHandler final : public IRodsNetworkHandler {
  public:
   using Interfaces = platform::di::Contracts<IRodsNetworkHandler>;
 };
-class CardsUpgradeSystem final {};
-class RodCardsRedDotSystem final {};
+// Whether the player can pay a lure card's next upgrade.
+class ICardsUpgradeSystem {
+ public:
+  virtual ~ICardsUpgradeSystem() = default;
+  virtual bool CanPurchaseUpgrade(const LureCardData& lureCard) const = 0;
+};
+// Until the card system lands no upgrade is affordable.
+class CardsUpgradeSystem final : public ICardsUpgradeSystem {
+ public:
+  using Interfaces = platform::di::Contracts<ICardsUpgradeSystem>;
+  bool CanPurchaseUpgrade(const LureCardData& /*lureCard*/) const override { return false; }
+};
+// The rods that deserve a red dot: newly unlocked ones not yet shown, and
+// ones with an affordable upgrade. Empty until the card system fills them.
+class RodCardsRedDotSystem final {
+ public:
+  platform::reactive::ReactiveCollection<int16_t> NewUnlockedRods;
+  platform::reactive::ReactiveCollection<int16_t> UpgradeableRods;
+};
 class LureCardAssetCatalogLoadDataProvider final {};
 class RodCardAssetCatalogLoadDataProvider final {};
 class ShopAssetCatalogLoadDataProvider final {};
@@ -81,9 +102,20 @@ class LureCardsData final {
  public:
   std::map<int16_t, std::shared_ptr<const LureCardData>> Lures;
 };
+// The lure cards of each location by lure id; a location never asked for
+// before starts empty.
 class LocationLureCardsData final : public platform::IDisposable {
  public:
+  using LocationLures = platform::reactive::ReactiveDictionary<int16_t, std::shared_ptr<const LureCardData>>;
+  LocationLures& GetLocationLures(int32_t location) {
+    auto& lures = _lures[location];
+    if (!lures) lures = std::make_unique<LocationLures>();
+    return *lures;
+  }
   void Dispose() override {}
+
+ private:
+  std::map<int32_t, std::unique_ptr<LocationLures>> _lures;
 };
 class UpgradeableLocationLureCardsData final : public platform::IDisposable {
  public:

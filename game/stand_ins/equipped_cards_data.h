@@ -14,6 +14,7 @@ struct RodCardData {
   // Part levels count from 1, as the part tables key their rows.
   int32_t ReelLevel = 1;
   int32_t LineLevel = 1;
+  int32_t HandleLevel = 1;
 };
 
 // What the fight reads of the equipped rod's reel and line rows.

@@ -8,8 +8,8 @@
 #include "game/services/location_loading/location_loading_installer.h"
 #include "game/services/location_loading/location_loading_services.h"
 #include "game/stand_ins/startup_services.h"
-#include "game/stand_ins/ui_framework_services.h"
 #include "game/startup/loading_screen.h"
+#include "game/ui/popups/generic_popup_navigator.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/progress_reporters.h"
 #include "platform/engine/log_console.h"
@@ -22,59 +22,6 @@ namespace da = game::services::dynamic_assets;
 namespace ll = game::services::location_loading;
 
 namespace {
-
-class AssetPopupNavigator final : public da::IGenericPopupNavigator {
- public:
-  using Dependencies = di::Deps<AssetPopups>;
-  explicit AssetPopupNavigator(std::shared_ptr<AssetPopups> popups) : _popups(std::move(popups)) {}
-
-  std::shared_ptr<da::IShownGenericPopup> SetupAndShowGenericPopup(da::GenericPopupRequest request) override {
-    std::vector<std::shared_ptr<si::GenericButtonModel>> buttons;
-    for (auto& button : request.Buttons) {
-      auto model = std::make_shared<si::GenericButtonModel>();
-      model->Text = std::move(button.Text);
-      model->Callback = std::move(button.Callback);
-      buttons.push_back(std::move(model));
-    }
-    auto model = std::make_shared<si::GenericPopupModel>(std::move(request.Header), std::move(request.Text), request.HaveCloseButton,
-                                                         std::move(buttons));
-    _popups->Shown.SetValue(model);
-    return std::make_shared<Shown>(_popups, model);
-  }
-
- private:
-  struct Shown final : da::IShownGenericPopup {
-    Shown(std::shared_ptr<AssetPopups> popups, std::shared_ptr<si::GenericPopupModel> model)
-        : popups(std::move(popups)), model(std::move(model)) {}
-    void Hide() override {
-      if (popups->Shown.Value() == model) popups->Shown.SetValue(nullptr);
-    }
-    std::shared_ptr<AssetPopups> popups;
-    std::shared_ptr<si::GenericPopupModel> model;
-  };
-  std::shared_ptr<AssetPopups> _popups;
-};
-
-// The interface is built with its scene for now: done at once.
-class ImmediateUiBuilder final : public ll::IAsyncUiBuilder {
- public:
-  using Dependencies = di::Deps<>;
-  ProgressStatePtr BuildAsync(const std::shared_ptr<platform::engine::GameObject>&, const std::string& operationName) override {
-    auto state = std::make_shared<ManualBinaryProgressState>(true);
-    state->SetOperationName(operationName);
-    return state;
-  }
-};
-
-class UiRootModel final : public ll::IUiRootUiCarcaseModelProvider {
- public:
-  using Dependencies = di::Deps<si::IUiRootUiCarcaseModelProvider>;
-  explicit UiRootModel(std::shared_ptr<si::IUiRootUiCarcaseModelProvider> root) : _root(std::move(root)) {}
-  std::shared_ptr<platform::engine::GameObject> Provide() const override { return _root->Root(); }
-
- private:
-  std::shared_ptr<si::IUiRootUiCarcaseModelProvider> _root;
-};
 
 // The screens data of the interface answers the location load's scene updates.
 class ScreensCurrentScene final : public ll::IScreensData {
@@ -149,8 +96,7 @@ class FishPathGetter final : public ll::IFishPathGetter {
 namespace bindings {
 
 void BindLocationLoading(di::DiContainer& container) {
-  container.Bind<AssetPopups>().AsSingle();
-  container.Bind<da::IGenericPopupNavigator>().To<AssetPopupNavigator>().AsSingle();
+  container.Bind<da::IGenericPopupNavigator>().To<ui::GenericPopupNavigator>().AsSingle();
   container.Bind<da::AddressableSpriteFactory>().AsSingle();
   container.Bind<da::AddressableColorPaletteFactory>().AsSingle();
   container.Bind<da::AddressablesCardRarityMaterialFactory>().AsSingle();
@@ -159,8 +105,6 @@ void BindLocationLoading(di::DiContainer& container) {
   container.Bind<da::AddressableSimpleLureCardsRarityMaterialFactory>().AsSingle();
   container.Bind<da::AddressablesCollectionFishRarityMaterialFactory>().AsSingle();
 
-  container.Bind<ll::IAsyncUiBuilder>().To<ImmediateUiBuilder>().AsSingle();
-  container.Bind<ll::IUiRootUiCarcaseModelProvider>().To<UiRootModel>().AsSingle();
   container.Bind<ll::IScreensData>().To<ScreensCurrentScene>().AsSingle();
   container.Bind<ll::IAmbientAudioSystem>().To<AmbientAddress>().AsSingle();
   container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<LureCardAddressablesLoadDataProvider>().AsSingle();

@@ -1,6 +1,9 @@
 #include "game/startup/popup_stand_ins.h"
 
 #include "game/ui/popup_service.h"
+#include "game/ui/popups/generic_popup.h"
+#include "game/ui/popups/positioned_popup.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
 
@@ -25,8 +28,8 @@ void RegisterPopupTemplate(std::string_view name) {
 
 void RegisterPopupTemplates() {
   RegisterPopupTemplate<SettingsPopup>("Settings");
-  RegisterPopupTemplate<GenericPopupController>("GenericPopup");
-  RegisterPopupTemplate<PositionedPopupController>("PositionedPopup");
+  ui::RegisterGenericPopupTemplate();
+  ui::RegisterPositionedPopupTemplate();
   RegisterPopupTemplate<ChestPositionedPopupController>("ChestPositionedPopup");
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
@@ -36,6 +39,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<ChampionshipsRewardsTournamentView>("ChampionshipRewardPopupTournament");
   RegisterPopupTemplate<RodsRootView>("RodsMenu");
   RegisterPopupTemplate<LuresMenuView>("LuresMenu");
+  ui::RegisterUiRootTemplates();
 }
 
 }  // namespace game::startup

@@ -22,8 +22,6 @@ using ui::SettingsPopup;
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
   };
-ORV_STAND_IN_VIEW(GenericPopupController)
-ORV_STAND_IN_VIEW(PositionedPopupController)
 ORV_STAND_IN_VIEW(ChestPositionedPopupController)
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)

@@ -149,7 +149,12 @@ std::shared_ptr<engine::Object> MakeAsset(const Entry& entry, const std::vector<
   if (factory == State().factories.end())
     throw InvalidKeyException("No template factory is registered for address '" + entry.address + "'.");
   const auto values = entry.file.empty() ? nlohmann::json::object() : ParseJson(bytes, entry.address);
-  auto made = factory->second(values);
+  std::shared_ptr<engine::GameObject> made;
+  try {
+    made = factory->second(values);
+  } catch (const FormatException& e) {
+    throw FormatException("The template '" + entry.address + "' (file '" + entry.file + "'): " + e.what());
+  }
   if (!made) throw InvalidKeyException("The template factory of '" + entry.address + "' made nothing.");
   return made;
 }
@@ -263,6 +268,8 @@ std::shared_ptr<Operation> FailedOperation(std::exception_ptr error) {
   return op;
 }
 
+std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries);
+
 std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index type, bool all) {
   auto& state = State();
   if (!state.initialized)
@@ -272,6 +279,38 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
     return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
   if (auto scripted = ScriptedLoad(key)) return scripted;
   if (!all) entries.resize(1);
+  return StartEntries(entries);
+}
+
+std::shared_ptr<Operation> StartLoad(const std::vector<std::string>& keys, std::type_index type) {
+  if (!State().initialized)
+    return FailedOperation(std::make_exception_ptr(InvalidOperationException("Addressables are not initialized.")));
+  std::vector<const Entry*> entries;
+  entries.reserve(keys.size());
+  for (const auto& key : keys) {
+    auto found = Find(key, type);
+    if (found.empty()) {
+      // Failed without an error line: the caller of a combined load names
+      // the address in its own.
+      auto op = std::make_shared<Operation>();
+      op->error = std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key));
+      op->status = AsyncOperationStatus::Failed;
+      op->done.TrySetResult();
+      return op;
+    }
+    entries.push_back(found.front());
+  }
+  if (entries.empty()) {
+    auto op = std::make_shared<Operation>();
+    op->status = AsyncOperationStatus::Succeeded;
+    op->done.TrySetResult();
+    return op;
+  }
+  return StartEntries(entries);
+}
+
+std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries) {
+  auto& state = State();
   auto op = std::make_shared<Operation>();
   for (const auto* entry : entries) {
     op->addresses.push_back(entry->address);

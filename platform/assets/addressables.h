@@ -77,6 +77,7 @@ class Operation : public std::enable_shared_from_this<Operation> {
 };
 
 std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index type, bool all);
+std::shared_ptr<Operation> StartLoad(const std::vector<std::string>& keys, std::type_index type);
 std::shared_ptr<Operation> FailedOperation(std::exception_ptr error);
 void Release(const std::shared_ptr<Operation>& operation);
 
@@ -179,6 +180,14 @@ class Addressables {
   template <class T>
   static AsyncOperationHandle<T> LoadAssetsAsync(const std::string& key) {
     return AsyncOperationHandle<T>(detail::StartLoad(key, typeid(T), true));
+  }
+  // The first asset of each address, in order, as one load whose progress
+  // advances per loaded asset; a key the catalogue lacks fails the whole
+  // load with an error that names it, and no error line (the caller reports
+  // it). Scripted loads of single keys do not apply.
+  template <class T>
+  static AsyncOperationHandle<T> LoadAssetsAsync(const std::vector<std::string>& keys) {
+    return AsyncOperationHandle<T>(detail::StartLoad(keys, typeid(T)));
   }
   template <class T>
   static void Release(AsyncOperationHandle<T>& handle) {

@@ -162,11 +162,20 @@ class Selectable : public engine::Component {
 
 class Button final : public Selectable, public IPointerClickHandler {
  public:
+  Button() = default;
+  // A copy (Instantiate) starts with no listeners.
+  Button(const Button& other) : Selectable(other), targetGraphic(other.targetGraphic) {}
+
   Event<> onClick;
+  // The graphic that shows the button's state; may be none.
+  std::shared_ptr<Graphic> targetGraphic;
   // A simulated tap: calls the listeners when the button can be used; true
   // when it did.
   bool Click();
   void OnPointerClick(PointerEventData&) override { Click(); }
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override { map.Remap(targetGraphic); }
 };
 
 class Toggle final : public Selectable, public IPointerClickHandler {

@@ -147,8 +147,8 @@ class MenuPresenters : public ::testing::Test {
   std::shared_ptr<sm::BasicStateCallbacks> Callbacks() {
     return std::make_shared<sm::BasicStateCallbacks>(platform::Action([this] { exits.push_back("ExitState"); }));
   }
-  std::shared_ptr<si::GenericPopupModel> LastGeneric() const { return navigator->Shown.back().Generic(); }
-  void Press(const std::shared_ptr<si::GenericPopupModel>& model, const std::string& text) {
+  std::shared_ptr<networking::GenericPopupModel> LastGeneric() const { return navigator->Shown.back().Generic(); }
+  void Press(const std::shared_ptr<networking::GenericPopupModel>& model, const std::string& text) {
     for (const auto& button : model->ButtonModels)
       if (button->Text == text && button->Callback) button->Callback();
   }

@@ -15,6 +15,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
+#include "game/networking/generic_popup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_neighbours.h"
@@ -31,8 +32,8 @@ struct ShownPopup {
   bool clearOnClose = false;
   std::any model;
 
-  std::shared_ptr<stand_ins::GenericPopupModel> Generic() const {
-    return std::any_cast<std::shared_ptr<stand_ins::GenericPopupModel>>(model);
+  std::shared_ptr<networking::GenericPopupModel> Generic() const {
+    return std::any_cast<std::shared_ptr<networking::GenericPopupModel>>(model);
   }
 };
 

@@ -29,11 +29,11 @@ struct GlobalConfigValues {
 
 class FakeGlobalConfig final : public IGlobalConfig {
  public:
-  explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(values) {}
+  explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(std::move(values)) {}
   const std::string& PlayerGroup() const override { return empty_; }
   bool ScreenRecording() const override { return false; }
   bool Survey() const override { return false; }
-  PopupVariant DuelPopupVariant() const override { return PopupVariant::Small; }
+  PopupVariant DuelPopupVariant() const override { return DuelPopup; }
   int32_t DefaultQuality() const override { return values_.DefaultQuality; }
   float FpsToDecreaseQuality() const override { return values_.FpsToDecreaseQuality; }
   float FpsToIncreaseQuality() const override { return values_.FpsToIncreaseQuality; }
@@ -46,7 +46,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   bool LureCardAutoUpgrade() const override { return false; }
   int32_t DuelsCountForQuestsTutorial() const override { return 0; }
   int32_t FishingCountsForQuestsTutorial() const override { return 0; }
-  const std::string& TensionBarVariant() const override { return empty_; }
+  const std::string& TensionBarVariant() const override { return TensionBar; }
   float BadConnectionResponseTime() const override { return values_.BadConnectionResponseTime; }
   float ServerResponseLoaderTime() const override { return values_.ServerResponseLoaderTime; }
   int32_t ChestsSlotsCount() const override { return 0; }
@@ -60,6 +60,10 @@ class FakeGlobalConfig final : public IGlobalConfig {
   float PingUpdateDelaySeconds() const override { return values_.PingUpdateDelaySeconds; }
   int32_t SessionDuration() const override { return values_.SessionDuration; }
   int32_t FishingToForceQuestEvent() const override { return 0; }
+
+  // The interface tree's variants.
+  std::string TensionBar;
+  PopupVariant DuelPopup = PopupVariant::Small;
 
  private:
   GlobalConfigValues values_;

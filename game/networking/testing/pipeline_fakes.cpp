@@ -31,7 +31,7 @@ bool PopupView::Press() {
 
 void PopupView::HideMaintenance() { networking::BadConnectionViewEntrySystem(data_).HideMaintenancePopup(); }
 
-std::shared_ptr<stand_ins::GenericPopupModel> PopupView::Generic() const { return data_->State().Value().GenericPopupModel; }
+std::shared_ptr<networking::GenericPopupModel> PopupView::Generic() const { return data_->State().Value().GenericPopupModel; }
 
 std::shared_ptr<stand_ins::MaintenancePopupModel> PopupView::Maintenance() const { return data_->State().Value().MaintenancePopup; }
 

@@ -28,7 +28,7 @@ class PopupView {
   bool Press();
   // The view closing the maintenance popup.
   void HideMaintenance();
-  std::shared_ptr<stand_ins::GenericPopupModel> Generic() const;
+  std::shared_ptr<networking::GenericPopupModel> Generic() const;
   std::shared_ptr<stand_ins::MaintenancePopupModel> Maintenance() const;
 
  private:

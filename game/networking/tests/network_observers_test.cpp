@@ -208,8 +208,8 @@ TEST_F(ObserversTest, HidingTheConnectionPopupForgetsTheRequestsInFlight) {
   RequestsDurationObserverModel model(data, application.Token(), view);
   networking::BadConnectionViewEntrySystem popups(view);
   Start(model, 4);
-  popups.ShowBadConnectionPopup(std::make_shared<stand_ins::GenericPopupModel>("h", "t", false,
-                                                                               std::vector<std::shared_ptr<stand_ins::GenericButtonModel>>{}));
+  popups.ShowBadConnectionPopup(std::make_shared<networking::GenericPopupModel>("h", "t", false,
+                                                                               std::vector<std::shared_ptr<networking::GenericButtonModel>>{}));
   Run(20, 0.5f);
   EXPECT_EQ(data->LatencyDetection().Value(), NetworkLatencyState::Huge);
   popups.HideBadConnectionPopup();

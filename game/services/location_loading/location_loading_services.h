@@ -12,6 +12,7 @@
 #include "game/services/dynamic_assets/addressables_game_object_factory.h"
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/dynamic_assets/sprite_load_data.h"
+#include "game/services/location_loading/ui_carcase_node_model.h"
 #include "libs/game_utils/progress_state.h"
 #include "platform/async/task.h"
 #include "platform/engine/game_object.h"
@@ -33,15 +34,16 @@ using IFishPathGetter = dynamic_assets::IAssetPathGetter<FishLoadData>;
 class IUiRootUiCarcaseModelProvider {
  public:
   virtual ~IUiRootUiCarcaseModelProvider() = default;
-  // The root of the interface tree to build.
-  virtual std::shared_ptr<platform::engine::GameObject> Provide() const = 0;
+  // A new tree of the interface on each call.
+  virtual UiCarcaseNodeModelPtr Provide() = 0;
 };
 
 class IAsyncUiBuilder {
  public:
   virtual ~IAsyncUiBuilder() = default;
-  // Starts at once; the state completes when every node is built.
-  virtual ProgressStatePtr BuildAsync(const std::shared_ptr<platform::engine::GameObject>& model, const std::string& operationName) = 0;
+  // Starts at once; the state completes when every node is built, and ends
+  // in Error when the build stopped.
+  virtual ProgressStatePtr BuildAsync(UiCarcaseNodeModelPtr model, const std::string& operationName = "build ui") = 0;
 };
 
 class IScreensData {

@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/stand_ins/boosters_extensions.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/equipped_rod_publisher.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
 #include "platform/system/exceptions.h"
@@ -64,6 +67,9 @@ void CardsInstaller::InstallBindings() {
       })
       .AsSingle()
       .NonLazy();
+  // The rod of the player's current location, from the inventory and the
+  // start-up reply's rods.
+  container.BindInterfacesTo<EquippedRodPublisher>().AsSingle().NonLazy();
   container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
   container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
   container.Bind<si::LureCardsData>().AsSingle().NonLazy();
@@ -98,13 +104,41 @@ void BindCardsSettings(di::DiContainer& container) {
 }
 
 void BindCards(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::RodsBoostersService>().AsSingle();
+  // The equipped rod's handle row, the boosters' activation and the booster
+  // table, read when asked.
+  container.BindInterfacesAndSelfTo<si::RodsBoostersService>()
+      .FromMethod([](di::InjectContext& context) {
+        auto service = std::make_shared<si::RodsBoostersService>();
+        const std::weak_ptr<di::DiContainer> owner = context.Container->weak_from_this();
+        const auto resolve = [owner]<class T>(std::type_identity<T>) {
+          const auto container = owner.lock();
+          if (!container) throw platform::ObjectDisposedException("RodsBoostersService");
+          return container->Resolve<T>();
+        };
+        service->HandleEffectOf = [resolve](si::RodsBoostersService::BoosterType type) {
+          const auto rod = resolve(std::type_identity<si::EquippedRodCardsData>{})->EquippedRod.Get();
+          return HandleBoosterEffect(*resolve(std::type_identity<services::balancing::IRodBalancingProvider>{}), rod.get(),
+                                     type);
+        };
+        service->IsActivated = [resolve](si::RodsBoostersService::BoosterType type) {
+          return resolve(std::type_identity<si::BoostersService>{})->CheckBoosterActivated(type);
+        };
+        service->EffectValueOf = [resolve](si::RodsBoostersService::BoosterType type) -> std::optional<float> {
+          const auto balancing = resolve(std::type_identity<services::balancing::GameBalancingProvider>{});
+          for (const auto& booster : balancing->GetItems(::Common::Base::Types::Enums::ItemType::Boosters))
+            if (si::BoostersExtensions::ParseAsBooster(booster.ItemId) == type)
+              return balancing->GetBoosterEffectValue(booster.ItemId);
+          return std::nullopt;
+        };
+        return service;
+      })
+      .AsSingle();
   container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
   container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
   container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
   container.Bind<si::RodCardAssetCatalogLoadDataProvider>().AsSingle();
   container.Bind<si::ShopAssetCatalogLoadDataProvider>().AsSingle();
-  container.Bind<si::CardsUpgradeSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<si::CardsUpgradeSystem>().AsSingle().NonLazy();
   si::BindRecording<si::LureCardsSystem, si::RecordingLureCardsSystem>(container);
   si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
   container.Bind<si::RodCardsRedDotSystem>().AsSingle();

@@ -3,6 +3,7 @@
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/equipped_rod_publisher.h"
 
 namespace game::startup::bindings {
 
@@ -14,7 +15,25 @@ void BindRewardsScreensSettings(di::DiContainer& container) {
 }
 
 void BindRewardsScreensScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::AreaUnlockProgressService>().AsSingle().NonLazy();
+  // The player's stars over the next locked area's, read when asked.
+  container.BindInterfacesAndSelfTo<si::AreaUnlockProgressService>()
+      .FromMethod([](di::InjectContext& context) {
+        auto service = std::make_shared<si::AreaUnlockProgressService>();
+        const auto inventory = context.Container->Resolve<player_state::UserInventory>();
+        const auto areas = context.Container->Resolve<player_state::IGameBalancingProvider>();
+        const std::weak_ptr<player_state::UserInventory> player = inventory;
+        service->TotalStars = [player] {
+          const auto inventory = player.lock();
+          return inventory ? inventory->GetStars() : 0;
+        };
+        service->NextLockedAreaStars = [player, areas] {
+          const auto inventory = player.lock();
+          return inventory ? NextLockedAreaStars(*inventory, *areas) : 0;
+        };
+        return service;
+      })
+      .AsSingle()
+      .NonLazy();
 }
 
 }  // namespace game::startup::bindings

@@ -20,6 +20,10 @@
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_data_service.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/popups/generic_popup.h"
+#include "game/ui/popups/positioned_popup.h"
+#include "game/ui/ui_builder/ui_builder_service.h"
+#include "game/ui/ui_builder/ui_root_balancing.h"
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -103,8 +107,8 @@ void ProjectPopupsInstaller::InstallBindings() {
   container.BindInterfacesTo<PopupFactoryAdapter>().AsSingle();
   container.Bind<ui::PopupProvidersUpdater>().AsTransient().NonLazy();
   BindPopup<SettingsPopup>(container, P::Settings, "Settings");
-  BindPopup<GenericPopupController>(container, P::Generic, "GenericPopup");
-  BindPopup<PositionedPopupController>(container, P::Positioned, "PositionedPopup");
+  BindPopup<ui::GenericPopupController>(container, P::Generic, "GenericPopup");
+  BindPopup<ui::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
   BindPopup<ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
   BindPopup<UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
   BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");
@@ -167,7 +171,7 @@ void BindScreens(di::DiContainer& container) {
   container.Install<ui::ScreensServiceInstaller>();
   container.Install<ScreensStateInstaller>();
   container.Install<ui::PopupServiceInstaller>();
-  container.Install<si::UiBuilderServiceInstaller>();
+  container.Install<ui::UiBuilderServiceInstaller>();
 }
 
 void BindUiRoot(di::DiContainer& container) {
@@ -180,7 +184,8 @@ void BindUiRoot(di::DiContainer& container) {
     platform::engine::SceneManager::DontDestroyOnLoad(*layerRoot);
     Quellbay::Utils::DetachedObjects::Register(layerRoot);
   }
-  container.BindInterfacesTo<si::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoots.front());
+  container.BindInterfacesTo<ui::UiRootBalancing>().AsSingle();
+  container.BindInterfacesTo<ui::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoots.front());
 }
 
 void BindUiFrameworkScene(di::DiContainer& container) {

@@ -10,6 +10,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/ui_framework_services.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/game_session.h"
@@ -55,7 +56,10 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
   EXPECT_EQ(pool->gameObject().name(), "Object Pool");
   EXPECT_FALSE(pool->gameObject().activeSelf());
   EXPECT_EQ(project->Resolve<BuildVersionModel>()->FullVersion, "1.2.3b7");
-  EXPECT_EQ(project->Resolve<si::IUiRootUiCarcaseModelProvider>()->Root()->name(), "Popups");
+  const auto uiRoot = std::dynamic_pointer_cast<ui::UiRootUiCarcaseModelProvider>(
+      project->Resolve<services::location_loading::IUiRootUiCarcaseModelProvider>());
+  ASSERT_NE(uiRoot, nullptr);
+  EXPECT_EQ(uiRoot->PopupsLayerRoot()->name(), "Popups");
   // The popups' texts come from the one localisation, which the container keeps.
   const auto localisation = project->Resolve<services::localisation::LocalisationDataProvider>();
   EXPECT_EQ(project->Resolve<networking::ILocalisationDataProvider>().get(), localisation.get());
@@ -119,7 +123,10 @@ TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {
   fixture.Start(engine);
   auto project = Project();
   ASSERT_NE(project, nullptr);
-  EXPECT_EQ(project->Resolve<si::IUiRootUiCarcaseModelProvider>()->Root(), fixture.layerRoots.at(1).lock());
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::UiRootUiCarcaseModelProvider>(
+                project->Resolve<services::location_loading::IUiRootUiCarcaseModelProvider>())
+                ->PopupsLayerRoot(),
+            fixture.layerRoots.at(1).lock());
   auto adapters = project->ResolveAll<si::IAdsAdapter>();
   ASSERT_EQ(adapters.size(), 1u);
   EXPECT_EQ(std::static_pointer_cast<si::AdvertisementAdapter>(adapters.front())->Provider, "First");

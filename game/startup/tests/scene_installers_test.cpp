@@ -15,6 +15,8 @@
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/networking/bad_connection_view_entry.h"
+#include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/interface_groups.h"
@@ -94,6 +96,29 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   EXPECT_EQ(group->Items[1]->name(), "Menus");
   EXPECT_EQ(scene->Resolve<ui::UiPrefabInterfaceGroup>(), group);
   EXPECT_EQ(&scene->Resolve<si::SceneMonoController>()->gameObject(), &location.context->gameObject());
+}
+
+// The fight's readers answer from the player: the equipped rod follows the
+// inventory, the area progress counts the player's stars, and no booster
+// counts while none is active.
+TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
+  Load();
+  namespace Enums = ::Common::Base::Types::Enums;
+  auto inventory = Project()->Resolve<player_state::UserInventory>();
+  const auto personal = [](Enums::PersonalItemType id) {
+    return player_state::UserInventory::PersonalId(id);
+  };
+  inventory->UpdateItemCount(personal(Enums::PersonalItemType::Stars), 15);
+  inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 6);
+  const auto rod = Scene()->Resolve<si::EquippedRodCardsData>()->EquippedRod.Get();
+  ASSERT_NE(rod, nullptr);
+  EXPECT_EQ(rod->ItemId, 6);
+  EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 6);
+  const auto progress = Scene()->Resolve<si::AreaUnlockProgressService>();
+  ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
+  EXPECT_EQ(progress->TotalStars(), 15);
+  float effect = 0;
+  EXPECT_FALSE(Scene()->Resolve<si::IRodBoostersService>()->TryGetTotalBoosterEffect(Enums::BoosterTypeEnum::Speed, effect));
 }
 
 // The location's fishing machine starts once the location loader announces

@@ -95,6 +95,14 @@ class UiTest : public ::testing::Test {
     return view;
   }
   std::vector<std::string> Lines(CapturingLogWriter::Op op) const { return logWriter->Texts(op); }
+  // Frames stepped until `task` completed, or -1 after `limit`.
+  int FramesUntilDone(const platform::async::Task<>& task, int limit = 600) {
+    for (int frame = 0; frame <= limit; ++frame) {
+      if (task.IsCompleted()) return frame;
+      engine.Step();
+    }
+    return -1;
+  }
 
   // Before the engine, which destroys the views that write to them.
   Log log;

@@ -91,8 +91,8 @@ TEST(ViewEntrySystems, EachOperationWritesItsRecordAndOnlyChangesAreHeard) {
 TEST(ViewEntrySystems, TheConnectionPopupsClearEachOtherAndEachHideKeepsTheOther) {
   auto data = std::make_shared<networking::BadConnectionViewEntryData>();
   networking::BadConnectionViewEntrySystem system(data);
-  auto generic = std::make_shared<stand_ins::GenericPopupModel>("h", "t", false,
-                                                                std::vector<std::shared_ptr<stand_ins::GenericButtonModel>>{});
+  auto generic = std::make_shared<networking::GenericPopupModel>("h", "t", false,
+                                                                std::vector<std::shared_ptr<networking::GenericButtonModel>>{});
   auto maintenance = std::make_shared<stand_ins::MaintenancePopupModel>();
   system.ShowMaintenancePopup(maintenance);
   system.ShowBadConnectionPopup(generic);

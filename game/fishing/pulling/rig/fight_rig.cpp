@@ -76,7 +76,7 @@ FightRig::FightRig(std::shared_ptr<FightRows> rows, bool composite)
     return type == Enums::BoosterTypeEnum::Speed ? rows->SpeedBooster : std::nullopt;
   };
   boosters->IsActivated = [](Enums::BoosterTypeEnum) { return true; };
-  boosters->EffectValueOf = [](Enums::BoosterTypeEnum) { return 1.0f; };
+  boosters->EffectValueOf = [](Enums::BoosterTypeEnum) -> std::optional<float> { return 1.0f; };
   auto progress = std::make_shared<stand_ins::AreaUnlockProgressService>();
   // The progress as a ratio of whole stars, to a thousandth.
   progress->TotalStars = [rows = Rows] { return static_cast<int32_t>(rows->AreaProgress * 1000 + 0.5f); };

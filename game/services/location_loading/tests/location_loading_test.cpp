@@ -324,10 +324,10 @@ class LocationChanges final : public ILocationChangeOperations {
 
 class BuiltUi final : public IAsyncUiBuilder, public IUiRootUiCarcaseModelProvider {
  public:
-  ProgressStatePtr BuildAsync(const std::shared_ptr<platform::engine::GameObject>&, const std::string&) override {
+  ProgressStatePtr BuildAsync(UiCarcaseNodeModelPtr, const std::string&) override {
     return std::make_shared<startup::ManualBinaryProgressState>(true);
   }
-  std::shared_ptr<platform::engine::GameObject> Provide() const override { return nullptr; }
+  UiCarcaseNodeModelPtr Provide() override { return nullptr; }
 };
 
 class Screens final : public IScreensData {

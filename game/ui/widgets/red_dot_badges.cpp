@@ -1,0 +1,90 @@
+#include "game/ui/widgets/red_dot_badges.h"
+
+#include <optional>
+#include <utility>
+
+#include "game/player_state/player_state_model.h"
+#include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+
+namespace game::ui {
+
+using stand_ins::RedDotAnimatingShakeType;
+
+RedDotBadgeBase::RedDotBadgeBase(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                 platform::engine::RectTransform* target, platform::engine::Vector2 delta)
+    : _redDotService(std::move(redDotService)),
+      _redDotModel(std::make_shared<stand_ins::RedDotModel>(RedDotAnimatingShakeType::Manual)) {
+  _dot = _redDotService->MarkRectTransform(target, delta, std::nullopt, _redDotModel);
+  if (_dot) _dot->Deactivate();
+}
+
+void RedDotBadgeBase::Activate() {
+  if (_dot) _dot->Activate();
+}
+
+void RedDotBadgeBase::Deactivate() {
+  if (_dot) _dot->Deactivate();
+}
+
+void RedDotBadgeBase::SetShown(bool shown) {
+  if (!_dot) return;
+  if (shown)
+    _dot->Show();
+  else
+    _dot->Hide(false);
+}
+
+void RedDotBadgeBase::Dispose() {
+  if (!_dot) return;
+  auto dot = std::exchange(_dot, nullptr);
+  dot->Deactivate();
+  _redDotService->DotDespawn(dot);
+}
+
+LuresRedDotController::LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
+                                             std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
+                                             const std::shared_ptr<stand_ins::LocationLureCardsData>& locationLureCardsData,
+                                             std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                             platform::engine::RectTransform* target, platform::engine::Vector2 delta)
+    : RedDotBadgeBase(std::move(redDotService), target, delta), _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {
+  CheckRedDot(locationLureCardsData->GetLocationLures(playerStateModel->CurrentLocation()));
+}
+
+void LuresRedDotController::CheckRedDot(const LureCards& lures) {
+  bool any = false;
+  lures.ForEach([&](const int16_t&, const std::shared_ptr<const stand_ins::LureCardData>& lure) {
+    any = any || (lure && _cardsUpgradeSystem->CanPurchaseUpgrade(*lure));
+  });
+  SetShown(any);
+}
+
+RodsRedDotController::RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
+                                           std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                           platform::engine::RectTransform* target, platform::engine::Vector2 delta)
+    : RedDotBadgeBase(std::move(redDotService), target, delta) {
+  // Both sets report their current count at once; only then does the badge
+  // decide, as a combination of the latest values would.
+  _newRodsSubscription = rodCardsRedDotSystem->NewUnlockedRods.ObserveCountChanged(true).Subscribe([this](size_t count) {
+    _hasNewRods = count > 0;
+    if (_bothKnown) Evaluate();
+  });
+  _upgradeableRodsSubscription =
+      rodCardsRedDotSystem->UpgradeableRods.ObserveCountChanged(true).Subscribe([this](size_t count) {
+        _hasUpgradeableRods = count > 0;
+        _bothKnown = true;
+        Evaluate();
+      });
+}
+
+RodsRedDotController::~RodsRedDotController() { Dispose(); }
+
+void RodsRedDotController::Evaluate() { SetShown(_hasNewRods || _hasUpgradeableRods); }
+
+void RodsRedDotController::Dispose() {
+  if (auto subscription = std::exchange(_newRodsSubscription, nullptr)) subscription->Dispose();
+  if (auto subscription = std::exchange(_upgradeableRodsSubscription, nullptr)) subscription->Dispose();
+  RedDotBadgeBase::Dispose();
+}
+
+}  // namespace game::ui

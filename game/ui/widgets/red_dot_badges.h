@@ -1,0 +1,93 @@
+#pragma once
+// The red-dot badges of the lures and rods buttons. The lures badge decides
+// from the current location's lure cards when it is made, and afterwards only
+// when told; the rods badge follows the rod-cards red-dot system's two sets.
+#include <cstdint>
+#include <memory>
+
+#include "game/stand_ins/equipped_cards_data.h"
+#include "platform/engine/value_types.h"
+#include "platform/reactive/reactive_dictionary.h"
+#include "platform/system/disposable.h"
+
+namespace game::stand_ins {
+class IRedDotService;
+class IRedDotController;
+class RedDotModel;
+class ICardsUpgradeSystem;
+class LocationLureCardsData;
+class RodCardsRedDotSystem;
+}  // namespace game::stand_ins
+namespace game::player_state {
+class PlayerStateModel;
+}
+namespace platform::engine {
+class RectTransform;
+}
+
+namespace game::ui {
+
+// A dot made through the red-dot service and given back to it on disposal.
+class RedDotBadgeBase : public platform::IDisposable {
+ public:
+  RedDotBadgeBase(const RedDotBadgeBase&) = delete;
+  RedDotBadgeBase& operator=(const RedDotBadgeBase&) = delete;
+
+  void Activate();
+  void Deactivate();
+  void Dispose() override;
+
+  // Null once disposed.
+  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+
+ protected:
+  // Marks `target` with a deactivated dot at `delta`.
+  RedDotBadgeBase(std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+                  platform::engine::Vector2 delta);
+  ~RedDotBadgeBase() override = default;
+  void SetShown(bool shown);
+
+  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
+  std::shared_ptr<stand_ins::RedDotModel> _redDotModel;
+  std::shared_ptr<stand_ins::IRedDotController> _dot;
+};
+
+class LuresRedDotController final : public RedDotBadgeBase {
+ public:
+  using LureCards = platform::reactive::IReadOnlyReactiveDictionary<int16_t, std::shared_ptr<const stand_ins::LureCardData>>;
+
+  LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
+                        std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
+                        const std::shared_ptr<stand_ins::LocationLureCardsData>& locationLureCardsData,
+                        std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+                        platform::engine::Vector2 delta = {});
+
+  void OnRodRequiresAttention(bool flag) { SetShown(flag); }
+  // Shown when any of `lures` has an affordable upgrade.
+  void CheckRedDot(const LureCards& lures);
+
+ private:
+  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
+};
+
+class RodsRedDotController final : public RedDotBadgeBase {
+ public:
+  RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
+                       std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+                       platform::engine::Vector2 delta = {});
+  // The subscription holds this badge; it must not outlive it.
+  ~RodsRedDotController() override;
+
+  void Dispose() override;
+
+ private:
+  void Evaluate();
+
+  bool _hasNewRods = false;
+  bool _hasUpgradeableRods = false;
+  bool _bothKnown = false;
+  platform::DisposablePtr _newRodsSubscription;
+  platform::DisposablePtr _upgradeableRodsSubscription;
+};
+
+}  // namespace game::ui
