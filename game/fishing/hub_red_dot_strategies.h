@@ -39,6 +39,7 @@ class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameS
                                      std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
   ~AvailableNewLocationRedDotStrategy() override;
 
+  using BaseGameState::Entry;
   void Entry(platform::engine::RectTransform* rect);
   void Exit() override;
   void Dispose() override;

@@ -111,7 +111,8 @@ Routine ProcessNodeAt(const std::shared_ptr<BuildRun>& run, size_t stage, size_t
     const auto& table = run->tables->processors[stage];
     for (const auto& datum : node->Data) {
       if (!datum) continue;
-      auto found = table.find(std::type_index(typeid(*datum)));
+      const auto& data = *datum;
+      auto found = table.find(std::type_index(typeid(data)));
       if (found == table.end()) continue;
       if (auto sync = std::dynamic_pointer_cast<ISyncUiCarcaseNodeDataProcessor>(found->second))
         sync->ProcessNode(*node, *datum);
