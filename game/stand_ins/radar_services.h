@@ -54,6 +54,7 @@ class FishingGameInterfaceController {
   platform::engine::RectTransform* ShopButtonRect = nullptr;
   platform::engine::RectTransform* LuresButtonRect = nullptr;
   platform::engine::RectTransform* DuelsButtonRect = nullptr;
+  platform::engine::RectTransform* LocationButtonRect = nullptr;
 };
 
 // The lure information panel of the round.

@@ -6,7 +6,6 @@
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -24,23 +23,9 @@ enum class LayoutModes : int32_t { RegularGame = 0, Duels = 1, Tutorial = 2 };
 struct SwitchLayoutSignal {
   LayoutModes Mode = LayoutModes::RegularGame;
 };
-class FlyEffectSettings final {};
 
 // Editor-set assets.
 class RedDotPrioritySettings final {};
-// The designer's offset of each hub dot.
-struct RedDotDeltasSettings {
-  platform::engine::Vector2 FreeOffer{};
-  platform::engine::Vector2 NewLocation{};
-  platform::engine::Vector2 AnyUpgradableLure{};
-  platform::engine::Vector2 ChestPanel{};
-  platform::engine::Vector2 CollectionsButton{};
-  platform::engine::Vector2 DuelButton{};
-  platform::engine::Vector2 FreeChest{};
-  platform::engine::Vector2 QuestEventsButton{};
-  platform::engine::Vector2 LureCards{};
-  platform::engine::Vector2 RodCards{};
-};
 class IRewardsClaimFlowSettings {
  public:
   virtual ~IRewardsClaimFlowSettings() = default;

@@ -1,0 +1,163 @@
+#include "game/startup/red_dot_system_configurators_installer.h"
+
+#include "game/fishing/card_menu_red_dot_strategies.h"
+#include "game/fishing/hub_red_dot_strategies.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/quest_events_services.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "libs/game_utils/app_events_data.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/page_data.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/red_dots/red_dot_configurators.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "platform/async/cancellation.h"
+#include "game/player_state/user_inventory.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+namespace gf = game::fishing;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> R(di::InjectContext& context) {
+  return context.Container->Resolve<T>();
+}
+
+// A hub strategy with its offset, and its configurator on ReadyToFishing.
+template <class TConfigurator, class TStrategy, class Make>
+void BindHub(di::DiContainer& container, bool disposable, Make make) {
+  if (disposable)
+    container.Bind<TStrategy, platform::IDisposable>().template To<TStrategy>().FromMethod(make).AsSingle();
+  else
+    container.Bind<TStrategy>().FromMethod(make).AsSingle();
+  container.Bind<TConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<TConfigurator>(R<state_machine::FishingGameStateMachine>(c), R<TStrategy>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+}  // namespace
+
+void RedDotSystemConfiguratorsInstaller::InstallBindings() {
+  auto& container = Container();
+  using Deltas = ui::RedDotDeltasSettings;
+  BindHub<ui::PriorityRedDotMainScreenConfigurator, gf::PriorityRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::PriorityRedDotReadyToFishingStateStrategy>(R<si::RedDotPriorityService>(c));
+      });
+  BindHub<ui::AnyUpgradableLureRedDotMainScreenConfigurator, gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
+      container, true, [](di::InjectContext& c) {
+        return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IUpgradeableLocationLureCardsData>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
+      container, true, [](di::InjectContext& c) {
+        return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ShopModel>(c), R<si::BuyAdsCurrenciesData>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ICollectionsButtonView>(c), R<Deltas>(c));
+      });
+  BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
+      });
+
+  // The rods tab has no offset of its own: it takes the lures tab's.
+  container.Bind<gf::LureCardsRedDotCardMenuStateStrategy, platform::IDisposable>()
+      .To<gf::LureCardsRedDotCardMenuStateStrategy>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
+            R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            R<si::ICardsMenuPopups>(c), R<si::ICardsUpgradeSystem>(c));
+      })
+      .AsSingle();
+  container.Bind<ui::LureCardsRedDotLureMenuConfigurator, platform::IDisposable>()
+      .To<ui::LureCardsRedDotLureMenuConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<ui::LureCardsRedDotLureMenuConfigurator>(R<ui::LuresMenuViewEntryData>(c),
+                                                                          R<gf::LureCardsRedDotCardMenuStateStrategy>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<gf::RodCardsRedDotCardMenuStateStrategy, platform::IDisposable>()
+      .To<gf::RodCardsRedDotCardMenuStateStrategy>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
+            R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            R<si::ICardsMenuPopups>(c), R<si::IRodCardsRedDotSystem>(c));
+      })
+      .AsSingle();
+  container.Bind<ui::RodCardsRedDotLureMenuConfigurator, platform::IDisposable>()
+      .To<ui::RodCardsRedDotLureMenuConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<ui::RodCardsRedDotLureMenuConfigurator>(R<ui::RodsMenuViewEntryData>(c),
+                                                                         R<gf::RodCardsRedDotCardMenuStateStrategy>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+
+  BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
+            R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
+      });
+
+  container.Bind<gf::AvailableNewLocationRedDotStrategy, platform::IDisposable>()
+      .To<gf::AvailableNewLocationRedDotStrategy>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c),
+                                                                        R<player_state::UserInventory>(c), R<AppEventsData>(c),
+                                                                        R<Deltas>(c));
+      })
+      .AsSingle();
+  container.Bind<ui::AvailableNewLocationRedDotMainScreenConfigurator, platform::IDisposable>()
+      .To<ui::AvailableNewLocationRedDotMainScreenConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<ui::AvailableNewLocationRedDotMainScreenConfigurator>(
+            R<gf::AvailableNewLocationRedDotStrategy>(c), R<si::FishingGameInterfaceController>(c),
+            R<ui::MainGameScreenPageData>(c), R<ui::LuresMenuViewEntryData>(c), R<ui::RodsMenuViewEntryData>(c),
+            R<ui::IPopupEventsManager<ui::QuellbayPopups>>(c), R<platform::async::CancellationTokenSource>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+
+  BindHub<ui::QuestEventsButtonRedDotMainScreenConfigurator, gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
+            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IQuestEventsButtonView>(c), R<Deltas>(c));
+      });
+
+  // The quest chapters' configurator and strategy come with the quest events.
+  container.Bind<si::QuestChaptersRedDotStateStrategy, platform::IDisposable>().To<si::QuestChaptersRedDotStateStrategy>().AsSingle();
+  container.Bind<si::QuestChaptersRedDotConfigurator, platform::IDisposable>()
+      .To<si::QuestChaptersRedDotConfigurator>()
+      .AsSingle()
+      .NonLazy();
+}
+
+}  // namespace game::startup
