@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/fishing/hub_button_red_dot_strategies.h"
-#include "game/ui/red_dots/red_dot_configurators.h"
+#include "game/ui/red_dots/red_dot_strategy_targets.h"
 #include "platform/di/dependencies.h"
 
 namespace game::stand_ins {

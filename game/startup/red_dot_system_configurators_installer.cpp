@@ -1,5 +1,7 @@
 #include "game/startup/red_dot_system_configurators_installer.h"
 
+#include <type_traits>
+
 #include "game/fishing/card_menu_red_dot_strategies.h"
 #include "game/fishing/hub_red_dot_strategies.h"
 #include "game/stand_ins/chests_service.h"
@@ -47,6 +49,19 @@ void BindHub(di::DiContainer& container, bool disposable, Make make) {
       .NonLazy();
 }
 
+// A cards tab's strategy and its configurator on the tab's view entry, both
+// disposed with the scene.
+template <class TConfigurator, class TEntry, class Make>
+void BindCardsMenu(di::DiContainer& container, Make make) {
+  using TStrategy = typename std::invoke_result_t<Make, di::InjectContext&>::element_type;
+  container.Bind<TStrategy, platform::IDisposable>().template To<TStrategy>().FromMethod(make).AsSingle();
+  container.Bind<TConfigurator, platform::IDisposable>()
+      .template To<TConfigurator>()
+      .FromMethod([](di::InjectContext& c) { return std::make_shared<TConfigurator>(R<TEntry>(c), R<TStrategy>(c)); })
+      .AsSingle()
+      .NonLazy();
+}
+
 }  // namespace
 
 void RedDotSystemConfiguratorsInstaller::InstallBindings() {
@@ -87,38 +102,18 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       });
 
   // The rods tab has no offset of its own: it takes the lures tab's.
-  container.Bind<gf::LureCardsRedDotCardMenuStateStrategy, platform::IDisposable>()
-      .To<gf::LureCardsRedDotCardMenuStateStrategy>()
-      .FromMethod([](di::InjectContext& c) {
+  BindCardsMenu<ui::LureCardsRedDotLureMenuConfigurator, ui::LuresMenuViewEntryData>(
+      container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
             R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
             R<si::ICardsMenuPopups>(c), R<si::ICardsUpgradeSystem>(c));
-      })
-      .AsSingle();
-  container.Bind<ui::LureCardsRedDotLureMenuConfigurator, platform::IDisposable>()
-      .To<ui::LureCardsRedDotLureMenuConfigurator>()
-      .FromMethod([](di::InjectContext& c) {
-        return std::make_shared<ui::LureCardsRedDotLureMenuConfigurator>(R<ui::LuresMenuViewEntryData>(c),
-                                                                          R<gf::LureCardsRedDotCardMenuStateStrategy>(c));
-      })
-      .AsSingle()
-      .NonLazy();
-  container.Bind<gf::RodCardsRedDotCardMenuStateStrategy, platform::IDisposable>()
-      .To<gf::RodCardsRedDotCardMenuStateStrategy>()
-      .FromMethod([](di::InjectContext& c) {
+      });
+  BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
+      container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
             R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
             R<si::ICardsMenuPopups>(c), R<si::IRodCardsRedDotSystem>(c));
-      })
-      .AsSingle();
-  container.Bind<ui::RodCardsRedDotLureMenuConfigurator, platform::IDisposable>()
-      .To<ui::RodCardsRedDotLureMenuConfigurator>()
-      .FromMethod([](di::InjectContext& c) {
-        return std::make_shared<ui::RodCardsRedDotLureMenuConfigurator>(R<ui::RodsMenuViewEntryData>(c),
-                                                                         R<gf::RodCardsRedDotCardMenuStateStrategy>(c));
-      })
-      .AsSingle()
-      .NonLazy();
+      });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {

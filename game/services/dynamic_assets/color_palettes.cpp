@@ -1,6 +1,8 @@
 #include "game/services/dynamic_assets/color_palettes.h"
 
 #include <cstdint>
+#include <string>
+#include <type_traits>
 
 namespace game::services::dynamic_assets::detail {
 

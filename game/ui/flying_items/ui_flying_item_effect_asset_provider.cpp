@@ -48,27 +48,6 @@ std::shared_ptr<const TConfig> Lookup(const std::vector<TConfig>& configs, TVari
   return std::make_shared<TConfig>(configs[0]);
 }
 
-platform::engine::AnimationCurve ReadCurve(const AssetReader& reader, const json& parent, const char* name,
-                                           const std::string& at) {
-  const auto found = parent.find(name);
-  if (found == parent.end()) return {};
-  const std::string curveAt = at + "." + name;
-  if (!found->is_array()) reader.Refuse(curveAt, "an array of keys");
-  std::vector<platform::engine::Keyframe> keys;
-  for (size_t i = 0; i < found->size(); ++i) {
-    const std::string keyAt = curveAt + "[" + std::to_string(i) + "]";
-    const json& key = (*found)[i];
-    if (!key.is_object()) reader.Refuse(keyAt, "an object");
-    platform::engine::Keyframe frame;
-    reader.Float(key, "time", keyAt, frame.time);
-    reader.Float(key, "value", keyAt, frame.value);
-    reader.Float(key, "inTangent", keyAt, frame.inTangent);
-    reader.Float(key, "outTangent", keyAt, frame.outTangent);
-    keys.push_back(frame);
-  }
-  return platform::engine::AnimationCurve(std::move(keys));
-}
-
 void ReadEasing(const AssetReader& reader, const json& parent, const char* name, const std::string& at,
                 EasingFunctions& value) {
   int32_t number = static_cast<int32_t>(value);
@@ -115,11 +94,11 @@ std::shared_ptr<UiFlyingItemEffectAssetProvider> UiFlyingItemEffectAssetProvider
       reader, values, "_flyToResourceGroupConfigs", 5, [&](const json& c, const std::string& at, IconFlyToResourceGroupConfig& config) {
         reader.Float(c, "Duration", at, config._duration);
         ReadEasing(reader, c, "Easing", at, config._easing);
-        config._customEasing = ReadCurve(reader, c, "CustomEasing", at);
+        config._customEasing = reader.Curve(c, "CustomEasing", at);
         ReadEasing(reader, c, "TailDistanceEasing", at, config._tailDistanceEasing);
-        config._customTailDistanceEasing = ReadCurve(reader, c, "CustomTailDistanceEasing", at);
+        config._customTailDistanceEasing = reader.Curve(c, "CustomTailDistanceEasing", at);
         ReadEasing(reader, c, "ScaleMultiplierEasing", at, config._scaleMultiplierEasing);
-        config._customScaleMultiplierEasing = ReadCurve(reader, c, "CustomScaleMultiplierEasing", at);
+        config._customScaleMultiplierEasing = reader.Curve(c, "CustomScaleMultiplierEasing", at);
         reader.Integer(c, "IconsTailSize", at, config._iconsTailSize);
         reader.Float(c, "Delay", at, config._delay);
         reader.Float(c, "FinalScale", at, config._finalScale);

@@ -6,17 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "game/state_machine/base_game_state.h"
-#include "game/state_machine/state_callbacks.h"
+#include "game/ui/red_dots/red_dot_strategy_targets.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/view_entries.h"
 #include "platform/async/cancellation.h"
 #include "platform/system/disposable.h"
 
-namespace platform::engine {
-class RectTransform;
-}
 namespace game::state_machine {
 class FishingGameStateMachine;
 }
@@ -27,23 +23,6 @@ class FishingGameInterfaceController;
 namespace game::ui {
 
 class MainGameScreenPageData;
-
-using RedDotStateStrategy = state_machine::BaseGameState<state_machine::BasicStateCallbacks>;
-
-// A strategy that places its badge on the button it is given.
-class IRectTargetRedDotStrategy {
- public:
-  virtual ~IRectTargetRedDotStrategy() = default;
-  virtual void Entry(platform::engine::RectTransform* target) = 0;
-  virtual void Exit() = 0;
-};
-
-// A view that shows an area-selector button.
-class IAreaSelectorButtonHolder {
- public:
-  virtual ~IAreaSelectorButtonHolder() = default;
-  virtual platform::engine::RectTransform* LocationButton() const = 0;
-};
 
 // Adds the strategy's Entry and Exit to ReadyToFishing for the scene's life.
 // Created while the machine is already there, it shows nothing until the

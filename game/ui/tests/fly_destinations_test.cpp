@@ -114,7 +114,9 @@ TEST_F(Destinations, WhatCannotBeServedFailsForThatFlight) {
       Get(row.destination, row.item);
       ADD_FAILURE() << "served " << ::Orvendal::EnumToString(row.destination);
     } catch (const platform::NotImplementedException& error) {
-      if (!row.message.empty()) EXPECT_EQ(std::string(error.what()), row.message);
+      if (!row.message.empty()) {
+        EXPECT_EQ(std::string(error.what()), row.message);
+      }
     }
   }
   EXPECT_THROW(Get(D::ResourceGroup, UncommonItemTypeItemId{UncommonItemType::Points, 1}), platform::InvalidCastException);

@@ -60,7 +60,7 @@ class TabsTest : public testing::UiTest {
     tabs->_tabContentParent = engine::GameObject::Create("contents")->AddComponent<engine::RectTransform>();
     tabs->_tabButtonTemplate = engine::GameObject::Create("button template")->AddComponent<TabCategory>();
     tabs->Construct([](ToyShopSection section) { return "Shop " + ::Orvendal::EnumToString(section); },
-                    [this](const TabCategory&) {
+                    [](const TabCategory&) {
                       auto button = engine::GameObject::Create("button")->AddComponent<TabCategory>();
                       button->_text = button->AddComponent<platform::ui::Text>();
                       return button;
@@ -162,15 +162,15 @@ TEST_F(TabsTest, AnItemClickOpensTheDetailsWindowAndDisablingClosesIt) {
 
 TEST_F(TabsTest, ResetThenSetDataRebuildsFromScratch) {
   SetThree();
-  auto firstButton = tabs->Buttons()[0].first;
+  auto firstButton = platform::engine::SharedOf(tabs->Buttons()[0].first->gameObject());
   tabs->ResetData();
   EXPECT_TRUE(tabs->Buttons().empty());
   EXPECT_TRUE(tabs->TabsList().empty());
   SetThree();
   engine.Step();
   EXPECT_EQ(tabs->Buttons().size(), 3u);
-  EXPECT_NE(tabs->Buttons()[0].first, firstButton);
-  EXPECT_TRUE(firstButton->gameObject().IsDestroyed());
+  EXPECT_NE(platform::engine::SharedOf(tabs->Buttons()[0].first->gameObject()), firstButton);
+  EXPECT_TRUE(firstButton->IsDestroyed());
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // A tab control over categories: one button and one content per category,
 // each content holding one item view per item and an optional details
 // window that an item's click opens. Generic over the category, the item
-// data, the item view, the details window and the content; a specialisation
+// data, the item view, the details window and the content; a concrete control
 // supplies the factories and the concrete views.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,7 +68,7 @@ template <class TCategory, class TData, class TView, class TDetailsWindow>
 class TabContent : public BaseViewController {
  public:
   using ItemsMap = std::map<TData, std::shared_ptr<TView>>;
-  // Makes a content for (items, category); the specialisation picks the template.
+  // Makes a content for (items, category); the concrete control picks the template.
   using TabContentFactory = std::function<std::shared_ptr<TabContent>(const std::vector<TData>&, TCategory)>;
 
   platform::Event<std::shared_ptr<TDetailsWindow>> DetailsWindowCreated;
