@@ -62,6 +62,14 @@ void BindCardsMenu(di::DiContainer& container, Make make) {
       .NonLazy();
 }
 
+// The scene's own when it binds one; otherwise a stand-in of the subsystem
+// that will (its views and data are not built yet).
+template <class T, class TStandIn = T>
+std::shared_ptr<T> OrStandIn(di::InjectContext& context) {
+  if (auto bound = context.Container->TryResolve<T>()) return bound;
+  return std::make_shared<TStandIn>();
+}
+
 }  // namespace
 
 void RedDotSystemConfiguratorsInstaller::InstallBindings() {
@@ -74,30 +82,30 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::AnyUpgradableLureRedDotMainScreenConfigurator, gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IUpgradeableLocationLureCardsData>(c),
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::IUpgradeableLocationLureCardsData, si::FakeUpgradeableLocationLureCardsData>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ShopModel>(c), R<si::BuyAdsCurrenciesData>(c),
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ICollectionsButtonView>(c), R<Deltas>(c));
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::ICollectionsButtonView>(c), R<Deltas>(c));
       });
   BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
             R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
       });
 
@@ -105,27 +113,27 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindCardsMenu<ui::LureCardsRedDotLureMenuConfigurator, ui::LuresMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
-            R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            R<si::ICardsMenuPopups>(c), R<si::ICardsUpgradeSystem>(c));
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::ICardsUpgradeSystem>(c));
       });
   BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
-            R<si::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            R<si::ICardsMenuPopups>(c), R<si::IRodCardsRedDotSystem>(c));
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::IRodCardsRedDotSystem>(c));
       });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
             R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
       });
 
   container.Bind<gf::AvailableNewLocationRedDotStrategy, platform::IDisposable>()
       .To<gf::AvailableNewLocationRedDotStrategy>()
       .FromMethod([](di::InjectContext& c) {
-        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c),
+        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c),
                                                                         R<player_state::UserInventory>(c), R<AppEventsData>(c),
                                                                         R<Deltas>(c));
       })
@@ -144,7 +152,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::QuestEventsButtonRedDotMainScreenConfigurator, gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
-            R<si::IRedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IQuestEventsButtonView>(c), R<Deltas>(c));
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::IQuestEventsButtonView>(c), R<Deltas>(c));
       });
 
   // The quest chapters' configurator and strategy come with the quest events.

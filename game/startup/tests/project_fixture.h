@@ -81,7 +81,7 @@ class ProjectFixture {
     std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
     // The shipped designer assets of the interface toolkit.
     std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "UiToolkit", folder_ / "UiToolkit",
-                          std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
