@@ -93,6 +93,8 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
   container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
+  container.Bind<si::BuyAdsCurrenciesTabPresenter>().AsSingle();
+  container.Bind<si::BuyAdsCurrenciesTabRedDotPresenter>().AsSingle();
   BindHubNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
