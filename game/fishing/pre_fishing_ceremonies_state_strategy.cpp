@@ -274,7 +274,12 @@ void PreFishingCeremoniesStateStrategy::DailyChallengeReward(std::function<void(
 void PreFishingCeremoniesStateStrategy::ExitIfPossible() {
   auto callbacks = _callbacks;
   if (CanTriggerNextState()) {
-    _c.coroutineManager->DelayedCall([callbacks] { callbacks->ExitState(); });
+    // Left meanwhile (a popup took the machine to a screen): this visit's exit is void.
+    const std::weak_ptr<char> alive = _alive;
+    _c.coroutineManager->DelayedCall([this, alive, callbacks] {
+      if (!alive.expired() && callbacks == _callbacks && _visitSource && !_visitSource->IsCancellationRequested())
+        callbacks->ExitState();
+    });
     return;
   }
   StopRoutine(_exitRoutine);

@@ -3,6 +3,7 @@
 // its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/stand_ins/duel_participants.h"
@@ -78,9 +79,21 @@ class IDuelUnlockStates {
     return nullptr;
   }
 };
+// Until the duels keep their conditions, both buttons stay locked with no
+// unlock to show.
+class LockedDuelUnlockStateTracker final : public IDuelUnlockStateTracker {
+ public:
+  bool IsUnlocked() const override { return false; }
+};
 class DuelUnlockStates final : public IDuelUnlockStates {
  public:
   using Interfaces = platform::di::Contracts<IDuelUnlockStates>;
+  std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType /*button*/) override {
+    return _locked;
+  }
+
+ private:
+  std::shared_ptr<IDuelUnlockStateTracker> _locked = std::make_shared<LockedDuelUnlockStateTracker>();
 };
 class DuelsUnlockTestSettings final {};
 class MatchmakingStateSettings final {};

@@ -6,6 +6,10 @@
 #include "game/state_machine/state_machine.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/round_stand_ins.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/fishing_model.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup {

@@ -23,7 +23,11 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/duel_participants.h"
+#include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/headless_round.h"
+#include "game/stand_ins/radar_services.h"
+#include "platform/engine/game_object.h"
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
@@ -410,6 +414,154 @@ TEST_F(FailureStateTest, ADuelThatIsOverAtEntryLeavesAtOnceWithoutTheScreen) {
   engine.Step(60);
   EXPECT_EQ(screen->shows, 0);
   EXPECT_FALSE(state->RetryIsActive);
+}
+
+
+class SuccessScreen final : public SuccessfulFishingController {
+ public:
+  void ShowAndUpdate(const ps::FishingStateModel&) override { ++shows; }
+  void Hide() override {}
+  void BlockClaimButton() override {}
+  void UnblockClaimButton() override {}
+  bool StarsAnimationPlayed() const override { return false; }
+  int shows = 0;
+};
+
+class TimedProcessConfig final : public ps::IFishingProcessConfig {
+ public:
+  int32_t ThrowRetryPrice() const override { return 0; }
+  float PassiveFishMoveSpeed() const override { return 0; }
+  float AggressiveFishMoveSpeed() const override { return 0; }
+  float FishVerticalSpeedMultiplier() const override { return 0; }
+  int32_t MaxTaps() const override { return 0; }
+  float TapWindow() const override { return 0; }
+  float IdlePlayingTime() const override { return 0; }
+  float SwitchToNextStateTime() const override { return switchTime; }
+  float BasePoints() const override { return 0; }
+  float switchTime = -1;
+};
+class TimedBalancing final : public services::balancing::IFishingProcessBalancingProvider {
+ public:
+  std::shared_ptr<const ps::IFishingProcessConfig> FishingProcessConfig() const override { return config; }
+  std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const override {
+    return nullptr;
+  }
+  std::shared_ptr<TimedProcessConfig> config = std::make_shared<TimedProcessConfig>();
+};
+
+// The preloaded fish, or a failure to get it.
+class OneFish final : public si::FishPrefabManager {
+ public:
+  platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override {
+    if (!fish) throw platform::InvalidOperationException("no fish here");
+    co_return fish;
+  }
+  std::shared_ptr<si::FishController> fish;
+};
+
+template <class T>
+std::shared_ptr<T> On(const char* name) {
+  return platform::engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+class PullUpTest : public RoundEndTest {
+ protected:
+  PullUpTest() {
+    inventory = MakeInventory();
+    state = std::make_shared<ps::FishingStateModel>(inventory, rodCards, rules, weights, std::make_shared<ps::TensionData>(),
+                                                    std::make_shared<NoBestFish>());
+    settings->PrepareRodTime = 0.1f;
+    settings->MoveToPullUpPointMinTime = 0.1f;
+    settings->RodBendDurationTime = 0.3f;
+    settings->RodRiseDuration = 0.3f;
+    settings->JumpUpDelay = 0.1f;
+    settings->FishPresentationTime = 0.2f;
+    settings->FishMoveToPresentationPositionTime = 0.3f;
+    settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    fishes->fish = On<si::FishController>("Fish");
+    strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
+        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), On<si::FishPresentationPosition>("Presentation"),
+        On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
+        On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
+        On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
+        std::make_shared<si::ReelAudioController>(), std::make_shared<si::FishingGameAudioSystem>(),
+        std::make_shared<si::HealthBar>(), std::make_shared<si::IFishResultMechanics>(), screen,
+        std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
+        balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
+  }
+  ~PullUpTest() override {
+    strategy.reset();
+    state.reset();
+  }
+  // Frames from the entry to the state's exit; -1 when none came within `limit`.
+  int FramesToExit(int limit = 400) {
+    strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
+    if (exits > 0) return 0;
+    for (int frame = 1; frame <= limit; ++frame) {
+      engine.Step(1);
+      if (exits > 0) return frame;
+    }
+    return -1;
+  }
+
+  std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
+  std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
+      std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
+  std::shared_ptr<si::EquippedRodCardsData> rodCards = std::make_shared<si::EquippedRodCardsData>();
+  std::shared_ptr<ps::FishingStateModel> state;
+  std::shared_ptr<PullUpStateSettings> settings = std::make_shared<PullUpStateSettings>();
+  std::shared_ptr<OneFish> fishes = std::make_shared<OneFish>();
+  std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
+  std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
+  std::shared_ptr<TimedBalancing> balancing = std::make_shared<TimedBalancing>();
+  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<PullUpStateStrategy> strategy;
+  int exits = 0;
+};
+
+TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
+  struct Case {
+    float switchTime;
+    int minFrames;
+    int maxFrames;
+  };
+  // The fishing result takes 1 s, longer than the landing.
+  const Case cases[] = {{-1, 60, 63}, {0, 1, 1}, {0.5f, 30, 32}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.switchTime);
+    exits = 0;
+    balancing->config->switchTime = c.switchTime;
+    const int frames = FramesToExit();
+    EXPECT_GE(frames, c.minFrames);
+    EXPECT_LE(frames, c.maxFrames);
+    engine.Step(120);
+    EXPECT_EQ(exits, 1) << "one exit per visit";
+  }
+}
+
+TEST_F(PullUpTest, NoFishInstanceWritesItsErrorAndLeavesOnce) {
+  fishes->fish = nullptr;
+  const int frames = FramesToExit();
+  EXPECT_GT(frames, 0);
+  EXPECT_LT(frames, 60) << "the failure does not wait for the other routines";
+  engine.Step(120);
+  EXPECT_EQ(exits, 1);
+  ASSERT_FALSE(Errors().empty());
+  EXPECT_EQ(Errors()[0].rfind("PullUpStateStrategy RodPullUp GetPreloadedFishInstance exception: ", 0), 0u) << Errors()[0];
+}
+
+TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
+  strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
+  engine.Step(15);  // past the preparation and the reeling in, into the rise
+  auto rotator = rods->Rod.Value()->RodRotator();
+  screen->ClaimClicked();
+  engine.Step(1);
+  const Vector3 stopped = rotator->LocalPosition();
+  EXPECT_GE(circles->Stops, 1);
+  engine.Step(10);
+  EXPECT_EQ(rotator->LocalPosition(), stopped);
+  EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
 }
 
 }  // namespace
