@@ -52,6 +52,8 @@ using Log = engine::EngineLog;
 using Quellbay::Utils::CoroutineManager;
 using Quellbay::Utils::TweenCallbacker;
 
+// Wait predicates capture plain pointers: g++ 12 destroys an owning closure
+// built inside a co_yield expression twice. Tweens are built before the wait.
 namespace {
 
 float Lerp(float a, float b, float p) { return a + p * (b - a); }
@@ -202,7 +204,7 @@ Routine PullUpStateStrategy::HideHealthBar() {
 
 Routine PullUpStateStrategy::ComboCounter() {
   auto bars = _c.coreMechanicsBars;
-  co_yield engine::WaitWhile{[bars] { return bars->IsAnimating(); }};
+  co_yield engine::WaitWhile{[b = bars.get()] { return b->IsAnimating(); }};
   const auto& state = *_c.fishingStateModel;
   _c.comboCounter->SetComboText(state.ComboBonus);
   _c.comboCounter->SetPercentText(static_cast<int32_t>(std::trunc((state.ComboPointsCoefficient() - 1) * 100)));
@@ -371,7 +373,7 @@ Routine PullUpStateStrategy::RodPullUp() {
     co_return;
   }
   auto fishTask = _c.fishPrefabManager->GetPreloadedFishInstance();
-  co_yield engine::WaitUntil{[fishTask] { return fishTask.IsCompleted(); }};
+  co_yield engine::WaitUntil{[t = &fishTask] { return t->IsCompleted(); }};
   std::shared_ptr<stand_ins::FishController> fish;
   std::exception_ptr failure;
   if (fishTask.IsCompletedSuccessfully()) {
@@ -445,7 +447,7 @@ Routine PullUpStateStrategy::FishingResult() {
   auto mechanics = _c.fishResultMechanics;
   auto subscription = mechanics->OnComplete.Add([done] { *done = true; });
   mechanics->Start();
-  co_yield engine::WaitUntil{[done] { return *done; }};
+  co_yield engine::WaitUntil{[d = done.get()] { return *d; }};
   subscription->Dispose();
 }
 

@@ -84,14 +84,14 @@ void SuccessfulFishingStateStrategy::Start(std::shared_ptr<state_machine::BasicS
 Routine SuccessfulFishingStateStrategy::ShowScreenWhenDataArrived() {
   auto state = _c.fishingStateModel;
   auto mechanics = _c.fishResultMechanics;
-  co_yield engine::WaitUntil{[state, mechanics] { return state->FishDataGot && mechanics->IsComplete(); }};
+  co_yield engine::WaitUntil{[s = state.get(), m = mechanics.get()] { return s->FishDataGot && m->IsComplete(); }};
   _screenRoutine = {};
   _c.successfulFishingController->ShowAndUpdate(*state);
 }
 
 Routine SuccessfulFishingStateStrategy::PlaceFish() {
   auto fishTask = _c.fishPrefabManager->GetPreloadedFishInstance();
-  co_yield engine::WaitUntil{[fishTask] { return fishTask.IsCompleted(); }};
+  co_yield engine::WaitUntil{[t = &fishTask] { return t->IsCompleted(); }};
   const auto fish = fishTask.IsCompletedSuccessfully() ? fishTask.Result() : nullptr;
   if (fish) {
     _c.fishPresentationRotator->SetFish(fish);
@@ -134,7 +134,7 @@ void SuccessfulFishingStateStrategy::OnClaimClicked() {
 
 Routine SuccessfulFishingStateStrategy::Claim(std::shared_ptr<state_machine::BasicStateCallbacks> callbacks) {
   auto fishTask = _c.fishPrefabManager->GetPreloadedFishInstance();
-  co_yield engine::WaitUntil{[fishTask] { return fishTask.IsCompleted(); }};
+  co_yield engine::WaitUntil{[t = &fishTask] { return t->IsCompleted(); }};
   if (fishTask.IsCompletedSuccessfully() && fishTask.Result()) fishTask.Result()->StopWobbling();
   else if (fishTask.IsFaulted()) (void)fishTask.Exception();
   if (_wobbleSubscription) _wobbleSubscription->Dispose();

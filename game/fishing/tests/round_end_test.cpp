@@ -196,9 +196,9 @@ TEST(MechanicsQueueTest, AWalkStartsTheFirstDueStepAndARerunWalksAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Step a{"A", c.firstDue, true, c.firstRerun};
-    Step b{"B", true, true, false};
-    Step last{"C", true, false, false};
+    Step a{"A", c.firstDue, true, c.firstRerun, {}};
+    Step b{"B", true, true, false, {}};
+    Step last{"C", true, false, false, {}};
     const bool skip = c.skip;
     MechanicsQueue queue([skip] { return skip; }, {a.Make(), b.Make(), last.Make()});
     queue.Run();
