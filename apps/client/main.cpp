@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -229,6 +230,8 @@ int main(int argc, char** argv) {
     platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
     Orvendal::Common::CustomRandom::Reseed(options.seed);
     game::stand_ins::HeadlessRandom::Reseed(options.seed);
+  } else {
+    game::stand_ins::HeadlessRandom::Reseed((static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
   }
 
   std::unique_ptr<LocalServer::LocalServerProcess> localServer;

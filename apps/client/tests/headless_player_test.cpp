@@ -195,9 +195,9 @@ TEST(HeadlessPlayerTest, ARoundOverTheTimeLimitGivesUpNamingItsState) {
   run.player.RoundEnded(Caught(1), 45);
   ASSERT_TRUE(run.player.ReadyToFish(46));
   run.player.InState("Waiting");
-  run.player.Tick(74.9);
-  EXPECT_EQ(run.player.Exit(), std::nullopt) << "each round has the limit from the last round line";
-  run.player.Tick(75);
+  run.player.Tick(75.9);
+  EXPECT_EQ(run.player.Exit(), std::nullopt) << "each round has the limit from its start";
+  run.player.Tick(76);
   EXPECT_EQ(run.player.Exit(), (PlayerExit{2, "gave up: round 2/2 stuck in Waiting for 30 s"}));
 }
 

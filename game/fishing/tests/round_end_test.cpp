@@ -398,9 +398,9 @@ TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAns
   EXPECT_FALSE(screen->retry) << "the price is above the player's hard currency";
   screen->RetryClicked();
   EXPECT_TRUE(state->RetryIsActive);
-  EXPECT_FALSE(screen->buttons);
-  screen->GiveUpClicked();
-  EXPECT_EQ(exits, 0) << "a give up waits while the retry is asked";
+  EXPECT_FALSE(screen->buttons) << "no give up while the retry is asked";
+  engine.Step(5);
+  EXPECT_EQ(exits, 0) << "the state waits for the retry's answer";
   provider->model->gate.TrySetResult();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(state->RetryIsActive) << "retry mode stays set";
@@ -553,10 +553,10 @@ TEST_F(PullUpTest, NoFishInstanceWritesItsErrorAndLeavesOnce) {
 
 TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
-  engine.Step(15);  // past the preparation and the reeling in, into the rise
+  engine.Step(20);  // past the preparation and the reeling in, into the rise
   auto rotator = rods->Rod.Value()->RodRotator();
   screen->ClaimClicked();
-  engine.Step(1);
+  engine.Step(2);
   const Vector3 stopped = rotator->LocalPosition();
   EXPECT_GE(circles->Stops, 1);
   engine.Step(10);
