@@ -67,6 +67,8 @@ FishingStateSettings ReadFishingStateSettings(const json& designerValues) {
     reader.Float(values, "_rodPrepearingTime", at, asset.RodPrepearingTime);
     reader.Float(values, "_rodFullStretchTime", at, asset.RodFullStretchTime);
   }
+  settings.PullUp = ReadPullUpStateSettings(designerValues);
+  settings.Unsuccessful = ReadUnsuccessfulFishingSettings(designerValues);
   return settings;
 }
 

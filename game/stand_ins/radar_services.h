@@ -9,6 +9,7 @@
 #include "shared_model/enums/item_type.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include <memory>
+#include <string>
 
 #include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
@@ -39,6 +40,9 @@ class FishingGameInterfaceController {
 
   // The equipped lure's card on the hub; null for none.
   virtual void UpdateCurrentLureCard(std::shared_ptr<const LureCardData> /*lure*/) {}
+  // The current location's name over the hub.
+  virtual void SetLocationName(const std::string& name) { LocationName = name; }
+  std::string LocationName;
   virtual void ResetDuelButtonState() {}
   virtual void ResetMasterDuelButtonState() {}
   virtual void ToggleDailyChallengeButtonState(bool /*isUnlocked*/) {}

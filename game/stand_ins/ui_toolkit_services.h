@@ -2,6 +2,7 @@
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
 // its fly mechanics, input lock, time scale service and mask fix. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
+#include <vector>
 
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
@@ -13,8 +14,20 @@ namespace game::stand_ins {
 class IUiItemsFlyMechanicsService {
  public:
   virtual ~IUiItemsFlyMechanicsService() = default;
+  virtual bool HasActiveAnimations() const { return false; }
+  // Coins fly from the success screen to the soft-currency counter.
+  virtual void FlyCoins(int32_t amount) { CoinsFlown.push_back(amount); }
+  std::vector<int32_t> CoinsFlown;
 };
-class InputLockController final {};
+// Locks the whole screen's input while held; counts its holders.
+class InputLockController final {
+ public:
+  void Activate() { ++Holders; }
+  void Deactivate() {
+    if (Holders > 0) --Holders;
+  }
+  int Holders = 0;
+};
 class GameTimeScaleChangingService final {};
 class SoftMaskMassFix final {};
 // The arrangement of the fishing screen's switchable layout.

@@ -137,6 +137,11 @@ Findings CheckRows() {
   }
   RequireStepScale<RodParameters::RodPowerUpgradeGSI>(found, "RodPowerUpgradeGSI");
   RequireStepScale<RodParameters::RodSpeedUpgradeGSI>(found, "RodSpeedUpgradeGSI");
+  // The reel's speed-ups divide the cast's and the landing's durations.
+  for (const auto& [key, reel] : RodParameters::RodSpeedUpgradeGSI::Instance()->Values()) {
+    if (!(reel->CastSpeedCoef() > 0)) found.push_back("RodSpeedUpgradeGSI row " + KeyText(key) + ": CastSpeedCoef is not above 0");
+    if (!(reel->PullSpeedCoef() > 0)) found.push_back("RodSpeedUpgradeGSI row " + KeyText(key) + ": PullSpeedCoef is not above 0");
+  }
   RequireStepScale<RodParameters::RodBoosterBonusUpgradeGSI>(found, "RodBoosterBonusUpgradeGSI");
   RequireStepScale<RodParameters::RodComboUpgradeGSI>(found, "RodComboUpgradeGSI");
   for (const auto& [key, lure] : LureGSI::Instance()->Values()) RequireLevelOne<LureUpgradeGSI>(found, "LureUpgradeGSI", key.ItemId, 1);
