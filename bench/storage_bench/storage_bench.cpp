@@ -390,9 +390,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     auto single = ms_.find("BM_Preload_SingleThread/real_time");
     auto pool = ms_.find("BM_Preload_WorkerPool/0/real_time");
     if (single != ms_.end() && pool != ms_.end())
-      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f (aim: at least 10)\n",
+      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f (aim: at least %.1f, 0.6 x the workers)\n",
                   kTables, kTableRows, single->second, platform::async::ThreadPool::Default().ThreadCount(), pool->second,
-                  single->second / pool->second);
+                  single->second / pool->second, 0.6 * static_cast<double>(platform::async::ThreadPool::Default().ThreadCount()));
     const auto ratio = [&](const char* what, const char* name, const char* base, const char* aim) {
       auto a = perRow_.find(name);
       auto b = perRow_.find(base);
