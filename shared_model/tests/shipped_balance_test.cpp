@@ -82,8 +82,8 @@ std::string ColumnKind(const Orvendal::BalanceStorage::Codec& codec) {
   const Orvendal::ByteParser::TypeDescriptor& type = codec->GetSourceType();
   if (type.IsEnum) return "enumeration";
   if (type.Index == typeid(std::string)) return "text";
-  if (type.FullName.find("Dictionary") != std::string::npos) return "map";
-  if (type.FullName.find("List") != std::string::npos || type.FullName.find("[]") != std::string::npos) return "list";
+  if (type.FullName.starts_with("System.Collections.Generic.Dictionary")) return "map";
+  if (type.FullName.starts_with("System.Collections.Generic.List") || type.FullName.ends_with("[]")) return "list";
   if (type.Category == Orvendal::ByteParser::TypeCategory::PlainValue && !type.Record) return "number or flag";
   return "other";
 }
