@@ -567,8 +567,10 @@ std::string FormatNumber(double value, std::string_view spec, bool isFloat, cons
       while (exp.size() < 3) exp.insert(0, "0");
       return Localize(s.substr(0, e) + (letter == 'E' ? "E" : "e") + s[e + 1] + exp, culture);
     }
-    case 'G': case 'g':
-      return Localize(GeneralText(value, precision > 0 ? precision : isFloat ? kFloatDigits : kDoubleDigits), culture);
+    case 'G': case 'g': {
+      const int digits = precision > 0 ? precision : isFloat ? kFloatDigits : kDoubleDigits;
+      return Localize(GeneralText(isFloat ? static_cast<float>(value) : value, digits), culture);
+    }
     case 'R': case 'r':
       return Localize(isFloat ? ShortestText(static_cast<float>(value)) : ShortestText(value), culture);
     default: throw FormatException("Format specifier was invalid.");
