@@ -9,7 +9,8 @@ namespace async = platform::async;
 void RadarResultModel::ResetResult() {
   _data->SetProbabilityResult({});
   _data->SetResult({});
-  // A wait still pending on the forgotten source ends by its own time-out.
+  // A wait still pending on the old result ends here rather than never.
+  _presentation.Complete();
   _presentation.Forget();
   _presentedBeforeWait = false;
   ++_cycle;

@@ -2,9 +2,10 @@
 // What a radar model keeps while it waits for its view to report: the
 // completion source of the wait and its time-out, which after ten seconds of
 // real time on the frame loop completes that same source as if the view had
-// reported, so a hidden or missing view never holds a round. The time-out
-// touches only the source it was started for: a wait begun later, or a
-// forgotten one, is never completed by an older time-out. Main thread.
+// reported, so a hidden or missing view never holds a round. A time-out
+// touches only the source it was started for, and every new wait, report or
+// drop ends the one running, so an older time-out never completes a later
+// wait. Main thread.
 #include <cstdint>
 #include <optional>
 
@@ -22,13 +23,14 @@ class ViewReportWait {
   ViewReportWait& operator=(const ViewReportWait&) = delete;
   ~ViewReportWait() { StopTimeout(); }
 
-  // Keeps a new pending source and starts its time-out; a source kept
-  // before is forgotten.
+  // Keeps a new pending source and starts its time-out, in place of any
+  // source kept before.
   void Begin();
   // Stops the time-out and completes the kept source unless it is
   // completed already; false when no source is kept.
   bool Complete();
-  // Stops the time-out and drops the source.
+  // Stops the time-out and drops the source; complete it first, or its
+  // waiters are abandoned.
   void Forget();
   void StopTimeout();
 

@@ -74,14 +74,13 @@ class Conductor : public ::testing::Test, protected testing::Frames {
 
   void Count(int32_t successfulFishings) { testing::CountFishings(*inventory, successfulFishings); }
   TargetComposite First() const { return *targetsData->TryGetTarget(0); }
-  // One more target at `angle` with the first one's zones; its view confirms at once.
+  // One more target at `angle` with the default zones; its view confirms at once.
   void AddTarget(float angle, int16_t fish) {
     auto data = std::make_shared<TargetData>(static_cast<int32_t>(targetsData->Targets().Count()));
-    data->SetFishId(fish);
-    data->SetPosition({angle, 0});
-    data->SetTargetSize(First().Data->TargetSize().Value());
     auto model = std::make_shared<TargetModel>(data, fieldData, boostersData, std::make_shared<testing::FakeTimer>(), upgrades,
                                                balancing->common, std::make_shared<testing::FakeRodBoosters>());
+    model->TrackLure(*Lure(fish));
+    data->SetPosition({angle, 0});
     subscriptions.push_back(model->OnShot.Add(platform::Action([target = model.get()] { target->ReportShootConfirmed(); })));
     targetsData->AddTarget({model, data});
   }
@@ -145,9 +144,11 @@ class Conductor : public ::testing::Test, protected testing::Frames {
     subscriptions.push_back(fieldData->Shown().Subscribe([this](bool shown) {
       if (shown) Respond(fieldAnswer, [this] { field->ReportShown(); });
     }));
+    subscriptions.push_back(First().Data->Shown().Subscribe([this](bool shown) {
+      if (shown) First().Model->ReportWorldPosition({1, 2, 3}, {2, 2, 2});
+    }));
     subscriptions.push_back(First().Model->OnShot.Add(platform::Action([this] {
       order.push_back("shot");
-      First().Model->ReportWorldPosition({1, 2, 3}, {2, 2, 2});
       Respond(shotAnswer, [this] { First().Model->ReportShootConfirmed(); });
     })));
   }
@@ -187,12 +188,14 @@ TEST_F(Conductor, ALockedRadarAnswersAtOnceWithTheFirstTargetAtTheZonesMinimum) 
 
 TEST_F(Conductor, AShotEndsTheSweepAtTheTargetAndShowsAndHidesInOrder) {
   Count(1);  // boosters open
+  fieldAnswer = Answer::LaterFrame;
   First().Model->UpdateProbability({0.1f, RadarResultType::Nice});
   auto game = Radar()->PlayMinigameAsync({});
   EXPECT_EQ(First().Data->ProbabilityResult().Value(), ProbabilityResult{});  // reset at the start
   EXPECT_EQ(Shown(), "field marker target boosters");
-  // The marker sweeps from -40 at 60 degrees a second towards the target at 0.
-  Seconds(2.0 / 3);
+  // Once the field has appeared (0.1 s) the marker sweeps from -40 at 60
+  // degrees a second towards the target at 0.
+  Seconds(0.1 + 2.0 / 3);
   Radar()->Shoot();
   const auto played = Played(game);
   ASSERT_TRUE(played.has_value());

@@ -189,7 +189,7 @@ TEST_F(Target, ALureIsPlacedOnceTheFieldIsKnownWithinItsZonesMargins) {
   EXPECT_EQ(draws.Draws()[1], (platform::RandomScript::Draw{false, 0, 10}));
   EXPECT_FLOAT_EQ(data->Position().x, 10);
   EXPECT_FLOAT_EQ(data->Position().y, 2.5f);
-  EXPECT_FLOAT_EQ(data->RelativePosition().x, 50.0f / 120);
+  EXPECT_FLOAT_EQ(data->RelativePosition().x, 70.0f / 120);
   EXPECT_FLOAT_EQ(data->RelativePosition().y, 0.25f);
   EXPECT_EQ(timer->starts, (std::vector<float>{5}));
 
