@@ -96,7 +96,7 @@ void RadarLuresModel::OnDuelChanged(bool inDuel) {
   EndDuelLure();
   _duelLureSubscription = _duelStateModel->PlayerModel->SelectedLureId().Subscribe([this](int16_t lureId) {
     if (lureId == 0) return;
-    // The stand-in card system knows no cards yet: no card keeps the lure before.
+    // An id without a card keeps the lure before.
     if (auto card = _lureCardsSystem->GetLureCardById(lureId)) _data->SetActiveLure(std::move(card));
   });
 }
