@@ -16,6 +16,7 @@
 #include "platform/reactive/reactive_collection.h"
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
+#include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
 
 namespace game::stand_ins {
@@ -64,11 +65,13 @@ class RodsNetworkHandler final : public IRodsNetworkHandler {
  public:
   using Interfaces = platform::di::Contracts<IRodsNetworkHandler>;
 };
-// Whether the player can pay a lure card's next upgrade.
+// Whether the player can pay a lure card's next upgrade, and the refreshed
+// card after each upgrade.
 class ICardsUpgradeSystem {
  public:
   virtual ~ICardsUpgradeSystem() = default;
   virtual bool CanPurchaseUpgrade(const LureCardData& lureCard) const = 0;
+  platform::Event<const LureCardData&> OnCardLureUpgraded;
 };
 // Until the card system lands no upgrade is affordable.
 class CardsUpgradeSystem final : public ICardsUpgradeSystem {

@@ -47,6 +47,11 @@ struct LureCardData {
   int16_t ItemId = 0;
   int32_t IntLevel = 0;
   LureUpgradeInfo UpgradeInfo;
+  // Widths in degrees of the radar target's zones at the card's level: the
+  // zone, the zero zone around it and the dead zone at its centre.
+  float FishingDiameterZone = 0;
+  float FishingDiameterZoneZero = 0;
+  float FishingDiameterDeadZone = 0;
 };
 
 class EquippedRodCardsData {

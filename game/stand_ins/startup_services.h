@@ -46,10 +46,13 @@ class IAppUpdateModel {
 };
 
 // Cards, rods and boosters.
+struct LureCardData;
 class LureCardsSystem {
  public:
   virtual ~LureCardsSystem() = default;
   virtual Task<> FetchCards() = 0;
+  // The card of a lure; none until the card system exists.
+  virtual std::shared_ptr<const LureCardData> GetLureCardById(int16_t /*id*/) const { return nullptr; }
 };
 class RodCardsSystem {
  public:
