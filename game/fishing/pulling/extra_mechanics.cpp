@@ -20,7 +20,7 @@ CycledTapReduceCoreMechanicsModel::CycledTapReduceCoreMechanicsModel(
     std::shared_ptr<player_state::FishingStateModel> state, std::shared_ptr<IReelInput> reelInput)
     : _state(std::move(state)),
       _reelInput(std::move(reelInput)),
-      _rodSwapper(MakeRodConfigSwapper(*_state)),
+      _rodSwapper(_state->RodConfig),
       _rodSpeedDecorator(std::make_shared<AiPullerRodConfigDecorator>()) {
   _rodSwapper.OverrideObject = _rodSpeedDecorator;
 }
@@ -60,7 +60,7 @@ void CycledTapReduceCoreMechanicsModel::PreUpdate() {
     _lastTapId = _cycleTap;
   }
   if (!_configsSwapped) {
-    _rodSpeedDecorator->Original = _state->RodConfig;
+    DecorateCurrent(*_rodSpeedDecorator, _state->RodConfig);
     _rodSwapper.SwapObjects();
     _configsSwapped = true;
   }
