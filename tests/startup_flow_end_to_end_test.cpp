@@ -54,6 +54,7 @@
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/startup_strategy.h"
+#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "tests/end_to_end_fixture.h"
@@ -256,6 +257,12 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
     p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
         sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
+    // The flying-item effects the facade serves, from the shipped toolkit asset.
+    const char* effectsFile = "UiFlyingItemEffectAsset.json";
+    auto effects = game::ui::UiFlyingItemEffectAssetProvider::FromJson(
+        nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / ".." / "UiToolkit" / effectsFile)), effectsFile);
+    effects->Setup();
+    p.balancing->Bind<game::ui::UiFlyingItemEffectAssetProvider>().FromInstance(effects);
     p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
         .FromSubContainerResolve()
         .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })
