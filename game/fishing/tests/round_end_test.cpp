@@ -320,9 +320,10 @@ class ProcessConfig final : public ps::IFishingProcessConfig {
   int32_t MaxTaps() const override { return 0; }
   float TapWindow() const override { return 0; }
   float IdlePlayingTime() const override { return 0; }
-  float SwitchToNextStateTime() const override { return -1; }
+  float SwitchToNextStateTime() const override { return switchTime; }
   float BasePoints() const override { return 0; }
   int32_t price = 0;
+  float switchTime = -1;
 };
 class ProcessBalancing final : public services::balancing::IFishingProcessBalancingProvider {
  public:
@@ -446,28 +447,6 @@ class SuccessScreen final : public SuccessfulFishingController {
   int shows = 0;
 };
 
-class TimedProcessConfig final : public ps::IFishingProcessConfig {
- public:
-  int32_t ThrowRetryPrice() const override { return 0; }
-  float PassiveFishMoveSpeed() const override { return 0; }
-  float AggressiveFishMoveSpeed() const override { return 0; }
-  float FishVerticalSpeedMultiplier() const override { return 0; }
-  int32_t MaxTaps() const override { return 0; }
-  float TapWindow() const override { return 0; }
-  float IdlePlayingTime() const override { return 0; }
-  float SwitchToNextStateTime() const override { return switchTime; }
-  float BasePoints() const override { return 0; }
-  float switchTime = -1;
-};
-class TimedBalancing final : public services::balancing::IFishingProcessBalancingProvider {
- public:
-  std::shared_ptr<const ps::IFishingProcessConfig> FishingProcessConfig() const override { return config; }
-  std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const override {
-    return nullptr;
-  }
-  std::shared_ptr<TimedProcessConfig> config = std::make_shared<TimedProcessConfig>();
-};
-
 // The preloaded fish, or a failure to get it.
 class OneFish final : public si::FishPrefabManager {
  public:
@@ -533,7 +512,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<OneFish> fishes = std::make_shared<OneFish>();
   std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
-  std::shared_ptr<TimedBalancing> balancing = std::make_shared<TimedBalancing>();
+  std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
   std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
   std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
