@@ -479,7 +479,7 @@ class PullUpTest : public RoundEndTest {
     rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
     fishes->fish = On<si::FishController>("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
-        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), On<si::FishPresentationPosition>("Presentation"),
+        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
         On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
         On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
         On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
@@ -544,6 +544,7 @@ struct LandingTrace {
   std::vector<Vector3> rise;   // the rod's local position
   std::vector<Quaternion> riseRotation;
   std::vector<float> bend;     // the rod's cached pitch
+  std::vector<Vector3> fish;   // the landed fish's position
 };
 // The frame of the first and of the last change of a trace; -1 when it never changed.
 template <class T, class Same>
@@ -582,6 +583,7 @@ class LandingTest : public PullUpTest {
       trace.rise.push_back(rotator->LocalPosition());
       trace.riseRotation.push_back(rotator->LocalRotation());
       trace.bend.push_back(rotator->CachedRotation().x);
+      trace.fish.push_back(fishes->fish->transform().position());
     };
     sample();
     strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
@@ -593,7 +595,9 @@ class LandingTest : public PullUpTest {
   }
 };
 
-TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
+TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendTheRiseAndTheFlight) {
+  const Vector3 presented{0, 0, 6};
+  presentation->transform().SetPosition(presented);
   struct Case {
     float pullSpeed;
     float divides;  // the durations' divisor
@@ -615,6 +619,10 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
     const float frames = 18 / c.divides;
     EXPECT_NEAR(rise.second - rise.first + 1, frames, 1.5f) << "the rise";
     EXPECT_NEAR(bend.second - rise.first + 1, frames, 1.5f) << "the bend, which starts with the rise";
+    const auto flight = ChangeSpan(trace.fish, SamePoint);
+    ASSERT_GT(flight.first, rise.first) << "the fish jumps out after the rise has begun";
+    EXPECT_NEAR(flight.second - flight.first + 1, frames, 1.5f) << "the flight";
+    EXPECT_LT(Vector3::Distance(trace.fish.back(), presented), 1e-4f) << "the fish reaches the presentation point";
     EXPECT_EQ(trace.rise.back(), settings->RodRisePoses.back().Position);
     EXPECT_NEAR(trace.bend.back(), 54, 1e-3) << "the bend reaches its pitch";
     const auto errors = Errors();
