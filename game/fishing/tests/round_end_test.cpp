@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/fishing_handlers.h"
+#include "game/fishing/fishing_model.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/pull_up_state_strategy.h"
@@ -56,6 +58,8 @@
 #include "platform/storage/preferences_holder.h"
 #include "platform/ui/widgets.h"
 #include "platform/system/exceptions.h"
+#include "libs/protocol_client/operation_exception.h"
+#include "shared_model/protocol/custom_error_code.h"
 
 namespace game::fishing {
 namespace {
@@ -65,6 +69,7 @@ namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using platform::engine::Quaternion;
 using platform::engine::Vector3;
+using ps::DuelStateEnum;
 
 TEST(PullUpGeometry, WobbleRangesAreTheRangeWithTheExclusionsCutOut) {
   struct Case {
@@ -349,9 +354,28 @@ class RetryModel final : public sm::IFishingModel {
 };
 class RetryProvider final : public sm::IFishingModelProvider {
  public:
-  std::shared_ptr<sm::IFishingModel> GetFishingModel() override { return model; }
-  std::shared_ptr<sm::IFishingModel> GetFishingModel(sm::ModelType) override { return model; }
+  std::shared_ptr<sm::IFishingModel> GetFishingModel() override { return current ? current : model; }
+  std::shared_ptr<sm::IFishingModel> GetFishingModel(sm::ModelType) override { return GetFishingModel(); }
   std::shared_ptr<RetryModel> model = std::make_shared<RetryModel>();
+  std::shared_ptr<sm::IFishingModel> current;  // in place of `model` when set
+};
+// A server that takes every count and refuses the retry with a coded error
+// once told to answer.
+class RefusingHandler final : public IFishingHandler {
+ public:
+  platform::async::Task<bool> CanHandleFish(int32_t) override { return platform::async::Task<bool>::FromResult(true); }
+  platform::async::Task<ps::FishStats> GetFish(int32_t, float, bool) override { co_return ps::FishStats{}; }
+  platform::async::Task<> RodThrowRetry() override {
+    co_await gate.Task();
+    throw Orvendal::Protocol::CustomOperations::OperationException<Common::Protocol::CustomErrorCode>(
+        "not enough hard currency", Common::Protocol::CustomErrorCode::UserRodThrowRetryFailed);
+  }
+  platform::async::Task<ps::FishRewards> RodPull(int32_t, bool, double, int32_t, float) override {
+    co_return ps::FishRewards{};
+  }
+  platform::async::Task<> ReportRodPull(int32_t, bool, int32_t, double, float) override { co_return; }
+  platform::async::Task<ps::FishRadarStats> GetFishSonar(int32_t, bool, float) override { co_return ps::FishRadarStats{}; }
+  platform::async::TaskCompletionSource<> gate;
 };
 
 class NoBestFish final : public ps::IBestFishIds {
@@ -401,7 +425,13 @@ TEST_F(FailureStateTest, TheButtonsAreInertUntilTheScreenShowsAndAGiveUpClearsRe
   state->RetryIsActive = true;
   Enter();
   screen->GiveUpClicked();
+  screen->RetryClicked();
   EXPECT_EQ(exits, 0) << "before the screen, a press does nothing";
+  EXPECT_EQ(provider->model->retries, 0) << "nor does it ask for a retry";
+  EXPECT_TRUE(state->RetryIsActive);
+  EXPECT_TRUE(engine.StepUntil([this] { return screen->shows > 0; }, 120));
+  EXPECT_EQ(provider->model->retries, 0) << "an early press is not kept for the screen";
+  EXPECT_EQ(exits, 0);
   engine.Step(60);
   ASSERT_EQ(screen->shows, 1);
   EXPECT_TRUE(screen->retry) << "no hard currency and a price of 0: the retry is usable";
@@ -409,6 +439,26 @@ TEST_F(FailureStateTest, TheButtonsAreInertUntilTheScreenShowsAndAGiveUpClearsRe
   screen->GiveUpClicked();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(state->RetryIsActive);
+}
+
+TEST_F(FailureStateTest, TheRetryIsUsableFromAHardCurrencyEqualToItsPrice) {
+  struct Case {
+    int32_t currency;
+    int32_t price;
+    bool usable;
+  };
+  for (const auto& c : {Case{5, 5, true}, Case{4, 5, false}, Case{6, 5, true}}) {
+    SCOPED_TRACE(testing::Message() << c.currency << " for " << c.price);
+    inventory->Items[{::Common::Base::Types::Enums::ItemType::Currency,
+                      static_cast<int16_t>(::Common::Base::Types::Enums::CurrencyItemType::Hard)}] = c.currency;
+    balancing->config->price = c.price;
+    screen->retry = !c.usable;
+    Enter();
+    engine.Step(60);
+    ASSERT_GT(screen->shows, 0);
+    EXPECT_EQ(screen->retry, c.usable);
+    screen->GiveUpClicked();
+  }
 }
 
 TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAnswered) {
@@ -424,6 +474,85 @@ TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAns
   provider->model->gate.TrySetResult();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(state->RetryIsActive) << "retry mode stays set";
+}
+
+TEST_F(FailureStateTest, ARetryTheServerRefusesStillEndsTheStateOnceWithRetryModeSet) {
+  auto handler = std::make_shared<RefusingHandler>();
+  provider->current = std::make_shared<FishingModel>(inventory, handler, handler, state,
+                                                     std::make_shared<si::RadarResultModel>());
+  int escaped = 0;
+  state->FishEscaped += [&escaped] { ++escaped; };
+  Enter();
+  engine.Step(60);
+  ASSERT_EQ(screen->shows, 1);
+  screen->RetryClicked();
+  engine.Step(5);
+  EXPECT_EQ(exits, 0) << "the state waits for the retry's answer";
+  handler->gate.TrySetResult();
+  engine.Step(1);
+  EXPECT_EQ(escaped, 1) << "the model records the refusal as an escaped fish";
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(state->RetryIsActive) << "retry mode stays set after a refusal too";
+  EXPECT_TRUE(screen->buttons) << "the buttons are usable again";
+}
+
+TEST_F(FailureStateTest, EachVisitEndsOnceWhateverEndsItAndInWhatOrder) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // with the screen shown, in a running duel
+    bool retryMode;             // after the visit
+  };
+  const auto duelEnds = [this] {
+    duel->CurrentDuelState.SetValue(DuelStateEnum::Finished);
+    engine.Step(2);
+  };
+  const Case cases[] = {
+      {"a give up, then the duel's end",
+       [&] {
+         screen->GiveUpClicked();
+         EXPECT_EQ(exits, 1);
+         duelEnds();
+       },
+       false},
+      {"the duel's end, then a give up",
+       [&] {
+         duelEnds();
+         EXPECT_EQ(exits, 1);
+         screen->GiveUpClicked();
+       },
+       false},
+      {"the duel's end while a retry is asked",
+       [&] {
+         screen->RetryClicked();
+         duelEnds();
+         EXPECT_EQ(exits, 0) << "the exit waits for the retry's answer";
+         provider->model->gate.TrySetResult();
+       },
+       false},
+      {"a retry answered, then the duel's end",
+       [&] {
+         screen->RetryClicked();
+         provider->model->gate.TrySetResult();
+         EXPECT_EQ(exits, 1);
+         duelEnds();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exits = 0;
+    provider->model = std::make_shared<RetryModel>();
+    duel->IsDuelUiActive.SetValue(true);
+    duel->CurrentDuelState.SetValue(DuelStateEnum::Started);
+    engine.Step(1);
+    Enter();
+    engine.Step(60);
+    ASSERT_EQ(exits, 0) << "the duel still runs";
+    c.act();
+    engine.Step(5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(state->RetryIsActive, c.retryMode);
+  }
 }
 
 TEST_F(FailureStateTest, ADuelThatIsOverAtEntryLeavesAtOnceWithoutTheScreen) {
