@@ -55,6 +55,7 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/screen.h"
+#include "platform/sdk/crash_reporter.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/ui/widgets.h"
@@ -709,10 +710,11 @@ class SuccessScreen final : public SuccessfulFishingController {
 class OneFish final : public si::FishPrefabManager {
  public:
   platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override {
-    if (!fish) throw platform::InvalidOperationException("no fish here");
+    if (!fish && !answersNull) throw platform::InvalidOperationException("no fish here");
     co_return fish;
   }
   std::shared_ptr<si::FishController> fish;
+  bool answersNull = false;  // with no fish: an empty answer instead of a failure
 };
 
 template <class T>
@@ -958,15 +960,38 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
   }
 }
 
-TEST_F(PullUpTest, NoFishInstanceWritesItsErrorAndLeavesOnce) {
-  fishes->fish = nullptr;
-  const int frames = FramesToExit();
-  EXPECT_GT(frames, 0);
-  EXPECT_LT(frames, 60) << "the failure does not wait for the other routines";
-  engine.Step(120);
-  EXPECT_EQ(exits, 1);
-  ASSERT_FALSE(Errors().empty());
-  EXPECT_EQ(Errors()[0].rfind("PullUpStateStrategy RodPullUp GetPreloadedFishInstance exception: ", 0), 0u) << Errors()[0];
+TEST_F(PullUpTest, NoFishInstanceWritesItsErrorReportsItAndLeavesOnce) {
+  struct Case {
+    const char* name;
+    bool answersNull;
+    float switchTime;
+    const char* reported;  // a part of the reported exception's text
+  };
+  const Case cases[] = {
+      {"the fish fails to come", false, -1, "no fish here"},
+      {"an empty answer", true, -1, "No fish instance"},
+      {"a failure with the balancing's timer", false, 0.5f, "no fish here"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::sdk::ScopedCrashReporter crashes;
+    log->Clear();
+    exits = 0;
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    fishes->fish = nullptr;
+    fishes->answersNull = c.answersNull;
+    balancing->config->switchTime = c.switchTime;
+    const int frames = FramesToExit();
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 60) << "the failure does not wait for the other routines";
+    engine.Step(120);
+    EXPECT_EQ(exits, 1);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors()[0].rfind("PullUpStateStrategy RodPullUp GetPreloadedFishInstance exception: ", 0), 0u) << Errors()[0];
+    const auto reported = crashes->Exceptions();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].text.find(c.reported), std::string::npos) << reported[0].text;
+  }
 }
 
 TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
@@ -976,10 +1001,12 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   screen->ClaimClicked();
   engine.Step(2);
   const Vector3 stopped = rotator->LocalPosition();
+  const float pitch = rotator->CachedRotation().x;
   EXPECT_GE(circles->Stops, 1);
   engine.Step(10);
   EXPECT_EQ(rotator->LocalPosition(), stopped);
   EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
+  EXPECT_EQ(rotator->CachedRotation().x, pitch) << "the bend stopped too";
 }
 
 // The success state's neighbours, writing what is done to them into one log.
