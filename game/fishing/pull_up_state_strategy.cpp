@@ -216,6 +216,11 @@ Routine PullUpStateStrategy::ShowFish() {
   _savedLineEndpoint = _rodLine ? _rodLine->Endpoint() : nullptr;
   co_yield PrepareRod();
   co_yield MoveToPullUpPoint();
+  // The rise and the bend both turn the rod: the rise sets its rotation, the
+  // bend its cached pitch and then the rotation from it. They run in this
+  // order each frame, so while both run the bend's pitch shows, and the
+  // rise's turn once the bend has ended; the settings' delays and durations
+  // decide which one the rod ends on.
   std::vector<Routine> parts;
   parts.push_back(RodRise());
   parts.push_back(RodBend());
