@@ -782,14 +782,19 @@ class PullUpTest : public RoundEndTest {
 TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
   struct Case {
     float switchTime;
+    float presentationTime;
     int minFrames;
     int maxFrames;
   };
-  // The fishing result takes 1 s, longer than the landing.
-  const Case cases[] = {{-1, 60, 63}, {0, 1, 1}, {0.5f, 30, 32}};
+  // With a presentation of 0.2 s the fishing result's 1 s is the slowest; with
+  // one of 2 s the landing is: 0.1 s preparing, 0.1 s reeling in, 0.1 s to
+  // the jump and the 2 s shown (2.3 s, and a frame at a hand-over between steps).
+  const Case cases[] = {{-1, 0.2f, 60, 63}, {-1, 2, 138, 144}, {0, 2, 1, 1}, {0.5f, 2, 30, 32}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.switchTime);
+    SCOPED_TRACE(::testing::Message() << c.switchTime << " with " << c.presentationTime << " s shown");
     exits = 0;
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    settings->FishPresentationTime = c.presentationTime;
     balancing->config->switchTime = c.switchTime;
     const int frames = FramesToExit();
     EXPECT_GE(frames, c.minFrames);
