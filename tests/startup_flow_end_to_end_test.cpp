@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/networking/custom_request_result_handler_provider.h"
+#include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -195,7 +196,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
     auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
     auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
-                                                         std::make_shared<si::EquippedLureCardsData>());
+                                                         std::make_shared<PS::testing::FakeEquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
 
     c.Bind<gs::AppEventsData>().FromInstance(p.appEvents);
@@ -338,7 +339,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));
     c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));
     c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
-    c.Bind<si::LureCardsSystem>().FromInstance(std::make_shared<si::RecordingLureCardsSystem>(log_));
+    c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
     c.Bind<si::RodCardsSystem>().FromInstance(std::make_shared<si::RecordingRodCardsSystem>(log_));
     c.Bind<si::IShopItemsProvider>().FromInstance(std::make_shared<si::RecordingShopItemsProvider>(log_));
     c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
@@ -367,7 +368,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
       c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
-    c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
+    c.Bind<game::features::cards::CardsSystemInitializer>().FromInstance(
+        std::make_shared<gs::testing::RecordingCardsSystemInitializer>(log_));
     c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
     if (recordedLocations)
       c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));

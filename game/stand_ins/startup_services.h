@@ -46,11 +46,6 @@ class IAppUpdateModel {
 };
 
 // Cards, rods and boosters.
-class LureCardsSystem {
- public:
-  virtual ~LureCardsSystem() = default;
-  virtual Task<> FetchCards() = 0;
-};
 class RodCardsSystem {
  public:
   virtual ~RodCardsSystem() = default;
@@ -68,11 +63,6 @@ class BoostersService {
   // No booster is active until the boosters exist.
   virtual bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) const { return false; }
   platform::Event<BoosterUpdate> OnBoosterUpdated;
-};
-class CardsSystemInitializer {
- public:
-  virtual ~CardsSystemInitializer() = default;
-  virtual Task<> InitializeCardsSystem() = 0;
 };
 
 // Chests.

@@ -77,6 +77,8 @@ class ProjectFixture {
                          {"address": "High", "type": "asset", "class": "RenderPipelineAsset"},
                          {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
+    std::filesystem::create_directories(folder_ / "Cards");
+    std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
     std::filesystem::create_directories(folder_ / "Rendering");
     std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
     RegisterAudioAndQualityAssetClasses();
