@@ -83,10 +83,11 @@ TEST_F(CardViewsTest, AReturnedViewGetsItsLayoutBackAndTheLurePivotAtTheBottom) 
 
   const auto lure = lurePool.Spawn();
   EXPECT_TRUE(lure->gameObject().activeSelf());
+  const engine::Vector2 defaultSize = lure->RectTransform()->sizeDelta();
   lure->RectTransform()->SetSizeDelta({300, 400});
   lurePool.Despawn(lure);
   EXPECT_FALSE(lure->gameObject().activeSelf());
-  EXPECT_EQ(lure->RectTransform()->sizeDelta(), (engine::Vector2{0, 0}));
+  EXPECT_EQ(lure->RectTransform()->sizeDelta(), defaultSize);
   EXPECT_EQ(lure->RectTransform()->pivot(), (engine::Vector2{0.5f, 0}));
 
   const auto card = compactPool.Spawn();

@@ -63,7 +63,7 @@ inline json LureUpgrades(std::initializer_list<int> lures) {
     rows.push_back({{"key", std::to_string(lure) + ",2"}, {"values", UpgradeRow(lure, 10, 200, 0, 10, 1.5f)}});
     rows.push_back({{"key", std::to_string(lure) + ",3"}, {"values", UpgradeRow(lure, 20, 300, 5, 20, 2.0f)}});
   }
-  return rows;
+  return {{"rows", rows}};
 }
 
 inline json Fish(const std::string& name, int area, const std::string& rarity, int minWeight, int maxWeight) {
@@ -88,7 +88,7 @@ inline json CardTables() {
                                {"2", {{"PercentMin", 0.25}, {"PercentMax", 0.6}}},
                                {"3", {{"PercentMin", 0.5}, {"PercentMax", 1.0}}}})},
       {"FishingConfigGSI", ShippedRows("FishingConfigGSI", {{"BasePoints", {{"Value", 100}}}})},
-      {"RarityCoefsGSI", Rows({{"Common", {{"PointsCoef", 1.0}}}, {"Rare", {{"PointsCoef", 1.5}}}})},
+      {"RarityCoefsGSI", ShippedRows("RarityCoefsGSI", {{"Common", {{"PointsCoef", 1.0}}}, {"Rare", {{"PointsCoef", 1.5}}}})},
       {"LureUpgradeGSI", LureUpgrades({1, 2, 3})},
   };
 }

@@ -47,7 +47,7 @@ TEST_F(CardsUpgradeSystemTest, ARefusalCallsOnFailedOnceAndReturnsTheCardPassed)
   WatchEvents();
   const auto card = factory->SetupCard(1);
   for (const auto& [code, line] :
-       {std::pair{CustomErrorCode::CantSpendItem, std::string("[LureMenu] UpgradeLure Fail. Code: 32526 - no cards")},
+       {std::pair{CustomErrorCode::CantSpendItem, std::string("[LureMenu] UpgradeLure Fail. Code: CantSpendItem - no cards")},
         std::pair{CustomErrorCode::LureNotFound, std::string()}}) {
     gameLog_->Clear();
     net.AnswerCode(CustomOperationCode::LureUpgrade, static_cast<int16_t>(code), "no cards");
