@@ -167,7 +167,7 @@ class CardsTest : public services::balancing::testing::BalancingTest {
     return task.Result();
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) net.engine.Step(1.0f / 60);
+    net.engine.Step(count);
   }
 
   Strings EngineWarnings() const { return engineLog_->Texts(platform::engine::LogType::Warning); }

@@ -147,7 +147,8 @@ TEST_F(LureCardDataFactoryTest, APriceWithoutCurrencyCostsNoCurrency) {
   auto tables = CardTables();
   tables["LureUpgradeGSI"] = Rows({{"1,1", {{"UpgradePrice", json::array({"Card,1,3"})}}}});
   Build({}, tables);
-  const auto& up = factory->SetupCard(1)->UpgradeInfo;
+  const auto card = factory->SetupCard(1);
+  const auto& up = card->UpgradeInfo;
   EXPECT_EQ(up.NextLevelProgress, 3);
   EXPECT_EQ(up.UpgradeSoftPrice, 0);
   EXPECT_EQ(up.UpgradeHardPrice, 0);
