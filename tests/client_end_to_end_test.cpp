@@ -99,10 +99,11 @@ class ClientEndToEnd : public platform::test_data::ProgramTest {
 
   // The test build of the server, with its test API, for `--server`; the
   // client signs with its key.
-  std::string StartTestServer() {
+  std::string StartTestServer(const std::vector<std::string>& extra = {}) {
     LocalServer::LaunchOptions options;
     options.Program = LOCAL_SERVER_PATH;
     options.Arguments = {"--data-dir", (root_ / "test-server").string()};
+    options.Arguments.insert(options.Arguments.end(), extra.begin(), extra.end());
     server_ = LocalServer::LocalServerProcess::Launch(options);
     api_.emplace(*server_);
     ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, server_->AppKey().c_str(), 1);
@@ -454,6 +455,70 @@ TEST_F(ClientEndToEndChildServer, RefusesTheDeveloperOperations) {
   EXPECT_EQ(unlocked.Error()->ErrorCode, CustomErrorCode::LocationUnlockFailed);
   ASSERT_FALSE(completed.Success());
   EXPECT_EQ(completed.Error()->ErrorCode, CustomErrorCode::GenerateCompletedTutorialFailed);
+}
+
+}  // namespace
+
+namespace {
+
+// The client playing rounds, against the test server or its own child.
+class ClientRounds : public ClientEndToEnd {
+ protected:
+  int Play(const std::string& arguments, const fs::path& data) {
+    return RunCommand("'" + std::string(CLIENT_PATH) + "' --data-dir '" + data.string() + "' --fast " + arguments +
+                      " </dev/null");
+  }
+  // The round lines and the summary, in order.
+  std::vector<std::string> RoundLines() const { return Lines("round"); }
+};
+
+TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksFor) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 3 --seed 7", Data()), 0) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 3u) << output_;
+  const auto summary = Lines("rounds: ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  EXPECT_TRUE(output_.ends_with(summary.front() + "\n")) << output_;
+  // The first catch comes from the server; the next three are scripted.
+  std::vector<Code> expected;
+  int caught = 0;
+  for (const auto& line : rounds) {
+    if (caught == 0) {
+      expected.push_back(Code::RodThrow);
+      expected.push_back(Code::RodPull);
+    } else {
+      expected.push_back(Code::HardcodeRodPull);
+    }
+    if (line.find(": caught fish ") != std::string::npos) ++caught;
+  }
+  std::vector<Code> fishing;
+  for (const Code code : api_->Received())
+    if (code == Code::RodThrow || code == Code::RodPull || code == Code::HardcodeRodPull || code == Code::UserRodThrowRetry)
+      fishing.push_back(code);
+  EXPECT_EQ(fishing, expected) << output_;
+  EXPECT_EQ(summary.front(), "rounds: 3 played, " + std::to_string(caught) + " caught, " + std::to_string(3 - caught) + " lost");
+}
+
+TEST_F(ClientRounds, OneSeedPlaysTheSameRoundsTwiceAndLeavesNoServer) {
+  ASSERT_EQ(Play("--rounds 3 --seed 7", root_ / "first"), 0) << output_;
+  const auto first = RoundLines();
+  ASSERT_EQ(first.size(), 4u) << output_;
+  ASSERT_EQ(Play("--rounds 3 --seed 7", root_ / "second"), 0) << output_;
+  EXPECT_EQ(RoundLines(), first) << output_;
+  const std::string command = "pgrep -f -- '[l]ocal_server .*" + root_.string() + "' >/dev/null";
+  EXPECT_NE(std::system(command.c_str()), 0) << "a server outlived its client";
+}
+
+TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
+  const std::string url = StartTestServer();
+  EXPECT_EQ(api_->Command("result 4 32390 1"), "ok");
+  ASSERT_EQ(Play("--server " + url + " --rounds 2", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 2u) << output_;
+  EXPECT_EQ(rounds[0], "round 1/2: cast refused, no fish, no retry") << output_;
+  EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
 }
 
 }  // namespace

@@ -82,10 +82,7 @@ std::optional<size_t> HeadlessPlayer::PopupShown(const Popup& popup) {
   if (exit_) return std::nullopt;
   EndProgressLine();
   out_ << "popup " << popup.Kind << ": " << EscapeControl(popup.Header) << " | " << EscapeControl(popup.Text) << "\n";
-  if (++popupsSinceStep_ >= limits_.PopupsWithoutProgress) {
-    Finish(2, fmt::format("gave up: {} popups with no start-up step ending in between", popupsSinceStep_));
-    return std::nullopt;
-  }
+  if (!CountPopup()) return std::nullopt;
   if (popup.Buttons.empty()) {
     out_ << "  waiting: it retries by itself\n";
     return std::nullopt;
@@ -93,6 +90,21 @@ std::optional<size_t> HeadlessPlayer::PopupShown(const Popup& popup) {
   out_ << "  pressed " << EscapeControl(popup.Buttons.front()) << "\n";
   if (!popup.StoreAddress.empty()) out_ << "  store page: " << EscapeControl(popup.StoreAddress) << "\n";
   return 0;
+}
+
+bool HeadlessPlayer::CountPopup() {
+  if (++popupsSinceStep_ < limits_.PopupsWithoutProgress) return true;
+  Finish(2, fmt::format("gave up: {} popups with no {} ending in between", popupsSinceStep_,
+                        inRounds_ ? "round" : "start-up step"));
+  return false;
+}
+
+bool HeadlessPlayer::PopupButtonPressed(std::string_view button) {
+  if (exit_) return false;
+  EndProgressLine();
+  if (!CountPopup()) return false;
+  out_ << "  pressed " << EscapeControl(button) << "\n";
+  return true;
 }
 
 void HeadlessPlayer::PopupOpened(std::string_view id) {
@@ -135,7 +147,57 @@ void HeadlessPlayer::EnteredGame(double nowSeconds) {
   if (exit_) return;
   EndProgressLine();
   out_ << "Entered the game\n";
-  Finish(0, fmt::format("time to Play: {:.2f} s", nowSeconds - startSeconds_));
+  const std::string line = fmt::format("time to Play: {:.2f} s", nowSeconds - startSeconds_);
+  if (limits_.Rounds <= 0) {
+    Finish(0, line);
+    return;
+  }
+  out_ << line << "\n";
+  inRounds_ = true;
+  roundStart_ = nowSeconds;
+  popupsSinceStep_ = 0;
+}
+
+bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
+  if (exit_ || !inRounds_ || roundRunning_) return false;
+  if (played_ >= limits_.Rounds) {
+    Finish(0, fmt::format("rounds: {} played, {} caught, {} lost", played_, caught_, played_ - caught_));
+    return false;
+  }
+  roundRunning_ = true;
+  roundStart_ = nowSeconds;
+  return true;
+}
+
+void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) {
+  if (exit_ || !roundRunning_) return;
+  roundRunning_ = false;
+  ++played_;
+  roundStart_ = nowSeconds;
+  popupsSinceStep_ = 0;
+  EndProgressLine();
+  out_ << "round " << played_ << "/" << limits_.Rounds << ": ";
+  using Kind = RoundOutcome::Kind;
+  switch (outcome.Outcome) {
+    case Kind::Caught:
+      ++caught_;
+      out_ << fmt::format("caught fish {}, {} stars, {} points, +{} gold", outcome.FishId, outcome.Stars, outcome.Points,
+                          outcome.Gold);
+      break;
+    case Kind::PullRefused:
+      out_ << fmt::format("landed fish {}, pull refused, nothing granted", outcome.FishId);
+      break;
+    case Kind::LineBroke:
+      out_ << fmt::format("line broke, fish {} escaped, no retry", outcome.FishId);
+      break;
+    case Kind::CastRefused:
+      out_ << "cast refused, no fish, no retry";
+      break;
+    case Kind::Cancelled:
+      out_ << "cancelled in " << EscapeControl(outcome.State);
+      break;
+  }
+  out_ << "\n";
 }
 
 void HeadlessPlayer::Failed(std::string_view line) {
@@ -145,6 +207,12 @@ void HeadlessPlayer::Failed(std::string_view line) {
 
 void HeadlessPlayer::Tick(double nowSeconds) {
   if (exit_) return;
+  if (inRounds_) {
+    if (nowSeconds - roundStart_ >= limits_.TimeoutSeconds)
+      Finish(2, fmt::format("gave up: round {}/{} stuck in {} for {} s", played_ + 1, limits_.Rounds,
+                            EscapeControl(state_), limits_.TimeoutSeconds));
+    return;
+  }
   if (nowSeconds - startSeconds_ >= limits_.TimeoutSeconds)
     Finish(2, fmt::format("gave up: no Play within {} s", limits_.TimeoutSeconds));
 }

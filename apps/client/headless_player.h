@@ -1,8 +1,9 @@
 #pragma once
-// The headless player: what a player would see of the start-up, printed, and
-// what a player would do about it. It answers each popup with its first
-// button, presses Play once it is enabled, and gives up when the start-up
-// does not get anywhere. It knows nothing of the game's objects: the main
+// The headless player: what a player would see of the start-up and of the
+// rounds, printed, and what a player would do about it. It answers each popup
+// with its first button, presses Play once it is enabled, starts a round
+// each time the hub is ready until it has played the rounds asked for, and
+// gives up when the start-up or a round does not get anywhere. It knows nothing of the game's objects: the main
 // job tells it what happened and the time on its own clock, and carries out
 // what it decides.
 #include <cstdint>
@@ -37,7 +38,22 @@ struct Popup {
 struct PlayerLimits {
   int PopupsWithoutProgress = 5;
   int HardReloadsWithoutPlay = 3;
+  // To Play, then for each round.
   double TimeoutSeconds = 120;
+  // Rounds to play after entering the game; none ends the run there.
+  int Rounds = 0;
+};
+
+// How a round ended, as the player saw it.
+struct RoundOutcome {
+  enum class Kind { Caught, PullRefused, LineBroke, CastRefused, Cancelled };
+  Kind Outcome = Kind::Cancelled;
+  int FishId = 0;
+  int Stars = 0;
+  int Points = 0;
+  int Gold = 0;
+  // Where a cancelled round left for the hub.
+  std::string State;
 };
 
 class HeadlessPlayer {
@@ -63,6 +79,15 @@ class HeadlessPlayer {
   // True once: the time to press Play.
   bool PlayEnabled();
   void EnteredGame(double nowSeconds);
+  // The hub is ready for a cast: true when the player starts the next round
+  // now; after the last round the run ends with the summary.
+  bool ReadyToFish(double nowSeconds);
+  void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
+  // The state the round is in, named in a give-up.
+  void InState(std::string_view state) { state_ = state; }
+  // A one-button popup of the game's popup service: printed, counted like
+  // any popup; false when it is one popup too many.
+  bool PopupButtonPressed(std::string_view button);
   // A start-up that cannot go on: exit 1 with the line.
   void Failed(std::string_view line);
   // The time limit, checked once per frame.
@@ -78,8 +103,16 @@ class HeadlessPlayer {
   const bool terminal_;
   const PlayerLimits limits_;
   const double startSeconds_;
+  bool CountPopup();
+
   std::optional<PlayerExit> exit_;
   int popupsSinceStep_ = 0;
+  bool inRounds_ = false;
+  bool roundRunning_ = false;
+  int played_ = 0;
+  int caught_ = 0;
+  double roundStart_ = 0;
+  std::string state_;
   int hardReloads_ = 0;
   bool playPressed_ = false;
   // The last tenth printed (-1: none), or whether the bar is on screen.

@@ -9,16 +9,19 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 
 #include "apps/client/headless_player.h"
 #include "apps/client/log_level.h"
+#include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
 #include "game/networking/log_client.h"
+#include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/boot.h"
@@ -107,10 +110,11 @@ std::shared_ptr<game::startup::Boot> BootGame() {
   return boot;
 }
 
-// Boots the game and plays the start-up to Play at 60 frames per second, or
-// back to back under --fast, printing what a player would see; the exit code
-// of the run. The time limit is on the wall clock either way.
-int PlayStartup(const Options& options) {
+// Boots the game, plays the start-up to Play and then the rounds asked for,
+// at 60 frames per second or back to back under --fast, printing what a
+// player would see; the exit code of the run. The time limits are on the
+// wall clock either way.
+int Play(const Options& options) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -119,6 +123,7 @@ int PlayStartup(const Options& options) {
                                                       : platform::engine::FramePacing::Paced);
   client::PlayerLimits limits;
   limits.TimeoutSeconds = options.timeout;
+  limits.Rounds = options.rounds;
   client::HeadlessPlayer player(std::cout, ::isatty(STDOUT_FILENO) == 1, limits, now());
   std::shared_ptr<game::startup::Boot> boot;
   client::StartupWatch watch(player, now, [&boot]() -> std::optional<std::string> {
@@ -126,8 +131,10 @@ int PlayStartup(const Options& options) {
     if (auto failure = game::startup::ProjectContainerFailure()) return "The project container could not be built: " + *failure;
     return std::nullopt;
   });
+  client::RoundWatch rounds(player, now);
   driver.OnLateUpdate += [&] {
     watch.Update();
+    rounds.Update();
     if (player.Exit()) driver.RequestStop();
   };
   try {
@@ -145,7 +152,6 @@ int PlayStartup(const Options& options) {
     platform::engine::Object::Destroy(&project->gameObject());
   // Destruction happens at the end of a frame.
   driver.RunFrame(platform::engine::kDefaultFrameDelta, now());
-  if (options.rounds > 0) std::cout << "Rounds are not playable yet: " << options.rounds << " requested, none played.\n";
   return player.Exit() ? player.Exit()->Code : 1;
 }
 
@@ -163,15 +169,15 @@ int main(int argc, char** argv) {
   platform::engine::Application::SetVersion(CLIENT_VERSION);
   // The balance store trusts and records its digest only on this thread.
   Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
-  CLI::App app{"Headless client of the fishing game: boots, signs in and runs the start-up to the Play button."};
+  CLI::App app{"Headless client of the fishing game: boots, signs in, runs the start-up to the Play button and plays rounds."};
   app.set_version_flag("--version", std::string("client ") + CLIENT_VERSION);
 
   Options options;
   app.add_option("--server", options.server, "Game server URL (default: start the local server beside the client as a child)");
   app.add_option("--server-binary", options.serverBinary, "The local server program to start (default: the one beside the client)");
-  app.add_option("--rounds", options.rounds, "Fishing rounds to play (rounds are not playable yet)")->check(CLI::NonNegativeNumber);
+  app.add_option("--rounds", options.rounds, "Fishing rounds to play after entering the game (default: 3); 0 ends the run at Play")->check(CLI::NonNegativeNumber);
   app.add_option_function<uint64_t>("--seed", [&](uint64_t s) { options.seed = s; options.seedGiven = true; },
-                                    "Seed of the engine random generator (default: drawn at start)");
+                                    "Seed of the engine random generator, of the headless stand-ins' draws and of the local server (default: drawn at start)");
   // The last one given wins, so `make run` can name a folder and ARGS another.
   app.add_option("--data-dir", options.dataDir,
                  "Persistent data folder (preferences, downloaded balance store, the local server's players; default: "
@@ -184,7 +190,7 @@ int main(int argc, char** argv) {
                "Run frames back to back: engine time advances 1/60 s a frame, so fades, tweens and other engine-time "
                "waits take their frames but no wall time; real-time waits, the device clock and server times stay on "
                "the wall clock");
-  app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play before giving up, also under --fast")
+  app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play, and then for each round, before giving up with exit 2 (default: 120), also under --fast")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
@@ -223,6 +229,9 @@ int main(int argc, char** argv) {
     // differ only above bit 31 still give different streams.
     platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
     Orvendal::Common::CustomRandom::Reseed(options.seed);
+    game::stand_ins::HeadlessRandom::Reseed(options.seed);
+  } else {
+    game::stand_ins::HeadlessRandom::Reseed((static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
   }
 
   std::unique_ptr<LocalServer::LocalServerProcess> localServer;
@@ -251,7 +260,7 @@ int main(int argc, char** argv) {
 
   std::cout << "server: " << options.server << (localServer ? " (local server, started by the client)" : "") << "\n"
             << "data dir: " << options.dataDir << "\n";
-  const int code = PlayStartup(options);
+  const int code = Play(options);
   localServer.reset();
   return code;
 }

@@ -13,6 +13,9 @@
 // read from a plain struct in a hash map by the same key.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -338,6 +341,33 @@ void BM_Real_ColumnReadHashMap(benchmark::State& state) {
 }
 BENCHMARK(BM_Real_ColumnReadHashMap);
 
+// Resident memory of the process, in bytes.
+size_t ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The resident growth of one preload of the 100 tables of 1,000 rows, kept,
+// against the encoded bytes of their rows.
+void PrintPreloadMemory() {
+  PreloadSetup& setup = ThePreloadSetup();
+  size_t encoded = 0;
+  for (const auto& [key, bytes] : setup.persistence->rows) encoded += bytes ? bytes->size() : 0;
+  // What earlier cases freed goes back to the system first, so the growth is the preload's own.
+  malloc_trim(0);
+  const size_t before = ResidentBytes();
+  auto engine = setup.NewEngine();
+  for (const StorageTypeInfo* table : setup.tables) engine->GetGrid(*table, 1)->PreLoad();
+  const size_t after = ResidentBytes();
+  std::printf("memory of the preloaded %d tables x %d rows: %.1f MB resident growth, %.1f MB of encoded rows, ratio %.2f (aim: at most 3)\n",
+              kTables, kTableRows, (after - before) / 1e6, encoded / 1e6,
+              static_cast<double>(after - before) / static_cast<double>(encoded));
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -360,9 +390,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     auto single = ms_.find("BM_Preload_SingleThread/real_time");
     auto pool = ms_.find("BM_Preload_WorkerPool/0/real_time");
     if (single != ms_.end() && pool != ms_.end())
-      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f (aim: at least 10)\n",
+      std::printf("preload of %d tables x %d rows: one thread %.2f ms, worker pool (%zu threads) %.2f ms, speed-up %.2f (aim: at least %.1f, 0.6 x the workers)\n",
                   kTables, kTableRows, single->second, platform::async::ThreadPool::Default().ThreadCount(), pool->second,
-                  single->second / pool->second);
+                  single->second / pool->second, 0.6 * static_cast<double>(platform::async::ThreadPool::Default().ThreadCount()));
     const auto ratio = [&](const char* what, const char* name, const char* base, const char* aim) {
       auto a = perRow_.find(name);
       auto b = perRow_.find(base);
@@ -391,6 +421,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio();
+  PrintPreloadMemory();
   benchmark::Shutdown();
   return 0;
 }

@@ -1,17 +1,25 @@
-// Decodes arbitrary bytes as every key struct, the generic tuple, the engine
-// values, the optional enumerations and every protocol record of the shared
-// model, then writes each decoded value again and renders it as text:
-// decoding must never crash or read out of bounds, and every decoded value
-// must be writable.
+// One input is one value of the shared model: its first two bytes (little
+// endian, taken modulo the number of types) choose a protocol record, in the
+// order of protocol_records.h, or after them one of the key structs, the
+// generic tuple, the engine values and the enumerations; the rest are that
+// value's bytes. Decoding must never crash or read out of bounds, every
+// decoded value must be writable, and a value decoded cleanly must write
+// bytes that decode and write to the same bytes again.
+//
+// Every type over one input is the record sweep test's work: here an input
+// costs one type's decode.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "libs/protocol_client/testing/test_protocol.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/data_types_size.h"
 #include "platform/engine/value_types.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/enums/login_provider.h"
@@ -26,88 +34,108 @@ using namespace Common::Base::Types::Enums;
 using namespace Common::Base::Types::Structs;
 using namespace Orvendal::ByteParser;
 
-// A few input bytes may legitimately decode to hundreds of thousands of
-// default list elements (what follows the end of the input reads as
-// defaults, within the read budget); writing them back stays cheap, but their
-// JSON text form takes seconds per record under the sanitizers. Only values
-// whose written form is small are rendered.
-constexpr size_t kMaxRenderedBytes = size_t{1} << 14;
+// A few input bytes may legitimately ask for a million default list
+// elements (what follows the end of the input reads as defaults) within the
+// 64 MB a message may ask for; writing them and reading them again takes
+// seconds, which buys no coverage the budget's own check does not reach. So
+// the counts of one input may ask for this much in all, besides the 64 bytes
+// per input byte every reader allows.
+constexpr int64_t kAllocationAllowed = int64_t{1} << 16;
+// Rendering is JSON through the facade, which costs ten times the decode:
+// only values whose written form is small are rendered (the seeds' largest
+// is a few hundred bytes).
+constexpr size_t kMaxRenderedBytes = size_t{1} << 10;
 
-template <class T>
-void DecodeAll(std::span<const uint8_t> bytes) {
-  const auto codec = BaseLibrary::GetValue<T>();
-  BinaryReader reader(bytes);
-  BinaryWriter writer;
-  for (int i = 0; i < 64 && reader.Remaining() > 0; ++i) {
-    const int64_t before = reader.Position();
-    const T value = codec->ReadData(reader);
-    const size_t start = writer.Length();
-    codec->WriteData(writer, value);
-    if (writer.Length() - start <= kMaxRenderedBytes) codec->ToViewString(value);
-    if (reader.Position() == before) break;  // a default read consumes nothing
-  }
-}
-
-template <class... T>
-void DecodeEach(std::span<const uint8_t> bytes) {
-  (DecodeAll<T>(bytes), ...);
-}
-
-// The protocol records go through their run-time codecs: no codec is compiled here.
-template <class... R>
-struct Descriptors {
-  static std::vector<const TypeDescriptor*> Make() { return {&TypeOf<R>()...}; }
+struct Read {
+  Object value;
+  bool ok;
 };
 
-void DecodeRecords(std::span<const uint8_t> bytes) {
-  static const std::vector<const TypeDescriptor*> records = Common::Protocol::ProtocolRecordTypes<Descriptors>::Make();
-  // Every record type reads the same bytes against one shared read budget, so
-  // an input costs at most what one message may allocate, not that times the
-  // number of record types.
-  int64_t allocated = 0;
-  for (const TypeDescriptor* type : records) {
-    const auto codec = BaseLibrary::GetValue(*type);
-    BinaryReader reader(bytes);
-    reader.AddAllocated(allocated);
-    BinaryWriter writer;
-    for (int i = 0; i < 8 && reader.Remaining() > 0; ++i) {
-      const int64_t before = reader.Position();
-      const Object value = codec->ToObject(reader);
-      const size_t start = writer.Length();
-      codec->ToByteArray(writer, value);
-      if (writer.Length() - start <= kMaxRenderedBytes) codec->ToViewString(value);
-      if (reader.Position() == before) break;
-    }
-    allocated = reader.Allocated();
+Read ReadValue(const BaseLibrary::Codec& codec, std::span<const uint8_t> bytes) {
+  BinaryReader reader(bytes);
+  reader.AddAllocated(DataTypes::DataTypesSize::kReadBudgetBytes - kAllocationAllowed);
+  Object value = codec->ToObject(reader);
+  return {std::move(value), reader.Failures() == 0};
+}
+
+std::vector<uint8_t> Written(const BaseLibrary::Codec& codec, const Object& value) {
+  BinaryWriter writer;
+  codec->ToByteArray(writer, value);
+  return writer.ToArray();
+}
+
+// Through the run-time codec, so no record codec is compiled here.
+Object Decode(const TypeDescriptor& type, std::span<const uint8_t> bytes) {
+  const auto codec = BaseLibrary::GetValue(type);
+  Read read = ReadValue(codec, bytes);
+  const std::vector<uint8_t> written = Written(codec, read.value);
+  if (written.size() <= kMaxRenderedBytes) codec->ToViewString(read.value);
+  if (read.ok) {
+    // The written form is what the writer makes of the value; it must be a
+    // fixed point of reading and writing.
+    const Read back = ReadValue(codec, written);
+    if (!back.ok || Written(codec, back.value) != written) std::abort();
   }
+  return std::move(read.value);
+}
+
+template <class T>
+void DecodeOne(std::span<const uint8_t> bytes) {
+  Decode(TypeOf<T>(), bytes);
+}
+
+// The key structs' text forms as read back by their text constructors.
+template <class T>
+void DecodeWithText(std::span<const uint8_t> bytes) {
+  const Object value = Decode(TypeOf<T>(), bytes);
+  if (const T* decoded = value.TryGet<T>()) T back(decoded->ToString());
+}
+
+using DecodeFn = void (*)(std::span<const uint8_t>);
+
+template <class... T>
+struct Decoders {
+  static std::vector<DecodeFn> Make() { return {&DecodeOne<T>...}; }
+};
+
+// The value types' codecs are compiled here and registered on first use;
+// the run-time path finds them afterwards.
+template <class... T>
+std::vector<DecodeFn> Values() {
+  (BaseLibrary::GetValue<T>(), ...);
+  return {&DecodeOne<T>...};
+}
+
+std::vector<DecodeFn> AllDecoders() {
+  std::vector<DecodeFn> all = Common::Protocol::ProtocolRecordTypes<Decoders>::Make();
+  for (const DecodeFn fn :
+       Values<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace, ChampionshipLeaderboardId,
+              ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex, ChestRewardIndex, ComboIdIndex, DuelFishIndex,
+              DuelTypeDuelId, EventIdChapterIndex, FishTensionBehaviourIdBehaviourStep, FreeChestScheduler, ItemIdCount,
+              ItemLevel, ItemTypeItemId, LureStatusLocationId, OfferCondition, RodIdZoneTensionId, ShopItemKey,
+              WellDoneTextIdIndex, MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, platform::engine::Color,
+              platform::engine::Quaternion, platform::engine::Vector2, platform::engine::Vector3,
+              platform::engine::Vector4, std::optional<CurrencyItemType>, std::optional<DevicePlatformType>,
+              std::optional<ItemType>, std::optional<LoginProvider>, ItemType, LoginProvider, TutorialConfigs>())
+    all.push_back(fn);
+  BaseLibrary::GetValue<ItemValue>();
+  BaseLibrary::GetValue<DuelLureFishIndex>();
+  all.push_back(&DecodeWithText<ItemValue>);
+  all.push_back(&DecodeWithText<DuelLureFishIndex>);
+  return all;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Record text forms are JSON, through the JSON facade.
-  static const bool ready = [] {
+  static const std::vector<DecodeFn> decoders = [] {
+    // Record text forms are JSON, through the JSON facade.
     Orvendal::Json::Serializer::SetInstance(std::make_shared<TestProtocol::PlainJson>());
     Common::Logic::ByteParser::CustomLibrary::Init();
-    return true;
+    return AllDecoders();
   }();
-  (void)ready;
-  const std::span<const uint8_t> bytes(data, size);
-  DecodeEach<BotPointsHour, ChampionshipBotStorageId, ChampionshipEventId, ChampionshipIdPlace,
-             ChampionshipLeaderboardId, ChampionshipLeaderboardIdBotId, ChapterIndexQuestIndex, ChestRewardIndex,
-             ComboIdIndex, DuelFishIndex, DuelLureFishIndex, DuelTypeDuelId, EventIdChapterIndex,
-             FishTensionBehaviourIdBehaviourStep, FreeChestScheduler, ItemIdCount, ItemLevel, ItemTypeItemId, ItemValue,
-             LureStatusLocationId, OfferCondition, RodIdZoneTensionId, ShopItemKey, WellDoneTextIdIndex>(bytes);
-  DecodeEach<MinMaxTuple<uint8_t>, MinMaxTuple<int16_t>, platform::engine::Color, platform::engine::Quaternion,
-             platform::engine::Vector2, platform::engine::Vector3, platform::engine::Vector4,
-             std::optional<CurrencyItemType>, std::optional<DevicePlatformType>, std::optional<ItemType>,
-             std::optional<LoginProvider>, ItemType, LoginProvider, TutorialConfigs>(bytes);
-  DecodeRecords(bytes);
-  // The key structs' text forms as read back by their text constructors.
-  BinaryReader reader(bytes);
-  const ItemValue value = BaseLibrary::GetValue<ItemValue>()->ReadData(reader);
-  ItemValue back(value.ToString());
-  const DuelLureFishIndex duel = BaseLibrary::GetValue<DuelLureFishIndex>()->ReadData(reader);
-  DuelLureFishIndex duelBack(duel.ToString());
+  const size_t head = size < 2 ? size : 2;
+  const size_t selector = (head > 0 ? data[0] : 0u) | (head > 1 ? size_t{data[1]} << 8 : 0u);
+  decoders[selector % decoders.size()](std::span<const uint8_t>(data + head, size - head));
   return 0;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/stand_ins/red_dot_targets.h"
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
@@ -27,7 +29,8 @@ class AppEventsData;
 
 namespace game::fishing {
 
-class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
+class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+                                         public platform::IDisposable {
  public:
   // The dot's anchor on a card: the middle of its top edge.
   static constexpr platform::engine::Vector2 Origin{0.5f, 1.0f};
@@ -39,8 +42,8 @@ class CardsRedDotCardMenuStateStrategy : public platform::IDisposable {
 
   void Dispose() override;
   virtual bool ShowCondition(const stand_ins::CardData& card) const = 0;
-  virtual void Entry();
-  void Exit();
+  void Entry() override;
+  void Exit() override;
 
   const std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>>& Dots() const { return _dots; }
 

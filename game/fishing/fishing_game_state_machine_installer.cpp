@@ -14,7 +14,17 @@
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 #include "game/fishing/settings_popup_presenter.h"
 #include "game/fishing/shop_state_strategy.h"
+#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/pull_up_state_strategy.h"
+#include "game/fishing/round_end_duel_strategies.h"
+#include "game/fishing/successful_fishing_state_strategy.h"
+#include "game/fishing/unsuccessful_fishing_strategy.h"
 #include "game/fishing/waiting_state_strategy.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/ui_toolkit_services.h"
+#include "libs/game_utils/scene_components.h"
+#include "platform/engine/game_object.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "game/ui/popup_service.h"
@@ -70,6 +80,38 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Waiting.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, FishBitingStateStrategy>(container,
                                                                                         strategy_ids::FishBiting.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, PullUpStateStrategy>(container, strategy_ids::PullUp.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, SuccessfulFishingStateStrategy>(
+      container, strategy_ids::SuccessfulFishing.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, UnsuccessfulFishingStrategy>(
+      container, strategy_ids::UnsuccessfulFishing.value);
+  BindStateStrategy<sm::BaseGameState<sm::PreFishingCeremoniesCallbacks>, PreFishingCeremoniesStateStrategy>(
+      container, strategy_ids::PreFishingCeremonies.value);
+  // The presented fish turns over an invisible drag surface of its own.
+  container.Bind<FishPresentationRotator>()
+      .FromMethod([] {
+        auto area = platform::engine::GameObject::Create("FishPresentationDragArea");
+        return std::make_shared<FishPresentationRotator>(area->AddComponent<Quellbay::Utils::UiPointerArea>());
+      })
+      .AsSingle();
+  // The fishing interface's two duel buttons.
+  container.Bind<DuelsUnlockCeremonies>()
+      .FromMethod([](platform::di::InjectContext& context) {
+        using ::Common::Base::Types::Enums::ButtonType;
+        auto& c = *context.Container;
+        auto ceremonies = std::make_shared<DuelsUnlockCeremonies>();
+        ceremonies->SimpleDuels =
+            std::make_shared<MainDuelsUnlockCeremony>(ButtonType::MainButton, false, std::make_shared<DuelButtonAnimator>());
+        ceremonies->MasterDuels = std::make_shared<SecondaryDuelsUnlockCeremony>(ButtonType::SecondaryButton, true,
+                                                                                 std::make_shared<DuelButtonAnimator>());
+        for (const auto& ceremony : {ceremonies->SimpleDuels, ceremonies->MasterDuels})
+          ceremony->Construct(c.Resolve<stand_ins::IDuelUnlockStates>(),
+                              c.Resolve<services::localisation::LocalisationDataProvider>(),
+                              c.Resolve<stand_ins::InputLockController>(),
+                              c.Resolve<Quellbay::Utils::CoroutineManager>());
+        return ceremonies;
+      })
+      .AsSingle();
 }
 
 void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
@@ -79,6 +121,12 @@ void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<FishingGameStateDuelsOverrideConfigurator>().AsSingle();
   BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingDuelStateStrategy>(
       container, strategy_ids::ReadyToFishingDuel.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, PullUpDuelStateStrategy>(container,
+                                                                                       strategy_ids::PullUpDuel.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, SuccessfulFishingDuelStateStrategy>(
+      container, strategy_ids::SuccessfulFishingDuel.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, UnsuccessfulFishingDuelStateStrategy>(
+      container, strategy_ids::UnsuccessfulFishingDuel.value);
 }
 
 }  // namespace game::fishing

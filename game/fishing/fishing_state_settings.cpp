@@ -14,23 +14,7 @@ namespace {
 
 platform::engine::AnimationCurve ReadCurve(const AssetReader& reader, const json& parent, const char* name,
                                            platform::engine::AnimationCurve fallback) {
-  const auto found = parent.find(name);
-  if (found == parent.end()) return fallback;
-  const std::string at = std::string("the asset.") + name;
-  if (!found->is_array()) reader.Refuse(at, "an array of keys");
-  std::vector<platform::engine::Keyframe> keys;
-  for (size_t i = 0; i < found->size(); ++i) {
-    const std::string keyAt = at + "[" + std::to_string(i) + "]";
-    const json& key = (*found)[i];
-    if (!key.is_object()) reader.Refuse(keyAt, "an object");
-    platform::engine::Keyframe frame;
-    reader.Float(key, "time", keyAt, frame.time);
-    reader.Float(key, "value", keyAt, frame.value);
-    reader.Float(key, "inTangent", keyAt, frame.inTangent);
-    reader.Float(key, "outTangent", keyAt, frame.outTangent);
-    keys.push_back(frame);
-  }
-  return platform::engine::AnimationCurve(std::move(keys));
+  return reader.Curve(parent, name, "the asset", std::move(fallback));
 }
 
 const json& Asset(const AssetReader& reader, const json& designerValues, const char* name) {
@@ -83,6 +67,8 @@ FishingStateSettings ReadFishingStateSettings(const json& designerValues) {
     reader.Float(values, "_rodPrepearingTime", at, asset.RodPrepearingTime);
     reader.Float(values, "_rodFullStretchTime", at, asset.RodFullStretchTime);
   }
+  settings.PullUp = ReadPullUpStateSettings(designerValues);
+  settings.Unsuccessful = ReadUnsuccessfulFishingSettings(designerValues);
   return settings;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/fishing/round_end_settings.h"
 #include "platform/engine/animation_curve.h"
 
 namespace game::fishing {
@@ -50,13 +51,16 @@ struct FishBitingStateSettings {
   float RodFullStretchTime = 0;
 };
 
-// The five assets; an asset the designer left out keeps its defaults.
+// The cast road's five assets, which keep their defaults when the designer
+// left one out, and the round end's two, which must be there.
 struct FishingStateSettings {
   std::shared_ptr<CastingStateSettings> Casting = std::make_shared<CastingStateSettings>();
   std::shared_ptr<StartCastSettings> StartCast = std::make_shared<StartCastSettings>();
   std::shared_ptr<BaitThrowingGameSettings> BaitThrowing = std::make_shared<BaitThrowingGameSettings>();
   std::shared_ptr<WaitingStateSettings> Waiting = std::make_shared<WaitingStateSettings>();
   std::shared_ptr<FishBitingStateSettings> Biting = std::make_shared<FishBitingStateSettings>();
+  std::shared_ptr<PullUpStateSettings> PullUp = std::make_shared<PullUpStateSettings>();
+  std::shared_ptr<UnsuccessfulFishingSettings> Unsuccessful = std::make_shared<UnsuccessfulFishingSettings>();
 };
 
 // {"_castingStateSettings": {"_showCurrentLureInfo", "_delaySinceHookFlightStarted",

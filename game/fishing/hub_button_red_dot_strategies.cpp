@@ -8,6 +8,7 @@
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing {
 
@@ -34,10 +35,10 @@ void ShowOrDeactivate(si::IRedDotController& dot, bool shown) {
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<si::IUpgradeableLocationLureCardsData> upgradeableLures,
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _upgradeableLures(std::move(upgradeableLures)),
       _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect, deltas->AnyUpgradableLure,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect, deltas->LureCardRedDotReadToFishingStateStrategy,
                          si::RedDotCategory::LureCard, _model)) {}
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotReadyToFishingStateStrategy() { Dispose(); }
@@ -62,10 +63,10 @@ void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
 ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::ChestsSlotsViewController> chestSlots,
-    std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)) {
   for (auto* rect : chestSlots->SlotRedDotRects) {
-    auto dot = redDotService->MarkRectTransform(rect, deltas->ChestPanel, std::nullopt, nullptr);
+    auto dot = redDotService->MarkRectTransform(rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
     dot->Deactivate();
     _dots.push_back(std::move(dot));
   }
@@ -100,9 +101,9 @@ void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
 
 CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
-    std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButton,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButtonRedDotReadyToFishingStateStrategy,
                          si::RedDotCategory::CollectionsButton, nullptr)) {}
 
 void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
@@ -110,9 +111,9 @@ void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactiva
 
 QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
-    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButton,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButtonRedDotReadyToFishingStateStrategy,
                          si::RedDotCategory::QuestEvents, nullptr)) {}
 
 void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
@@ -121,9 +122,9 @@ void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactiva
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::FishingGameInterfaceController> gameInterface,
-    std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect, deltas->DuelButton,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect, deltas->DuelButtonRedDotReadyToFishingStateStrategy,
                          si::RedDotCategory::Duel, nullptr)) {}
 
 void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
@@ -138,9 +139,9 @@ void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
-    std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _freeChestPresenter(std::move(freeChestPresenter)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChest,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChestRedDotReadyToFishingStateStrategy,
                          si::RedDotCategory::FreeChest, nullptr)) {
   _subscription = _freeChestPresenter->OnIsChestReadyToOpenChanged.Add([this](bool ready) { Refresh(ready); });
 }

@@ -17,7 +17,6 @@ class IRedDotController;
 class RedDotModel;
 class RedDotPriorityService;
 enum class RedDotCategory : int32_t;
-struct RedDotDeltasSettings;
 class FishingGameInterfaceController;
 class IUpgradeableLocationLureCardsData;
 class IChestsService;
@@ -27,6 +26,9 @@ class IQuestEventsButtonView;
 class FreeChestPresenter;
 class FreeChestTimerButtonView;
 }  // namespace game::stand_ins
+namespace game::ui {
+struct RedDotDeltasSettings;
+}
 namespace platform::engine {
 class RectTransform;
 }
@@ -54,7 +56,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
       std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
       std::shared_ptr<stand_ins::IUpgradeableLocationLureCardsData> upgradeableLures,
       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
-      std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~AnyUpgradableLureRedDotReadyToFishingStateStrategy() override;
 
   void Entry() override;
@@ -77,7 +79,7 @@ class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState 
                                               std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                               std::shared_ptr<stand_ins::IChestsService> chestsService,
                                               std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots,
-                                              std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
 
   void Entry() override;
   void Exit() override;
@@ -98,7 +100,7 @@ class CollectionsButtonRedDotReadyToFishingStateStrategy final : public HubRedDo
   CollectionsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
                                                      std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                                      std::shared_ptr<stand_ins::ICollectionsButtonView> button,
-                                                     std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                                     std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
   const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
@@ -113,7 +115,7 @@ class QuestEventsButtonRedDotReadyToFishingStateStrategy final : public HubRedDo
   QuestEventsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
                                                      std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                                      std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
-                                                     std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                                     std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
   const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
@@ -130,7 +132,7 @@ class DuelButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState 
                                               std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                               std::shared_ptr<stand_ins::IChestsService> chestsService,
                                               std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
-                                              std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
   const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
@@ -147,7 +149,7 @@ class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, 
                                              std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                              std::shared_ptr<stand_ins::FreeChestPresenter> freeChestPresenter,
                                              std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestButton,
-                                             std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                             std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeChestRedDotReadyToFishingStateStrategy() override;
   void Entry() override;
   void Exit() override;

@@ -14,6 +14,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/format.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing {
 
@@ -35,7 +36,7 @@ std::string Trimmed(std::string_view text) {
 AvailableNewLocationRedDotStrategy::AvailableNewLocationRedDotStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<player_state::UserInventory> userInventory, std::shared_ptr<startup::AppEventsData> appEventsData,
-    std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _redDotService(std::move(redDotService)),
       _priorityService(std::move(priorityService)),
       _appEventsData(std::move(appEventsData)),
@@ -67,7 +68,7 @@ void AvailableNewLocationRedDotStrategy::Dispose() {
 }
 
 void AvailableNewLocationRedDotStrategy::Entry(platform::engine::RectTransform* rect) {
-  _dot = _redDotService->MarkRectTransform(rect, _deltas->NewLocation, std::nullopt, _model);
+  _dot = _redDotService->MarkRectTransform(rect, _deltas->AvailableNewLocationRedDotStrategy, std::nullopt, _model);
   _dot->Deactivate();
   _priorityService->UnregisterDot(si::RedDotCategory::Location);
   _priorityService->RegisterDot(si::RedDotCategory::Location, _dot);
@@ -103,11 +104,11 @@ void AvailableNewLocationRedDotStrategy::Save() {
 FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateStrategy(
     std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
     std::shared_ptr<si::ShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<si::RedDotDeltasSettings> deltas)
+    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
       _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)) {
-  _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect, deltas->FreeOffer,
+  _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect, deltas->FreeOfferRedDotReadyToFishingStateStrategy,
                        si::RedDotCategory::Shop, _model);
 }
 

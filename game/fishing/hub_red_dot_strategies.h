@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/fishing/hub_button_red_dot_strategies.h"
+#include "game/ui/red_dots/red_dot_strategy_targets.h"
 #include "platform/di/dependencies.h"
 
 namespace game::stand_ins {
@@ -26,6 +27,7 @@ class AppEventsData;
 namespace game::fishing {
 
 class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+                                                 public ui::IRectTargetRedDotStrategy,
                                                  public platform::IDisposable {
  public:
   static constexpr const char* PrefsAvailableLocationHashSetName = "PrefsAvailableLocationHashSetName";
@@ -36,11 +38,11 @@ class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameS
                                      std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
                                      std::shared_ptr<player_state::UserInventory> userInventory,
                                      std::shared_ptr<startup::AppEventsData> appEventsData,
-                                     std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                     std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~AvailableNewLocationRedDotStrategy() override;
 
   using BaseGameState::Entry;
-  void Entry(platform::engine::RectTransform* rect);
+  void Entry(platform::engine::RectTransform* rect) override;
   void Exit() override;
   void Dispose() override;
 
@@ -54,7 +56,7 @@ class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameS
   std::shared_ptr<stand_ins::IRedDotService> _redDotService;
   std::shared_ptr<stand_ins::RedDotPriorityService> _priorityService;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
-  std::shared_ptr<stand_ins::RedDotDeltasSettings> _deltas;
+  std::shared_ptr<ui::RedDotDeltasSettings> _deltas;
   std::shared_ptr<stand_ins::RedDotModel> _model;
   std::shared_ptr<stand_ins::IRedDotController> _dot;
   std::set<int16_t> _locations;
@@ -70,7 +72,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
                                              std::shared_ptr<stand_ins::ShopModel> shopModel,
                                              std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
                                              std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
-                                             std::shared_ptr<stand_ins::RedDotDeltasSettings> deltas);
+                                             std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeOfferRedDotReadyToFishingStateStrategy() override;
 
   void Entry() override;

@@ -10,11 +10,30 @@ namespace game::fishing {
 using nlohmann::json;
 using ShopItemType = ShopStateSettings::ShopItemType;
 
+namespace {
+
+std::map<ShopItemType, platform::assets::AssetReferenceGameObject> References(
+    const std::map<ShopItemType, std::string>& addresses) {
+  std::map<ShopItemType, platform::assets::AssetReferenceGameObject> references;
+  for (const auto& [category, address] : addresses) references.emplace(category, address);
+  return references;
+}
+
+template <class TComponent>
+std::shared_ptr<TComponent> Load(std::map<ShopItemType, platform::assets::AssetReferenceGameObject>& prefabs,
+                                 ShopItemType category) {
+  const auto found = prefabs.find(category);
+  if (found == prefabs.end()) return nullptr;
+  return Quellbay::Utils::AssetCatalogUtils::GetOrLoadComponentSync<TComponent>(found->second);
+}
+
+}  // namespace
+
 ShopStateSettings::ShopStateSettings(std::map<ShopItemType, std::string> viewPrefabs,
                                      std::map<ShopItemType, std::string> contentPrefabs,
                                      std::vector<ShopItemType> availableCategories, std::string failedPurchaseMessage)
-    : _viewPrefabs(std::move(viewPrefabs)),
-      _contentPrefabs(std::move(contentPrefabs)),
+    : _viewPrefabs(References(viewPrefabs)),
+      _contentPrefabs(References(contentPrefabs)),
       _availableCategories(std::move(availableCategories)),
       _failedPurchaseMessage(std::move(failedPurchaseMessage)) {}
 
@@ -38,12 +57,6 @@ int32_t ShopStateSettings::OrderIndex(ShopItemType category) const {
 }
 
 namespace {
-
-std::optional<std::string> Find(const std::map<ShopItemType, std::string>& prefabs, ShopItemType category) {
-  const auto found = prefabs.find(category);
-  if (found == prefabs.end()) return std::nullopt;
-  return found->second;
-}
 
 [[noreturn]] void Refuse(const std::string& at, const char* expected) {
   throw platform::FormatException("ShopStateSettings: " + at + " is not " + expected);
@@ -70,10 +83,14 @@ std::map<ShopItemType, std::string> Prefabs(const json& values, const char* name
 
 }  // namespace
 
-std::optional<std::string> ShopStateSettings::GetPrefab(ShopItemType category) const { return Find(_viewPrefabs, category); }
+std::shared_ptr<stand_ins::ShopItemView> ShopStateSettings::GetPrefab(ShopItemType category) {
+  return Load<stand_ins::ShopItemView>(_viewPrefabs, category);
+}
 
-std::optional<std::string> ShopStateSettings::GetContentPrefab(ShopItemType category) const {
-  return Find(_contentPrefabs, category);
+std::shared_ptr<stand_ins::ShopTabContent> ShopStateSettings::GetContentPrefab(ShopItemType category) {
+  auto content = Load<stand_ins::ShopTabContent>(_contentPrefabs, category);
+  if (content) content->gameObject().SetActive(false);
+  return content;
 }
 
 ShopStateSettings ReadShopStateSettings(const json& designerValues) {

@@ -4,17 +4,22 @@
 // and the localisation key of the failed-purchase message.
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/stand_ins/shop_services.h"
+#include "libs/game_utils/template_factories.h"
+#include "platform/assets/asset_reference.h"
 #include "shared_model/enums/shop_item_type.h"
 
 namespace game::fishing {
 
-class ShopStateSettings {
+// Also the item-view template table of the shop's item factory.
+class ShopStateSettings final
+    : public Quellbay::Utils::IFactoryTemplateSettings<::Common::Base::Types::Enums::ShopItemType,
+                                                       stand_ins::ShopItemView> {
  public:
   using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
   static constexpr int32_t NotShownOrder = 2147483647;
@@ -29,13 +34,19 @@ class ShopStateSettings {
   // NotShownOrder for a category the shop does not show, so it sorts last.
   int32_t OrderIndex(ShopItemType category) const;
   const std::string& FailedPurchaseMessage() const { return _failedPurchaseMessage; }
-  // The template address of the category's item view, none when not set.
-  std::optional<std::string> GetPrefab(ShopItemType category) const;
-  std::optional<std::string> GetContentPrefab(ShopItemType category) const;
+  // The category's item-view template, loaded from the catalogue when first
+  // asked for; null when the designer set none.
+  std::shared_ptr<stand_ins::ShopItemView> GetPrefab(ShopItemType category);
+  // The category's tab-content template, switched off so that its copies
+  // start hidden; null when none is set.
+  std::shared_ptr<stand_ins::ShopTabContent> GetContentPrefab(ShopItemType category);
+  std::shared_ptr<stand_ins::ShopItemView> GetTemplate(const ShopItemType& category) override {
+    return GetPrefab(category);
+  }
 
  private:
-  std::map<ShopItemType, std::string> _viewPrefabs;
-  std::map<ShopItemType, std::string> _contentPrefabs;
+  std::map<ShopItemType, platform::assets::AssetReferenceGameObject> _viewPrefabs;
+  std::map<ShopItemType, platform::assets::AssetReferenceGameObject> _contentPrefabs;
   std::vector<ShopItemType> _availableCategories;
   std::string _failedPurchaseMessage;
   mutable std::optional<std::map<ShopItemType, int32_t>> _categoriesIndex;

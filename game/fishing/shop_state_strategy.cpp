@@ -17,6 +17,7 @@
 #include "game/networking/generic_popup_model.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/resources_bar.h"
 #include "game/ui/screens_neighbours.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/async/frame_awaitables.h"
@@ -31,10 +32,13 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::stand_ins::LocationController,
                            ::game::stand_ins::RodPreloadController, ::game::stand_ins::DuelPopupService,
-                           ::game::stand_ins::DuelFlowManager, ::game::ui::IQbPopupNavigator,
+                           ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
+                           ::game::ui::IQbPopupNavigator,
                            ::game::networking::ILocalisationDataProvider,
                            ::game::services::balancing::IMenuBalancingProvider,
-                           ::platform::async::CancellationTokenSource, ::game::stand_ins::IVibrationSystem);
+                           ::platform::async::CancellationTokenSource, ::game::stand_ins::IVibrationSystem,
+                           ::game::stand_ins::BuyAdsCurrenciesTabPresenter,
+                           ::game::stand_ins::BuyAdsCurrenciesTabRedDotPresenter);
 
 namespace game::fishing {
 
@@ -55,10 +59,12 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<si::LocationController> locationController,
     std::shared_ptr<si::RodPreloadController> rodPreloadController,
     std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<si::DuelFlowManager> duelFlowManager,
-    std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
+    std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
-    std::shared_ptr<CancellationTokenSource> globalToken, std::shared_ptr<si::IVibrationSystem> vibrationSystem)
+    std::shared_ptr<CancellationTokenSource> globalToken, std::shared_ptr<si::IVibrationSystem> vibrationSystem,
+    std::shared_ptr<si::BuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
+    std::shared_ptr<si::BuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter)
     : _shopModel(std::move(shopModel)),
       _shopItems(std::move(shopItems)),
       _offersModel(std::move(offersModel)),
@@ -72,11 +78,14 @@ ShopStateStrategy::ShopStateStrategy(
       _rodPreloadController(std::move(rodPreloadController)),
       _duelPopupService(std::move(duelPopupService)),
       _duelFlowManager(std::move(duelFlowManager)),
+      _resourcesBar(std::move(resourcesBar)),
       _popupNavigator(std::move(popupNavigator)),
       _localisation(std::move(localisation)),
       _balancing(std::move(balancing)),
       _globalToken(std::move(globalToken)),
-      _vibrationSystem(std::move(vibrationSystem)) {}
+      _vibrationSystem(std::move(vibrationSystem)),
+      _currenciesTabPresenter(std::move(currenciesTabPresenter)),
+      _currenciesTabRedDotPresenter(std::move(currenciesTabRedDotPresenter)) {}
 
 ShopStateStrategy::~ShopStateStrategy() {
   if (_resetTracker) _resetTracker->Cancel();
@@ -106,6 +115,7 @@ void ShopStateStrategy::Start(sm::FishingGameStates originState, std::shared_ptr
   _shopInterface->CaptureBlurredBackground([this, alive = std::weak_ptr<char>(_alive),
                                             entry = _resetTracker->Token()] {
     if (alive.expired() || entry.IsCancellationRequested()) return;
+    _resourcesBar->Show();
     _shopInterface->Show();
     _locationController->gameObject().SetActive(false);
   });
@@ -113,6 +123,7 @@ void ShopStateStrategy::Start(sm::FishingGameStates originState, std::shared_ptr
   TrackReset(_resetTracker->Token()).Forget();
   UpdateOfferTabs();
   OnDuelPopupRequested();
+  _currenciesTabRedDotPresenter->Bind(_shopInterface->GetTabButton(ShopItemType::Currencies));
 }
 
 void ShopStateStrategy::Exit() {
@@ -196,7 +207,10 @@ void ShopStateStrategy::OnDuelPopupRequested() {
   _duelPopupService->TryShowQueuedPopup(static_cast<int32_t>(sm::FishingGameStates::Shop), [this] { GoToDuel(); });
 }
 
-void ShopStateStrategy::TabOpened(ShopItemType /*category*/) {}
+void ShopStateStrategy::TabOpened(ShopItemType category) {
+  if (category == ShopItemType::Currencies && !_currenciesTabPresenter->HasView())
+    _currenciesTabPresenter->Bind(_shopInterface->GetTabContent(ShopItemType::Currencies));
+}
 
 void ShopStateStrategy::GoToDuel() {
   _duelFlowManager->BeginDuel(_balancing->MainDuelType(), si::DuelStartSource::Popup);

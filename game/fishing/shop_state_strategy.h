@@ -28,9 +28,12 @@ class DuelPopupService;
 class DuelFlowManager;
 class IVibrationSystem;
 class ShopItemModel;
+class BuyAdsCurrenciesTabPresenter;
+class BuyAdsCurrenciesTabRedDotPresenter;
 }  // namespace game::stand_ins
 namespace game::ui {
 class IShopModel;
+class ResourcesModelViewController;
 class IQbPopupNavigator;
 }  // namespace game::ui
 namespace game::networking {
@@ -61,11 +64,14 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<stand_ins::RodPreloadController> rodPreloadController,
                     std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
                     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                    std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
                     std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
                     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
                     std::shared_ptr<platform::async::CancellationTokenSource> globalToken,
-                    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem);
+                    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem,
+                    std::shared_ptr<stand_ins::BuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
+                    std::shared_ptr<stand_ins::BuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter);
   ~ShopStateStrategy() override;
 
   void Start(state_machine::FishingGameStates originState,
@@ -98,11 +104,14 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<stand_ins::RodPreloadController> _rodPreloadController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
   std::shared_ptr<ui::IQbPopupNavigator> _popupNavigator;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   std::shared_ptr<services::balancing::IMenuBalancingProvider> _balancing;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
   std::shared_ptr<stand_ins::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<stand_ins::BuyAdsCurrenciesTabPresenter> _currenciesTabPresenter;
+  std::shared_ptr<stand_ins::BuyAdsCurrenciesTabRedDotPresenter> _currenciesTabRedDotPresenter;
 
   std::shared_ptr<state_machine::ShopStateCallbacks> _callbacks;
   state_machine::FishingGameStates _originState = state_machine::FishingGameStates::Initial;

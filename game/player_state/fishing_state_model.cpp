@@ -7,6 +7,7 @@
 
 #include "libs/foundation/log.h"
 #include "libs/foundation/numbers_extensions.h"
+#include "platform/system/format.h"
 #include "shared_model/storage/fish_tables_2.h"
 
 namespace game::player_state {
@@ -181,17 +182,21 @@ namespace {
 
 template <class T>
 std::string Text(const T& value) {
-  std::ostringstream out;
   if constexpr (std::is_same_v<T, bool>) {
-    out << (value ? "True" : "False");
+    return value ? "True" : "False";
   } else if constexpr (std::is_enum_v<T>) {
-    out << static_cast<int64_t>(value);
-  } else if constexpr (std::is_same_v<T, uint8_t>) {
-    out << static_cast<int32_t>(value);
+    return std::to_string(static_cast<int64_t>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return platform::FloatToString(value);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return platform::DoubleToString(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    return std::to_string(value);
   } else {
+    std::ostringstream out;
     out << value;
+    return out.str();
   }
-  return out.str();
 }
 
 template <class T>

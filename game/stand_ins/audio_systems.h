@@ -22,6 +22,10 @@ class FishingGameAudioSystem {
   virtual void PlayUntwist() {}
   virtual void PlayBulp() {}
   virtual void PlayFishBite() {}
+  virtual void PlayLineBroke() {}
+  virtual void PlayPullUp() {}
+  virtual void PlayFishWobbling() {}
+  virtual void StopFishWobbling() {}
 };
 class FishingGameUiAudioSystem final {};
 class ReelAudioSettings final {};

@@ -25,6 +25,8 @@ class IDuelParticipantModel {
   virtual void InitializePoints(::Common::Base::Types::Enums::DuelType duelType) = 0;
   virtual void SetAvailableLures(const std::vector<int16_t>& ids) = 0;
   virtual void SelectLure(int16_t lureId) = 0;
+  // The lure chosen for the duel; 0 for none.
+  virtual const platform::reactive::IReadOnlyReactiveProperty<int16_t>& SelectedLureId() const = 0;
   virtual void ProcessPastActions(const std::vector<::Common::Protocol::Data::DuelRodThrowDTO>& throws) = 0;
   virtual void Reset() = 0;
   // The bot's side only.
@@ -39,6 +41,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   int64_t Id() const override { return id; }
   const platform::reactive::IReadOnlyReactiveProperty<int32_t>& TotalPointsProperty() const override { return points; }
   platform::reactive::IReactiveProperty<BattleState>& Winning() override { return winning; }
+  const platform::reactive::IReadOnlyReactiveProperty<int16_t>& SelectedLureId() const override { return selectedLureId; }
   void SetOpponent(std::weak_ptr<IDuelParticipantModel> o) override { opponent = std::move(o); }
   void InitializePoints(::Common::Base::Types::Enums::DuelType duelType) override {
     calls.push_back("InitializePoints " + std::to_string(static_cast<int>(duelType)));
@@ -49,6 +52,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   }
   void SelectLure(int16_t lureId) override {
     selectedLure = lureId;
+    selectedLureId.SetValue(lureId);
     calls.push_back("SelectLure " + std::to_string(lureId));
   }
   void ProcessPastActions(const std::vector<::Common::Protocol::Data::DuelRodThrowDTO>& throws) override {
@@ -56,6 +60,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   }
   void Reset() override {
     selectedLure = 0;
+    selectedLureId.SetValue(0);
     winning.SetValue(BattleState::Draw);
     calls.push_back("Reset");
   }
@@ -73,6 +78,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   std::weak_ptr<IDuelParticipantModel> opponent;
   std::vector<int16_t> availableLures;
   int16_t selectedLure = 0;
+  platform::reactive::ReactiveProperty<int16_t> selectedLureId{0};
   std::vector<std::string> calls;
 };
 

@@ -3,6 +3,8 @@
 // its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/recording_bindings.h"
@@ -12,6 +14,7 @@
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
+#include "shared_model/enums/login_provider.h"
 
 namespace game::stand_ins {
 
@@ -48,10 +51,25 @@ class DuelPopupService {
   virtual void ForceHidePopup() {}
 };
 class DuelSpritesProvider final {};
+// One condition of a duel button's unlock, with its hint text's key.
+struct DuelUnlockCondition {
+  ::Common::Base::Types::Enums::LocalizationEnum HintKey{};
+  int32_t Progress = 0;
+  int32_t Required = 0;
+  bool IsMet() const { return Progress >= Required; }
+};
 class IDuelUnlockStateTracker {
  public:
   virtual ~IDuelUnlockStateTracker() = default;
   virtual bool IsUnlocked() const = 0;
+  // The unlock is to be played as a ceremony; reset once it has played.
+  virtual bool NeedToShowUnlock() const { return false; }
+  virtual void ResetNeedToShowUnlock() {}
+  // The two-stage unlock's first stage.
+  virtual bool BaseConditionMet() const { return true; }
+  virtual bool NeedToShowUnlockByBaseCondition() const { return false; }
+  // The base condition, then the main one.
+  virtual std::vector<DuelUnlockCondition> Conditions() const { return {}; }
 };
 class IDuelUnlockStates {
  public:
@@ -61,9 +79,21 @@ class IDuelUnlockStates {
     return nullptr;
   }
 };
+// Until the duels keep their conditions, both buttons stay locked with no
+// unlock to show.
+class LockedDuelUnlockStateTracker final : public IDuelUnlockStateTracker {
+ public:
+  bool IsUnlocked() const override { return false; }
+};
 class DuelUnlockStates final : public IDuelUnlockStates {
  public:
   using Interfaces = platform::di::Contracts<IDuelUnlockStates>;
+  std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType /*button*/) override {
+    return _locked;
+  }
+
+ private:
+  std::shared_ptr<IDuelUnlockStateTracker> _locked = std::make_shared<LockedDuelUnlockStateTracker>();
 };
 class DuelsUnlockTestSettings final {};
 class MatchmakingStateSettings final {};

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the fishing round state machine subsystem, which replaces them with
-// the round's ceremonies. They only exist to be bound, unless start-up calls them.
+// its reel and lure-selection settings. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -8,12 +8,8 @@
 
 namespace game::stand_ins {
 
-class GameCeremoniesData final {};
-
 // Editor-set state settings of the round.
-class UnsuccessfulFishingSettings final {};
 class ReelSettings final {};
-class PullUpStateSettings final {};
 class LureSelectionStateSettings final {};
 class UnbreakableLinePullingStateSettings final {};
 

@@ -52,6 +52,9 @@ class IDuelInterfaceController {
  public:
   virtual ~IDuelInterfaceController() = default;
   virtual void SetRodSelectionModeActive(bool /*isActive*/) {}
+  // The duel's two participants leave the screen for a landing and come back.
+  virtual void DuelParticipantsMoveOut() {}
+  virtual void DuelParticipantsMoveIn() {}
   virtual void ShowLureCards() {}
   virtual void HideLureCards() {}
   virtual void UnlockSurrenderActiveness() {}

@@ -17,5 +17,11 @@ class CurrentLocationRodLineConfigProvider final : public ICurrentLocationRodLin
   using Interfaces = platform::di::Contracts<ICurrentLocationRodLineConfigProvider>;
 };
 class RodLineLocationConfigs final {};
+// The pulling state's editor-set timings the failure state reads: the rod's
+// spring back and the wait before the failure screen.
+struct PullingStateSettings {
+  float RodRecoverToDefaultStateDuration = 0.5f;
+  float DelayBeforeLoosePopup = 0.5f;
+};
 class PullingRodMoveSettings final {};
 }  // namespace game::stand_ins

@@ -8,6 +8,24 @@
 
 namespace game::stand_ins {
 
+// The quest-events screen's chapter dots, bound by the red-dot installer;
+// they show nothing until the quest events exist.
+class QuestChaptersRedDotStateStrategy final : public platform::IDisposable {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  void Dispose() override {}
+};
+class QuestChaptersRedDotConfigurator final : public platform::IDisposable {
+ public:
+  using Dependencies = platform::di::Deps<QuestChaptersRedDotStateStrategy>;
+  explicit QuestChaptersRedDotConfigurator(std::shared_ptr<QuestChaptersRedDotStateStrategy> strategy)
+      : _strategy(std::move(strategy)) {}
+  void Dispose() override {}
+
+ private:
+  std::shared_ptr<QuestChaptersRedDotStateStrategy> _strategy;
+};
+
 class QuestEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {

@@ -31,7 +31,16 @@ void IRadarSystem::Shoot() {
   if (!_shot) return;
   auto shot = *_shot;
   _shot.reset();
-  shot.TrySetResult(MinigameResult{});
+  shot.TrySetResult(ShotResult());
+}
+
+}  // namespace game::stand_ins
+
+namespace game::stand_ins {
+
+platform::async::Task<std::shared_ptr<FishController>> FishPrefabManager::GetPreloadedFishInstance() {
+  throw platform::InvalidOperationException("No fish has been preloaded");
+  co_return nullptr;
 }
 
 }  // namespace game::stand_ins

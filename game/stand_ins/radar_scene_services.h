@@ -7,6 +7,7 @@
 #include <optional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
@@ -41,15 +42,43 @@ class CameraAnimatorController : public platform::engine::Component {
   // The follow and look-at target of the lure (cast) camera; none allowed.
   virtual void SetLureCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
   virtual void SetCastCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
+  // The pull-up and presentation cameras; null clears the target.
+  virtual void SetFishOutFollowTarget(platform::engine::Transform* /*target*/) {}
+  virtual void FishOutTrigger() {}
+  virtual void SetPresentationFollowTarget(platform::engine::Transform* /*target*/) {}
+  virtual void FishPresentationTrigger() {}
 };
-class BlurAnimatorController final : public platform::engine::Component {};
-class TintAnimatorController final : public platform::engine::Component {};
-class LocationController final : public platform::engine::Component {};
+class BlurAnimatorController : public platform::engine::Component {
+ public:
+  virtual void StartBlur() { Active = true; }
+  virtual void StopBlur() { Active = false; }
+  bool Active = false;
+};
+class TintAnimatorController : public platform::engine::Component {
+ public:
+  virtual void StartTint() { Active = true; }
+  virtual void StarHideTintAnim() { Active = false; }
+  bool Active = false;
+};
+class LocationController : public platform::engine::Component {
+ public:
+  virtual float WaterSurfaceHeight() const { return 0; }
+};
 class FishBaitController final : public platform::engine::Component {};
 class WaterCirclesController : public platform::engine::Component {
  public:
   virtual void PlayLongRipple(platform::engine::Vector3 /*hookPosition*/, platform::engine::Vector3 /*rodPosition*/,
                               float /*rippleLength*/) {}
+  // The ripple that follows the line's end while it is reeled in.
+  virtual void StartPointRipple() { Playing = true; }
+  virtual void MovePointRipple(platform::engine::Vector3 /*position*/) {}
+  // Every ripple stops; the object is disabled `disableAfterSeconds` later.
+  virtual void Stop(float /*disableAfterSeconds*/) {
+    Playing = false;
+    ++Stops;
+  }
+  bool Playing = false;
+  int Stops = 0;
 };
 class SplashController : public platform::engine::Component {
  public:
@@ -103,8 +132,10 @@ class RadarResultModel final : public IRadarResultModel {
   stand_ins::ProbabilityResult ProbabilityResult() const override { return _result.ProbabilityResult; }
   void SaveResult(const MinigameResult& result) override {
     _result = result;
-    _presented = false;
+    _presented = PresentOnSave;
   }
+  // Headless nothing shows the result: it counts as presented once saved.
+  bool PresentOnSave = false;
   void ReportPresented() override { _presented = true; }
   platform::async::Task<> WaitForPresentationAsync(platform::async::CancellationToken token) override;
 
@@ -120,6 +151,10 @@ class IRadarSystem {
   virtual ~IRadarSystem() = default;
   virtual platform::async::Task<MinigameResult> PlayMinigameAsync(platform::async::CancellationToken token);
   virtual void Shoot();
+
+ protected:
+  // The outcome of the shot that ends the game.
+  virtual MinigameResult ShotResult() { return {}; }
 
  private:
   std::optional<platform::async::TaskCompletionSource<MinigameResult>> _shot;
@@ -141,6 +176,9 @@ class ITargetsCollectionModel {
   virtual ~ITargetsCollectionModel() = default;
   virtual void StopTimers() {}
   virtual void StartTimers() {}
+  // New target positions for the next round.
+  virtual void GenerateNewPositions() { ++Generations; }
+  int Generations = 0;
 };
 enum class TargetSplashDisplayMode : int32_t { Normal = 0, Minigame = 1 };
 class ITargetSplashModel {
@@ -163,16 +201,41 @@ class RadarFieldActivation {
   virtual void Deactivate() {}
 };
 
+struct FishLoadData {
+  int16_t FishId = 0;
+};
+// The hooked fish's object: its bones and points, its pull and wobble.
+class FishController : public platform::engine::Component {
+ public:
+  platform::Event<> OnWobbleStarted;
+  virtual platform::engine::Transform& MouthBone() { return transform(); }
+  virtual platform::engine::Transform& StomachPoint() { return transform(); }
+  virtual platform::engine::Transform& BodyMiddle() { return transform(); }
+  // Where the presentation camera wants the fish, from the presentation point.
+  virtual platform::engine::Vector3 CameraOffset() const { return {}; }
+  virtual void TriggerPullAnimation() {}
+  virtual void ScaleForJumpOut() {}
+  // Wobbles at random times drawn from `ranges` (seconds) until stopped.
+  virtual void StartWobbling(std::vector<platform::engine::Vector2> ranges) {
+    WobbleRanges = std::move(ranges);
+    Wobbling = true;
+  }
+  virtual void StopWobbling() { Wobbling = false; }
+  // Render layer 15, where the presentation blur expects the fish.
+  virtual void MoveToCorrectLayerForBlur() {}
+  std::vector<platform::engine::Vector2> WobbleRanges;
+  bool Wobbling = false;
+};
 // Loads the hooked fish's object ahead of the pull.
 class FishPrefabManager {
  public:
   virtual ~FishPrefabManager() = default;
   virtual platform::async::Task<> Preload(int16_t /*fishId*/) { return platform::async::Task<>::CompletedTask(); }
+  // The fish last preloaded once it is there; fails when none was preloaded.
+  virtual platform::async::Task<std::shared_ptr<FishController>> GetPreloadedFishInstance();
+  // Destroys the cached fish object, if any.
+  virtual void UnloadCurrentFish() {}
 };
-struct FishLoadData {
-  int16_t FishId = 0;
-};
-class FishController final : public platform::engine::Component {};
 // What the fish factory hands back: the fish once it has loaded.
 class FishControllerLoading final {
  public:

@@ -9,6 +9,7 @@
 #include "shared_model/enums/item_type.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include <memory>
+#include <string>
 
 #include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
@@ -44,6 +45,9 @@ class FishingGameInterfaceController {
 
   // The equipped lure's card on the hub; null for none.
   virtual void UpdateCurrentLureCard(std::shared_ptr<const player_state::LureCardData> /*lure*/) {}
+  // The current location's name over the hub.
+  virtual void SetLocationName(const std::string& name) { LocationName = name; }
+  std::string LocationName;
   virtual void ResetDuelButtonState() {}
   virtual void ResetMasterDuelButtonState() {}
   virtual void ToggleDailyChallengeButtonState(bool /*isUnlocked*/) {}
@@ -59,6 +63,7 @@ class FishingGameInterfaceController {
   platform::engine::RectTransform* ShopButtonRect = nullptr;
   platform::engine::RectTransform* LuresButtonRect = nullptr;
   platform::engine::RectTransform* DuelsButtonRect = nullptr;
+  platform::engine::RectTransform* LocationButtonRect = nullptr;
 };
 
 // The lure information panel of the round.

@@ -96,7 +96,12 @@ class ReelButtonMechanicsInstaller final : public platform::di::Installer {
 class IGameRodDeformer {
  public:
   virtual ~IGameRodDeformer() = default;
-  virtual void SetVerticalDeform(float /*value*/) {}
+  virtual void SetVerticalDeform(float value) { _verticalDeform = value; }
+  // The bend last set.
+  virtual float LastVerticalDeform() const { return _verticalDeform; }
+
+ private:
+  float _verticalDeform = 0;
 };
 class IGameRodAnimator {
  public:
@@ -122,9 +127,14 @@ class IGameHook {
   // Null: the hook follows no object.
   virtual void SetTrackTransform(platform::engine::Transform* /*target*/) {}
   virtual platform::engine::Transform* HookTransform() { return nullptr; }
+  virtual platform::engine::Vector3 Position() const { return _position; }
+  virtual void SetPosition(platform::engine::Vector3 position) { _position = position; }
   // Starts the hook's flight to `endPosition`.
   virtual void Cast(platform::engine::Vector3 /*endPosition*/) {}
   virtual bool IsCastCompleted() const { return false; }
+
+ private:
+  platform::engine::Vector3 _position{};
 };
 class IGameRodRotator {
  public:
@@ -133,13 +143,34 @@ class IGameRodRotator {
   virtual void MoveToZeroLocation() {}
   // Starts turning the rod about its vertical axis towards `point`.
   virtual void RotateToEndPoint(platform::engine::Vector3 /*point*/) {}
+
+  // The rod's pose: its local position and rotation, and the cached Euler
+  // angles (degrees) that UpdateRotator turns into the rotation.
+  virtual platform::engine::Vector3 LocalPosition() const { return _localPosition; }
+  virtual void SetLocalPosition(platform::engine::Vector3 position) { _localPosition = position; }
+  virtual platform::engine::Quaternion LocalRotation() const { return _localRotation; }
+  virtual void SetLocalRotation(platform::engine::Quaternion rotation) { _localRotation = rotation; }
+  virtual platform::engine::Vector3 CachedRotation() const { return _cachedRotation; }
+  virtual void SetCachedRotation(platform::engine::Vector3 degrees) { _cachedRotation = degrees; }
+  virtual void UpdateRotator() { _localRotation = platform::engine::Quaternion::Euler(_cachedRotation); }
+  // The pitch, in degrees, of a normalized angle 0..1 of the rod's range.
+  virtual float FullXAngle(float normalized) const { return normalized * 90.0f; }
+  // The yaw, in degrees, that points the rod at `point` from its position.
+  virtual float YawToward(platform::engine::Vector3 point) const;
+
+ private:
+  platform::engine::Vector3 _localPosition{};
+  platform::engine::Quaternion _localRotation = platform::engine::Quaternion::identity();
+  platform::engine::Vector3 _cachedRotation{};
 };
 // A stretch of 1 is fully stretched.
 class IRodLine {
  public:
   virtual ~IRodLine() = default;
   virtual void Initialize() {}
-  virtual void SetEndpoint(platform::engine::Transform* /*endpoint*/) {}
+  virtual void SetEndpoint(platform::engine::Transform* endpoint) { _endpoint = endpoint; }
+  // Null: the line ends at the hook.
+  virtual platform::engine::Transform* Endpoint() const { return _endpoint; }
   virtual void SetStomachPoint(platform::engine::Transform* /*point*/) {}
   virtual float Stretch() const { return _stretch; }
   virtual void SetStretch(float value) { _stretch = value; }
@@ -148,6 +179,7 @@ class IRodLine {
 
  private:
   float _stretch = 0;
+  platform::engine::Transform* _endpoint = nullptr;
 };
 class IGameLureCameraTracker {
  public:
@@ -160,9 +192,21 @@ class IGameLureCameraTracker {
   };                                                                           \
   class Part final : public platform::engine::Component, public Interface {};
 ORV_STAND_IN_ROD_PART(IGameRodPointOfInterest, GameRodPointOfInterest)
-ORV_STAND_IN_ROD_PART(IGameRodRings, RodRingsConnector)
-ORV_STAND_IN_ROD_PART(IGameReelRotator, ReelRotationController)
 #undef ORV_STAND_IN_ROD_PART
+class IGameRodRings {
+ public:
+  virtual ~IGameRodRings() = default;
+  virtual platform::engine::Vector3 LastRingPosition() const { return {}; }
+};
+class RodRingsConnector final : public platform::engine::Component, public IGameRodRings {};
+// The reel; Spin turns it by `degrees`.
+class IGameReelRotator {
+ public:
+  virtual ~IGameReelRotator() = default;
+  virtual void Spin(float degrees) { Turned += degrees; }
+  float Turned = 0;
+};
+class ReelRotationController final : public platform::engine::Component, public IGameReelRotator {};
 class RodDeformController final : public platform::engine::Component, public IGameRodDeformer {};
 class RodAnimatorController final : public platform::engine::Component, public IGameRodAnimator {};
 class HookController final : public platform::engine::Component, public IGameHook {};
@@ -190,6 +234,8 @@ class IGameRod {
   virtual std::shared_ptr<IGameRodRotator> RodRotator() const { return nullptr; }
   virtual std::shared_ptr<IGameRodDeformer> RodDeformer() const { return nullptr; }
   virtual std::shared_ptr<IGameLureCameraTracker> LureCameraTracker() const { return nullptr; }
+  virtual std::shared_ptr<IGameReelRotator> ReelRotator() const { return nullptr; }
+  virtual std::shared_ptr<IGameRodRings> RodRings() const { return nullptr; }
 };
 // The parts of the rod's own container.
 class GameRod final : public IGameRod {
@@ -230,8 +276,9 @@ enum class ReelButtonTextType : int32_t { None = 0, Throw = 1, Hold = 2, Tap = 3
 class ReelButtonController {
  public:
   virtual ~ReelButtonController() = default;
-  virtual void Show() {}
-  virtual void Hide() {}
+  virtual void Show() { Shown = true; }
+  virtual void Hide() { Shown = false; }
+  bool Shown = false;
 };
 class ReelButtonTextController {
  public:

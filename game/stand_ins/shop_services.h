@@ -4,12 +4,14 @@
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "game/stand_ins/shop_model.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/di/di_container.h"
+#include "platform/engine/game_object.h"
 #include "platform/system/disposable.h"
 #include "shared_model/enums/shop_item_type.h"
 
@@ -59,6 +61,30 @@ class ShopService final : public IShopService {
   Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) override { return BuyItem(std::move(item)); }
 };
 
+// An item's card in the shop and a tab's content page; the shop subsystem draws them.
+class ShopItemView : public platform::engine::Component {};
+class ShopTabContent : public platform::engine::Component {};
+// A tab's button in the shop's tab strip.
+class ShopTabButton final {
+ public:
+  explicit ShopTabButton(ShopItemType category) : Category(category) {}
+  const ShopItemType Category;
+};
+// The ad-currency tab's presenters; headless they only hold what they were bound to.
+class BuyAdsCurrenciesTabPresenter {
+ public:
+  virtual ~BuyAdsCurrenciesTabPresenter() = default;
+  bool HasView() const { return View != nullptr; }
+  virtual void Bind(std::shared_ptr<ShopTabContent> view) { View = std::move(view); }
+  std::shared_ptr<ShopTabContent> View;
+};
+class BuyAdsCurrenciesTabRedDotPresenter {
+ public:
+  virtual ~BuyAdsCurrenciesTabRedDotPresenter() = default;
+  virtual void Bind(std::shared_ptr<ShopTabButton> button) { Button = std::move(button); }
+  std::shared_ptr<ShopTabButton> Button;
+};
+
 // The shop's screen over the fishing scene. Headless it only keeps what it
 // was given; the background capture completes at once.
 class ShopInterfaceController {
@@ -76,7 +102,25 @@ class ShopInterfaceController {
   virtual void ReleaseBlurredBackground() {}
   virtual void Show() {}
   virtual void Hide() {}
+  // One button and one content page per category, made when first asked for.
+  virtual std::shared_ptr<ShopTabButton> GetTabButton(ShopItemType category) {
+    auto& button = _tabButtons[category];
+    if (!button) button = std::make_shared<ShopTabButton>(category);
+    return button;
+  }
+  virtual std::shared_ptr<ShopTabContent> GetTabContent(ShopItemType category) {
+    auto& page = _tabPages[category];
+    if (!page) {
+      page = platform::engine::GameObject::Create("ShopTab");
+      page->AddComponent<ShopTabContent>();
+    }
+    return page->GetComponent<ShopTabContent>();
+  }
   std::vector<std::shared_ptr<ShopItemModel>> Items;
+
+ private:
+  std::map<ShopItemType, std::shared_ptr<ShopTabButton>> _tabButtons;
+  std::map<ShopItemType, std::shared_ptr<platform::engine::GameObject>> _tabPages;
 };
 class ShopProjectInstaller final : public platform::di::Installer {
  public:

@@ -12,11 +12,6 @@
 
 namespace game::stand_ins {
 
-class IUiElementTransformProvider {
- public:
-  virtual ~IUiElementTransformProvider() = default;
-};
-class UiElementTransformProvider final : public IUiElementTransformProvider {};
 class IUiMutabilitySettingsSetup {
  public:
   virtual ~IUiMutabilitySettingsSetup() = default;

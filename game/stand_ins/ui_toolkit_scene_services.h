@@ -71,9 +71,5 @@ class RedDotPriorityService {
   virtual void StopPriorityShakeLoop() {}
 };
 
-class RedDotSystemConfiguratorsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 
 }  // namespace game::stand_ins

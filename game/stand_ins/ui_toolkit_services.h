@@ -2,11 +2,11 @@
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
 // its fly mechanics, input lock, time scale service and mask fix. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
+#include <vector>
 
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -14,8 +14,20 @@ namespace game::stand_ins {
 class IUiItemsFlyMechanicsService {
  public:
   virtual ~IUiItemsFlyMechanicsService() = default;
+  virtual bool HasActiveAnimations() const { return false; }
+  // Coins fly from the success screen to the soft-currency counter.
+  virtual void FlyCoins(int32_t amount) { CoinsFlown.push_back(amount); }
+  std::vector<int32_t> CoinsFlown;
 };
-class InputLockController final {};
+// Locks the whole screen's input while held; counts its holders.
+class InputLockController final {
+ public:
+  void Activate() { ++Holders; }
+  void Deactivate() {
+    if (Holders > 0) --Holders;
+  }
+  int Holders = 0;
+};
 class GameTimeScaleChangingService final {};
 class SoftMaskMassFix final {};
 // The arrangement of the fishing screen's switchable layout.
@@ -24,23 +36,9 @@ enum class LayoutModes : int32_t { RegularGame = 0, Duels = 1, Tutorial = 2 };
 struct SwitchLayoutSignal {
   LayoutModes Mode = LayoutModes::RegularGame;
 };
-class FlyEffectSettings final {};
 
 // Editor-set assets.
 class RedDotPrioritySettings final {};
-// The designer's offset of each hub dot.
-struct RedDotDeltasSettings {
-  platform::engine::Vector2 FreeOffer{};
-  platform::engine::Vector2 NewLocation{};
-  platform::engine::Vector2 AnyUpgradableLure{};
-  platform::engine::Vector2 ChestPanel{};
-  platform::engine::Vector2 CollectionsButton{};
-  platform::engine::Vector2 DuelButton{};
-  platform::engine::Vector2 FreeChest{};
-  platform::engine::Vector2 QuestEventsButton{};
-  platform::engine::Vector2 LureCards{};
-  platform::engine::Vector2 RodCards{};
-};
 class IRewardsClaimFlowSettings {
  public:
   virtual ~IRewardsClaimFlowSettings() = default;

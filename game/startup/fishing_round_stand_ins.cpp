@@ -5,6 +5,11 @@
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
 #include "game/startup/popup_stand_ins.h"
+#include "game/startup/round_stand_ins.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/fishing_model.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup {
@@ -32,11 +37,11 @@ void BindPopupPresenter(di::DiContainer& container, const char* id) {
 
 void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  BindEmpty<sm::PullingStateCallbacks>(container, ids::Pulling.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishing.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishing.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUp.value);
-  BindEmpty<sm::PreFishingCeremoniesCallbacks>(container, ids::PreFishingCeremonies.value);
+  container.Bind<ClassicPullingStateStrategy>().AsSingle();
+  container.Bind<sm::BaseGameState<sm::PullingStateCallbacks>>()
+      .To<ClassicPullingStateStrategy>()
+      .WithId(ids::Pulling.value)
+      .FromResolve();
   BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
@@ -46,9 +51,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
 void StandInDuelStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
   BindEmpty<sm::BasicStateCallbacks>(container, ids::PullingDuel.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullUpDuel.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::SuccessfulFishingDuel.value);
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::UnsuccessfulFishingDuel.value);
 }
 
 namespace {

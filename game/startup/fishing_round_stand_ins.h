@@ -36,13 +36,13 @@ class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
   std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
-// The strategies of the states not built yet, each its own object, and the
-// recording presenters of the fishing screen's popups not built yet.
+// The pulling state's stand-in fight, and the recording presenters of the
+// fishing screen's popups not built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };
-// The duel override's duel strategies but the hub's.
+// The duel override's pulling strategy.
 class StandInDuelStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

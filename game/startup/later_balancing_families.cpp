@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup {
@@ -17,9 +18,6 @@ platform::NotImplementedException NotBuilt(std::string_view family) {
 
 }  // namespace
 
-std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetTailedElementFlyConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
-std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetChestFlyToChestSlotConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
-std::shared_ptr<const sb::IFlyingItemEffectConfig> UiFlyingItemEffectProviderStub::GetLureCardFlyToLureButtonConfig(int32_t) const { throw NotBuilt("Flying-item effects"); }
 bool DailyChallengeRewardBalancingProviderStub::HasDailyChallengeReward(int32_t) const { throw NotBuilt("Daily challenge reward"); }
 std::shared_ptr<const sb::DailyChallengeRewardRow> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewardChest(int32_t) const { throw NotBuilt("Daily challenge reward"); }
 std::vector<std::shared_ptr<const sb::DailyChallengeRewardRow>> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewards() const { throw NotBuilt("Daily challenge reward"); }
@@ -33,9 +31,7 @@ services::balancing::LaterFamilyInstallers LaterBalancingFamilyInstallers() {
   installers.UiFlyingItems = [](di::DiContainer& container) {
     container.Bind<sb::IUiFlyingItemEffectProvider>()
         .FromSubContainerResolve()
-        .ByMethod([](di::DiContainer& family) {
-          family.Bind<sb::IUiFlyingItemEffectProvider>().To<UiFlyingItemEffectProviderStub>().AsSingle();
-        })
+        .ByInstaller<ui::UiFlyingItemsBalancingProviderInstaller>()
         .AsCached();
   };
   installers.RodLine = [](di::DiContainer& container) {

@@ -1,9 +1,9 @@
 #pragma once
-// Stubs of the three balancing families whose interfaces the balancing
-// declares but whose modules come later (the daily challenge rewards, the
-// flying-item effects of the interface toolkit and the rod line of the
-// pulling); until those land, each family's installer binds its stub, and any
-// call fails with a not-implemented error naming the family.
+// Stubs of the balancing families whose interfaces the balancing declares
+// but whose modules come later (the daily challenge rewards and the rod line
+// of the pulling); until those land, each family's installer binds its stub,
+// and any call fails with a not-implemented error naming the family. The
+// flying-item effects are the interface toolkit's asset.
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
 #include "platform/di/dependencies.h"
@@ -11,14 +11,6 @@
 namespace game::startup {
 
 namespace sb = ::game::services::balancing;
-
-class UiFlyingItemEffectProviderStub final : public sb::IUiFlyingItemEffectProvider {
- public:
-  using Interfaces = platform::di::Contracts<sb::IUiFlyingItemEffectProvider>;
-  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetTailedElementFlyConfig(int32_t variant) const override;
-  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetChestFlyToChestSlotConfig(int32_t variant) const override;
-  std::shared_ptr<const sb::IFlyingItemEffectConfig> GetLureCardFlyToLureButtonConfig(int32_t variant) const override;
-};
 
 class DailyChallengeRewardBalancingProviderStub final : public sb::IDailyChallengeRewardBalancingProvider {
  public:

@@ -68,6 +68,7 @@ void GameSceneInstaller::InstallBindings() {
   BindCardsMenuScene(container);
   BindRadarScene(container);
   BindDuelScreensScene(container);
+  BindRedDotConfigurators(container);
   BindTutorialScene(container);
   BindAnalyticsScene(container);
 

@@ -3,6 +3,7 @@
 // views (each template in the asset catalogue carries one), the popup
 // presenters of the fishing screen recording what they are told, and the
 // popup template factory over the asset catalogue. Each goes when its subsystem lands.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,23 @@ ORV_STAND_IN_VIEW(ChampionshipsView)
 ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_VIEW(RodsRootView)
 ORV_STAND_IN_VIEW(LuresMenuView)
-ORV_STAND_IN_VIEW(AreaSelectorView)
-ORV_STAND_IN_VIEW(NewAreaRewardsPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW
+
+// A popup with one button: a press runs the popup's action, if any, and
+// closes it. The headless player finds it among the popup service's popups.
+class OneButtonPopupView : public ui::BaseViewController {
+ public:
+  std::string ButtonText = "Close";
+  std::function<void()> OnPressed;
+  void Press() {
+    if (OnPressed) OnPressed();
+    Hide();
+  }
+};
+class AreaSelectorView final : public OneButtonPopupView {};
+class NewAreaRewardsPopupView final : public OneButtonPopupView {};
 
 // Records "Start" and "Exit"; the callbacks of the last start are kept.
 template <class TView>

@@ -13,7 +13,7 @@ void LogReadFailure(const BaseDataType<>& codec, BinaryReader& reader, const std
 
 namespace Orvendal::ByteParser {
 
-std::string FloatText(float value) { return platform::FormatNumber(value, "G7", true); }
-std::string DoubleText(double value) { return platform::FormatNumber(value, "G15"); }
+std::string FloatText(float value) { return platform::FloatToString(value); }
+std::string DoubleText(double value) { return platform::DoubleToString(value); }
 
 }  // namespace Orvendal::ByteParser

@@ -62,8 +62,9 @@ Json FloatingToJson(F value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if constexpr (std::is_same_v<F, float>) {
-    // The float's shortest text read back as a double, so 0.1f stays 0.1.
-    const std::string text = platform::FloatToString(value);
+    // The float's shortest text that reads back ("R") as a double, so 0.1f
+    // stays 0.1 and every float comes back unchanged.
+    const std::string text = platform::FormatNumber(value, "R", true);
     double d = 0;
     std::from_chars(text.data(), text.data() + text.size(), d);
     return d;

@@ -91,7 +91,10 @@ void BinaryStoragePersistence::SetEnvironmentAndBranch(const std::optional<std::
 
   auto store = std::make_unique<BinaryStorageDTO>(Choose(resourcesSubPath, resourcesVersionPath, persistentPath));
 
-  binaryStorageDTO_ = std::move(store);
+  std::unique_lock lock(rowsMutex_);
+  // The old rows are freed after the lock; rows handed out keep their bytes.
+  std::swap(binaryStorageDTO_, store);
+  lock.unlock();
   environment_ = environment;
   branchId_ = branchId;
   resourcesSubPath_ = resourcesSubPath;
@@ -167,13 +170,16 @@ BinaryStorageDTO& BinaryStoragePersistence::Loaded() {
 }
 
 void BinaryStoragePersistence::SaveKeys(const UpdatedRows& updated, int32_t storageVersion) {
+  std::unique_lock lock(rowsMutex_);
   BinaryStorageDTO& store = Loaded();
   store.Version = storageVersion;
   for (const auto& [key, bytes] : updated) store.KeyValues->insert_or_assign(key, bytes);
 }
 
 void BinaryStoragePersistence::Store() {
+  std::shared_lock lock(rowsMutex_);
   const std::vector<uint8_t> bytes = BinaryStorageCodec::Encode(Loaded());
+  lock.unlock();
   const std::string digest = Md5Sum(bytes);
   if (persistenPath_ && !persistenPath_->empty()) {
     if (unreadFileInPlace_ == persistenPath_) {
@@ -197,9 +203,15 @@ void BinaryStoragePersistence::Store() {
   RecordDigest(digest);
 }
 
-void BinaryStoragePersistence::Remove(int64_t key) { Loaded().KeyValues->erase(key); }
+void BinaryStoragePersistence::Remove(int64_t key) {
+  std::unique_lock lock(rowsMutex_);
+  Loaded().KeyValues->erase(key);
+}
 
-int32_t BinaryStoragePersistence::GetVersion() const { return Loaded().Version; }
+int32_t BinaryStoragePersistence::GetVersion() const {
+  std::shared_lock lock(rowsMutex_);
+  return Loaded().Version;
+}
 
 int32_t BinaryStoragePersistence::GetVersion(const IStorageKey<>&, int32_t) const { return 1; }
 
@@ -211,6 +223,11 @@ KeyVersions BinaryStoragePersistence::GetVersions(const KeySet& keys, int32_t) c
 }
 
 RowBytes BinaryStoragePersistence::LoadKey(const IStorageKey<>& key, int32_t) const {
+  std::shared_lock lock(rowsMutex_);
+  return LoadKeyLocked(key);
+}
+
+RowBytes BinaryStoragePersistence::LoadKeyLocked(const IStorageKey<>& key) const {
   if (!binaryStorageDTO_) return nullptr;
   const StorageRows& rows = *binaryStorageDTO_->KeyValues;
   auto it = rows.find(key.Key());
@@ -220,7 +237,8 @@ RowBytes BinaryStoragePersistence::LoadKey(const IStorageKey<>& key, int32_t) co
 KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVersions) const {
   KeyRows rows;
   rows.reserve(keyStorageItemVersions.size());
-  for (const auto& [key, version] : keyStorageItemVersions) rows.emplace_back(key, LoadKey(*key, version));
+  std::shared_lock lock(rowsMutex_);
+  for (const auto& entry : keyStorageItemVersions) rows.emplace_back(entry.first, LoadKeyLocked(*entry.first));
   return rows;
 }
 

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <span>
 #include <string>
 
@@ -68,11 +69,13 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   const std::optional<std::filesystem::path>& PersistentPath() const { return persistenPath_; }
 
  private:
+  // Under rowsMutex_.
   const BinaryStorageDTO& Loaded() const;
   BinaryStorageDTO& Loaded();
   BinaryStorageDTO Choose(const std::string& resourcesSubPath, const std::string& resourcesVersionPath,
                           const std::optional<std::filesystem::path>& persistentPath);
   std::shared_ptr<const std::string> ReadDownloaded(const std::filesystem::path& path);
+  RowBytes LoadKeyLocked(const IStorageKey<>& key) const;
 
   std::optional<std::string> environment_;
   std::optional<int32_t> branchId_;
@@ -81,6 +84,9 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   std::string resourcesVersionPath_;
   std::optional<std::filesystem::path> persistenPath_;
   std::unique_ptr<BinaryStorageDTO> binaryStorageDTO_;
+  // The rows are read by preload workers while the main thread writes a
+  // sync's changes or loads another branch's store.
+  mutable std::shared_mutex rowsMutex_;
   // A downloaded file that could not be read nor moved aside.
   std::optional<std::filesystem::path> unreadFileInPlace_;
 };

@@ -89,7 +89,7 @@ std::vector<std::string> DescriptionStorageTypeCache::GetElements(const StorageT
   return descriptions;
 }
 
-DataTypesToBytesBinder::~DataTypesToBytesBinder() { delete data_.load(std::memory_order_acquire); }
+DataTypesToBytesBinder::~DataTypesToBytesBinder() = default;
 
 const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
   if (const auto* codecs = baseDataTypes_.load(std::memory_order_acquire)) return *codecs;
@@ -121,22 +121,27 @@ std::vector<Object> DataTypesToBytesBinder::GetDefaultValues() const {
   return values;
 }
 
-void DataTypesToBytesBinder::PublishData(std::unique_ptr<const std::vector<Object>> data, bool replace) const {
-  if (replace) {
-    delete data_.exchange(data.release(), std::memory_order_acq_rel);
-    return;
+const std::vector<Object>& DataTypesToBytesBinder::DecodeData() const {
+  for (;;) {
+    uint8_t state = kNotDecoded;
+    if (dataState_.compare_exchange_strong(state, kDecoding, std::memory_order_acq_rel)) break;
+    if (state == kDecoded) return data_;
+    // Another read decodes; if it fails, the state goes back and this read tries.
+    dataState_.wait(kDecoding, std::memory_order_acquire);
   }
-  const std::vector<Object>* expected = nullptr;
-  if (data_.compare_exchange_strong(expected, data.get(), std::memory_order_acq_rel)) data.release();
-}
-
-const std::vector<Object>& DataTypesToBytesBinder::Data() const {
-  if (const auto* data = data_.load(std::memory_order_acquire)) return *data;
-  const RowBytes bytes = Bytes();
-  std::span<const uint8_t> view;
-  if (bytes) view = *bytes;
-  PublishData(std::make_unique<const std::vector<Object>>(ByteParser::Methods::ToObjects(BaseDataTypes(), view)), false);
-  return *data_.load(std::memory_order_acquire);
+  try {
+    const RowBytes bytes = Bytes();
+    std::span<const uint8_t> view;
+    if (bytes) view = *bytes;
+    data_ = ByteParser::Methods::ToObjects(BaseDataTypes(), view);
+  } catch (...) {
+    dataState_.store(kNotDecoded, std::memory_order_release);
+    dataState_.notify_all();
+    throw;
+  }
+  dataState_.store(kDecoded, std::memory_order_release);
+  dataState_.notify_all();
+  return data_;
 }
 
 bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
@@ -152,7 +157,9 @@ bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
 bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr log) {
   log_ = std::move(log);
   if (values.empty() && !BaseDataTypes().empty()) return false;
-  PublishData(std::make_unique<const std::vector<Object>>(std::move(values)), true);
+  // Only ever before the object is shared: nothing reads the values meanwhile.
+  data_ = std::move(values);
+  dataState_.store(kDecoded, std::memory_order_release);
   GetBytes();
   return true;
 }

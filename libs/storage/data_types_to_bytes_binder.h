@@ -5,8 +5,8 @@
 // per column on first use, encodes values back, and hands single columns to
 // the accessors by index with a type check.
 //
-// Decoding is lazy and lock-free: concurrent first reads may both decode; one
-// result is published whole and the other dropped. Row bytes are an immutable
+// Decoding is lazy: the first read decodes the values into the object
+// itself, and a read that comes meanwhile waits for that decode. Row bytes are an immutable
 // shared buffer, so a row stays readable however long it outlives its store.
 #include <algorithm>
 #include <array>
@@ -65,7 +65,8 @@ class BaseStorageTypeCache {
     const StorageTypeInfo* type = nullptr;
     const std::vector<T>* table = nullptr;
   };
-  static constexpr size_t kRemembered = 16;
+  // Room for every class of a preload (about 250 tables and rows) with few collisions.
+  static constexpr size_t kRemembered = 512;
 
   static uint64_t NextId() {
     static std::atomic<uint64_t> last{0};
@@ -73,10 +74,10 @@ class BaseStorageTypeCache {
   }
   static Remembered& RememberedOf(const StorageTypeInfo& type) {
     thread_local std::array<Remembered, kRemembered> remembered;
-    // Descriptors are separate heap objects: the bits above the allocator's
-    // alignment tell them apart.
-    const auto bits = reinterpret_cast<uintptr_t>(&type) >> 4;
-    return remembered[(bits ^ (bits >> 4)) % kRemembered];
+    // Descriptors are separate heap objects a few hundred bytes apart: their
+    // addresses are mixed before they pick a slot.
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&type));
+    return remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % kRemembered];
   }
 
   const std::vector<T>& Find(const StorageTypeInfo& type) {
@@ -156,7 +157,10 @@ class DataTypesToBytesBinder {
   bool Init(StorageLoggerPtr log);
 
   // The column values, decoded on first use.
-  const std::vector<ByteParser::Object>& Data() const;
+  const std::vector<ByteParser::Object>& Data() const {
+    if (dataState_.load(std::memory_order_acquire) == kDecoded) return data_;
+    return DecodeData();
+  }
   const std::vector<Codec>& BaseDataTypes() const;
   std::vector<ByteParser::Object> GetDefaultValues() const;
   // Encodes Data, keeps the result as the row bytes and returns it.
@@ -225,11 +229,14 @@ class DataTypesToBytesBinder {
   // Warns when column `index`'s codec is not of the requested type; one
   // untyped function for every column type a read asks for.
   void CheckColumnType(uint8_t index, const std::type_info& requested, std::string (*requestedName)()) const;
-  void PublishData(std::unique_ptr<const std::vector<ByteParser::Object>> data, bool replace) const;
+  const std::vector<ByteParser::Object>& DecodeData() const;
 
   StorageLoggerPtr log_;
   std::atomic<RowBytes> bytes_;
-  mutable std::atomic<const std::vector<ByteParser::Object>*> data_{nullptr};
+  // Written once, by the read that moves dataState_ from kNotDecoded to kDecoding.
+  mutable std::vector<ByteParser::Object> data_;
+  static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2;
+  mutable std::atomic<uint8_t> dataState_{kNotDecoded};
   mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
   mutable std::atomic<const std::vector<const ByteParser::TypeDescriptor*>*> columnTypes_{nullptr};
   mutable std::atomic<int32_t> baseDataTypesSize_{-1};

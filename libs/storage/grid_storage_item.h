@@ -30,18 +30,87 @@
 
 namespace Orvendal::BalanceStorage {
 
+// The first place of each key of an ordered list, in one block: open
+// addressing over at least twice as many slots as places, so a table's key
+// set and its rows make one allocation each instead of a node per key. A slot
+// holds a place plus one (0 is empty); the key itself is read from the list.
+template <class K>
+class PlaceIndex {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // The key's place, or kNone.
+  template <class KeyAt>
+  size_t Find(const K& key, const KeyAt& keyAt) const {
+    if (slots_.empty()) return kNone;
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+      const size_t slot = slots_[i];
+      if (slot == 0) return kNone;
+      if (keyAt(slot - 1) == key) return slot - 1;
+    }
+  }
+  // Room for `count` keys without growing.
+  template <class KeyAt>
+  void Reserve(size_t count, const KeyAt& keyAt) {
+    while (slots_.size() < count * 2) Grow(keyAt);
+  }
+  // False, leaving the index as it was, when the key is placed already.
+  template <class KeyAt>
+  bool Add(const K& key, size_t place, const KeyAt& keyAt) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(keyAt);
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
+      size_t& slot = slots_[i];
+      if (slot == 0) {
+        slot = place + 1;
+        ++count_;
+        return true;
+      }
+      if (keyAt(slot - 1) == key) return false;
+    }
+  }
+
+ private:
+  size_t SlotOf(const K& key) const {
+    // Keys of one table are often small consecutive numbers, which the
+    // standard hash leaves as they are: mixed before they pick a slot.
+    return static_cast<size_t>((static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+  template <class KeyAt>
+  void Grow(const KeyAt& keyAt) {
+    std::vector<size_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? 8 : old.size() * 2, 0);
+    mask_ = slots_.size() - 1;
+    for (const size_t slot : old) {
+      if (slot == 0) continue;
+      size_t i = SlotOf(keyAt(slot - 1));
+      while (slots_[i] != 0) i = (i + 1) & mask_;
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<size_t> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
 // A set that enumerates in insertion order; a repeated element keeps its first place.
 template <class T>
 class InsertionOrderedSet {
  public:
   bool Add(const T& item) {
-    if (!index_.insert(item).second) return false;
+    if (!index_.Add(item, items_.size(), KeyAt())) return false;
     items_.push_back(item);
     return true;
   }
-  bool Contains(const T& item) const { return index_.count(item) != 0; }
+  bool Contains(const T& item) const { return index_.Find(item, KeyAt()) != PlaceIndex<T>::kNone; }
+  // The item's place in the order, or PlaceIndex<T>::kNone.
+  size_t PlaceOf(const T& item) const { return index_.Find(item, KeyAt()); }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
+  void reserve(size_t count) {
+    items_.reserve(count);
+    index_.Reserve(count, KeyAt());
+  }
   // Plain pointers: a loop over a table's keys or rows then compiles no
   // iterator class's calls in its reader.
   const T* begin() const { return items_.data(); }
@@ -49,41 +118,49 @@ class InsertionOrderedSet {
   const T& operator[](size_t i) const { return items_[i]; }
 
  private:
-  std::vector<T> items_;
-  std::unordered_set<T> index_;
-};
+  struct KeyAtPlace {
+    const std::vector<T>* items;
+    const T& operator()(size_t place) const { return (*items)[place]; }
+  };
+  KeyAtPlace KeyAt() const { return {&items_}; }
 
-// The place of a key in an index: one function per key type, which every
-// table of that key type shares.
-template <class K>
-const size_t* PlaceOf(const std::unordered_map<K, size_t>& index, const K& key) {
-  const auto it = index.find(key);
-  return it == index.end() ? nullptr : &it->second;
-}
+  std::vector<T> items_;
+  PlaceIndex<T> index_;
+};
 
 // A map that enumerates in insertion order; the first entry of a key stays.
 template <class K, class V>
 class InsertionOrderedMap {
  public:
   bool Add(K key, V value) {
-    if (!index_.try_emplace(key, entries_.size()).second) return false;
+    if (!index_.Add(key, entries_.size(), KeyAt())) return false;
     entries_.emplace_back(std::move(key), std::move(value));
     return true;
   }
   const V* Find(const K& key) const {
-    const size_t* place = PlaceOf(index_, key);
-    return place ? &entries_.data()[*place].second : nullptr;
+    const size_t place = index_.Find(key, KeyAt());
+    return place == PlaceIndex<K>::kNone ? nullptr : &entries_.data()[place].second;
   }
-  bool Contains(const K& key) const { return index_.count(key) != 0; }
+  bool Contains(const K& key) const { return index_.Find(key, KeyAt()) != PlaceIndex<K>::kNone; }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const std::pair<K, V>* begin() const { return entries_.data(); }
   const std::pair<K, V>* end() const { return entries_.data() + entries_.size(); }
   const std::pair<K, V>& operator[](size_t i) const { return entries_[i]; }
+  void reserve(size_t count) {
+    entries_.reserve(count);
+    index_.Reserve(count, KeyAt());
+  }
 
  private:
+  struct KeyAtPlace {
+    const std::vector<std::pair<K, V>>* entries;
+    const K& operator()(size_t place) const { return (*entries)[place].first; }
+  };
+  KeyAtPlace KeyAt() const { return {&entries_}; }
+
   std::vector<std::pair<K, V>> entries_;
-  std::unordered_map<K, size_t> index_;
+  PlaceIndex<K> index_;
 };
 
 // A value built once under its owner's lock and then read without one.
@@ -243,6 +320,9 @@ class GridStorageItem : public GridStorageItem<> {
   mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
   mutable std::mutex lockObjForValues_;
   mutable PublishedOnce<ValuesType> values_;
+  // The row key of each of Keys, at its place, made with InnerSKeys (in one
+  // block, but for the keys made before); other keys' row keys are in the map.
+  mutable PublishedOnce<std::vector<RowKeyPtr>> keysByPlace_;
   mutable std::shared_mutex innerStorageKeyCacheMutex_;
   mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
 };

@@ -14,12 +14,22 @@ GridStorageItem<TKey, TRow>::~GridStorageItem() = default;
 // Made once per inner key and kept, also for keys the table does not contain.
 template <class TKey, class TRow>
 typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::GetInnerStorageKey(const TKey& innerKey) const {
+  // Published only once Keys is built, so Keys takes no lock here.
+  const auto inBlock = [&]() -> const RowKeyPtr* {
+    const std::vector<RowKeyPtr>* byPlace = keysByPlace_.Get();
+    if (!byPlace) return nullptr;
+    const size_t place = Keys().PlaceOf(innerKey);
+    return place < byPlace->size() ? &(*byPlace)[place] : nullptr;
+  };
+  if (const RowKeyPtr* key = inBlock()) return *key;
   {
     std::shared_lock lock(innerStorageKeyCacheMutex_);
     if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
   }
   RowKeyPtr built = CreateGridStorageKey(innerKey);
   std::unique_lock lock(innerStorageKeyCacheMutex_);
+  // The block is published under this lock: a key it holds is the key.
+  if (const RowKeyPtr* key = inBlock()) return *key;
   // A key built meanwhile by another thread is equal; the first one stays.
   return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
 }
@@ -30,7 +40,9 @@ const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TR
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
   auto keys = std::make_unique<KeySetType>();
-  for (const TKey& key : InnerKeys()) keys->Add(key);
+  const std::vector<TKey> innerKeys = InnerKeys();
+  keys->reserve(innerKeys.size());
+  for (const TKey& key : innerKeys) keys->Add(key);
   return keys_.Publish(std::move(keys));
 }
 
@@ -57,10 +69,25 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   if (const ValuesType* values = values_.Get()) return *values;
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = values_.Get()) return *values;
-  KeySet keys(InnerSKeys().begin(), InnerSKeys().end());
-  auto rows = StorageItemInstance()->template GetAllInner<TKey, TRow>(keys, Version());
+  const std::vector<RowKeyPtr>& rowKeys = InnerSKeys();
+  KeySet keys(rowKeys.begin(), rowKeys.end());
+  // The engine answers with the very keys it was asked for: each finds its
+  // typed key by its place, without a cast.
+  PlaceByKey placeOf(rowKeys.size());
+  for (size_t i = 0; i < rowKeys.size(); ++i) placeOf.Add(rowKeys[i]->Key(), i);
+  auto rows = StorageItemInstance()->GetAllInner(keys, StorageTypeOf<TRow>(), Version());
   auto values = std::make_unique<ValuesType>();
-  for (auto& [key, row] : rows) values->Add(std::move(key), std::move(row));
+  values->reserve(rows.size());
+  for (auto& [key, row] : rows) {
+    const size_t* at = placeOf.Find(key->Key());
+    if (at && rowKeys[*at].get() == key.get()) {
+      values->Add(rowKeys[*at]->InnerKey(), detail::CastItem<TRow>(std::move(row)));
+      continue;
+    }
+    const auto* typedKey = dynamic_cast<const IStorageKey<TKey>*>(key.get());
+    if (!typedKey) throw platform::InvalidCastException();
+    values->Add(typedKey->InnerKey(), detail::CastItem<TRow>(std::move(row)));
+  }
   return values_.Publish(std::move(values));
 }
 
@@ -68,14 +95,33 @@ template <class TKey, class TRow>
 const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageItem<TKey, TRow>::BuildInnerSKeys() const {
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
-  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
   const KeySetType& keys = Keys();
+  const std::vector<RowKeyPtr>* byPlace = keysByPlace_.Get();
+  if (!byPlace) {
+    // The table's row keys in one block; a key made before (a row read
+    // before the rows loaded) stays its inner key's key.
+    auto block = std::make_shared<std::vector<RowKey>>();
+    block->reserve(keys.size());
+    auto made = std::make_unique<std::vector<RowKeyPtr>>();
+    made->reserve(keys.size());
+    const uint8_t length = InnerGridPrimaryKeyLength();
+    const uint8_t gridKey = GridKey();
+    std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
+    for (const TKey& key : keys) {
+      if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end()) {
+        made->push_back(it->second);
+        continue;
+      }
+      block->emplace_back(length, key, gridKey, Parse(key));
+      made->push_back(RowKeyPtr(block, &block->back()));
+    }
+    byPlace = &keysByPlace_.Publish(std::move(made));
+  }
+  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
   PlaceByKey seen(keys.size());
   // Key() throws for a row key over eight bytes: the set stays unbuilt.
-  for (const TKey& key : keys) {
-    RowKeyPtr rowKey = GetInnerStorageKey(key);
-    if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(std::move(rowKey));
-  }
+  for (const RowKeyPtr& rowKey : *byPlace)
+    if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(rowKey);
   return innerSKeys_.Publish(std::move(rowKeys));
 }
 

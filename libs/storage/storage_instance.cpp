@@ -27,6 +27,17 @@ std::string BytesText(const RowBytes& bytes) {
   return text;
 }
 
+// `count` new items of `t` for one request, from one block where the class allows it.
+std::vector<StorageItemPtr> CreateItems(const StorageTypeInfo& t, size_t count) {
+  std::vector<StorageItemPtr> items;
+  if (count == 0) return items;
+  items.reserve(count);
+  if (t.CreateBlock) t.CreateBlock(count, items);
+  else
+    for (size_t i = 0; i < count; ++i) items.push_back(CreateItem(t));
+  return items;
+}
+
 const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
   const auto* binder = dynamic_cast<const DataTypesToBytesBinder*>(&item);
   return binder ? &binder->StorageType() : nullptr;
@@ -40,9 +51,9 @@ bool StorageInstanceCache::TryGetInstance(const IStorageKey<>& key, int32_t, Sto
   const int64_t value = key.Key();
   const Shard& shard = ShardOf(value);
   std::lock_guard lock(shard.mutex);
-  auto it = shard.data.find(value);
-  if (it == shard.data.end()) return false;
-  obj = it->second;
+  const StorageItemPtr* found = shard.data.Find(value);
+  if (!found) return false;
+  obj = *found;
   return true;
 }
 
@@ -51,8 +62,7 @@ StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, Stor
   Shard& shard = ShardOf(value);
   StorageItemPtr replaced;  // released after the lock
   std::unique_lock lock(shard.mutex);
-  auto [it, inserted] = shard.data.try_emplace(value, item);
-  if (!inserted) replaced = std::exchange(it->second, item);
+  replaced = std::exchange(*shard.data.TryEmplace(value).first, item);
   lock.unlock();
   if (replaced && replaced != item) ItemCacheGeneration::Advance();
   return item;
@@ -62,10 +72,8 @@ bool StorageInstanceCache::TryRemove(int64_t key) {
   Shard& shard = ShardOf(key);
   StorageItemPtr removed;
   std::unique_lock lock(shard.mutex);
-  auto it = shard.data.find(key);
-  if (it == shard.data.end()) return false;
-  removed = std::move(it->second);
-  shard.data.erase(it);
+  if (!shard.data.Contains(key)) return false;
+  removed = shard.data.Erase(key);
   lock.unlock();
   ItemCacheGeneration::Advance();
   return true;
@@ -73,7 +81,7 @@ bool StorageInstanceCache::TryRemove(int64_t key) {
 
 void StorageInstanceCache::Clear() {
   for (Shard& shard : shards_) {
-    std::unordered_map<int64_t, StorageItemPtr> dropped;
+    ItemsByKey<StorageItemPtr> dropped;
     std::unique_lock lock(shard.mutex);
     dropped.swap(shard.data);
     lock.unlock();
@@ -230,18 +238,23 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   }
   if (found == keys.size()) return result;
 
+  // A table's first load finds nothing cached: its keys go to the store as they are.
   KeyVersions remaining;
-  remaining.reserve(versions.size());
-  for (size_t i = 0; i < versions.size(); ++i)
-    if (!versionTaken[i]) remaining.push_back(versions[i]);
-  const KeyRows loaded = persistence_->LoadKeys(remaining);
+  if (found != 0) {
+    remaining.reserve(versions.size());
+    for (size_t i = 0; i < versions.size(); ++i)
+      if (!versionTaken[i]) remaining.push_back(versions[i]);
+  }
+  const KeyRows loaded = persistence_->LoadKeys(found != 0 ? remaining : versions);
+  std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
+  size_t nextMade = 0;
   for (const auto& [key, bytes] : loaded) {
     const size_t* at = versionAt.Find(key->Key());
     if (!at || versionTaken[*at]) continue;
     const int32_t version = versions[*at].second;
     if (version == 0) continue;
     DebugInstantiate(*key, version, storageVersion);
-    StorageItemPtr item = CreateItem(t);
+    StorageItemPtr item = std::move(made[nextMade++]);
     if (!item->Init(key, bytes, version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
@@ -253,11 +266,18 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
     markFound(*at);
   }
 
-  for (const StorageKeyPtr& key : keys) {
+  const auto isFound = [&](const StorageKeyPtr& key) {
     const size_t* at = versionAt.Find(key->Key());
-    if (at && foundAt[*at]) continue;
+    return at && foundAt[*at];
+  };
+  size_t missing = 0;
+  for (const StorageKeyPtr& key : keys) missing += isFound(key) ? 0 : 1;
+  std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
+  size_t nextDefault = 0;
+  for (const StorageKeyPtr& key : keys) {
+    if (isFound(key)) continue;
     DebugInstantiate(*key, 0, storageVersion);
-    StorageItemPtr item = CreateItem(t);
+    StorageItemPtr item = std::move(defaults[nextDefault++]);
     item->Init(key, storageVersion, self_, log_);
     instanceCache_->Add(*key, 0, item);
     result.emplace_back(key, std::move(item));

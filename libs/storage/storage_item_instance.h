@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "libs/storage/base_storage_item.h"
+#include "libs/storage/items_by_key.h"
 #include "libs/storage/storage_persistence.h"
 #include "platform/system/exceptions.h"
 
@@ -132,7 +133,7 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   // tables, which the preload workers fill at the same time.
   struct alignas(64) Shard {
     mutable std::mutex mutex;
-    std::unordered_map<int64_t, StorageItemPtr> data;
+    ItemsByKey<StorageItemPtr> data;
   };
   static constexpr size_t kShards = 256;
   // By the key's first byte, its table: a table's rows, texts and the table

@@ -71,6 +71,11 @@ class StorageTypeInfo {
   bool IsTemplateInstance = false;        // an instance of a class template with type arguments
   const StorageTypeInfo* RowTypeArgument = nullptr;  // its first type argument that is a row type
   Factory Create = nullptr;               // a new, uninitialised object; null when abstract
+  // Appends `count` new, uninitialised objects made in one block, which lives
+  // until the last of them goes: a table's rows cost one allocation instead
+  // of two each. Null where objects are made one by one through Create.
+  using BlockFactory = void (*)(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out);
+  BlockFactory CreateBlock = nullptr;
   const std::type_info* CppType = nullptr;  // the C++ class it describes
   std::span<const ColumnDecl> OwnColumns;
 
@@ -127,6 +132,13 @@ constexpr bool ColumnInPlace(size_t base, const std::array<int, N>& indices, int
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
 
 template <class T>
+void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out) {
+  if (count == 0) return;
+  const std::shared_ptr<T[]> block(new T[count]);
+  for (size_t i = 0; i < count; ++i) out.emplace_back(block, &block[i]);
+}
+
+template <class T>
 struct TemplateArguments {
   static constexpr bool IsInstance = false;
   static const StorageTypeInfo* FirstRowType() { return nullptr; }
@@ -169,6 +181,8 @@ const StorageTypeInfo& MakeStorageTypeInfo() {
     info->IsAbstract = T::OrvStorageAbstract;
     if constexpr (!std::is_void_v<typename T::OrvStorageBase>) info->Base = &StorageTypeOf<typename T::OrvStorageBase>();
     if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
+    if constexpr (!T::OrvStorageAbstract && std::is_default_constructible_v<T> && std::is_base_of_v<IGridRowStorageItem, T>)
+      info->CreateBlock = &CreateBlockOf<T>;
     info->OwnColumns = T::template OrvStorageColumns<>();
   } else {
     info->Name = WithoutNamespace(ByteParser::TypeName<T>::Short());

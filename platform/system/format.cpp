@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <vector>
 
 #include "platform/system/device_clock.h"
@@ -82,19 +83,6 @@ bool ParseStandard(std::string_view spec, char& letter, int& precision) {
   return true;
 }
 
-// .NET-style exponent: "1E+20", "1.5E-05".
-std::string NetExponent(std::string text) {
-  const size_t e = text.find_first_of("eE");
-  if (e == std::string::npos) return text;
-  std::string mantissa = text.substr(0, e);
-  std::string exp = text.substr(e + 1);
-  char sign = '+';
-  if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) { sign = exp[0]; exp.erase(0, 1); }
-  while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
-  if (exp.size() < 2) exp.insert(0, 2 - exp.size(), '0');
-  return mantissa + "E" + sign + exp;
-}
-
 // A value as the custom patterns see it: 0.d1d2d3... times 10^scale.
 struct DecimalDigits {
   std::string digits;  // no leading or trailing zeros; empty for zero
@@ -109,18 +97,51 @@ DecimalDigits IntegerDigits(uint64_t magnitude, bool negative) {
   return n;
 }
 
+// Whether `sci`, a text of fmt's "{:.Ne}" form read from `absValue`, is the
+// value's exact decimal expansion. Reading back to the value is needed for
+// that and rare for a long text, so the full expansion (at most 767
+// significant digits for a double) is written only then.
+bool ExactExpansion(double absValue, std::string_view sci) {
+  double back = 0;
+  std::from_chars(sci.data(), sci.data() + sci.size(), back);
+  if (back != absValue) return false;
+  const std::string full = fmt::format("{:.800e}", absValue);
+  const size_t kept = sci.find('e');
+  return full.compare(0, kept, sci, 0, kept) == 0 && full.find_first_not_of('0', kept) == full.find('e');
+}
+
+// |value| (not zero, finite) to `precision` significant digits, an exact tie
+// rounded away from zero as the runtime rounds: fmt rounds the exact binary
+// value correctly but a tie to even, and a tie exists only when the exact
+// expansion stops one digit later with a 5.
+DecimalDigits SignificantDigits(double absValue, int precision) {
+  DecimalDigits n;
+  const std::string longer = fmt::format("{:.{}e}", absValue, precision);
+  const size_t e = longer.find('e');
+  n.scale = std::stoi(longer.substr(e + 1)) + 1;
+  if (longer[e - 1] == '5' && ExactExpansion(absValue, longer)) {
+    n.digits = longer.substr(0, 1) + longer.substr(2, static_cast<size_t>(precision - 1));
+    while (!n.digits.empty() && n.digits.back() == '9') n.digits.pop_back();
+    if (n.digits.empty()) { n.digits = "1"; ++n.scale; }
+    else ++n.digits.back();
+  } else {
+    const std::string sci = fmt::format("{:.{}e}", absValue, precision - 1);
+    const size_t se = sci.find('e');
+    n.digits = sci.substr(0, 1) + (se > 2 ? sci.substr(2, se - 2) : std::string());
+    n.scale = std::stoi(sci.substr(se + 1)) + 1;
+  }
+  while (n.digits.back() == '0') n.digits.pop_back();
+  return n;
+}
+
 // Custom patterns see a floating-point value as the runtime does: first
 // rounded to 15 significant digits (7 for a float), then cut to the pattern's
 // places with a first dropped digit of 5 or more rounding away from zero; so
 // 1.005 with "0.##" gives 1.01 although its binary value lies just below.
 DecimalDigits FloatingDigits(double value, bool isFloat) {
-  DecimalDigits n{{}, 0, std::signbit(value)};
-  if (value == 0) return n;
-  const std::string sci = fmt::format("{:.{}e}", std::fabs(value), isFloat ? 6 : 14);
-  const size_t e = sci.find('e');
-  n.digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-  n.scale = std::stoi(sci.substr(e + 1)) + 1;
-  while (n.digits.back() == '0') n.digits.pop_back();
+  if (value == 0) return {{}, 0, std::signbit(value)};
+  DecimalDigits n = SignificantDigits(std::fabs(value), isFloat ? 7 : 15);
+  n.negative = std::signbit(value);
   return n;
 }
 
@@ -287,26 +308,14 @@ std::string Percent(double value, int decimals, const Culture& culture) {
   return out;
 }
 
-// Shortest round-trip digits in the runtime's layout: plain from 1e-4 up to
-// an exponent below max(digit count, 15) (7 for a float), else "d.dddE+XX".
-template <class T>
-std::string ShortestText(T value) {
-  if (!std::isfinite(value)) return NonFinite(value, Culture::Invariant());
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-  const bool negative = sci[0] == '-';
-  if (negative) sci.remove_prefix(1);
-  const size_t e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits += c;
-  int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
-  std::string out = negative ? "-" : "";
-  const int plainDigits = std::max(static_cast<int>(digits.size()), std::is_same_v<T, float> ? 7 : 15);
-  if (exponent < -4 || exponent >= plainDigits) {
+// Significant digits in the runtime's layout: plain from 1e-4 up to an
+// exponent below `plainLimit`, else "d.dddE+XX" with at least two exponent
+// digits.
+std::string DecimalLayout(const DecimalDigits& n, int plainLimit) {
+  const std::string& digits = n.digits;
+  const int exponent = n.scale - 1;
+  std::string out = n.negative ? "-" : "";
+  if (exponent < -4 || exponent >= plainLimit) {
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
     out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
@@ -318,6 +327,46 @@ std::string ShortestText(T value) {
     out += digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
   }
   return out;
+}
+
+// Zero keeps its sign ("-0"); NaN and the infinities take the invariant texts.
+std::optional<std::string> SpecialText(double value) {
+  if (!std::isfinite(value)) return NonFinite(value, Culture::Invariant());
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  return std::nullopt;
+}
+
+// The general form: `precision` significant digits, plain while the exponent
+// stays below the digit count.
+std::string GeneralText(double value, int precision) {
+  if (auto special = SpecialText(value)) return *special;
+  DecimalDigits n = SignificantDigits(std::fabs(value), precision);
+  n.negative = std::signbit(value);
+  return DecimalLayout(n, precision);
+}
+
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+// The round-trip form: the shortest digits that read back to the same value,
+// plain while the exponent stays below max(digit count, 15) (7 for a float).
+template <class T>
+std::string ShortestText(T value) {
+  if (auto special = SpecialText(value)) return *special;
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+  DecimalDigits n;
+  n.negative = sci[0] == '-';
+  if (n.negative) sci.remove_prefix(1);
+  const size_t e = sci.find('e');
+  for (char c : sci.substr(0, e))
+    if (c != '.') n.digits += c;
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+  n.scale = exponent + 1;
+  const int plainDigits = std::max(static_cast<int>(n.digits.size()), std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits);
+  return DecimalLayout(n, plainDigits);
 }
 
 // ---- Dates and time spans ----
@@ -496,8 +545,8 @@ void CustomSpan(const SpanParts& p, std::string_view pattern, std::string_view w
 
 }  // namespace
 
-std::string DoubleToString(double value) { return ShortestText(value); }
-std::string FloatToString(float value) { return ShortestText(value); }
+std::string DoubleToString(double value) { return GeneralText(value, kDoubleDigits); }
+std::string FloatToString(float value) { return GeneralText(value, kFloatDigits); }
 
 std::string FormatNumber(double value, std::string_view spec, bool isFloat, const Culture& culture) {
   if (!std::isfinite(value)) return NonFinite(value, culture);
@@ -518,10 +567,12 @@ std::string FormatNumber(double value, std::string_view spec, bool isFloat, cons
       while (exp.size() < 3) exp.insert(0, "0");
       return Localize(s.substr(0, e) + (letter == 'E' ? "E" : "e") + s[e + 1] + exp, culture);
     }
-    case 'G': case 'g': case 'R': case 'r':
-      if (precision <= 0)
-        return Localize(isFloat ? FloatToString(static_cast<float>(value)) : DoubleToString(value), culture);
-      return Localize(NetExponent(fmt::format("{:.{}g}", value, precision)), culture);
+    case 'G': case 'g': {
+      const int digits = precision > 0 ? precision : isFloat ? kFloatDigits : kDoubleDigits;
+      return Localize(GeneralText(isFloat ? static_cast<float>(value) : value, digits), culture);
+    }
+    case 'R': case 'r':
+      return Localize(isFloat ? ShortestText(static_cast<float>(value)) : ShortestText(value), culture);
     default: throw FormatException("Format specifier was invalid.");
   }
 }

@@ -133,7 +133,11 @@ std::string FormatDate(const DateTime& value, std::string_view format, const Cul
 // other character throws FormatException naming the format.
 std::string FormatTimeSpan(TimeSpan value, std::string_view format, const Culture& culture = Culture::Invariant());
 
-// Shortest text that reads back to the same value ("1.5", "0.1", "1E+20").
+// The general form: at most 15 significant digits for a double, 7 for a
+// float, rounded half away from zero, no trailing zeros, and "d.dddE+XX" when
+// the decimal exponent is below -4 or reaches the digit count ("2.2", "0.1",
+// "1.234568E+07", "1E-05"). Every float written without a format string or
+// with "G" takes this form; "R" writes the shortest text that reads back.
 std::string DoubleToString(double value);
 std::string FloatToString(float value);
 

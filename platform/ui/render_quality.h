@@ -70,6 +70,14 @@ class ParticleSystem final : public engine::Component {
     bool enabled = true;
   };
   EmissionModule emission;
+  // Counts the plays; with `withChildren` the systems below it play too.
+  void Play(bool withChildren = true) {
+    ++playCount;
+    if (!withChildren || !HasOwner()) return;
+    for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+      if (child.get() != this) ++child->playCount;
+  }
+  int playCount = 0;
 };
 
 }  // namespace platform::ui

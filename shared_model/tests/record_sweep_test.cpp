@@ -1,8 +1,14 @@
 // Every protocol record, filled from its declaration, survives the bytes, the
-// text form and JSON; the same bytes cut short never read back as Ok.
+// text form and JSON; the same bytes cut short never read back as Ok; every
+// record type reads any record's bytes without harm. The record fuzz target's
+// seeds are these filled records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +134,50 @@ TEST_F(RecordSweep, EveryRecordFilledOrWithoutItsOptionalMembersRoundTrips) {
     EXPECT_EQ(codec->ToViewString(c.full).find("null"), std::string::npos) << codec->ToViewString(c.full);
     RoundTrips(*c.type, c.full);
     RoundTrips(*c.type, c.sparse);
+  }
+}
+
+// Whatever bytes a record type reads, the value writes; a read without
+// failures writes bytes that read and write to the same bytes again.
+TEST_F(RecordSweep, EveryRecordTypeReadsEveryRecordsBytes) {
+  const std::vector<Case> cases = Common::Protocol::ProtocolRecordTypes<Cases>::Make();
+  std::vector<std::vector<uint8_t>> inputs;
+  for (const Case& c : cases) inputs.push_back(DataTypeExt::ToBytes(c.full, *c.type));
+  for (const Case& reader : cases) {
+    SCOPED_TRACE(reader.type->FullName);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      ReadStatus status;
+      const Object value = DataTypeExt::ToDataType(inputs[i], *reader.type, &status);
+      const std::vector<uint8_t> written = DataTypeExt::ToBytes(value, *reader.type);
+      if (!status.Ok()) continue;
+      ReadStatus again;
+      const Object back = DataTypeExt::ToDataType(written, *reader.type, &again);
+      EXPECT_TRUE(again.Ok()) << "bytes of " << cases[i].type->FullName;
+      EXPECT_EQ(DataTypeExt::ToBytes(back, *reader.type), written) << "bytes of " << cases[i].type->FullName;
+    }
+  }
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The record fuzz target starts from one filled record of every type, each
+// behind the two selector bytes (little endian) of its place in the record
+// list. After a record or the list changes, ORV_WRITE_FUZZ_SEEDS=1 writes
+// them anew.
+TEST_F(RecordSweep, FuzzSeedsHoldEveryRecordBehindItsSelector) {
+  const std::vector<Case> cases = Common::Protocol::ProtocolRecordTypes<Cases>::Make();
+  const std::filesystem::path folder = ORV_MODEL_DECODE_SEEDS;
+  const bool write = std::getenv("ORV_WRITE_FUZZ_SEEDS") != nullptr;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::vector<uint8_t> seed{static_cast<uint8_t>(i & 0xFF), static_cast<uint8_t>(i >> 8)};
+    const std::vector<uint8_t> bytes = DataTypeExt::ToBytes(cases[i].full, *cases[i].type);
+    seed.insert(seed.end(), bytes.begin(), bytes.end());
+    const std::filesystem::path path = folder / ("record_" + cases[i].type->ShortName);
+    if (write) std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+    EXPECT_EQ(FileBytes(path), seed) << path << " is out of date: run with ORV_WRITE_FUZZ_SEEDS=1";
   }
 }
 

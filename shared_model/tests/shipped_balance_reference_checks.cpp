@@ -73,6 +73,10 @@ const std::vector<Reference>& References() {
   using TutorialKey = Enums::TutorialConfigs;
   static const std::vector<Reference> references = {
       {"RodGSI.LocationIds", "LocationGSI", IdsIn<RodGSI>([](auto& r) { return r.LocationIds(); }), RowKey<Location::LocationGSI, int16_t>()},
+      // An aim-fail alternative that names no row would fail the scripted catch's fish lookup.
+      {"HardcodeFishingSchedulerGSI.HardcodeSchedulerId", "HardcodeFishingSchedulerGSI",
+       IdsIn<HardcodeFishingSchedulerGSI>([](auto& r) { return r.HardcodeSchedulerId(); }),
+       RowKey<HardcodeFishingSchedulerGSI, int16_t>()},
       {"RodGSI.ComboConfigId", "ComboConfigGSI", IdsIn<RodGSI>([](auto& r) { return r.ComboConfigId(); }), RowKey<ComboConfigGSI, uint8_t>()},
       {"RodGSI.RodTypeId", "RodTypeGSI", IdsIn<RodGSI>([](auto& r) { return r.RodTypeId(); }), RowKey<Items::RodTypeGSI, uint8_t>()},
       {"RodConfigGSI.DefaultRodIds", "RodGSI", IdsIn<Configs::RodConfigGSI>([](auto& r) { return r.DefaultRodIds(); }), ItemRow<RodGSI>()},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared_model/storage/config_tables_1.h"
+#include "shared_model/storage/config_tables_2.h"
 #include "shared_model/storage/duel_tables_4.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/fish_tables_3.h"
@@ -16,6 +17,7 @@
 #include "shared_model/storage/rod_tables_1.h"
 #include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
+#include "shared_model/storage/table_lookups.h"
 #include "shared_model/storage/tutorial_tables_1.h"
 #include "shared_model/tests/shipped_balance_checks.h"
 
@@ -137,12 +139,31 @@ Findings CheckRows() {
   }
   RequireStepScale<RodParameters::RodPowerUpgradeGSI>(found, "RodPowerUpgradeGSI");
   RequireStepScale<RodParameters::RodSpeedUpgradeGSI>(found, "RodSpeedUpgradeGSI");
+  // The reel's speed-ups divide the cast's and the landing's durations.
+  for (const auto& [key, reel] : RodParameters::RodSpeedUpgradeGSI::Instance()->Values()) {
+    if (!(reel->CastSpeedCoef() > 0)) found.push_back("RodSpeedUpgradeGSI row " + KeyText(key) + ": CastSpeedCoef is not above 0");
+    if (!(reel->PullSpeedCoef() > 0)) found.push_back("RodSpeedUpgradeGSI row " + KeyText(key) + ": PullSpeedCoef is not above 0");
+  }
   RequireStepScale<RodParameters::RodBoosterBonusUpgradeGSI>(found, "RodBoosterBonusUpgradeGSI");
   RequireStepScale<RodParameters::RodComboUpgradeGSI>(found, "RodComboUpgradeGSI");
   for (const auto& [key, lure] : LureGSI::Instance()->Values()) RequireLevelOne<LureUpgradeGSI>(found, "LureUpgradeGSI", key.ItemId, 1);
   for (const auto& key : LureUpgradeGSI::Instance()->Keys())
     require(LurePercentGSI::Instance()->ContainsInnerKey(key.Level),
             "LureUpgradeGSI row " + KeyText(key) + " has no LurePercentGSI row of its level");
+  // The radar grades a shot Perfect, Great or Nice only while its three
+  // probabilities fall in that order, and the Nice band exists only while
+  // each lure level's zero zone reaches past its zone.
+  const auto aim = Configs::AimConfigGSI::Value();
+  require(aim->MaxAimProbability() > aim->EndAimProbability() && aim->EndAimProbability() > aim->MinAimProbability(),
+          "AimConfigGSI: MaxAimProbability, EndAimProbability and MinAimProbability are not in falling order");
+  for (const auto& [key, level] : LureUpgradeGSI::Instance()->Values())
+    require(level->FishingDiameterDeadZone() <= level->FishingDiameterZone() &&
+                level->FishingDiameterZone() <= level->FishingDiameterZoneZero(),
+            "LureUpgradeGSI row " + KeyText(key) +
+                ": FishingDiameterDeadZone, FishingDiameterZone and FishingDiameterZoneZero are not in rising order");
+  // The radar target moves to a new place after this many seconds.
+  require(FishingConfigsExt::Value(Enums::FishingConfigs::FishZoneRegeneratesTime) > 0,
+          "FishingConfigGSI.FishZoneRegeneratesTime is not above 0");
   // Lure percents are fractions: 0 the minimum, 1 the maximum.
   for (const auto& [key, range] : LurePercentGSI::Instance()->Values())
     require(0 <= range->PercentMin() && range->PercentMin() <= range->PercentMax() && range->PercentMax() <= 1,

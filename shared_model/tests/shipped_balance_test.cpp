@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "libs/storage/grid_storage_item.h"
+#include "libs/serializer/data_type_ext.h"
+#include "libs/storage/localized_dictionary_data_type.h"
 #include "libs/storage/storage_preloader.h"
 #include "platform/storage/atomic_file.h"
 #include "shared_model/storage/storage_helper.h"
+#include "shared_model/structs/item_keys.h"
 #include "shared_model/tests/balance_store_fixture.h"
 #include "shared_model/tests/shipped_balance_checks.h"
 
@@ -70,6 +74,54 @@ TEST_F(ShippedBalanceTest, BuiltStoreLoadsCleanlyAndHoldsTogether) {
   for (const auto& line : StorageErrors()) ADD_FAILURE() << line;
   for (const auto& line : AppErrors()) ADD_FAILURE() << line;
   for (const auto& finding : Check()) ADD_FAILURE() << finding;
+}
+
+// The kind of a column, by its codec's value type.
+std::string ColumnKind(const Orvendal::BalanceStorage::Codec& codec) {
+  if (dynamic_cast<const Orvendal::BalanceStorage::LocalizedDictionaryDataType*>(codec.get())) return "localised text map";
+  const Orvendal::ByteParser::TypeDescriptor& type = codec->GetSourceType();
+  if (type.IsEnum) return "enumeration";
+  if (type.Index == typeid(std::string)) return "text";
+  if (type.FullName.starts_with("System.Collections.Generic.Dictionary")) return "map";
+  if (type.FullName.starts_with("System.Collections.Generic.List") || type.FullName.ends_with("[]")) return "list";
+  if (type.Category == Orvendal::ByteParser::TypeCategory::PlainValue && !type.Record) return "number or flag";
+  return "other";
+}
+
+// Every row of the shipped store, preloaded, holds column for column the
+// values its stored bytes decode to with its columns' codecs, as every
+// engine before decoded them; each kind of column and of row key is met.
+TEST_F(ShippedBalanceTest, PreloadedRowsHoldTheValuesOfTheirStoredBytes) {
+  namespace BS = Orvendal::BalanceStorage;
+  platform::engine::ApplicationPaths::SetResourcesPath(ORV_BALANCE_STORE_ROOT);
+  initializer_ = std::make_unique<BS::StorageInitializer>("prod", 1, log_);
+  initializer_->Initialize("EN");
+  BS::StoragePreloader(initializer_->StorageContext(), initializer_->StorageInstance()).PreLoad(Common::Storage::StorageHelper::Types());
+
+  const auto file = platform::storage::ReadFileIfExists(std::filesystem::path(ORV_BALANCE_STORE_ROOT) / "Storage" / "prod_1", size_t{1} << 30);
+  ASSERT_TRUE(file.has_value());
+  const BS::BinaryStorageDTO store =
+      BS::BinaryStorageCodec::ByteBinaryStorageDto({reinterpret_cast<const uint8_t*>(file->data()), file->size()});
+  std::map<std::string, int> compared;
+  for (const auto& [key, bytes] : *store.KeyValues) {
+    BS::StorageItemPtr item;
+    if (!initializer_->InstanceCache()->TryGetInstance(BS::StorageKey<>(key), 0, item)) continue;
+    const auto* row = dynamic_cast<const BS::GridRowStorageItem*>(item.get());
+    if (!row) continue;
+    const std::vector<BS::Codec>& codecs = row->BaseDataTypes();
+    const std::vector<Orvendal::ByteParser::Object> expected = Orvendal::ByteParser::Methods::ToObjects(codecs, *bytes);
+    const std::vector<Orvendal::ByteParser::Object>& actual = row->Data();
+    ASSERT_EQ(actual.size(), expected.size()) << row->StorageType().Name << " " << key;
+    for (size_t i = 0; i < codecs.size(); ++i) {
+      EXPECT_EQ(actual[i].ToString(), expected[i].ToString()) << row->StorageType().Name << " " << key << " column " << i;
+      ++compared[ColumnKind(codecs[i])];
+    }
+    const auto* rowKey = dynamic_cast<const BS::GridRowStorageKey<Common::Base::Types::Structs::ItemTypeItemId>*>(row->SK().get());
+    ++compared[rowKey ? "composite key" : "single key"];
+  }
+  for (const char* kind : {"number or flag", "text", "localised text map", "list", "map", "enumeration", "composite key",
+                           "single key"})
+    EXPECT_GT(compared[kind], 0) << kind;
 }
 
 json& RowValues(json& description, const std::string& table, const std::string& key) {
@@ -142,6 +194,10 @@ TEST_F(ShippedBalanceTest, EveryCheckRefusesItsBrokenInput) {
       {"rod without its first power level",
        [](json& d) { RemoveRows(d, "RodPowerUpgradeGSI", [](const std::string& k) { return k == "2,1"; }); },
        "RodPowerUpgradeGSI has no level-1 row of item 2"},
+      {"reel that does not speed the landing", [](json& d) { RowValues(d, "RodSpeedUpgradeGSI", "1,2")["PullSpeedCoef"] = 0; },
+       "RodSpeedUpgradeGSI row 1,2: PullSpeedCoef is not above 0"},
+      {"scripted catch naming no row", [](json& d) { RowValues(d, "HardcodeFishingSchedulerGSI", "2")["HardcodeSchedulerId"] = 40; },
+       "HardcodeFishingSchedulerGSI.HardcodeSchedulerId of row 2 names 40, no HardcodeFishingSchedulerGSI row"},
       {"step on a scale of 10", [](json& d) { RowValues(d, "RodSpeedUpgradeGSI", "1,2")["NormalizedDisplayValue"] = 2; },
        "RodSpeedUpgradeGSI row 1,2: NormalizedDisplayValue 2 is not in 100 to 10000"},
       {"steps out of level order",

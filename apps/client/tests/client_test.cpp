@@ -28,7 +28,7 @@ TEST_F(ClientTest, TheDefaultDataFolderIsTheUsersOwnMadeOnFirstUse) {
   EXPECT_EQ(Run("-u XDG_DATA_HOME HOME='" + root_.string() + "'", "--rounds 0"), 0) << output_;
   EXPECT_TRUE(fs::is_directory(root_ / ".local" / "share" / "quellbay-fishing"));
   // A folder named on the command line wins, the last one given.
-  EXPECT_EQ(Run("", "--data-dir '" + (root_ / "first").string() + "' --data-dir '" + (root_ / "named").string() + "'"), 0)
+  EXPECT_EQ(Run("", "--rounds 0 --data-dir '" + (root_ / "first").string() + "' --data-dir '" + (root_ / "named").string() + "'"), 0)
       << output_;
   EXPECT_TRUE(fs::is_directory(root_ / "named"));
   EXPECT_FALSE(fs::exists(root_ / "first"));
@@ -38,10 +38,10 @@ TEST_F(ClientTest, ASecondClientOnOneDataFolderIsRefusedWithTheFolderNamed) {
   const fs::path folder = root_ / "data";
   {
     const platform::storage::DataFolderLock first(folder);  // a client running on the folder
-    EXPECT_EQ(Run("", "--data-dir '" + folder.string() + "'"), 1);
+    EXPECT_EQ(Run("", "--rounds 0 --data-dir '" + folder.string() + "'"), 1);
     EXPECT_EQ(output_, "The data folder '" + folder.string() + "' is in use by another client.\n");
   }
-  EXPECT_EQ(Run("", "--data-dir '" + folder.string() + "'"), 0) << output_;
+  EXPECT_EQ(Run("", "--rounds 0 --data-dir '" + folder.string() + "'"), 0) << output_;
 }
 
 // A limit of no time or less is refused before anything runs, frames back to

@@ -134,3 +134,100 @@ TEST(HeadlessPlayerTest, PlayIsPressedOnceAndAReloadStartsTheProgressOver) {
 
 }  // namespace
 }  // namespace client
+
+namespace client {
+namespace {
+
+RoundOutcome Caught(int fish) { return {RoundOutcome::Kind::Caught, fish, 2, 140, 25, {}}; }
+
+// A run entered at 10 s on the player's clock, for `rounds` rounds.
+struct RoundsRun {
+  explicit RoundsRun(int rounds, PlayerLimits limits = {}) : player(out, false, WithRounds(limits, rounds), 0) {
+    player.PlayEnabled();
+    player.EnteredGame(10);
+  }
+  static PlayerLimits WithRounds(PlayerLimits limits, int rounds) {
+    limits.Rounds = rounds;
+    return limits;
+  }
+  std::ostringstream out;
+  HeadlessPlayer player;
+};
+
+TEST(HeadlessPlayerTest, PlaysTheRoundsAskedForThenPrintsTheSummaryOnTheNextReadyHub) {
+  RoundsRun run(3);
+  EXPECT_EQ(run.player.Exit(), std::nullopt) << "the run goes on after Play";
+  const RoundOutcome outcomes[] = {Caught(7), {RoundOutcome::Kind::LineBroke, 12, 0, 0, 0, {}},
+                                   {RoundOutcome::Kind::CastRefused, 0, 0, 0, 0, {}}};
+  for (const auto& outcome : outcomes) {
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    EXPECT_FALSE(run.player.ReadyToFish(11)) << "one press per round";
+    run.player.RoundEnded(outcome, 12);
+  }
+  EXPECT_EQ(run.player.Exit(), std::nullopt) << "the summary waits for the hub";
+  EXPECT_FALSE(run.player.ReadyToFish(13));
+  EXPECT_EQ(run.player.Exit(), (PlayerExit{0, "rounds: 3 played, 1 caught, 2 lost"}));
+  EXPECT_EQ(run.out.str().substr(run.out.str().find("time to Play")),
+            "time to Play: 10.00 s\n"
+            "round 1/3: caught fish 7, 2 stars, 140 points, +25 gold\n"
+            "round 2/3: line broke, fish 12 escaped, no retry\n"
+            "round 3/3: cast refused, no fish, no retry\n"
+            "rounds: 3 played, 1 caught, 2 lost\n");
+}
+
+TEST(HeadlessPlayerTest, EachRoundLinePrintsItsOutcome) {
+  const std::pair<RoundOutcome, const char*> cases[] = {
+      {{RoundOutcome::Kind::PullRefused, 31, 0, 0, 0, {}}, "round 1/1: landed fish 31, pull refused, nothing granted\n"},
+      {{RoundOutcome::Kind::Cancelled, 0, 0, 0, 0, "BaitThrowingMiniGame"}, "round 1/1: cancelled in BaitThrowingMiniGame\n"},
+      {{RoundOutcome::Kind::Caught, 5, 3, 0, 0, {}}, "round 1/1: caught fish 5, 3 stars, 0 points, +0 gold\n"},
+  };
+  for (const auto& [outcome, line] : cases) {
+    RoundsRun run(1);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    run.player.RoundEnded(outcome, 12);
+    EXPECT_TRUE(run.out.str().ends_with(line)) << run.out.str();
+  }
+}
+
+TEST(HeadlessPlayerTest, ARoundOverTheTimeLimitGivesUpNamingItsState) {
+  RoundsRun run(2, PlayerLimits{.TimeoutSeconds = 30});
+  ASSERT_TRUE(run.player.ReadyToFish(20));
+  run.player.RoundEnded(Caught(1), 45);
+  ASSERT_TRUE(run.player.ReadyToFish(46));
+  run.player.InState("Waiting");
+  run.player.Tick(75.9);
+  EXPECT_EQ(run.player.Exit(), std::nullopt) << "each round has the limit from its start";
+  run.player.Tick(76);
+  EXPECT_EQ(run.player.Exit(), (PlayerExit{2, "gave up: round 2/2 stuck in Waiting for 30 s"}));
+}
+
+TEST(HeadlessPlayerTest, FivePopupsInARoundGiveUpAndARoundLineBetweenResetsTheCount) {
+  {
+    RoundsRun run(3);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(run.player.PopupButtonPressed("Close"));
+    run.player.RoundEnded(Caught(2), 12);
+    ASSERT_TRUE(run.player.ReadyToFish(13));
+    for (int i = 0; i < 4; ++i) run.player.PopupShown(Retry());
+    EXPECT_EQ(run.player.Exit(), std::nullopt) << run.out.str();
+  }
+  {
+    RoundsRun run(3);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(run.player.PopupButtonPressed("Close"));
+    EXPECT_FALSE(run.player.PopupButtonPressed("Close"));
+    EXPECT_EQ(run.player.Exit(), (PlayerExit{2, "gave up: 5 popups with no round ending in between"}));
+  }
+}
+
+TEST(HeadlessPlayerTest, NoRoundsEndsAtTimeToPlay) {
+  std::ostringstream out;
+  HeadlessPlayer player(out, false, PlayerLimits{.Rounds = 0}, 0);
+  player.PlayEnabled();
+  player.EnteredGame(2);
+  EXPECT_EQ(player.Exit(), (PlayerExit{0, "time to Play: 2.00 s"}));
+  EXPECT_FALSE(player.ReadyToFish(3));
+}
+
+}  // namespace
+}  // namespace client

@@ -16,11 +16,6 @@ void AiPullerGeneratedFishingConfigDecorator::Refuse() {
   throw platform::InvalidOperationException("this implementation should not set value");
 }
 
-RodConfigSwapper MakeRodConfigSwapper(player_state::FishingStateModel& state) {
-  return RodConfigSwapper([&state] { return state.RodConfig; },
-                          [&state](std::shared_ptr<const player_state::IRodConfig> config) { state.RodConfig = std::move(config); });
-}
-
 int16_t EquippedRodId(const stand_ins::EquippedRodCardsData& equippedRod) {
   const auto& rod = equippedRod.EquippedRod.Get();
   return rod ? rod->ItemId : 0;
@@ -29,11 +24,8 @@ int16_t EquippedRodId(const stand_ins::EquippedRodCardsData& equippedRod) {
 AiPullerModel::AiPullerModel(std::shared_ptr<player_state::FishingStateModel> state,
                              std::shared_ptr<AiPullerSharedData> sharedData)
     : _state(std::move(state)),
-      _generatedSwapper([s = _state.get()] { return s->GeneratedFishingConfig; },
-                        [s = _state.get()](std::shared_ptr<player_state::IGeneratedFishingConfig> config) {
-                          s->GeneratedFishingConfig = std::move(config);
-                        }),
-      _rodSwapper(MakeRodConfigSwapper(*_state)),
+      _generatedSwapper(_state->GeneratedFishingConfig),
+      _rodSwapper(_state->RodConfig),
       _fishSpeedDecorator(std::make_shared<AiPullerGeneratedFishingConfigDecorator>()),
       _rodSpeedDecorator(std::make_shared<AiPullerRodConfigDecorator>()),
       _sharedData(std::move(sharedData)) {
@@ -90,8 +82,8 @@ void AiPullerModel::PreUpdate() {
   _fishSpeedDecorator->FishPowerMultiplier = zone->FishSpeedInfluence;
   _rodSpeedDecorator->RodSpeedTapMult = zone->PlayerTapSpeedInfluence;
   _rodSpeedDecorator->RodSpeedHoldMult = zone->PlayerHoldSpeedInfluence;
-  if (_state->GeneratedFishingConfig != _fishSpeedDecorator) _fishSpeedDecorator->Original = _state->GeneratedFishingConfig;
-  if (_state->RodConfig != _rodSpeedDecorator) _rodSpeedDecorator->Original = _state->RodConfig;
+  DecorateCurrent(*_fishSpeedDecorator, _state->GeneratedFishingConfig);
+  DecorateCurrent(*_rodSpeedDecorator, _state->RodConfig);
   _generatedSwapper.SwapObjects();
   _rodSwapper.SwapObjects();
 }

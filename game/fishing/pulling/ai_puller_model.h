@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/fishing/pulling/mechanics_interfaces.h"
 #include "game/fishing/pulling/pulling_readers.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/equipped_cards_data.h"
-#include "libs/game_utils/decorators_and_guards.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
@@ -97,9 +97,50 @@ class AiPullerRodConfigDecorator final : public player_state::IRodConfig {
   int32_t WellDoneTextId() const override { return Original->WellDoneTextId(); }
 };
 
-using RodConfigSwapper = Quellbay::Utils::CachedObjectSwapper<std::shared_ptr<const player_state::IRodConfig>>;
-using GeneratedConfigSwapper = Quellbay::Utils::CachedObjectSwapper<std::shared_ptr<player_state::IGeneratedFishingConfig>>;
-RodConfigSwapper MakeRodConfigSwapper(player_state::FishingStateModel& state);
+// Swaps a scaled view into one of the round state's configuration slots for
+// the core's frame, with the contract of the game utilities'
+// CachedObjectSwapper: a second swap before a restore does nothing, and the
+// restore writes back what the swap replaced. It writes the slot in place,
+// as a fight frame swaps three times and the general swapper's read and
+// write functions cost two indirect calls and six shared-pointer count
+// changes a swap; this one changes two.
+template <class T>
+class ConfigSlotSwapper {
+ public:
+  // The slot must outlive the swapper.
+  explicit ConfigSlotSwapper(std::shared_ptr<T>& slot) : _slot(&slot) {}
+
+  std::shared_ptr<T> OverrideObject;
+  // What the slot held before the swap, until the restore gives it back.
+  const std::shared_ptr<T>& CachedObject() const { return _cachedObject; }
+
+  void SwapObjects() {
+    if (_objectsSwapped) return;
+    _cachedObject = std::exchange(*_slot, OverrideObject);
+    _objectsSwapped = true;
+  }
+  void RestoreObjects() {
+    if (!_objectsSwapped) return;
+    *_slot = std::move(_cachedObject);
+    _objectsSwapped = false;
+  }
+
+ private:
+  std::shared_ptr<T>* _slot;
+  std::shared_ptr<T> _cachedObject;
+  bool _objectsSwapped = false;
+};
+
+using RodConfigSwapper = ConfigSlotSwapper<const player_state::IRodConfig>;
+using GeneratedConfigSwapper = ConfigSlotSwapper<player_state::IGeneratedFishingConfig>;
+
+// Points a decorator at a slot's current object, unless the slot holds the
+// decorator itself. An unchanged original is left as it is: reassigning it
+// would cost two count changes every frame.
+template <class TDecorator, class T>
+void DecorateCurrent(TDecorator& decorator, const std::shared_ptr<T>& current) {
+  if (current.get() != static_cast<const T*>(&decorator) && decorator.Original != current) decorator.Original = current;
+}
 
 class AiPullerModel final : public SwitchedMechanics,
                             public IMechanicsReset,

@@ -20,7 +20,7 @@ CycledTapReduceCoreMechanicsModel::CycledTapReduceCoreMechanicsModel(
     std::shared_ptr<player_state::FishingStateModel> state, std::shared_ptr<IReelInput> reelInput)
     : _state(std::move(state)),
       _reelInput(std::move(reelInput)),
-      _rodSwapper(MakeRodConfigSwapper(*_state)),
+      _rodSwapper(_state->RodConfig),
       _rodSpeedDecorator(std::make_shared<AiPullerRodConfigDecorator>()) {
   _rodSwapper.OverrideObject = _rodSpeedDecorator;
 }
@@ -60,7 +60,7 @@ void CycledTapReduceCoreMechanicsModel::PreUpdate() {
     _lastTapId = _cycleTap;
   }
   if (!_configsSwapped) {
-    _rodSpeedDecorator->Original = _state->RodConfig;
+    DecorateCurrent(*_rodSpeedDecorator, _state->RodConfig);
     _rodSwapper.SwapObjects();
     _configsSwapped = true;
   }
@@ -80,7 +80,7 @@ LongHoldMechanics::LongHoldMechanics(std::shared_ptr<player_state::FishingStateM
 void LongHoldMechanics::SetConfig(std::shared_ptr<const services::balancing::ILongHoldMechanicsConfig> config) {
   _config = std::move(config);
   _supportedZones.clear();
-  if (_config) _supportedZones.insert(_config->AiPullerSkipZones().begin(), _config->AiPullerSkipZones().end());
+  if (_config) _supportedZones = _config->AiPullerSkipZones();
 }
 
 void LongHoldMechanics::PreUpdate() {
@@ -95,7 +95,7 @@ void LongHoldMechanics::PostUpdate() {
   if (!_config) return;
   const float tension = _state->TensionBar();
   if (_holdTime < _config->HoldTime() || tension < _config->TensionCheck() ||
-      !_supportedZones.contains(_sharedData->ZoneId))
+      std::find(_supportedZones.begin(), _supportedZones.end(), _sharedData->ZoneId) == _supportedZones.end())
     return;
   const float interpolation = _config->InterpolationTime();
   // No interpolation time means the steady speed at once, not 0/0.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "game/fishing/pulling/ai_puller_model.h"
@@ -100,7 +99,9 @@ class LongHoldMechanics final : public SwitchedMechanics,
   std::shared_ptr<const services::balancing::ILongHoldMechanicsConfig> _config;
   float _holdTime = 0;
   float _prevTension = 0;
-  std::unordered_set<int32_t> _supportedZones;
+  // A rod names a few zones: a scan of a short list is cheaper every frame
+  // than a hashed lookup.
+  std::vector<int32_t> _supportedZones;
 };
 
 class IdlePlayingMechanics final : public SwitchedMechanics,

@@ -13,6 +13,7 @@
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -24,7 +25,7 @@ using Slots = std::vector<std::optional<State>>;  // by chest id; nullopt = an e
 struct HubDots {
   std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
   std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
-  std::shared_ptr<si::RedDotDeltasSettings> deltas = std::make_shared<si::RedDotDeltasSettings>();
+  std::shared_ptr<ui::RedDotDeltasSettings> deltas = std::make_shared<ui::RedDotDeltasSettings>();
   std::shared_ptr<si::FakeChestsService> chests = std::make_shared<si::FakeChestsService>();
   std::shared_ptr<si::FishingGameInterfaceController> gameInterface =
       std::make_shared<si::FishingGameInterfaceController>();

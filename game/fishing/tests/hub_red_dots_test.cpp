@@ -16,6 +16,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -35,7 +36,7 @@ class NewLocationDot : public player_state::testing::PlayerStateTest {
   platform::engine::ScopedLogCapture engineLog;
   std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
   std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
-  std::shared_ptr<si::RedDotDeltasSettings> deltas = std::make_shared<si::RedDotDeltasSettings>();
+  std::shared_ptr<ui::RedDotDeltasSettings> deltas = std::make_shared<ui::RedDotDeltasSettings>();
   std::shared_ptr<player_state::UserInventory> inventory = MakeInventory();
 };
 
@@ -91,7 +92,7 @@ TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone)
   shop->Items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
   FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
                                                       std::make_shared<si::FishingGameInterfaceController>(),
-                                                      std::make_shared<si::RedDotDeltasSettings>());
+                                                      std::make_shared<ui::RedDotDeltasSettings>());
   EXPECT_FALSE(strategy.Dot()->Active);
   strategy.Entry();
   EXPECT_EQ(strategy.Model()->Amount, 1);

@@ -17,12 +17,16 @@
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/ui/resources_bar.h"
 #include "game/state_machine/state_callbacks.h"
 #include "libs/foundation/custom_date.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "platform/testing/fixture.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -156,12 +160,17 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<CountingVibrations> vibrations = std::make_shared<CountingVibrations>();
   std::shared_ptr<platform::async::CancellationTokenSource> globalToken =
       std::make_shared<platform::async::CancellationTokenSource>();
+  std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Resources bar");
+  std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<si::BuyAdsCurrenciesTabPresenter> currenciesTab = std::make_shared<si::BuyAdsCurrenciesTabPresenter>();
+  std::shared_ptr<si::BuyAdsCurrenciesTabRedDotPresenter> currenciesRedDot =
+      std::make_shared<si::BuyAdsCurrenciesTabRedDotPresenter>();
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(
       category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
       settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,
       locationObject->AddComponent<si::LocationController>(), rodObject->AddComponent<si::RodPreloadController>(),
-      duelPopups, std::make_shared<LoggingDuelFlow>(log), navigator, std::make_shared<BracketLocalisation>(),
-      std::make_shared<FakeMenuBalancing>(), globalToken, vibrations);
+      duelPopups, std::make_shared<LoggingDuelFlow>(log), bar, navigator, std::make_shared<BracketLocalisation>(),
+      std::make_shared<FakeMenuBalancing>(), globalToken, vibrations, currenciesTab, currenciesRedDot);
 };
 
 TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCaptured) {
@@ -173,8 +182,13 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   EXPECT_FALSE(fishingInterface->ExtendedPart->Active);
   EXPECT_FALSE(fishingInterface->OverlayShadow->Active);
   EXPECT_TRUE(locationObject->activeSelf());
+  // The red dot watches the currencies tab from the start; its content is bound once opened.
+  ASSERT_NE(currenciesRedDot->Button, nullptr);
+  EXPECT_EQ(currenciesRedDot->Button->Category, Category::Currencies);
+  barObject->SetActive(false);
   shopInterface->captured();
   EXPECT_EQ(log.back(), "Show");
+  EXPECT_TRUE(barObject->activeSelf());
   EXPECT_FALSE(locationObject->activeSelf());
 
   log.clear();
@@ -184,6 +198,15 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   EXPECT_TRUE(locationObject->activeSelf());
   // The next states switch the interface back on.
   EXPECT_FALSE(fishingInterface->ExtendedPart->Active);
+}
+
+TEST_F(ShopState, TheCurrenciesTabContentIsBoundTheFirstTimeThatTabOpens) {
+  Open();
+  shopInterface->TabOpened(Category::Packs);
+  EXPECT_FALSE(currenciesTab->HasView());
+  shopInterface->TabOpened(Category::Currencies);
+  ASSERT_TRUE(currenciesTab->HasView());
+  EXPECT_EQ(currenciesTab->View, shopInterface->GetTabContent(Category::Currencies));
 }
 
 TEST_F(ShopState, ACaptureThatEndsAfterTheShopClosedLeavesTheSceneOn) {
@@ -357,7 +380,19 @@ TEST_F(ShopState, AQueuedDuelInvitationMayOpenWhileTheShopIsOpen) {
 }
 
 TEST(ShopStateSettingsTest, CategoriesSortInTheDesignersOrderAndAbsentOnesLast) {
-  const auto settings = ReadShopStateSettings(nlohmann::json::parse(R"({
+  platform::engine::FrameDriver engine;
+  platform::assets::Addressables::Initialize(platform::test_data::Fixture("shop_catalog"));
+  platform::assets::Addressables::RegisterTemplate("ShopItemPack", [](const nlohmann::json&) {
+    auto object = platform::engine::GameObject::CreateTemplate("Pack item");
+    object->AddComponent<si::ShopItemView>();
+    return object;
+  });
+  platform::assets::Addressables::RegisterTemplate("ShopTabPacks", [](const nlohmann::json&) {
+    auto object = platform::engine::GameObject::CreateTemplate("Packs tab");
+    object->AddComponent<si::ShopTabContent>();
+    return object;
+  });
+  auto settings = ReadShopStateSettings(nlohmann::json::parse(R"({
     "_viewPrefabs": {"Packs": "ShopItemPack"},
     "_contentPrefabs": {"Packs": "ShopTabPacks"},
     "_availableCategories": ["Offers", "Packs"],
@@ -366,9 +401,16 @@ TEST(ShopStateSettingsTest, CategoriesSortInTheDesignersOrderAndAbsentOnesLast) 
   EXPECT_EQ(settings.OrderIndex(Category::Packs), 1);
   EXPECT_EQ(settings.OrderIndex(Category::Boosters), 2147483647);
   EXPECT_EQ(settings.FailedPurchaseMessage(), "FAILED");
-  EXPECT_EQ(settings.GetPrefab(Category::Packs), "ShopItemPack");
-  EXPECT_EQ(settings.GetContentPrefab(Category::Packs), "ShopTabPacks");
-  EXPECT_EQ(settings.GetPrefab(Category::Lures), std::nullopt);
+  const auto item = settings.GetTemplate(Category::Packs);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->gameObject().name(), "Pack item");
+  EXPECT_EQ(settings.GetPrefab(Category::Packs), item);
+  const auto tab = settings.GetContentPrefab(Category::Packs);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->gameObject().name(), "Packs tab");
+  EXPECT_FALSE(tab->gameObject().activeSelf());
+  EXPECT_EQ(settings.GetPrefab(Category::Lures), nullptr);
+  EXPECT_EQ(settings.GetContentPrefab(Category::Lures), nullptr);
 }
 
 TEST(ShopStateSettingsTest, ARepeatedOrUnknownCategoryRefusesTheAsset) {

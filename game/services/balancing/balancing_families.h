@@ -48,7 +48,12 @@ class IComboConfig;
 class IFishTensionBehavioursConfig;
 class IAiPullerRodConfig;
 class ILongHoldMechanicsConfig;
-class IFlyingItemEffectConfig;
+class ITailedElementFlyMechanicsBalancingConfig;
+class IChestToChestSlotFlyMechanicsBalancingConfig;
+class ILureCardToLureButtonFlyMechanicsBalancingConfig;
+enum class FlyToResourceGroupEffectVariant : int32_t;
+enum class ChestFlyToChestSlotEffectVariant : int32_t;
+enum class LureCardFlyToLureButtonEffectVariant : int32_t;
 class ITutorialState2Config;
 class ITutorialTensionLimitPullingStateConfig;
 class ITutorialStep3Config;
@@ -135,9 +140,13 @@ class ILongHoldMechanicsBalancingProvider {
 class IUiFlyingItemEffectProvider {
  public:
   virtual ~IUiFlyingItemEffectProvider() = default;
-  virtual std::shared_ptr<const IFlyingItemEffectConfig> GetTailedElementFlyConfig(int32_t variant) const = 0;
-  virtual std::shared_ptr<const IFlyingItemEffectConfig> GetChestFlyToChestSlotConfig(int32_t variant) const = 0;
-  virtual std::shared_ptr<const IFlyingItemEffectConfig> GetLureCardFlyToLureButtonConfig(int32_t variant) const = 0;
+  // Each a copy of the stored record.
+  virtual std::shared_ptr<const ITailedElementFlyMechanicsBalancingConfig> GetTailedElementFlyConfig(
+      FlyToResourceGroupEffectVariant variant) const = 0;
+  virtual std::shared_ptr<const IChestToChestSlotFlyMechanicsBalancingConfig> GetChestFlyToChestSlotConfig(
+      ChestFlyToChestSlotEffectVariant variant) const = 0;
+  virtual std::shared_ptr<const ILureCardToLureButtonFlyMechanicsBalancingConfig> GetLureCardFlyToLureButtonConfig(
+      LureCardFlyToLureButtonEffectVariant variant) const = 0;
 };
 
 class ITutorialState2AndTensionLimitPullingBalancingProvider {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/animation_curve.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing {
@@ -44,6 +46,27 @@ class AssetReader {
         found->get<int64_t>() > std::numeric_limits<Int>::max())
       Refuse(at + "." + name, "a whole number in range");
     value = static_cast<Int>(found->get<int64_t>());
+  }
+  // An array of keys {time, value, inTangent, outTangent}.
+  platform::engine::AnimationCurve Curve(const nlohmann::json& parent, const char* name, const std::string& at,
+                                         platform::engine::AnimationCurve fallback = {}) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return fallback;
+    const std::string curveAt = at + "." + name;
+    if (!found->is_array()) Refuse(curveAt, "an array of keys");
+    std::vector<platform::engine::Keyframe> keys;
+    for (size_t i = 0; i < found->size(); ++i) {
+      const std::string keyAt = curveAt + "[" + std::to_string(i) + "]";
+      const nlohmann::json& key = (*found)[i];
+      if (!key.is_object()) Refuse(keyAt, "an object");
+      platform::engine::Keyframe frame;
+      Float(key, "time", keyAt, frame.time);
+      Float(key, "value", keyAt, frame.value);
+      Float(key, "inTangent", keyAt, frame.inTangent);
+      Float(key, "outTangent", keyAt, frame.outTangent);
+      keys.push_back(frame);
+    }
+    return platform::engine::AnimationCurve(std::move(keys));
   }
   [[noreturn]] void Refuse(const std::string& at, const char* expected) const {
     throw platform::FormatException(std::string(asset_) + ": " + at + " is not " + expected);

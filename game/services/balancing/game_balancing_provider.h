@@ -153,9 +153,12 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   std::shared_ptr<networking::IGlobalConfig> GlobalConfig() const override;
   // ILongHoldMechanicsBalancingProvider.
   // IUiFlyingItemEffectProvider.
-  std::shared_ptr<const IFlyingItemEffectConfig> GetTailedElementFlyConfig(int32_t variant) const override;
-  std::shared_ptr<const IFlyingItemEffectConfig> GetChestFlyToChestSlotConfig(int32_t variant) const override;
-  std::shared_ptr<const IFlyingItemEffectConfig> GetLureCardFlyToLureButtonConfig(int32_t variant) const override;
+  std::shared_ptr<const ITailedElementFlyMechanicsBalancingConfig> GetTailedElementFlyConfig(
+      FlyToResourceGroupEffectVariant variant) const override;
+  std::shared_ptr<const IChestToChestSlotFlyMechanicsBalancingConfig> GetChestFlyToChestSlotConfig(
+      ChestFlyToChestSlotEffectVariant variant) const override;
+  std::shared_ptr<const ILureCardToLureButtonFlyMechanicsBalancingConfig> GetLureCardFlyToLureButtonConfig(
+      LureCardFlyToLureButtonEffectVariant variant) const override;
   // ITutorialState2AndTensionLimitPullingBalancingProvider.
   std::shared_ptr<const ITutorialState2Config> GetTutorialState2Config() const override;
   std::shared_ptr<const ITutorialTensionLimitPullingStateConfig> GetTutorialTensionLimitPullingStateConfig() const override;

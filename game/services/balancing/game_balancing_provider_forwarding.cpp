@@ -85,9 +85,9 @@ RodInformation GameBalancingProvider::GetRodInformation(int16_t rodId) const { r
 bool GameBalancingProvider::ZeroTensionBreaksLine() const { return _rodBalancingProvider->ZeroTensionBreaksLine(); }
 std::shared_ptr<networking::IGlobalConfig> GameBalancingProvider::GlobalConfig() const { return _globalConfigBalancingProvider->GlobalConfig(); }
 std::shared_ptr<const ILongHoldMechanicsConfig> GameBalancingProvider::LongHoldMechanicsConfig(int32_t currentRodId) const { return _longHoldMechanicsBalancingProvider->LongHoldMechanicsConfig(currentRodId); }
-std::shared_ptr<const IFlyingItemEffectConfig> GameBalancingProvider::GetTailedElementFlyConfig(int32_t variant) const { return _uiFlyingItemEffectProvider->GetTailedElementFlyConfig(variant); }
-std::shared_ptr<const IFlyingItemEffectConfig> GameBalancingProvider::GetChestFlyToChestSlotConfig(int32_t variant) const { return _uiFlyingItemEffectProvider->GetChestFlyToChestSlotConfig(variant); }
-std::shared_ptr<const IFlyingItemEffectConfig> GameBalancingProvider::GetLureCardFlyToLureButtonConfig(int32_t variant) const { return _uiFlyingItemEffectProvider->GetLureCardFlyToLureButtonConfig(variant); }
+std::shared_ptr<const ITailedElementFlyMechanicsBalancingConfig> GameBalancingProvider::GetTailedElementFlyConfig(FlyToResourceGroupEffectVariant variant) const { return _uiFlyingItemEffectProvider->GetTailedElementFlyConfig(variant); }
+std::shared_ptr<const IChestToChestSlotFlyMechanicsBalancingConfig> GameBalancingProvider::GetChestFlyToChestSlotConfig(ChestFlyToChestSlotEffectVariant variant) const { return _uiFlyingItemEffectProvider->GetChestFlyToChestSlotConfig(variant); }
+std::shared_ptr<const ILureCardToLureButtonFlyMechanicsBalancingConfig> GameBalancingProvider::GetLureCardFlyToLureButtonConfig(LureCardFlyToLureButtonEffectVariant variant) const { return _uiFlyingItemEffectProvider->GetLureCardFlyToLureButtonConfig(variant); }
 std::shared_ptr<const ITutorialState2Config> GameBalancingProvider::GetTutorialState2Config() const { return _tutorialState2AndTensionLimitPullingBalancingProvider->GetTutorialState2Config(); }
 std::shared_ptr<const ITutorialTensionLimitPullingStateConfig> GameBalancingProvider::GetTutorialTensionLimitPullingStateConfig() const { return _tutorialState2AndTensionLimitPullingBalancingProvider->GetTutorialTensionLimitPullingStateConfig(); }
 std::shared_ptr<const ITutorialStep3Config> GameBalancingProvider::GetTutorialStep3Config() const { return _tutorialStep3BalancingProvider->GetTutorialStep3Config(); }

@@ -10,6 +10,7 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/format.h"
 
 namespace game::services::performance {
 
@@ -24,7 +25,7 @@ void Attach(platform::Event<>& event, platform::DisposablePtr& handler, std::fun
 }
 
 // An empty window's average is not a number, logged as "NaN".
-std::string AverageText(float average) { return std::isnan(average) ? std::string("NaN") : fmt::format("{0}", average); }
+std::string AverageText(float average) { return platform::FloatToString(average); }
 
 void Detach(platform::DisposablePtr& handler) {
   if (handler) handler->Dispose();

@@ -12,6 +12,7 @@
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/log_client.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
@@ -26,6 +27,12 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/fishing_round_stand_ins.h"
+#include "game/startup/round_stand_ins.h"
+#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/round_end_settings.h"
+#include "game/stand_ins/pulling_services.h"
+#include "game/stand_ins/round_end_services.h"
+#include "game/stand_ins/ui_toolkit_services.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::startup::bindings {
@@ -48,8 +55,10 @@ class FishingGameStatesLogging final {
 }  // namespace
 
 void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
-  BindBlankSettings<si::UnsuccessfulFishingSettings, si::ReelSettings, si::PullUpStateSettings,
-                    si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  BindBlankSettings<si::ReelSettings, si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
+  container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);
+  container.Bind<si::PullingStateSettings>().FromInstance(std::make_shared<si::PullingStateSettings>());
   container.Bind<fishing::CastingStateSettings>().FromInstance(settings.Casting);
   container.Bind<fishing::StartCastSettings>().FromInstance(settings.StartCast);
   container.Bind<fishing::BaitThrowingGameSettings>().FromInstance(settings.BaitThrowing);
@@ -60,7 +69,8 @@ void BindFishingRoundSettings(di::DiContainer& container, const fishing::Fishing
 void BindFishingRound(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<state_machine::FishingGameStateMachine>(container);
   container.Bind<fishing::CardEquipmentModel>().AsSingle().NonLazy();
-  container.Bind<si::GameCeremoniesData>().AsSingle();
+  container.Bind<fishing::GameCeremoniesData>().AsSingle();
+  BindRoundControls(container);
   container.Bind<fishing::CardEquipmentNetworkHandler>().AsSingle();
   container.BindInterfacesTo<fishing::BuyShopModule>().AsSingle();
   container.Install<player_state::LocationsInstaller>();
@@ -83,6 +93,30 @@ void BindHubNeighbours(di::DiContainer& container) {
   container.Bind<si::IQuestEventsSystemData>().To<si::QuestEventsSystemData>().AsSingle();
 }
 
+// What the round's end drives of the HUD, the result screens and the
+// features built later; each does the least that lets a round end.
+void BindRoundEndNeighbours(di::DiContainer& container) {
+  using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+  container.Bind<si::HealthBar>().AsSingle();
+  container.Bind<si::IFishResultMechanics>().AsSingle();
+  container.Bind<si::UpperComboCounterController>().AsSingle();
+  container.Bind<si::ICoreMechanicsBarsController>().AsSingle();
+  container.Bind<si::IReelAudioController>().To<si::ReelAudioController>().AsSingle();
+  container.Bind<si::IRateUsData>().AsSingle();
+  container.Bind<si::IChampionshipData>().AsSingle();
+  container.Bind<si::ChestRewardModel>().AsSingle();
+  container.Bind<si::IChestRewardModel>().To<si::ChestRewardModel>().FromResolve();
+  container.Bind<si::IChestRewardModelEvents>().To<si::ChestRewardModel>().FromResolve();
+  container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
+  auto lock = container.Bind<si::InputLockController>();
+  lock.AsSingle();
+  Ext::UpdateCrossSceneProvider<si::InputLockController>(lock);
+  auto fly = container.Bind<si::IUiItemsFlyMechanicsService>();
+  fly.AsSingle();
+  Ext::UpdateCrossSceneProvider<si::IUiItemsFlyMechanicsService>(fly);
+  BindRoundStandInsScene(container);
+}
+
 }  // namespace
 
 void BindFishingRoundScene(di::DiContainer& container) {
@@ -93,7 +127,10 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
   container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
+  container.Bind<si::BuyAdsCurrenciesTabPresenter>().AsSingle();
+  container.Bind<si::BuyAdsCurrenciesTabRedDotPresenter>().AsSingle();
   BindHubNeighbours(container);
+  BindRoundEndNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();

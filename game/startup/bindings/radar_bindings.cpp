@@ -1,5 +1,6 @@
 #include "game/startup/bindings/radar_bindings.h"
 
+#include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -25,14 +26,23 @@ void BindRadar(di::DiContainer& container) {
 }
 
 void BindRadarScene(di::DiContainer& container) {
-  container.Bind<si::FishPrefabManager>().AsSingle();
-  container.BindInterfacesTo<si::RadarResultModel>().AsSingle();
+  // Headless: a fish object the frame after its preload, a result that
+  // counts as presented once saved, a radar that ends at the first shot on
+  // one of three targets.
+  container.Bind<si::FishPrefabManager>().To<si::HeadlessFishPrefabManager>().AsSingle();
+  container.BindInterfacesTo<si::RadarResultModel>()
+      .FromMethod([] {
+        auto model = std::make_shared<si::RadarResultModel>();
+        model->PresentOnSave = true;
+        return model;
+      })
+      .AsSingle();
   // The hub interface, published to the cross-scene provider.
   auto gameUI = container.Bind<si::FishingGameInterfaceController>();
   gameUI.AsSingle();
   Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(gameUI);
-  container.Bind<si::IRadarSystem>().AsSingle();
-  container.Bind<si::ITargetsCollectionData>().AsSingle();
+  container.Bind<si::IRadarSystem>().To<si::HeadlessRadarSystem>().AsSingle();
+  container.Bind<si::ITargetsCollectionData>().To<si::HeadlessTargetsCollectionData>().AsSingle();
   container.Bind<si::ITargetsCollectionModel>().AsSingle();
   container.Bind<si::IMarkerData>().AsSingle();
   container.Bind<si::IRadarLuresData>().AsSingle();

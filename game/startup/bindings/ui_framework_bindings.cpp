@@ -8,7 +8,9 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/stand_ins/popup_scene_components.h"
+#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/ui_framework_services.h"
+#include "game/startup/fly_target_stand_ins.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
@@ -19,6 +21,7 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_data_service.h"
+#include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
@@ -136,7 +139,15 @@ void GameUiInstaller::InstallBindings() {
   auto fromGroup = container.Bind<ui::UiPrefabInterfaceGroup>();
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
-  container.Bind<si::IUiElementTransformProvider>().To<si::UiElementTransformProvider>().AsSingle();
+  container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
+  container.Bind<ui::IBoosterSlotFlyTargets>().To<StandInBoosterSlotFlyTargets>().AsSingle();
+  container.Bind<ui::IDuelScoresFlyTargets>().To<StandInDuelScoresFlyTargets>().AsSingle();
+  container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
+  container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();
+  container.Bind<ui::IUiElementTransformProvider>().To<ui::UiElementTransformProvider>().AsSingle();
+  // Until the fly mechanics bind it with themselves: the one runner of the
+  // scene's flights, ticked once per frame.
+  container.BindInterfacesAndSelfTo<ui::FlyingItemRunner>().AsSingle();
   container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
   container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
 }

@@ -1,10 +1,18 @@
 #include "game/startup/bindings/ui_toolkit_bindings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/red_dot_system_configurators_installer.h"
+#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
+#include "platform/engine/application_paths.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup::bindings {
 
@@ -12,10 +20,32 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
+namespace {
+
+// A designer asset of the toolkit's folder; a missing file or one that does
+// not parse is refused with its name.
+nlohmann::json ReadDesignerAsset(const std::string& file) {
+  const auto path = platform::engine::ApplicationPaths::resourcesPath() / UiToolkitAssetsFolder / file;
+  const auto text = platform::storage::ReadFileIfExists(path, 1u << 20);
+  if (!text) throw platform::IOException("The designer asset '" + path.string() + "' was not found.");
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw platform::FormatException(file + ": does not parse: " + error.what());
+  }
+}
+
+}  // namespace
+
 void BindUiToolkitSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RedDotPrioritySettings, si::FlyEffectSettings>(container);
+  BindBlankSettings<si::RedDotPrioritySettings>(container);
   container.BindInterfacesAndSelfTo<si::RewardsClaimFlowSettings>().FromInstance(std::make_shared<si::RewardsClaimFlowSettings>());
-  BindBlankSettings<si::RedDotDeltasSettings>(container);
+  const std::string effectsFile = std::string(ui::UiFlyingItemEffectAssetProvider::AssetName) + ".json";
+  auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadDesignerAsset(effectsFile), effectsFile);
+  effects->Setup();
+  container.Bind<ui::UiFlyingItemEffectAssetProvider>().FromInstance(effects);
+  const std::string deltasFile = std::string(ui::RedDotDeltasSettings::AssetName) + ".json";
+  container.Bind<ui::RedDotDeltasSettings>().FromInstance(ui::RedDotDeltasSettings::FromJson(ReadDesignerAsset(deltasFile), deltasFile));
 }
 
 void BindUiToolkit(di::DiContainer& container) {
@@ -31,7 +61,8 @@ void DeclareUiToolkitSignals(di::DiContainer& container) {
 
 void BindUiToolkitScene(di::DiContainer& container) {
   container.Bind<si::RedDotPriorityService>().AsSingle();
-  container.Install<si::RedDotSystemConfiguratorsInstaller>();
 }
+
+void BindRedDotConfigurators(di::DiContainer& container) { container.Install<RedDotSystemConfiguratorsInstaller>(); }
 
 }  // namespace game::startup::bindings

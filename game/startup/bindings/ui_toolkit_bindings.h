@@ -6,10 +6,17 @@
 #include "platform/di/di_container.h"
 
 namespace game::startup::bindings {
-// Its settings assets: the badge, fly effect and reward claim settings.
+// Where the toolkit's designer assets lie under the resources folder.
+inline constexpr const char* UiToolkitAssetsFolder = "UiToolkit";
+// Its settings assets: the badge, fly effect and reward claim settings; the
+// fly effect asset and the badge offsets are read from their files, and a
+// file that is missing, does not parse or holds a value of the wrong kind
+// fails the container with one line naming the file (and the field).
 void BindUiToolkitSettings(platform::di::DiContainer& container);
 void BindUiToolkit(platform::di::DiContainer& container);
 void DeclareUiToolkitSignals(platform::di::DiContainer& container);
-// The location scene's part: the red-dot priorities and configurators.
+// The location scene's part: the red-dot priorities.
 void BindUiToolkitScene(platform::di::DiContainer& container);
+// The red-dot strategies and their configurators.
+void BindRedDotConfigurators(platform::di::DiContainer& container);
 }  // namespace game::startup::bindings

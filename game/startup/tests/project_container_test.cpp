@@ -5,6 +5,8 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/popup_scene_components.h"
@@ -113,6 +115,51 @@ TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {
     if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
     engine.Step();
   }
+}
+
+// The toolkit's designer assets: one line names the file, and the field
+// when one is of the wrong kind; the shipped ones set up.
+TEST_F(ProjectContainer, AToolkitAssetThatCannotBeReadFailsTheBuildNamingTheFileAndField) {
+  struct Row {
+    std::string file;
+    std::string text;
+    std::vector<std::string> named;
+  };
+  const std::vector<Row> rows = {
+      {"UiFlyingItemEffectAsset.json", "{broken", {"UiFlyingItemEffectAsset.json", "does not parse"}},
+      {"UiFlyingItemEffectAsset.json", R"({"_flyToResourceGroupConfigs": [{"Variant": 0, "Config": {"Delay": "soon"}}]})",
+       {"UiFlyingItemEffectAsset.json", "_flyToResourceGroupConfigs[0].Config.Delay"}},
+      {"UiFlyingItemEffectAsset.json", R"({"_flyToResourceGroupConfigs": []})", {"_flyToResourceGroupConfigs"}},
+      {"RedDotDeltasSettings.json", R"({"DuelButtonRedDotReadyToFishingStateStrategy": [1]})",
+       {"RedDotDeltasSettings.json", "DuelButtonRedDotReadyToFishingStateStrategy"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    engineLog->Clear();
+    {
+      ProjectFixture fixture;
+      std::ofstream(fixture.Resources() / "UiToolkit" / row.file) << row.text;
+      fixture.Start(engine);
+      EXPECT_EQ(Project(), nullptr);
+      bool named = false;
+      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception)) {
+        bool all = true;
+        for (const auto& part : row.named) all = all && line.find(part) != std::string::npos;
+        named = named || all;
+      }
+      EXPECT_TRUE(named);
+    }
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  ASSERT_NE(Project(), nullptr);
+  // Every variant of the shipped asset has its own record.
+  namespace sb = services::balancing;
+  auto effects = Project()->Resolve<sb::IUiFlyingItemEffectProvider>();
+  EXPECT_GT(effects->GetTailedElementFlyConfig(sb::FlyToResourceGroupEffectVariant::QuestPoints)->Duration(), 0);
+  EXPECT_GT(effects->GetLureCardFlyToLureButtonConfig(sb::LureCardFlyToLureButtonEffectVariant::ChestReward)->StartScale(), 0);
 }
 
 TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {

@@ -81,6 +81,9 @@ class ProjectFixture {
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
     std::filesystem::create_directories(folder_ / "Rendering");
     std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
+    // The shipped designer assets of the interface toolkit.
+    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "UiToolkit", folder_ / "UiToolkit",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
@@ -116,6 +119,9 @@ class ProjectFixture {
     load_ = platform::assets::Addressables::LoadSceneAsync("Startup.scene");
     ASSERT_TRUE(engine.StepUntil([&] { return load_->isDone(); }, 10));
   }
+
+  // The resources folder, to change a file before Start.
+  const std::filesystem::path& Resources() const { return folder_; }
 
   int scenesBuilt = 0;
   int projectsMade = 0;

@@ -16,10 +16,13 @@
 #include "game/features/shop/shop_menu_page.h"
 #include "game/networking/bad_connection_view_entry.h"
 #include "game/stand_ins/cards_services.h"
+#include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/ui_framework_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/red_dots/red_dot_configurators.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene.h"
@@ -205,6 +208,42 @@ TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {
   EXPECT_TRUE(quests->IsRemoved().Value());
   EXPECT_THROW(layer->GetPage<features::cards_menu::CardsMenuPageData>(ui::ScreenPageType::CardsMenu),
                platform::KeyNotFoundException);
+}
+
+// The scene's one runner is stepped once per frame, and every red-dot
+// configurator exists from the build on.
+TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
+  Load();
+  auto scene = Scene();
+  class CountingMover final : public ui::IFlyingItemMover {
+   public:
+    void Update(float) override { ++Steps; }
+    void Dispose() override {}
+    int Steps = 0;
+  };
+  auto mover = std::make_shared<CountingMover>();
+  ui::FlyingItemProcessParams params;
+  params.Duration = 100;
+  params.ItemMover = mover;
+  auto runner = scene->Resolve<ui::IFlyingItemRunner>();
+  runner->Start(std::move(params));
+  engine.Step(3);
+  // The first step moves twice: the start state, then progress 0.
+  EXPECT_EQ(mover->Steps, 4);
+  EXPECT_TRUE(runner->HasActiveAnimations().Value());
+  EXPECT_TRUE(scene->HasBinding<ui::PriorityRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::AnyUpgradableLureRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::FreeOfferRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::DuelButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::CollectionsButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::ChestPanelRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::LureCardsRedDotLureMenuConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::RodCardsRedDotLureMenuConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::FreeChestRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::AvailableNewLocationRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::QuestEventsButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<si::QuestChaptersRedDotConfigurator>());
+  EXPECT_TRUE(unhandled.empty());
 }
 
 TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject) {

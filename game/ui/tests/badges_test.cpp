@@ -100,7 +100,7 @@ TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
                                           {"affordable elsewhere only", {{3, 10}, {4, 12}}, false}}) {
     SCOPED_TRACE(row.name);
     service = std::make_shared<RecordingRedDotService>();
-    locationLures = std::make_shared<si::LocationLureCardsData>();
+    locationLures = std::make_shared<player_state::testing::FakeLocationLureCardsData>();
     upgrades->affordable = {12};
     for (const auto& [location, id] : row.lures) AddLure(location, id);
     auto badge = Make();

@@ -261,6 +261,11 @@ TEST_F(ClassRecords, TextFormsAndTheMaskedLogText) {
   EXPECT_THROW(codec->CustomParse(R"({"ClientTime":"x"})"), platform::FormatException);
   EXPECT_EQ(BaseLibrary::GetValue<RodThrowRequest>()->ToViewString(RodThrowRequest{1, false, 0.1f}),
             R"({"BaitRadarBonusStorageId":1,"ResetSonar":false,"LureProbability":0.1})");
+  // JSON keeps a float's every bit, beyond the seven digits of its text form.
+  const auto rodThrow = BaseLibrary::GetValue<RodThrowRequest>();
+  const std::string thrown = rodThrow->ToViewString(RodThrowRequest{1, false, 0.33333334f});
+  EXPECT_EQ(thrown, R"({"BaitRadarBonusStorageId":1,"ResetSonar":false,"LureProbability":0.33333334})");
+  EXPECT_EQ(rodThrow->CustomParse(thrown).LureProbability, 0.33333334f);
 }
 
 TEST_F(ClassRecords, LogTextNeverFails) {

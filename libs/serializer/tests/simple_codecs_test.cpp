@@ -3,10 +3,13 @@
 #include <clocale>
 #include <locale>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "libs/serializer/data_type_ext.h"
 #include "libs/serializer/tests/test_records.h"
 #include "libs/serializer/tests/test_support.h"
+#include "platform/system/format.h"
 
 namespace Orvendal::Testing {
 namespace {
@@ -128,6 +131,25 @@ TEST(SimpleCodecs, TextForms) {
   for (const auto& [v, text] : floats) EXPECT_EQ(BaseLibrary::Float()->ToViewString(v), text);
   EXPECT_EQ(BaseLibrary::Double()->ToViewString(0.1 + 0.2), "0.3");
   EXPECT_EQ(BaseLibrary::Double()->ToViewString(1e15), "1E+15");
+}
+
+// The codec's text form is the one every composite "{0}" writes.
+TEST(FloatText, CodecWritesTheGeneralForm) {
+  const volatile float a = 7.3f, b = 5.1f;
+  const std::pair<float, const char*> floats[] = {
+      {0.33333334f, "0.3333333"}, {a - b, "2.2"}, {1234.5625f, "1234.563"}, {-0.0f, "-0"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {-std::numeric_limits<float>::infinity(), "-Infinity"}};
+  for (const auto& [v, text] : floats) {
+    EXPECT_EQ(BaseLibrary::Float()->ToViewString(v), text);
+    EXPECT_EQ(platform::FormatText("{0}", v), text);
+  }
+  const std::pair<double, const char*> doubles[] = {
+      {0.3333333333333333, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346E+17"}, {-0.0, "-0"},
+      {std::numeric_limits<double>::infinity(), "Infinity"}};
+  for (const auto& [v, text] : doubles) {
+    EXPECT_EQ(BaseLibrary::Double()->ToViewString(v), text);
+    EXPECT_EQ(platform::FormatText("{0}", v), text);
+  }
 }
 
 struct CommaDecimal : std::numpunct<char> {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -419,6 +420,79 @@ TEST_F(TablesTest, ConcurrentReadsAndPreloadsOfOneTable) {
   }
   EXPECT_TRUE(StorageErrors().empty());
 }
+
+// A row handed out stays readable with its old values once the engine lets
+// go of its table, however it does: the table's rows share one block, which
+// goes with the last row held.
+TEST_F(TablesTest, HeldRowKeepsItsValuesWhenItsTableGoes) {
+  const int64_t tableKey = 53;
+  const int64_t rowKey = RowKeyOf<ByteGSI>(uint8_t{2});
+  const struct {
+    const char* name;
+    std::function<void(StorageInitializer&)> change;
+    int32_t newPrice;  // of row 2 read afresh
+  } cases[] = {
+      // Set last: it writes the store file, which the next case's engine would read.
+      {"Clear of the item cache", [](StorageInitializer& storage) { storage.InstanceCache()->Clear(); }, 20},
+      {"Remove of the table and the row",
+       [&](StorageInitializer& storage) {
+         const std::vector<int64_t> keys{tableKey, rowKey};
+         storage.StorageInstance()->Remove(keys);
+       },
+       0},
+      {"Set replaces the table and the row",
+       [&](StorageInitializer& storage) {
+         storage.StorageInstance()->Set({{tableKey, MakeRowBytes(Bytes({3}))}, {rowKey, MakeRowBytes(PriceRow(21))}}, 5);
+       },
+       21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    initializer_ = std::make_unique<StorageInitializer>("tables", 1, log_);
+    initializer_->Initialize("EN");
+    std::shared_ptr<ByteRowGRSI> held;
+    std::weak_ptr<ByteGSI> oldTable;
+    {
+      auto table = initializer_->StorageInstance()->GetGrid<ByteGSI>(0);
+      table->PreLoad();
+      held = table->Get(2);
+      oldTable = table;
+    }
+    c.change(*initializer_);
+    EXPECT_TRUE(oldTable.expired());
+    EXPECT_EQ(held->Price(), 20);
+    EXPECT_EQ(initializer_->StorageInstance()->GetGrid<ByteGSI>(0)->Get(2)->Price(), c.newPrice);
+    EXPECT_EQ(held->Price(), 20);
+  }
+}
+
+// Workers read rows through the facade while the main thread replaces the
+// table and the row again and again: each read is the old row or the new.
+TEST_F(TablesTest, WorkersReadOldOrNewRowsWhileTablesAreReplaced) {
+  const auto engine = initializer_->StorageInstance();
+  const int64_t rowKey = RowKeyOf<ByteGSI>(uint8_t{2});
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::atomic<int> reads{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t) {
+    readers.emplace_back([&, t] {
+      while (!stop.load()) {
+        const int32_t price = t == 0 ? Storage::GetGrid<ByteGSI>()->Get(2)->Price()
+                                     : Storage::GetGrid<ByteGSI>()->Values().Find(2)->get()->Price();
+        if (price != 20 && price != 21) ++wrong;
+        ++reads;
+      }
+    });
+  }
+  for (int round = 0; round < 40 || reads.load() < 200; ++round)
+    engine->Set({{53, MakeRowBytes(Bytes({3}))}, {rowKey, MakeRowBytes(PriceRow(round % 2 ? 20 : 21))}}, 5 + round);
+  stop = true;
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
 // ---- preloader ----
 
 void WaitFor(const platform::async::Task<>& task) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 #include "platform/system/exceptions.h"
 
@@ -30,7 +33,11 @@ TEST(FormatComposite, CaseTable) {
       {"{0}", With(true), "True"},
       {"{0}", With(1.5), "1.5"},
       {"{0}", With(0.1f), "0.1"},
-      {"{0}", With(0.1 + 0.2), "0.30000000000000004"},
+      {"{0}", With(0.1 + 0.2), "0.3"},
+      {"{0:R}", With(0.1 + 0.2), "0.30000000000000004"},
+      {"{0}", With(0.33333334f), "0.3333333"},
+      {"{0,10}", With(2.5f), "       2.5"},
+      {"{0,-10}", With(2.5f), "2.5       "},
       {"{0}", With(1e20), "1E+20"},
       {"{0}", With(-0.00001), "-1E-05"},
       {"{0}", With(123456.7f), "123456.7"},
@@ -50,9 +57,11 @@ TEST(FormatComposite, CaseTable) {
       {"{0:N0}", With(1234.5), "1,235"},
       {"{0}", With(0.0001), "0.0001"},
       {"{0}", With(1e15), "1E+15"},
-      {"{0}", With(1234567890123456.0), "1234567890123456"},
+      {"{0}", With(1234567890123456.0), "1.23456789012346E+15"},
+      {"{0:R}", With(1234567890123456.0), "1234567890123456"},
       {"{0}", With(1e7f), "1E+07"},
-      {"{0}", With(16777216.0f), "16777216"},
+      {"{0}", With(16777216.0f), "1.677722E+07"},
+      {"{0:R}", With(16777216.0f), "16777216"},
       {"{0:N0}", With(0.4), "0"},
       {"{0:N2}", With(1234.5), "1,234.50"},
       {"[{0,5}]", With(42), "[   42]"},
@@ -63,6 +72,86 @@ TEST(FormatComposite, CaseTable) {
       {"", With(1), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.run(c.format), c.expected) << c.format;
+}
+
+// The general form that every float takes without a format string or with
+// "G": 7 significant digits for a float, 15 for a double, rounded half away
+// from zero, exponent form below 1E-04 and from the digit count up.
+TEST(FloatText, GeneralForm) {
+  const volatile float a = 7.3f, b = 5.1f;  // subtracted at run time, in float
+  const std::pair<FormatArg, const char*> cases[] = {
+      {0.33333334f, "0.3333333"},
+      {a - b, "2.2"},
+      {16.666666f, "16.66667"},
+      {1.5f, "1.5"},
+      {0.1f, "0.1"},
+      {100.0f, "100"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {0.3333333333333333, "0.333333333333333"},
+      {0.1, "0.1"},
+      {1e15, "1E+15"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+      // Rounding that carries into the next power of ten.
+      {9.9999995e-33f, "1E-32"},
+      {9999999.0f, "9999999"},
+      {999999999999999.9, "1E+15"},
+      {99999999999999.99, "100000000000000"},
+      {-2.5f, "-2.5"},
+      {-1.5e-7f, "-1.5E-07"},
+      {1e-300, "1E-300"},
+      {3.4028235e38f, "3.402823E+38"},
+      {1.4e-45f, "1.401298E-45"},
+      // Exact ties round away from zero (to even they would end in 2, 6, 4).
+      {1234.5625f, "1234.563"},
+      {12345665.0f, "1.234567E+07"},
+      {1234567890123445.0, "1.23456789012345E+15"},
+      {-1234.5625f, "-1234.563"},
+      // Signed zero and the non-numbers, as the codec writes them.
+      {-0.0f, "-0"},
+      {0.0, "0"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"},
+  };
+  for (const auto& [arg, text] : cases) {
+    EXPECT_EQ(arg.Format(), text);
+    EXPECT_EQ(arg.Format("G"), text);
+    EXPECT_EQ(FormatComposite("{0}", std::span(&arg, 1)), text);
+  }
+  EXPECT_EQ(FloatToString(a - b), "2.2");
+  EXPECT_EQ(DoubleToString(1.0 / 3), "0.333333333333333");
+}
+
+// "R" keeps the shortest text that reads back; "G" with digits rounds to
+// them, an exact tie away from zero and anything else to the nearest.
+TEST(FloatText, RoundTripAndExplicitDigits) {
+  const volatile float a = 7.3f, b = 5.1f;
+  const std::tuple<FormatArg, const char*, const char*> cases[] = {
+      {0.33333334f, "R", "0.33333334"},
+      {a - b, "R", "2.2000003"},
+      {0.1f, "R", "0.1"},
+      {0.1 + 0.2, "R", "0.30000000000000004"},
+      {-0.0, "R", "-0"},
+      {0.1f, "G9", "0.100000001"},
+      {0.1, "G17", "0.10000000000000001"},
+      {2.675, "G3", "2.67"},  // just below the tie in binary
+      {0.125, "G2", "0.13"},
+      {-0.125, "G2", "-0.13"},
+      {123456.0, "G3", "1.23E+05"},
+      {0.33333334f, "G0", "0.3333333"},
+  };
+  for (const auto& [arg, spec, text] : cases) EXPECT_EQ(arg.Format(spec), text) << spec;
+}
+
+// The same text in any culture but for its symbols.
+TEST(FloatText, CultureSymbols) {
+  Culture comma = Culture::Invariant();
+  comma.DecimalSeparator = ",";
+  comma.NegativeSign = "~";
+  const FormatArg args[] = {-16.666666f, 1.5e-7};
+  EXPECT_EQ(FormatComposite("{0}|{1}|{0:R}", args, comma), "~16,66667|1,5E~07|~16,666666");
 }
 
 TimeSpan Seconds(double s) { return TimeSpan::FromTicks(static_cast<int64_t>(s * TimeSpan::TicksPerSecond)); }

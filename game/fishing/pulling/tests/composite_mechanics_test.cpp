@@ -91,6 +91,29 @@ TEST_F(FightTest, TwoSwappersRestoreTheRoundsOwnRodRow) {
   EXPECT_EQ(rig.State->GeneratedFishingConfig->RestingPowerDecreasing(), 0.1f);
 }
 
+// The slot swapper writes the slot in place; a foreign write between a swap
+// and its restore must not become the next frame's override.
+TEST(ConfigSlotSwapper, SwapsOnceRestoresTheReplacedObjectAndKeepsItsOverride) {
+  auto first = std::make_shared<int>(1), view = std::make_shared<int>(5), other = std::make_shared<int>(9);
+  std::shared_ptr<int> slot = first;
+  ConfigSlotSwapper<int> swapper(slot);
+  swapper.OverrideObject = view;
+  swapper.RestoreObjects();
+  EXPECT_EQ(slot, first);
+  swapper.SwapObjects();
+  EXPECT_EQ(slot, view);
+  EXPECT_EQ(swapper.CachedObject(), first);
+  slot = other;
+  swapper.SwapObjects();
+  EXPECT_EQ(slot, other);
+  swapper.RestoreObjects();
+  EXPECT_EQ(slot, first);
+  swapper.SwapObjects();
+  EXPECT_EQ(slot, view);
+  swapper.RestoreObjects();
+  EXPECT_EQ(slot, first);
+}
+
 TEST_F(FightTest, TheCompositeRefusesItsUpdateSwitch) {
   FightRig rig(HandRows());
   try {

@@ -22,9 +22,18 @@ namespace {
 
 class NoFlyingItems final : public IUiFlyingItemEffectProvider {
  public:
-  std::shared_ptr<const IFlyingItemEffectConfig> GetTailedElementFlyConfig(int32_t) const override { return nullptr; }
-  std::shared_ptr<const IFlyingItemEffectConfig> GetChestFlyToChestSlotConfig(int32_t) const override { return nullptr; }
-  std::shared_ptr<const IFlyingItemEffectConfig> GetLureCardFlyToLureButtonConfig(int32_t) const override { return nullptr; }
+  std::shared_ptr<const ITailedElementFlyMechanicsBalancingConfig> GetTailedElementFlyConfig(
+      FlyToResourceGroupEffectVariant) const override {
+    return nullptr;
+  }
+  std::shared_ptr<const IChestToChestSlotFlyMechanicsBalancingConfig> GetChestFlyToChestSlotConfig(
+      ChestFlyToChestSlotEffectVariant) const override {
+    return nullptr;
+  }
+  std::shared_ptr<const ILureCardToLureButtonFlyMechanicsBalancingConfig> GetLureCardFlyToLureButtonConfig(
+      LureCardFlyToLureButtonEffectVariant) const override {
+    return nullptr;
+  }
 };
 class NoDailyChallengeRewards final : public IDailyChallengeRewardBalancingProvider {
  public:

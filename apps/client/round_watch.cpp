@@ -1,0 +1,186 @@
+#include "apps/client/round_watch.h"
+
+#include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/startup/popup_stand_ins.h"
+#include "game/startup/project_template.h"
+#include "game/startup/round_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_service.h"
+#include "libs/game_utils/di_container_extensions.h"
+
+namespace client {
+
+namespace gs = game::startup;
+namespace sm = game::state_machine;
+using States = sm::FishingGameStates;
+template <class T>
+using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
+
+struct RoundWatch::Project {
+  std::weak_ptr<platform::di::DiContainer> container;
+  std::shared_ptr<Provider<sm::FishingGameStateMachine>> machine;
+  std::shared_ptr<Provider<game::stand_ins::FishingGameInterfaceController>> hub;
+  std::shared_ptr<game::player_state::FishingStateModel> fishing;
+  std::shared_ptr<gs::RoundControls> controls;
+  // One-button popups shown and not yet answered.
+  std::vector<std::weak_ptr<gs::OneButtonPopupView>> popupsShown;
+  std::vector<platform::DisposablePtr> subscriptions;
+  // The machine the transitions are read from.
+  std::weak_ptr<sm::FishingGameStateMachine> watched;
+  platform::DisposablePtr transitions;
+  ~Project() {
+    for (const auto& s : subscriptions) s->Dispose();
+    if (transitions) transitions->Dispose();
+  }
+};
+
+// What the player has seen of the round in progress.
+struct RoundWatch::Round {
+  bool pulledUp = false;
+  bool castFailed = false;
+  bool pulling = false;
+  bool claimed = false;
+  bool gaveUp = false;
+  bool reelPressed = false;
+  // The machine has left the round for the ceremonies or the hub.
+  bool movedOn = false;
+  States lastState = States::ReadyToFishing;
+  States leftFrom = States::ReadyToFishing;
+};
+
+RoundWatch::RoundWatch(HeadlessPlayer& player, std::function<double()> clock)
+    : player_(player), clock_(std::move(clock)) {}
+
+RoundWatch::~RoundWatch() = default;
+
+void RoundWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& container) {
+  project_ = std::make_unique<Project>();
+  Project& p = *project_;
+  p.container = container;
+  p.machine = container->Resolve<Provider<sm::FishingGameStateMachine>>();
+  p.hub = container->Resolve<Provider<game::stand_ins::FishingGameInterfaceController>>();
+  p.fishing = container->Resolve<game::player_state::FishingStateModel>();
+  p.controls = container->Resolve<gs::RoundControls>();
+  Project* project = &p;
+  p.subscriptions.push_back(container->Resolve<game::ui::IQbPopupService>()->OnPopupShown().Add(
+      [project](game::ui::QuellbayPopups, const std::shared_ptr<game::ui::IPopup>& popup) {
+        if (auto view = std::dynamic_pointer_cast<gs::OneButtonPopupView>(popup)) project->popupsShown.push_back(view);
+      }));
+  p.subscriptions.push_back(p.fishing->FishPulledUp.Add([this] {
+    if (round_) round_->pulledUp = true;
+  }));
+  p.subscriptions.push_back(p.fishing->FishEscaped.Add([this] {
+    if (round_ && !round_->pulling) round_->castFailed = true;
+  }));
+}
+
+void RoundWatch::PressPopups() {
+  auto shown = std::move(project_->popupsShown);
+  project_->popupsShown.clear();
+  for (const auto& weak : shown) {
+    const auto view = weak.lock();
+    if (!view || player_.Exit()) continue;
+    if (player_.PopupButtonPressed(view->ButtonText)) view->Press();
+  }
+}
+
+void RoundWatch::EndRound(RoundOutcome outcome) {
+  round_.reset();
+  player_.RoundEnded(outcome, clock_());
+}
+
+void RoundWatch::WatchRound() {
+  Project& p = *project_;
+  const auto machine = p.machine->Instance();
+  if (!machine) return;
+  if (p.watched.lock() != machine) {
+    if (p.transitions) p.transitions->Dispose();
+    p.watched = machine;
+    p.transitions = machine->OnTransitionHappen.Add([this](const auto& t) {
+      if (!round_) return;
+      Round& r = *round_;
+      if (t.Destination == States::Pulling) r.pulling = true;
+      if (t.Destination == States::StartCast) r.pulling = false;
+      if (!r.movedOn && r.lastState != States::ReadyToFishing &&
+          (t.Destination == States::PreFishingCeremonies || t.Destination == States::ReadyToFishing)) {
+        r.movedOn = true;
+        r.leftFrom = t.Source;
+      }
+      if (t.Destination != States::Screen) r.lastState = t.Destination;
+    });
+  }
+  const States state = machine->State();
+  player_.InState(sm::ToString(state));
+  const double now = clock_();
+  const auto& fishing = *p.fishing;
+
+  if (!round_) {
+    if (state == States::ReadyToFishing && player_.ReadyToFish(now)) {
+      round_ = std::make_unique<Round>();
+      if (const auto hub = p.hub->Instance()) hub->OnStartFishingButtonPressed();
+    }
+    return;
+  }
+  Round& r = *round_;
+  if (r.movedOn) {
+    const auto& fish = fishing.FishData;
+    if (r.claimed && fishing.PullReported) {
+      RoundOutcome outcome;
+      outcome.Outcome = r.pulledUp ? RoundOutcome::Kind::Caught : RoundOutcome::Kind::PullRefused;
+      outcome.FishId = fish.ItemId;
+      outcome.Stars = fish.CurrentItemLevel;
+      outcome.Points = fish.Points;
+      outcome.Gold = fish.GoldReward;
+      EndRound(outcome);
+    } else if (r.gaveUp && fishing.PullReported) {
+      RoundOutcome outcome;
+      outcome.Outcome = r.castFailed ? RoundOutcome::Kind::CastRefused : RoundOutcome::Kind::LineBroke;
+      outcome.FishId = fish.ItemId;
+      EndRound(outcome);
+    } else if (!r.claimed && !r.gaveUp) {
+      RoundOutcome outcome;
+      outcome.State = sm::ToString(r.leftFrom);
+      EndRound(outcome);
+    }
+    return;
+  }
+
+  const auto controls = p.controls;
+  if (const auto reelButton = controls->ReelButton.lock()) {
+    if (!reelButton->Shown) {
+      r.reelPressed = false;
+    } else if (!r.reelPressed) {
+      r.reelPressed = true;
+      if (const auto input = controls->ReelInput.lock()) {
+        input->OnPointerDown();
+        input->OnPointerUp();
+      }
+    }
+  }
+  if (const auto success = controls->SuccessScreen.lock(); success && !r.claimed && success->ClaimUsable()) {
+    r.claimed = true;
+    success->ClaimButton->Click();
+  }
+  if (const auto failure = controls->FailureScreen.lock(); failure && !r.gaveUp && failure->GiveUpShown()) {
+    r.gaveUp = true;
+    failure->GiveUpButton->Click();
+  }
+}
+
+void RoundWatch::Update() {
+  if (player_.Exit()) return;
+  const auto container = gs::BuiltProjectContainer();
+  if (project_ && project_->container.lock() != container) {
+    project_.reset();
+    round_.reset();
+  }
+  if (!project_ && container) Attach(container);
+  if (!project_) return;
+  PressPopups();
+  WatchRound();
+}
+
+}  // namespace client

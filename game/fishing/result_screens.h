@@ -1,0 +1,40 @@
+#pragma once
+// The two screens that end a round, as the round's states drive them: the
+// success screen with its claim button and the failure screen with its give
+// up and paid retry. The result screens' subsystem implements them; the
+// states only show, fill, block and listen.
+#include "platform/system/event.h"
+
+namespace game::player_state {
+class FishingStateModel;
+}
+
+namespace game::fishing {
+
+class SuccessfulFishingController {
+ public:
+  virtual ~SuccessfulFishingController() = default;
+  platform::Event<> ClaimClicked;
+  // Shows the screen, then fills it from the round's state.
+  virtual void ShowAndUpdate(const player_state::FishingStateModel& model) = 0;
+  virtual void Hide() = 0;
+  // A blocked claim button shows its loader and takes no press.
+  virtual void BlockClaimButton() = 0;
+  virtual void UnblockClaimButton() = 0;
+  // The screen's stars are still flying.
+  virtual bool StarsAnimationPlayed() const = 0;
+};
+
+class UnsuccessfulFishingController {
+ public:
+  virtual ~UnsuccessfulFishingController() = default;
+  platform::Event<> GiveUpClicked;
+  platform::Event<> RetryClicked;
+  virtual void ShowAndUpdate(const player_state::FishingStateModel& model) = 0;
+  virtual void Hide() = 0;
+  virtual void SetButtonsInteractable(bool interactable) = 0;
+  virtual void SetRetryInteractable(bool interactable) = 0;
+  virtual void ShowRetryLoader(bool shown) = 0;
+};
+
+}  // namespace game::fishing

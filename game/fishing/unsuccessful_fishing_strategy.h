@@ -1,0 +1,111 @@
+#pragma once
+// A lost fight: the rod springs back, the failure screen offers a give up
+// or a paid retry of the same fish. A retry asks the server first and leaves
+// retry mode set, also when the request failed (the model records that as an
+// escaped fish, and the next cast sends nothing); a give up clears it. In a
+// duel the state ends by itself once the duel is over. One exit per visit.
+#include <memory>
+#include <vector>
+
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+#include "platform/engine/routine.h"
+#include "platform/system/disposable.h"
+#include "platform/system/event.h"
+
+namespace Quellbay::Utils {
+class CoroutineManager;
+}
+namespace game::player_state {
+class DuelStateModel;
+class FishingStateModel;
+class UserInventory;
+}  // namespace game::player_state
+namespace game::services::balancing {
+class IFishingProcessBalancingProvider;
+}
+namespace game::state_machine {
+class IFishingModelProvider;
+}
+namespace game::stand_ins {
+class CameraAnimatorController;
+class FishingGameAudioSystem;
+class HealthBar;
+class IGameHook;
+class IGameRodDeformer;
+class IGameRodProvider;
+class IGameRodRings;
+class IReelAudioController;
+class ITargetsCollectionModel;
+class WaterCirclesController;
+struct PullingStateSettings;
+}  // namespace game::stand_ins
+
+namespace game::fishing {
+
+class UnsuccessfulFishingController;
+
+class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
+                                          public platform::IDisposable {
+ public:
+  struct Collaborators {
+    std::shared_ptr<UnsuccessfulFishingController> screen;
+    std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
+    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<stand_ins::PullingStateSettings> pullingStateSettings;
+    std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
+    std::shared_ptr<player_state::UserInventory> userInventory;
+    std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
+    std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
+    std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
+    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<stand_ins::HealthBar> healthBar;
+    std::shared_ptr<player_state::DuelStateModel> duelStateModel;
+    std::shared_ptr<stand_ins::IReelAudioController> reelAudioController;  // may be absent
+    std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
+    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+  };
+
+  explicit UnsuccessfulFishingStrategy(Collaborators collaborators);
+  template <class... A>
+    requires(sizeof...(A) == 15)
+  explicit UnsuccessfulFishingStrategy(A... a) : UnsuccessfulFishingStrategy(Collaborators{std::move(a)...}) {}
+  ~UnsuccessfulFishingStrategy() override;
+
+  void Start(std::shared_ptr<state_machine::BasicStateCallbacks> callbacks) override;
+  void Exit() override;
+  void Dispose() override;
+
+  void GiveUpClicked();
+  void RetryClicked();
+  platform::async::Task<> UserRodThrowRetry();
+
+  platform::Event<> OnGiveUpClicked;
+  platform::Event<> OnRetryClicked;
+
+ private:
+  platform::engine::Routine Flow();
+  platform::engine::Routine RecoverRod();
+  platform::async::Task<> Retry();
+  void ExitFromState();
+  void ExitPreliminary();
+  void UnsubscribeButtons();
+
+  Collaborators _c;
+  std::vector<platform::DisposablePtr> _disposables;
+  platform::DisposablePtr _duelSubscription;
+  std::vector<platform::DisposablePtr> _buttonSubscriptions;
+  std::shared_ptr<stand_ins::IGameHook> _hook;
+  std::shared_ptr<stand_ins::IGameRodRings> _rings;
+  std::shared_ptr<stand_ins::IGameRodDeformer> _deformer;
+  platform::engine::RoutineHandle _flow;
+  bool _exitHappen = false;
+  bool _retryOperationInProgress = false;
+  std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+}  // namespace game::fishing
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy);

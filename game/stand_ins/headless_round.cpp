@@ -1,0 +1,88 @@
+#include "game/stand_ins/headless_round.h"
+
+#include "platform/async/frame_awaitables.h"
+#include "platform/engine/time.h"
+#include "platform/system/exceptions.h"
+
+namespace game::stand_ins {
+
+namespace {
+uint64_t state = 0x9e3779b97f4a7c15ull;
+int64_t Frame() { return platform::engine::Time::frameCount(); }
+}  // namespace
+
+void HeadlessRandom::Reseed(uint64_t seed) { state = seed; }
+
+double HeadlessRandom::Next() {
+  // splitmix64: the same stream for a seed on every machine.
+  uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+void HeadlessRodAnimator::CastRod(float /*speedCoefficient*/) {
+  _castFrame = Frame();
+  _continueFrame.reset();
+}
+void HeadlessRodAnimator::ContinueCastRod() { _continueFrame = Frame(); }
+bool HeadlessRodAnimator::RodHalfCast() const { return _castFrame && Frame() >= *_castFrame + kHalfCastFrames; }
+bool HeadlessRodAnimator::HookFlyStarted() const {
+  return _continueFrame && Frame() >= *_continueFrame + kHookFlightFrames;
+}
+
+void HeadlessHook::Cast(platform::engine::Vector3 endPosition) {
+  SetPosition(endPosition);
+  _castFrame = Frame();
+}
+bool HeadlessHook::IsCastCompleted() const { return _castFrame && Frame() >= *_castFrame + kCastLandingFrames; }
+
+HeadlessRod::HeadlessRod() = default;
+
+std::optional<platform::engine::Vector2> HeadlessTargetsCollectionData::TryGetTarget(int32_t index) const {
+  if (index < 0 || index >= kTargets) return std::nullopt;
+  return platform::engine::Vector2{0.25f + 0.25f * static_cast<float>(index), 0.6f};
+}
+
+MinigameResult HeadlessRadarSystem::ShotResult() {
+  MinigameResult result;
+  result.TargetIndex = static_cast<int32_t>(HeadlessRandom::Next() * HeadlessTargetsCollectionData::kTargets);
+  const float probability = 0.5f + 0.5f * static_cast<float>(HeadlessRandom::Next());
+  result.ProbabilityResult.Probability = probability;
+  result.ProbabilityResult.ResultType = probability >= 0.9f    ? ProbabilityResultType::Perfect
+                                        : probability >= 0.75f ? ProbabilityResultType::Great
+                                                               : ProbabilityResultType::Nice;
+  return result;
+}
+
+platform::async::Task<> HeadlessFishPrefabManager::Preload(int16_t fishId) {
+  UnloadCurrentFish();
+  _preloading = true;
+  const std::weak_ptr<char> alive = _alive;
+  co_await platform::async::NextFrame();
+  if (alive.expired() || !_preloading) co_return;
+  _preloading = false;
+  _fishObject = platform::engine::GameObject::Create("Fish " + std::to_string(fishId));
+  _fish = _fishObject->AddComponent<FishController>();
+}
+
+platform::async::Task<std::shared_ptr<FishController>> HeadlessFishPrefabManager::GetPreloadedFishInstance() {
+  if (!_fish && !_preloading) throw platform::InvalidOperationException("No fish has been preloaded");
+  const std::weak_ptr<char> alive = _alive;
+  while (!_fish) {
+    if (!_preloading) throw platform::InvalidOperationException("The fish was unloaded while it loaded");
+    co_await platform::async::NextFrame();
+    if (alive.expired()) throw platform::InvalidOperationException("The fish's scene has gone");
+  }
+  co_return _fish;
+}
+
+void HeadlessFishPrefabManager::UnloadCurrentFish() {
+  _preloading = false;
+  _fish.reset();
+  if (_fishObject) platform::engine::Object::Destroy(_fishObject.get());
+  _fishObject.reset();
+}
+
+}  // namespace game::stand_ins

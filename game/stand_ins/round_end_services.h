@@ -1,0 +1,121 @@
+#pragma once
+// Stand-ins for what the end of a round calls of subsystems not built yet:
+// the fish's health bar, the fishing-result animation, the combo counter and
+// the bars of the fight (HUD), the reel sound, the rate-us, championship and
+// chest-reward models. Each does the least that lets a round end, and records
+// what tests look at; each goes when its subsystem lands.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/async/task.h"
+#include "platform/system/event.h"
+
+namespace game::stand_ins {
+
+class HealthBar {
+ public:
+  virtual ~HealthBar() = default;
+  virtual void Show() { Shown = true; }
+  virtual void Hide() {
+    Shown = false;
+    ++Hides;
+  }
+  bool Shown = false;
+  int Hides = 0;
+};
+
+// The short result animation of a landed fish. Headless it completes one
+// second of game time after Start.
+class IFishResultMechanics {
+ public:
+  virtual ~IFishResultMechanics() = default;
+  platform::Event<> OnComplete;
+  virtual void Start();
+  bool IsComplete() const { return _complete; }
+
+ protected:
+  void Complete();
+
+ private:
+  static platform::async::Task<> CompleteLater(std::weak_ptr<char> alive, IFishResultMechanics* self, int64_t run);
+  bool _complete = false;
+  int64_t _run = 0;
+  std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+class UpperComboCounterController {
+ public:
+  virtual ~UpperComboCounterController() = default;
+  virtual void SetComboText(int32_t combo) { Combo = combo; }
+  virtual void SetPercentText(int32_t percent) { Percent = percent; }
+  virtual void Show() { Shown = true; }
+  int32_t Combo = 0;
+  int32_t Percent = 0;
+  bool Shown = false;
+};
+
+class ICoreMechanicsBarsController {
+ public:
+  virtual ~ICoreMechanicsBarsController() = default;
+  virtual bool IsAnimating() const { return false; }
+};
+
+// The reel's sounds: the fast reel-in and its stop.
+class IReelAudioController {
+ public:
+  virtual ~IReelAudioController() = default;
+  virtual void PlayFastReel() { Calls.push_back("PlayFastReel"); }
+  virtual void Stop() { Calls.push_back("Stop"); }
+  std::vector<std::string> Calls;
+};
+class ReelAudioController final : public IReelAudioController {};
+
+// The rate-us prompt's need and the championship's reward: never due here.
+class IRateUsData {
+ public:
+  virtual ~IRateUsData() = default;
+  virtual bool NeedToShow() const { return false; }
+};
+class IChampionshipData {
+ public:
+  virtual ~IChampionshipData() = default;
+  virtual bool RewardAvailable() const { return false; }
+};
+
+// The chest reward of a location: it completes at once, raising the claimed
+// event in the caller's frame.
+class IChestRewardModelEvents {
+ public:
+  virtual ~IChestRewardModelEvents() = default;
+  platform::Event<> OnRewardClaimed;
+};
+class IChestRewardModel {
+ public:
+  virtual ~IChestRewardModel() = default;
+  virtual void ReceiveLocationReward(int32_t areaId, const std::string& chestSpriteId) = 0;
+};
+class ChestRewardModel final : public IChestRewardModel, public IChestRewardModelEvents {
+ public:
+  void ReceiveLocationReward(int32_t areaId, const std::string& /*chestSpriteId*/) override {
+    Received.push_back(areaId);
+    OnRewardClaimed();
+  }
+  std::vector<int32_t> Received;
+};
+
+// The daily challenge's reward popup for a place; the claim comes back as
+// the claimed event. Nothing is due until the daily challenge exists.
+class IDailyChallengeRewardModel {
+ public:
+  virtual ~IDailyChallengeRewardModel() = default;
+  platform::Event<> OnRewardClaimed;
+  virtual void ShowReward(int32_t place) { Shown.push_back(place); }
+  virtual void ClaimReward() { ++Claims; }
+  std::vector<int32_t> Shown;
+  int Claims = 0;
+};
+class DailyChallengeRewardModel final : public IDailyChallengeRewardModel {};
+
+}  // namespace game::stand_ins

@@ -1,0 +1,53 @@
+#pragma once
+// The flight destinations' views until the screens that own them exist:
+// the hub's lures button is real, the resource bar, booster slots, rod
+// selector and duel scores have no rect yet.
+#include <memory>
+
+#include "game/ui/flying_items/fly_destinations.h"
+#include "platform/di/dependencies.h"
+
+namespace game::stand_ins {
+class FishingGameInterfaceController;
+}
+
+namespace game::startup {
+
+class StandInResourceGroupFlyTargets final : public ui::IResourceGroupFlyTargets {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  platform::engine::RectTransform* SoftCurrencyIcon() const override { return nullptr; }
+  platform::engine::RectTransform* HardCurrencyIcon() const override { return nullptr; }
+  platform::engine::RectTransform* PlayerInfoRect() const override { return nullptr; }
+};
+
+class StandInBoosterSlotFlyTargets final : public ui::IBoosterSlotFlyTargets {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  platform::engine::RectTransform* GetSlotRect(::Common::Base::Types::Enums::BoosterTypeEnum) const override { return nullptr; }
+};
+
+class StandInRodSelectorFlyTarget final : public ui::IRodSelectorFlyTarget {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  platform::engine::RectTransform* FloatingChild() const override { return nullptr; }
+};
+
+// A player's or the opponent's points; anything else is not served.
+class StandInDuelScoresFlyTargets final : public ui::IDuelScoresFlyTargets {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  platform::engine::RectTransform* GetElementTransform(const ui::UncommonItemTypeItemId& item) const override;
+};
+
+class HubLuresButtonFlyTarget final : public ui::ILuresButtonFlyTarget {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::FishingGameInterfaceController>;
+  explicit HubLuresButtonFlyTarget(std::shared_ptr<stand_ins::FishingGameInterfaceController> hub) : _hub(std::move(hub)) {}
+  platform::engine::RectTransform* LuresButtonRect() const override;
+
+ private:
+  std::shared_ptr<stand_ins::FishingGameInterfaceController> _hub;
+};
+
+}  // namespace game::startup

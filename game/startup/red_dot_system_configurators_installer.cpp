@@ -1,0 +1,166 @@
+#include "game/startup/red_dot_system_configurators_installer.h"
+
+#include <type_traits>
+
+#include "game/fishing/card_menu_red_dot_strategies.h"
+#include "game/fishing/hub_red_dot_strategies.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/quest_events_services.h"
+#include "game/stand_ins/radar_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "libs/game_utils/app_events_data.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/page_data.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/red_dots/red_dot_configurators.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "platform/async/cancellation.h"
+#include "game/player_state/user_inventory.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace si = game::stand_ins;
+namespace gf = game::fishing;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> R(di::InjectContext& context) {
+  return context.Container->Resolve<T>();
+}
+
+// A hub strategy with its offset, and its configurator on ReadyToFishing.
+template <class TConfigurator, class TStrategy, class Make>
+void BindHub(di::DiContainer& container, bool disposable, Make make) {
+  if (disposable)
+    container.Bind<TStrategy, platform::IDisposable>().template To<TStrategy>().FromMethod(make).AsSingle();
+  else
+    container.Bind<TStrategy>().FromMethod(make).AsSingle();
+  container.Bind<TConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<TConfigurator>(R<state_machine::FishingGameStateMachine>(c), R<TStrategy>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+}
+
+// A cards tab's strategy and its configurator on the tab's view entry, both
+// disposed with the scene.
+template <class TConfigurator, class TEntry, class Make>
+void BindCardsMenu(di::DiContainer& container, Make make) {
+  using TStrategy = typename std::invoke_result_t<Make, di::InjectContext&>::element_type;
+  container.Bind<TStrategy, platform::IDisposable>().template To<TStrategy>().FromMethod(make).AsSingle();
+  container.Bind<TConfigurator, platform::IDisposable>()
+      .template To<TConfigurator>()
+      .FromMethod([](di::InjectContext& c) { return std::make_shared<TConfigurator>(R<TEntry>(c), R<TStrategy>(c)); })
+      .AsSingle()
+      .NonLazy();
+}
+
+// The scene's own when it binds one; otherwise a stand-in of the subsystem
+// that will (its views and data are not built yet).
+template <class T, class TStandIn = T>
+std::shared_ptr<T> OrStandIn(di::InjectContext& context) {
+  if (auto bound = context.Container->TryResolve<T>()) return bound;
+  return std::make_shared<TStandIn>();
+}
+
+}  // namespace
+
+void RedDotSystemConfiguratorsInstaller::InstallBindings() {
+  auto& container = Container();
+  using Deltas = ui::RedDotDeltasSettings;
+  BindHub<ui::PriorityRedDotMainScreenConfigurator, gf::PriorityRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::PriorityRedDotReadyToFishingStateStrategy>(R<si::RedDotPriorityService>(c));
+      });
+  BindHub<ui::AnyUpgradableLureRedDotMainScreenConfigurator, gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
+      container, true, [](di::InjectContext& c) {
+        return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::IUpgradeableLocationLureCardsData, si::FakeUpgradeableLocationLureCardsData>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
+      container, true, [](di::InjectContext& c) {
+        return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+      });
+  BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::ICollectionsButtonView>(c), R<Deltas>(c));
+      });
+  BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
+      });
+
+  // The rods tab has no offset of its own: it takes the lures tab's.
+  BindCardsMenu<ui::LureCardsRedDotLureMenuConfigurator, ui::LuresMenuViewEntryData>(
+      container, [](di::InjectContext& c) {
+        return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::ICardsUpgradeSystem>(c));
+      });
+  BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
+      container, [](di::InjectContext& c) {
+        return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::IRodCardsRedDotSystem>(c));
+      });
+
+  BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
+            R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
+      });
+
+  container.Bind<gf::AvailableNewLocationRedDotStrategy, platform::IDisposable>()
+      .To<gf::AvailableNewLocationRedDotStrategy>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c),
+                                                                        R<player_state::UserInventory>(c), R<AppEventsData>(c),
+                                                                        R<Deltas>(c));
+      })
+      .AsSingle();
+  container.Bind<ui::AvailableNewLocationRedDotMainScreenConfigurator, platform::IDisposable>()
+      .To<ui::AvailableNewLocationRedDotMainScreenConfigurator>()
+      .FromMethod([](di::InjectContext& c) {
+        return std::make_shared<ui::AvailableNewLocationRedDotMainScreenConfigurator>(
+            R<gf::AvailableNewLocationRedDotStrategy>(c), R<si::FishingGameInterfaceController>(c),
+            R<ui::MainGameScreenPageData>(c), R<ui::LuresMenuViewEntryData>(c), R<ui::RodsMenuViewEntryData>(c),
+            R<ui::IPopupEventsManager<ui::QuellbayPopups>>(c), R<platform::async::CancellationTokenSource>(c));
+      })
+      .AsSingle()
+      .NonLazy();
+
+  BindHub<ui::QuestEventsButtonRedDotMainScreenConfigurator, gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
+      container, false, [](di::InjectContext& c) {
+        return std::make_shared<gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
+            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::IQuestEventsButtonView>(c), R<Deltas>(c));
+      });
+
+  // The quest chapters' configurator and strategy come with the quest events.
+  container.Bind<si::QuestChaptersRedDotStateStrategy, platform::IDisposable>().To<si::QuestChaptersRedDotStateStrategy>().AsSingle();
+  container.Bind<si::QuestChaptersRedDotConfigurator, platform::IDisposable>()
+      .To<si::QuestChaptersRedDotConfigurator>()
+      .AsSingle()
+      .NonLazy();
+}
+
+}  // namespace game::startup

@@ -1,0 +1,212 @@
+#include "game/startup/round_stand_ins.h"
+
+#include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/round_end_settings.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/stand_ins/headless_round.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/startup/popup_stand_ins.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/fishing_model.h"
+#include "game/ui/popup_ids.h"
+#include "game/ui/popup_providers_install.h"
+#include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/async/frame_awaitables.h"
+#include "platform/engine/log_console.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+
+namespace game::startup {
+
+namespace di = platform::di;
+namespace sm = game::state_machine;
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+using platform::engine::Routine;
+using States = sm::FishingGameStates;
+
+ClassicPullingStateStrategy::ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
+                                                         std::shared_ptr<sm::FishingGameStateMachine> stateMachine,
+                                                         std::shared_ptr<sm::IFishingModelProvider> fishingModelProvider,
+                                                         std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
+    : _fishingStateModel(std::move(fishingStateModel)),
+      _stateMachine(std::move(stateMachine)),
+      _fishingModelProvider(std::move(fishingModelProvider)),
+      _coroutineManager(std::move(coroutineManager)) {
+  // A cast the server refused records an escaped fish before the fight: no
+  // fish is on the line then.
+  _subscriptions.push_back(_stateMachine->OnTransitionHappen.Add([this](const auto& transition) {
+    if (transition.Destination == States::StartCast) _castFailed = false;
+  }));
+  _subscriptions.push_back(_fishingStateModel->FishEscaped.Add([this] {
+    const auto state = _stateMachine->State();
+    if (state == States::StartCast || state == States::Casting || state == States::Waiting || state == States::Biting)
+      _castFailed = true;
+  }));
+}
+
+ClassicPullingStateStrategy::~ClassicPullingStateStrategy() { Dispose(); }
+
+void ClassicPullingStateStrategy::Dispose() {
+  for (const auto& s : _subscriptions) s->Dispose();
+  _subscriptions.clear();
+}
+
+void ClassicPullingStateStrategy::Start(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
+  BaseGameState::Start(callbacks);
+  _fishingStateModel->ComboBonus = 0;
+  _fishingStateModel->PowerMoveActivations = 0;
+  if (_fight) _coroutineManager->TerminateCoroutine(_fight);
+  _fight = _coroutineManager->RunCoroutine(Fight(std::move(callbacks)));
+}
+
+void ClassicPullingStateStrategy::Exit() {
+  if (!_completing && _fight) _coroutineManager->TerminateCoroutine(_fight);
+  _fight = {};
+}
+
+Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
+  for (int frame = 0; frame < kFightFrames; ++frame) co_yield nullptr;
+  // Drawn every round, so the stream of draws does not depend on the casts.
+  const bool caught = si::HeadlessRandom::Next() < kCatchChance && !_castFailed;
+  _completing = true;
+  if (caught)
+    callbacks->ExitState();
+  else
+    callbacks->LineBroke();
+  _completing = false;
+  _fight = {};
+  ReportPull(caught).Forget();
+}
+
+platform::async::Task<> ClassicPullingStateStrategy::ReportPull(bool caught) {
+  try {
+    co_await _fishingModelProvider->GetFishingModel()->PullRodAsync(caught, true);
+  } catch (...) {
+    // The model has recorded the failure; the round goes on from its record.
+  }
+}
+
+void HeadlessSuccessScreen::ShowAndUpdate(const player_state::FishingStateModel& /*model*/) {
+  Show();
+  _shown = true;
+}
+
+void HeadlessSuccessScreen::Hide(bool skipAnimation) {
+  _shown = false;
+  ui::BaseViewController::Hide(skipAnimation);
+}
+
+void HeadlessFailureScreen::ShowAndUpdate(const player_state::FishingStateModel& /*model*/) {
+  Show();
+  _shown = true;
+  _shownAt = platform::engine::Time::time();
+}
+
+void HeadlessFailureScreen::Hide(bool skipAnimation) {
+  _shown = false;
+  ui::BaseViewController::Hide(skipAnimation);
+}
+
+void HeadlessFailureScreen::SetButtonsInteractable(bool interactable) {
+  GiveUpButton->SetInteractable(interactable);
+  RetryButton->SetInteractable(interactable);
+}
+
+bool HeadlessFailureScreen::GiveUpShown() const {
+  const float delay = Settings ? Settings->GiveUpButtonAppearTime : 0;
+  return _shown && GiveUpButton->interactable() && platform::engine::Time::time() - _shownAt >= delay;
+}
+
+HeadlessRodLoader::HeadlessRodLoader(std::shared_ptr<si::IGameRodProvider> provider) { Load(provider).Forget(); }
+
+platform::async::Task<> HeadlessRodLoader::Load(std::weak_ptr<si::IGameRodProvider> provider) {
+  co_await platform::async::NextFrame();
+  co_await platform::async::NextFrame();
+  const auto current = provider.lock();
+  if (auto* rods = dynamic_cast<si::GameRodProvider*>(current.get()); rods && !rods->Rod.Value())
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+}
+
+namespace {
+
+// A view on an inactive object of its own, with named buttons on children.
+template <class TView>
+std::shared_ptr<TView> MakeView(const char* name) {
+  auto object = GameObject::Create(name);
+  object->AddComponent<platform::engine::RectTransform>();
+  auto view = object->AddComponent<TView>();
+  object->SetActive(false);
+  return view;
+}
+std::shared_ptr<platform::ui::Button> AddButton(platform::engine::Component& view, const char* name, platform::Action onClick) {
+  auto object = GameObject::Create(name, &view.transform());
+  auto button = object->AddComponent<platform::ui::Button>();
+  button->onClick += std::move(onClick);
+  return button;
+}
+
+// Hands the scene's controls to the project container's holder.
+class RoundControlsPublisher final {
+ public:
+  using Dependencies = di::Deps<RoundControls, HeadlessSuccessScreen, HeadlessFailureScreen, si::ReelButtonController,
+                                fishing::pulling::ReelInputController>;
+  RoundControlsPublisher(const std::shared_ptr<RoundControls>& controls, const std::shared_ptr<HeadlessSuccessScreen>& success,
+                         const std::shared_ptr<HeadlessFailureScreen>& failure,
+                         const std::shared_ptr<si::ReelButtonController>& reelButton,
+                         const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput) {
+    controls->SuccessScreen = success;
+    controls->FailureScreen = failure;
+    controls->ReelButton = reelButton;
+    controls->ReelInput = reelInput;
+  }
+};
+
+}  // namespace
+
+void BindRoundControls(di::DiContainer& container) { container.Bind<RoundControls>().AsSingle(); }
+
+void BindRoundStandInsScene(di::DiContainer& container) {
+  using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+  container.Bind<HeadlessSuccessScreen>()
+      .FromMethod([] {
+        auto screen = MakeView<HeadlessSuccessScreen>("SuccessfulFishingScreen");
+        HeadlessSuccessScreen* raw = screen.get();
+        screen->ClaimButton = AddButton(*screen, "Claim", platform::Action([raw] { raw->ClaimClicked(); }));
+        return screen;
+      })
+      .AsSingle();
+  container.Bind<fishing::SuccessfulFishingController>().To<HeadlessSuccessScreen>().FromResolve();
+  container.Bind<HeadlessFailureScreen>()
+      .FromMethod([](di::InjectContext& context) {
+        auto screen = MakeView<HeadlessFailureScreen>("UnsuccessfulFishingScreen");
+        HeadlessFailureScreen* raw = screen.get();
+        screen->Settings = context.Container->Resolve<fishing::UnsuccessfulFishingSettings>();
+        screen->GiveUpButton = AddButton(*screen, "GiveUp", platform::Action([raw] { raw->GiveUpClicked(); }));
+        screen->RetryButton = AddButton(*screen, "Retry", platform::Action([raw] { raw->RetryClicked(); }));
+        return screen;
+      })
+      .AsSingle();
+  container.Bind<fishing::UnsuccessfulFishingController>().To<HeadlessFailureScreen>().FromResolve();
+
+  // The two one-button popups of the area screens.
+  auto* scene = &container;
+  auto selector = MakeView<AreaSelectorView>("AreaSelectorPopup");
+  selector->ButtonText = "Close";
+  selector->OnPressed = [scene] { scene->Resolve<ui::AreaSelectorViewEntrySystem>()->HideAreaSelector(); };
+  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), selector,
+                                                                  ui::QuellbayPopups::AreaSelector);
+  auto rewards = MakeView<NewAreaRewardsPopupView>("NewAreaRewardsPopup");
+  rewards->ButtonText = "Claim";
+  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), rewards,
+                                                                  ui::QuellbayPopups::NewAreaRewards);
+
+  container.Bind<HeadlessRodLoader>().AsSingle();
+  Ext::AutoResolveOnSceneLoad<HeadlessRodLoader>(container);
+  container.Bind<RoundControlsPublisher>().AsSingle();
+  Ext::AutoResolveOnSceneLoad<RoundControlsPublisher>(container);
+}
+
+}  // namespace game::startup

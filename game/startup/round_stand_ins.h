@@ -1,0 +1,150 @@
+#pragma once
+// The headless round's stand-ins that need the game's bases, until their
+// subsystems land: the pulling fight (a fixed-length "fight" decided by a
+// draw), the success and failure screens as views with their buttons, the
+// rod that loads two frames after the location, and the round's controls the
+// headless player presses, published to the project container.
+#include <memory>
+#include <optional>
+
+#include "game/fishing/result_screens.h"
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "game/ui/view_controllers.h"
+#include "platform/async/task.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/routine.h"
+#include "platform/system/disposable.h"
+#include "platform/ui/widgets.h"
+
+namespace Quellbay::Utils {
+class CoroutineManager;
+}
+namespace game::player_state {
+class FishingStateModel;
+}
+namespace game::state_machine {
+class FishingGameStateMachine;
+class IFishingModelProvider;
+}  // namespace game::state_machine
+namespace game::stand_ins {
+class GameRodProvider;
+class IGameRodProvider;
+class ReelButtonController;
+}  // namespace game::stand_ins
+namespace game::fishing {
+class UnsuccessfulFishingSettings;
+namespace pulling {
+class ReelInputController;
+}
+}  // namespace game::fishing
+
+namespace game::startup {
+
+// The fight until the pulling state lands: no combo, no power move, 90
+// frames, then caught when a draw of the headless generator is below 0.8 and
+// the cast did not fail (the fish escaped between the cast and the pull).
+class ClassicPullingStateStrategy final : public state_machine::BaseGameState<state_machine::PullingStateCallbacks>,
+                                          public platform::IDisposable {
+ public:
+  static constexpr int kFightFrames = 90;
+  static constexpr double kCatchChance = 0.8;
+
+  using Dependencies = platform::di::Deps<player_state::FishingStateModel, state_machine::FishingGameStateMachine,
+                                          state_machine::IFishingModelProvider, Quellbay::Utils::CoroutineManager>;
+  ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
+                              std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine,
+                              std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
+                              std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
+  ~ClassicPullingStateStrategy() override;
+
+  void Start(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks) override;
+  void Exit() override;
+  void Dispose() override;
+
+ private:
+  platform::engine::Routine Fight(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
+  platform::async::Task<> ReportPull(bool caught);
+
+  std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
+  std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
+  std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+  std::vector<platform::DisposablePtr> _subscriptions;
+  platform::engine::RoutineHandle _fight;
+  bool _castFailed = false;
+  bool _completing = false;
+};
+
+// The success screen: a claim button that the state blocks until the fish is
+// placed.
+class HeadlessSuccessScreen final : public ui::BaseViewController, public fishing::SuccessfulFishingController {
+ public:
+  void ShowAndUpdate(const player_state::FishingStateModel& model) override;
+  void Hide() override { ui::BaseViewController::Hide(); }
+  void BlockClaimButton() override { ClaimButton->SetInteractable(false); }
+  void UnblockClaimButton() override { ClaimButton->SetInteractable(true); }
+  bool StarsAnimationPlayed() const override { return false; }
+  bool Shown() const { return _shown; }
+  bool ClaimUsable() const { return _shown && ClaimButton->interactable(); }
+  void Hide(bool skipAnimation) override;
+
+  // On a child object, made with the screen.
+  std::shared_ptr<platform::ui::Button> ClaimButton;
+
+ private:
+  bool _shown = false;
+};
+
+// The failure screen: the give-up button appears the settings' time after
+// the screen; the retry is usable only when the state says so.
+class HeadlessFailureScreen final : public ui::BaseViewController, public fishing::UnsuccessfulFishingController {
+ public:
+  void ShowAndUpdate(const player_state::FishingStateModel& model) override;
+  void Hide() override { ui::BaseViewController::Hide(); }
+  void Hide(bool skipAnimation) override;
+  void SetButtonsInteractable(bool interactable) override;
+  void SetRetryInteractable(bool interactable) override { RetryButton->SetInteractable(interactable); }
+  void ShowRetryLoader(bool shown) override { RetryLoaderShown = shown; }
+  bool Shown() const { return _shown; }
+  // The give-up button is on screen and takes a press.
+  bool GiveUpShown() const;
+
+  // On child objects, made with the screen.
+  std::shared_ptr<platform::ui::Button> GiveUpButton;
+  std::shared_ptr<platform::ui::Button> RetryButton;
+  std::shared_ptr<fishing::UnsuccessfulFishingSettings> Settings;
+  bool RetryLoaderShown = false;
+
+ private:
+  bool _shown = false;
+  double _shownAt = 0;
+};
+
+// What the headless player presses in a round, published by the location
+// scene: the two result screens, the reel button and its input.
+class RoundControls {
+ public:
+  std::weak_ptr<HeadlessSuccessScreen> SuccessScreen;
+  std::weak_ptr<HeadlessFailureScreen> FailureScreen;
+  std::weak_ptr<stand_ins::ReelButtonController> ReelButton;
+  std::weak_ptr<fishing::pulling::ReelInputController> ReelInput;
+};
+
+// Puts the headless rod on the scene's provider two frames after the scene
+// has resolved.
+class HeadlessRodLoader final {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::IGameRodProvider>;
+  explicit HeadlessRodLoader(std::shared_ptr<stand_ins::IGameRodProvider> provider);
+
+ private:
+  static platform::async::Task<> Load(std::weak_ptr<stand_ins::IGameRodProvider> provider);
+};
+
+// The project container's part: the controls the watch reads.
+void BindRoundControls(platform::di::DiContainer& container);
+// The location scene's part: the fight, the screens, the popups, the rod.
+void BindRoundStandInsScene(platform::di::DiContainer& container);
+
+}  // namespace game::startup

@@ -1,0 +1,59 @@
+#include "game/ui/flying_items/fly_destinations.h"
+
+#include "game/stand_ins/boosters_extensions.h"
+#include "platform/system/exceptions.h"
+
+namespace game::ui {
+
+namespace {
+
+namespace enums = ::Common::Base::Types::Enums;
+using ::Common::Base::Types::Structs::ItemTypeItemId;
+
+template <class T>
+const T& ItemAs(const IFlyingElementUiDestinationData& data) {
+  const auto itemType = data.ItemType();
+  const T* item = itemType ? std::any_cast<T>(&itemType->Data()) : nullptr;
+  if (!item) throw platform::InvalidCastException();
+  return *item;
+}
+
+[[noreturn]] void NoRect(const std::string& name) { throw platform::NotImplementedException("No rect for " + name); }
+
+}  // namespace
+
+platform::engine::RectTransform* UiElementTransformProvider::Get(const IFlyingElementUiDestinationData& data) const {
+  switch (data.DestinationUiElementId()) {
+    case UiElementDestination::ResourceGroup: {
+      const auto& item = ItemAs<ItemTypeItemId>(data);
+      if (item.ItemType == enums::ItemType::Personal) {
+        const auto id = static_cast<enums::PersonalItemType>(item.ItemId);
+        if (id == enums::PersonalItemType::Experience) return _resourceGroupItems->PlayerInfoRect();
+        NoRect(::Orvendal::EnumToString(id));
+      }
+      if (item.ItemType == enums::ItemType::Currency)
+        return static_cast<enums::CurrencyItemType>(item.ItemId) == enums::CurrencyItemType::Hard
+                   ? _resourceGroupItems->HardCurrencyIcon()
+                   : _resourceGroupItems->SoftCurrencyIcon();
+      throw platform::NotImplementedException();
+    }
+    case UiElementDestination::BoosterPanel: {
+      const auto& item = ItemAs<ItemTypeItemId>(data);
+      if (item.ItemType != enums::ItemType::Boosters) NoRect(::Orvendal::EnumToString(item.ItemType));
+      return _boostersSlotsViewController->GetSlotRect(stand_ins::BoostersExtensions::ParseAsBooster(item.ItemId));
+    }
+    case UiElementDestination::LureButton:
+      return _mainScreen->LuresButtonRect();
+    case UiElementDestination::RodsButton:
+      return _rodSelectorButton->FloatingChild();
+    case UiElementDestination::DuelCentralScoresView: {
+      const auto& item = ItemAs<UncommonItemTypeItemId>(data);
+      if (item.ItemType != UncommonItemType::Points) NoRect(::Orvendal::EnumToString(item.ItemType));
+      return _duelInterfaceController->GetElementTransform(item);
+    }
+    default:
+      throw platform::NotImplementedException();
+  }
+}
+
+}  // namespace game::ui
