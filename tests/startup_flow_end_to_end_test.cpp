@@ -11,6 +11,7 @@
 
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/startup/testing/recording_cards.h"
+#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -257,6 +258,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
     p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
         sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
+    // The flying items' effects family resolves the designer asset the interface toolkit's settings bind.
+    p.balancing->Bind<game::ui::UiFlyingItemEffectAssetProvider>().FromInstance(
+        std::make_shared<game::ui::UiFlyingItemEffectAssetProvider>());
     p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
         .FromSubContainerResolve()
         .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })
