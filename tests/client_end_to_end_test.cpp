@@ -22,12 +22,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "libs/protocol_client/protocol_serializer.h"
+#include "platform/storage/atomic_file.h"
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/operations/collection_operations.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 #include "tests/end_to_end_fixture.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/player_records.h"
 #include "tools/local_server/testing/server_test_api.h"
 
 namespace {
@@ -470,6 +473,27 @@ class ClientRounds : public ClientEndToEnd {
   }
   // The round lines and the summary, in order.
   std::vector<std::string> RoundLines() const { return Lines("round"); }
+  // The successful-fishing counter of the test server's one player, read
+  // from its file as the server reads it; -1 when there is not exactly one
+  // readable player file.
+  int SuccessCounter() const {
+    const fs::path players = root_ / "test-server" / "players";
+    std::vector<fs::path> files;
+    if (fs::is_directory(players))
+      for (const auto& entry : fs::directory_iterator(players)) files.push_back(entry.path());
+    if (files.size() != 1) return -1;
+    const auto text = platform::storage::ReadFileIfExists(files.front(), 1 << 24);
+    if (!text) return -1;
+    const Orvendal::Protocol::BinaryProtocolSerializer serializer;
+    const auto state = serializer.Deserialize<LocalServer::PlayerState>(
+        std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+    if (!state) return -1;
+    const auto counter = static_cast<int16_t>(::Common::Base::Types::Enums::CounterItemType::FishingSuccess);
+    for (const auto& item : state->ResourcesItems.value_or(std::vector<LocalServer::Data::ResourcesItemDTO>{}))
+      if (item.StorageItemId.ItemType == ::Common::Base::Types::Enums::ItemType::Counter && item.StorageItemId.ItemId == counter)
+        return item.Value;
+    return 0;
+  }
 };
 
 TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksFor) {
@@ -499,6 +523,7 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
       fishing.push_back(code);
   EXPECT_EQ(fishing, expected) << output_;
   EXPECT_EQ(summary.front(), "rounds: 3 played, " + std::to_string(caught) + " caught, " + std::to_string(3 - caught) + " lost");
+  EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
 }
 
 TEST_F(ClientRounds, OneSeedPlaysTheSameRoundsTwiceAndLeavesNoServer) {

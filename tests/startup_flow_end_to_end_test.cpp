@@ -11,7 +11,6 @@
 
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/startup/testing/recording_cards.h"
-#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -56,6 +55,7 @@
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/startup_strategy.h"
+#include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "tests/end_to_end_fixture.h"
@@ -258,9 +258,12 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
     p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
         sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
-    // The flying items' effects family resolves the designer asset the interface toolkit's settings bind.
-    p.balancing->Bind<game::ui::UiFlyingItemEffectAssetProvider>().FromInstance(
-        std::make_shared<game::ui::UiFlyingItemEffectAssetProvider>());
+    // The flying-item effects the facade serves, from the shipped toolkit asset.
+    const char* effectsFile = "UiFlyingItemEffectAsset.json";
+    auto effects = game::ui::UiFlyingItemEffectAssetProvider::FromJson(
+        nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / ".." / "UiToolkit" / effectsFile)), effectsFile);
+    effects->Setup();
+    p.balancing->Bind<game::ui::UiFlyingItemEffectAssetProvider>().FromInstance(effects);
     p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
         .FromSubContainerResolve()
         .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })

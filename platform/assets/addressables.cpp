@@ -11,6 +11,7 @@
 
 #include "platform/assets/asset_kinds.h"
 #include "platform/assets/asset_script.h"
+#include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/log_console.h"
@@ -334,9 +335,15 @@ std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries
       ReadFile(*read);
       return 0;
     });
-    task.OnCompleted([weak = std::weak_ptr<Operation>(op)] {
-      if (auto alive = weak.lock()) alive->Advance();
-    });
+    // A read that ends before this continuation is attached still completes
+    // on a later frame: an asynchronous load is never done when its call returns.
+    task.OnCompleted(
+        [weak = std::weak_ptr<Operation>(op)] {
+          async::Scheduler::Post([weak] {
+            if (auto alive = weak.lock()) alive->Advance();
+          });
+        },
+        true);
   }
   op->Advance();
   return op;

@@ -3,28 +3,38 @@
 // frames with stand-in neighbours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/pull_up_state_strategy.h"
 #include "game/fishing/result_screens.h"
 #include "game/fishing/round_end_settings.h"
+#include "game/fishing/successful_fishing_state_strategy.h"
 #include "game/fishing/unsuccessful_fishing_strategy.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_configs.h"
+#include "game/player_state/area_rewards.h"
 #include "game/player_state/fishing_state_model.h"
+#include "game/player_state/player_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_services.h"
 #include "platform/engine/game_object.h"
@@ -34,8 +44,17 @@
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/state_machine/fishing_model.h"
+#include "game/ui/popup_stack.h"
+#include "game/ui/screens_model.h"
+#include "game/ui/view_entries.h"
+#include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/screen.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+#include "platform/ui/widgets.h"
 #include "platform/system/exceptions.h"
 
 namespace game::fishing {
@@ -301,9 +320,10 @@ class ProcessConfig final : public ps::IFishingProcessConfig {
   int32_t MaxTaps() const override { return 0; }
   float TapWindow() const override { return 0; }
   float IdlePlayingTime() const override { return 0; }
-  float SwitchToNextStateTime() const override { return -1; }
+  float SwitchToNextStateTime() const override { return switchTime; }
   float BasePoints() const override { return 0; }
   int32_t price = 0;
+  float switchTime = -1;
 };
 class ProcessBalancing final : public services::balancing::IFishingProcessBalancingProvider {
  public:
@@ -427,28 +447,6 @@ class SuccessScreen final : public SuccessfulFishingController {
   int shows = 0;
 };
 
-class TimedProcessConfig final : public ps::IFishingProcessConfig {
- public:
-  int32_t ThrowRetryPrice() const override { return 0; }
-  float PassiveFishMoveSpeed() const override { return 0; }
-  float AggressiveFishMoveSpeed() const override { return 0; }
-  float FishVerticalSpeedMultiplier() const override { return 0; }
-  int32_t MaxTaps() const override { return 0; }
-  float TapWindow() const override { return 0; }
-  float IdlePlayingTime() const override { return 0; }
-  float SwitchToNextStateTime() const override { return switchTime; }
-  float BasePoints() const override { return 0; }
-  float switchTime = -1;
-};
-class TimedBalancing final : public services::balancing::IFishingProcessBalancingProvider {
- public:
-  std::shared_ptr<const ps::IFishingProcessConfig> FishingProcessConfig() const override { return config; }
-  std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig> GetRandomFishTensionBehavioursConfig() const override {
-    return nullptr;
-  }
-  std::shared_ptr<TimedProcessConfig> config = std::make_shared<TimedProcessConfig>();
-};
-
 // The preloaded fish, or a failure to get it.
 class OneFish final : public si::FishPrefabManager {
  public:
@@ -514,8 +512,9 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<OneFish> fishes = std::make_shared<OneFish>();
   std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
-  std::shared_ptr<TimedBalancing> balancing = std::make_shared<TimedBalancing>();
+  std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
   std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
 };
@@ -537,6 +536,159 @@ TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
     EXPECT_LE(frames, c.maxFrames);
     engine.Step(120);
     EXPECT_EQ(exits, 1) << "one exit per visit";
+  }
+}
+
+// What the landing moved, frame by frame from the entry.
+struct LandingTrace {
+  std::vector<Vector3> rise;   // the rod's local position
+  std::vector<Quaternion> riseRotation;
+  std::vector<float> bend;     // the rod's cached pitch
+};
+// The frame of the first and of the last change of a trace; -1 when it never changed.
+template <class T, class Same>
+std::pair<int, int> ChangeSpan(const std::vector<T>& values, Same same) {
+  int first = -1, last = -1;
+  for (size_t i = 1; i < values.size(); ++i)
+    if (!same(values[i - 1], values[i])) {
+      if (first < 0) first = static_cast<int>(i);
+      last = static_cast<int>(i);
+    }
+  return {first, last};
+}
+bool SamePoint(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-6f; }
+bool SameAngle(float a, float b) { return std::abs(a - b) < 1e-5f; }
+
+class LandingTest : public PullUpTest {
+ protected:
+  LandingTest() {
+    settings->RodRiseDelay = 0;
+    settings->RodBendDelay = 0;
+    settings->MoveToPullUpPointRodAngleNormalized = 0.2f;
+    settings->RodBendRodAngleNormalized = 0.6f;
+  }
+  void EquipReel(float pullSpeed) {
+    rodCards->EquippedRod.SetValue(std::make_shared<si::RodCardData>());
+    rodCards->ReelUpgradeOf = [pullSpeed](int16_t, int32_t) {
+      si::RodReelUpgradeValues values;
+      values.PullSpeedCoefficient = pullSpeed;
+      return values;
+    };
+  }
+  LandingTrace Land(int frames = 90) {
+    auto rotator = rods->Rod.Value()->RodRotator();
+    LandingTrace trace;
+    auto sample = [&] {
+      trace.rise.push_back(rotator->LocalPosition());
+      trace.riseRotation.push_back(rotator->LocalRotation());
+      trace.bend.push_back(rotator->CachedRotation().x);
+    };
+    sample();
+    strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
+    for (int frame = 0; frame < frames; ++frame) {
+      engine.Step(1);
+      sample();
+    }
+    return trace;
+  }
+};
+
+TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
+  struct Case {
+    float pullSpeed;
+    float divides;  // the durations' divisor
+    bool error;
+  };
+  const Case cases[] = {{1, 1, false}, {2, 2, false}, {0, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pullSpeed);
+    log->Clear();
+    exits = 0;
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    fishes->fish = On<si::FishController>("Fish");
+    EquipReel(c.pullSpeed);
+    const auto trace = Land();
+    const auto rise = ChangeSpan(trace.rise, SamePoint);
+    const auto bend = ChangeSpan(trace.bend, SameAngle);
+    ASSERT_GT(rise.first, 0);
+    // 0.3 s each at the reel's own pace: 18 frames.
+    const float frames = 18 / c.divides;
+    EXPECT_NEAR(rise.second - rise.first + 1, frames, 1.5f) << "the rise";
+    EXPECT_NEAR(bend.second - rise.first + 1, frames, 1.5f) << "the bend, which starts with the rise";
+    EXPECT_EQ(trace.rise.back(), settings->RodRisePoses.back().Position);
+    EXPECT_NEAR(trace.bend.back(), 54, 1e-3) << "the bend reaches its pitch";
+    const auto errors = Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("PullSpeedCoefficient") != std::string::npos; }) > 0,
+              c.error);
+    EXPECT_EQ(exits, 1);
+  }
+}
+
+// The distance from `p` to the nearest segment of the chain.
+float DistanceToChain(Vector3 p, const std::vector<Vector3>& chain) {
+  float best = chain.size() == 1 ? Vector3::Distance(p, chain[0]) : INFINITY;
+  for (size_t i = 1; i < chain.size(); ++i) {
+    const Vector3 a = chain[i - 1], ab = chain[i] - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y + ab.z * ab.z;
+    const float t = length2 > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y + (p - a).z * ab.z) / length2, 0.0f, 1.0f) : 0;
+    best = std::min(best, Vector3::Distance(p, a + ab * t));
+  }
+  return best;
+}
+
+TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
+  struct Case {
+    const char* name;
+    std::vector<RodPose> poses;
+    const char* error;  // the start of an error line, or none
+  };
+  const Quaternion last = Quaternion::Euler(-40, 10, 0);
+  const Case cases[] = {
+      {"one pose", {{{0, 3, 4}, last}}, nullptr},
+      {"three poses", {{{0, 1, 0}, Quaternion::Euler(-10, 0, 0)}, {{0, 1, 3}, Quaternion::Euler(-20, 0, 0)}, {{0, 5, 3}, last}},
+       nullptr},
+      {"all on the start", {{{0, 0, 0}, Quaternion::Euler(-10, 0, 0)}, {{0, 0, 0}, last}},
+       "PullUpStateStrategy: the rod rise poses all lie on the rod's start position"},
+      {"no pose", {}, "PullUpStateStrategy: no rod rise poses are set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log->Clear();
+    exits = 0;
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    fishes->fish = On<si::FishController>("Fish");
+    settings->RodRisePoses = c.poses;
+    settings->RodBendDurationTime = 0.1f;  // the bend's pitch writes the rotation too; let the rise write it last
+    const auto trace = Land();
+    std::vector<Vector3> chain{trace.rise.front()};
+    for (const auto& pose : c.poses) chain.push_back(pose.Position);
+    const auto errors = Errors();
+    if (c.error) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+    } else {
+      EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+    if (c.poses.empty()) {
+      EXPECT_EQ(trace.rise.back(), trace.rise.front()) << "the rod stays where it is";
+    } else {
+      EXPECT_EQ(trace.rise.back(), c.poses.back().Position);
+    }
+    if (!c.error) {
+      // (A chain of no length is placed at once, before the bend's last turn.)
+      const Quaternion end = trace.riseRotation.back();
+      EXPECT_NEAR(std::abs(end.x * last.x + end.y * last.y + end.z * last.z + end.w * last.w), 1, 1e-5)
+          << "the rod ends turned as the last pose";
+    }
+    for (size_t i = 0; i < trace.rise.size(); ++i) EXPECT_LT(DistanceToChain(trace.rise[i], chain), 1e-4f) << "frame " << i;
+    // Each pose is passed through on the way: no frame moves more than 8 / 18 of the chain.
+    for (size_t k = 1; k + 1 < chain.size(); ++k) {
+      float nearest = INFINITY;
+      for (const auto& p : trace.rise) nearest = std::min(nearest, Vector3::Distance(p, chain[k]));
+      EXPECT_LT(nearest, 0.25f) << "pose " << k;
+    }
+    EXPECT_EQ(exits, 1);
   }
 }
 
@@ -562,6 +714,370 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   engine.Step(10);
   EXPECT_EQ(rotator->LocalPosition(), stopped);
   EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
+}
+
+// The success state's neighbours, writing what is done to them into one log.
+using CallLog = std::vector<std::string>;
+class LoggedScreen final : public SuccessfulFishingController {
+ public:
+  explicit LoggedScreen(CallLog& log) : log(log) {}
+  void ShowAndUpdate(const ps::FishingStateModel&) override { log.push_back("screen shown"); }
+  void Hide() override { log.push_back("screen hidden"); }
+  void BlockClaimButton() override { usable = false; }
+  void UnblockClaimButton() override { usable = true; }
+  bool StarsAnimationPlayed() const override { return false; }
+  CallLog& log;
+  bool usable = true;
+};
+class LoggedFish final : public si::FishController {
+ public:
+  void StopWobbling() override {
+    FishController::StopWobbling();
+    log->push_back("wobble stopped");
+  }
+  CallLog* log = nullptr;
+};
+class LoggedFishes final : public si::FishPrefabManager {
+ public:
+  explicit LoggedFishes(CallLog& log) : log(log) {}
+  platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override { co_return fish; }
+  void UnloadCurrentFish() override { log.push_back("fish unloaded"); }
+  CallLog& log;
+  std::shared_ptr<si::FishController> fish;
+};
+class LoggedTint final : public si::TintAnimatorController {
+ public:
+  void StarHideTintAnim() override { log->push_back("tint hidden"); }
+  CallLog* log = nullptr;
+};
+class LoggedBlur final : public si::BlurAnimatorController {
+ public:
+  void StopBlur() override { log->push_back("blur stopped"); }
+  CallLog* log = nullptr;
+};
+class LoggedAudio final : public si::FishingGameAudioSystem {
+ public:
+  explicit LoggedAudio(CallLog& log) : log(log) {}
+  void StopFishWobbling() override { log.push_back("wobble sound stopped"); }
+  CallLog& log;
+};
+class LoggedFlight final : public si::IUiItemsFlyMechanicsService {
+ public:
+  explicit LoggedFlight(CallLog& log) : log(log) {}
+  void FlyCoins(int32_t amount) override { log.push_back("coins " + std::to_string(amount)); }
+  CallLog& log;
+};
+// A fish result animation that completes when told.
+class HeldResult final : public si::IFishResultMechanics {
+ public:
+  void Start() override {}
+  void Finish() { Complete(); }
+};
+
+class SuccessStateTest : public RoundEndTest {
+ protected:
+  SuccessStateTest() {
+    inventory = MakeInventory();
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
+                                                    std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
+    auto fish = On<LoggedFish>("Fish");
+    fish->log = &calls;
+    pivot = &platform::engine::GameObject::Create("Pivot", &fish->transform())->transform();
+    fishes->fish = fish;
+    tint->log = &calls;
+    blur->log = &calls;
+    strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
+        std::make_shared<si::FishingGameInterfaceController>(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
+        blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
+        std::make_shared<LoggedFlight>(calls), host, result, std::make_shared<si::ITargetsCollectionModel>()});
+  }
+  ~SuccessStateTest() override {
+    strategy.reset();
+    state.reset();
+  }
+  void Enter() {
+    strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { calls.push_back("exit"); }));
+  }
+  // One visit: the fish placed, then the data, then the claim.
+  void ClaimAfterTheData(int32_t gold) {
+    state->RetryIsActive = true;
+    Enter();
+    EXPECT_FALSE(screen->usable) << "blocked until the fish is placed";
+    engine.Step(3);
+    EXPECT_TRUE(screen->usable) << "the fish is placed: the claim is usable while the data is still missing";
+    EXPECT_EQ(calls, CallLog{});
+    EXPECT_EQ(rotator->Fish(), fishes->fish);
+    DataArrives(gold);
+    engine.Step(2);
+    ASSERT_EQ(calls, CallLog{"screen shown"});
+    calls.clear();
+    screen->ClaimClicked();
+    EXPECT_FALSE(state->RetryIsActive);
+    EXPECT_EQ(rotator->Fish(), nullptr);
+    engine.Step(2);
+    EXPECT_EQ(calls, (CallLog{"screen hidden", "tint hidden", "wobble stopped", "fish unloaded", "blur stopped",
+                              "wobble sound stopped", "coins " + std::to_string(gold), "exit"}))
+        << "no gold still flies its zero coins";
+    screen->ClaimClicked();
+    engine.Step(2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "exit"), 1) << "one claim, one exit";
+  }
+  void DataArrives(int32_t gold) {
+    state->FishData.GoldReward = gold;
+    state->FishDataGot = true;
+    result->Finish();
+  }
+
+  CallLog calls;
+  std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
+  std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
+      std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
+  std::shared_ptr<ps::FishingStateModel> state;
+  std::shared_ptr<LoggedScreen> screen = std::make_shared<LoggedScreen>(calls);
+  std::shared_ptr<LoggedFishes> fishes = std::make_shared<LoggedFishes>(calls);
+  std::shared_ptr<LoggedTint> tint = On<LoggedTint>("Tint");
+  std::shared_ptr<LoggedBlur> blur = On<LoggedBlur>("Blur");
+  std::shared_ptr<HeldResult> result = std::make_shared<HeldResult>();
+  std::shared_ptr<FishPresentationRotator> rotator = std::make_shared<FishPresentationRotator>(nullptr);
+  platform::engine::Transform* pivot = nullptr;
+  std::shared_ptr<SuccessfulFishingStateStrategy> strategy;
+};
+
+TEST_F(SuccessStateTest, TheClaimIsUsableBeforeTheDataAndTheClaimUndoesTheShowInOrder) { ClaimAfterTheData(25); }
+
+TEST_F(SuccessStateTest, AClaimWithNoGoldStillFliesItsZeroCoins) { ClaimAfterTheData(0); }
+
+TEST_F(SuccessStateTest, AClaimBeforeTheDataLeavesNoScreenToOpenLater) {
+  Enter();
+  engine.Step(3);
+  screen->ClaimClicked();
+  engine.Step(2);
+  DataArrives(10);
+  engine.Step(5);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "screen shown"), 0) << "the state was left before the data came";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "exit"), 1);
+}
+
+TEST_F(SuccessStateTest, DraggingATenthOfTheWidthInOneFrameTurnsTheFishAboutItsVerticalAxis) {
+  const auto before = platform::engine::Screen::currentResolution();
+  platform::engine::Screen::SetResolution(1000, 500);
+  rotator->SetFish(fishes->fish);
+  platform::ui::PointerEventData data;
+  data.position = {400, 250};
+  rotator->BeginDrag(data);
+  engine.Step(1);  // the drag's frame: 1/60 s
+  data.position = {500, 90};  // the vertical part is ignored
+  rotator->Drag(data);
+  const Quaternion turned = pivot->rotation();
+  const float degrees = 2 * std::atan2(turned.y, turned.w) * 180 / static_cast<float>(M_PI);
+  EXPECT_NEAR(degrees, -10000 * 0.1f * 5 / 60, 0.05f);
+  EXPECT_NEAR(turned.x, 0, 1e-6);
+  EXPECT_NEAR(turned.z, 0, 1e-6);
+  rotator->SetFish(nullptr);
+  platform::engine::Screen::SetResolution(before.width, before.height);
+}
+
+// The hub's interface, hook and rod set-ups, counted.
+class CountedSetUp final : public IReadyToFishingInterfaceShow,
+                           public IReadyToFishingHookSetup,
+                           public IReadyToFishingRodSetup {
+ public:
+  void Activate() override { ++shows; }
+  void Deactivate() override {}
+  void SetupHook() override { ++hooks; }
+  void SetupRod() override { ++rods; }
+  int shows = 0, hooks = 0, rods = 0;
+};
+// A popup stack that only counts.
+class CountedPopups final : public ui::IPopupStackManager {
+ public:
+  platform::Event<std::shared_ptr<ui::IPopup>>& OnPopupInStackShown() override { return shown; }
+  platform::Event<std::shared_ptr<ui::IPopup>>& OnPopupInStackClosed() override { return closed; }
+  platform::Event<>& OnAllPopupsClosed() override { return allClosed; }
+  int PopupsInStackThatAffectStateMachine() const override { return open; }
+  int PopupsInStack() const override { return open; }
+  std::vector<std::shared_ptr<ui::IPopup>> Popups() const override { return {}; }
+  void PushPopup(std::shared_ptr<ui::IPopup>, bool) override { ++open; }
+  platform::Event<std::shared_ptr<ui::IPopup>> shown, closed;
+  platform::Event<> allClosed;
+  int open = 0;
+};
+// One area's reward, pending until received.
+class PendingAreaReward final : public ps::IAreaRewardsSystem {
+ public:
+  ps::AreaRewardPtr GetRewardForArea(int16_t) const override { return reward; }
+  ps::AreaRewardPtr DequeueReward() override { return std::exchange(reward, nullptr); }
+  platform::async::Task<void> ReportRewardPopupShownAsync(int16_t) override { co_return; }
+  ps::AreaRewardPtr reward;
+};
+class AreaRewardReceipt final : public si::IChestRewardModel, public si::IChestRewardModelEvents {
+ public:
+  explicit AreaRewardReceipt(std::shared_ptr<PendingAreaReward> rewards) : rewards(std::move(rewards)) {}
+  void ReceiveLocationReward(int32_t areaId, const std::string&) override {
+    received.push_back(areaId);
+    rewards->reward = nullptr;
+    OnRewardClaimed();
+  }
+  std::shared_ptr<PendingAreaReward> rewards;
+  std::vector<int32_t> received;
+};
+class PendingExtra final : public ps::IExtraCeremonies {
+ public:
+  void Execute() override { ++runs; }
+  int runs = 0;
+};
+
+class CeremoniesTest : public RoundEndTest {
+ public:
+  CeremoniesTest() {
+    PreFishingCeremoniesStateStrategy::ResetForNewRun();
+    inventory = MakeInventory();
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
+                                                    std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
+    duelFlows->SetInstance(duelFlow);
+    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
+    chests = receipt;
+    strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
+        std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
+        std::make_shared<si::InputLockController>(), std::make_shared<SuccessScreen>(),
+        std::make_shared<services::localisation::LocalisationDataProvider>(
+            nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
+        std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
+        receipt, daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
+        std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
+        std::make_shared<si::EquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
+        std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<si::IChampionshipData>(),
+        std::make_shared<si::IRateUsData>()});
+  }
+  ~CeremoniesTest() override {
+    strategy.reset();
+    state.reset();
+    PreFishingCeremoniesStateStrategy::ResetForNewRun();
+  }
+  // Enters the state and runs `frames` frames; the steps this visit started.
+  std::vector<std::string> Visit(int frames = 10) {
+    const size_t before = strategy->Queue().Started.size();
+    strategy->Start(std::make_shared<sm::PreFishingCeremoniesCallbacks>([this] { ++exits; }));
+    engine.Step(frames);
+    const auto& started = strategy->Queue().Started;
+    return {started.begin() + static_cast<std::ptrdiff_t>(before), started.end()};
+  }
+  void Leave() {
+    strategy->Exit();
+    exits = 0;
+  }
+  void UseTheSelector() { ASSERT_TRUE(strategy->NeedToShowAreaSelector()); }
+  void PendAll() {
+    auto reward = std::make_shared<ps::AreaReward>();
+    reward->AreaId = 4;
+    areaRewards->reward = reward;
+    inventory->Items[ps::UserInventory::PersonalId(ps::PersonalItemType::DailyChallengeRewardAvailable)] = 2;
+    extras->ExtraPreFishingCeremonies().Add(extra);
+  }
+
+  std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
+  std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
+      std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  std::shared_ptr<ps::FishingStateModel> state;
+  std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
+      std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),
+      std::make_shared<ps::testing::FakeGameRulesBalancing>());
+  std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
+  std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =
+      std::make_shared<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>>();
+  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<CountedSetUp> setUp = std::make_shared<CountedSetUp>();
+  std::shared_ptr<CountedPopups> popups = std::make_shared<CountedPopups>();
+  std::shared_ptr<ps::CeremoniesModel> extras = std::make_shared<ps::CeremoniesModel>();
+  std::shared_ptr<PendingExtra> extra = std::make_shared<PendingExtra>();
+  std::shared_ptr<PendingAreaReward> areaRewards = std::make_shared<PendingAreaReward>();
+  std::shared_ptr<AreaRewardReceipt> chests;
+  std::shared_ptr<si::DailyChallengeRewardModel> daily = std::make_shared<si::DailyChallengeRewardModel>();
+  std::shared_ptr<ui::AreaSelectorViewEntryData> selector = std::make_shared<ui::AreaSelectorViewEntryData>();
+  std::shared_ptr<PreFishingCeremoniesStateStrategy> strategy;
+  int exits = 0;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(CeremoniesTest, RetryModeAndDuelsPassOverTheSkippableStepsAndLeave) {
+  struct Case {
+    const char* name;
+    std::function<void(CeremoniesTest&)> given;
+  };
+  const Case cases[] = {
+      {"retry mode", [](CeremoniesTest& t) { t.state->RetryIsActive = true; }},
+      {"a duel", [](CeremoniesTest& t) { t.duelFlow->IsInDuelStates.SetValue(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreFishingCeremoniesStateStrategy::ResetForNewRun();
+    if (std::string(c.name) == "retry mode") UseTheSelector();
+    PendAll();
+    c.given(*this);
+    EXPECT_EQ(Visit(), Steps{"ExitStateIfPossible"}) << "no selector, extras, area or daily reward";
+    EXPECT_EQ(exits, 1) << "the pending needs of skipped steps do not hold the exit";
+    EXPECT_EQ(extra->runs, 0);
+    EXPECT_EQ(chests->received, std::vector<int32_t>{});
+    EXPECT_EQ(daily->Shown, std::vector<int32_t>{});
+    Leave();
+    state->RetryIsActive = false;
+    duelFlow->IsInDuelStates.SetValue(false);
+    extras->ExtraPreFishingCeremonies().Remove(extra);
+  }
+  // The duel left the run's selector to the first visit outside a duel.
+  EXPECT_TRUE(strategy->NeedToShowAreaSelector());
+}
+
+TEST_F(CeremoniesTest, TheSelectorShowsAtTheFirstVisitOfTheRunOnly) {
+  EXPECT_EQ(Visit(), Steps{"ShowAreaSelector"});
+  EXPECT_TRUE(selector->State().Value().Enabled);
+  EXPECT_EQ(exits, 0) << "the selector's flow leaves through a screen";
+  Leave();
+  selector->WriteState().SetValue({false, false, false});
+  EXPECT_EQ(Visit(), Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CeremoniesTest, WithNothingDueTheStateLeavesTheFrameAfterTheExitStep) {
+  UseTheSelector();
+  strategy->Start(std::make_shared<sm::PreFishingCeremoniesCallbacks>([this] { ++exits; }));
+  ASSERT_TRUE(engine.StepUntil([this] { return !strategy->Queue().Started.empty(); }, 10));
+  EXPECT_EQ(strategy->Queue().Started, Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(setUp->hooks, 1);
+  EXPECT_EQ(setUp->rods, 1);
+  EXPECT_EQ(exits, 0) << "not in the frame of the exit step";
+  engine.Step(1);
+  EXPECT_EQ(exits, 1);
+  engine.Step(10);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CeremoniesTest, AnOpenPopupHoldsTheExitUntilItCloses) {
+  UseTheSelector();
+  popups->open = 1;
+  EXPECT_EQ(Visit(60), Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(exits, 0);
+  popups->open = 0;
+  engine.Step(2);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CeremoniesTest, AnAreaRewardPendingInRetryModeWaitsForTheNextVisitThatDoesNotSkip) {
+  UseTheSelector();
+  auto reward = std::make_shared<ps::AreaReward>();
+  reward->AreaId = 4;
+  areaRewards->reward = reward;
+  state->RetryIsActive = true;
+  EXPECT_EQ(Visit(), Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(chests->received, std::vector<int32_t>{});
+  Leave();
+  state->RetryIsActive = false;
+  EXPECT_EQ(Visit(), Steps{"ShowAreaRewards"});
+  EXPECT_EQ(chests->received, std::vector<int32_t>{4});
 }
 
 }  // namespace
