@@ -57,7 +57,11 @@ Task<void> LureCardsSystem::FetchCards() {
   if (_globalConfig->GlobalConfig()->LureCardAutoUpgrade()) {
     std::vector<LureCardPtr> all;
     _lureCardsData->Lures().ForEach([&all](const int16_t&, const LureCardPtr& card) { all.push_back(card); });
-    co_await _cardsUpgradeSystem->CheckMultipleLureCardsForAutoUpgradeAsync(std::move(all));
+    co_await _cardsUpgradeSystem->CheckMultipleLureCardsForAutoUpgradeAsync(all);
+    // The upgrade announcements came before anything listened, so the stored
+    // records would still show the unlocked lures locked: each is rebuilt
+    // from the inventory the replies have changed.
+    for (const auto& card : all) Refresh(card);
   }
   Subscribe();
 }

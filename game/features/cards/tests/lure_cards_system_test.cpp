@@ -103,9 +103,12 @@ TEST_F(LureCardsSystemTest, ChangingTheEquippedLureRebuildsTheOldOneThenTheNew) 
   EXPECT_TRUE(system->GetLureCardById(2)->Equipped);
 }
 
-// Sees no replacement yet: how the stored catch reaches the inventory here is still to be traced.
-TEST_F(LureCardsSystemTest, DISABLED_BestCatchesRefreshTheirLureOrTheDefaultOne) {
-  Build({{ItemType::Lure, 1, 1}, {ItemType::Lure, 2, 1}});
+// A collection reply announces its best catches once; the catch's lure is
+// rebuilt with it, and a fish without a lure card rebuilds the default card.
+TEST_F(LureCardsSystemTest, BestCatchesRefreshTheirLureOrTheDefaultOne) {
+  json tables = CardTables();
+  tables["FishGSI"]["rows"].push_back({{"key", "4"}, {"values", Fish("Carp", 2, "Common", 3, 9)}});
+  Build({{ItemType::Lure, 1, 1}, {ItemType::Lure, 2, 1}}, tables);
   BuildSystem();
   Wait(system->FetchCards());
   appEvents_->OnInventorySynced.Trigger();
@@ -113,17 +116,29 @@ TEST_F(LureCardsSystemTest, DISABLED_BestCatchesRefreshTheirLureOrTheDefaultOne)
   UserFishDTO pike;
   pike.FishStorageId = 2;
   pike.Weight = 20;
-  pike.Points = 40;
+  pike.Points = 40.5;
   pike.Stars = 1;
   inventory->UserFishCollectionsGot(std::vector<UserFishDTO>{pike});
-  replaced.clear();
-  inventory->OnNewBestFishesCaught(std::vector<UserFishDTO>{pike});
   EXPECT_EQ(replaced, (std::vector<int16_t>{2}));
+  // Half to even.
   EXPECT_EQ(system->GetLureCardById(2)->HighScoresInfo.BiggestFishPoints, 40);
+  EXPECT_EQ(system->GetLureCardById(2)->HighScoresInfo.BiggestWeightCaught, 20.0f);
+
+  UserFishDTO carp;
+  carp.FishStorageId = 4;
+  carp.Weight = 5;
+  carp.Points = 12;
+  replaced.clear();
+  engineLog_->Clear();
+  inventory->UserFishCollectionsGot(std::vector<UserFishDTO>{pike, carp});
+  EXPECT_TRUE(replaced.empty());
+  EXPECT_EQ(EngineWarnings(), Strings{"[Cards] Could not find a card with id Lure,4"});
+  EXPECT_TRUE(unhandled.empty());
 }
 
-// Sends no request yet: the fetch's automatic unlock is still to be traced.
-TEST_F(LureCardsSystemTest, DISABLED_AutoUpgradeUnlocksWhatThePlayerCanPayBeforeFollowingTheInventory) {
+// The fetch unlocks what can be paid, one lure after another, and stores the
+// unlocked card before it returns, though nothing listened to the upgrade.
+TEST_F(LureCardsSystemTest, AutoUpgradeUnlocksWhatThePlayerCanPayBeforeFollowingTheInventory) {
   Build({{ItemType::Card, 2, 2}, {ItemType::Card, 3, 2}, {ItemType::Currency, 1, 150}});
   BuildSystem(true);
   // Lure 2 unlocks (2 cards, 100 soft); then 50 soft are left for lure 3.
@@ -134,7 +149,14 @@ TEST_F(LureCardsSystemTest, DISABLED_AutoUpgradeUnlocksWhatThePlayerCanPayBefore
   EXPECT_EQ(net.server.Requests().size(), 1u);
   EXPECT_EQ(net.Sent<::Common::Protocol::RequestAndResponse::LureUpgradeRequest>(0).LureStorageId, 2);
   EXPECT_EQ(system->GetLureCardById(2)->IntLevel, 1);
+  EXPECT_FALSE(system->GetLureCardById(2)->ItemLocked);
   EXPECT_TRUE(system->GetLureCardById(3)->ItemLocked);
+  // The tracker's last card value reaches the new subscription; lure 2 is
+  // unlocked already and is not sent again.
+  Frames(3);
+  EXPECT_EQ(net.server.Requests().size(), 1u);
+  EXPECT_EQ(system->GetLureCardById(2)->IntLevel, 1);
+  EXPECT_TRUE(unhandled.empty());
 }
 
 }  // namespace
