@@ -56,6 +56,7 @@
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/startup_strategy.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
+#include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "tests/end_to_end_fixture.h"
@@ -312,6 +313,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
   void UseShippedLocations() {
     fs::copy(fs::path(BALANCE_SOURCES) / ".." / "AssetCatalog", ClientResources() / "AssetCatalog",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The start-up keeps a catalogue read once in the process; a test run
+    // before this one in the same process has left its own.
+    platform::assets::Addressables::Initialize(ClientResources() / "AssetCatalog");
     game::services::audio::RegisterAudioAssetClasses();
     game::ui::RegisterUiRootTemplates();
     for (const char* name : {"location_1", "location_2"})
