@@ -89,8 +89,9 @@ class EquippedLureCardsData final : public player_state::IEquippedLureCardsData,
   std::unique_ptr<Quellbay::Utils::ReactiveDictionaryObserver<int16_t, LureCardPtr>> _locationLuresTracker;
 };
 
-class UpgradeableLocationLureCardsData final : public platform::IDisposable {
+class UpgradeableLocationLureCardsData final : public player_state::IUpgradeableLocationLureCardsData, public platform::IDisposable {
  public:
+  using Interfaces = platform::di::Contracts<player_state::IUpgradeableLocationLureCardsData, platform::IDisposable>;
   using Dependencies =
       platform::di::Deps<LocationLureCardsData, player_state::ICardsUpgradeSystem, player_state::IInventoryCurrencyTracker>;
   UpgradeableLocationLureCardsData(std::shared_ptr<LocationLureCardsData> locationLureCardsData,
@@ -98,7 +99,7 @@ class UpgradeableLocationLureCardsData final : public platform::IDisposable {
                                    std::shared_ptr<player_state::IInventoryCurrencyTracker> inventoryCurrencyTracker);
   ~UpgradeableLocationLureCardsData() override { Dispose(); }
 
-  const LureDictionary& UpgradeableLocationLures() const { return _upgradeableLocationLures->FilteredDictionary(); }
+  const LureDictionary& UpgradeableLocationLures() const override { return _upgradeableLocationLures->FilteredDictionary(); }
   void Dispose() override;
 
  private:

@@ -36,6 +36,13 @@ class ILocationLureCardsData {
   virtual const LureCardDictionary& GetLocationLures(int32_t location) = 0;
 };
 
+// The current area's lure cards whose next upgrade can be paid now.
+class IUpgradeableLocationLureCardsData {
+ public:
+  virtual ~IUpgradeableLocationLureCardsData() = default;
+  virtual const LureCardDictionary& UpgradeableLocationLures() const = 0;
+};
+
 class IEquippedLureCardsData {
  public:
   virtual ~IEquippedLureCardsData() = default;

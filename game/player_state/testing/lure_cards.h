@@ -38,6 +38,21 @@ class FakeLocationLureCardsData final : public ILocationLureCardsData {
   std::map<int32_t, std::unique_ptr<Lures>> _lures;
 };
 
+// The upgradeable lures the test puts in.
+class FakeUpgradeableLocationLureCardsData final : public IUpgradeableLocationLureCardsData {
+ public:
+  const LureCardDictionary& UpgradeableLocationLures() const override { return Lures; }
+  platform::reactive::ReactiveDictionary<int16_t, LureCardPtr> Lures;
+};
+
+// A fresh level-1 card of any lure asked for; builds nothing.
+class FakeCardsSystem final : public ICardsSystem {
+ public:
+  platform::async::Task<void> FetchCards() override { co_return; }
+  LureCardPtr GetLureCardById(int16_t lureId) override { return MakeLureCard(lureId); }
+  LureCardPtr GetLureData(const ::Common::Base::Types::Structs::ItemTypeItemId& id) override { return MakeLureCard(id.ItemId); }
+};
+
 // Lures in `affordable` can be upgraded; upgrades send nothing and return the
 // card; the events are raised by the test.
 class FakeCardsUpgradeSystem : public ICardsUpgradeSystem {

@@ -110,10 +110,7 @@ void CardsInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<fc::LureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::LocationLureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::EquippedLureCardsData>().AsSingle().NonLazy();
-  container.Bind<fc::UpgradeableLocationLureCardsData, platform::IDisposable>()
-      .To<fc::UpgradeableLocationLureCardsData>()
-      .AsSingle()
-      .NonLazy();
+  container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
   container.Bind<si::RodCardDataFactory>().AsSingle();
   container.Bind<fc::LureCardDataFactory>().AsSingle();
   container.BindInterfacesTo<si::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard"));
