@@ -18,7 +18,6 @@ class RedDotModel;
 class RedDotPriorityService;
 enum class RedDotCategory : int32_t;
 class FishingGameInterfaceController;
-class IUpgradeableLocationLureCardsData;
 class IChestsService;
 class ChestsSlotsViewController;
 class ICollectionsButtonView;
@@ -28,6 +27,9 @@ class FreeChestTimerButtonView;
 }  // namespace game::stand_ins
 namespace game::ui {
 struct RedDotDeltasSettings;
+}
+namespace game::player_state {
+class IUpgradeableLocationLureCardsData;
 }
 namespace platform::engine {
 class RectTransform;
@@ -54,7 +56,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
   AnyUpgradableLureRedDotReadyToFishingStateStrategy(
       std::shared_ptr<stand_ins::IRedDotService> redDotService,
       std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
-      std::shared_ptr<stand_ins::IUpgradeableLocationLureCardsData> upgradeableLures,
+      std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
       std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~AnyUpgradableLureRedDotReadyToFishingStateStrategy() override;
@@ -67,7 +69,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
   const std::shared_ptr<stand_ins::RedDotModel>& Model() const { return _model; }
 
  private:
-  std::shared_ptr<stand_ins::IUpgradeableLocationLureCardsData> _upgradeableLures;
+  std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> _upgradeableLures;
   std::shared_ptr<stand_ins::RedDotModel> _model;
   std::shared_ptr<stand_ins::IRedDotController> _dot;
   platform::DisposablePtr _subscription;

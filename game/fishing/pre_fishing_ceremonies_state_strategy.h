@@ -32,6 +32,7 @@ class DuelStateModel;
 class FishingStateModel;
 class IAreaRewardsSystem;
 class ICeremoniesModel;
+class IEquippedLureCardsData;
 class UserInventory;
 }  // namespace game::player_state
 namespace game::services::localisation {
@@ -46,7 +47,6 @@ class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
 class DuelFlowManager;
-class EquippedLureCardsData;
 class FishingGameInterfaceController;
 class IChampionshipData;
 class IChestRewardModel;
@@ -148,7 +148,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem;
     std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelectorViewEntryData;
     std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem;
-    std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData;
+    std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData;
     std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
     std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
     std::shared_ptr<GameCeremoniesData> gameCeremoniesData;

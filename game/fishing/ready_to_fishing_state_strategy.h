@@ -31,9 +31,9 @@ class IDuelUnlockStates;
 class IDuelInterfaceController;
 class ITargetSplashModel;
 class IQuestEventsSystemData;
-class EquippedLureCardsData;
 }  // namespace game::stand_ins
 namespace game::player_state {
+class IEquippedLureCardsData;
 class FishingStateModel;
 class DuelStateModel;
 }  // namespace game::player_state
@@ -109,7 +109,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
       std::shared_ptr<stand_ins::ITargetSplashModel> radarTargetSplash,
       std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
-      std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData,
+      std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
       std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
   ~ReadyToFishingGameStateStrategy() override;
 
@@ -170,7 +170,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::QuestEventsViewEntryData> _questEventsViewEntryData;
   std::shared_ptr<stand_ins::ITargetSplashModel> _radarTargetSplash;
   std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLureCardsData;
+  std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
 
   std::unique_ptr<platform::async::CancellationTokenSource> _stateEntryTokenSource;

@@ -7,6 +7,7 @@
 #include "game/services/audio/audio_player.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
+#include "game/startup/card_view_stand_ins.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/location_scene.h"
@@ -71,6 +72,7 @@ void RegisterProjectComposition() {
         return project;
       });
   RegisterPopupTemplates();
+  RegisterCardViewTemplates();
   RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();

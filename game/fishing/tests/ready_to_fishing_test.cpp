@@ -15,6 +15,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
@@ -43,7 +44,7 @@ using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 class LoggingInterface final : public si::FishingGameInterfaceController {
  public:
   explicit LoggingInterface(Log& log) : log_(log) {}
-  void UpdateCurrentLureCard(std::shared_ptr<const si::LureCardData> lure) override {
+  void UpdateCurrentLureCard(std::shared_ptr<const player_state::LureCardData> lure) override {
     log_.push_back("UpdateCurrentLureCard " + std::to_string(lure ? lure->ItemId : 0));
   }
   void ResetDuelButtonState() override { ORV_LOGS("ResetDuelButtonState"); }
@@ -271,7 +272,8 @@ class Hub : public ::testing::Test {
   std::shared_ptr<ui::QuestEventsRewardsViewEntryData> questRewards = std::make_shared<ui::QuestEventsRewardsViewEntryData>();
   std::shared_ptr<ui::RodSelectorViewEntryData> rodSelector = std::make_shared<ui::RodSelectorViewEntryData>();
   std::shared_ptr<FakeQuestEvents> questData = std::make_shared<FakeQuestEvents>();
-  std::shared_ptr<si::EquippedLureCardsData> lures = std::make_shared<si::EquippedLureCardsData>();
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
+      std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<ReadyToFishingGameStateStrategy> strategy = std::make_shared<ReadyToFishingGameStateStrategy>(
       gameInterface, rodProvider, shopModel, fishingState, duelFlow, bar, boosters, duelPopups, navigator, openPopups,
       mechanics, mechanics, mechanics, freeChestButton, std::make_shared<LoggingFreeChest>(log), chestSlots,
@@ -491,7 +493,7 @@ TEST_F(Hub, TheSceneUnloadingTakesTheHandlersOff) {
   log.clear();
   gameInterface->OnStartFishingButtonPressed();
   gameInterface->OnMainDuelsButtonPressed();
-  lures->EquippedLure.SetValue(std::make_shared<si::LureCardData>());
+  lures->Lure.SetValue(player_state::testing::MakeLureCard(0, 0));
   rodSelector->WriteState().SetValue({true, true});
   EXPECT_EQ(log, Log{});
 }

@@ -32,6 +32,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/duel_participants.h"
@@ -1244,7 +1245,7 @@ class CeremoniesTest : public RoundEndTest {
         std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
         receipt, daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
         std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
-        std::make_shared<si::EquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
+        std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
         std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<si::IChampionshipData>(),
         std::make_shared<si::IRateUsData>()});
   }

@@ -13,6 +13,7 @@
 #include "game/fishing/tests/small_balance_store.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/player_state/user_inventory.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -66,7 +67,7 @@ class ScriptedFish : public ps::testing::PlayerStateTest {
     handler = std::make_shared<HardcodedFishingHandler>(provider, nullptr, inventory, lures);
   }
   void Equip(int16_t lure) {
-    lures->EquippedLure.SetValue(lure ? std::make_shared<si::LureCardData>(si::LureCardData{lure, 1, {}}) : nullptr);
+    lures->Lure.SetValue(lure ? player_state::testing::MakeLureCard(lure, 1) : nullptr);
   }
   void Record(int16_t fishId, uint8_t stars) { inventory->FishesCaught[fishId] = {fishId, stars, 100, 10, 10, 10}; }
   template <class T>
@@ -76,7 +77,8 @@ class ScriptedFish : public ps::testing::PlayerStateTest {
   }
 
   testing::SmallBalanceStore store{"scripted_fish"};
-  std::shared_ptr<si::EquippedLureCardsData> lures = std::make_shared<si::EquippedLureCardsData>();
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
+      std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<FishProvider> provider = std::make_shared<FishProvider>();
   std::shared_ptr<HardcodedFishingHandler> handler;
 };

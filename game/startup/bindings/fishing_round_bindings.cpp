@@ -12,6 +12,7 @@
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/log_client.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"

@@ -88,7 +88,7 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   EXPECT_EQ(scene->Parent(), Project().get());
   EXPECT_EQ(Unresolvable(*scene), std::vector<std::string>{});
   EXPECT_TRUE(unhandled.empty());
-  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Exception).empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 
   // The project's bindings are seen from the scene.
   EXPECT_EQ(scene->Resolve<player_state::TutorialStateModel>(), Project()->Resolve<player_state::TutorialStateModel>());
@@ -152,7 +152,7 @@ TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesA
   EXPECT_EQ(machine->State(), S::PreFishingCeremonies);
   EXPECT_EQ(entered, 1);
   EXPECT_TRUE(unhandled.empty());
-  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Exception).empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
