@@ -1,6 +1,9 @@
 #include "platform/ui/widgets.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/engine/screen.h"
 
 namespace platform::ui {
 
@@ -57,6 +60,53 @@ bool EventSystem::SendDrag(engine::GameObject& target, PointerEventData data) {
 }
 bool EventSystem::SendEndDrag(engine::GameObject& target, PointerEventData data) {
   return Send<IEndDragHandler>(target, data, [](auto& h, auto& d) { h.OnEndDrag(d); });
+}
+
+void EventTrigger::Raise(EventTriggerType type, PointerEventData& data) {
+  const auto entries = triggers;  // a callback may add entries
+  for (const auto& entry : entries)
+    if (entry.eventID == type && entry.callback) entry.callback(data);
+}
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
+  switch (uiScaleMode) {
+    case ScaleMode::ConstantPixelSize:
+      return scaleFactor;
+    case ScaleMode::ScaleWithScreenSize: {
+      if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+      const float byWidth = screenSize.x / referenceResolution.x;
+      const float byHeight = screenSize.y / referenceResolution.y;
+      switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+          return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+          return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight:
+          break;
+      }
+      const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+      return std::pow(2.0f, std::log2(byWidth) * (1 - t) + std::log2(byHeight) * t);
+    }
+    case ScaleMode::ConstantPhysicalSize: {
+      const float screenDpi = dpi > 0 ? dpi : fallbackScreenDPI;
+      float unitsPerInch = 72;
+      switch (physicalUnit) {
+        case Unit::Centimeters: unitsPerInch = 2.54f; break;
+        case Unit::Millimeters: unitsPerInch = 25.4f; break;
+        case Unit::Inches: unitsPerInch = 1; break;
+        case Unit::Points: unitsPerInch = 72; break;
+        case Unit::Picas: unitsPerInch = 6; break;
+      }
+      return screenDpi / unitsPerInch;
+    }
+  }
+  return 1;
+}
+
+void CanvasScaler::Apply() {
+  const float factor = ComputeScaleFactor(
+      {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, engine::Screen::dpi());
+  transform().SetLocalScale({factor, factor, factor});
 }
 
 bool Selectable::IsInteractable() const {

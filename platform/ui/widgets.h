@@ -1,5 +1,6 @@
 #pragma once
 // UI widgets as state without drawing, and the pointer events tests send.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,34 @@ class Image final : public Graphic {
   float fillAmount_ = 1;
 };
 
+// How a root canvas is scaled to the screen. Headless, nothing is drawn:
+// the scaler holds its settings, computes the factor they give for the
+// current screen, and `Apply` writes it as its object's local scale (what a
+// canvas's scale factor amounts to).
+class CanvasScaler final : public engine::Component {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+  enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;
+  Vector2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // 0 matches the width, 1 the height, in between a logarithmic blend.
+  float matchWidthOrHeight = 0;
+  Unit physicalUnit = Unit::Points;
+  // Used when the screen reports no dots per inch.
+  float fallbackScreenDPI = 96;
+  float defaultSpriteDPI = 96;
+  float referencePixelsPerUnit = 100;
+
+  // The factor for a screen of `screenSize` pixels at `dpi` dots per inch.
+  float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
+  // Computes the factor for the current screen and sets it as the local scale.
+  void Apply();
+};
+
 // Keeps its object at one width-to-height ratio.
 class AspectRatioFitter final : public engine::Component {
  public:
@@ -147,6 +176,35 @@ class EventSystem {
   static bool SendBeginDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendEndDrag(engine::GameObject& target, PointerEventData data = {});
+};
+
+// Pointer callbacks attached in data: each entry calls its callback when its
+// kind of event reaches the object.
+enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+
+class EventTrigger final : public engine::Component,
+                           public IPointerClickHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
+ public:
+  struct Entry {
+    EventTriggerType eventID = EventTriggerType::PointerClick;
+    std::function<void(PointerEventData&)> callback;
+  };
+  std::vector<Entry> triggers;
+
+  void OnPointerClick(PointerEventData& data) override { Raise(EventTriggerType::PointerClick, data); }
+  void OnPointerDown(PointerEventData& data) override { Raise(EventTriggerType::PointerDown, data); }
+  void OnPointerUp(PointerEventData& data) override { Raise(EventTriggerType::PointerUp, data); }
+  void OnBeginDrag(PointerEventData& data) override { Raise(EventTriggerType::BeginDrag, data); }
+  void OnDrag(PointerEventData& data) override { Raise(EventTriggerType::Drag, data); }
+  void OnEndDrag(PointerEventData& data) override { Raise(EventTriggerType::EndDrag, data); }
+
+ private:
+  void Raise(EventTriggerType type, PointerEventData& data);
 };
 
 class Selectable : public engine::Component {

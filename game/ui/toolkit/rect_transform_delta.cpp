@@ -1,4 +1,4 @@
-#include "game/ui/rect_transform_delta.h"
+#include "game/ui/toolkit/rect_transform_delta.h"
 
 #include "platform/engine/transform.h"
 
@@ -15,6 +15,19 @@ void IRectTransformDeltaUtils::SetupRect(const RectTransformDelta& delta, platfo
   if (delta.AnchoredPosition) rect.SetAnchoredPosition(*delta.AnchoredPosition);
   if (delta.AnchorMin) rect.SetAnchorMin(*delta.AnchorMin);
   if (delta.AnchorMax) rect.SetAnchorMax(*delta.AnchorMax);
+}
+
+RectTransformDelta IRectTransformDeltaUtils::CreateLocalDelta(const platform::engine::RectTransform& rect) {
+  RectTransformDelta delta;
+  delta.LocalPosition = rect.localPosition();
+  delta.LocalScale = rect.localScale();
+  delta.LocalRotation = rect.localRotation();
+  delta.Pivot = rect.pivot();
+  delta.SizeDelta = rect.sizeDelta();
+  delta.AnchoredPosition = rect.anchoredPosition();
+  delta.AnchorMin = rect.anchorMin();
+  delta.AnchorMax = rect.anchorMax();
+  return delta;
 }
 
 RectTransformDelta IRectTransformDeltaUtils::CreateWorldPosAndLocalDelta(const platform::engine::RectTransform& rect) {
