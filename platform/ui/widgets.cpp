@@ -62,6 +62,23 @@ bool EventSystem::SendEndDrag(engine::GameObject& target, PointerEventData data)
   return Send<IEndDragHandler>(target, data, [](auto& h, auto& d) { h.OnEndDrag(d); });
 }
 
+Vector2 Text::GetPreferredValues(const std::string& value) const {
+  int lines = 1;
+  int longest = 0;
+  int current = 0;
+  for (const unsigned char c : value) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) ++current;  // count code points, not bytes
+    longest = std::max(longest, current);
+  }
+  return {0.5f * fontSize * static_cast<float>(longest) + margin.x + margin.z,
+          1.2f * fontSize * static_cast<float>(lines) + margin.y + margin.w};
+}
+
 void EventTrigger::Raise(EventTriggerType type, PointerEventData& data) {
   const auto entries = triggers;  // a callback may add entries
   for (const auto& entry : entries)

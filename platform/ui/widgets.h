@@ -68,8 +68,12 @@ class Graphic : public engine::Component {
   bool raycastTarget_ = true;
 };
 
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+
 class Image final : public Graphic {
  public:
+  ImageType type = ImageType::Simple;
+  bool preserveAspect = false;
   std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
   float fillAmount() const { return fillAmount_; }
@@ -118,16 +122,31 @@ class AspectRatioFitter final : public engine::Component {
   float aspectRatio_ = 1;
 };
 
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  float fontSize = 36;
+  TextAlignment alignment = TextAlignment::Center;
+  // Left, top, right, bottom.
+  engine::Vector4 margin;
+
+  // The size the text needs for `text`, by a fixed measure since nothing is
+  // drawn: each line is 0.5 x fontSize per character (code point, tags
+  // included: rich text is never interpreted) and 1.2 x fontSize high; the
+  // margins are added around. Lines break at "\n" only.
+  Vector2 GetPreferredValues(const std::string& text) const;
 
  private:
   std::string text_;
 };
 
+enum class InputButton { Left, Right, Middle };
+
 struct PointerEventData {
+  InputButton button = InputButton::Left;
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
