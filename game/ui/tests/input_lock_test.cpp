@@ -18,20 +18,9 @@ class InputLock : public testing::OverlayTest {
  protected:
   InputLock() {
     holes = std::make_shared<HoleRects>();
-    pool = MakePool<HoleRectsPool>([this] {
-      auto object = engine::GameObject::Create("hole", canvas.get());
-      object->SetActive(false);
-      return object->AddComponent<RectTransform>();
-    });
     target = MakeButton("target", {100, 50}, {400, 300}, targetClicks);
-    auto object = engine::GameObject::Create("lock", canvas.get());
-    auto rect = object->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    lock = object->AddComponent<InputLockController>();
-    lock->Construct(pool, holes);
-    object->SetActive(false);
+    lock = MakeLock(holes);
+    pool = lock->Pool();
     lock->OnOuterAreaClick += [this] { ++outerClicks; };
   }
   std::shared_ptr<RectTransform> TargetRect() { return target->gameObject().GetComponent<RectTransform>(); }

@@ -17,33 +17,11 @@ constexpr float kShadowAlpha = 0.6f;
 class Shadow : public testing::OverlayTest {
  protected:
   Shadow() {
-    pool = MakePool<MaskBridgePool>([this] {
-      auto object = engine::GameObject::Create("cut-out", canvas.get());
-      object->AddComponent<RectTransform>();
-      auto bridge = object->AddComponent<ImageMaskBridge>();
-      bridge->_image = object->AddComponent<Image>();
-      object->AddComponent<platform::ui::SoftMask>()->source = bridge->_image;
-      object->SetActive(false);
-      return bridge;
-    });
-    auto object = engine::GameObject::Create("shadow", canvas.get());
-    object->AddComponent<RectTransform>();
-    shadow = object->AddComponent<ShadowsUiHighlightController>();
-    shadow->_overlay = object->AddComponent<Image>();
-    shadow->_overlay->SetColor({0, 0, 0, kShadowAlpha});
-    auto label = engine::GameObject::Create("tap to continue", &object->transform());
-    shadow->_tapToContinue = label->AddComponent<platform::ui::Text>();
-    shadow->_tapToContinue->SetColor({1, 1, 1, 1});
-    shadow->_appearingTime = 0.5f;
-    auto root = engine::GameObject::Create("cut-outs", canvas.get());
-    shadow->_poolRoot = engine::SharedOf(root->transform());
-    shadow->Construct(pool);
-    object->SetActive(false);
+    shadow = MakeShadow(kShadowAlpha, 0.5f);
+    pool = shadow->Pool();
     shadow->OnClose() += [this] { ++closes; };
   }
   float Alpha() const { return shadow->_overlay->color().a; }
-  // Frames of 0.1 s, real time as well.
-  void Seconds(float seconds) { engine.Step(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
 
   std::shared_ptr<MaskBridgePool> pool;
   std::shared_ptr<ShadowsUiHighlightController> shadow;

@@ -80,6 +80,7 @@ class InputLockController final : public platform::ui::Graphic,
   void Deactivate() override;
   bool IsActive() const;
   void ToggleLockState(bool value) { _stateLocked = value; }
+  const std::shared_ptr<HoleRectsPool>& Pool() const { return _rectsPool; }
   int HoleCount() const { return _activeRects ? static_cast<int>(_activeRects->Entries().size()) : 0; }
 
   bool IsRaycastLocationValid(platform::engine::Vector2 screenPoint, const platform::engine::Camera* eventCamera) override;

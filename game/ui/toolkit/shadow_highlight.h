@@ -106,6 +106,7 @@ class ShadowsUiHighlightController final : public BaseViewController {
   void Activate() override;
   void Deactivate() override;
 
+  const std::shared_ptr<MaskBridgePool>& Pool() const { return _pool; }
   int CutOutCount() const { return static_cast<int>(_masks.size()); }
   std::shared_ptr<BaseMaskBridge> CutOutOf(const platform::engine::RectTransform& element) const;
 
