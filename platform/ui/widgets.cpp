@@ -89,21 +89,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:
       return scaleFactor;
-    case ScaleMode::ScaleWithScreenSize: {
-      if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
-      const float byWidth = screenSize.x / referenceResolution.x;
-      const float byHeight = screenSize.y / referenceResolution.y;
-      switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-          return std::min(byWidth, byHeight);
-        case ScreenMatchMode::Shrink:
-          return std::max(byWidth, byHeight);
-        case ScreenMatchMode::MatchWidthOrHeight:
-          break;
-      }
-      const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-      return std::pow(2.0f, std::log2(byWidth) * (1 - t) + std::log2(byHeight) * t);
-    }
+    case ScaleMode::ScaleWithScreenSize:
+      return ScaleWithScreenSize(screenSize, referenceResolution, screenMatchMode, matchWidthOrHeight);
     case ScaleMode::ConstantPhysicalSize: {
       const float screenDpi = dpi > 0 ? dpi : fallbackScreenDPI;
       float unitsPerInch = 72;
@@ -120,10 +107,29 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
   return 1;
 }
 
+float CanvasScaler::ScaleWithScreenSize(Vector2 screenSize, Vector2 reference, ScreenMatchMode mode, float match) {
+  if (reference.x <= 0 || reference.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  const float byWidth = screenSize.x / reference.x;
+  const float byHeight = screenSize.y / reference.y;
+  switch (mode) {
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight: {
+      const float t = std::clamp(match, 0.0f, 1.0f);
+      const float logWidth = std::log2(byWidth);
+      return std::pow(2.0f, logWidth + (std::log2(byHeight) - logWidth) * t);
+    }
+  }
+  return 1;
+}
+
 void CanvasScaler::Apply() {
   const float factor = ComputeScaleFactor(
       {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, engine::Screen::dpi());
   transform().SetLocalScale({factor, factor, factor});
+  dimensionsChanged();
 }
 
 bool Selectable::IsInteractable() const {

@@ -90,6 +90,20 @@ class Image final : public Graphic {
 // canvas's scale factor amounts to).
 class CanvasScaler final : public engine::Component {
  public:
+  CanvasScaler() = default;
+  // A copy (Instantiate) starts with no listeners.
+  CanvasScaler(const CanvasScaler& other)
+      : Component(other),
+        uiScaleMode(other.uiScaleMode),
+        scaleFactor(other.scaleFactor),
+        referenceResolution(other.referenceResolution),
+        screenMatchMode(other.screenMatchMode),
+        matchWidthOrHeight(other.matchWidthOrHeight),
+        physicalUnit(other.physicalUnit),
+        fallbackScreenDPI(other.fallbackScreenDPI),
+        defaultSpriteDPI(other.defaultSpriteDPI),
+        referencePixelsPerUnit(other.referencePixelsPerUnit) {}
+
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
   enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
@@ -108,8 +122,14 @@ class CanvasScaler final : public engine::Component {
 
   // The factor for a screen of `screenSize` pixels at `dpi` dots per inch.
   float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
-  // Computes the factor for the current screen and sets it as the local scale.
+  // Scale-with-screen-size: the width and height ratios blended by `match`
+  // (clamped to 0..1) on a log scale, or the smaller (Expand) or larger
+  // (Shrink) of them.
+  static float ScaleWithScreenSize(Vector2 screenSize, Vector2 reference, ScreenMatchMode mode, float match);
+  // Computes the factor for the current screen, sets it as the local scale
+  // and raises `dimensionsChanged`.
   void Apply();
+  Event<> dimensionsChanged;
 };
 
 // Keeps its object at one width-to-height ratio.
