@@ -43,6 +43,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
@@ -234,6 +235,15 @@ class RoundEndTest : public ps::testing::PlayerStateTest {
   std::vector<std::string> Errors() const { return log->Texts(platform::engine::LogType::Error); }
 };
 
+// The screen's input lock, off, on an object of its own.
+std::shared_ptr<ui::InputLockController> MakeInputLock() {
+  auto object = platform::engine::GameObject::Create("InputLock");
+  object->AddComponent<platform::engine::RectTransform>();
+  auto lock = object->AddComponent<ui::InputLockController>();
+  object->SetActive(false);
+  return lock;
+}
+
 class TrackerWithConditions final : public si::IDuelUnlockStateTracker {
  public:
   bool IsUnlocked() const override { return unlocked; }
@@ -257,7 +267,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
   auto tracker = std::make_shared<TrackerWithConditions>();
   auto states = std::make_shared<OneTracker>();
   states->tracker = tracker;
-  auto lock = std::make_shared<si::InputLockController>();
+  auto lock = MakeInputLock();
   {
     SCOPED_TRACE("skipped while the base condition is not met");
     MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, true, std::make_shared<DuelButtonAnimator>());
@@ -267,7 +277,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     engine.Step(1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(tracker->need);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
   }
   {
     SCOPED_TRACE("an animation that never ends");
@@ -279,10 +289,10 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     ceremony.ShowUnlock([&] { done = true; });
     engine.Step(200);  // 3.33 s
     EXPECT_FALSE(done);
-    EXPECT_EQ(lock->Holders, 1) << "the input is locked while the animation plays";
+    EXPECT_TRUE(lock->IsActive()) << "the input is locked while the animation plays";
     engine.Step(20);
     EXPECT_TRUE(done);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
     EXPECT_EQ(Errors(), std::vector<std::string>{"Ceremony proceeded due to timeout. Check your animations!"});
     EXPECT_EQ(ceremony.GetLockedHintText(), "Duels are locked") << "every condition is met";
   }
@@ -940,7 +950,7 @@ class CeremoniesTest : public RoundEndTest {
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
         std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
-        std::make_shared<si::InputLockController>(), std::make_shared<SuccessScreen>(),
+        MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
         std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,

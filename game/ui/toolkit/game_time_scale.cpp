@@ -7,7 +7,11 @@
 #include "game/services/audio/audio_system.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/time.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::ui::GameTimeScaleChangingService, ::Quellbay::Utils::CoroutineManager,
+                           ::game::services::audio::IAudioSystem);
 
 namespace game::ui {
 

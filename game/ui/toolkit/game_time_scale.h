@@ -30,7 +30,6 @@ struct GameTimeScaleChangingData {
 
 class GameTimeScaleChangingService final {
  public:
-  using Dependencies = platform::di::Deps<Quellbay::Utils::CoroutineManager, services::audio::IAudioSystem>;
   // The channel muted in slow motion, as the audio system names it.
   static constexpr std::string_view SFX = "SFX";
 
@@ -52,3 +51,5 @@ class GameTimeScaleChangingService final {
 };
 
 }  // namespace game::ui
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::ui::GameTimeScaleChangingService);

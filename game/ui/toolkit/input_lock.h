@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/networking/activatable.h"
+#include "platform/di/dependencies.h"
 #include "platform/di/memory_pool.h"
 #include "platform/engine/transform.h"
 #include "platform/system/event.h"
@@ -45,6 +46,7 @@ class HoleRectsPool : public platform::di::MemoryPool<platform::engine::RectTran
 // goes back to the pool at the next fit.
 class HoleRects {
  public:
+  using Dependencies = platform::di::Deps<>;
   struct Entry {
     std::weak_ptr<platform::engine::RectTransform> target;
     std::shared_ptr<platform::engine::RectTransform> hole;

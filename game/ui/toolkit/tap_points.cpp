@@ -5,7 +5,12 @@
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
 #include "libs/game_utils/coroutine_utils.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::ui::TutorialScreenDimmingMechanics, ::game::ui::ArrowsUiHighlightController,
+                           ::game::ui::ShadowsUiHighlightController, ::game::ui::InputLockController,
+                           ::game::ui::TapPointHighlightController, ::Quellbay::Utils::CoroutineManager);
 
 namespace game::ui {
 

@@ -59,9 +59,6 @@ class TapPointHighlightController final : public BaseViewController {
 
 class TutorialScreenDimmingMechanics final {
  public:
-  using Dependencies =
-      platform::di::Deps<ArrowsUiHighlightController, ShadowsUiHighlightController, InputLockController,
-                         TapPointHighlightController, Quellbay::Utils::CoroutineManager>;
   static constexpr float ShadowTime = 2;
 
   TutorialScreenDimmingMechanics(std::shared_ptr<ArrowsUiHighlightController> arrows,
@@ -101,3 +98,5 @@ class TutorialScreenDimmingMechanics final {
 };
 
 }  // namespace game::ui
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::ui::TutorialScreenDimmingMechanics);
