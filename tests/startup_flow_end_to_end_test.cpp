@@ -752,7 +752,8 @@ TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreas
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "location_1");
   EXPECT_TRUE(sprites->TryGetHandle("location_1LureTextures.spriteatlas"));
   EXPECT_TRUE(sprites->TryGetHandle("CategoryIcons.spriteatlas"));
-  EXPECT_FALSE(project_->model->FailureLine()) << project_->model->FailureLine().value_or("");
+  EXPECT_FALSE(project_->model->FailureLine()) << project_->model->FailureLine().value_or("") << "\n"
+                                               << ::testing::PrintToString(Errors());
 
   auto locations = c.Resolve<net::LocationNetworkOperations>();
   Await(locations->ForceUnlockLocation(2));

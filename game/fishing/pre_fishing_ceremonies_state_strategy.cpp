@@ -14,6 +14,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
@@ -29,7 +30,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
                            ::game::player_state::FishingStateModel, ::game::player_state::UserInventory,
                            ::game::stand_ins::DuelFlowManager, ::Quellbay::Utils::CoroutineManager,
-                           ::game::stand_ins::InputLockController, ::game::fishing::SuccessfulFishingController,
+                           ::game::ui::InputLockController, ::game::fishing::SuccessfulFishingController,
                            ::game::services::localisation::LocalisationDataProvider,
                            ::game::stand_ins::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
                            ::game::fishing::IReadyToFishingHookSetup, ::game::fishing::IReadyToFishingRodSetup,

@@ -53,10 +53,13 @@ class IChestRewardModel;
 class IChestRewardModelEvents;
 class IDailyChallengeRewardModel;
 class IGameRodProvider;
-class InputLockController;
 class IRateUsData;
 class IUiItemsFlyMechanicsService;
 }  // namespace game::stand_ins
+
+namespace game::ui {
+class InputLockController;
+}  // namespace game::ui
 
 namespace game::fishing {
 
@@ -132,7 +135,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<player_state::UserInventory> userInventory;
     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::InputLockController> inputLockController;
+    std::shared_ptr<ui::InputLockController> inputLockController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
     std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;

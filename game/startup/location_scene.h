@@ -15,6 +15,15 @@ class GameObjectContextComponent;
 class SceneContextComponent;
 }  // namespace platform::engine
 
+namespace game::ui {
+class ArrowUiHighlightInstaller;
+class ButtonUiHighlightControllerInstaller;
+class HintInstaller;
+class InputLockInstaller;
+class ShadowUiHighlightInstaller;
+class TapPointHighlightInstaller;
+}
+
 namespace game::startup {
 
 class AppEventsData;
@@ -40,6 +49,13 @@ struct LocationScene {
   std::shared_ptr<GameUiInstaller> ui;
   std::shared_ptr<GameAudioSystemsInstaller> audio;
   std::shared_ptr<GameSceneInstaller> scene;
+  // The tutorial overlays and their installers.
+  std::shared_ptr<ui::InputLockInstaller> inputLock;
+  std::shared_ptr<ui::ShadowUiHighlightInstaller> shadow;
+  std::shared_ptr<ui::ArrowUiHighlightInstaller> arrows;
+  std::shared_ptr<ui::TapPointHighlightInstaller> tapPoints;
+  std::shared_ptr<ui::ButtonUiHighlightControllerInstaller> okButton;
+  std::shared_ptr<ui::HintInstaller> hints;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<GameRodInstaller> rod;
   std::shared_ptr<platform::engine::GameObjectContextComponent> rodContext;
@@ -50,6 +66,7 @@ struct LocationScene {
 
   // In the scene being built; nothing wakes before the scene is activated.
   void Build();
+  void BuildTutorialOverlays(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -788,7 +788,28 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {d.x / localScale_.x, d.y / localScale_.y, d.z / localScale_.z};
 }
 
+Vector3 Transform::TransformVector(Vector3 local) const {
+  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
+  auto* p = parent();
+  return p ? p->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+  auto* p = parent();
+  const Vector3 inParent = p ? p->InverseTransformVector(world) : world;
+  const Vector3 d = Quaternion::Inverse(localRotation_) * inParent;
+  return {d.x / localScale_.x, d.y / localScale_.y, d.z / localScale_.z};
+}
+
 // ---- RectTransform ----
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+  const Rect r = rect();
+  corners[0] = TransformPoint({r.x, r.y, 0});
+  corners[1] = TransformPoint({r.x, r.y + r.height, 0});
+  corners[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+  corners[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
 
 Rect RectTransform::rect() const {
   Vector2 parentSize;

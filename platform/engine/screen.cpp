@@ -7,6 +7,9 @@ namespace platform::engine {
 namespace {
 std::atomic<int> screenWidth{1920};
 std::atomic<int> screenHeight{1080};
+std::atomic<float> screenDpi{0};
+// Main thread only, as every other user of the safe area.
+Rect screenSafeArea{0, 0, 1920, 1080};
 }  // namespace
 
 std::string Resolution::ToString() const {
@@ -19,6 +22,11 @@ Resolution Screen::currentResolution() { return {screenWidth, screenHeight, 60};
 void Screen::SetResolution(int width, int height) {
   screenWidth = width;
   screenHeight = height;
+  screenSafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
+float Screen::dpi() { return screenDpi; }
+void Screen::SetDpi(float dpi) { screenDpi = dpi; }
+Rect Screen::safeArea() { return screenSafeArea; }
+void Screen::SetSafeArea(Rect area) { screenSafeArea = area; }
 
 }  // namespace platform::engine

@@ -3,6 +3,8 @@
 // set; nothing is drawn.
 #include <string>
 
+#include "platform/engine/transform.h"
+
 namespace platform::engine {
 
 struct Resolution {
@@ -18,8 +20,16 @@ class Screen {
   static int width();
   static int height();
   static Resolution currentResolution();
-  // Landscape 1920 x 1080 until set.
+  // Landscape 1920 x 1080 until set. Setting a size resets the safe area to
+  // the whole screen.
   static void SetResolution(int width, int height);
+  // Dots per inch; 0 when the device does not report it. 0 until set.
+  static float dpi();
+  static void SetDpi(float dpi);
+  // The part of the screen clear of notches and rounded corners, in pixels
+  // from the bottom left.
+  static Rect safeArea();
+  static void SetSafeArea(Rect area);
 };
 
 }  // namespace platform::engine

@@ -48,6 +48,9 @@ class Transform : public Component {
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // Rotation and scale only, no translation: a local offset as a world one.
+  Vector3 TransformVector(Vector3 local) const;
+  Vector3 InverseTransformVector(Vector3 world) const;
 
  protected:
   Vector3 localPosition_;
@@ -93,6 +96,9 @@ class RectTransform final : public Transform {
   void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
   // In local space, the pivot at the origin.
   Rect rect() const;
+  // The rectangle's corners in world space: bottom left, top left, top
+  // right, bottom right.
+  void GetWorldCorners(Vector3 (&corners)[4]) const;
 
   Vector3 localPosition() const override;
   void SetLocalPosition(Vector3 position) override;

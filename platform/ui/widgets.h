@@ -1,5 +1,6 @@
 #pragma once
 // UI widgets as state without drawing, and the pointer events tests send.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,8 +68,12 @@ class Graphic : public engine::Component {
   bool raycastTarget_ = true;
 };
 
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+
 class Image final : public Graphic {
  public:
+  ImageType type = ImageType::Simple;
+  bool preserveAspect = false;
   std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
   float fillAmount() const { return fillAmount_; }
@@ -77,6 +82,54 @@ class Image final : public Graphic {
  private:
   std::shared_ptr<engine::Sprite> sprite_;
   float fillAmount_ = 1;
+};
+
+// How a root canvas is scaled to the screen. Headless, nothing is drawn:
+// the scaler holds its settings, computes the factor they give for the
+// current screen, and `Apply` writes it as its object's local scale (what a
+// canvas's scale factor amounts to).
+class CanvasScaler final : public engine::Component {
+ public:
+  CanvasScaler() = default;
+  // A copy (Instantiate) starts with no listeners.
+  CanvasScaler(const CanvasScaler& other)
+      : Component(other),
+        uiScaleMode(other.uiScaleMode),
+        scaleFactor(other.scaleFactor),
+        referenceResolution(other.referenceResolution),
+        screenMatchMode(other.screenMatchMode),
+        matchWidthOrHeight(other.matchWidthOrHeight),
+        physicalUnit(other.physicalUnit),
+        fallbackScreenDPI(other.fallbackScreenDPI),
+        defaultSpriteDPI(other.defaultSpriteDPI),
+        referencePixelsPerUnit(other.referencePixelsPerUnit) {}
+
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+  enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;
+  Vector2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // 0 matches the width, 1 the height, in between a logarithmic blend.
+  float matchWidthOrHeight = 0;
+  Unit physicalUnit = Unit::Points;
+  // Used when the screen reports no dots per inch.
+  float fallbackScreenDPI = 96;
+  float defaultSpriteDPI = 96;
+  float referencePixelsPerUnit = 100;
+
+  // The factor for a screen of `screenSize` pixels at `dpi` dots per inch.
+  float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
+  // Scale-with-screen-size: the width and height ratios blended by `match`
+  // (clamped to 0..1) on a log scale, or the smaller (Expand) or larger
+  // (Shrink) of them.
+  static float ScaleWithScreenSize(Vector2 screenSize, Vector2 reference, ScreenMatchMode mode, float match);
+  // Computes the factor for the current screen, sets it as the local scale
+  // and raises `dimensionsChanged`.
+  void Apply();
+  Event<> dimensionsChanged;
 };
 
 // Keeps its object at one width-to-height ratio.
@@ -89,16 +142,31 @@ class AspectRatioFitter final : public engine::Component {
   float aspectRatio_ = 1;
 };
 
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  float fontSize = 36;
+  TextAlignment alignment = TextAlignment::Center;
+  // Left, top, right, bottom.
+  engine::Vector4 margin;
+
+  // The size the text needs for `text`, by a fixed measure since nothing is
+  // drawn: each line is 0.5 x fontSize per character (code point, tags
+  // included: rich text is never interpreted) and 1.2 x fontSize high; the
+  // margins are added around. Lines break at "\n" only.
+  Vector2 GetPreferredValues(const std::string& text) const;
 
  private:
   std::string text_;
 };
 
+enum class InputButton { Left, Right, Middle };
+
 struct PointerEventData {
+  InputButton button = InputButton::Left;
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
@@ -147,6 +215,35 @@ class EventSystem {
   static bool SendBeginDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendEndDrag(engine::GameObject& target, PointerEventData data = {});
+};
+
+// Pointer callbacks attached in data: each entry calls its callback when its
+// kind of event reaches the object.
+enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+
+class EventTrigger final : public engine::Component,
+                           public IPointerClickHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
+ public:
+  struct Entry {
+    EventTriggerType eventID = EventTriggerType::PointerClick;
+    std::function<void(PointerEventData&)> callback;
+  };
+  std::vector<Entry> triggers;
+
+  void OnPointerClick(PointerEventData& data) override { Raise(EventTriggerType::PointerClick, data); }
+  void OnPointerDown(PointerEventData& data) override { Raise(EventTriggerType::PointerDown, data); }
+  void OnPointerUp(PointerEventData& data) override { Raise(EventTriggerType::PointerUp, data); }
+  void OnBeginDrag(PointerEventData& data) override { Raise(EventTriggerType::BeginDrag, data); }
+  void OnDrag(PointerEventData& data) override { Raise(EventTriggerType::Drag, data); }
+  void OnEndDrag(PointerEventData& data) override { Raise(EventTriggerType::EndDrag, data); }
+
+ private:
+  void Raise(EventTriggerType type, PointerEventData& data);
 };
 
 class Selectable : public engine::Component {

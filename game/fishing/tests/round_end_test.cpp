@@ -47,6 +47,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
@@ -242,6 +243,15 @@ class RoundEndTest : public ps::testing::PlayerStateTest {
   std::vector<std::string> Errors() const { return log->Texts(platform::engine::LogType::Error); }
 };
 
+// The screen's input lock, off, on an object of its own.
+std::shared_ptr<ui::InputLockController> MakeInputLock() {
+  auto object = platform::engine::GameObject::Create("InputLock");
+  object->AddComponent<platform::engine::RectTransform>();
+  auto lock = object->AddComponent<ui::InputLockController>();
+  object->SetActive(false);
+  return lock;
+}
+
 class TrackerWithConditions final : public si::IDuelUnlockStateTracker {
  public:
   bool IsUnlocked() const override { return unlocked; }
@@ -265,7 +275,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
   auto tracker = std::make_shared<TrackerWithConditions>();
   auto states = std::make_shared<OneTracker>();
   states->tracker = tracker;
-  auto lock = std::make_shared<si::InputLockController>();
+  auto lock = MakeInputLock();
   {
     SCOPED_TRACE("skipped while the base condition is not met");
     MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, true, std::make_shared<DuelButtonAnimator>());
@@ -275,7 +285,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     engine.Step(1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(tracker->need);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
   }
   {
     SCOPED_TRACE("an animation that never ends");
@@ -287,7 +297,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     ceremony.ShowUnlock([&] { done = true; });
     engine.Step(205);  // 3.42 s
     EXPECT_FALSE(done);
-    EXPECT_EQ(lock->Holders, 1) << "the input is locked while the animation plays";
+    EXPECT_TRUE(lock->IsActive()) << "the input is locked while the animation plays";
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << "not before the time-out";
     int frames = 205;
     while (!done && frames < 230) {
@@ -297,7 +307,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     EXPECT_TRUE(done);
     EXPECT_GE(frames, 210) << "3.5 s at 60 frames a second";
     EXPECT_LE(frames, 212);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
     EXPECT_EQ(Errors(), std::vector<std::string>{"Ceremony proceeded due to timeout. Check your animations!"});
     EXPECT_EQ(ceremony.GetLockedHintText(), "Duels are locked") << "every condition is met";
   }
@@ -327,7 +337,7 @@ TEST_F(RoundEndTest, AnUnlockPlaysUnlessSkippedWhileLockedAndEndsTheFrameAfterIt
     tracker->unlocked = c.unlocked;
     auto states = std::make_shared<OneTracker>();
     states->tracker = tracker;
-    auto lock = std::make_shared<si::InputLockController>();
+    auto lock = MakeInputLock();
     auto animator = std::make_shared<DuelButtonAnimator>();
     MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, c.skipByBaseCondition, animator);
     ceremony.Construct(states, nullptr, lock, host);
@@ -336,7 +346,7 @@ TEST_F(RoundEndTest, AnUnlockPlaysUnlessSkippedWhileLockedAndEndsTheFrameAfterIt
     ceremony.ShowUnlock([&] { done = true; });
     if (!c.plays) {
       EXPECT_TRUE(done) << "skipped: done at once";
-      EXPECT_EQ(lock->Holders, 0) << "and the input never locked";
+      EXPECT_FALSE(lock->IsActive()) << "and the input never locked";
       EXPECT_FALSE(ceremony.Condition()) << "the need is reset";
       continue;
     }
@@ -348,7 +358,7 @@ TEST_F(RoundEndTest, AnUnlockPlaysUnlessSkippedWhileLockedAndEndsTheFrameAfterIt
     engine.Step(1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(animator->Enabled);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
     EXPECT_FALSE(ceremony.Condition()) << "the need is reset";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
   }
@@ -362,7 +372,7 @@ TEST_F(RoundEndTest, AnUnlockAskedInTheFrameOfALookChangeStartsAfterThatFrame) {
   states->tracker = tracker;
   auto animator = std::make_shared<DuelButtonAnimator>();
   MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, false, animator);
-  ceremony.Construct(states, nullptr, std::make_shared<si::InputLockController>(), host);
+  ceremony.Construct(states, nullptr, MakeInputLock(), host);
   ceremony.Initialize();  // the locked look, for the unlock to animate from
   EXPECT_TRUE(animator->Locked);
   bool done = false;
@@ -420,7 +430,7 @@ TEST_F(DuelUnlockHintTest, TheLockedHintNamesTheFirstUnmetConditionAndWithAllMet
   auto states = std::make_shared<OneTracker>();
   states->tracker = tracker;
   SecondaryDuelsUnlockCeremony ceremony(ButtonType::SecondaryButton, false, std::make_shared<DuelButtonAnimator>());
-  ceremony.Construct(states, localisation, std::make_shared<si::InputLockController>(), host);
+  ceremony.Construct(states, localisation, MakeInputLock(), host);
   std::vector<std::string> shown;
   auto subscription = ceremony.OnLockedHintRequested.Add([&](const std::string& text) { shown.push_back(text); });
   for (const auto& c : cases) {
@@ -1239,7 +1249,7 @@ class CeremoniesTest : public RoundEndTest {
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
         std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
-        std::make_shared<si::InputLockController>(), std::make_shared<SuccessScreen>(),
+        MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
         std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,

@@ -108,9 +108,6 @@ void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::IChestRewardModel>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IChestRewardModelEvents>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
-  auto lock = container.Bind<si::InputLockController>();
-  lock.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::InputLockController>(lock);
   auto fly = container.Bind<si::IUiItemsFlyMechanicsService>();
   fly.AsSingle();
   Ext::UpdateCrossSceneProvider<si::IUiItemsFlyMechanicsService>(fly);

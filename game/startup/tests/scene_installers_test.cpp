@@ -23,6 +23,8 @@
 #include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/red_dots/red_dot_configurators.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "game/ui/toolkit/overlay_installers.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene.h"
@@ -153,6 +155,23 @@ TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesA
   EXPECT_EQ(entered, 1);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+TEST_F(SceneInstallers, TheSceneInputLockIsServedAndReachableAcrossScenes) {
+  Load();
+  auto scene = Scene();
+  auto lock = scene->Resolve<ui::InputLockController>();
+  EXPECT_EQ(lock, location.inputLock->_inputLockController);
+  EXPECT_EQ(Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<ui::InputLockController>>()->Instance(), lock);
+  EXPECT_FALSE(lock->IsActive());
+  // Holes come from the scene's template, and the lock lets go once they are gone.
+  auto target = GameObject::Create("target", &location.ui->_mainCanvas->transform());
+  auto rect = target->AddComponent<platform::engine::RectTransform>();
+  lock->MakeHole(rect);
+  EXPECT_TRUE(lock->IsActive());
+  EXPECT_EQ(lock->Pool()->NumTotal(), 3u);
+  lock->RemoveHolesAndDeactivate();
+  EXPECT_FALSE(lock->IsActive());
 }
 
 TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/networking/activatable.h"
-#include "game/ui/rect_transform_delta.h"
+#include "game/ui/toolkit/rect_transform_delta.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"

@@ -1,8 +1,9 @@
 #pragma once
 // A partial layout of a rect transform: each field that is set is applied,
-// in declaration order, and the others leave the rect as it is. Flights hand
-// one to their controller on every step; clones and spawned copies start
-// from one.
+// in declaration order, and the others leave the rect as it is. The order
+// matters: anchors set last move the rect, since its anchored position is
+// kept. Flights hand one to their controller on every step; clones and
+// spawned copies start from one.
 #include <optional>
 
 #include "platform/engine/value_types.h"
@@ -25,6 +26,8 @@ struct RectTransformDelta {
   std::optional<platform::engine::Vector2> AnchorMin;
   std::optional<platform::engine::Vector2> AnchorMax;
 };
+// The value type is the only kind of delta there is, so the interface name
+// stands for it rather than for a virtual base.
 using IRectTransformDelta = RectTransformDelta;
 
 class IRectTransformDeltaUtils {
@@ -33,7 +36,10 @@ class IRectTransformDeltaUtils {
   static void SetupFromIRectTransformDelta(platform::engine::RectTransform& rect, const RectTransformDelta& delta) {
     SetupRect(delta, rect);
   }
-  // The rect's world position with its local layout.
+  // The rect's local layout; world position and rotation absent.
+  static RectTransformDelta CreateLocalDelta(const platform::engine::RectTransform& rect);
+  // The rect's world position with its local scale, rotation, pivot, size and
+  // anchors: applied under another parent it lands on the same world spot.
   static RectTransformDelta CreateWorldPosAndLocalDelta(const platform::engine::RectTransform& rect);
 };
 

@@ -1,4 +1,4 @@
-#include "game/ui/rect_transform_delta.h"
+#include "game/ui/toolkit/rect_transform_delta.h"
 
 #include "platform/engine/transform.h"
 
@@ -17,15 +17,24 @@ void IRectTransformDeltaUtils::SetupRect(const RectTransformDelta& delta, platfo
   if (delta.AnchorMax) rect.SetAnchorMax(*delta.AnchorMax);
 }
 
-RectTransformDelta IRectTransformDeltaUtils::CreateWorldPosAndLocalDelta(const platform::engine::RectTransform& rect) {
+RectTransformDelta IRectTransformDeltaUtils::CreateLocalDelta(const platform::engine::RectTransform& rect) {
   RectTransformDelta delta;
-  delta.Position = rect.position();
+  delta.LocalPosition = rect.localPosition();
   delta.LocalScale = rect.localScale();
   delta.LocalRotation = rect.localRotation();
   delta.Pivot = rect.pivot();
   delta.SizeDelta = rect.sizeDelta();
+  delta.AnchoredPosition = rect.anchoredPosition();
   delta.AnchorMin = rect.anchorMin();
   delta.AnchorMax = rect.anchorMax();
+  return delta;
+}
+
+RectTransformDelta IRectTransformDeltaUtils::CreateWorldPosAndLocalDelta(const platform::engine::RectTransform& rect) {
+  RectTransformDelta delta = CreateLocalDelta(rect);
+  delta.LocalPosition.reset();
+  delta.AnchoredPosition.reset();
+  delta.Position = rect.position();
   return delta;
 }
 
