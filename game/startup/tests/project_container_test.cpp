@@ -91,6 +91,21 @@ TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {
   EXPECT_TRUE(hard->Create()->gameObject().name().starts_with("HardCurrencyCard"));
 }
 
+TEST_F(ProjectContainer, TheLevelUpRewardCardFactoryIsOneInstanceUnderEachOfItsFaces) {
+  namespace fc = features::cards;
+  using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  const auto byItem = project->Resolve<di::IFactory<ItemTypeItemId, fc::LevelUpRewardCardController>>();
+  const auto plain = project->Resolve<di::IFactory<fc::LevelUpRewardCardController>>();
+  EXPECT_EQ(dynamic_cast<fc::LevelUpRewardCardIFactory*>(byItem.get()), dynamic_cast<fc::LevelUpRewardCardIFactory*>(plain.get()));
+  const auto factories = project->ResolveAll<fc::IAsyncInitializeFactory>();
+  EXPECT_NE(std::find(factories.begin(), factories.end(), std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(plain)),
+            factories.end());
+}
+
 TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {
   struct Row {
     const char* name;
