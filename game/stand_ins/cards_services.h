@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the rods, boosters and reward card views of the cards
+// Stand-ins for the rods and boosters of the cards
 // subsystem, which replaces them with its own. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
@@ -82,34 +82,8 @@ class BestRodCardsData final : public platform::IDisposable {
 };
 class UpgradeableRodsData final {};
 class RodCardDataFactory final {};
-class SimpleCardController final {};
-class BoosterCardController final {};
-class RodPartCardController final {};
-class CurrencyCardController final {};
 class RodPartsVisualSettings final {};
 class BoostersSettings final {};
-
-// The simple reward card views' factories until those views exist: a view
-// made from nothing, whatever the address.
-template <class TView>
-class BaseCardFactory final : public platform::di::IFactory<TView> {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<std::string>>;
-  explicit BaseCardFactory(std::string address) : Address(std::move(address)) {}
-  std::shared_ptr<TView> Create() override { return std::make_shared<TView>(); }
-  std::string Address;
-};
-class ILevelUpRewardCardIFactory {
- public:
-  virtual ~ILevelUpRewardCardIFactory() = default;
-};
-class LevelUpRewardCardIFactory final : public ILevelUpRewardCardIFactory {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<std::string>>;
-  using Interfaces = platform::di::Contracts<ILevelUpRewardCardIFactory>;
-  explicit LevelUpRewardCardIFactory(std::string address) : Address(std::move(address)) {}
-  std::string Address;
-};
 
 class BoostersServicesInstaller final : public platform::di::Installer {
  public:

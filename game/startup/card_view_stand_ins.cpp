@@ -2,20 +2,11 @@
 
 #include <string>
 
+#include "game/features/cards/reward_card_templates.h"
 #include "game/startup/bindings/asset_address.h"
 #include "platform/assets/addressables.h"
 
 namespace game::startup {
-
-std::shared_ptr<platform::engine::RectTransform> BaseCardView::RectTransform() {
-  auto rect = GetComponent<platform::engine::RectTransform>();
-  if (!_defaultLayout && rect) _defaultLayout.emplace(rect);
-  return rect;
-}
-
-void BaseCardView::ResetToDefault() {
-  if (_defaultLayout) _defaultLayout->ResetToDefault();
-}
 
 namespace {
 template <class TView>
@@ -33,6 +24,7 @@ void RegisterCardViewTemplates() {
   RegisterCardViewTemplate<LureCardView>("LureCard");
   RegisterCardViewTemplate<RodCardView>("RodCard");
   RegisterCardViewTemplate<RodCardCompactView>("CompactRodCard");
+  features::cards::RegisterRewardCardTemplates();
 }
 
 }  // namespace game::startup

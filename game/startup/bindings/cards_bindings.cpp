@@ -8,8 +8,10 @@
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
+#include "game/features/cards/reward_card_views.h"
 #include "game/features/cards/sprite_load_data_providers.h"
 #include "game/networking/feature_network_handlers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/networking/global_config.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/player_state/item_consts.h"
@@ -42,15 +44,6 @@ using bindings::AssetAddress;
 
 namespace {
 
-// The reward card views' factories until those views exist.
-template <class TView>
-di::ConcreteBinder<si::BaseCardFactory<TView>> BindCardFactory(di::DiContainer& container, std::string_view name) {
-  di::ConcreteBinder<si::BaseCardFactory<TView>> binder =
-      container.Bind<di::IFactory<TView>>().template To<si::BaseCardFactory<TView>>();
-  binder.WithArguments(AssetAddress(name));
-  return binder;
-}
-
 // A card view's factory loading its template by address.
 template <class TView>
 void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
@@ -59,6 +52,22 @@ void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
       .AsSingle()
       .WithArguments(AssetAddress(name))
       .NonLazy();
+}
+
+// One factory per id; the start-up step waits for each as for the others.
+template <class TView>
+void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, const std::string& id) {
+  container.Bind<di::IFactory<TView>>()
+      .template To<fc::BaseCardFactory<TView>>()
+      .AsCached()
+      .WithId(id)
+      .WithArguments(AssetAddress(name))
+      .NonLazy();
+  container.Bind<fc::IAsyncInitializeFactory>()
+      .FromMethod([id](di::InjectContext& context) {
+        return std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
+      })
+      .AsCached();
 }
 
 using LureCardPool = fc::BottomPivotCardPool<LureCardView>;
@@ -113,15 +122,15 @@ void CardsInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
   container.Bind<si::RodCardDataFactory>().AsSingle();
   container.Bind<fc::LureCardDataFactory>().AsSingle();
-  container.BindInterfacesTo<si::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard"));
+  container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
   BindLoadedCardFactory<LureCardView>(container, "LureCard");
   BindLoadedCardFactory<RodCardView>(container, "RodCard");
   BindLoadedCardFactory<RodCardCompactView>(container, "CompactRodCard");
-  BindCardFactory<si::SimpleCardController>(container, "SimpleCard").AsSingle();
-  BindCardFactory<si::BoosterCardController>(container, "BoosterCard").AsSingle();
-  BindCardFactory<si::RodPartCardController>(container, "RodPartCard").AsSingle();
-  BindCardFactory<si::CurrencyCardController>(container, "SoftCurrencyCard").AsCached().WithId("SoftCurrency");
-  BindCardFactory<si::CurrencyCardController>(container, "HardCurrencyCard").AsCached().WithId("HardCurrency");
+  BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
+  BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
+  BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
   BindCardPool<LureCardPool, LureCardView>(container);
   BindCardPool<RodCardPool, RodCardView>(container);
   BindCardPool<CompactRodCardPool, RodCardCompactView>(container);

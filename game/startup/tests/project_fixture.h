@@ -79,7 +79,13 @@ class ProjectFixture {
                          {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"},
                          {"address": "LureCard.prefab", "type": "template"},
                          {"address": "RodCard.prefab", "type": "template"},
-                         {"address": "CompactRodCard.prefab", "type": "template"}]})";
+                         {"address": "CompactRodCard.prefab", "type": "template"},
+                         {"address": "SimpleCard.prefab", "type": "template"},
+                         {"address": "SoftCurrencyCard.prefab", "type": "template"},
+                         {"address": "HardCurrencyCard.prefab", "type": "template"},
+                         {"address": "BoosterCard.prefab", "type": "template"},
+                         {"address": "RodPartCard.prefab", "type": "template"},
+                         {"address": "LevelUpRewardCard.prefab", "type": "template"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
