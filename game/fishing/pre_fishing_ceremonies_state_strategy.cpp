@@ -11,7 +11,6 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/popup_stack.h"
@@ -24,6 +23,7 @@
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
@@ -38,7 +38,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
                            ::game::ui::RateUsViewEntrySystem, ::game::stand_ins::EquippedLureCardsData,
-                           ::game::stand_ins::IGameRodProvider, ::game::ui::ScreenDataLayer,
+                           ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
                            ::game::fishing::GameCeremoniesData, ::game::stand_ins::IChampionshipData,
                            ::game::stand_ins::IRateUsData);
 

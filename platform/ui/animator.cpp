@@ -16,6 +16,20 @@ int32_t Animator::StringToHash(std::string_view name) {
   return static_cast<int32_t>(hash);
 }
 
+Animator::Animator(const Animator& other)
+    : engine::Component(other),
+      speed(other.speed),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      states_(other.states_),
+      transitions_(other.transitions_),
+      current_(other.current_),
+      triggers_(other.triggers_),
+      bools_(other.bools_),
+      ints_(other.ints_),
+      floats_(other.floats_),
+      clips_(other.clips_),
+      clipTime_(other.clipTime_) {}
+
 bool AnimatorStateInfo::IsName(std::string_view name) const { return shortNameHash == Animator::StringToHash(name); }
 
 void Animator::AddState(std::string name) {

@@ -35,6 +35,11 @@ class IAnimationEventReceiver {
 
 class Animator final : public engine::Component {
  public:
+  Animator() = default;
+  // A copy (a template's instance) has the states, clips and parameters, not
+  // the original's callbacks.
+  Animator(const Animator& other);
+
   // FNV-1a of the UTF-8 text, as a signed 32-bit number.
   static int32_t StringToHash(std::string_view name);
 

@@ -33,6 +33,9 @@ GameRod::GameRod(std::shared_ptr<GameObject> rodObject, std::shared_ptr<IGameRod
       _lureCameraTracker(std::move(lureCameraTracker)),
       _pointOfInterest(std::move(pointOfInterest)) {}
 
+Vector3 EndpointPosition(const IRodLine& line) { return line.Endpoint() ? line.Endpoint()->position() : Vector3{}; }
+Vector3 StartPointPosition(const IRodLine& line) { return line.StartPoint() ? line.StartPoint()->position() : Vector3{}; }
+
 platform::DisposablePtr RodChangedTrack(const IGameRodProvider& provider,
                                         std::function<void(const std::shared_ptr<IGameRod>&)> action) {
   return provider.CurrentRod().Subscribe([action = std::move(action)](const std::shared_ptr<IGameRod>& rod) {
@@ -86,6 +89,9 @@ Task<std::shared_ptr<IGameRod>> GameRodProvider::BuildRod(int32_t rodId) {
       context->RunUnder(scene && scene->HasRun() ? scene->Container() : nullptr);
     }
     if (context->BuildError()) std::rethrow_exception(context->BuildError());
+    // The rod's parts take their services from the rod's own container.
+    platform::di::detail::Arguments none;
+    platform::engine::InjectGameObject(*context->Container(), *object, none, nullptr);
     auto rod = context->Container()->Resolve<IGameRod>();
     co_return rod;
   } catch (...) {

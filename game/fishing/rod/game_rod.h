@@ -194,9 +194,8 @@ class RodGameObjectFactory final
     : public services::dynamic_assets::AddressablesGameObjectFactory<RodLoadData, platform::engine::GameObject> {
  public:
   using Dependencies = platform::di::Deps<platform::di::DiContainer, RodAssetPathGetter>;
-  RodGameObjectFactory(const std::shared_ptr<platform::di::DiContainer>& container,
-                       std::shared_ptr<RodAssetPathGetter> pathGetter)
-      : AddressablesGameObjectFactory(container, std::move(pathGetter)) {}
+  RodGameObjectFactory(platform::di::DiContainer& container, std::shared_ptr<RodAssetPathGetter> pathGetter)
+      : AddressablesGameObjectFactory(container.shared_from_this(), std::move(pathGetter)) {}
 };
 
 }  // namespace game::fishing

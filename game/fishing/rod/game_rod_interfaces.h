@@ -121,6 +121,10 @@ class IRodLine {
   virtual void Initialize() = 0;
 };
 
+// The world positions of a line's two ends; zero for a point not set.
+Vector3 EndpointPosition(const IRodLine& line);
+Vector3 StartPointPosition(const IRodLine& line);
+
 class IGameRodRings {
  public:
   virtual ~IGameRodRings() = default;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/services/balancing/designer_values_reader.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/time.h"
 
@@ -14,6 +17,26 @@ float ReelSettings::GetSpeedForDirection(ReelDirection d) const {
     _directionSpeeds[GetOppositeDirection()] = OppositeSpeed;
   }
   return _directionSpeeds.at(d);
+}
+
+std::shared_ptr<ReelSettings> ReelSettings::FromJson(const nlohmann::json& values) {
+  const services::balancing::AssetReader reader("ReelSettings");
+  const std::string at = "ReelSettings";
+  if (!values.is_object()) reader.Refuse(at, "an object");
+  auto settings = std::make_shared<ReelSettings>();
+  int32_t direction = static_cast<int32_t>(settings->MainDirection);
+  reader.Float(values, "MinCycles", at, settings->MinCycles);
+  reader.Integer(values, "MainDirection", at, direction);
+  if (direction != 0 && direction != 1) reader.Refuse(at + ".MainDirection", "0 or 1");
+  settings->MainDirection = static_cast<ReelDirection>(direction);
+  reader.Float(values, "Speed", at, settings->Speed);
+  reader.Float(values, "OppositeSpeed", at, settings->OppositeSpeed);
+  reader.Float(values, "ButtonSpeedMultiplier", at, settings->ButtonSpeedMultiplier);
+  reader.Float(values, "ModelSpeedMultiplier", at, settings->ModelSpeedMultiplier);
+  reader.Float(values, "LowTensionLockTime", at, settings->LowTensionLockTime);
+  reader.Float(values, "LowTensionThreshold", at, settings->LowTensionThreshold);
+  reader.Float(values, "HighTensionThreshold", at, settings->HighTensionThreshold);
+  return settings;
 }
 
 ReelRotationModelAndData::ReelRotationModelAndData(std::shared_ptr<pulling::ReelInputController> input,

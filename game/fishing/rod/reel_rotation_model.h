@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/fishing/rod/game_rod_interfaces.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/di_container.h"
@@ -39,6 +41,9 @@ class ReelSettings {
   }
   float GetSpeedForDirection(ReelDirection d) const;
   static float GetValueForDirection(ReelDirection d) { return d == ReelDirection::Clockwise ? 1.0f : -1.0f; }
+  // Designer JSON with the field names; FormatException naming the field
+  // for a value of the wrong kind.
+  static std::shared_ptr<ReelSettings> FromJson(const nlohmann::json& values);
 
  private:
   mutable std::map<ReelDirection, float> _directionSpeeds;

@@ -580,8 +580,8 @@ class LandingTest : public PullUpTest {
     LandingTrace trace;
     auto sample = [&] {
       trace.rise.push_back(rotator->LocalPosition());
-      trace.riseRotation.push_back(rotator->LocalRotation());
-      trace.bend.push_back(rotator->CachedRotation().x);
+      trace.riseRotation.push_back(rotator->LocalRotationQuaternion());
+      trace.bend.push_back(rotator->CachedLocalRotation().x);
     };
     sample();
     strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
