@@ -189,13 +189,18 @@ class RodAssetPathGetter final : public services::dynamic_assets::IAssetPathGett
   std::shared_ptr<player_state::ItemConsts> _itemConsts;
 };
 
-// A rod object for the cards menu's preview, made from its address.
-class RodGameObjectFactory final
-    : public services::dynamic_assets::AddressablesGameObjectFactory<RodLoadData, platform::engine::GameObject> {
+// A rod object for the cards menu's preview, made from its address. It
+// holds its container weakly: the container that serves it owns it.
+class RodGameObjectFactory final {
  public:
   using Dependencies = platform::di::Deps<platform::di::DiContainer, RodAssetPathGetter>;
   RodGameObjectFactory(platform::di::DiContainer& container, std::shared_ptr<RodAssetPathGetter> pathGetter)
-      : AddressablesGameObjectFactory(container.shared_from_this(), std::move(pathGetter)) {}
+      : _container(container.weak_from_this()), _pathGetter(std::move(pathGetter)) {}
+  platform::async::Task<std::shared_ptr<platform::engine::GameObject>> Create(RodLoadData data);
+
+ private:
+  std::weak_ptr<platform::di::DiContainer> _container;
+  std::shared_ptr<RodAssetPathGetter> _pathGetter;
 };
 
 }  // namespace game::fishing

@@ -56,6 +56,7 @@
 #include "platform/storage/preferences_holder.h"
 #include "platform/ui/widgets.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing {
 namespace {
@@ -370,7 +371,7 @@ class FailureStateTest : public RoundEndTest {
         balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
         std::make_shared<si::FishingGameAudioSystem>(), std::make_shared<si::HealthBar>(), duel,
         std::make_shared<si::ReelAudioController>(), std::make_shared<si::ITargetsCollectionModel>(),
-        std::make_shared<si::GameRodProvider>()});
+        std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
     strategy.reset();
@@ -476,7 +477,7 @@ class PullUpTest : public RoundEndTest {
     settings->FishPresentationTime = 0.2f;
     settings->FishMoveToPresentationPositionTime = 0.3f;
     settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
         settings, fishes, On<si::PullUpPoint>("PullUpPoint"), On<si::FishPresentationPosition>("Presentation"),
@@ -513,7 +514,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
   std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
@@ -604,7 +605,7 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
     SCOPED_TRACE(c.pullSpeed);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     EquipReel(c.pullSpeed);
     const auto trace = Land();
@@ -656,7 +657,7 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
     SCOPED_TRACE(c.name);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     settings->RodRisePoses = c.poses;
     settings->RodBendDurationTime = 0.1f;  // the bend's pitch writes the rotation too; let the rise write it last
@@ -935,7 +936,7 @@ class CeremoniesTest : public RoundEndTest {
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     duelFlows->SetInstance(duelFlow);
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
@@ -987,7 +988,7 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =
       std::make_shared<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<CountedSetUp> setUp = std::make_shared<CountedSetUp>();
   std::shared_ptr<CountedPopups> popups = std::make_shared<CountedPopups>();
   std::shared_ptr<ps::CeremoniesModel> extras = std::make_shared<ps::CeremoniesModel>();
