@@ -68,8 +68,8 @@ std::shared_ptr<T> Part(const char* name, Transform& parent) {
   return GameObject::Create(name, &parent)->AddComponent<T>();
 }
 
-// The animator's states, transitions ("*" as the source: from every state)
-// and timed clips.
+// The animator's states, transitions ("*" as the source: from every state,
+// the target included) and timed clips.
 std::shared_ptr<platform::ui::Animator> BuildAnimator(GameObject& root, const json& values) {
   const std::string at = "_animator";
   auto animator = root.AddComponent<platform::ui::Animator>();
@@ -84,8 +84,8 @@ std::shared_ptr<platform::ui::Animator> BuildAnimator(GameObject& root, const js
     const std::string to = Text(transition, "to", at + ".transitions");
     const std::string trigger = Text(transition, "trigger", at + ".transitions");
     if (from == "*") {
-      for (const auto& state : states)
-        if (state != to) animator->AddTransition(state, to, trigger);
+      // From any state, itself included, so the trigger is always taken.
+      for (const auto& state : states) animator->AddTransition(state, to, trigger);
     } else {
       animator->AddTransition(from, to, trigger);
     }

@@ -179,7 +179,8 @@ float RodRotateController::CalculateZToPointAngle(Vector3 startPosition, Quatern
   const Vector3 t = p + Vector3{0, 1, 0} * h;
   const Vector3 v = hookPoint - t;
   float a = 0;
-  if (v.magnitude() >= 1e-15f) {
+  // A length that is not a number goes on to the angle, and so to "Nan!".
+  if (!(v.magnitude() < 1e-15f)) {
     const Vector3 n = v / v.magnitude();
     a = std::acos(std::clamp(Vector3::Dot(n, Vector3{0, -1, 0}), -1.0f, 1.0f)) * kRadToDeg;
   }
