@@ -43,8 +43,11 @@ void FillStartingState(PlayerState& state, int32_t now) {
   // Every area the player can make current has its equipped rod: the client
   // shows the rod of the current area and has none to show otherwise.
   if (rod != 0)
-    for (const auto& [id, row] : Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->Values()) {
-      if (!row || !row->IsImplemented()) continue;
+    for (const auto& id : Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->Keys()) {
+      std::shared_ptr<Common::Storage::GridStorageItems::Location::LocationGRSI> row;
+      if (!Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->TryGet(id, row) || !row ||
+          !row->IsImplemented())
+        continue;
       const Common::Base::Types::Structs::ItemTypeItemId key(Enums::ItemType::LocationRod, id);
       const bool held = std::any_of(state.ResourcesItems->begin(), state.ResourcesItems->end(),
                                     [&](const auto& item) { return item.StorageItemId == key; });
