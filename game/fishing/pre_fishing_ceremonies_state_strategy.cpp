@@ -11,7 +11,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -25,6 +24,7 @@
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
@@ -39,7 +39,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
                            ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
-                           ::game::stand_ins::IGameRodProvider, ::game::ui::ScreenDataLayer,
+                           ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
                            ::game::fishing::GameCeremoniesData, ::game::stand_ins::IChampionshipData,
                            ::game::stand_ins::IRateUsData);
 

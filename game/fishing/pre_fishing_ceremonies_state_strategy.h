@@ -21,6 +21,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -52,7 +53,6 @@ class IChampionshipData;
 class IChestRewardModel;
 class IChestRewardModelEvents;
 class IDailyChallengeRewardModel;
-class IGameRodProvider;
 class IRateUsData;
 class IUiItemsFlyMechanicsService;
 }  // namespace game::stand_ins
@@ -152,7 +152,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelectorViewEntryData;
     std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem;
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<IGameRodProvider> rodProvider;
     std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
     std::shared_ptr<GameCeremoniesData> gameCeremoniesData;
     std::shared_ptr<stand_ins::IChampionshipData> championshipData;

@@ -9,7 +9,6 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
@@ -21,10 +20,11 @@
 #include "platform/async/frame_awaitables.h"
 #include "platform/di/di_container.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::ReadyToFishingGameStateStrategy, ::game::stand_ins::FishingGameInterfaceController,
-    ::game::stand_ins::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
+    ::game::fishing::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
     ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
     ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
@@ -58,7 +58,7 @@ using Destination = ui::Destination;
 
 ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<si::FishingGameInterfaceController> gameInterfaceController,
-    std::shared_ptr<si::IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
+    std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
     std::shared_ptr<si::DuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
@@ -284,12 +284,12 @@ void ReadyToFishingGameStateStrategy::SubscribeHandlers() {
       [this](const player_state::LureCardPtr& lure) { _gameInterfaceController->UpdateCurrentLureCard(lure); });
   _rodSelectorSubscription = _rodSelectorViewEntryData->State().Subscribe(
       [this](const ui::RodSelectorViewEntryState& state) { RodSelectorChanged(state.Enabled); });
-  _rodProviderSubscription = _rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<si::IGameRod>& rod) {
+  _rodProviderSubscription = _rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<IGameRod>& rod) {
     if (rod) FeatureRod(rod, _rodSelectorViewEntryData->State().Value().Enabled);
   });
 }
 
-void ReadyToFishingGameStateStrategy::FeatureRod(const std::shared_ptr<si::IGameRod>& rod, bool enabled) {
+void ReadyToFishingGameStateStrategy::FeatureRod(const std::shared_ptr<IGameRod>& rod, bool enabled) {
   if (!rod) return;
   if (const auto animator = rod->RodAnimator()) animator->FeatureRod(enabled);
 }

@@ -166,7 +166,11 @@ void LocationScene::Build() {
   settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
 
   scene->_fishBaitController = Made<si::FishBaitController>("Bait");
-  scene->_rodPreloadController = Made<si::RodPreloadController>("RodPreload");
+  scene->_rodPreloadController = Made<fishing::RodPreloadController>("RodPreload");
+  // The rod hangs above the water, looking out over the cast area.
+  auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());
+  rodAnchor->transform().SetLocalPosition({0, 2, -5});
+  scene->_rodPreloadController->SetRodAnchor(&rodAnchor->transform());
   scene->_hookSplashController = Made<si::SplashController>("HookSplash");
   scene->_fishSplashController = Made<si::SplashController>("FishSplash");
   scene->_waterCirclesController = Made<si::WaterCirclesController>("WaterCircles");
@@ -190,20 +194,6 @@ void LocationScene::Build() {
   BuildTutorialOverlays(*root);
 
   audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
-
-  auto rodObject = GameObject::Create("Rod");
-  rodContext = rodObject->AddComponent<platform::engine::GameObjectContextComponent>();
-  rod = rodObject->AddComponent<GameRodInstaller>();
-  auto* at = &rodObject->transform();
-  rod->_rodDeformController = Made<si::RodDeformController>("Deform", at);
-  rod->_rodAnimatorController = Made<si::RodAnimatorController>("Animator", at);
-  rod->_hook = Made<si::HookController>("Hook", at);
-  rod->_rodRotateController = Made<si::RodRotateController>("Rotate", at);
-  rod->_reelRotationController = Made<si::ReelRotationController>("Reel", at);
-  rod->_rodRingsConnector = Made<si::RodRingsConnector>("Rings", at);
-  rod->_lureCameraTrackingController = Made<si::LureCameraTrackingController>("LureCamera", at);
-  rod->_lineController = Made<si::RodLineController>("Line", at);
-  rod->_gameRodPointOfInterest = Made<si::GameRodPointOfInterest>("PointOfInterest", at);
 
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();

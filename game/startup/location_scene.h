@@ -1,7 +1,7 @@
 #pragma once
 // A location scene, as the asset catalogue's scene entries name it: the
 // scene context with the scene's settings, interface, audio and scene
-// installers, and the rod and the two popups with object contexts of their
+// installers, the rod anchor, and the two popups with object contexts of their
 // own. The scene context's root is left inactive: the location load starts
 // the scene's container when its final pass activates it.
 #include <memory>
@@ -30,7 +30,6 @@ class AppEventsData;
 class BadConnectionInstaller;
 class EditorGameSettingsInstaller;
 class GameAudioSystemsInstaller;
-class GameRodInstaller;
 class GameSceneInstaller;
 class GameUiInstaller;
 class ServerResponseLoaderInstaller;
@@ -41,7 +40,7 @@ class ServerResponseLoaderInstaller;
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
 
 // A location scene: the scene context with the scene's settings, interface,
-// audio and scene installers, and the rod and the two popups with object
+// audio and scene installers, the rod anchor, and the two popups with object
 // contexts of their own. Every editor field is filled.
 struct LocationScene {
   std::shared_ptr<platform::engine::SceneContextComponent> context;
@@ -57,8 +56,6 @@ struct LocationScene {
   std::shared_ptr<ui::ButtonUiHighlightControllerInstaller> okButton;
   std::shared_ptr<ui::HintInstaller> hints;
   std::shared_ptr<platform::engine::GameObject> controllers;
-  std::shared_ptr<GameRodInstaller> rod;
-  std::shared_ptr<platform::engine::GameObjectContextComponent> rodContext;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
   std::shared_ptr<BadConnectionInstaller> badConnection;

@@ -64,6 +64,7 @@
 #include "platform/system/exceptions.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing {
 namespace {
@@ -535,7 +536,7 @@ class FailureStateTest : public RoundEndTest {
         balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
         std::make_shared<si::FishingGameAudioSystem>(), std::make_shared<si::HealthBar>(), duel,
         std::make_shared<si::ReelAudioController>(), std::make_shared<si::ITargetsCollectionModel>(),
-        std::make_shared<si::GameRodProvider>()});
+        std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
     strategy.reset();
@@ -747,7 +748,7 @@ class PullUpTest : public RoundEndTest {
     settings->FishPresentationTime = 0.2f;
     settings->FishMoveToPresentationPositionTime = 0.3f;
     settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
         settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
@@ -784,7 +785,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
   std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
@@ -804,7 +805,7 @@ TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.switchTime << " with " << c.presentationTime << " s shown");
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     settings->FishPresentationTime = c.presentationTime;
     balancing->config->switchTime = c.switchTime;
     const int frames = FramesToExit();
@@ -857,8 +858,8 @@ class LandingTest : public PullUpTest {
     LandingTrace trace;
     auto sample = [&] {
       trace.rise.push_back(rotator->LocalPosition());
-      trace.riseRotation.push_back(rotator->LocalRotation());
-      trace.bend.push_back(rotator->CachedRotation().x);
+      trace.riseRotation.push_back(rotator->LocalRotationQuaternion());
+      trace.bend.push_back(rotator->CachedLocalRotation().x);
       trace.fish.push_back(fishes->fish->transform().position());
     };
     sample();
@@ -884,7 +885,7 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendTheRiseAndTheFlight) {
     SCOPED_TRACE(c.pullSpeed);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     EquipReel(c.pullSpeed);
     const auto trace = Land();
@@ -940,7 +941,7 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
     SCOPED_TRACE(c.name);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     settings->RodRisePoses = c.poses;
     settings->RodBendDurationTime = 0.1f;  // the bend's pitch writes the rotation too; let the rise write it last
@@ -993,7 +994,7 @@ TEST_F(PullUpTest, NoFishInstanceWritesItsErrorReportsItAndLeavesOnce) {
     platform::sdk::ScopedCrashReporter crashes;
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = nullptr;
     fishes->answersNull = c.answersNull;
     balancing->config->switchTime = c.switchTime;
@@ -1244,7 +1245,7 @@ class CeremoniesTest : public RoundEndTest {
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     duelFlows->SetInstance(duelFlow);
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
@@ -1296,7 +1297,7 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =
       std::make_shared<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<CountedSetUp> setUp = std::make_shared<CountedSetUp>();
   std::shared_ptr<CountedPopups> popups = std::make_shared<CountedPopups>();
   std::shared_ptr<ps::CeremoniesModel> extras = std::make_shared<ps::CeremoniesModel>();

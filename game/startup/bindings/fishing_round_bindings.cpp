@@ -55,7 +55,7 @@ class FishingGameStatesLogging final {
 }  // namespace
 
 void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
-  BindBlankSettings<si::ReelSettings, si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  BindBlankSettings<si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
   container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
   container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);
   container.Bind<si::PullingStateSettings>().FromInstance(std::make_shared<si::PullingStateSettings>());
