@@ -13,9 +13,11 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
+namespace game::ui {
 class IRedDotService;
 class IRedDotController;
+}  // namespace game::ui
+namespace game::stand_ins {
 struct CardData;
 struct BaseCardView;
 class CardListView;
@@ -35,7 +37,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   // The dot's anchor on a card: the middle of its top edge.
   static constexpr platform::engine::Vector2 Origin{0.5f, 1.0f};
 
-  CardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  CardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                    platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData,
                                    std::shared_ptr<stand_ins::ICardsMenuPopups> popupService);
   ~CardsRedDotCardMenuStateStrategy() override;
@@ -45,7 +47,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   void Entry() override;
   void Exit() override;
 
-  const std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>>& Dots() const { return _dots; }
+  const std::map<int16_t, std::shared_ptr<ui::IRedDotController>>& Dots() const { return _dots; }
 
  protected:
   virtual void Subscribe();
@@ -66,8 +68,8 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
  private:
   void ReleaseSubscriptions();
 
-  std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>> _dots;
-  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
+  std::map<int16_t, std::shared_ptr<ui::IRedDotController>> _dots;
+  std::shared_ptr<ui::IRedDotService> _redDotService;
   platform::engine::Vector2 _delta;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::vector<platform::DisposablePtr> _subscriptions;
@@ -76,7 +78,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
 // Dots on the lures menu's cards, made on the list's first update.
 class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
-  LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                        platform::engine::Vector2 delta,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
@@ -94,7 +96,7 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
 // Dots on the rods menu's cards, made at once from the list's binding.
 class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
-  RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                       platform::engine::Vector2 delta,
                                       std::shared_ptr<startup::AppEventsData> appEventsData,
                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,

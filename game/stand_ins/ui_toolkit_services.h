@@ -38,7 +38,6 @@ struct SwitchLayoutSignal {
 };
 
 // Editor-set assets.
-class RedDotPrioritySettings final {};
 class IRewardsClaimFlowSettings {
  public:
   virtual ~IRewardsClaimFlowSettings() = default;

@@ -9,6 +9,7 @@
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
+#include "game/ui/red_dots/red_dot_service_installer.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -96,6 +97,8 @@ void LocationScene::Build() {
   GameObject::Create("Hint", &hud->transform());
   GameObject::Create("Menus", &controllers->transform());
   ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
+  ui->_redDotPrototype = game::ui::RedDotServiceInstaller::CreateDefaultPrototype();
+  ui->_redDotsPool = platform::engine::SharedOf(GameObject::Create("RedDotsPool", &ui->_mainCanvas->transform())->transform());
   audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
 
   auto rodObject = GameObject::Create("Rod");

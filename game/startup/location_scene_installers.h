@@ -64,6 +64,9 @@ class GameUiInstaller final : public platform::engine::MonoInstaller {
 
   std::shared_ptr<platform::engine::Transform> _controllersRoot;
   std::shared_ptr<platform::ui::Canvas> _mainCanvas;
+  // The red-dot template and the parent of the idle dots.
+  std::shared_ptr<platform::engine::GameObject> _redDotPrototype;
+  std::shared_ptr<platform::engine::Transform> _redDotsPool;
 };
 
 // The location scene's pages, run by the scene installer.

@@ -66,7 +66,7 @@ TEST_P(ChestPanelDots, EntryShowsTheDotsOfTheChestsThatWait) {
   EXPECT_EQ(visible, GetParam().visible);
 
   strategy.Exit();
-  for (const auto& dot : strategy.Dots()) EXPECT_FALSE(dot->Active);
+  for (const auto& dot : strategy.Dots()) EXPECT_FALSE(Fake(dot).Active);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ TEST_P(DuelButtonDot, ShowsWhileAChestSlotStandsEmpty) {
   strategy.Entry();
   EXPECT_EQ(Visible(*strategy.Dot()), GetParam().visible);
   strategy.Exit();
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, DuelButtonDot,
@@ -124,21 +124,21 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   lures->count.SetValue(2);
   AnyUpgradableLureRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, lures, hub.gameInterface,
                                                               hub.deltas);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 0"}));
 
   strategy.Entry();
   EXPECT_TRUE(Visible(*strategy.Dot()));
   EXPECT_EQ(strategy.Model()->Amount, 2);
   lures->count.SetValue(0);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 0);
   lures->count.SetValue(1);
   EXPECT_TRUE(Visible(*strategy.Dot()));
 
   strategy.Exit();
   lures->count.SetValue(3);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 1);
 }
 
@@ -182,8 +182,8 @@ TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
   EXPECT_TRUE(Visible(*questsDot.Dot()));
   collectionsDot.Exit();
   questsDot.Exit();
-  EXPECT_FALSE(collectionsDot.Dot()->Active);
-  EXPECT_FALSE(questsDot.Dot()->Active);
+  EXPECT_FALSE(Fake(collectionsDot.Dot()).Active);
+  EXPECT_FALSE(Fake(questsDot.Dot()).Active);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/red_dot_system_configurators_installer.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "game/ui/red_dots/red_dot_priority_service.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
 #include "platform/engine/application_paths.h"
@@ -38,7 +38,12 @@ nlohmann::json ReadDesignerAsset(const std::string& file) {
 }  // namespace
 
 void BindUiToolkitSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RedDotPrioritySettings>(container);
+  const std::string prioritiesFile = std::string(ui::RedDotPrioritySettings::AssetName) + ".json";
+  container.Bind<ui::RedDotPrioritySettings>().FromInstance(
+      ui::RedDotPrioritySettings::FromJson(ReadDesignerAsset(prioritiesFile), prioritiesFile));
+  const std::string dotFile = std::string(ui::RedDotControllerSettings::AssetName) + ".json";
+  container.Bind<ui::RedDotControllerSettings>().FromInstance(
+      ui::RedDotControllerSettings::FromJson(ReadDesignerAsset(dotFile), dotFile));
   container.BindInterfacesAndSelfTo<si::RewardsClaimFlowSettings>().FromInstance(std::make_shared<si::RewardsClaimFlowSettings>());
   const std::string effectsFile = std::string(ui::UiFlyingItemEffectAssetProvider::AssetName) + ".json";
   auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadDesignerAsset(effectsFile), effectsFile);
@@ -60,7 +65,7 @@ void DeclareUiToolkitSignals(di::DiContainer& container) {
 }
 
 void BindUiToolkitScene(di::DiContainer& container) {
-  container.Bind<si::RedDotPriorityService>().AsSingle();
+  container.Bind<ui::RedDotPriorityService, ui::IRedDotPriorityService>().To<ui::RedDotPriorityService>().AsSingle();
 }
 
 void BindRedDotConfigurators(di::DiContainer& container) { container.Install<RedDotSystemConfiguratorsInstaller>(); }

@@ -296,9 +296,13 @@ std::shared_ptr<IRedDotController> IRedDotServiceUtils::MarkRectTransform(IRedDo
                                                                           std::optional<engine::Vector2> delta,
                                                                           std::optional<engine::Vector2> origin,
                                                                           std::shared_ptr<RedDotModel> model) {
-  const auto bounds = UiUtils::GetBounds(*rect);
-  const auto far = bounds.center + bounds.extents();
-  engine::Vector2 corner{far.x, far.y};
+  // Screens not built yet hand over no rectangle: the dot then sits at the delta.
+  engine::Vector2 corner{};
+  if (rect) {
+    const auto bounds = UiUtils::GetBounds(*rect);
+    const auto far = bounds.center + bounds.extents();
+    corner = {far.x, far.y};
+  }
   if (origin) corner = {corner.x * (2 * origin->x - 1), corner.y * (2 * origin->y - 1)};
   if (delta) corner = {corner.x + delta->x, corner.y + delta->y};
   if (!model) model = std::make_shared<RedDotModel>(RedDotAnimatingShakeType::Loop);
