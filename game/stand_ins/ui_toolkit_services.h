@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
-// its fly mechanics, input lock, time scale service and mask fix. They only exist to be bound, unless start-up calls them.
+// its fly mechanics, input lock and time scale service. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +29,6 @@ class InputLockController final {
   int Holders = 0;
 };
 class GameTimeScaleChangingService final {};
-class SoftMaskMassFix final {};
 // The arrangement of the fishing screen's switchable layout.
 enum class LayoutModes : int32_t { RegularGame = 0, Duels = 1, Tutorial = 2 };
 // Fired on the signal bus when the fishing screen turns into the duel's and back.

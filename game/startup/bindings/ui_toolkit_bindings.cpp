@@ -8,6 +8,7 @@
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "game/ui/red_dots/red_dot_priority_service.h"
+#include "game/ui/widgets/maskable_graphics_mass_fix.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
 #include "platform/engine/application_paths.h"
@@ -57,7 +58,7 @@ void BindUiToolkit(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<si::IUiItemsFlyMechanicsService>(container);
   Ext::BindCrossSceneProvider<si::InputLockController>(container);
   container.Bind<si::GameTimeScaleChangingService>().AsSingle();
-  container.Bind<si::SoftMaskMassFix>().AsSingle().NonLazy();
+  container.Bind<ui::MaskableGraphicsMassFix, platform::IDisposable>().To<ui::MaskableGraphicsMassFix>().AsSingle().NonLazy();
 }
 
 void DeclareUiToolkitSignals(di::DiContainer& container) {

@@ -12,6 +12,7 @@
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "game/ui/red_dots/red_dot_priority_service.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/red_dot_doubles.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 
@@ -177,19 +178,7 @@ TEST_F(RedDots, ADotReturnedTwiceGoesBackOnceAndUnloadingReturnsTheRest) {
 }
 
 TEST_F(RedDots, AForeignOrVanishedDotIsLoggedAndIgnored) {
-  class Foreign final : public IRedDotController {
-   public:
-    bool Shown() const override { return false; }
-    void Parent(engine::RectTransform*, engine::Vector2) override {}
-    void TriggerShake() override {}
-    void Activate() override {}
-    void Deactivate() override {}
-    void Show() override {}
-    void Hide(bool) override {}
-    bool IsAnimating() const override { return false; }
-    void UpdateModel(std::shared_ptr<RedDotModel>) override {}
-  };
-  service->DotDespawn(std::make_shared<Foreign>());
+  service->DotDespawn(std::make_shared<testing::FakeRedDot>());
   EXPECT_THAT(engineLog->Texts(LogType::Error), ::testing::ElementsAre("suspicious IRedDotController instance type"));
 
   // A dot destroyed with its element stays tracked until every dot goes back.

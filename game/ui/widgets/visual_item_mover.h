@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/async/task.h"
 #include "platform/engine/animation_curve.h"
@@ -23,14 +24,6 @@ class IAudioPlayer;
 }
 
 namespace game::ui {
-
-enum class HapticType : int32_t { Light = 1, Medium = 2, Heavy = 3 };
-// The phone's haptics as the interface needs them.
-class IVibrationSystem {
- public:
-  virtual ~IVibrationSystem() = default;
-  virtual void Haptic(HapticType type) = 0;
-};
 
 class VisualItemMover final : public platform::engine::Component {
  public:
