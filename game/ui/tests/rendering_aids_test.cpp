@@ -56,3 +56,41 @@ TEST_F(MaskFix, AResolutionChangeTurnsSoftMasksOffForOneFrame) {
 
 }  // namespace
 }  // namespace game::ui
+
+#if ORV_DEVELOPER_TOOLS
+#include "game/ui/widgets/hud_fps.h"
+#include "platform/engine/time.h"
+#include "platform/ui/gui_labels.h"
+
+namespace game::ui {
+namespace {
+
+class FrameCounter : public testing::UiTest {
+ protected:
+  ~FrameCounter() override {
+    engine::Time::SetTimeScale(1);
+    platform::ui::GuiLabels::Reset();
+  }
+};
+
+TEST_F(FrameCounter, ShowsGameTimeFramesPerRealSecondRedBelowFifteen) {
+  struct Case {
+    float timeScale;
+    const char* text;
+    float red;
+  };
+  for (const Case& c : {Case{0.5f, "30.00", 0}, Case{1, "60.00", 0}, Case{0.2f, "12.00", 1}}) {
+    auto counter = engine::GameObject::Create("Fps")->AddComponent<HUDFPS>();
+    engine::Time::SetTimeScale(c.timeScale);
+    engine.Step(61);
+    EXPECT_EQ(counter->Format(), c.text);
+    EXPECT_EQ(platform::ui::GuiLabels::Last().text, c.text);
+    EXPECT_FLOAT_EQ(platform::ui::GuiLabels::Last().color.r, c.red);
+    engine::Object::Destroy(counter->gameObject().shared_from_this());
+    engine.Step();
+  }
+}
+
+}  // namespace
+}  // namespace game::ui
+#endif
