@@ -99,6 +99,14 @@ void LocationScene::Build() {
   ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
   ui->_redDotPrototype = game::ui::RedDotServiceInstaller::CreateDefaultPrototype();
   ui->_redDotsPool = platform::engine::SharedOf(GameObject::Create("RedDotsPool", &ui->_mainCanvas->transform())->transform());
+  auto targets = GameObject::Create("CurrencyTargets", &ui->_mainCanvas->transform());
+  ui->_currencyTargetProvider = targets->AddComponent<game::ui::HardSoftCurrenciesTargetProvider>();
+  auto targetRect = [&](const char* name) {
+    return GameObject::Create(name, &targets->transform())->AddComponent<platform::engine::RectTransform>();
+  };
+  ui->_currencyTargetProvider->HardCurrency = targetRect("HardCurrency");
+  ui->_currencyTargetProvider->SoftCurrency = targetRect("SoftCurrency");
+  ui->_currencyTargetProvider->Rank = targetRect("Rank");
   audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
 
   auto rodObject = GameObject::Create("Rod");

@@ -153,6 +153,8 @@ void GameUiInstaller::InstallBindings() {
   container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
   container.Install<ui::RedDotServiceInstaller>(Filled(_redDotPrototype, "GameUiInstaller", "_redDotPrototype"),
                                                Filled(_redDotsPool, "GameUiInstaller", "_redDotsPool"));
+  container.Install<ui::CurrencyTargetInstaller>(
+      Filled(_currencyTargetProvider, "GameUiInstaller", "_currencyTargetProvider"));
 }
 
 qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }

@@ -230,6 +230,9 @@ TEST_F(SceneInstallers, TheSceneMarksWithPooledDotsThatGoBackOnUnloading) {
   EXPECT_EQ(real.transform().parent(), location.ui->_redDotsPool.get());
   EXPECT_FALSE(real.gameObject().activeSelf());
   EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty());
+  // The duel result screen's targets are the scene's.
+  auto targets = scene->Resolve<ui::ICurrencyTargetProvider>();
+  EXPECT_EQ(targets->SoftCurrencyTarget(), location.ui->_currencyTargetProvider->SoftCurrency.get());
 }
 
 TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
