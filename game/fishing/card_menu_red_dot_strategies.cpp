@@ -3,7 +3,7 @@
 #include "game/fishing/hub_button_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
@@ -24,7 +24,7 @@ std::string Describe(const si::CardData& card) {
 
 }  // namespace
 
-CardsRedDotCardMenuStateStrategy::CardsRedDotCardMenuStateStrategy(std::shared_ptr<si::IRedDotService> redDotService,
+CardsRedDotCardMenuStateStrategy::CardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                                                    platform::engine::Vector2 delta,
                                                                    std::shared_ptr<startup::AppEventsData> appEventsData,
                                                                    std::shared_ptr<si::ICardsMenuPopups> popupService)
@@ -73,7 +73,7 @@ void CardsRedDotCardMenuStateStrategy::CreateDots(const si::CardViewBinding& bin
       auto& dot = _dots[card->ItemId];
       if (!dot) {
         auto* target = view->RedDotTarget ? view->RedDotTarget : &view->RectTransform;
-        dot = _redDotService->MarkRectTransform(target, _delta, Origin, nullptr);
+        dot = ui::IRedDotServiceUtils::MarkRectTransform(*_redDotService, target, _delta, Origin, nullptr);
       }
       ShowOrDeactivate(*dot, ShowCondition(*card));
     } catch (...) {
@@ -115,7 +115,7 @@ void CardsRedDotCardMenuStateStrategy::RecreateDotsOnListUpdates(const std::shar
 }
 
 LureCardsRedDotCardMenuStateStrategy::LureCardsRedDotCardMenuStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
+    std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
     std::shared_ptr<ps::ICardsUpgradeSystem> cardsUpgradeSystem, std::shared_ptr<ps::ICardsSystem> cardsSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
@@ -141,7 +141,7 @@ void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
 }
 
 RodCardsRedDotCardMenuStateStrategy::RodCardsRedDotCardMenuStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, platform::engine::Vector2 delta,
+    std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
     std::shared_ptr<si::IRodCardsRedDotSystem> rodCardsRedDotSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),

@@ -14,9 +14,11 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
+namespace game::ui {
 class IRedDotService;
 class IRedDotController;
+}  // namespace game::ui
+namespace game::stand_ins {
 struct CardData;
 struct BaseCardView;
 class CardListView;
@@ -39,7 +41,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   // The dot's anchor on a card: the middle of its top edge.
   static constexpr platform::engine::Vector2 Origin{0.5f, 1.0f};
 
-  CardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  CardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                    platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData,
                                    std::shared_ptr<stand_ins::ICardsMenuPopups> popupService);
   ~CardsRedDotCardMenuStateStrategy() override;
@@ -49,7 +51,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   void Entry() override;
   void Exit() override;
 
-  const std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>>& Dots() const { return _dots; }
+  const std::map<int16_t, std::shared_ptr<ui::IRedDotController>>& Dots() const { return _dots; }
 
  protected:
   virtual void Subscribe();
@@ -71,8 +73,8 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
  private:
   void ReleaseSubscriptions();
 
-  std::map<int16_t, std::shared_ptr<stand_ins::IRedDotController>> _dots;
-  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
+  std::map<int16_t, std::shared_ptr<ui::IRedDotController>> _dots;
+  std::shared_ptr<ui::IRedDotService> _redDotService;
   platform::engine::Vector2 _delta;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::vector<platform::DisposablePtr> _subscriptions;
@@ -81,7 +83,7 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
 // Dots on the lures menu's cards, made on the list's first update.
 class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
-  LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                        platform::engine::Vector2 delta,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
@@ -102,7 +104,7 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
 // Dots on the rods menu's cards, made at once from the list's binding.
 class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStateStrategy {
  public:
-  RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+  RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                       platform::engine::Vector2 delta,
                                       std::shared_ptr<startup::AppEventsData> appEventsData,
                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,

@@ -7,7 +7,7 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 
@@ -15,18 +15,18 @@ namespace game::fishing {
 
 namespace si = game::stand_ins;
 
-std::shared_ptr<si::IRedDotController> MarkHubRedDot(si::IRedDotService& redDotService,
-                                                      si::RedDotPriorityService& priorityService,
+std::shared_ptr<ui::IRedDotController> MarkHubRedDot(ui::IRedDotService& redDotService,
+                                                      ui::IRedDotPriorityService& priorityService,
                                                       platform::engine::RectTransform* rect,
-                                                      platform::engine::Vector2 delta, si::RedDotCategory category,
-                                                      std::shared_ptr<si::RedDotModel> model) {
-  auto dot = redDotService.MarkRectTransform(rect, delta, std::nullopt, std::move(model));
+                                                      platform::engine::Vector2 delta, ui::RedDotCategory category,
+                                                      std::shared_ptr<ui::RedDotModel> model) {
+  auto dot = ui::IRedDotServiceUtils::MarkRectTransform(redDotService, rect, delta, std::nullopt, std::move(model));
   dot->Deactivate();
   priorityService.RegisterDot(category, dot);
   return dot;
 }
 
-void ShowOrDeactivate(si::IRedDotController& dot, bool shown) {
+void ShowOrDeactivate(ui::IRedDotController& dot, bool shown) {
   if (shown)
     dot.Show();
   else
@@ -34,13 +34,13 @@ void ShowOrDeactivate(si::IRedDotController& dot, bool shown) {
 }
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
     std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _upgradeableLures(std::move(upgradeableLures)),
-      _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)),
+      _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect, deltas->LureCardRedDotReadToFishingStateStrategy,
-                         si::RedDotCategory::LureCard, _model)) {}
+                         ui::RedDotCategory::LureCard, _model)) {}
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotReadyToFishingStateStrategy() { Dispose(); }
 
@@ -62,16 +62,16 @@ void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
 }
 
 ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::ChestsSlotsViewController> chestSlots,
     std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)) {
   for (auto* rect : chestSlots->SlotRedDotRects) {
-    auto dot = redDotService->MarkRectTransform(rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
+    auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*redDotService, rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
     dot->Deactivate();
     _dots.push_back(std::move(dot));
   }
-  if (!_dots.empty()) priorityService->RegisterDot(si::RedDotCategory::Chest, _dots.front());
+  if (!_dots.empty()) priorityService->RegisterDot(ui::RedDotCategory::Chest, _dots.front());
 }
 
 void ChestPanelRedDotReadyToFishingStateStrategy::ShowDot(int32_t chestId) {
@@ -101,32 +101,32 @@ void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
 }
 
 CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButtonRedDotReadyToFishingStateStrategy,
-                         si::RedDotCategory::CollectionsButton, nullptr)) {}
+                         ui::RedDotCategory::CollectionsButton, nullptr)) {}
 
 void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
 void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButtonRedDotReadyToFishingStateStrategy,
-                         si::RedDotCategory::QuestEvents, nullptr)) {}
+                         ui::RedDotCategory::QuestEvents, nullptr)) {}
 
 void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
 void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::FishingGameInterfaceController> gameInterface,
     std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect, deltas->DuelButtonRedDotReadyToFishingStateStrategy,
-                         si::RedDotCategory::Duel, nullptr)) {}
+                         ui::RedDotCategory::Duel, nullptr)) {}
 
 void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
   // The chests service holds an empty slot as null.
@@ -138,12 +138,12 @@ void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
 void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
     std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _freeChestPresenter(std::move(freeChestPresenter)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChestRedDotReadyToFishingStateStrategy,
-                         si::RedDotCategory::FreeChest, nullptr)) {
+                         ui::RedDotCategory::FreeChest, nullptr)) {
   _subscription = _freeChestPresenter->OnIsChestReadyToOpenChanged.Add([this](bool ready) { Refresh(ready); });
 }
 

@@ -11,12 +11,14 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
+namespace game::ui {
 class IRedDotService;
 class IRedDotController;
 class RedDotModel;
-class RedDotPriorityService;
+class IRedDotPriorityService;
 enum class RedDotCategory : int32_t;
+}  // namespace game::ui
+namespace game::stand_ins {
 class FishingGameInterfaceController;
 class IChestsService;
 class ChestsSlotsViewController;
@@ -39,23 +41,23 @@ namespace game::fishing {
 
 // A hidden dot on `rect`, bound to `model` when given, registered under
 // `category`.
-std::shared_ptr<stand_ins::IRedDotController> MarkHubRedDot(stand_ins::IRedDotService& redDotService,
-                                                            stand_ins::RedDotPriorityService& priorityService,
+std::shared_ptr<ui::IRedDotController> MarkHubRedDot(ui::IRedDotService& redDotService,
+                                                            ui::IRedDotPriorityService& priorityService,
                                                             platform::engine::RectTransform* rect,
                                                             platform::engine::Vector2 delta,
-                                                            stand_ins::RedDotCategory category,
-                                                            std::shared_ptr<stand_ins::RedDotModel> model);
+                                                            ui::RedDotCategory category,
+                                                            std::shared_ptr<ui::RedDotModel> model);
 
 // Shows the dot, or takes it off the screen.
-void ShowOrDeactivate(stand_ins::IRedDotController& dot, bool shown);
+void ShowOrDeactivate(ui::IRedDotController& dot, bool shown);
 
 using HubRedDotState = state_machine::BaseGameState<state_machine::BasicStateCallbacks>;
 
 class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDotState, public platform::IDisposable {
  public:
   AnyUpgradableLureRedDotReadyToFishingStateStrategy(
-      std::shared_ptr<stand_ins::IRedDotService> redDotService,
-      std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+      std::shared_ptr<ui::IRedDotService> redDotService,
+      std::shared_ptr<ui::IRedDotPriorityService> priorityService,
       std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
       std::shared_ptr<ui::RedDotDeltasSettings> deltas);
@@ -65,20 +67,20 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
   void Exit() override;
   void Dispose() override;
 
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
-  const std::shared_ptr<stand_ins::RedDotModel>& Model() const { return _model; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::RedDotModel>& Model() const { return _model; }
 
  private:
   std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> _upgradeableLures;
-  std::shared_ptr<stand_ins::RedDotModel> _model;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::RedDotModel> _model;
+  std::shared_ptr<ui::IRedDotController> _dot;
   platform::DisposablePtr _subscription;
 };
 
 class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState {
  public:
-  ChestPanelRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                              std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  ChestPanelRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                               std::shared_ptr<stand_ins::IChestsService> chestsService,
                                               std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
@@ -87,68 +89,68 @@ class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState 
   void Exit() override;
 
   // One per chest slot, by the chest's id.
-  const std::vector<std::shared_ptr<stand_ins::IRedDotController>>& Dots() const { return _dots; }
+  const std::vector<std::shared_ptr<ui::IRedDotController>>& Dots() const { return _dots; }
 
  private:
   void ShowDot(int32_t chestId);
 
   std::shared_ptr<stand_ins::IChestsService> _chestsService;
-  std::vector<std::shared_ptr<stand_ins::IRedDotController>> _dots;
+  std::vector<std::shared_ptr<ui::IRedDotController>> _dots;
 };
 
 // Shows the dot when the button itself asks for one.
 class CollectionsButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState {
  public:
-  CollectionsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                                     std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  CollectionsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                                     std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                                      std::shared_ptr<stand_ins::ICollectionsButtonView> button,
                                                      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
   std::shared_ptr<stand_ins::ICollectionsButtonView> _button;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::IRedDotController> _dot;
 };
 
 class QuestEventsButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState {
  public:
-  QuestEventsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                                     std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  QuestEventsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                                     std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                                      std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
                                                      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
   std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::IRedDotController> _dot;
 };
 
 // Shown while a chest slot stands empty: a duel would fill it.
 class DuelButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState {
  public:
-  DuelButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                              std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  DuelButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                               std::shared_ptr<stand_ins::IChestsService> chestsService,
                                               std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
   std::shared_ptr<stand_ins::IChestsService> _chestsService;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::IRedDotController> _dot;
 };
 
 // Follows the free chest's readiness for its whole life, not only in the hub.
 class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, public platform::IDisposable {
  public:
-  FreeChestRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                             std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  FreeChestRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                             std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                              std::shared_ptr<stand_ins::FreeChestPresenter> freeChestPresenter,
                                              std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestButton,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
@@ -156,13 +158,13 @@ class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, 
   void Entry() override;
   void Exit() override;
   void Dispose() override;
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
   void Refresh(bool ready);
 
   std::shared_ptr<stand_ins::FreeChestPresenter> _freeChestPresenter;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::IRedDotController> _dot;
   platform::DisposablePtr _subscription;
 };
 

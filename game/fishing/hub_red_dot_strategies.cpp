@@ -8,7 +8,7 @@
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -34,14 +34,14 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 AvailableNewLocationRedDotStrategy::AvailableNewLocationRedDotStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<player_state::UserInventory> userInventory, std::shared_ptr<startup::AppEventsData> appEventsData,
     std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _redDotService(std::move(redDotService)),
       _priorityService(std::move(priorityService)),
       _appEventsData(std::move(appEventsData)),
       _deltas(std::move(deltas)),
-      _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)) {
+      _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)) {
   const std::string stored = PreferencesHolder::Current().GetString(PrefsAvailableLocationHashSetName, "");
   for (size_t start = 0; start <= stored.size();) {
     const size_t comma = std::min(stored.find(',', start), stored.size());
@@ -68,16 +68,16 @@ void AvailableNewLocationRedDotStrategy::Dispose() {
 }
 
 void AvailableNewLocationRedDotStrategy::Entry(platform::engine::RectTransform* rect) {
-  _dot = _redDotService->MarkRectTransform(rect, _deltas->AvailableNewLocationRedDotStrategy, std::nullopt, _model);
+  _dot = ui::IRedDotServiceUtils::MarkRectTransform(*_redDotService, rect, _deltas->AvailableNewLocationRedDotStrategy, std::nullopt, _model);
   _dot->Deactivate();
-  _priorityService->UnregisterDot(si::RedDotCategory::Location);
-  _priorityService->RegisterDot(si::RedDotCategory::Location, _dot);
+  _priorityService->UnregisterDot(ui::RedDotCategory::Location);
+  _priorityService->RegisterDot(ui::RedDotCategory::Location, _dot);
   Refresh();
 }
 
 void AvailableNewLocationRedDotStrategy::Exit() {
   if (_dot) _redDotService->DotDespawn(std::exchange(_dot, nullptr));
-  _priorityService->UnregisterDot(si::RedDotCategory::Location);
+  _priorityService->UnregisterDot(ui::RedDotCategory::Location);
 }
 
 void AvailableNewLocationRedDotStrategy::Refresh() {
@@ -102,14 +102,14 @@ void AvailableNewLocationRedDotStrategy::Save() {
 }
 
 FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateStrategy(
-    std::shared_ptr<si::IRedDotService> redDotService, std::shared_ptr<si::RedDotPriorityService> priorityService,
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::ShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
     std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
-      _model(std::make_shared<si::RedDotModel>(si::RedDotAnimatingShakeType::Manual)) {
+      _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)) {
   _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect, deltas->FreeOfferRedDotReadyToFishingStateStrategy,
-                       si::RedDotCategory::Shop, _model);
+                       ui::RedDotCategory::Shop, _model);
 }
 
 FreeOfferRedDotReadyToFishingStateStrategy::~FreeOfferRedDotReadyToFishingStateStrategy() { Unsubscribe(); }

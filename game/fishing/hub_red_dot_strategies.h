@@ -34,8 +34,8 @@ class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameS
 
   // Reads the set: empty entries and entries that are not location ids are
   // skipped (a warning line each).
-  AvailableNewLocationRedDotStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                     std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  AvailableNewLocationRedDotStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                     std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                      std::shared_ptr<player_state::UserInventory> userInventory,
                                      std::shared_ptr<startup::AppEventsData> appEventsData,
                                      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
@@ -53,12 +53,12 @@ class AvailableNewLocationRedDotStrategy final : public state_machine::BaseGameS
   void Save();
   void Refresh();
 
-  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
-  std::shared_ptr<stand_ins::RedDotPriorityService> _priorityService;
+  std::shared_ptr<ui::IRedDotService> _redDotService;
+  std::shared_ptr<ui::IRedDotPriorityService> _priorityService;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<ui::RedDotDeltasSettings> _deltas;
-  std::shared_ptr<stand_ins::RedDotModel> _model;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::RedDotModel> _model;
+  std::shared_ptr<ui::IRedDotController> _dot;
   std::set<int16_t> _locations;
   platform::DisposablePtr _locationSubscription;
 };
@@ -67,8 +67,8 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
     : public state_machine::BaseGameState<state_machine::BasicStateCallbacks>,
       public platform::IDisposable {
  public:
-  FreeOfferRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::IRedDotService> redDotService,
-                                             std::shared_ptr<stand_ins::RedDotPriorityService> priorityService,
+  FreeOfferRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
+                                             std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                              std::shared_ptr<stand_ins::ShopModel> shopModel,
                                              std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
                                              std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
@@ -79,8 +79,8 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
   void Exit() override;
   void Dispose() override;
 
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
-  const std::shared_ptr<stand_ins::RedDotModel>& Model() const { return _model; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::RedDotModel>& Model() const { return _model; }
 
  private:
   void Evaluate();
@@ -88,22 +88,22 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
 
   std::shared_ptr<stand_ins::ShopModel> _shopModel;
   std::shared_ptr<stand_ins::BuyAdsCurrenciesData> _buyAdsCurrenciesData;
-  std::shared_ptr<stand_ins::RedDotModel> _model;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::RedDotModel> _model;
+  std::shared_ptr<ui::IRedDotController> _dot;
   std::vector<platform::DisposablePtr> _subscriptions;
 };
 
 class PriorityRedDotReadyToFishingStateStrategy final
     : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::RedDotPriorityService>;
-  explicit PriorityRedDotReadyToFishingStateStrategy(std::shared_ptr<stand_ins::RedDotPriorityService> priorityService)
+  using Dependencies = platform::di::Deps<ui::IRedDotPriorityService>;
+  explicit PriorityRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotPriorityService> priorityService)
       : _priorityService(std::move(priorityService)) {}
   void Entry() override;
   void Exit() override;
 
  private:
-  std::shared_ptr<stand_ins::RedDotPriorityService> _priorityService;
+  std::shared_ptr<ui::IRedDotPriorityService> _priorityService;
 };
 
 }  // namespace game::fishing

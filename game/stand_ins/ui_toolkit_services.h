@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
-// its fly mechanics and mask fix. They only exist to be bound, unless start-up calls them.
+// its fly mechanics. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +19,8 @@ class IUiItemsFlyMechanicsService {
   virtual void FlyCoins(int32_t amount) { CoinsFlown.push_back(amount); }
   std::vector<int32_t> CoinsFlown;
 };
-class SoftMaskMassFix final {};
 
 // Editor-set assets.
-class RedDotPrioritySettings final {};
 class IRewardsClaimFlowSettings {
  public:
   virtual ~IRewardsClaimFlowSettings() = default;

@@ -16,6 +16,7 @@
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"
 #include "game/ui/toolkit/overlay_installers.h"
+#include "game/ui/red_dots/red_dot_service_installer.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
@@ -190,6 +191,16 @@ void LocationScene::Build() {
   GameObject::Create("Hint", &hud->transform());
   GameObject::Create("Menus", &controllers->transform());
   ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
+  ui->_redDotPrototype = game::ui::RedDotServiceInstaller::CreateDefaultPrototype();
+  ui->_redDotsPool = platform::engine::SharedOf(GameObject::Create("RedDotsPool", &ui->_mainCanvas->transform())->transform());
+  auto targets = GameObject::Create("CurrencyTargets", &ui->_mainCanvas->transform());
+  ui->_currencyTargetProvider = targets->AddComponent<game::ui::HardSoftCurrenciesTargetProvider>();
+  auto targetRect = [&](const char* name) {
+    return GameObject::Create(name, &targets->transform())->AddComponent<platform::engine::RectTransform>();
+  };
+  ui->_currencyTargetProvider->HardCurrency = targetRect("HardCurrency");
+  ui->_currencyTargetProvider->SoftCurrency = targetRect("SoftCurrency");
+  ui->_currencyTargetProvider->Rank = targetRect("Rank");
 
   BuildTutorialOverlays(*root);
 

@@ -16,6 +16,7 @@
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
@@ -65,6 +66,11 @@ class GameUiInstaller final : public platform::engine::MonoInstaller {
 
   std::shared_ptr<platform::engine::Transform> _controllersRoot;
   std::shared_ptr<platform::ui::Canvas> _mainCanvas;
+  // The red-dot template and the parent of the idle dots.
+  std::shared_ptr<platform::engine::GameObject> _redDotPrototype;
+  std::shared_ptr<platform::engine::Transform> _redDotsPool;
+  // The duel result screen's currency fly targets.
+  std::shared_ptr<ui::HardSoftCurrenciesTargetProvider> _currencyTargetProvider;
 };
 
 // The location scene's pages, run by the scene installer.

@@ -12,7 +12,7 @@
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/page_data.h"
@@ -78,35 +78,35 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   using Deltas = ui::RedDotDeltasSettings;
   BindHub<ui::PriorityRedDotMainScreenConfigurator, gf::PriorityRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
-        return std::make_shared<gf::PriorityRedDotReadyToFishingStateStrategy>(R<si::RedDotPriorityService>(c));
+        return std::make_shared<gf::PriorityRedDotReadyToFishingStateStrategy>(R<ui::IRedDotPriorityService>(c));
       });
   BindHub<ui::AnyUpgradableLureRedDotMainScreenConfigurator, gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<player_state::IUpgradeableLocationLureCardsData>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IUpgradeableLocationLureCardsData>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::ShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::ShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::IChestsService>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::ICollectionsButtonView>(c), R<Deltas>(c));
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), OrStandIn<si::ICollectionsButtonView>(c), R<Deltas>(c));
       });
   BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::IChestsService>(c),
             R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
       });
 
@@ -114,28 +114,28 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindCardsMenu<ui::LureCardsRedDotLureMenuConfigurator, ui::LuresMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
             OrStandIn<si::ICardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c),
             R<player_state::ICardsSystem>(c));
       });
   BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
+            R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
             OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::IRodCardsRedDotSystem>(c));
       });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
             R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
       });
 
   container.Bind<gf::AvailableNewLocationRedDotStrategy, platform::IDisposable>()
       .To<gf::AvailableNewLocationRedDotStrategy>()
       .FromMethod([](di::InjectContext& c) {
-        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c),
+        return std::make_shared<gf::AvailableNewLocationRedDotStrategy>(R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c),
                                                                         R<player_state::UserInventory>(c), R<AppEventsData>(c),
                                                                         R<Deltas>(c));
       })
@@ -154,7 +154,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::QuestEventsButtonRedDotMainScreenConfigurator, gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
-            OrStandIn<si::IRedDotService, si::RedDotService>(c), R<si::RedDotPriorityService>(c), OrStandIn<si::IQuestEventsButtonView>(c), R<Deltas>(c));
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), OrStandIn<si::IQuestEventsButtonView>(c), R<Deltas>(c));
       });
 
   // The quest chapters' configurator and strategy come with the quest events.

@@ -1,5 +1,6 @@
 #include "platform/engine/engine_random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -72,6 +73,15 @@ float Random::Unit(float min, float max) {
 }
 
 float Random::value() { return Unit(0.0f, 1.0f); }
+
+Vector3 Random::onUnitSphere() {
+  // Height uniform in [-1, 1] and an angle uniform around it: uniform over the
+  // surface (Archimedes), with no rejection loop for scripts to feed.
+  const float z = Range(-1.0f, 1.0f);
+  const float angle = Range(0.0f, 6.28318530717959f);
+  const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+  return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
 
 // Exact at both ends and never outside the bounds, which a plain
 // min + (max - min) * t is not.

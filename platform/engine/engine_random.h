@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/value_types.h"
 #include "platform/system/random_script.h"
 
 namespace platform::engine {
@@ -20,6 +21,8 @@ class Random {
   static float Range(float min, float max);
   // [0, 1], both ends included.
   static float value();
+  // A point on the sphere of radius 1, uniform over its surface (two draws).
+  static Vector3 onUnitSphere();
 
   using Draw = platform::RandomScript::Draw;
 

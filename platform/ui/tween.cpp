@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/engine/engine_random.h"
 #include "platform/engine/loop_attachment.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -282,7 +283,55 @@ TweenPtr Make(std::function<V()> getter, std::function<void(V)> setter, std::opt
   return TweenEngine::Get().Add(std::move(tween));
 }
 
+class RotationShakeTween final : public Tween {
+ public:
+  RotationShakeTween(engine::Transform& target, float duration, engine::Vector3 strength, int vibrato,
+                     float randomness, bool fadeOut)
+      : Tween(duration), target_(&target), strength_(strength), vibrato_(std::max(vibrato, 1)),
+        randomness_(randomness), fadeOut_(fadeOut) {}
+
+ protected:
+  void Capture() override {
+    start_ = target_->localRotation();
+    // Swing k ends at offsets_[k + 1]; the first and the last point are the
+    // start itself, so the shake begins and ends where the element was.
+    offsets_.assign(static_cast<size_t>(vibrato_) + 1, engine::Vector3{});
+    constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+    for (int k = 1; k < vibrato_; ++k) {
+      const float decay = fadeOut_ ? 1.0f - static_cast<float>(k) / static_cast<float>(vibrato_) : 1.0f;
+      const float swing = engine::Random::Range(-randomness_, randomness_) * kDegToRad;
+      const float size = decay * std::abs(std::cos(swing));
+      const float side = k % 2 == 1 ? 1.0f : -1.0f;
+      offsets_[static_cast<size_t>(k)] = strength_ * (size * side);
+    }
+  }
+  void Render(float fraction) override {
+    const float scaled = std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(vibrato_);
+    const int segment = std::min(static_cast<int>(scaled), vibrato_ - 1);
+    const float t = scaled - static_cast<float>(segment);
+    const auto offset = engine::Vector3::Lerp(offsets_[static_cast<size_t>(segment)],
+                                              offsets_[static_cast<size_t>(segment) + 1], t);
+    target_->SetLocalRotation(start_ * engine::Quaternion::Euler(offset));
+  }
+
+ private:
+  engine::Transform* target_;
+  engine::Vector3 strength_;
+  int vibrato_;
+  float randomness_;
+  bool fadeOut_;
+  engine::Quaternion start_;
+  std::vector<engine::Vector3> offsets_;
+};
+
 }  // namespace
+
+TweenPtr Tweens::ShakeRotation(engine::Transform& target, float duration, engine::Vector3 strength, int vibrato,
+                               float randomness, bool fadeOut) {
+  auto tween = std::make_shared<RotationShakeTween>(target, duration, strength, vibrato, randomness, fadeOut);
+  tween->SetTarget(engine::SharedOf(target));
+  return TweenEngine::Get().Add(std::move(tween));
+}
 
 TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
   return Make<float>(std::move(getter), std::move(setter), std::nullopt, end, duration);

@@ -154,6 +154,13 @@ class Tweens {
   static TweenPtr AnchorPos(engine::RectTransform& target, engine::Vector2 end, float duration);
   static TweenPtr Fade(CanvasGroup& target, float end, float duration);
   static TweenPtr Fade(Graphic& target, float end, float duration);
+  // Rocks the local rotation about its start by a decaying random offset of
+  // at most `strength` degrees per axis, `vibrato` swings over the duration,
+  // each swing's size drawn within `randomness` degrees of the full one, and
+  // ends back on the start rotation. With `fadeOut` the swings shrink to
+  // nothing; without, they keep their size until the end.
+  static TweenPtr ShakeRotation(engine::Transform& target, float duration, engine::Vector3 strength, int vibrato = 10,
+                                float randomness = 90, bool fadeOut = true);
   static std::shared_ptr<Sequence> MakeSequence();
 
   // Kills the tweens of `target`; how many.

@@ -52,6 +52,9 @@ bool EventSystem::SendPointerDown(engine::GameObject& target, PointerEventData d
 bool EventSystem::SendPointerUp(engine::GameObject& target, PointerEventData data) {
   return Send<IPointerUpHandler>(target, data, [](auto& h, auto& d) { h.OnPointerUp(d); });
 }
+bool EventSystem::SendPointerExit(engine::GameObject& target, PointerEventData data) {
+  return Send<IPointerExitHandler>(target, data, [](auto& h, auto& d) { h.OnPointerExit(d); });
+}
 bool EventSystem::SendBeginDrag(engine::GameObject& target, PointerEventData data) {
   return Send<IBeginDragHandler>(target, data, [](auto& h, auto& d) { h.OnBeginDrag(d); });
 }

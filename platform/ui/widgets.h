@@ -188,6 +188,11 @@ class IPointerUpHandler {
   virtual ~IPointerUpHandler() = default;
   virtual void OnPointerUp(PointerEventData& data) = 0;
 };
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& data) = 0;
+};
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
@@ -212,6 +217,7 @@ class EventSystem {
   static bool SendPointerClick(engine::GameObject& target, PointerEventData data = {});
   static bool SendPointerDown(engine::GameObject& target, PointerEventData data = {});
   static bool SendPointerUp(engine::GameObject& target, PointerEventData data = {});
+  static bool SendPointerExit(engine::GameObject& target, PointerEventData data = {});
   static bool SendBeginDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendDrag(engine::GameObject& target, PointerEventData data = {});
   static bool SendEndDrag(engine::GameObject& target, PointerEventData data = {});

@@ -59,11 +59,15 @@ class CardMenuDots : public ::testing::Test {
 TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
   rodDots->UpgradeableRods = {2, 7};
   menus->rods->Binding = Cards(si::CardKind::Rod, {1, 2, 7});
+  for (auto& card : menus->rods->Binding) card.second->RectTransform.SetSizeDelta({100, 40});
   RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
   strategy.Entry();
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{2, 7}));
   // Each dot sits on the top middle of its card, which is set upright.
-  for (const auto& origin : dots->origins) EXPECT_EQ(origin, CardsRedDotCardMenuStateStrategy::Origin);
+  for (const auto& dot : dots->dots) {
+    EXPECT_FLOAT_EQ(dot->delta.x, 0);
+    EXPECT_FLOAT_EQ(dot->delta.y, 20);
+  }
   EXPECT_EQ(dots->targets.front(), &menus->rods->Binding.front().second->RectTransform);
   EXPECT_EQ(menus->rods->Binding.front().second->RectTransform.localRotation().z, 0.0f);
 
@@ -129,13 +133,14 @@ TEST_F(CardMenuDots, AMenuThatIsNotOpenMakesNoDots) {
 // A dot the service failed to make is reported when the menu closes, and the
 // failure itself is logged, not raised out of the list's event.
 TEST_F(CardMenuDots, AFailedDotIsLoggedAndReportedMissingOnExit) {
-  class FailingDots final : public si::IRedDotService {
+  class FailingDots final : public ui::IRedDotService {
    public:
-    std::shared_ptr<si::IRedDotController> MarkRectTransform(platform::engine::RectTransform*, platform::engine::Vector2,
-                                                             std::optional<platform::engine::Vector2>,
-                                                             std::shared_ptr<si::RedDotModel>) override {
+    std::shared_ptr<ui::IRedDotController> MarkObject(std::shared_ptr<ui::RedDotModel>, platform::engine::RectTransform*,
+                                                      platform::engine::Vector2) override {
       throw std::runtime_error("no canvas");
     }
+    std::shared_ptr<ui::IRedDotController> DotSpawnAndTrack() override { throw std::runtime_error("no canvas"); }
+    void DotDespawn(const std::shared_ptr<ui::IRedDotController>&) override {}
   };
   upgrades->affordable = {4};
   LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades, lureCards);

@@ -68,7 +68,7 @@ TEST_P(ChestPanelDots, EntryShowsTheDotsOfTheChestsThatWait) {
   EXPECT_EQ(visible, GetParam().visible);
 
   strategy.Exit();
-  for (const auto& dot : strategy.Dots()) EXPECT_FALSE(dot->Active);
+  for (const auto& dot : strategy.Dots()) EXPECT_FALSE(Fake(dot).Active);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ TEST_P(DuelButtonDot, ShowsWhileAChestSlotStandsEmpty) {
   strategy.Entry();
   EXPECT_EQ(Visible(*strategy.Dot()), GetParam().visible);
   strategy.Exit();
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, DuelButtonDot,
@@ -128,7 +128,7 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   put(2);
   AnyUpgradableLureRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, lures, hub.gameInterface,
                                                               hub.deltas);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 0"}));
 
   strategy.Entry();
@@ -136,7 +136,7 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   EXPECT_EQ(strategy.Model()->Amount, 2);
   lures->Lures.Remove(1);
   lures->Lures.Remove(2);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 0);
   put(3);
   EXPECT_TRUE(Visible(*strategy.Dot()));
@@ -147,7 +147,7 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   strategy.Exit();
   put(4);
   put(5);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 1);
 }
 
@@ -191,8 +191,8 @@ TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
   EXPECT_TRUE(Visible(*questsDot.Dot()));
   collectionsDot.Exit();
   questsDot.Exit();
-  EXPECT_FALSE(collectionsDot.Dot()->Active);
-  EXPECT_FALSE(questsDot.Dot()->Active);
+  EXPECT_FALSE(Fake(collectionsDot.Dot()).Active);
+  EXPECT_FALSE(Fake(questsDot.Dot()).Active);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
@@ -45,24 +45,24 @@ TEST_F(NewLocationDot, AVisitedLocationLeavesTheSetForGoodAcrossARestart) {
   auto strategy = Make();
   EXPECT_EQ(strategy->NewLocations(), (std::set<int16_t>{2, 3}));
   strategy->Entry(nullptr);
-  EXPECT_TRUE(dots->dots.back()->Shown);
+  EXPECT_TRUE(dots->dots.back()->Shown());
   EXPECT_EQ(priorities->log, (Log{"Unregister 7", "Register 7"}));
 
   inventory->LocationChanged(5);
   EXPECT_EQ(Stored(), "2, , 3");
   inventory->LocationChanged(2);
   EXPECT_EQ(Stored(), "3");
-  EXPECT_TRUE(dots->dots.back()->Shown);
+  EXPECT_TRUE(dots->dots.back()->Shown());
   inventory->LocationChanged(3);
   EXPECT_EQ(Stored(), "");
-  EXPECT_FALSE(dots->dots.back()->Shown);
+  EXPECT_FALSE(dots->dots.back()->Shown());
   strategy->Exit();
   EXPECT_EQ(dots->despawned, 1);
 
   strategy = Make();
   EXPECT_TRUE(strategy->NewLocations().empty());
   strategy->Entry(nullptr);
-  EXPECT_FALSE(dots->dots.back()->Shown);
+  EXPECT_FALSE(dots->dots.back()->Shown());
 }
 
 TEST_F(NewLocationDot, AnEntryThatIsNoLocationIdIsSkippedAndKeptUntilTheSetShrinks) {
@@ -93,26 +93,26 @@ TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone)
   FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
                                                       std::make_shared<si::FishingGameInterfaceController>(),
                                                       std::make_shared<ui::RedDotDeltasSettings>());
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   strategy.Entry();
   EXPECT_EQ(strategy.Model()->Amount, 1);
-  EXPECT_TRUE(strategy.Dot()->Shown);
+  EXPECT_TRUE(strategy.Dot()->Shown());
 
   shop->Items[3]->SetEnabled(true);
   EXPECT_EQ(strategy.Model()->Amount, 2);
   shop->Items[0]->IsPurchased = true;
   shop->Items[3]->SetEnabled(false);
   EXPECT_EQ(strategy.Model()->Amount, 0);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
 
   ads->AdsEnabled.SetValue(true);
   EXPECT_EQ(strategy.Model()->Amount, 0);
-  EXPECT_TRUE(strategy.Dot()->Active);
+  EXPECT_TRUE(Fake(strategy.Dot()).Active);
   strategy.Exit();
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
   ads->AdsEnabled.SetValue(false);
   ads->AdsEnabled.SetValue(true);
-  EXPECT_FALSE(strategy.Dot()->Active);
+  EXPECT_FALSE(Fake(strategy.Dot()).Active);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/networking/user_auth_model.h"
 #include "game/stand_ins/analytics_services.h"
+#include "game/ui/widgets/vibration_system.h"
 
 namespace game::startup::bindings {
 
@@ -21,6 +22,17 @@ class VersioningServiceAdapter final : public networking::IVersioningService {
   std::shared_ptr<si::VersioningService> service_;
 };
 
+// The interface's haptics over the phone's.
+class UiVibrationAdapter final : public ui::IVibrationSystem {
+ public:
+  using Dependencies = di::Deps<si::IVibrationSystem>;
+  explicit UiVibrationAdapter(std::shared_ptr<si::IVibrationSystem> system) : _system(std::move(system)) {}
+  void Haptic(ui::HapticType type) override { _system->Haptic(static_cast<si::HapticType>(type)); }
+
+ private:
+  std::shared_ptr<si::IVibrationSystem> _system;
+};
+
 }  // namespace
 
 void BindAppServices(di::DiContainer& container) {
@@ -28,6 +40,7 @@ void BindAppServices(di::DiContainer& container) {
   container.Bind<networking::IVersioningService>().To<VersioningServiceAdapter>().AsSingle();
   container.Bind<si::VibrationsSystem>().AsSingle().NonLazy();
   container.Bind<si::IVibrationSystem>().To<si::VibrationsSystem>().FromResolve();
+  container.Bind<ui::IVibrationSystem>().To<UiVibrationAdapter>().AsSingle();
   container.Install<si::AppUpdateInstaller>();
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/interface_groups.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
+#include "game/ui/red_dots/red_dot_service_installer.h"
 #include "game/ui/ui_builder/ui_builder_service.h"
 #include "game/ui/ui_builder/ui_root_balancing.h"
 #include "game/ui/popup_service.h"
@@ -150,6 +151,10 @@ void GameUiInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<ui::FlyingItemRunner>().AsSingle();
   container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
   container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
+  container.Install<ui::RedDotServiceInstaller>(Filled(_redDotPrototype, "GameUiInstaller", "_redDotPrototype"),
+                                               Filled(_redDotsPool, "GameUiInstaller", "_redDotsPool"));
+  container.Install<ui::CurrencyTargetInstaller>(
+      Filled(_currencyTargetProvider, "GameUiInstaller", "_currencyTargetProvider"));
 }
 
 qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }

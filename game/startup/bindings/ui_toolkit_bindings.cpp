@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/red_dot_system_configurators_installer.h"
@@ -11,6 +10,8 @@
 #include "game/ui/toolkit/game_time_scale.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/screen_adaptation.h"
+#include "game/ui/red_dots/red_dot_priority_service.h"
+#include "game/ui/widgets/maskable_graphics_mass_fix.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
 #include "platform/engine/application_paths.h"
@@ -41,7 +42,12 @@ nlohmann::json ReadDesignerAsset(const std::string& file) {
 }  // namespace
 
 void BindUiToolkitSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RedDotPrioritySettings>(container);
+  const std::string prioritiesFile = std::string(ui::RedDotPrioritySettings::AssetName) + ".json";
+  container.Bind<ui::RedDotPrioritySettings>().FromInstance(
+      ui::RedDotPrioritySettings::FromJson(ReadDesignerAsset(prioritiesFile), prioritiesFile));
+  const std::string dotFile = std::string(ui::RedDotControllerSettings::AssetName) + ".json";
+  container.Bind<ui::RedDotControllerSettings>().FromInstance(
+      ui::RedDotControllerSettings::FromJson(ReadDesignerAsset(dotFile), dotFile));
   container.BindInterfacesAndSelfTo<si::RewardsClaimFlowSettings>().FromInstance(std::make_shared<si::RewardsClaimFlowSettings>());
   const std::string effectsFile = std::string(ui::UiFlyingItemEffectAssetProvider::AssetName) + ".json";
   auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadDesignerAsset(effectsFile), effectsFile);
@@ -55,7 +61,7 @@ void BindUiToolkit(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<si::IUiItemsFlyMechanicsService>(container);
   Ext::BindCrossSceneProvider<ui::InputLockController>(container);
   container.Bind<ui::GameTimeScaleChangingService>().AsSingle();
-  container.Bind<si::SoftMaskMassFix>().AsSingle().NonLazy();
+  container.Bind<ui::MaskableGraphicsMassFix, platform::IDisposable>().To<ui::MaskableGraphicsMassFix>().AsSingle().NonLazy();
 }
 
 void DeclareUiToolkitSignals(di::DiContainer& container) {
@@ -63,7 +69,7 @@ void DeclareUiToolkitSignals(di::DiContainer& container) {
 }
 
 void BindUiToolkitScene(di::DiContainer& container) {
-  container.Bind<si::RedDotPriorityService>().AsSingle();
+  container.Bind<ui::RedDotPriorityService, ui::IRedDotPriorityService>().To<ui::RedDotPriorityService>().AsSingle();
 }
 
 void BindRedDotConfigurators(di::DiContainer& container) { container.Install<RedDotSystemConfiguratorsInstaller>(); }

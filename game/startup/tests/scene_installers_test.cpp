@@ -29,6 +29,7 @@
 #include "game/ui/red_dots/red_dot_configurators.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
+#include "game/ui/red_dots/red_dot_controller.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene.h"
@@ -260,6 +261,28 @@ TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {
 
 // The scene's one runner is stepped once per frame, and every red-dot
 // configurator exists from the build on.
+// The scene's red dots come from the pooled template, show their number on
+// the large art, and go back under the pool when the location unloads.
+TEST_F(SceneInstallers, TheSceneMarksWithPooledDotsThatGoBackOnUnloading) {
+  Load();
+  auto scene = Scene();
+  auto button = GameObject::Create("Button")->AddComponent<platform::engine::RectTransform>();
+  auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*scene->Resolve<ui::IRedDotService>(), button.get(), std::nullopt,
+                                                        std::nullopt, std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual, 3));
+  auto& real = dynamic_cast<ui::RedDotController&>(*dot);
+  EXPECT_TRUE(dot->Shown());
+  EXPECT_EQ(real.transform().parent(), button.get());
+  EXPECT_EQ(real._amount->text(), "3");
+  EXPECT_TRUE(real._largeDot->activeSelf());
+  Project()->Resolve<AppEventsData>()->TriggerLocationSceneUnloadingStart();
+  EXPECT_EQ(real.transform().parent(), location.ui->_redDotsPool.get());
+  EXPECT_FALSE(real.gameObject().activeSelf());
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty());
+  // The duel result screen's targets are the scene's.
+  auto targets = scene->Resolve<ui::ICurrencyTargetProvider>();
+  EXPECT_EQ(targets->SoftCurrencyTarget(), location.ui->_currencyTargetProvider->SoftCurrency.get());
+}
+
 TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
   Load();
   auto scene = Scene();

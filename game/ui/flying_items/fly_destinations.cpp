@@ -22,6 +22,25 @@ const T& ItemAs(const IFlyingElementUiDestinationData& data) {
 
 }  // namespace
 
+bool UncommonItemTypeItemId::Equals(const std::any& other) const {
+  const auto* uncommon = std::any_cast<UncommonItemTypeItemId>(&other);
+  return uncommon && *uncommon == *this;
+}
+
+int32_t UncommonItemTypeItemId::GetHashCode() const {
+  // The standard hash of a 16-bit integer: its bits in both halves.
+  auto hash16 = [](int16_t value) -> uint32_t {
+    const auto raw = static_cast<uint32_t>(static_cast<uint16_t>(value));
+    return raw | (raw << 16);
+  };
+  const uint32_t hash = hash16(ItemId) - 1521134295u * hash16(static_cast<int16_t>(ItemType)) - 1659657903u;
+  return static_cast<int32_t>(hash);
+}
+
+std::string UncommonItemTypeItemId::ToString() const {
+  return ::Orvendal::EnumToString(ItemType) + "," + std::to_string(ItemId);
+}
+
 platform::engine::RectTransform* UiElementTransformProvider::Get(const IFlyingElementUiDestinationData& data) const {
   switch (data.DestinationUiElementId()) {
     case UiElementDestination::ResourceGroup: {

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "libs/serializer/enum_decl.h"
 #include "platform/di/dependencies.h"
@@ -22,10 +23,20 @@ ORV_ENUM(UiElementDestination, int32_t, "Quellbay.UI", Any = 0, ResourceGroup = 
 ORV_ENUM(UncommonItemType, int16_t, "Quellbay.UI", None = 0, Points = 1)
 ORV_ENUM(PointsItemType, int16_t, "Quellbay.UI", None = 0, Player = 1, Opponent = 2)
 
+// What flies that is not an inventory item, such as a duel side's points.
 struct UncommonItemTypeItemId {
   UncommonItemType ItemType = UncommonItemType::None;
   int16_t ItemId = 0;
+
+  constexpr UncommonItemTypeItemId() = default;
+  constexpr UncommonItemTypeItemId(UncommonItemType itemType, int16_t itemId) : ItemType(itemType), ItemId(itemId) {}
   bool operator==(const UncommonItemTypeItemId&) const = default;
+  // True only for another boxed uncommon identity that is equal.
+  bool Equals(const std::any& other) const;
+  // Wrapping 32-bit: hash(ItemId) - 1521134295 * hash(ItemType) - 1659657903.
+  int32_t GetHashCode() const;
+  // "<type name>,<id>".
+  std::string ToString() const;
 };
 
 // Data holds an ItemTypeItemId or an UncommonItemTypeItemId.
@@ -41,6 +52,27 @@ class FlyingElementType final : public IFlyingElementType {
 
  private:
   std::any _data;
+};
+// An inventory item that flies.
+class ItemTypeItemIdType final : public IFlyingElementType {
+ public:
+  explicit ItemTypeItemIdType(::Common::Base::Types::Structs::ItemTypeItemId data) : _data(data), _boxed(data) {}
+  const std::any& Data() const override { return _boxed; }
+  ::Common::Base::Types::Structs::ItemTypeItemId Value() const { return _data; }
+
+ private:
+  ::Common::Base::Types::Structs::ItemTypeItemId _data;
+  std::any _boxed;
+};
+class UncommonItemTypeItemIdType final : public IFlyingElementType {
+ public:
+  explicit UncommonItemTypeItemIdType(UncommonItemTypeItemId data) : _data(data), _boxed(data) {}
+  const std::any& Data() const override { return _boxed; }
+  UncommonItemTypeItemId Value() const { return _data; }
+
+ private:
+  UncommonItemTypeItemId _data;
+  std::any _boxed;
 };
 
 class IFlyingElementUiDestinationData {

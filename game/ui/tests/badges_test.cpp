@@ -10,8 +10,9 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/red_dot_doubles.h"
+#include "game/ui/toolkit/ui_utils.h"
 #include "game/ui/widgets/layout_sprite_controller.h"
 #include "game/ui/widgets/red_dot_badges.h"
 #include "platform/engine/transform.h"
@@ -23,23 +24,21 @@ namespace engine = platform::engine;
 namespace async = platform::async;
 namespace si = stand_ins;
 
-class RecordingRedDotService final : public si::IRedDotService {
+class RecordingRedDotService final : public testing::KeepingRedDotService {
  public:
   struct Mark {
     engine::RectTransform* rect;
     engine::Vector2 delta;
-    std::shared_ptr<si::RedDotModel> model;
-    std::shared_ptr<si::IRedDotController> dot;
+    std::shared_ptr<ui::RedDotModel> model;
+    std::shared_ptr<ui::IRedDotController> dot;
   };
-  std::shared_ptr<si::IRedDotController> MarkRectTransform(engine::RectTransform* rect, engine::Vector2 delta,
-                                                           std::optional<engine::Vector2>,
-                                                           std::shared_ptr<si::RedDotModel> model) override {
-    marks.push_back({rect, delta, model, std::make_shared<si::IRedDotController>()});
-    return marks.back().dot;
+  std::shared_ptr<ui::IRedDotController> MarkObject(std::shared_ptr<ui::RedDotModel> model, engine::RectTransform* rect,
+                                                    engine::Vector2 delta) override {
+    auto dot = KeepingRedDotService::MarkObject(model, rect, delta);
+    marks.push_back({rect, delta, model, dot});
+    return dot;
   }
-  void DotDespawn(const std::shared_ptr<si::IRedDotController>& controller) override { despawned.push_back(controller); }
   std::vector<Mark> marks;
-  std::vector<std::shared_ptr<si::IRedDotController>> despawned;
 };
 
 // Lures whose id is in the set can be upgraded.
@@ -55,15 +54,17 @@ class Badges : public testing::UiTest {
     ASSERT_EQ(service->marks.size(), 1u);
     const auto& mark = service->marks.front();
     EXPECT_EQ(mark.rect, target);
-    EXPECT_EQ(mark.delta.x, delta.x);
-    EXPECT_EQ(mark.delta.y, delta.y);
+    // The offset is taken from the target's top-right corner.
+    const auto bounds = UiUtils::GetBounds(*target);
+    EXPECT_FLOAT_EQ(mark.delta.x, bounds.center.x + bounds.extents().x + delta.x);
+    EXPECT_FLOAT_EQ(mark.delta.y, bounds.center.y + bounds.extents().y + delta.y);
     ASSERT_TRUE(mark.model);
-    EXPECT_EQ(mark.model->ShakeType, si::RedDotAnimatingShakeType::Manual);
+    EXPECT_EQ(mark.model->ShakeType, ui::RedDotAnimatingShakeType::Manual);
   }
-  void ExpectDespawnedOnce(const std::shared_ptr<si::IRedDotController>& dot) {
+  void ExpectDespawnedOnce(const std::shared_ptr<ui::IRedDotController>& dot) {
     ASSERT_EQ(service->despawned.size(), 1u);
     EXPECT_EQ(service->despawned.front(), dot);
-    EXPECT_FALSE(dot->Active);
+    EXPECT_FALSE(testing::Fake(dot).Active);
   }
 };
 
@@ -105,9 +106,9 @@ TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
     for (const auto& [location, id] : row.lures) AddLure(location, id);
     auto badge = Make();
     ExpectMarkedOnce({4, -2});
-    EXPECT_EQ(badge->Dot()->Shown, row.shown);
+    EXPECT_EQ(badge->Dot()->Shown(), row.shown);
     if (!row.shown) {
-      EXPECT_FALSE(badge->Dot()->Active);  // made deactivated
+      EXPECT_FALSE(testing::Fake(badge->Dot()).Active);  // made deactivated
     }
   }
 }
@@ -115,20 +116,20 @@ TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
 TEST_F(LuresBadge, FollowsOnlyWhatItIsTold) {
   auto badge = Make();
   const auto dot = badge->Dot();
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
   upgrades->affordable = {10};
   AddLure(3, 10);
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
   badge->CheckRedDot(locationLures->GetLocationLures(3));
-  EXPECT_TRUE(dot->Shown);
+  EXPECT_TRUE(dot->Shown());
   badge->OnRodRequiresAttention(false);
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
   badge->OnRodRequiresAttention(true);
-  EXPECT_TRUE(dot->Shown);
+  EXPECT_TRUE(dot->Shown());
   badge->Deactivate();
-  EXPECT_FALSE(dot->Active);
+  EXPECT_FALSE(testing::Fake(dot).Active);
   badge->Activate();
-  EXPECT_TRUE(dot->Active);
+  EXPECT_TRUE(testing::Fake(dot).Active);
 
   badge->Dispose();
   ExpectDespawnedOnce(dot);
@@ -137,7 +138,7 @@ TEST_F(LuresBadge, FollowsOnlyWhatItIsTold) {
   badge->OnRodRequiresAttention(false);
   badge->Activate();
   EXPECT_EQ(service->despawned.size(), 1u);
-  EXPECT_FALSE(dot->Active);
+  EXPECT_FALSE(testing::Fake(dot).Active);
 }
 
 class RodsBadge : public Badges {
@@ -163,7 +164,7 @@ TEST_F(RodsBadge, ShowsWhileEitherSetHasRods) {
     for (auto id : row.upgradeable) system->UpgradeableRods.Add(id);
     RodsRedDotController badge(system, service, target);
     ExpectMarkedOnce({0, 0});
-    EXPECT_EQ(badge.Dot()->Shown, row.shown);
+    EXPECT_EQ(badge.Dot()->Shown(), row.shown);
   }
 }
 
@@ -171,21 +172,21 @@ TEST_F(RodsBadge, FollowsChangesUntilDisposed) {
   system->UpgradeableRods.Add(2);
   auto badge = std::make_unique<RodsRedDotController>(system, service, target, engine::Vector2{1, 1});
   const auto dot = badge->Dot();
-  EXPECT_TRUE(dot->Shown);
+  EXPECT_TRUE(dot->Shown());
   system->UpgradeableRods.Remove(2);
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
   system->NewUnlockedRods.Add(5);
-  EXPECT_TRUE(dot->Shown);
+  EXPECT_TRUE(dot->Shown());
   system->UpgradeableRods.Add(7);
   system->NewUnlockedRods.Clear();
-  EXPECT_TRUE(dot->Shown);
+  EXPECT_TRUE(dot->Shown());
   system->UpgradeableRods.Clear();
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
 
   badge->Dispose();
   ExpectDespawnedOnce(dot);
   system->UpgradeableRods.Add(8);
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
   badge->Dispose();
   EXPECT_EQ(service->despawned.size(), 1u);
 }
@@ -197,7 +198,7 @@ TEST_F(RodsBadge, ABadgeDroppedWithoutDisposalStopsListening) {
   ExpectDespawnedOnce(dot);
   system->NewUnlockedRods.Add(1);
   system->UpgradeableRods.Add(2);
-  EXPECT_FALSE(dot->Shown);
+  EXPECT_FALSE(dot->Shown());
 }
 
 class FakeLayoutSprites final : public LayoutSpriteController::ILayoutSpriteProvider {

@@ -5,17 +5,17 @@
 
 #include "game/player_state/player_state_model.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/ui_toolkit_scene_services.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 
 namespace game::ui {
 
-using stand_ins::RedDotAnimatingShakeType;
+using ui::RedDotAnimatingShakeType;
 
-RedDotBadgeBase::RedDotBadgeBase(std::shared_ptr<stand_ins::IRedDotService> redDotService,
+RedDotBadgeBase::RedDotBadgeBase(std::shared_ptr<ui::IRedDotService> redDotService,
                                  platform::engine::RectTransform* target, platform::engine::Vector2 delta)
     : _redDotService(std::move(redDotService)),
-      _redDotModel(std::make_shared<stand_ins::RedDotModel>(RedDotAnimatingShakeType::Manual)) {
-  _dot = _redDotService->MarkRectTransform(target, delta, std::nullopt, _redDotModel);
+      _redDotModel(std::make_shared<ui::RedDotModel>(RedDotAnimatingShakeType::Manual)) {
+  _dot = ui::IRedDotServiceUtils::MarkRectTransform(*_redDotService, target, delta, std::nullopt, _redDotModel);
   if (_dot) _dot->Deactivate();
 }
 
@@ -45,7 +45,7 @@ void RedDotBadgeBase::Dispose() {
 LuresRedDotController::LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
                                              std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
                                              const std::shared_ptr<player_state::ILocationLureCardsData>& locationLureCardsData,
-                                             std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                             std::shared_ptr<ui::IRedDotService> redDotService,
                                              platform::engine::RectTransform* target, platform::engine::Vector2 delta)
     : RedDotBadgeBase(std::move(redDotService), target, delta), _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {
   CheckRedDot(locationLureCardsData->GetLocationLures(playerStateModel->CurrentLocation()));
@@ -60,7 +60,7 @@ void LuresRedDotController::CheckRedDot(const LureCards& lures) {
 }
 
 RodsRedDotController::RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
-                                           std::shared_ptr<stand_ins::IRedDotService> redDotService,
+                                           std::shared_ptr<ui::IRedDotService> redDotService,
                                            platform::engine::RectTransform* target, platform::engine::Vector2 delta)
     : RedDotBadgeBase(std::move(redDotService), target, delta) {
   // Both sets report their current count at once; only then does the badge

@@ -10,10 +10,12 @@
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
+namespace game::ui {
 class IRedDotService;
 class IRedDotController;
 class RedDotModel;
+}  // namespace game::ui
+namespace game::stand_ins {
 class RodCardsRedDotSystem;
 }  // namespace game::stand_ins
 namespace game::player_state {
@@ -38,18 +40,18 @@ class RedDotBadgeBase : public platform::IDisposable {
   void Dispose() override;
 
   // Null once disposed.
-  const std::shared_ptr<stand_ins::IRedDotController>& Dot() const { return _dot; }
+  const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  protected:
   // Marks `target` with a deactivated dot at `delta`.
-  RedDotBadgeBase(std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+  RedDotBadgeBase(std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::RectTransform* target,
                   platform::engine::Vector2 delta);
   ~RedDotBadgeBase() override = default;
   void SetShown(bool shown);
 
-  std::shared_ptr<stand_ins::IRedDotService> _redDotService;
-  std::shared_ptr<stand_ins::RedDotModel> _redDotModel;
-  std::shared_ptr<stand_ins::IRedDotController> _dot;
+  std::shared_ptr<ui::IRedDotService> _redDotService;
+  std::shared_ptr<ui::RedDotModel> _redDotModel;
+  std::shared_ptr<ui::IRedDotController> _dot;
 };
 
 class LuresRedDotController final : public RedDotBadgeBase {
@@ -59,7 +61,7 @@ class LuresRedDotController final : public RedDotBadgeBase {
   LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
                         std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
                         const std::shared_ptr<player_state::ILocationLureCardsData>& locationLureCardsData,
-                        std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+                        std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::RectTransform* target,
                         platform::engine::Vector2 delta = {});
 
   void OnRodRequiresAttention(bool flag) { SetShown(flag); }
@@ -73,7 +75,7 @@ class LuresRedDotController final : public RedDotBadgeBase {
 class RodsRedDotController final : public RedDotBadgeBase {
  public:
   RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
-                       std::shared_ptr<stand_ins::IRedDotService> redDotService, platform::engine::RectTransform* target,
+                       std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::RectTransform* target,
                        platform::engine::Vector2 delta = {});
   // The subscription holds this badge; it must not outlive it.
   ~RodsRedDotController() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -81,6 +82,18 @@ TEST(EngineRandom, AScriptGivesItsValuesAtTheBoundsAndRecordsEveryCall) {
   }
   // The stream goes on where it was.
   EXPECT_EQ(Random::Range(0, 1000), second);
+}
+
+TEST(EngineRandom, PointsOnTheUnitSphereHaveLengthOneAndComeFromTwoDraws) {
+  for (int i = 0; i < 50; ++i) {
+    const auto point = Random::onUnitSphere();
+    EXPECT_NEAR(point.x * point.x + point.y * point.y + point.z * point.z, 1, 1e-5);
+  }
+  // Height 1 (the top) whatever the angle; height 0 at angle 0 is (1, 0, 0).
+  Random::Script top({1, 0.3});
+  const auto pole = Random::onUnitSphere();
+  EXPECT_NEAR(pole.z, 1, 1e-6);
+  EXPECT_NEAR(pole.x, 0, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 #include "platform/engine/frame_driver.h"
@@ -288,6 +290,28 @@ TEST_F(UiTest, AnimatorMovesOnTriggersFiresCallbacksAndEvents) {
 
   animator->FireEvent("OnComplete");
   EXPECT_EQ(hits->trace, (std::vector<std::string>{"OnComplete"}));
+}
+
+// The swings shrink towards the end and the shake ends on the start rotation,
+// about the one axis it was given.
+TEST_F(UiTest, ARotationShakeDecaysAndEndsWhereItStarted) {
+  auto object = GameObject::Create("Element");
+  object->transform().SetLocalEulerAngles({0, 0, 10});
+  auto tween = Tweens::ShakeRotation(object->transform(), 1, {0, 0, 20}, 4, 90, true);
+  float early = 0, late = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    engine.Step();
+    float z = object->transform().localEulerAngles().z;
+    z = z > 180 ? z - 360 : z;
+    const float offset = std::abs(z - 10);
+    EXPECT_LE(offset, 20.001f) << frame;
+    EXPECT_NEAR(object->transform().localEulerAngles().x, 0, 1e-3);
+    if (frame <= 30) early = std::max(early, offset);
+    else if (frame < 60) late = std::max(late, offset);
+  }
+  EXPECT_GT(early, late);
+  EXPECT_TRUE(tween->IsComplete());
+  EXPECT_NEAR(object->transform().localEulerAngles().z, 10, 1e-3);
 }
 
 }  // namespace
