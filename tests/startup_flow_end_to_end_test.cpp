@@ -64,6 +64,7 @@
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/startup_strategy.h"
+#include "game/fishing/rod/rod_line.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
@@ -271,6 +272,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
     p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
         sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
+    p.balancing->Bind<game::fishing::RodLineLocationConfigs>().FromInstance(
+        game::fishing::RodLineLocationConfigs::FromJson(designerValues.at("_rodLineLocationConfigs")));
     // The flying-item effects the facade serves, from the shipped toolkit asset.
     const char* effectsFile = "UiFlyingItemEffectAsset.json";
     auto effects = game::ui::UiFlyingItemEffectAssetProvider::FromJson(

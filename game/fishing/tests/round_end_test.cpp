@@ -1018,12 +1018,12 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   screen->ClaimClicked();
   engine.Step(2);
   const Vector3 stopped = rotator->LocalPosition();
-  const float pitch = rotator->CachedRotation().x;
+  const float pitch = rotator->CachedLocalRotation().x;
   EXPECT_GE(circles->Stops, 1);
   engine.Step(10);
   EXPECT_EQ(rotator->LocalPosition(), stopped);
   EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
-  EXPECT_EQ(rotator->CachedRotation().x, pitch) << "the bend stopped too";
+  EXPECT_EQ(rotator->CachedLocalRotation().x, pitch) << "the bend stopped too";
 }
 
 // The success state's neighbours, writing what is done to them into one log.
