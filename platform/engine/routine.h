@@ -13,14 +13,18 @@
 // has finished does nothing. A routine that throws is logged and ended with
 // the routines that wait on it as nested ones.
 //
-// g++ 12 destroys a closure built inside the co_yield expression twice when
-// the routine is stopped at that wait. Reference captures survive that; a
-// closure that owns something (a shared_ptr, a string) must be built in a
-// named local or a helper before the co_yield.
+// g++ 12 builds an aggregate written inside a co_yield or co_await operand
+// (a lambda's closure included) from a bitwise copy of its members and
+// destroys both, at the resume or when the routine is stopped there. The
+// waits below therefore have constructors (implicit, so that braces still
+// make them), which g++ builds in place. A closure written inline may capture
+// references and plain pointers; one that owns something (a shared_ptr, a
+// string) must be built in a named local or a helper before the co_yield.
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,9 +41,17 @@ struct WaitForSecondsRealtime {
   float seconds;
 };
 struct WaitUntil {
+  WaitUntil() = default;
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitUntil>)
+  WaitUntil(F&& predicate) : predicate(std::forward<F>(predicate)) {}
   std::function<bool()> predicate;
 };
 struct WaitWhile {
+  WaitWhile() = default;
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, WaitWhile>)
+  WaitWhile(F&& predicate) : predicate(std::forward<F>(predicate)) {}
   std::function<bool()> predicate;
 };
 

@@ -150,6 +150,32 @@ TEST_F(RoutineTest, ConditionWaitsAndWaitingForAStartedRoutine) {
   EXPECT_EQ(trace, (std::vector<std::string>{"opened@4", "closed@5", "followed@5"}));
 }
 
+// The predicates own what they read, as a closure holding a shared object
+// does; each copy is released once, whether the routine passes its wait or is
+// stopped at it.
+TEST_F(RoutineTest, AWaitOwnsItsPredicateWhetherTheRoutinePassesItOrIsStoppedThere) {
+  auto open = std::make_shared<bool>(false);
+  auto gate = [&](std::string name) -> Routine {
+    auto untilOpen = [open, name] { return *open && !name.empty(); };
+    co_yield WaitUntil{untilOpen};
+    Mark(name + " opened");
+    auto whileOpen = [open, name] { return *open; };
+    co_yield WaitWhile{std::move(whileOpen)};
+    Mark(name + " closed");
+  };
+  const std::string passing = "a gate whose name outgrows any short-string buffer";
+  owner.StartRoutine(gate(passing));
+  auto stopped = owner.StartRoutine(gate("a stopped gate whose name outgrows any short-string buffer"));
+  engine.Step();
+  owner.StopRoutine(stopped);
+  *open = true;
+  engine.Step();
+  *open = false;
+  engine.Step(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{passing + " opened@2", passing + " closed@3"}));
+  EXPECT_EQ(open.use_count(), 1);
+}
+
 TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   RoutineHandle self;
   auto body = [&]() -> Routine {
