@@ -118,6 +118,7 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
     byPlace = &keysByPlace_.Publish(std::move(made));
   }
   auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
+  rowKeys->reserve(byPlace->size());
   PlaceByKey seen(keys.size());
   // Key() throws for a row key over eight bytes: the set stays unbuilt.
   for (const RowKeyPtr& rowKey : *byPlace)
