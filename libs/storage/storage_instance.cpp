@@ -68,6 +68,44 @@ StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, Stor
   return item;
 }
 
+size_t StorageInstanceCache::TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const {
+  size_t found = 0;
+  for (size_t i = 0; i < keys.size();) {
+    const Shard& shard = ShardOf(keys[i]->Key());
+    std::lock_guard lock(shard.mutex);
+    for (; i < keys.size(); ++i) {
+      const int64_t value = keys[i]->Key();
+      if (&ShardOf(value) != &shard) break;
+      if (const StorageItemPtr* item = shard.data.Find(value)) {
+        items[i] = *item;
+        ++found;
+      }
+    }
+  }
+  return found;
+}
+
+void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) {
+  bool replacedAny = false;
+  for (size_t i = 0; i < entries.size();) {
+    Shard& shard = ShardOf(entries[i].first->Key());
+    std::vector<StorageItemPtr> replaced;  // released after the lock
+    std::unique_lock lock(shard.mutex);
+    for (; i < entries.size(); ++i) {
+      const int64_t value = entries[i].first->Key();
+      if (&ShardOf(value) != &shard) break;
+      const StorageItemPtr& item = entries[i].second;
+      StorageItemPtr old = std::exchange(*shard.data.TryEmplace(value).first, item);
+      if (old && old != item) {
+        replaced.push_back(std::move(old));
+        replacedAny = true;
+      }
+    }
+    lock.unlock();
+  }
+  if (replacedAny) ItemCacheGeneration::Advance();
+}
+
 bool StorageInstanceCache::TryRemove(int64_t key) {
   Shard& shard = ShardOf(key);
   StorageItemPtr removed;
@@ -215,27 +253,33 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   // Entries are matched by 64-bit Key, as every map of the storage is.
   PlaceByKey versionAt(versions.size());
   for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
-  std::vector<bool> versionTaken(versions.size(), false);
-
-  // Keys with an item so far, by their place in `versions`: every such key
-  // has a version, so that place stands for it.
-  std::vector<bool> foundAt(versions.size(), false);
+  // By each key's place in `versions`: every key with an item has a version,
+  // so that place stands for it. Taken: an item came for the version's
+  // entry; found: the key has an item.
+  constexpr uint8_t kTaken = 1, kFound = 2;
+  std::vector<uint8_t> state(versions.size(), 0);
   size_t found = 0;
   const auto markFound = [&](size_t at) {
-    if (!foundAt[at]) ++found;
-    foundAt[at] = true;
+    if (!(state[at] & kFound)) ++found;
+    state[at] |= kFound;
   };
 
-  for (const StorageKeyPtr& key : keys) {
-    const size_t* at = versionAt.Find(key->Key());
-    StorageItemPtr item;
-    if (!at || versionTaken[*at] || !instanceCache_->TryGetInstance(*key, versions[*at].second, item)) continue;
-    // The stored bytes under a foreign item's key are that item's, not a row.
-    if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
-    result.emplace_back(key, std::move(item));
-    versionTaken[*at] = true;
-    markFound(*at);
+  // One request to the cache for all keys; a table's first load finds none.
+  std::vector<StorageItemPtr> cached(keys.size());
+  if (instanceCache_->TryGetInstances(keys, cached) != 0) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const StorageKeyPtr& key = keys[i];
+      const size_t* at = versionAt.Find(key->Key());
+      if (!at || (state[*at] & kTaken) || !cached[i]) continue;
+      StorageItemPtr item = std::move(cached[i]);
+      // The stored bytes under a foreign item's key are that item's, not a row.
+      if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
+      result.emplace_back(key, std::move(item));
+      state[*at] |= kTaken;
+      markFound(*at);
+    }
   }
+  cached = {};
   if (found == keys.size()) return result;
 
   // A table's first load finds nothing cached: its keys go to the store as they are.
@@ -243,14 +287,15 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   if (found != 0) {
     remaining.reserve(versions.size());
     for (size_t i = 0; i < versions.size(); ++i)
-      if (!versionTaken[i]) remaining.push_back(versions[i]);
+      if (!(state[i] & kTaken)) remaining.push_back(versions[i]);
   }
   const KeyRows loaded = persistence_->LoadKeys(found != 0 ? remaining : versions);
   std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
   size_t nextMade = 0;
+  const size_t firstLoaded = result.size();
   for (const auto& [key, bytes] : loaded) {
     const size_t* at = versionAt.Find(key->Key());
-    if (!at || versionTaken[*at]) continue;
+    if (!at || (state[*at] & kTaken)) continue;
     const int32_t version = versions[*at].second;
     if (version == 0) continue;
     DebugInstantiate(*key, version, storageVersion);
@@ -261,27 +306,29 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
                     key->ToStringFull(), version, BytesText(bytes), t.Name);
       continue;
     }
-    instanceCache_->Add(*key, version, item);
     result.emplace_back(key, std::move(item));
     markFound(*at);
   }
+  instanceCache_->AddAll(std::span(result).subspan(firstLoaded));
 
   const auto isFound = [&](const StorageKeyPtr& key) {
     const size_t* at = versionAt.Find(key->Key());
-    return at && foundAt[*at];
+    return at && (state[*at] & kFound);
   };
   size_t missing = 0;
   for (const StorageKeyPtr& key : keys) missing += isFound(key) ? 0 : 1;
+  if (missing == 0) return result;
   std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
   size_t nextDefault = 0;
+  const size_t firstDefault = result.size();
   for (const StorageKeyPtr& key : keys) {
     if (isFound(key)) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = std::move(defaults[nextDefault++]);
     item->Init(key, storageVersion, self_, log_);
-    instanceCache_->Add(*key, 0, item);
     result.emplace_back(key, std::move(item));
   }
+  instanceCache_->AddAll(std::span(result).subspan(firstDefault));
   return result;
 }
 
