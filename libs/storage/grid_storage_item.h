@@ -176,6 +176,11 @@ class PublishedOnce {
     published_.store(owner_.get(), std::memory_order_release);
     return *owner_;
   }
+  // The same, for a value another owner of the same object keeps.
+  const T& PublishShared(const T& value) {
+    published_.store(&value, std::memory_order_release);
+    return value;
+  }
 
  private:
   std::atomic<const T*> published_{nullptr};

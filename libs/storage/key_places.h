@@ -57,7 +57,7 @@ class PlaceByKey {
 
   // A request of a few keys, as most tables' are, keeps its slots inline and
   // allocates nothing.
-  static constexpr size_t kInline = 32;
+  static constexpr size_t kInline = 16;
 
   std::array<Slot, kInline> inline_;
   std::vector<Slot> heap_;

@@ -169,16 +169,20 @@ void StorageInstance::DebugInstantiate(const IStorageKey<>& key, int32_t storage
               storageItemVersion, storageVersion);
 }
 
+// The cache keeps one item a key whatever the version: one entry serves both.
 void StorageInstance::Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion,
                                const StorageItemPtr& item) {
   instanceCache_->Add(key, storageItemVersion, item);
-  instanceCache_->Add(key, storageVersion, item);
+  static_cast<void>(storageVersion);
 }
 
 std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
                                                            std::optional<int32_t> storageItemVersion) {
   StorageKeyPtr key = GridKeyCache::GetGridSKFromCache(t);
-  return detail::CastItem<IGridStorageItem>(Get(key, t, storageVersion, storageItemVersion));
+  StorageItemPtr item = Get(key, t, storageVersion, storageItemVersion);
+  IGridStorageItem* grid = item ? item->AsGridItem() : nullptr;
+  if (!grid) throw platform::InvalidCastException();
+  return std::shared_ptr<IGridStorageItem>(std::move(item), grid);
 }
 
 bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const {
@@ -208,12 +212,10 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
   StorageItemPtr item;
   if (instanceCache_->TryGetInstance(*key, storageVersion, item))
     return IsForeign(*key, item, t) ? UncachedDefault(key, t, storageVersion) : item;
+  // The cache answers a key alike for every version, so the miss above
+  // stands for the item's own version too.
   int32_t version = storageItemVersion.value_or(0);
   if (version == 0) version = persistence_->GetVersion(*key, storageVersion);
-  if (instanceCache_->TryGetInstance(*key, version, item)) {
-    if (IsForeign(*key, item, t)) return UncachedDefault(key, t, storageVersion);
-    return instanceCache_->Add(*key, storageVersion, item);
-  }
 
   DebugInstantiate(*key, version, storageVersion);
   item = CreateItem(t);
