@@ -25,11 +25,15 @@ class IBaseStorageItem {
   virtual bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
                     std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) = 0;
   virtual void PreLoad() = 0;
+  // The item as a table, or null: what a cast across the class graph would
+  // find, without its search (the engine asks it for every table it hands out).
+  virtual IGridStorageItem* AsGridItem() { return nullptr; }
 };
 
 class IGridStorageItem : public virtual IBaseStorageItem {
  public:
   virtual std::shared_ptr<const IGridStorageKey> GridSK() const = 0;
+  IGridStorageItem* AsGridItem() final { return this; }
 };
 
 // Marks a row type.

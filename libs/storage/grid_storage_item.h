@@ -52,12 +52,14 @@ class PlaceIndex {
   // Room for `count` keys without growing.
   template <class KeyAt>
   void Reserve(size_t count, const KeyAt& keyAt) {
-    while (slots_.size() < count * 2) Grow(keyAt);
+    size_t size = slots_.empty() ? 8 : slots_.size();
+    while (size < count * 2) size *= 2;
+    if (size != slots_.size()) Grow(size, keyAt);
   }
   // False, leaving the index as it was, when the key is placed already.
   template <class KeyAt>
   bool Add(const K& key, size_t place, const KeyAt& keyAt) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow(keyAt);
+    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 8 : slots_.size() * 2, keyAt);
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
       size_t& slot = slots_[i];
       if (slot == 0) {
@@ -76,9 +78,9 @@ class PlaceIndex {
     return static_cast<size_t>((static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
   }
   template <class KeyAt>
-  void Grow(const KeyAt& keyAt) {
+  void Grow(size_t size, const KeyAt& keyAt) {
     std::vector<size_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 8 : old.size() * 2, 0);
+    slots_.assign(size, 0);
     mask_ = slots_.size() - 1;
     for (const size_t slot : old) {
       if (slot == 0) continue;
@@ -173,6 +175,11 @@ class PublishedOnce {
     owner_ = std::move(value);
     published_.store(owner_.get(), std::memory_order_release);
     return *owner_;
+  }
+  // The same, for a value another owner of the same object keeps.
+  const T& PublishShared(const T& value) {
+    published_.store(&value, std::memory_order_release);
+    return value;
   }
 
  private:

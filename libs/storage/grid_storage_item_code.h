@@ -117,11 +117,16 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
     }
     byPlace = &keysByPlace_.Publish(std::move(made));
   }
-  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
   PlaceByKey seen(keys.size());
   // Key() throws for a row key over eight bytes: the set stays unbuilt.
-  for (const RowKeyPtr& rowKey : *byPlace)
-    if (seen.Add(rowKey->Key(), rowKeys->size())) rowKeys->push_back(rowKey);
+  // Inner keys whose row keys repeat one (the same bytes) are left out; a
+  // table without them, every table of the store, shares the row-key list.
+  size_t unique = 0;
+  while (unique < byPlace->size() && seen.Add((*byPlace)[unique]->Key(), unique)) ++unique;
+  if (unique == byPlace->size()) return innerSKeys_.PublishShared(*byPlace);
+  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>(byPlace->begin(), byPlace->begin() + static_cast<std::ptrdiff_t>(unique));
+  for (size_t i = unique + 1; i < byPlace->size(); ++i)
+    if (seen.Add((*byPlace)[i]->Key(), rowKeys->size())) rowKeys->push_back((*byPlace)[i]);
   return innerSKeys_.Publish(std::move(rowKeys));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small map from 64-bit storage keys to places in a list, for the requests
 // that match a table's keys by Key.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,9 +17,15 @@ class PlaceByKey {
   explicit PlaceByKey(size_t count) {
     size_t slots = 2;
     while (slots < count * 2) slots *= 2;
-    slots_.resize(slots);
+    if (slots > kInline) {
+      heap_.resize(slots);
+      slots_ = heap_.data();
+    }
     mask_ = slots - 1;
   }
+  // The slots may be the object's own.
+  PlaceByKey(const PlaceByKey&) = delete;
+  PlaceByKey& operator=(const PlaceByKey&) = delete;
   // A key already placed keeps its first place: false then.
   bool Add(int64_t key, size_t place) {
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
@@ -48,7 +55,13 @@ class PlaceByKey {
     return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
   }
 
-  std::vector<Slot> slots_;
+  // A request of a few keys, as most tables' are, keeps its slots inline and
+  // allocates nothing.
+  static constexpr size_t kInline = 16;
+
+  std::array<Slot, kInline> inline_;
+  std::vector<Slot> heap_;
+  Slot* slots_ = inline_.data();
   size_t mask_ = 0;
 };
 

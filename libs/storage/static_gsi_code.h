@@ -41,6 +41,7 @@ BaseStaticGSI<TKey, TRow, TCount>::~BaseStaticGSI() = default;
 template <class TKey, class TRow, class TCount>
 std::vector<TKey> BaseStaticGSI<TKey, TRow, TCount>::InnerKeys() const {
   std::vector<TKey> keys;
+  if (LastKey() >= FirstKey()) keys.reserve(static_cast<size_t>(LastKey() - FirstKey() + 1));
   for (int32_t i = FirstKey(); i <= LastKey(); ++i) keys.push_back(ConvertKey(i));
   return keys;
 }

@@ -68,6 +68,44 @@ StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, Stor
   return item;
 }
 
+size_t StorageInstanceCache::TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const {
+  size_t found = 0;
+  for (size_t i = 0; i < keys.size();) {
+    const Shard& shard = ShardOf(keys[i]->Key());
+    std::lock_guard lock(shard.mutex);
+    for (; i < keys.size(); ++i) {
+      const int64_t value = keys[i]->Key();
+      if (&ShardOf(value) != &shard) break;
+      if (const StorageItemPtr* item = shard.data.Find(value)) {
+        items[i] = *item;
+        ++found;
+      }
+    }
+  }
+  return found;
+}
+
+void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) {
+  bool replacedAny = false;
+  for (size_t i = 0; i < entries.size();) {
+    Shard& shard = ShardOf(entries[i].first->Key());
+    std::vector<StorageItemPtr> replaced;  // released after the lock
+    std::unique_lock lock(shard.mutex);
+    for (; i < entries.size(); ++i) {
+      const int64_t value = entries[i].first->Key();
+      if (&ShardOf(value) != &shard) break;
+      const StorageItemPtr& item = entries[i].second;
+      StorageItemPtr old = std::exchange(*shard.data.TryEmplace(value).first, item);
+      if (old && old != item) {
+        replaced.push_back(std::move(old));
+        replacedAny = true;
+      }
+    }
+    lock.unlock();
+  }
+  if (replacedAny) ItemCacheGeneration::Advance();
+}
+
 bool StorageInstanceCache::TryRemove(int64_t key) {
   Shard& shard = ShardOf(key);
   StorageItemPtr removed;
@@ -131,16 +169,20 @@ void StorageInstance::DebugInstantiate(const IStorageKey<>& key, int32_t storage
               storageItemVersion, storageVersion);
 }
 
+// The cache keeps one item a key whatever the version: one entry serves both.
 void StorageInstance::Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion,
                                const StorageItemPtr& item) {
   instanceCache_->Add(key, storageItemVersion, item);
-  instanceCache_->Add(key, storageVersion, item);
+  static_cast<void>(storageVersion);
 }
 
 std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
                                                            std::optional<int32_t> storageItemVersion) {
   StorageKeyPtr key = GridKeyCache::GetGridSKFromCache(t);
-  return detail::CastItem<IGridStorageItem>(Get(key, t, storageVersion, storageItemVersion));
+  StorageItemPtr item = Get(key, t, storageVersion, storageItemVersion);
+  IGridStorageItem* grid = item ? item->AsGridItem() : nullptr;
+  if (!grid) throw platform::InvalidCastException();
+  return std::shared_ptr<IGridStorageItem>(std::move(item), grid);
 }
 
 bool StorageInstance::IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const {
@@ -170,12 +212,10 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
   StorageItemPtr item;
   if (instanceCache_->TryGetInstance(*key, storageVersion, item))
     return IsForeign(*key, item, t) ? UncachedDefault(key, t, storageVersion) : item;
+  // The cache answers a key alike for every version, so the miss above
+  // stands for the item's own version too.
   int32_t version = storageItemVersion.value_or(0);
   if (version == 0) version = persistence_->GetVersion(*key, storageVersion);
-  if (instanceCache_->TryGetInstance(*key, version, item)) {
-    if (IsForeign(*key, item, t)) return UncachedDefault(key, t, storageVersion);
-    return instanceCache_->Add(*key, storageVersion, item);
-  }
 
   DebugInstantiate(*key, version, storageVersion);
   item = CreateItem(t);
@@ -215,27 +255,33 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   // Entries are matched by 64-bit Key, as every map of the storage is.
   PlaceByKey versionAt(versions.size());
   for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
-  std::vector<bool> versionTaken(versions.size(), false);
-
-  // Keys with an item so far, by their place in `versions`: every such key
-  // has a version, so that place stands for it.
-  std::vector<bool> foundAt(versions.size(), false);
+  // By each key's place in `versions`: every key with an item has a version,
+  // so that place stands for it. Taken: an item came for the version's
+  // entry; found: the key has an item.
+  constexpr uint8_t kTaken = 1, kFound = 2;
+  std::vector<uint8_t> state(versions.size(), 0);
   size_t found = 0;
   const auto markFound = [&](size_t at) {
-    if (!foundAt[at]) ++found;
-    foundAt[at] = true;
+    if (!(state[at] & kFound)) ++found;
+    state[at] |= kFound;
   };
 
-  for (const StorageKeyPtr& key : keys) {
-    const size_t* at = versionAt.Find(key->Key());
-    StorageItemPtr item;
-    if (!at || versionTaken[*at] || !instanceCache_->TryGetInstance(*key, versions[*at].second, item)) continue;
-    // The stored bytes under a foreign item's key are that item's, not a row.
-    if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
-    result.emplace_back(key, std::move(item));
-    versionTaken[*at] = true;
-    markFound(*at);
+  // One request to the cache for all keys; a table's first load finds none.
+  std::vector<StorageItemPtr> cached(keys.size());
+  if (instanceCache_->TryGetInstances(keys, cached) != 0) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const StorageKeyPtr& key = keys[i];
+      const size_t* at = versionAt.Find(key->Key());
+      if (!at || (state[*at] & kTaken) || !cached[i]) continue;
+      StorageItemPtr item = std::move(cached[i]);
+      // The stored bytes under a foreign item's key are that item's, not a row.
+      if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
+      result.emplace_back(key, std::move(item));
+      state[*at] |= kTaken;
+      markFound(*at);
+    }
   }
+  cached = {};
   if (found == keys.size()) return result;
 
   // A table's first load finds nothing cached: its keys go to the store as they are.
@@ -243,14 +289,15 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   if (found != 0) {
     remaining.reserve(versions.size());
     for (size_t i = 0; i < versions.size(); ++i)
-      if (!versionTaken[i]) remaining.push_back(versions[i]);
+      if (!(state[i] & kTaken)) remaining.push_back(versions[i]);
   }
   const KeyRows loaded = persistence_->LoadKeys(found != 0 ? remaining : versions);
   std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
   size_t nextMade = 0;
+  const size_t firstLoaded = result.size();
   for (const auto& [key, bytes] : loaded) {
     const size_t* at = versionAt.Find(key->Key());
-    if (!at || versionTaken[*at]) continue;
+    if (!at || (state[*at] & kTaken)) continue;
     const int32_t version = versions[*at].second;
     if (version == 0) continue;
     DebugInstantiate(*key, version, storageVersion);
@@ -261,27 +308,29 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
                     key->ToStringFull(), version, BytesText(bytes), t.Name);
       continue;
     }
-    instanceCache_->Add(*key, version, item);
     result.emplace_back(key, std::move(item));
     markFound(*at);
   }
+  instanceCache_->AddAll(std::span(result).subspan(firstLoaded));
 
   const auto isFound = [&](const StorageKeyPtr& key) {
     const size_t* at = versionAt.Find(key->Key());
-    return at && foundAt[*at];
+    return at && (state[*at] & kFound);
   };
   size_t missing = 0;
   for (const StorageKeyPtr& key : keys) missing += isFound(key) ? 0 : 1;
+  if (missing == 0) return result;
   std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
   size_t nextDefault = 0;
+  const size_t firstDefault = result.size();
   for (const StorageKeyPtr& key : keys) {
     if (isFound(key)) continue;
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = std::move(defaults[nextDefault++]);
     item->Init(key, storageVersion, self_, log_);
-    instanceCache_->Add(*key, 0, item);
     result.emplace_back(key, std::move(item));
   }
+  instanceCache_->AddAll(std::span(result).subspan(firstDefault));
   return result;
 }
 

@@ -116,6 +116,18 @@ class IStorageInstanceCache {
   virtual StorageItemPtr Add(const IStorageKey<>& key, int32_t version, StorageItemPtr item) = 0;
   virtual bool TryRemove(int64_t key) = 0;
   virtual void Clear() = 0;
+
+  // The cached item of each key at its place in `items` (left empty where
+  // none); the count found. One request for a table's keys.
+  virtual size_t TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const {
+    size_t found = 0;
+    for (size_t i = 0; i < keys.size(); ++i) found += TryGetInstance(*keys[i], 0, items[i]) ? 1 : 0;
+    return found;
+  }
+  // Add for each entry, in order.
+  virtual void AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) {
+    for (const auto& [key, item] : entries) Add(*key, 0, item);
+  }
 };
 
 // Sharded by key, so that the preload workers filling it do not queue on one lock.
@@ -125,6 +137,9 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   StorageItemPtr Add(const IStorageKey<>& key, int32_t version, StorageItemPtr item) override;
   bool TryRemove(int64_t key) override;
   void Clear() override;
+  // A table's keys share a shard: each run of keys of one shard takes its lock once.
+  size_t TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const override;
+  void AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) override;
 
  private:
   // Plain mutexes: every operation is short, and a reader-writer lock wakes

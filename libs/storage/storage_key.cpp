@@ -1,5 +1,6 @@
 #include "libs/storage/storage_key.h"
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -16,27 +17,32 @@ const StorageKey<>& AsStorageKey(const IStorageKey<>& key) {
 
 }  // namespace
 
-StorageKey<void>::StorageKey(int64_t key) : bytes_(KeyToBytes(key)), key_(key) {}
-
-StorageKey<void>::StorageKey(uint8_t outerKey, KeyBytes bytes) {
-  bytes_.reserve(1 + bytes.size());
-  bytes_.push_back(outerKey);
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-  keyValid_ = bytes_.size() <= 8;
-  if (keyValid_) key_ = BytesToKey(bytes_);
+StorageKey<void>::StorageKey(int64_t key) : key_(key) {
+  const std::vector<uint8_t> bytes = KeyToBytes(key);
+  Assign(bytes, {});
 }
 
-StorageKey<void>::StorageKey(const IStorageKey<>& key, KeyBytes bytes) {
-  const std::vector<uint8_t>& parent = AsStorageKey(key).Bytes();
-  bytes_.reserve(parent.size() + bytes.size());
-  bytes_.insert(bytes_.end(), parent.begin(), parent.end());
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-  keyValid_ = bytes_.size() <= 8;
-  if (keyValid_) key_ = BytesToKey(bytes_);
+StorageKey<void>::StorageKey(uint8_t outerKey, KeyBytes bytes) { Assign(KeyBytes(&outerKey, 1), bytes); }
+
+StorageKey<void>::StorageKey(const IStorageKey<>& key, KeyBytes bytes) { Assign(AsStorageKey(key).ByteView(), bytes); }
+
+void StorageKey<void>::Assign(KeyBytes head, KeyBytes tail) {
+  const size_t count = head.size() + tail.size();
+  uint8_t* out = shortBytes_.data();
+  if (count > kShortBytes) {
+    longBytes_.resize(count);
+    out = longBytes_.data();
+  } else {
+    shortCount_ = static_cast<uint8_t>(count);
+  }
+  std::copy(head.begin(), head.end(), out);
+  std::copy(tail.begin(), tail.end(), out + head.size());
+  keyValid_ = count <= 8;
+  if (keyValid_) key_ = BytesToKey(ByteView());
 }
 
 int64_t StorageKey<void>::Key() const {
-  if (!keyValid_) BytesToKey(bytes_);  // throws with the count
+  if (!keyValid_) BytesToKey(ByteView());  // throws with the count
   return key_;
 }
 
@@ -44,9 +50,10 @@ std::string StorageKey<void>::ToString() const { return std::to_string(Key()); }
 
 std::string StorageKey<void>::ToStringFull() const {
   std::string text = "Key = " + std::to_string(Key()) + ", bytes=[";
-  for (size_t i = 0; i < bytes_.size(); ++i) {
+  const KeyBytes bytes = ByteView();
+  for (size_t i = 0; i < bytes.size(); ++i) {
     if (i) text += ", ";
-    text += std::to_string(bytes_[i]);
+    text += std::to_string(bytes[i]);
   }
   return text + "]";
 }

@@ -7,6 +7,7 @@
 // A key is immutable: the constructor fills the bytes and the number both, so
 // keys can be shared between threads without a lock. Too many bytes are not a
 // construction error: the first read of `Key` throws.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -62,15 +63,26 @@ class StorageKey<void> : public virtual IStorageKey<> {
   bool Equals(const IStorageKey<>* other) const;
   int32_t GetHashCode() const;
 
-  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  std::vector<uint8_t> Bytes() const { return {ByteView().begin(), ByteView().end()}; }
+  KeyBytes ByteView() const {
+    return longBytes_.empty() ? KeyBytes(shortBytes_.data(), shortCount_) : KeyBytes(longBytes_);
+  }
 
   static int64_t BytesToKey(KeyBytes bytes);
   static std::vector<uint8_t> KeyToBytes(int64_t key);
 
  private:
-  std::vector<uint8_t> bytes_;
+  // Keys are made for every row and every localised text: bytes that fit
+  // (every key that has a Key, and the texts' keys) are held in the key, so
+  // making one allocates nothing beyond the key itself.
+  static constexpr size_t kShortBytes = 15;
+  void Assign(KeyBytes head, KeyBytes tail);
+
   int64_t key_ = 0;
+  std::array<uint8_t, kShortBytes> shortBytes_{};
+  uint8_t shortCount_ = 0;
   bool keyValid_ = true;
+  std::vector<uint8_t> longBytes_;  // only bytes too many for shortBytes_
 };
 
 template <class T>

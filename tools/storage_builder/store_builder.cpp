@@ -52,7 +52,7 @@ std::string ColumnText(const json& value) {
   return text;
 }
 
-const std::vector<uint8_t>& KeyBytes(const StorageKeyPtr& key) {
+std::vector<uint8_t> KeyBytes(const StorageKeyPtr& key) {
   return dynamic_cast<const StorageKey<>&>(*key).Bytes();
 }
 
@@ -114,7 +114,7 @@ void BuildTable(const std::string& tableName, const json& tableDescription, Entr
 
   for (size_t r = 0; r < keyTexts.size(); ++r) {
     const std::string owner = tableText + ", row '" + keyTexts[r] + "'";
-    const std::vector<uint8_t>& keyBytes = KeyBytes(rowKeys[r]);
+    const std::vector<uint8_t> keyBytes = KeyBytes(rowKeys[r]);
     if (std::all_of(keyBytes.begin() + 1, keyBytes.end(), [](uint8_t b) { return b == 0; }))
       throw BuildError(owner + ": its key bytes are all zero, so its row key would be the table's own key.");
 

@@ -256,6 +256,65 @@ TEST_F(EngineTest, GetAllInnerOverManyKeysOfOneTable) {
   EXPECT_NE(all.back().second, all[cached.size() + stored.size()].second);  // two defaults of 2
 }
 
+// The cache's requests for many keys at once, with keys of three tables
+// interleaved so that each request crosses shards back and forth: every key
+// is answered at its own place, and replacing an item (not re-adding the same
+// one) is what tells the readers' remembered tables to look again.
+TEST(ItemCacheTest, RequestsOfManyKeysAnswerEachAtItsPlace) {
+  const auto key = [](uint8_t table, uint8_t row) -> StorageKeyPtr {
+    const uint8_t bytes[] = {row};
+    return std::make_shared<GridRowStorageKey<uint8_t>>(1, row, table, bytes);
+  };
+  const auto item = [] { return std::static_pointer_cast<IBaseStorageItem>(std::make_shared<BoundGRSI>()); };
+  StorageInstanceCache cache;
+  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> entries;
+  for (uint8_t row = 1; row <= 6; ++row)
+    for (const uint8_t table : {20, 21, 20, 22}) entries.emplace_back(key(table, row), item());
+  // Repeats (20 twice a row): the later item of a key is the one kept.
+  std::map<int64_t, StorageItemPtr> expected;
+  for (const auto& [k, i] : entries) expected[k->Key()] = i;
+
+  uint64_t generation = ItemCacheGeneration::Current();
+  cache.AddAll(entries);
+  EXPECT_NE(ItemCacheGeneration::Current(), generation);  // the repeats replaced an item
+
+  struct Case {
+    const char* what;
+    std::vector<StorageKeyPtr> keys;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}},
+      {"all missing", {key(20, 9), key(23, 1)}},
+      {"interleaved", {key(22, 3), key(20, 3), key(23, 3), key(21, 3), key(20, 9), key(22, 6)}},
+      {"one table", {key(21, 1), key(21, 2), key(21, 3)}},
+  };
+  for (const Case& c : cases) {
+    std::vector<StorageItemPtr> items(c.keys.size());
+    size_t found = 0;
+    for (size_t i = 0; i < c.keys.size(); ++i) found += expected.count(c.keys[i]->Key());
+    EXPECT_EQ(cache.TryGetInstances(c.keys, items), found) << c.what;
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      auto it = expected.find(c.keys[i]->Key());
+      EXPECT_EQ(items[i], it == expected.end() ? nullptr : it->second) << c.what << " " << i;
+      StorageItemPtr one;
+      EXPECT_EQ(cache.TryGetInstance(*c.keys[i], 0, one), it != expected.end()) << c.what << " " << i;
+    }
+  }
+
+  // The same items again: nothing replaced, nothing for readers to look at again.
+  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> same;
+  for (const auto& [k, i] : expected) same.emplace_back(key(static_cast<uint8_t>(k & 0xFF), static_cast<uint8_t>(k >> 8)), i);
+  generation = ItemCacheGeneration::Current();
+  cache.AddAll(same);
+  EXPECT_EQ(ItemCacheGeneration::Current(), generation);
+  const std::pair<StorageKeyPtr, StorageItemPtr> other[] = {{key(21, 2), item()}};
+  cache.AddAll(other);
+  EXPECT_NE(ItemCacheGeneration::Current(), generation);
+  StorageItemPtr now;
+  ASSERT_TRUE(cache.TryGetInstance(*key(21, 2), 0, now));
+  EXPECT_EQ(now, other[0].second);
+}
+
 TEST_F(EngineTest, DefaultSetAndRemove) {
   persistence_->rows[RowKey(1)->Key()] = MakeRowBytes(kChestRow);
   auto stored = engine_->Get<ChestConfigGRSI>(RowKey(1), 0);
