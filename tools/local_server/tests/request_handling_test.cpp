@@ -203,6 +203,13 @@ TEST_F(ServerTest, SignedRequestsAreCheckedAndABadSignatureChangesNothing) {
 }
 
 TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersion) {
+  // Area 1 is playable, area 2 is not: only area 1 gets the starting rod.
+  const nlohmann::json areas = {
+      {"LocationGSI",
+       {{"rows",
+         {{{"key", "1"}, {"values", {{"Level", 1}, {"IsImplemented", true}}}},
+          {{"key", "2"}, {"values", {{"Level", 5}, {"IsImplemented", false}}}}}}}}};
+  store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, areas));
   LocalServer::GameServer& server = Start();
   const Records::AuthenticateResponse account = SignIn();
   const auto reply = server.Handle(WithToken(Post(80, Records::StartupRequest{}), *account.AccessToken));
@@ -224,7 +231,7 @@ TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersio
   std::vector<std::pair<int, int16_t>> items;
   for (const Data::ResourcesItemDTO& item : startup.ResourcesItems.value())
     items.emplace_back(static_cast<int>(item.StorageItemId.ItemType) * 100 + item.StorageItemId.ItemId, item.Value);
-  EXPECT_EQ(items, (std::vector<std::pair<int, int16_t>>{{701, 1}, {703, 1}, {704, 1}, {705, 2}, {101, 500}, {102, 5}}));
+  EXPECT_EQ(items, (std::vector<std::pair<int, int16_t>>{{701, 1}, {703, 1}, {704, 1}, {705, 2}, {101, 500}, {102, 5}, {1501, 1}}));
   ASSERT_EQ(startup.RodInfoDTOs.value().size(), 1u);
   EXPECT_EQ(startup.RodInfoDTOs->front().Id, 1);
   EXPECT_EQ(startup.RodInfoDTOs->front().RodParameters.value().size(), 4u);
