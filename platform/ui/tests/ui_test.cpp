@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -290,6 +291,51 @@ TEST_F(UiTest, AnimatorMovesOnTriggersFiresCallbacksAndEvents) {
 
   animator->FireEvent("OnComplete");
   EXPECT_EQ(hits->trace, (std::vector<std::string>{"OnComplete"}));
+}
+
+// A receiver that runs a reaction when it hears a given event.
+class Reacting : public engine::Component, public IAnimationEventReceiver {
+ public:
+  std::vector<std::string> trace;
+  std::map<std::string, std::function<void()>> reactions;
+  void OnAnimationEvent(std::string_view name) override {
+    trace.push_back(std::string(name) + "@" + std::to_string(engine::Time::frameCount()));
+    if (auto it = reactions.find(std::string(name)); it != reactions.end()) it->second();
+  }
+};
+
+// A timed clip runs on scaled frame time times its speed parameter, fires its
+// events once each in time order, pauses just after the event that set the
+// speed to 0, and enters its next state at its end.
+TEST_F(UiTest, ATimedClipFiresItsEventsOnceInOrderPausesAtAnEventAndMovesOnAtItsEnd) {
+  auto object = GameObject::Create("rod");
+  auto animator = object->AddComponent<Animator>();
+  auto receiver = object->AddComponent<Reacting>();
+  animator->AddState("Idle");
+  animator->SetClip("Cast", {1.0f, {{1.0f, "End"}, {0.5f, "Half"}, {0.0f, "Start"}}, "pace", "Idle"});
+  animator->SetFloat("pace", 2);
+  receiver->reactions["Half"] = [&] { animator->speed = 0; };
+  animator->Play("Cast");
+
+  engine.Step(1, 0.25f);  // half a second of clip time: Start and Half, then paused
+  EXPECT_EQ(animator->CurrentStateName(), "Cast");
+  engine.Step(3, 0.25f);
+  EXPECT_NEAR(animator->ClipTime(), 0.5f, 1e-5f);
+  animator->speed = 1;
+  engine.Step(1, 0.2f);
+  EXPECT_NEAR(animator->ClipTime(), 0.9f, 1e-5f);
+  engine.Step(1, 0.2f);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  engine.Step(2, 0.2f);
+  EXPECT_EQ(receiver->trace, (std::vector<std::string>{"Start@1", "Half@1", "End@6"}));
+
+  // An event that moves the state on ends the step: the clip's later events stay unfired.
+  receiver->trace.clear();
+  receiver->reactions["Start"] = [&] { animator->Play("Idle"); };
+  animator->Play("Cast");
+  engine.Step(2, 1.0f);
+  EXPECT_EQ(receiver->trace, (std::vector<std::string>{"Start@9"}));
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
 // The swings shrink towards the end and the shake ends on the start rotation,
