@@ -5,6 +5,7 @@
 #include "platform/async/error_sink.h"
 #include "platform/async/main_thread.h"
 #include "platform/engine/application_quit.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time_state.h"
 
@@ -17,6 +18,7 @@ std::atomic<uint64_t> nextGeneration{1};
 FrameLoop::FrameLoop() : generation_(nextGeneration.fetch_add(1)) {
   async::RecordMainThread();
   detail::CurrentTime().Reset();
+  detail::ResetInput();
   async::SetErrorSink([](const std::exception_ptr& error) { EngineLog::LogException(error); });
   previous_ = std::exchange(current, this);
   previousScheduler_ = async::Scheduler::Install(&port_);
