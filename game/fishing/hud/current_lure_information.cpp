@@ -162,7 +162,7 @@ void CurrentLureInformationController::UpdateBoosters() {
 void CurrentLureInformationController::CheckForSonar() {
   if (!_fishingStateModel->SonarIsActive) return;
   SetSonarAreaActive(true);
-  _sonarUpdate = UpdateSonarFishAsync(engine::SharedOf(*this));
+  UpdateSonarFishAsync(engine::SharedOf(*this)).Forget();
 }
 
 platform::async::Task<> CurrentLureInformationController::UpdateSonarFishAsync(std::shared_ptr<CurrentLureInformationController> self) {
@@ -174,9 +174,11 @@ platform::async::Task<> CurrentLureInformationController::UpdateSonarFishAsync(s
   float k = 0;
   if (!self->_rodBoostersService->TryGetBoosterEffect(BoosterType::Sonar, k)) k = self->_radarFishSettings->AccuracyCoeficient;
   const float r = engine::Random::Range(self->_radarFishSettings->MinPointsValue, self->_radarFishSettings->MaxPointsValue);
-  const auto points = static_cast<double>(fish.Points);
-  const auto low = static_cast<int32_t>(std::floor((1.0 - k * r) * points));
-  const auto high = static_cast<int32_t>(std::ceil((1.0 + k * (1.0 - r)) * points));
+  // Single precision throughout, as the designers' numbers were tuned with:
+  // 0.3 x 0.5 gives 85 and 115 for 100 points.
+  const auto points = static_cast<float>(fish.Points);
+  const auto low = static_cast<int32_t>(std::floor((1.0f - k * r) * points));
+  const auto high = static_cast<int32_t>(std::ceil((1.0f + k * (1.0f - r)) * points));
   self->_fishPoints->SetText(std::to_string(low) + "-" + std::to_string(high));
   try {
     co_await self->_fishPrefabManager->Preload(fish.ItemId);

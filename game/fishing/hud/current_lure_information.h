@@ -154,8 +154,6 @@ class CurrentLureInformationController : public ui::BaseViewController {
   // halves to even, plus 100 for the chance.
   int32_t GetBoosterBonusValue(BoosterType type) const;
   int32_t WeightBoosterEffectValue() const { return _weightBoosterEffectValue; }
-  // The running sonar fish update, for whoever waits on it.
-  const platform::async::Task<>& SonarUpdate() const { return _sonarUpdate; }
 
  protected:
   void Start() override { SetSonarAreaActive(false); }
@@ -180,7 +178,6 @@ class CurrentLureInformationController : public ui::BaseViewController {
   std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
   int32_t _weightBoosterEffectValue = 0;
   platform::DisposablePtr _nextClick, _cancelClick, _scorePanelComplete;
-  platform::async::Task<> _sonarUpdate = platform::async::Task<>::CompletedTask();
 };
 
 class CurrentLureInformationInstaller final : public platform::engine::MonoInstaller {
