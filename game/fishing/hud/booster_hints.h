@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/radar/view_steps.h"
 #include "game/ui/model_view_controllers.h"
 #include "platform/async/task.h"
 #include "platform/engine/routine.h"
@@ -102,7 +103,7 @@ class ISimpleDuelLureCardController {
 
 class BaitThrowingInterfaceController : public ui::BaseViewController {
  public:
-  platform::Event<> BackButtonClicked;
+  radar::ViewEvent<> BackButtonClicked;
   std::shared_ptr<platform::ui::Button> _backButton;
   std::shared_ptr<ISimpleDuelLureCardController> _lureCardSelector;
   const std::shared_ptr<ISimpleDuelLureCardController>& LureCardSelector() const { return _lureCardSelector; }

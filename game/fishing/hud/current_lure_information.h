@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/fishing/radar/view_steps.h"
 #include "game/player_state/cards/booster_data.h"
 #include "game/ui/booster_slot_views.h"
 #include "game/ui/view_controllers.h"
@@ -113,7 +114,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
   static constexpr const char* BoostersKey = "Boosters";
   static constexpr const char* ResetKey = "Reset";
 
-  platform::Event<> OnNextFishButtonClick, OnCancelFishingButtonClick;
+  radar::ViewEvent<> OnNextFishButtonClick, OnCancelFishingButtonClick;
   std::shared_ptr<platform::engine::GameObject> _resultGroup, _boostersGroup, _areaBonusGroup;
   std::shared_ptr<SonarLureInfoViewController> _sonarArea;
   std::shared_ptr<platform::ui::Image> _fishImage;

@@ -55,6 +55,41 @@ async::Task<> EdgesAnimator::AnimateAsync(MinigameFieldSize fieldSize, async::Ca
       token);
 }
 
+void EdgesAnimator::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_leftEdgeRadialMover);
+  map.Remap(_rightEdgeRadialMover);
+  map.Remap(_leftLine);
+  map.Remap(_rightLine);
+}
+
+void HorizontalLinesAnimator::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_startPoint);
+  for (auto& line : _lines) map.Remap(line._rectTransform);
+}
+
+void FieldView::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_animator);
+  map.Remap(_edgesAnimator);
+  map.Remap(_horizontalLinesAnimator);
+}
+
+void MarkerView::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_animator);
+  map.Remap(_radialMover);
+  map.Remap(_line);
+}
+
+void RadarFieldViewInstaller::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_fieldView);
+  map.Remap(_markerView);
+  map.Remap(_targetView);
+  if (auto* splash = dynamic_cast<platform::engine::Object*>(_targetSplashView.get())) {
+    if (auto copy = map.Find(splash)) _targetSplashView = std::dynamic_pointer_cast<ITargetSplashView>(copy);
+  }
+  map.Remap(_radarRectReference);
+  map.Remap(_radarFieldActivation);
+}
+
 std::vector<float> HorizontalLinesAnimator::RelativePositions() const {
   const size_t n = _lines.size();
   std::vector<float> positions;
@@ -86,21 +121,14 @@ async::Task<> HorizontalLinesAnimator::AnimateAsync(MinigameFieldSize fieldSize,
 }
 
 async::Task<> FieldView::ShowAsync(MinigameFieldSize fieldSize) {
-  if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested())
+  if (!_cancellationTokenSource.Active() || _cancellationTokenSource.IsCancellationRequested())
     throw platform::OperationCanceledException();
-  const auto token = _cancellationTokenSource->Token();
+  const auto token = _cancellationTokenSource.Token();
   _animator->SetBool(ShownKey, true);
   std::vector<async::Task<>> both;
   both.push_back(_edgesAnimator->AnimateAsync(fieldSize, token));
   both.push_back(_horizontalLinesAnimator->AnimateAsync(fieldSize, token));
   co_await async::WhenAll(std::move(both));
-}
-
-void FieldView::OnDisable() {
-  if (!_cancellationTokenSource) return;
-  _cancellationTokenSource->Cancel();
-  _cancellationTokenSource->Dispose();
-  _cancellationTokenSource.reset();
 }
 
 FieldPresenter::FieldPresenter(std::shared_ptr<IFieldModel> model, std::shared_ptr<IFieldData> data, std::shared_ptr<IFieldView> view)

@@ -59,6 +59,9 @@ class EdgesAnimator final : public platform::engine::Component {
   std::shared_ptr<platform::engine::RectTransform> _leftLine, _rightLine;
   std::shared_ptr<FieldConfig> _fieldConfig;
   platform::async::Task<> AnimateAsync(MinigameFieldSize fieldSize, platform::async::CancellationToken token);
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class HorizontalLinesAnimator final : public platform::engine::Component {
@@ -69,6 +72,9 @@ class HorizontalLinesAnimator final : public platform::engine::Component {
   // Line i of n > 1 ends at the positioning curve's value at 1 - i / (n - 1); a single line at 1.
   std::vector<float> RelativePositions() const;
   platform::async::Task<> AnimateAsync(MinigameFieldSize fieldSize, platform::async::CancellationToken token);
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class IFieldView {
@@ -92,11 +98,12 @@ class FieldView final : public platform::engine::Component, public IFieldView {
   void Hide() override { _animator->SetBool(ShownKey, false); }
 
  protected:
-  void OnEnable() override { _cancellationTokenSource.emplace(); }
-  void OnDisable() override;
+  void OnEnable() override { _cancellationTokenSource.Begin(); }
+  void OnDisable() override { _cancellationTokenSource.End(); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
-  std::optional<platform::async::CancellationTokenSource> _cancellationTokenSource;
+  ViewCancellation _cancellationTokenSource;
 };
 
 class IFieldPresenter {
@@ -147,6 +154,9 @@ class MarkerView final : public platform::engine::Component, public IMarkerView 
   // The line reaches past the outer edge and keeps clear of the centre.
   void SetVerticalPosition(float fieldHeight, float fieldVerticalOffset) override;
   void SetHorizontalPosition(float angle) override { _radialMover->Move(angle); }
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class IMarkerPresenter {
@@ -186,6 +196,9 @@ class RadarBoostersView final : public platform::engine::Component, public IRada
   void Hide() override {
     if (_animator->isActiveAndEnabled()) _animator->SetBool(ShownKey, false);
   }
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_animator); }
 };
 
 class IRadarBoostersPresenter {
@@ -221,6 +234,11 @@ class RadarFieldViewInstaller final : public platform::engine::MonoInstaller {
   void InstallBindings() override;
   // The child container, once installed.
   std::shared_ptr<platform::di::DiContainer> Child() const { return _child; }
+
+ protected:
+  // The child holds the scene's container, which holds these views.
+  void OnDestroy() override { _child.reset(); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   std::shared_ptr<platform::di::DiContainer> _child;

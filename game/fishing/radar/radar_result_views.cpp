@@ -45,10 +45,14 @@ tw::TweenPtr FishIconAnim::AnimatePosition(Vector3 from, Vector3 to, float durat
   return tween;
 }
 
+void FishIconAnim::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
+  engine::InjectMethod(*this, &FishIconAnim::Construct, container, arguments);
+}
+
 void FishIconAnim::PlayAnimation(bool isDuel, Vector3 initialPosition, Vector3 initialWorldScale, std::function<void()> onStart,
                                  std::function<void()> onComplete) {
-  if (_flight) _flight->Cancel();
-  _flight.emplace();
+  _flight.End();
+  _flight.Begin();
   FlyInAsync(isDuel, initialPosition, initialWorldScale, std::move(onStart), std::move(onComplete)).Forget();
 }
 
@@ -56,7 +60,7 @@ async::Task<> FishIconAnim::Await(const tw::TweenPtr& tween) {
   async::TaskCompletionSource<void> done;
   tween->OnComplete([done] { done.TrySetResult(); });
   tween->OnKill([done] { done.TrySetCanceled(); });
-  auto registration = _flight->Token().Register([done] { done.TrySetCanceled(); });
+  auto registration = _flight.Token().Register([done] { done.TrySetCanceled(); });
   co_await done.Task();
   registration.Dispose();
 }
@@ -64,7 +68,7 @@ async::Task<> FishIconAnim::Await(const tw::TweenPtr& tween) {
 async::Task<> FishIconAnim::FlyInAsync(bool isDuel, Vector3 initialPosition, Vector3 initialWorldScale,
                                        std::function<void()> onStart, std::function<void()> onComplete) {
   const auto self = engine::SharedOf(*this);
-  const auto token = _flight->Token();
+  const auto token = _flight.Token();
   try {
     _flyPositions->Activate();
     auto& reference = *_flyPositions->ResultFishIconReferencePosition();
@@ -106,7 +110,7 @@ async::Task<> FishIconAnim::FlyInAsync(bool isDuel, Vector3 initialPosition, Vec
 }
 
 async::Task<> FishIconAnim::FlyOutAsync() {
-  const auto token = _flight->Token();
+  const auto token = _flight.Token();
   co_await async::Delay(static_cast<int64_t>(_fishIconOutAnimDelay * 1000.0f), true, async::FramePhase::Update, token);
   auto& duel = *_flyPositions->DuelFishIconReferencePosition();
   transform().SetParent(&duel, true);
@@ -130,7 +134,7 @@ void FishIconAnim::KillAll() {
 }
 
 void FishIconAnim::OnDisable() {
-  if (_flight) _flight->Cancel();
+  _flight.End();
   KillAll();
 }
 
@@ -139,11 +143,12 @@ void RadarResultView::Awake() {
     _resultHidden = _animationEvents->ResultHidden.Add(platform::Action([this] { OnResultHidden(); }));
 }
 
-void RadarResultView::OnDisable() {
-  if (!_cancellationTokenSource) return;
-  _cancellationTokenSource->Cancel();
-  _cancellationTokenSource->Dispose();
-  _cancellationTokenSource.reset();
+void RadarResultView::OnCloned(const engine::CloneMap& map) {
+  map.Remap(_animator);
+  map.Remap(_animationEvents);
+  map.Remap(_targetIcon);
+  map.Remap(_fishIconAnim);
+  for (auto* text : {&_result, &_resultVfx, &_probabilityResult}) map.Remap(*text);
 }
 
 void RadarResultView::OnDestroy() {
@@ -159,7 +164,7 @@ void RadarResultView::OnResultHidden() {
 }
 
 async::Task<> RadarResultView::PresentAsync(RadarResultViewData data) {
-  if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested())
+  if (!_cancellationTokenSource.Active() || _cancellationTokenSource.IsCancellationRequested())
     throw platform::OperationCanceledException();
   if (!gameObject().activeInHierarchy()) co_return;
   Awake();
@@ -168,7 +173,7 @@ async::Task<> RadarResultView::PresentAsync(RadarResultViewData data) {
   _fishIconAnimationTcs.emplace();
   const auto presentation = *_presentationTcs;
   const auto flight = *_fishIconAnimationTcs;
-  auto registration = _cancellationTokenSource->Token().Register([presentation, flight] {
+  auto registration = _cancellationTokenSource.Token().Register([presentation, flight] {
     presentation.TrySetCanceled();
     flight.TrySetCanceled();
   });

@@ -61,7 +61,7 @@ class IRadarResultView {
 // OnRadarResultFinishedShowing.
 class RadarAnimationEvents final : public platform::engine::Component, public platform::ui::IAnimationEventReceiver {
  public:
-  platform::Event<> ResultHidden;
+  ViewEvent<> ResultHidden;
   void OnRadarResultFinishedShowing() { ResultHidden(); }
   void OnAnimationEvent(std::string_view functionName) override {
     if (functionName == "OnRadarResultFinishedShowing") OnRadarResultFinishedShowing();
@@ -79,6 +79,12 @@ class RadarIconFlyPositions final : public platform::engine::Component, public n
   }
   void Activate() override { gameObject().SetActive(true); }
   void Deactivate() override { gameObject().SetActive(false); }
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_resultFishIconReferencePosition);
+    map.Remap(_duelFishIconReferencePosition);
+  }
 };
 
 // Moves the target icon it sits on.
@@ -99,6 +105,9 @@ class FishIconAnim final : public platform::engine::Component {
                      std::function<void()> onComplete);
   // The icon's world position goes from `from` to `to` with the progress.
   platform::ui::TweenPtr AnimatePosition(Vector3 from, Vector3 to, float duration);
+  // The fly positions lie in another part of the interface: the scene gives them.
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<RadarIconFlyPositions> flyPositions) { _flyPositions = std::move(flyPositions); }
 
  protected:
   void OnDisable() override;
@@ -113,7 +122,7 @@ class FishIconAnim final : public platform::engine::Component {
   platform::engine::Transform* _originalParent = nullptr;
   std::vector<platform::ui::TweenPtr> _animationInCompositeDisposable, _animationOutCompositeDisposable;
   // Ends the running flight when the component is disabled.
-  std::optional<platform::async::CancellationTokenSource> _flight;
+  ViewCancellation _flight;
 };
 
 class RadarResultView final : public platform::engine::Component, public IRadarResultView {
@@ -130,15 +139,16 @@ class RadarResultView final : public platform::engine::Component, public IRadarR
 
  protected:
   void Awake() override;
-  void OnEnable() override { _cancellationTokenSource.emplace(); }
-  void OnDisable() override;
+  void OnEnable() override { _cancellationTokenSource.Begin(); }
+  void OnDisable() override { _cancellationTokenSource.End(); }
   void OnDestroy() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   void OnResultHidden();
 
   std::optional<platform::async::TaskCompletionSource<bool>> _presentationTcs, _fishIconAnimationTcs;
-  std::optional<platform::async::CancellationTokenSource> _cancellationTokenSource;
+  ViewCancellation _cancellationTokenSource;
   platform::DisposablePtr _resultHidden;
 };
 
@@ -186,6 +196,14 @@ class RadarViewInstaller final : public platform::engine::MonoInstaller {
   std::shared_ptr<RadarResultView> _resultView;
   void InstallBindings() override;
   std::shared_ptr<platform::di::DiContainer> Child() const { return _child; }
+
+ protected:
+  // The child holds the scene's container, which holds these views.
+  void OnDestroy() override { _child.reset(); }
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_radarBoostersViewView);
+    map.Remap(_resultView);
+  }
 
  private:
   std::shared_ptr<platform::di::DiContainer> _child;

@@ -36,6 +36,12 @@ void DoublePivotRadialMover::Move(float angle) {
   _pivot->SetPosition(main + Vector3::Scale(v, m));
 }
 
+void DoublePivotRadialMover::OnCloned(const engine::CloneMap& map) {
+  map.Remap(_pivot);
+  map.Remap(_mainPivotPoint);
+  map.Remap(_secondaryPivotPoint);
+}
+
 FishIconViewDataFactory::FishIconViewDataFactory(
     std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
     std::shared_ptr<services::dynamic_assets::AddressablesCardRarityMaterialFactory> rarityMaterials,
@@ -68,6 +74,13 @@ void TargetIcon::ToggleArrow(bool value) { _backgroundArrow->gameObject().SetAct
 void TargetIcon::SetFishIcon(std::shared_ptr<engine::Sprite> sprite) { _fishIcon->SetSprite(std::move(sprite)); }
 void TargetIcon::SetProbabilityText(std::string text) { _probability->SetText(std::move(text)); }
 
+void TargetIcon::OnCloned(const engine::CloneMap& map) {
+  for (auto* image : {&_fishIcon, &_background, &_backgroundArrow}) map.Remap(*image);
+  map.Remap(_probability);
+  // A copy makes its own arrow material when it is first given one.
+  _arrowMaterial.reset();
+}
+
 void TargetIcon::OnDestroy() {
   if (_arrowMaterial) engine::Object::Destroy(_arrowMaterial);
   _arrowMaterial.reset();
@@ -99,6 +112,19 @@ void MaskedTripleTargetZone::ActualizeZoneScale() {
   _zeroZoneMask->SetLocalScale(uniform(zone));
 }
 
+void MaskedTripleTargetZone::OnCloned(const engine::CloneMap& map) {
+  for (auto* zone : {&_deadZone, &_actualZone, &_zeroZone, &_zeroZoneMask}) map.Remap(*zone);
+}
+
+void TargetView::OnCloned(const engine::CloneMap& map) {
+  map.Remap(_animator);
+  map.Remap(_fishIcon);
+  map.Remap(_targetZone);
+  map.Remap(_upgradeEffect);
+  map.Remap(_radialMover);
+  map.Remap(_positioningRect);
+}
+
 Vector3 TargetView::WorldPosition() const { return _fishIcon->transform().position(); }
 Vector3 TargetView::WorldScale() const { return transform().TransformVector(transform().localScale()); }
 void TargetView::Show() { _animator->SetBool(ShownKey, true); }
@@ -126,19 +152,13 @@ void TargetView::SetFish(FishIconViewData data) {
 void TargetView::SetProbabilityText(std::string text) { _fishIcon->SetProbabilityText(std::move(text)); }
 
 async::Task<> TargetView::ShootAsync() {
-  if (!_cancellationTokenSource) throw platform::NullReferenceException("The target view is inactive");
-  const auto token = _cancellationTokenSource->Token();
+  if (!_cancellationTokenSource.Active()) throw platform::NullReferenceException("The target view is inactive");
+  const auto token = _cancellationTokenSource.Token();
   co_await async::Delay(static_cast<int64_t>(_shootEffectDuration * 1000.0f), false, async::FramePhase::Update, token);
 }
 
-void TargetView::OnEnable() { _cancellationTokenSource.emplace(); }
-
-void TargetView::OnDisable() {
-  if (!_cancellationTokenSource) return;
-  _cancellationTokenSource->Cancel();
-  _cancellationTokenSource->Dispose();
-  _cancellationTokenSource.reset();
-}
+void TargetView::OnEnable() { _cancellationTokenSource.Begin(); }
+void TargetView::OnDisable() { _cancellationTokenSource.End(); }
 
 TargetPresenter::TargetPresenter(std::shared_ptr<ITargetsCollectionData> targetsCollection, std::shared_ptr<ITargetView> view,
                                  std::shared_ptr<IFieldData> fieldData,

@@ -17,6 +17,7 @@
 
 #include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_targets.h"
+#include "game/fishing/radar/view_steps.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -61,6 +62,9 @@ class DoublePivotRadialMover : public platform::engine::Component {
   std::shared_ptr<RadarMovementConfig> _movementConfig;
   // Positive angles turn clockwise.
   void Move(float angle);
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 struct FishIconViewData {
@@ -100,6 +104,9 @@ class RadarRectReference final : public platform::engine::Component {
  public:
   std::shared_ptr<platform::engine::RectTransform> _radarRect;
   const std::shared_ptr<platform::engine::RectTransform>& RadarRect() const { return _radarRect; }
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_radarRect); }
 };
 
 class TargetIcon : public platform::engine::Component {
@@ -119,6 +126,7 @@ class TargetIcon : public platform::engine::Component {
 
  protected:
   void OnDestroy() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   std::shared_ptr<platform::engine::Material> _arrowMaterial;
@@ -148,6 +156,7 @@ class MaskedTripleTargetZone final : public BaseTargetZone {
 
  protected:
   void ActualizeZoneScale() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class ITargetView {
@@ -195,9 +204,10 @@ class TargetView final : public platform::engine::Component, public ITargetView 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
-  std::optional<platform::async::CancellationTokenSource> _cancellationTokenSource;
+  ViewCancellation _cancellationTokenSource;
   MinigameFieldSize _fieldSize;
 };
 

@@ -11,6 +11,13 @@
 
 namespace game::fishing::radar {
 
+void ViewCancellation::End() {
+  if (!_source) return;
+  _source->Cancel();
+  _source->Dispose();
+  _source.reset();
+}
+
 void ReportViewFailure(std::string_view format, const std::exception_ptr& failure) {
   platform::sdk::CrashReporter::Current().RecordException(failure);
   platform::engine::EngineLog::LogError(platform::FormatText(format, failure));
