@@ -3,6 +3,7 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/ui/tween.h"
 #include "shared_model/storage/shop_tables_2.h"
 
@@ -19,6 +20,14 @@ BoosterHintData::BoosterHintData(BoosterTypeEnum boosterType) : BoosterType(boos
     Description = row->Tip();
     return;
   }
+}
+
+void BoosterHint::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
+  engine::InjectMethod(*this, &BoosterHint::Construct, container, arguments);
+}
+
+void BoosterHintController::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
+  engine::InjectMethod(*this, &BoosterHintController::Construct, container, arguments);
 }
 
 void BoosterHint::UpdateModel(BoosterHintData model) {

@@ -54,6 +54,12 @@ class BoosterHint final : public ui::SimpleModelViewController<BoosterHintData> 
 
   // Texts at once, the slide-in once the booster's picture is there.
   void UpdateModel(BoosterHintData model) override;
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<BaitThrowingGameSettings> settings,
+                 std::shared_ptr<services::dynamic_assets::BoosterSpriteProvider> boosterSpriteProvider) {
+    _settings = std::move(settings);
+    _boosterSpriteProvider = std::move(boosterSpriteProvider);
+  }
 
  protected:
   void StartHideAnimation(bool skipAnimation) override;
@@ -72,6 +78,12 @@ class BoosterHintController : public ui::SimpleModelViewController<BoosterHintDa
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
 
   void UpdateModel(BoosterHintData model) override;
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<BaitThrowingGameSettings> settings,
+                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager) {
+    _settings = std::move(settings);
+    _coroutineManager = std::move(coroutineManager);
+  }
   // Hides the card in use, if any.
   void Hide(bool skipAnimation) override;
   using BaseViewController::Hide;
