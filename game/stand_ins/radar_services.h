@@ -107,6 +107,5 @@ class RadarProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class RadarFishSettings final {};
 class HealthBarSettings final {};
 }  // namespace game::stand_ins

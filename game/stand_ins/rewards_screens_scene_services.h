@@ -18,6 +18,9 @@ class AreaUnlockProgressService final {
  public:
   std::function<int32_t()> TotalStars;
   std::function<int32_t()> NextLockedAreaStars;
+  // The current area's bonus in whole percent; 0 unset.
+  std::function<int32_t()> Bonus;
+  int32_t GetBonus() const { return Bonus ? Bonus() : 0; }
 
   AreaUnlockProgress GetAreaUnlockProgress() const {
     if (!TotalStars || !NextLockedAreaStars) return {};

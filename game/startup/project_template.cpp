@@ -63,6 +63,7 @@ void RegisterProjectComposition() {
         settings._radarLocationConfigs = sb::ReadRadarLocationConfigs(designerValues.value("_radarLocationConfigs", empty));
         settings._targetSplashConfig = sb::ReadTargetSplashConfig(designerValues.value("_targetSplashConfig", empty));
         settings._rodButtonSettings = sb::ReadRodButtonSettings(designerValues.value("_rodButtonSettings", empty));
+        settings._radarFishSettings = fishing::hud::RadarFishSettings::FromJson(designerValues.value("_radarFishSettings", empty));
         settings._fishingStateSettings = fishing::ReadFishingStateSettings(designerValues);
         settings._shopStateSettings = std::make_shared<fishing::ShopStateSettings>(
             fishing::ReadShopStateSettings(designerValues.value("_shopStateSettings", empty)));

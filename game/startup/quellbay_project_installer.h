@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/shop_state_settings.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/services/balancing/star_progress_animation_config.h"
@@ -44,6 +45,7 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::shared_ptr<services::balancing::RadarLocationConfigs> _radarLocationConfigs;
   std::shared_ptr<services::balancing::ScriptableObjectTargetSplashConfig> _targetSplashConfig;
   std::shared_ptr<services::balancing::RodButtonSettings> _rodButtonSettings;
+  std::shared_ptr<fishing::hud::RadarFishSettings> _radarFishSettings = std::make_shared<fishing::hud::RadarFishSettings>();
   // Null: the asset's defaults.
   std::shared_ptr<services::performance::PerformanceMonitorSettings> _performanceMonitorSettings;
   // The pipeline-asset group's catalogue address, loaded when first bound.

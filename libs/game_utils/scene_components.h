@@ -27,6 +27,9 @@ using platform::DisposablePtr;
 // Raises Complete when an animation clip calls OnComplete.
 class AnimationEvents : public engine::Component, public ui::IAnimationEventReceiver {
  public:
+  AnimationEvents() = default;
+  // A copy (Instantiate) starts without listeners.
+  AnimationEvents(const AnimationEvents& other) : engine::Component(other) {}
   platform::Event<> Complete;
   void OnComplete() {
     if (Complete.HasSubscribers()) Complete();

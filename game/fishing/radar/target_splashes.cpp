@@ -46,6 +46,11 @@ void TargetSplashModel::Fire() {
 
 Vector3 TargetSplashView::WorldPosition() const { return transform().position(); }
 
+void TargetSplashView::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_particleSystem);
+  map.Remap(_splashObject);
+}
+
 void TargetSplashView::TriggerSplash(Vector3 position, bool withSplash) {
   transform().SetPosition(position + Vector3(0, 1, 0) * _verticalOffset);
   if (_splashObject) _splashObject->SetActive(withSplash);

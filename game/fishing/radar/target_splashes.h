@@ -123,6 +123,9 @@ class TargetSplashView final : public platform::engine::Component, public ITarge
   std::shared_ptr<platform::ui::ParticleSystem> _particleSystem;
   std::shared_ptr<platform::engine::GameObject> _splashObject;
   float _verticalOffset = 0;
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class ITargetSplashPresenter {

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/radar_bindings.h"
 
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -13,8 +14,9 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
-void BindRadarSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RadarFishSettings, si::HealthBarSettings>(container);
+void BindRadarSettings(di::DiContainer& container, std::shared_ptr<fishing::hud::RadarFishSettings> radarFishSettings) {
+  container.Bind<fishing::hud::RadarFishSettings>().FromInstance(std::move(radarFishSettings));
+  BindBlankSettings<si::HealthBarSettings>(container);
 }
 
 void BindRadar(di::DiContainer& container) {

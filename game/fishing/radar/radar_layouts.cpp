@@ -1,0 +1,274 @@
+#include "game/fishing/radar/radar_layouts.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/fishing/hud/booster_hints.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/radar/radar_field_views.h"
+#include "game/fishing/radar/radar_result_views.h"
+#include "game/fishing/radar/radar_target_views.h"
+#include "game/fishing/radar/target_splashes.h"
+#include "game/services/balancing/designer_values_reader.h"
+#include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
+
+namespace game::fishing::radar {
+
+namespace {
+
+namespace engine = platform::engine;
+namespace ui = platform::ui;
+using engine::GameObject;
+using nlohmann::json;
+using services::balancing::AssetReader;
+
+std::shared_ptr<GameObject> Child(GameObject& parent, const std::string& name) {
+  auto child = GameObject::Create(name, &parent.transform());
+  child->AddComponent<engine::RectTransform>();
+  return child;
+}
+template <class T>
+std::shared_ptr<T> Part(GameObject& parent, const std::string& name) {
+  return Child(parent, name)->AddComponent<T>();
+}
+std::shared_ptr<engine::RectTransform> RectOf(GameObject& object) {
+  return std::static_pointer_cast<engine::RectTransform>(engine::SharedOf(object.transform()));
+}
+
+// {"<state>": {"length", "events": [{"time", "functionName"}], "next"}}; the
+// first state is the default one, and every other is entered by a trigger
+// of its name.
+void ReadClips(const AssetReader& reader, const json& values, const std::string& at, ui::Animator& animator) {
+  const json& clips = reader.Object(values, "_clips", at);
+  animator.AddState("Idle");
+  for (const auto& [state, clipValues] : clips.items()) {
+    const std::string clipAt = at + "._clips." + state;
+    if (!clipValues.is_object()) reader.Refuse(clipAt, "an object");
+    ui::Animator::Clip clip;
+    reader.Float(clipValues, "length", clipAt, clip.length);
+    if (const auto next = clipValues.find("next"); next != clipValues.end()) {
+      if (!next->is_string()) reader.Refuse(clipAt + ".next", "a state name");
+      clip.next = next->get<std::string>();
+    }
+    if (const auto events = clipValues.find("events"); events != clipValues.end()) {
+      if (!events->is_array()) reader.Refuse(clipAt + ".events", "an array");
+      for (const auto& event : *events) {
+        ui::Animator::ClipEvent clipEvent;
+        reader.Float(event, "time", clipAt + ".events", clipEvent.time);
+        const auto name = event.find("functionName");
+        if (name == event.end() || !name->is_string()) reader.Refuse(clipAt + ".events.functionName", "a name");
+        clipEvent.functionName = name->get<std::string>();
+        clip.events.push_back(std::move(clipEvent));
+      }
+    }
+    animator.SetClip(state, std::move(clip));
+    animator.AddTransition("Idle", state, state);
+  }
+}
+
+std::shared_ptr<TargetIcon> MakeIcon(GameObject& parent, const std::string& name) {
+  auto icon = Child(parent, name);
+  auto view = icon->AddComponent<TargetIcon>();
+  view->_background = Part<ui::Image>(*icon, "Background");
+  view->_backgroundArrow = Part<ui::Image>(*icon, "Arrow");
+  view->_fishIcon = Part<ui::Image>(*icon, "Fish");
+  view->_probability = Part<ui::Text>(*icon, "Probability");
+  return view;
+}
+
+std::shared_ptr<DoublePivotRadialMover> MakeMover(GameObject& parent, const std::string& name,
+                                                  const std::shared_ptr<RadarMovementConfig>& config) {
+  auto pivot = Child(parent, name);
+  auto mover = pivot->AddComponent<DoublePivotRadialMover>();
+  mover->_pivot = engine::SharedOf(pivot->transform());
+  mover->_mainPivotPoint = engine::SharedOf(Child(parent, name + "Main")->transform());
+  mover->_secondaryPivotPoint = engine::SharedOf(Child(parent, name + "Secondary")->transform());
+  mover->_movementConfig = config;
+  return mover;
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
+  const AssetReader reader("Radar");
+  const std::string at = "the layout";
+  auto root = GameObject::CreateTemplate("Radar");
+  root->AddComponent<engine::RectTransform>();
+  auto installer = root->AddComponent<RadarViewInstaller>();
+
+  auto boosters = Child(*root, "Boosters");
+  installer->_radarBoostersViewView = boosters->AddComponent<RadarBoostersView>();
+  installer->_radarBoostersViewView->_animator = boosters->AddComponent<ui::Animator>();
+
+  const json& resultValues = reader.Object(designerValues, "_result", at);
+  auto panel = Child(*root, "Result");
+  auto result = panel->AddComponent<RadarResultView>();
+  installer->_resultView = result;
+  result->_animator = panel->AddComponent<ui::Animator>();
+  ReadClips(reader, resultValues, at + "._result", *result->_animator);
+  result->_animationEvents = panel->AddComponent<RadarAnimationEvents>();
+  result->_result = Part<ui::Text>(*panel, "Result");
+  result->_resultVfx = Part<ui::Text>(*panel, "ResultVfx");
+  result->_probabilityResult = Part<ui::Text>(*panel, "ProbabilityResult");
+  result->_targetIcon = MakeIcon(*panel, "FishIcon");
+  auto anim = result->_targetIcon->gameObject().AddComponent<FishIconAnim>();
+  result->_fishIconAnim = anim;
+  const json& flight = reader.Object(resultValues, "_fishIconAnim", at + "._result");
+  const std::string flightAt = at + "._result._fishIconAnim";
+  reader.Float(flight, "_fishIconInAnimDelay", flightAt, anim->_fishIconInAnimDelay);
+  reader.Float(flight, "_fishIconInAnimDuration", flightAt, anim->_fishIconInAnimDuration);
+  reader.Float(flight, "_fishIconOutAnimDelay", flightAt, anim->_fishIconOutAnimDelay);
+  reader.Float(flight, "_fishIconOutAnimDuration", flightAt, anim->_fishIconOutAnimDuration);
+  reader.Float(flight, "_delayBeforeIconDisappear", flightAt, anim->_delayBeforeIconDisappear);
+
+  auto screen = Child(*root, "BaitThrowingInterface");
+  auto screenView = screen->AddComponent<hud::BaitThrowingInterfaceController>();
+  screenView->_backButton = Part<ui::Button>(*screen, "BackButton");
+
+  const json& hintValues = reader.Object(designerValues, "_boosterHints", at);
+  auto hints = Child(*root, "BoosterHints");
+  auto controller = hints->AddComponent<hud::BoosterHintController>();
+  for (auto* hint : {&controller->_firstHint, &controller->_secondHint}) {
+    auto card = Child(*hints, hint == &controller->_firstHint ? "FirstHint" : "SecondHint");
+    *hint = card->AddComponent<hud::BoosterHint>();
+    (*hint)->_root = RectOf(*card);
+    (*hint)->_title = Part<ui::Text>(*card, "Title");
+    (*hint)->_description = Part<ui::Text>(*card, "Description");
+    (*hint)->_icon = Part<ui::Image>(*card, "Icon");
+    reader.Float(hintValues, "_shownPivotX", at + "._boosterHints", (*hint)->_shownPivotX);
+    reader.Float(hintValues, "_hiddenPivotX", at + "._boosterHints", (*hint)->_hiddenPivotX);
+  }
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
+  const AssetReader reader("RadarField");
+  const std::string at = "the layout";
+  auto root = GameObject::CreateTemplate("RadarField");
+  root->AddComponent<engine::RectTransform>();
+  auto installer = root->AddComponent<RadarFieldViewInstaller>();
+  const auto fieldConfig = FieldConfig::FromJson(reader.Object(designerValues, "_fieldConfig", at));
+  const auto movement = RadarMovementConfig::FromJson(reader.Object(designerValues, "_radarMovementConfig", at));
+
+  installer->_radarFieldActivation = root->AddComponent<RadarFieldActivation>();
+  installer->_radarRectReference = root->AddComponent<RadarRectReference>();
+  installer->_radarRectReference->_radarRect = RectOf(*root);
+
+  auto field = Child(*root, "Field");
+  auto fieldView = field->AddComponent<FieldView>();
+  installer->_fieldView = fieldView;
+  fieldView->_animator = field->AddComponent<ui::Animator>();
+  fieldView->_edgesAnimator = field->AddComponent<EdgesAnimator>();
+  fieldView->_edgesAnimator->_fieldConfig = fieldConfig;
+  fieldView->_edgesAnimator->_leftEdgeRadialMover = MakeMover(*field, "LeftEdge", movement);
+  fieldView->_edgesAnimator->_rightEdgeRadialMover = MakeMover(*field, "RightEdge", movement);
+  fieldView->_edgesAnimator->_leftLine = RectOf(*Child(fieldView->_edgesAnimator->_leftEdgeRadialMover->gameObject(), "Line"));
+  fieldView->_edgesAnimator->_rightLine = RectOf(*Child(fieldView->_edgesAnimator->_rightEdgeRadialMover->gameObject(), "Line"));
+  auto lines = field->AddComponent<HorizontalLinesAnimator>();
+  fieldView->_horizontalLinesAnimator = lines;
+  lines->_fieldConfig = fieldConfig;
+  lines->_startPoint = RectOf(*Child(*field, "LinesStart"));
+  const json& lineValues = reader.Object(designerValues, "_horizontalLines", at);
+  float start = 0;
+  reader.Float(lineValues, "_startPoint", at + "._horizontalLines", start);
+  lines->_startPoint->SetAnchoredPosition({0, start});
+  int count = 0;
+  reader.Integer(lineValues, "_count", at + "._horizontalLines", count);
+  const auto curve = reader.Curve(lineValues, "_movementCurve", at + "._horizontalLines", engine::AnimationCurve::Linear(0, 0, 1, 1));
+  for (int i = 0; i < count; ++i) lines->_lines.push_back({RectOf(*Child(*field, "Line" + std::to_string(i))), curve});
+
+  auto marker = Child(*root, "Marker");
+  auto markerView = marker->AddComponent<MarkerView>();
+  installer->_markerView = markerView;
+  markerView->_animator = marker->AddComponent<ui::Animator>();
+  markerView->_radialMover = MakeMover(*marker, "Pivot", movement);
+  markerView->_line = RectOf(*Child(markerView->_radialMover->gameObject(), "Line"));
+  markerView->_config = fieldConfig;
+
+  auto target = Child(*root, "Target");
+  auto targetView = target->AddComponent<TargetView>();
+  installer->_targetView = targetView;
+  const json& targetValues = reader.Object(designerValues, "_target", at);
+  reader.Float(targetValues, "_shootEffectDuration", at + "._target", targetView->_shootEffectDuration);
+  targetView->_animator = target->AddComponent<ui::Animator>();
+  targetView->_radialMover = MakeMover(*target, "Pivot", movement);
+  targetView->_positioningRect = RectOf(*Child(targetView->_radialMover->gameObject(), "Positioning"));
+  targetView->_fishIcon = MakeIcon(targetView->_positioningRect->gameObject(), "FishIcon");
+  auto zone = Child(targetView->_positioningRect->gameObject(), "Zone")->AddComponent<MaskedTripleTargetZone>();
+  reader.Float(targetValues, "_referenceWidthInDegrees", at + "._target", zone->_referenceWidthInDegrees);
+  for (auto* part : {&zone->_deadZone, &zone->_actualZone, &zone->_zeroZone, &zone->_zeroZoneMask})
+    *part = engine::SharedOf(Child(zone->gameObject(), "ZonePart")->transform());
+  targetView->_targetZone = zone;
+  targetView->_upgradeEffect = Part<ui::ParticleSystem>(*target, "UpgradeEffect");
+
+  auto splashObject = Child(*root, "TargetSplash");
+  auto splash = splashObject->AddComponent<TargetSplashView>();
+  reader.Float(reader.Object(designerValues, "_targetSplash", at), "_verticalOffset", at + "._targetSplash", splash->_verticalOffset);
+  splash->_particleSystem = Part<ui::ParticleSystem>(*splashObject, "Particles");
+  splash->_splashObject = Child(*splashObject, "Splash");
+  installer->_targetSplashView = splash;
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeRadarIconFlyPositionsLayout(const json&) {
+  auto root = GameObject::CreateTemplate("RadarIconFlyPositions");
+  root->AddComponent<engine::RectTransform>();
+  auto positions = root->AddComponent<RadarIconFlyPositions>();
+  positions->_resultFishIconReferencePosition = RectOf(*Child(*root, "ResultFishIcon"));
+  positions->_duelFishIconReferencePosition = RectOf(*Child(*root, "DuelFishIcon"));
+  root->AddComponent<RadarIconFlyPositionsInstaller>();
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeCurrentLureInformationLayout(const json& designerValues) {
+  const AssetReader reader("CurrentLureInformation");
+  const std::string at = "the layout";
+  auto root = GameObject::CreateTemplate("CurrentLureInformation");
+  root->AddComponent<engine::RectTransform>();
+  auto panel = root->AddComponent<hud::CurrentLureInformationController>();
+  root->AddComponent<hud::CurrentLureInformationInstaller>();
+  panel->_resultGroup = Child(*root, "Result");
+  panel->_minigameResult = Part<ui::Text>(*panel->_resultGroup, "MinigameResult");
+  panel->_areaBonusGroup = Child(*root, "AreaBonus");
+  panel->_areaExplore = Part<ui::Text>(*panel->_areaBonusGroup, "AreaExplore");
+  panel->_boostersGroup = Child(*root, "Boosters");
+  auto slotsObject = Child(*panel->_boostersGroup, "Slots");
+  auto slots = slotsObject->AddComponent<hud::CurrentLureInformationBoostersSlotViewController>();
+  panel->_boostersSlotViewController = slots;
+  slots->_boostersRoot = Child(*slotsObject, "List");
+  slots->_noBoostersMessage = Child(*slotsObject, "NoBoosters");
+  for (auto* slot : {&slots->_weight, &slots->_chance, &slots->_speed, &slots->_sonar, &slots->_luck}) {
+    *slot = Part<hud::CurrentLureInformationBoosterSlotViewController>(*slots->_boostersRoot, "Slot");
+    (*slot)->_icon = (*slot)->gameObject().AddComponent<ui::Image>();
+  }
+  auto sonar = Child(*root, "SonarArea");
+  panel->_sonarArea = sonar->AddComponent<hud::SonarLureInfoViewController>();
+  panel->_sonarArea->_nextButton = Part<ui::Button>(*sonar, "NextFish");
+  panel->_nextFishButton = panel->_sonarArea->_nextButton;
+  panel->_sonarArea->_nextButtonText = Child(panel->_nextFishButton->gameObject(), "Text");
+  panel->_sonarArea->_loadingIndicator = Child(panel->_nextFishButton->gameObject(), "Loading");
+  panel->_fishImage = Part<ui::Image>(*sonar, "FishImage");
+  panel->_fishName = Part<ui::Text>(*sonar, "FishName");
+  panel->_fishPoints = Part<ui::Text>(*sonar, "FishPoints");
+  panel->_cancelFishingButton = Part<ui::Button>(*sonar, "CancelFishing");
+  panel->_cancelButtonText = Child(panel->_cancelFishingButton->gameObject(), "Text");
+  panel->_loadingIndicator = Child(panel->_cancelFishingButton->gameObject(), "Loading");
+  auto score = Child(*panel->_resultGroup, "FishScoreBoosterPanel");
+  panel->_fishScoreBoosterPanelAnimator = score->AddComponent<ui::Animator>();
+  ReadClips(reader, reader.Object(designerValues, "_fishScoreBoosterPanel", at), at + "._fishScoreBoosterPanel",
+            *panel->_fishScoreBoosterPanelAnimator);
+  panel->_fishScoreBoosterPanelAnimationEvents = score->AddComponent<Quellbay::Utils::AnimationEvents>();
+  return root;
+}
+
+void RegisterRadarLayouts() {
+  using platform::assets::Addressables;
+  Addressables::RegisterTemplate(RadarLayoutAddress, MakeRadarLayout);
+  Addressables::RegisterTemplate(RadarFieldLayoutAddress, MakeRadarFieldLayout);
+  Addressables::RegisterTemplate(RadarIconFlyPositionsLayoutAddress, MakeRadarIconFlyPositionsLayout);
+  Addressables::RegisterTemplate(CurrentLureInformationLayoutAddress, MakeCurrentLureInformationLayout);
+}
+
+}  // namespace game::fishing::radar
