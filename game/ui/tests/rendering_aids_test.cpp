@@ -6,6 +6,7 @@
 
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/maskable_graphics_mass_fix.h"
+#include "game/ui/widgets/snapshot_capture_guard.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/soft_maskable.h"
 
@@ -52,6 +53,89 @@ TEST_F(MaskFix, AResolutionChangeTurnsSoftMasksOffForOneFrame) {
   EXPECT_FALSE(masked->enabled());
   engine.Step(2);
   EXPECT_TRUE(masked->enabled());
+}
+
+}  // namespace
+}  // namespace game::ui
+
+namespace game::ui {
+namespace {
+
+namespace engine = platform::engine;
+using platform::ui::SnapshotCaptureRequest;
+
+class SnapshotGuard : public testing::UiTest {
+ protected:
+  SnapshotGuard() {
+    auto object = engine::GameObject::Create("Blur");
+    object->SetActive(false);
+    snapshot = object->AddComponent<platform::ui::ScreenSnapshot>();
+    snapshot->SetColor({0.2f, 0.3f, 0.4f, 0.9f});
+    guard = object->AddComponent<UIEffectSnapshotSafeCaptureFix>();
+    guard->_snapshot = snapshot;
+    guard->Construct(coroutines);
+    object->SetActive(true);
+    engine.Step();
+  }
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines = std::make_shared<Quellbay::Utils::CoroutineManager>();
+  std::shared_ptr<platform::ui::ScreenSnapshot> snapshot;
+  std::shared_ptr<UIEffectSnapshotSafeCaptureFix> guard;
+  std::vector<int> served;  // the request serial each capture callback received
+  UIEffectSnapshotSafeCaptureFix::CaptureCallback Asker() {
+    return [this](SnapshotCaptureRequest request) { served.push_back(request.serial); };
+  }
+};
+
+TEST_F(SnapshotGuard, TwoCapturesInOneFrameShareOneReleaseAndOneCapture) {
+  guard->Capture(Asker());
+  guard->Capture(Asker());
+  EXPECT_FLOAT_EQ(snapshot->color().a, 0) << "hidden while it is released";
+  engine.Step(10);
+  EXPECT_EQ(snapshot->releases(), 1);
+  EXPECT_EQ(snapshot->captures(), 1);
+  EXPECT_THAT(served, ::testing::ElementsAre(1, 1));
+  EXPECT_TRUE(snapshot->HasCapturedTexture());
+  EXPECT_NEAR(snapshot->color().a, 0.9f, 1e-4f) << "faded back to the colour it had when enabled";
+}
+
+TEST_F(SnapshotGuard, ACaptureDuringAReleaseStartsWhenTheReleaseEnds) {
+  guard->Capture(Asker());
+  engine.Step(10);
+  ASSERT_TRUE(snapshot->HasCapturedTexture());
+  int released = 0;
+  guard->Release([&] { ++released; });
+  guard->Capture(Asker());
+  EXPECT_EQ(snapshot->captures(), 1) << "no capture while the texture is still held";
+  engine.Step(10);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(snapshot->releases(), 2);
+  EXPECT_EQ(snapshot->captures(), 2);
+  EXPECT_THAT(served, ::testing::ElementsAre(1, 2));
+}
+
+TEST_F(SnapshotGuard, AReleaseDuringAReleaseOnlyWaitsForIt) {
+  guard->Capture(Asker());
+  engine.Step(10);
+  std::vector<char> released;
+  guard->Release([&] { released.push_back('a'); });
+  guard->Release([&] { released.push_back('b'); });
+  EXPECT_TRUE(released.empty());
+  engine.Step(10);
+  EXPECT_EQ(snapshot->releases(), 2);
+  EXPECT_THAT(released, ::testing::ElementsAre('a', 'b'));
+  EXPECT_FALSE(snapshot->HasCapturedTexture());
+}
+
+TEST_F(SnapshotGuard, WithoutARoutineHostTheReleaseEndsAtOnceWithAWarning) {
+  guard->Construct(nullptr);
+  int released = 0;
+  guard->Release([&] { ++released; });
+  EXPECT_EQ(released, 1);
+  EXPECT_THAT(Lines(testing::CapturingLogWriter::Op::Warning), ::testing::Contains("Coroutine Manager is null"));
+  guard->Capture(Asker());
+  engine.Step(2);
+  EXPECT_EQ(snapshot->captures(), 1);
+  EXPECT_THAT(served, ::testing::ElementsAre(1));
 }
 
 }  // namespace
