@@ -11,6 +11,10 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/event.h"
 
+namespace platform::engine {
+class Camera;
+}
+
 namespace platform::ui {
 
 using engine::Color;
@@ -23,8 +27,12 @@ class Canvas final : public engine::Component {
   void SetOverrideSorting(bool value) { overrideSorting_ = value; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int value) { sortingOrder_ = value; }
+  // The camera a world-space or camera-space canvas renders with.
+  std::shared_ptr<engine::Camera> worldCamera() const { return worldCamera_.lock(); }
+  void SetWorldCamera(const std::shared_ptr<engine::Camera>& camera) { worldCamera_ = camera; }
 
  private:
+  std::weak_ptr<engine::Camera> worldCamera_;
   bool overrideSorting_ = false;
   int sortingOrder_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/widgets/canvas_camera_injector.h"
 #include "game/ui/widgets/maskable_graphics_mass_fix.h"
 #include "game/ui/widgets/snapshot_capture_guard.h"
 #include "platform/engine/screen.h"
@@ -136,6 +137,16 @@ TEST_F(SnapshotGuard, WithoutARoutineHostTheReleaseEndsAtOnceWithAWarning) {
   engine.Step(2);
   EXPECT_EQ(snapshot->captures(), 1);
   EXPECT_THAT(served, ::testing::ElementsAre(1));
+}
+
+TEST(CanvasCameraInjectorTest, TheCanvasOnItsObjectRendersWithTheInjectedCamera) {
+  auto camera = platform::engine::GameObject::Create("UiCamera")->AddComponent<platform::engine::Camera>();
+  auto object = platform::engine::GameObject::Create("Popup");
+  auto canvas = object->AddComponent<platform::ui::Canvas>();
+  object->AddComponent<CanvasCameraInjector>()->Construct(camera);
+  EXPECT_EQ(canvas->worldCamera(), camera);
+  // Without a canvas there is nothing to set, and nothing fails.
+  platform::engine::GameObject::Create("Bare")->AddComponent<CanvasCameraInjector>()->Construct(camera);
 }
 
 }  // namespace
