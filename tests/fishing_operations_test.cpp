@@ -10,6 +10,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "libs/protocol_client/engine_transport_layer.h"
@@ -99,7 +100,7 @@ class FishingOperations : public EndToEndTest {
     state_->FishEscaped += [this] { ++escaped_; };
     radar_->SaveResult({0, 0, {}, {}, {0.5f, si::ProbabilityResultType::Nice}});
     auto scriptedHandler = std::make_shared<GF::HardcodedFishingHandler>(std::make_shared<GF::FishProvider>(), network_,
-                                                                         inventory_, std::make_shared<si::EquippedLureCardsData>());
+                                                                         inventory_, std::make_shared<game::player_state::testing::FakeEquippedLureCardsData>());
     model_ = std::make_shared<GF::FishingModel>(inventory_, scriptedHandler,
                                                 std::make_shared<GF::NetworkingFishingHandler>(network_), state_, radar_);
   }

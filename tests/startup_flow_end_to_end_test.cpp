@@ -10,6 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "game/networking/custom_request_result_handler_provider.h"
+#include "game/features/cards/cards_upgrade_system.h"
+#include "game/features/cards/lure_card_data_factory.h"
+#include "game/features/cards/lure_card_sets.h"
+#include "game/features/cards/lure_cards_system.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/player_state/inventory_trackers.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/measurement_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
+#include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -54,7 +64,9 @@
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/startup_strategy.h"
+#include "game/fishing/rod/rod_line.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
+#include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "tests/end_to_end_fixture.h"
@@ -142,6 +154,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     // With the real balancing: its container and facade.
     std::shared_ptr<platform::di::DiContainer> balancing;
     std::shared_ptr<sb::GameBalancingProvider> facade;
+    // The player's inventory every reply's delta reaches.
+    std::shared_ptr<PS::UserInventory> inventory;
   };
 
   void SetUp() override {
@@ -195,8 +209,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
                                                      std::make_shared<net::NetworkingAuthHandler>(operations_, provider),
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
     auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
+    p.inventory = inventory;
     auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
-                                                         std::make_shared<si::EquippedLureCardsData>());
+                                                         std::make_shared<PS::testing::FakeEquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
 
     c.Bind<gs::AppEventsData>().FromInstance(p.appEvents);
@@ -257,6 +272,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     p.balancing->Bind<sb::RadarLocationConfigs>().FromInstance(sb::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs")));
     p.balancing->Bind<sb::ScriptableObjectTargetSplashConfig>().FromInstance(
         sb::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig")));
+    p.balancing->Bind<game::fishing::RodLineLocationConfigs>().FromInstance(
+        game::fishing::RodLineLocationConfigs::FromJson(designerValues.at("_rodLineLocationConfigs")));
     // The flying-item effects the facade serves, from the shipped toolkit asset.
     const char* effectsFile = "UiFlyingItemEffectAsset.json";
     auto effects = game::ui::UiFlyingItemEffectAssetProvider::FromJson(
@@ -311,6 +328,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
   void UseShippedLocations() {
     fs::copy(fs::path(BALANCE_SOURCES) / ".." / "AssetCatalog", ClientResources() / "AssetCatalog",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The start-up keeps a catalogue read once in the process; a test run
+    // before this one in the same process has left its own.
+    platform::assets::Addressables::Initialize(ClientResources() / "AssetCatalog");
     game::services::audio::RegisterAudioAssetClasses();
     game::ui::RegisterUiRootTemplates();
     for (const char* name : {"location_1", "location_2"})
@@ -345,7 +365,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));
     c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));
     c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
-    c.Bind<si::LureCardsSystem>().FromInstance(std::make_shared<si::RecordingLureCardsSystem>(log_));
+    c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
     c.Bind<si::RodCardsSystem>().FromInstance(std::make_shared<si::RecordingRodCardsSystem>(log_));
     c.Bind<si::IShopItemsProvider>().FromInstance(std::make_shared<si::RecordingShopItemsProvider>(log_));
     c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
@@ -374,7 +394,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
       c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
-    c.Bind<si::CardsSystemInitializer>().FromInstance(std::make_shared<si::RecordingCardsSystemInitializer>(log_));
+    c.Bind<game::features::cards::CardsSystemInitializer>().FromInstance(
+        std::make_shared<gs::testing::RecordingCardsSystemInitializer>(log_));
     c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
     if (recordedLocations)
       c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
@@ -734,7 +755,8 @@ TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreas
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "location_1");
   EXPECT_TRUE(sprites->TryGetHandle("location_1LureTextures.spriteatlas"));
   EXPECT_TRUE(sprites->TryGetHandle("CategoryIcons.spriteatlas"));
-  EXPECT_FALSE(project_->model->FailureLine()) << project_->model->FailureLine().value_or("");
+  EXPECT_FALSE(project_->model->FailureLine()) << project_->model->FailureLine().value_or("") << "\n"
+                                               << ::testing::PrintToString(Errors());
 
   auto locations = c.Resolve<net::LocationNetworkOperations>();
   Await(locations->ForceUnlockLocation(2));
@@ -783,6 +805,74 @@ TEST_F(StartupFlowEndToEnd, TheRealLocationLoadEntersLocationOneAndSwitchesAreas
   PumpUntil([&] { return completed && player->CurrentLocation() == 1; });
   EXPECT_EQ(changes(), changesBefore + 1);
   EXPECT_EQ(scenesLoaded, 2);
+  EXPECT_TRUE(unhandled_.empty());
+}
+// The lure cards over the shipped store and the started player's inventory:
+// the starting lure is unlocked and equipped, its upgrade is paid in the
+// server's delta, and a second one, short of cards, charges nothing.
+TEST_F(StartupFlowEndToEnd, TheStartingLureUpgradesOnceAndTheSecondUpgradeIsRefusedUnpaid) {
+  namespace fc = game::features::cards;
+  namespace loc = game::services::localisation;
+  using Item = ::Common::Base::Types::Enums::ItemType;
+  UseShippedLocations();
+  Start(false, true, true);
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  auto& c = project_->container;
+  const auto facade = project_->facade;
+  const auto inventory = project_->inventory;
+  const auto itemConsts = c.Resolve<PS::ItemConsts>();
+  const auto localisation = std::make_shared<loc::LocalisationDataProvider>(
+      itemConsts, std::make_shared<loc::StorageLocalisationProvider>(), facade, std::make_shared<loc::MeasurementProvider>(), facade);
+  const auto factory = std::make_shared<fc::LureCardDataFactory>(inventory, facade, localisation, itemConsts);
+  const auto upgrades = std::make_shared<fc::CardsUpgradeSystem>(
+      std::make_shared<PS::InventoryCurrencyTracker>(inventory),
+      std::make_shared<net::LureMenuNetworkOperations>(c.Resolve<net::GameNetwork>()), factory);
+  const auto lures = std::make_shared<fc::LureCardsData>();
+  const auto system = std::make_shared<fc::LureCardsSystem>(lures, factory, std::make_shared<PS::InventoryCardsTracker>(inventory),
+                                                            inventory, project_->appEvents, upgrades, facade, facade);
+  Await(system->FetchCards());
+  const auto starting = system->GetLureCardById(1);
+  EXPECT_EQ(starting->IntLevel, 1);
+  EXPECT_TRUE(starting->Equipped);
+  EXPECT_EQ(starting->Amount, 10);
+  EXPECT_TRUE(upgrades->CanPurchaseUpgrade(*starting));
+
+  // The shipped prices of lure 1's levels 2 and 3.
+  const auto soft = [&] { return inventory->GetInventoryAmount(Item::Currency, 1); };
+  const auto hard = [&] { return inventory->GetInventoryAmount(Item::Currency, 2); };
+  const auto cards = [&] { return inventory->GetInventoryAmount(Item::Card, 1); };
+  const int32_t softBefore = soft(), hardBefore = hard();
+  int failures = 0;
+  int announced = 0;
+  auto subscription = upgrades->OnCardLureUpgraded.Add([&](const PS::LureCardPtr&) { ++announced; });
+  const auto upgraded = Await(upgrades->UpgradeLureCard(starting, [&] { ++failures; }));
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(upgraded->IntLevel, 2);
+  EXPECT_EQ(inventory->GetLureLevel(1), 2);
+  EXPECT_EQ(soft(), softBefore - 200);
+  EXPECT_EQ(cards(), 0);
+  EXPECT_EQ(hard(), hardBefore + 2);
+  EXPECT_EQ(upgraded->UpgradeInfo.UpgradeSoftPrice, 300);
+  EXPECT_EQ(upgraded->UpgradeInfo.NextLevelProgress, 15);
+  EXPECT_EQ(*system->GetLureCardById(1), *upgraded);
+
+  auto gameLog = std::make_shared<CapturingLogWriter>();
+  Orvendal::Logger::Log::SetLogger(std::make_shared<Orvendal::Logger::BasicLog>(Orvendal::Logger::LogLevel::All, gameLog));
+  const auto refused = Await(upgrades->UpgradeLureCard(upgraded, [&] { ++failures; }));
+  Orvendal::Logger::Log::SetLogger(nullptr);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(*refused, *upgraded);
+  const auto errors = gameLog->Texts(CapturingLogWriter::Op::Error);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+    return line.starts_with("[LureMenu] UpgradeLure Fail. Code: CantSpendItem - ");
+  })) << testing::PrintToString(errors);
+  EXPECT_EQ(soft(), softBefore - 200);
+  EXPECT_EQ(hard(), hardBefore + 2);
+  EXPECT_EQ(inventory->GetLureLevel(1), 2);
+  subscription->Dispose();
+  system->Dispose();
   EXPECT_TRUE(unhandled_.empty());
 }
 }  // namespace

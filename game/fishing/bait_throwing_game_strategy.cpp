@@ -6,7 +6,6 @@
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/ui/screens_neighbours.h"
@@ -14,6 +13,8 @@
 #include "platform/di/di_container.h"
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::stand_ins::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,
@@ -26,7 +27,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::st
                            ::game::stand_ins::ReelButtonTextController,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::BoosterHintController,
-                           ::platform::async::CancellationTokenSource, ::game::stand_ins::IGameRodProvider);
+                           ::platform::async::CancellationTokenSource, ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameAnalyticStrategy, ::game::fishing::BaitThrowingGameSettings);
 
 namespace game::fishing {
@@ -50,7 +51,7 @@ struct BaitThrowingGameStrategy::Run {
 
 BaitThrowingGameStrategy::BaitThrowingGameStrategy(Collaborators collaborators) : _c(std::move(collaborators)) {
   _lifeTimeDisposables.push_back(
-      stand_ins::RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<stand_ins::IGameRod>& rod) {
+      RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<IGameRod>& rod) {
         _rodAnimatorController = rod->RodAnimator();
       }));
 }

@@ -19,6 +19,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::player_state {
 class DuelStateModel;
@@ -31,8 +32,6 @@ class BoostersService;
 class BoostersSlotsViewController;
 class CurrentLureInformationController;
 class FishingGameInterfaceController;
-class IGameRodAnimator;
-class IGameRodProvider;
 class IRadarLuresData;
 class IRadarResultModel;
 class IRadarSystem;
@@ -78,7 +77,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<stand_ins::BoostersSlotsViewController> boosters;
     std::shared_ptr<stand_ins::BoosterHintController> boosterHints;
     std::shared_ptr<platform::async::CancellationTokenSource> globalCancellation;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<IGameRodProvider> rodProvider;
   };
 
   explicit BaitThrowingGameStrategy(Collaborators collaborators);
@@ -104,7 +103,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
   void DisposeSession();
 
   Collaborators _c;
-  std::shared_ptr<stand_ins::IGameRodAnimator> _rodAnimatorController;
+  std::shared_ptr<IGameRodAnimator> _rodAnimatorController;
   std::optional<platform::async::Task<>> _minigameTask;
   std::shared_ptr<Run> _run;
   std::vector<platform::DisposablePtr> _sessionTimeDisposables;

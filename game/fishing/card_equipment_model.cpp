@@ -1,8 +1,7 @@
 #include "game/fishing/card_equipment_model.h"
 
 #include "game/networking/send_or_throw.h"
-#include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
@@ -20,12 +19,12 @@ platform::async::Task<> CardEquipmentNetworkHandler::EquipLure(int16_t lureStora
 platform::async::Task<> CardEquipmentModel::SetActiveLure(int16_t lureId) {
   std::exception_ptr failure;
   try {
-    const auto equipped = _equippedLureCardsData->EquippedLure.Value();
+    const auto equipped = _equippedLureCardsData->EquippedLure().Value();
     if (equipped && equipped->ItemId == lureId) co_return;
-    const auto card = _lureCardsData->Lures.find(lureId);
-    if (card == _lureCardsData->Lures.end())
+    const auto* card = _lureCardsData->Lures().Find(lureId);
+    if (!card)
       throw platform::KeyNotFoundException(platform::FormatText("The given key '{0}' was not present in the dictionary.", lureId));
-    const auto newCard = card->second;
+    const auto newCard = *card;
     co_await _networkHandler->EquipLure(lureId);
     CardEquipped(newCard);
     co_return;

@@ -10,11 +10,11 @@
 #include "platform/di/dependencies.h"
 #include "platform/system/event.h"
 
-namespace game::stand_ins {
-class EquippedLureCardsData;
-class LureCardsData;
-struct LureCardData;
-}  // namespace game::stand_ins
+namespace game::player_state {
+class IEquippedLureCardsData;
+class ILureCardsData;
+class LureCardData;
+}  // namespace game::player_state
 
 namespace game::fishing {
 
@@ -35,24 +35,24 @@ class CardEquipmentNetworkHandler {
 
 class CardEquipmentModel final {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::EquippedLureCardsData, stand_ins::LureCardsData,
+  using Dependencies = platform::di::Deps<player_state::IEquippedLureCardsData, player_state::ILureCardsData,
                                           CardEquipmentNetworkHandler>;
 
-  CardEquipmentModel(std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData,
-                     std::shared_ptr<stand_ins::LureCardsData> lureCardsData,
+  CardEquipmentModel(std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
+                     std::shared_ptr<player_state::ILureCardsData> lureCardsData,
                      std::shared_ptr<CardEquipmentNetworkHandler> networkHandler)
       : _equippedLureCardsData(std::move(equippedLureCardsData)),
         _lureCardsData(std::move(lureCardsData)),
         _networkHandler(std::move(networkHandler)) {}
 
-  platform::Event<std::shared_ptr<const stand_ins::LureCardData>> CardEquipped;
+  platform::Event<std::shared_ptr<const player_state::LureCardData>> CardEquipped;
 
   // The lure already equipped sends nothing.
   platform::async::Task<> SetActiveLure(int16_t lureId);
 
  private:
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLureCardsData;
-  std::shared_ptr<stand_ins::LureCardsData> _lureCardsData;
+  std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
+  std::shared_ptr<player_state::ILureCardsData> _lureCardsData;
   std::shared_ptr<CardEquipmentNetworkHandler> _networkHandler;
 };
 

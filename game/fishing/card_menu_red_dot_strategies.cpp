@@ -1,6 +1,7 @@
 #include "game/fishing/card_menu_red_dot_strategies.h"
 
 #include "game/fishing/hub_button_red_dot_strategies.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -11,6 +12,7 @@
 namespace game::fishing {
 
 namespace si = game::stand_ins;
+namespace ps = game::player_state;
 using platform::engine::EngineLog;
 
 namespace {
@@ -83,12 +85,12 @@ void CardsRedDotCardMenuStateStrategy::CreateDots(const si::CardViewBinding& bin
   }
 }
 
-void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card) {
+void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card, std::optional<bool> shown) {
   const auto found = _dots.find(card.ItemId);
   try {
     if (found == _dots.end() || !found->second)
       throw platform::ArgumentException("Red Dots should not be null", "_dots");
-    ShowOrDeactivate(*found->second, ShowCondition(card));
+    ShowOrDeactivate(*found->second, shown ? *shown : ShowCondition(card));
   } catch (const platform::ArgumentException&) {
     throw;
   } catch (...) {
@@ -115,12 +117,13 @@ void CardsRedDotCardMenuStateStrategy::RecreateDotsOnListUpdates(const std::shar
 LureCardsRedDotCardMenuStateStrategy::LureCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
-    std::shared_ptr<si::ICardsUpgradeSystem> cardsUpgradeSystem)
+    std::shared_ptr<ps::ICardsUpgradeSystem> cardsUpgradeSystem, std::shared_ptr<ps::ICardsSystem> cardsSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
-      _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {}
+      _cardsUpgradeSystem(std::move(cardsUpgradeSystem)),
+      _cardsSystem(std::move(cardsSystem)) {}
 
 bool LureCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
-  return card.Kind == si::CardKind::Lure && _cardsUpgradeSystem->CanPurchaseUpgrade(card);
+  return card.Kind == si::CardKind::Lure && _cardsUpgradeSystem->CanPurchaseUpgrade(*_cardsSystem->GetLureCardById(card.ItemId));
 }
 
 void LureCardsRedDotCardMenuStateStrategy::Entry() {
@@ -130,7 +133,10 @@ void LureCardsRedDotCardMenuStateStrategy::Entry() {
 
 void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
   CardsRedDotCardMenuStateStrategy::Subscribe();
-  AddSubscription(_cardsUpgradeSystem->OnCardLureUpgraded.Add([this](const si::CardData& card) { UpdateDot(card); }));
+  // The upgraded record decides, whatever the lookup holds at this moment.
+  AddSubscription(_cardsUpgradeSystem->OnCardLureUpgraded.Add([this](const ps::LureCardPtr& card) {
+    UpdateDot(si::CardData{card->ItemId, si::CardKind::Lure}, _cardsUpgradeSystem->CanPurchaseUpgrade(*card));
+  }));
   if (_menuList) RecreateDotsOnListUpdates(_menuList);
 }
 

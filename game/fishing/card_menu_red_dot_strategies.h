@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/stand_ins/red_dot_targets.h"
@@ -22,9 +23,12 @@ struct CardData;
 struct BaseCardView;
 class CardListView;
 class ICardsMenuPopups;
-class ICardsUpgradeSystem;
 class IRodCardsRedDotSystem;
 }  // namespace game::stand_ins
+namespace game::player_state {
+class ICardsSystem;
+class ICardsUpgradeSystem;
+}  // namespace game::player_state
 namespace game::startup {
 class AppEventsData;
 }
@@ -54,7 +58,8 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   virtual void Unsubscribe();
   void ClearDots();
   void CreateDots(const stand_ins::CardViewBinding& binding);
-  void UpdateDot(const stand_ins::CardData& card);
+  // `shown` when the caller has decided it already; else the card's condition.
+  void UpdateDot(const stand_ins::CardData& card, std::optional<bool> shown = std::nullopt);
   // Recreates every dot; a failure is logged, not raised.
   void RecreateDots(const stand_ins::CardViewBinding& binding);
   // Follows the card list's updates with new dots.
@@ -82,7 +87,8 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
                                        platform::engine::Vector2 delta,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
-                                       std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem);
+                                       std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
+                                       std::shared_ptr<player_state::ICardsSystem> cardsSystem);
   bool ShowCondition(const stand_ins::CardData& card) const override;
   void Entry() override;
 
@@ -90,7 +96,9 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
   void Subscribe() override;
 
  private:
-  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  // The menu's cards name their lure; the record comes from here.
+  std::shared_ptr<player_state::ICardsSystem> _cardsSystem;
 };
 
 // Dots on the rods menu's cards, made at once from the list's binding.

@@ -9,7 +9,6 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "platform/async/frame_awaitables.h"
@@ -19,6 +18,7 @@
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace {
 // The hook splash is bound under its splash type's binding text.
@@ -36,7 +36,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::stand_ins::EquippedRodCardsData,
-                           ::game::stand_ins::IGameRodProvider);
+                           ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 
@@ -59,7 +59,7 @@ struct CastingStateStrategy::Run {
 };
 
 CastingStateStrategy::CastingStateStrategy(Collaborators collaborators) : _c(std::move(collaborators)) {
-  _rodSubscription = stand_ins::RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<stand_ins::IGameRod>& rod) {
+  _rodSubscription = RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<IGameRod>& rod) {
     _rodAnimator = rod->RodAnimator();
     _hook = rod->GameHook();
     _rodLine = rod->RodLine();
@@ -143,15 +143,16 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   co_await async::WaitUntil([a = animator.get()] { return a->RodHalfCast(); }, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
   _c.cameraAnimatorController->LureTrigger();
-  _c.cameraAnimatorController->SetLureCameraFollowTarget(_lureCameraTracker);
-  _c.cameraAnimatorController->SetCastCameraFollowTarget(_lureCameraTracker);
+  auto* lureTarget = _lureCameraTracker ? _lureCameraTracker->Transform() : nullptr;
+  _c.cameraAnimatorController->SetLureCameraFollowTarget(lureTarget);
+  _c.cameraAnimatorController->SetCastCameraFollowTarget(lureTarget);
   _c.audioSystem->PlayCastRod();
   _c.audioSystem->PlayUntwist();
 
   const auto castPoint = _c.fishingStateModel->HookPosition;
   hook->SetFollowLastRing(false);
   animator->ContinueCastRod();
-  if (_rodRotator) _rodRotator->RotateToEndPoint(castPoint);
+  if (_rodRotator) _rodRotator->RotateRodYToEndpoint(castPoint);
 
   co_await async::WaitUntil([a = animator.get()] { return a->HookFlyStarted(); }, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
@@ -173,8 +174,8 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   _c.splashController->SetPosition(endpoint);
   _c.splashController->Splash();
   auto line = _rodLine;
-  _c.waterCirclesController->PlayLongRipple(line ? line->EndpointPosition() : endpoint,
-                                            line ? line->StartPointPosition() : platform::engine::Vector3{},
+  _c.waterCirclesController->PlayLongRipple(line ? EndpointPosition(*line) : endpoint,
+                                            line ? StartPointPosition(*line) : platform::engine::Vector3{},
                                             _c.settings->WaterRippleLength);
   _c.audioSystem->PlayBulp();
   _c.vibrationSystem->Haptic(stand_ins::HapticType::Heavy);

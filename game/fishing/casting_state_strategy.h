@@ -13,6 +13,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::player_state {
 class FishingStateModel;
@@ -30,14 +31,8 @@ class EquippedRodCardsData;
 class FishingCheats;
 class FishingGameAudioSystem;
 class FishPrefabManager;
-class IGameHook;
-class IGameLureCameraTracker;
-class IGameRodAnimator;
-class IGameRodProvider;
-class IGameRodRotator;
 class IMarkerData;
 class IRadarResultData;
-class IRodLine;
 class ITargetsCollectionData;
 class IVibrationSystem;
 class SplashController;
@@ -72,7 +67,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
     std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<IGameRodProvider> rodProvider;
   };
 
   explicit CastingStateStrategy(Collaborators collaborators);
@@ -101,11 +96,11 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
   void Cancel(Run& run);
 
   Collaborators _c;
-  std::shared_ptr<stand_ins::IGameRodAnimator> _rodAnimator;
-  std::shared_ptr<stand_ins::IGameHook> _hook;
-  std::shared_ptr<stand_ins::IRodLine> _rodLine;
-  std::shared_ptr<stand_ins::IGameRodRotator> _rodRotator;
-  std::shared_ptr<stand_ins::IGameLureCameraTracker> _lureCameraTracker;
+  std::shared_ptr<IGameRodAnimator> _rodAnimator;
+  std::shared_ptr<IGameHook> _hook;
+  std::shared_ptr<IRodLine> _rodLine;
+  std::shared_ptr<IGameRodRotator> _rodRotator;
+  std::shared_ptr<IGameLureCameraTracker> _lureCameraTracker;
   platform::DisposablePtr _rodSubscription;
   platform::DisposablePtr _cancelSubscription;
   std::shared_ptr<Run> _run;

@@ -3,6 +3,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
@@ -18,7 +19,7 @@ BaseDuelsUnlockCeremony::BaseDuelsUnlockCeremony(::Common::Base::Types::Enums::B
 
 void BaseDuelsUnlockCeremony::Construct(std::shared_ptr<stand_ins::IDuelUnlockStates> unlockStates,
                                         std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                                        std::shared_ptr<stand_ins::InputLockController> inputLock,
+                                        std::shared_ptr<ui::InputLockController> inputLock,
                                         std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager) {
   _localisation = std::move(localisation);
   _inputLockController = std::move(inputLock);

@@ -21,8 +21,11 @@ class LocalisationDataProvider;
 namespace game::stand_ins {
 class IDuelUnlockStates;
 class IDuelUnlockStateTracker;
-class InputLockController;
 }  // namespace game::stand_ins
+namespace game::ui {
+class InputLockController;
+}  // namespace game::ui
+
 
 namespace game::fishing {
 
@@ -60,7 +63,7 @@ class BaseDuelsUnlockCeremony : public ICeremony {
   // once, after which the ceremony is never due.
   void Construct(std::shared_ptr<stand_ins::IDuelUnlockStates> unlockStates,
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                 std::shared_ptr<stand_ins::InputLockController> inputLock,
+                 std::shared_ptr<ui::InputLockController> inputLock,
                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
   // Called by the ceremonies state at each entry.
   void Initialize();
@@ -89,7 +92,7 @@ class BaseDuelsUnlockCeremony : public ICeremony {
   bool _skipUnlockByBaseCondition;
   std::shared_ptr<DuelButtonAnimator> _animator;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
-  std::shared_ptr<stand_ins::InputLockController> _inputLockController;
+  std::shared_ptr<ui::InputLockController> _inputLockController;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<stand_ins::IDuelUnlockStateTracker> _unlockState;
   bool _animationEnded = false;

@@ -5,15 +5,16 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
 #include "platform/di/di_container.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::FishBitingStateStrategy, ::Quellbay::Utils::CoroutineManager,
                            ::game::fishing::FishBitingStateSettings, ::game::stand_ins::IRodMoveStrategy,
                            ::game::stand_ins::CurrentLureInformationController,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::IGameRodProvider);
+                           ::game::stand_ins::FishingGameAudioSystem, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 
@@ -24,13 +25,13 @@ FishBitingStateStrategy::FishBitingStateStrategy(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, std::shared_ptr<FishBitingStateSettings> settings,
     std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem, std::shared_ptr<stand_ins::IGameRodProvider> rodProvider)
+    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem, std::shared_ptr<IGameRodProvider> rodProvider)
     : _coroutineManager(std::move(coroutineManager)),
       _settings(std::move(settings)),
       _pullingRodMovingStrategy(std::move(pullingRodMovingStrategy)),
       _currentLureInformationController(std::move(currentLureInformationController)),
       _audioSystem(std::move(audioSystem)) {
-  _rodSubscription = stand_ins::RodChangedTrack(*rodProvider, [this](const std::shared_ptr<stand_ins::IGameRod>& rod) {
+  _rodSubscription = RodChangedTrack(*rodProvider, [this](const std::shared_ptr<IGameRod>& rod) {
     _rodLine = rod->RodLine();
     _rodDeformer = rod->RodDeformer();
   });

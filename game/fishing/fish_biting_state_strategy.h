@@ -9,6 +9,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -16,9 +17,6 @@ class CoroutineManager;
 namespace game::stand_ins {
 class CurrentLureInformationController;
 class FishingGameAudioSystem;
-class IGameRodDeformer;
-class IGameRodProvider;
-class IRodLine;
 class IRodMoveStrategy;
 }  // namespace game::stand_ins
 
@@ -34,7 +32,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
                           std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
                           std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
                           std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem,
-                          std::shared_ptr<stand_ins::IGameRodProvider> rodProvider);
+                          std::shared_ptr<IGameRodProvider> rodProvider);
   ~FishBitingStateStrategy() override;
 
   void Start(std::shared_ptr<state_machine::BasicStateCallbacks> callbacks) override;
@@ -51,8 +49,8 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
   std::shared_ptr<stand_ins::IRodMoveStrategy> _pullingRodMovingStrategy;
   std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
   std::shared_ptr<stand_ins::FishingGameAudioSystem> _audioSystem;
-  std::shared_ptr<stand_ins::IRodLine> _rodLine;
-  std::shared_ptr<stand_ins::IGameRodDeformer> _rodDeformer;
+  std::shared_ptr<IRodLine> _rodLine;
+  std::shared_ptr<IGameRodDeformer> _rodDeformer;
   platform::DisposablePtr _rodSubscription;
   platform::engine::RoutineHandle _routine;
   // Set while the routine's last step fires the trigger: the exit it causes

@@ -1,6 +1,6 @@
 #include "game/fishing/fishing_game_state_duels_override.h"
 
-#include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/screen_adaptation.h"
 #include "platform/di/signal_bus.h"
 
 namespace game::fishing {
@@ -76,8 +76,8 @@ FishingGameStateMachineDuelsOverrideInitStrategy::FishingGameStateMachineDuelsOv
             return;
         }
         IOverrideConfiguratorUtils::ToggleOverride(*configurator, on);
-        using stand_ins::LayoutModes;
-        signalBus->Fire(stand_ins::SwitchLayoutSignal{on ? LayoutModes::Duels : LayoutModes::RegularGame});
+        using ui::LayoutModes;
+        signalBus->Fire(ui::SwitchLayoutSignal{on ? LayoutModes::Duels : LayoutModes::RegularGame});
       });
 }
 

@@ -23,6 +23,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/game_object.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -107,7 +108,7 @@ void FishingGameStateMachineInstaller::InstallBindings() {
         for (const auto& ceremony : {ceremonies->SimpleDuels, ceremonies->MasterDuels})
           ceremony->Construct(c.Resolve<stand_ins::IDuelUnlockStates>(),
                               c.Resolve<services::localisation::LocalisationDataProvider>(),
-                              c.Resolve<stand_ins::InputLockController>(),
+                              c.Resolve<ui::InputLockController>(),
                               c.Resolve<Quellbay::Utils::CoroutineManager>());
         return ceremonies;
       })

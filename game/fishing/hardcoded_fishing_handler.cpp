@@ -4,7 +4,7 @@
 
 #include "game/networking/send_or_throw.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "libs/foundation/log.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
@@ -31,7 +31,7 @@ player_state::Fish HardcodedFishingHandler::ScriptedFish(int32_t count, float pr
   // At or below the row's aim-fail probability the alternative row is caught.
   const player_state::Fish fish = row.AimFailProbability >= probability ? _fishProvider->GetFishById(row.HardcodeSchedulerId)
                                                                         : _fishProvider->GetFishBySuccessfulFishings(count);
-  const auto lure = _equippedLureCardsData->EquippedLure.Value();
+  const auto lure = _equippedLureCardsData->EquippedLure().Value();
   const int16_t lureId = lure ? lure->ItemId : 0;
   const int16_t fishId = HardcodedFishHelper::DetermineCorrectFishId(fish.Stats.FishId, fish.BestFishId, lureId);
   const int16_t starsId = HardcodedFishHelper::DetermineCorrectStarsId(fish.Stats.FishId, fish.BestFishId, lureId);

@@ -11,11 +11,9 @@
 #include "game/networking/game_network_fwd.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
-class EquippedLureCardsData;
-}
 namespace game::player_state {
 class UserInventory;
+class IEquippedLureCardsData;
 }
 
 namespace game::fishing {
@@ -23,13 +21,13 @@ namespace game::fishing {
 class HardcodedFishingHandler final : public IFishingHandler {
  public:
   using Dependencies =
-      platform::di::Deps<IFishProvider, networking::GameNetwork, player_state::UserInventory, stand_ins::EquippedLureCardsData>;
+      platform::di::Deps<IFishProvider, networking::GameNetwork, player_state::UserInventory, player_state::IEquippedLureCardsData>;
   using Interfaces = platform::di::Contracts<IOptionalFishHandler, IRodCastHandler, IRodPullHandler, IRodPullReporter,
                                              ISonarCastHandler>;
 
   HardcodedFishingHandler(std::shared_ptr<IFishProvider> fishProvider, std::shared_ptr<networking::GameNetwork> customNetwork,
                           std::shared_ptr<player_state::UserInventory> userInventory,
-                          std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData)
+                          std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData)
       : _fishProvider(std::move(fishProvider)),
         _customNetwork(std::move(customNetwork)),
         _userInventory(std::move(userInventory)),
@@ -57,7 +55,7 @@ class HardcodedFishingHandler final : public IFishingHandler {
   std::shared_ptr<IFishProvider> _fishProvider;
   std::shared_ptr<networking::GameNetwork> _customNetwork;
   std::shared_ptr<player_state::UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLureCardsData;
+  std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
 };
 
 }  // namespace game::fishing

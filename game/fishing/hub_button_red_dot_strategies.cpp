@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -34,7 +35,7 @@ void ShowOrDeactivate(ui::IRedDotController& dot, bool shown) {
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::IUpgradeableLocationLureCardsData> upgradeableLures,
+    std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
     std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _upgradeableLures(std::move(upgradeableLures)),
       _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)),
@@ -45,8 +46,8 @@ AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotRead
 
 void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Entry() {
   Dispose();
-  _subscription = _upgradeableLures->UpgradeableLocationLuresCount().Subscribe([this](int32_t count) {
-    _model->Amount = count;
+  _subscription = _upgradeableLures->UpgradeableLocationLures().ObserveCountChanged(true).Subscribe([this](size_t count) {
+    _model->Amount = static_cast<int32_t>(count);
     ShowOrDeactivate(*_dot, count >= 1);
   });
 }

@@ -20,7 +20,6 @@ enum class RedDotCategory : int32_t;
 }  // namespace game::ui
 namespace game::stand_ins {
 class FishingGameInterfaceController;
-class IUpgradeableLocationLureCardsData;
 class IChestsService;
 class ChestsSlotsViewController;
 class ICollectionsButtonView;
@@ -30,6 +29,9 @@ class FreeChestTimerButtonView;
 }  // namespace game::stand_ins
 namespace game::ui {
 struct RedDotDeltasSettings;
+}
+namespace game::player_state {
+class IUpgradeableLocationLureCardsData;
 }
 namespace platform::engine {
 class RectTransform;
@@ -56,7 +58,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
   AnyUpgradableLureRedDotReadyToFishingStateStrategy(
       std::shared_ptr<ui::IRedDotService> redDotService,
       std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-      std::shared_ptr<stand_ins::IUpgradeableLocationLureCardsData> upgradeableLures,
+      std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
       std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~AnyUpgradableLureRedDotReadyToFishingStateStrategy() override;
@@ -69,7 +71,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
   const std::shared_ptr<ui::RedDotModel>& Model() const { return _model; }
 
  private:
-  std::shared_ptr<stand_ins::IUpgradeableLocationLureCardsData> _upgradeableLures;
+  std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> _upgradeableLures;
   std::shared_ptr<ui::RedDotModel> _model;
   std::shared_ptr<ui::IRedDotController> _dot;
   platform::DisposablePtr _subscription;

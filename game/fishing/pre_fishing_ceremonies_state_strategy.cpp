@@ -3,17 +3,17 @@
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/result_screens.h"
 #include "game/player_state/area_rewards.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
@@ -24,12 +24,13 @@
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
                            ::game::player_state::FishingStateModel, ::game::player_state::UserInventory,
                            ::game::stand_ins::DuelFlowManager, ::Quellbay::Utils::CoroutineManager,
-                           ::game::stand_ins::InputLockController, ::game::fishing::SuccessfulFishingController,
+                           ::game::ui::InputLockController, ::game::fishing::SuccessfulFishingController,
                            ::game::services::localisation::LocalisationDataProvider,
                            ::game::stand_ins::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
                            ::game::fishing::IReadyToFishingHookSetup, ::game::fishing::IReadyToFishingRodSetup,
@@ -37,8 +38,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::player_state::IAreaRewardsSystem, ::game::stand_ins::IChestRewardModel,
                            ::game::stand_ins::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
-                           ::game::ui::RateUsViewEntrySystem, ::game::stand_ins::EquippedLureCardsData,
-                           ::game::stand_ins::IGameRodProvider, ::game::ui::ScreenDataLayer,
+                           ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
+                           ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
                            ::game::fishing::GameCeremoniesData, ::game::stand_ins::IChampionshipData,
                            ::game::stand_ins::IRateUsData);
 
@@ -185,8 +186,8 @@ platform::async::Task<> PreFishingCeremoniesStateStrategy::Flow(
   }
   if (_lureSubscription) _lureSubscription->Dispose();
   auto interface = _c.gameInterfaceController;
-  _lureSubscription = _c.equippedLureCardsData->EquippedLure.Subscribe(
-      [interface](const std::shared_ptr<const stand_ins::LureCardData>& lure) { interface->UpdateCurrentLureCard(lure); });
+  _lureSubscription = _c.equippedLureCardsData->EquippedLure().Subscribe(
+      [interface](const player_state::LureCardPtr& lure) { interface->UpdateCurrentLureCard(lure); });
   interface->SetLocationName(_c.localisation->GetLocalisedLocationName(_c.userInventory->GetCurrentLocation()));
   if (_visitSource) {
     _visitSource->Cancel();

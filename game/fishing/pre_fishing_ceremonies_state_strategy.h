@@ -21,6 +21,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -32,6 +33,7 @@ class DuelStateModel;
 class FishingStateModel;
 class IAreaRewardsSystem;
 class ICeremoniesModel;
+class IEquippedLureCardsData;
 class UserInventory;
 }  // namespace game::player_state
 namespace game::services::localisation {
@@ -46,17 +48,18 @@ class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
 class DuelFlowManager;
-class EquippedLureCardsData;
 class FishingGameInterfaceController;
 class IChampionshipData;
 class IChestRewardModel;
 class IChestRewardModelEvents;
 class IDailyChallengeRewardModel;
-class IGameRodProvider;
-class InputLockController;
 class IRateUsData;
 class IUiItemsFlyMechanicsService;
 }  // namespace game::stand_ins
+
+namespace game::ui {
+class InputLockController;
+}  // namespace game::ui
 
 namespace game::fishing {
 
@@ -132,7 +135,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<player_state::UserInventory> userInventory;
     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::InputLockController> inputLockController;
+    std::shared_ptr<ui::InputLockController> inputLockController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
     std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;
@@ -148,8 +151,8 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem;
     std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelectorViewEntryData;
     std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem;
-    std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData;
+    std::shared_ptr<IGameRodProvider> rodProvider;
     std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
     std::shared_ptr<GameCeremoniesData> gameCeremoniesData;
     std::shared_ptr<stand_ins::IChampionshipData> championshipData;

@@ -12,7 +12,6 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/time.h"
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/format.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace {
 inline constexpr platform::di::FixedString FishSplashId{"game::stand_ins::SplashType.0"};
@@ -40,7 +40,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::stand_ins::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::stand_ins::EquippedRodCardsData,
-                           ::game::player_state::FishingStateModel, ::game::stand_ins::IGameRodProvider);
+                           ::game::player_state::FishingStateModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 
@@ -103,7 +103,7 @@ Quaternion Nlerp(Quaternion a, Quaternion b, float t) {
 }
 
 PullUpStateStrategy::PullUpStateStrategy(Collaborators collaborators) : _c(std::move(collaborators)) {
-  _disposables.push_back(stand_ins::RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<stand_ins::IGameRod>& rod) {
+  _disposables.push_back(RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<IGameRod>& rod) {
     _hook = rod->GameHook();
     _rodRotator = rod->RodRotator();
     _rodAnimator = rod->RodAnimator();
@@ -216,6 +216,11 @@ Routine PullUpStateStrategy::ShowFish() {
   _savedLineEndpoint = _rodLine ? _rodLine->Endpoint() : nullptr;
   co_yield PrepareRod();
   co_yield MoveToPullUpPoint();
+  // The rise and the bend both turn the rod: the rise sets its rotation, the
+  // bend its cached pitch and then the rotation from it. They run in this
+  // order each frame, so while both run the bend's pitch shows, and the
+  // rise's turn once the bend has ended; the settings' delays and durations
+  // decide which one the rod ends on.
   std::vector<Routine> parts;
   parts.push_back(RodRise());
   parts.push_back(RodBend());
@@ -232,11 +237,11 @@ Routine PullUpStateStrategy::PrepareRod() {
   auto line = _rodLine;
   if (!rotator || !deformer || !line) co_return;
   const auto& s = *_c.settings;
-  const float startDeform = deformer->LastVerticalDeform();
+  const float startDeform = deformer->LastVerticalDeformValue();
   const float startStretch = line->Stretch();
   const Vector3 startPosition = rotator->LocalPosition();
-  const float startX = rotator->CachedRotation().x;
-  const float targetX = rotator->FullXAngle(s.PrepareRodRodRotationAngleNormalized);
+  const float startX = rotator->CachedLocalRotation().x;
+  const float targetX = rotator->CalculateFullAngleXFromNormalized(s.PrepareRodRodRotationAngleNormalized);
   const auto settings = _c.settings;
   auto tween = TweenCallbacker::Tween(
       [=](float progress) {
@@ -245,10 +250,10 @@ Routine PullUpStateStrategy::PrepareRod() {
         line->SetStretch(Lerp(startStretch, 1, p));
         if (settings->UseCustomPosition)
           rotator->SetLocalPosition(Vector3::Lerp(startPosition, settings->PrepareRodPosition, p));
-        auto rotation = rotator->CachedRotation();
+        auto rotation = rotator->CachedLocalRotation();
         rotation.x = Lerp(startX, targetX, p);
-        rotator->SetCachedRotation(rotation);
-        rotator->UpdateRotator();
+        rotator->SetCachedLocalRotation(rotation);
+        rotator->UpdateRotation();
       },
       s.PrepareRodTime, s.PrepareRodEasingFunction, true);
   co_yield std::move(tween);
@@ -262,12 +267,12 @@ Routine PullUpStateStrategy::MoveToPullUpPoint() {
   auto reel = _reelRotator;
   if (!rotator || !deformer || !hook) co_return;
   const auto settings = _c.settings;
-  const float startDeform = deformer->LastVerticalDeform();
+  const float startDeform = deformer->LastVerticalDeformValue();
   const Vector3 start = hook->Position();
   const Vector3 end = _c.pullUpPoint->transform().position();
-  const Vector3 oldRotation = ShortRange(rotator->CachedRotation());
+  const Vector3 oldRotation = ShortRange(rotator->CachedLocalRotation());
   const Vector3 endRotation =
-      ShortRange({rotator->FullXAngle(settings->MoveToPullUpPointRodAngleNormalized), rotator->YawToward(end), 0});
+      ShortRange({rotator->CalculateFullAngleXFromNormalized(settings->MoveToPullUpPointRodAngleNormalized), rotator->CalculateAngleYForEndpoint(end, false), 0});
   const float speed = settings->MoveToPullUpPointSpeed;
   const float duration =
       std::max(settings->MoveToPullUpPointMinTime, speed > 0 ? Vector3::Distance(start, end) / speed : 0.0f);
@@ -279,14 +284,14 @@ Routine PullUpStateStrategy::MoveToPullUpPoint() {
         const float w = WobbleStep(settings->RodEndWobbleAmplitudeMultiplier);
         deformer->SetVerticalDeform(w * settings->MoveToPullUpPointWobblingLevel +
                                     Lerp(startDeform, settings->MoveToPullUpPointRodBendLevel, p));
-        if (reel) reel->Spin(settings->MoveToPullUpPointReelRotationSpeed * engine::Time::unscaledDeltaTime());
+        if (reel) reel->RotateParts(settings->MoveToPullUpPointReelRotationSpeed * engine::Time::unscaledDeltaTime());
         hook->SetPosition(Vector3::Lerp(start, end, p));
         Vector3 rotation = Vector3::Lerp(oldRotation, endRotation, p);
         rotation.x += settings->RodHorizontalRotationWobbleAmplitudeMultiplier * settings->MoveToPullUpPointWobblingLevel *
                       std::sin(_wobbleClock * settings->WobbleSpeedMultiplier);
-        rotator->SetCachedRotation(rotation);
-        rotator->UpdateRotator();
-        if (line) circles->MovePointRipple(line->EndpointPosition());
+        rotator->SetCachedLocalRotation(rotation);
+        rotator->UpdateRotation();
+        if (line) circles->MovePointRipple(EndpointPosition(*line));
       },
       duration, settings->RodMoveToPullUpPointEasingFunction, true);
   co_yield std::move(tween);
@@ -300,9 +305,9 @@ Routine PullUpStateStrategy::RodBend() {
   auto reel = _reelRotator;
   if (!rotator || !deformer) co_return;
   const auto settings = _c.settings;
-  const float startDeform = deformer->LastVerticalDeform();
-  const Vector3 oldRotation = rotator->CachedRotation();
-  const Vector3 endRotation{rotator->FullXAngle(settings->RodBendRodAngleNormalized), oldRotation.y, oldRotation.z};
+  const float startDeform = deformer->LastVerticalDeformValue();
+  const Vector3 oldRotation = rotator->CachedLocalRotation();
+  const Vector3 endRotation{rotator->CalculateFullAngleXFromNormalized(settings->RodBendRodAngleNormalized), oldRotation.y, oldRotation.z};
   auto circles = _c.waterCirclesController;
   auto tween = TweenCallbacker::Tween(
       [=, this](float progress) {
@@ -313,9 +318,9 @@ Routine PullUpStateStrategy::RodBend() {
         const float p = Clamp01(progress);
         const float w = WobbleStep(settings->RodEndWobbleAmplitudeMultiplier);
         deformer->SetVerticalDeform(w * settings->RodBendWobblingLevel + Lerp(startDeform, settings->RodBendRodBendLevel, p));
-        if (reel) reel->Spin(settings->RodBendReelRotationSpeed * engine::Time::unscaledDeltaTime());
-        rotator->SetCachedRotation(Vector3::Lerp(oldRotation, endRotation, p));
-        rotator->UpdateRotator();
+        if (reel) reel->RotateParts(settings->RodBendReelRotationSpeed * engine::Time::unscaledDeltaTime());
+        rotator->SetCachedLocalRotation(Vector3::Lerp(oldRotation, endRotation, p));
+        rotator->UpdateRotation();
         return true;
       },
       settings->RodBendDurationTime / coefficient, settings->RodBendEasingFunction, true);
@@ -336,12 +341,12 @@ Routine PullUpStateStrategy::RodRise() {
     Log::LogError("PullUpStateStrategy: no rod rise poses are set; the rod stays where it is");
     co_return;
   }
-  const RodPose startPose{rotator->LocalPosition(), rotator->LocalRotation()};
+  const RodPose startPose{rotator->LocalPosition(), rotator->LocalRotationQuaternion()};
   const std::vector<float> sums = RiseSegmentTable(startPose.Position, poses);
   if (sums.empty()) {
     Log::LogError("PullUpStateStrategy: the rod rise poses all lie on the rod's start position; the rod takes the last one");
     rotator->SetLocalPosition(poses.back().Position);
-    rotator->SetLocalRotation(poses.back().Rotation);
+    rotator->SetLocalRotationQuaternion(poses.back().Rotation);
     co_return;
   }
   auto circles = _c.waterCirclesController;
@@ -356,7 +361,7 @@ Routine PullUpStateStrategy::RodRise() {
         const RodPose& to = settings->RodRisePoses[i];
         const float u = sums[i + 1] == sums[i] ? 0.0f : Clamp01((p - sums[i]) / (sums[i + 1] - sums[i]));
         rotator->SetLocalPosition(Vector3::Lerp(from.Position, to.Position, u));
-        rotator->SetLocalRotation(Nlerp(from.Rotation, to.Rotation, u));
+        rotator->SetLocalRotationQuaternion(Nlerp(from.Rotation, to.Rotation, u));
         return true;
       },
       settings->RodRiseDuration / coefficient, settings->RodRiseEasingFunction, true);

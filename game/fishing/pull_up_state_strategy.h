@@ -18,6 +18,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -41,14 +42,7 @@ class FishPresentationPosition;
 class HealthBar;
 class ICoreMechanicsBarsController;
 class IFishResultMechanics;
-class IGameHook;
-class IGameReelRotator;
-class IGameRodAnimator;
-class IGameRodDeformer;
-class IGameRodProvider;
-class IGameRodRotator;
 class IReelAudioController;
-class IRodLine;
 class IVibrationSystem;
 class LocationController;
 class PullUpPoint;
@@ -101,7 +95,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
     std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<IGameRodProvider> rodProvider;
   };
 
   explicit PullUpStateStrategy(Collaborators collaborators);
@@ -138,12 +132,12 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
 
   Collaborators _c;
   std::shared_ptr<const player_state::IFishingProcessConfig> _processConfig;
-  std::shared_ptr<stand_ins::IGameHook> _hook;
-  std::shared_ptr<stand_ins::IGameRodRotator> _rodRotator;
-  std::shared_ptr<stand_ins::IGameRodAnimator> _rodAnimator;
-  std::shared_ptr<stand_ins::IRodLine> _rodLine;
-  std::shared_ptr<stand_ins::IGameRodDeformer> _rodDeformer;
-  std::shared_ptr<stand_ins::IGameReelRotator> _reelRotator;
+  std::shared_ptr<IGameHook> _hook;
+  std::shared_ptr<IGameRodRotator> _rodRotator;
+  std::shared_ptr<IGameRodAnimator> _rodAnimator;
+  std::shared_ptr<IRodLine> _rodLine;
+  std::shared_ptr<IGameRodDeformer> _rodDeformer;
+  std::shared_ptr<IGameReelRotator> _reelRotator;
   std::shared_ptr<stand_ins::FishController> _fish;
   std::vector<platform::DisposablePtr> _disposables;
   platform::DisposablePtr _claimSubscription;

@@ -5,16 +5,17 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
 #include "platform/di/di_container.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
+#include "game/stand_ins/rod_rig_scene_services.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingHookSetup, ::game::stand_ins::IGameRodProvider);
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingHookSetup, ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stand_ins::CameraAnimatorController,
                            ::game::fishing::pulling::ICoreMechanicsModel, ::game::stand_ins::IRodMoveStrategy,
-                           ::game::stand_ins::IGameRodProvider);
+                           ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
                            ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
                            ::game::stand_ins::ChestsSlotsViewController,
@@ -24,7 +25,7 @@ namespace game::fishing {
 
 namespace si = game::stand_ins;
 
-ReadyToFishingHookSetup::ReadyToFishingHookSetup(std::shared_ptr<si::IGameRodProvider> rodProvider)
+ReadyToFishingHookSetup::ReadyToFishingHookSetup(std::shared_ptr<IGameRodProvider> rodProvider)
     : _rodProvider(std::move(rodProvider)) {}
 
 void ReadyToFishingHookSetup::SetupHook() {
@@ -40,11 +41,11 @@ void ReadyToFishingHookSetup::SetupHook() {
 ReadyToFishingRodSetup::ReadyToFishingRodSetup(std::shared_ptr<si::CameraAnimatorController> cameraAnimatorController,
                                                std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                                                std::shared_ptr<si::IRodMoveStrategy> rodMoveStrategy,
-                                               std::shared_ptr<si::IGameRodProvider> rodProvider)
+                                               std::shared_ptr<IGameRodProvider> rodProvider)
     : _cameraAnimatorController(std::move(cameraAnimatorController)),
       _coreMechanicsModel(std::move(coreMechanicsModel)),
       _rodMoveStrategy(std::move(rodMoveStrategy)) {
-  _disposables.push_back(rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<si::IGameRod>& rod) {
+  _disposables.push_back(rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<IGameRod>& rod) {
     if (!rod) return;
     _rodLine = rod->RodLine();
     _rodAnimatorController = rod->RodAnimator();

@@ -8,14 +8,9 @@
 
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::stand_ins {
-class IGameRodProvider;
-class IGameHook;
-class IGameRodAnimator;
-class IRodLine;
-class IGameRodRotator;
-class IGameRodDeformer;
 class CameraAnimatorController;
 class IRodMoveStrategy;
 class FishingGameInterfaceController;
@@ -53,12 +48,12 @@ class IReadyToFishingInterfaceShow {
 class ReadyToFishingHookSetup final : public IReadyToFishingHookSetup {
  public:
   using Interfaces = platform::di::Contracts<IReadyToFishingHookSetup>;
-  explicit ReadyToFishingHookSetup(std::shared_ptr<stand_ins::IGameRodProvider> rodProvider);
+  explicit ReadyToFishingHookSetup(std::shared_ptr<IGameRodProvider> rodProvider);
   // Nothing while the rod or its hook is missing.
   void SetupHook() override;
 
  private:
-  std::shared_ptr<stand_ins::IGameRodProvider> _rodProvider;
+  std::shared_ptr<IGameRodProvider> _rodProvider;
 };
 
 // Keeps the parts of the last rod that loaded.
@@ -68,7 +63,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
   ReadyToFishingRodSetup(std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController,
                          std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                          std::shared_ptr<stand_ins::IRodMoveStrategy> rodMoveStrategy,
-                         std::shared_ptr<stand_ins::IGameRodProvider> rodProvider);
+                         std::shared_ptr<IGameRodProvider> rodProvider);
   ~ReadyToFishingRodSetup() override;
   // Nothing before a rod with a hook has loaded.
   void SetupRod() override;
@@ -79,11 +74,11 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
   std::shared_ptr<pulling::ICoreMechanicsModel> _coreMechanicsModel;
   std::shared_ptr<stand_ins::IRodMoveStrategy> _rodMoveStrategy;
   std::vector<platform::DisposablePtr> _disposables;
-  std::shared_ptr<stand_ins::IRodLine> _rodLine;
-  std::shared_ptr<stand_ins::IGameRodAnimator> _rodAnimatorController;
-  std::shared_ptr<stand_ins::IGameHook> _hookController;
-  std::shared_ptr<stand_ins::IGameRodRotator> _rodRotateController;
-  std::shared_ptr<stand_ins::IGameRodDeformer> _rodDeformer;
+  std::shared_ptr<IRodLine> _rodLine;
+  std::shared_ptr<IGameRodAnimator> _rodAnimatorController;
+  std::shared_ptr<IGameHook> _hookController;
+  std::shared_ptr<IGameRodRotator> _rodRotateController;
+  std::shared_ptr<IGameRodDeformer> _rodDeformer;
 };
 
 class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfaceShow {

@@ -5,11 +5,10 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
@@ -21,10 +20,11 @@
 #include "platform/async/frame_awaitables.h"
 #include "platform/di/di_container.h"
 #include "platform/system/exceptions.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::ReadyToFishingGameStateStrategy, ::game::stand_ins::FishingGameInterfaceController,
-    ::game::stand_ins::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
+    ::game::fishing::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
     ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
     ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
@@ -39,7 +39,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::LuresMenuViewEntrySystem, ::game::ui::QuestEventsViewEntrySystem,
     ::game::ui::QuestEventsRewardsViewEntrySystem, ::game::ui::RodSelectorViewEntrySystem,
     ::game::ui::RodSelectorViewEntryData, ::game::ui::QuestEventsViewEntryData, ::game::stand_ins::ITargetSplashModel,
-    ::game::stand_ins::IQuestEventsSystemData, ::game::stand_ins::EquippedLureCardsData,
+    ::game::stand_ins::IQuestEventsSystemData, ::game::player_state::IEquippedLureCardsData,
     ::platform::async::CancellationTokenSource);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::stand_ins::IDuelInterfaceController,
                            ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
@@ -58,7 +58,7 @@ using Destination = ui::Destination;
 
 ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<si::FishingGameInterfaceController> gameInterfaceController,
-    std::shared_ptr<si::IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
+    std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
     std::shared_ptr<si::DuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
@@ -88,7 +88,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
     std::shared_ptr<si::ITargetSplashModel> radarTargetSplash,
     std::shared_ptr<si::IQuestEventsSystemData> questEventsSystemData,
-    std::shared_ptr<si::EquippedLureCardsData> equippedLureCardsData,
+    std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
     std::shared_ptr<CancellationTokenSource> globalToken)
     : _gameInterfaceController(std::move(gameInterfaceController)),
       _rodProvider(std::move(rodProvider)),
@@ -139,7 +139,7 @@ void ReadyToFishingGameStateStrategy::Start(std::shared_ptr<sm::ReadyToFishingSt
   _stateEntryTokenSource =
       std::make_unique<CancellationTokenSource>(CancellationTokenSource::CreateLinkedTokenSource({_globalToken->Token()}));
   _readyToFishingInterfaceShow->Activate();
-  _gameInterfaceController->UpdateCurrentLureCard(_equippedLureCardsData->EquippedLure.Value());
+  _gameInterfaceController->UpdateCurrentLureCard(_equippedLureCardsData->EquippedLure().Value());
   SubscribeHandlers();
   // The current status is published at once, so the claim check runs here already.
   _questEventSub = _questEventsSystemData->Status().Subscribe([this](si::QuestEventStatus) { ClaimCheck(); });
@@ -280,16 +280,16 @@ void ReadyToFishingGameStateStrategy::SubscribeHandlers() {
   add(_chestSlotsViewController->OnButtonPressed.Add([this] { _chestSlotsViewEntrySystem->ShowChestSlots(); }));
   add(view.OnDailyChallengeBadgeButtonPressed.Add([this] { _dailyChallengeViewEntrySystem->ShowLeaderboard(); }));
 
-  _lureSubscription = _equippedLureCardsData->EquippedLure.Subscribe(
-      [this](const std::shared_ptr<const si::LureCardData>& lure) { _gameInterfaceController->UpdateCurrentLureCard(lure); });
+  _lureSubscription = _equippedLureCardsData->EquippedLure().Subscribe(
+      [this](const player_state::LureCardPtr& lure) { _gameInterfaceController->UpdateCurrentLureCard(lure); });
   _rodSelectorSubscription = _rodSelectorViewEntryData->State().Subscribe(
       [this](const ui::RodSelectorViewEntryState& state) { RodSelectorChanged(state.Enabled); });
-  _rodProviderSubscription = _rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<si::IGameRod>& rod) {
+  _rodProviderSubscription = _rodProvider->CurrentRod().Subscribe([this](const std::shared_ptr<IGameRod>& rod) {
     if (rod) FeatureRod(rod, _rodSelectorViewEntryData->State().Value().Enabled);
   });
 }
 
-void ReadyToFishingGameStateStrategy::FeatureRod(const std::shared_ptr<si::IGameRod>& rod, bool enabled) {
+void ReadyToFishingGameStateStrategy::FeatureRod(const std::shared_ptr<IGameRod>& rod, bool enabled) {
   if (!rod) return;
   if (const auto animator = rod->RodAnimator()) animator->FeatureRod(enabled);
 }

@@ -15,11 +15,10 @@
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::stand_ins {
 class FishingGameInterfaceController;
-class IGameRodProvider;
-class IGameRod;
 class DuelFlowManager;
 class BoostersSlotsViewController;
 class DuelPopupService;
@@ -31,9 +30,9 @@ class IDuelUnlockStates;
 class IDuelInterfaceController;
 class ITargetSplashModel;
 class IQuestEventsSystemData;
-class EquippedLureCardsData;
 }  // namespace game::stand_ins
 namespace game::player_state {
+class IEquippedLureCardsData;
 class FishingStateModel;
 class DuelStateModel;
 }  // namespace game::player_state
@@ -78,7 +77,7 @@ class ReadyToFishingGameStateStrategy final
 
   ReadyToFishingGameStateStrategy(
       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController,
-      std::shared_ptr<stand_ins::IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
+      std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
       std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
       std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
@@ -109,7 +108,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
       std::shared_ptr<stand_ins::ITargetSplashModel> radarTargetSplash,
       std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
-      std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLureCardsData,
+      std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
       std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
   ~ReadyToFishingGameStateStrategy() override;
 
@@ -129,13 +128,13 @@ class ReadyToFishingGameStateStrategy final
   void SubscribeHandlers();
   void RemoveHandlers();
   void Deinitialise();
-  void FeatureRod(const std::shared_ptr<stand_ins::IGameRod>& rod, bool enabled);
+  void FeatureRod(const std::shared_ptr<IGameRod>& rod, bool enabled);
   void RodSelectorChanged(bool enabled);
   void OpenShop();
   void TryShowQueuedDuelPopup();
 
   std::shared_ptr<stand_ins::FishingGameInterfaceController> _gameInterfaceController;
-  std::shared_ptr<stand_ins::IGameRodProvider> _rodProvider;
+  std::shared_ptr<IGameRodProvider> _rodProvider;
   std::shared_ptr<ui::IShopModel> _shopModel;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
@@ -170,7 +169,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::QuestEventsViewEntryData> _questEventsViewEntryData;
   std::shared_ptr<stand_ins::ITargetSplashModel> _radarTargetSplash;
   std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLureCardsData;
+  std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
 
   std::unique_ptr<platform::async::CancellationTokenSource> _stateEntryTokenSource;

@@ -1,5 +1,7 @@
 #include "game/fishing/shop_state_strategy.h"
 
+#include "game/fishing/rod/game_rod.h"
+
 #include <exception>
 
 #include "game/fishing/buy_shop_module.h"
@@ -11,7 +13,6 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"
@@ -31,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::stand_ins::OffersService, ::game::fishing::ShopStateSettings,
                            ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
                            ::game::stand_ins::FishingGameInterfaceController, ::game::stand_ins::LocationController,
-                           ::game::stand_ins::RodPreloadController, ::game::stand_ins::DuelPopupService,
+                           ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
                            ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
                            ::game::ui::IQbPopupNavigator,
                            ::game::networking::ILocalisationDataProvider,
@@ -57,7 +58,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<si::ShopInterfaceController> shopInterface,
     std::shared_ptr<si::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<si::LocationController> locationController,
-    std::shared_ptr<si::RodPreloadController> rodPreloadController,
+    std::shared_ptr<RodPreloadController> rodPreloadController,
     std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<si::DuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,

@@ -23,7 +23,6 @@ class OffersService;
 class ShopInterfaceController;
 class FishingGameInterfaceController;
 class LocationController;
-class RodPreloadController;
 class DuelPopupService;
 class DuelFlowManager;
 class IVibrationSystem;
@@ -44,6 +43,7 @@ class IMenuBalancingProvider;
 }
 
 namespace game::fishing {
+class RodPreloadController;
 
 class ShopStateSettings;
 class IBuyShopModule;
@@ -61,7 +61,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
                     std::shared_ptr<stand_ins::FishingGameInterfaceController> fishingInterface,
                     std::shared_ptr<stand_ins::LocationController> locationController,
-                    std::shared_ptr<stand_ins::RodPreloadController> rodPreloadController,
+                    std::shared_ptr<RodPreloadController> rodPreloadController,
                     std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
                     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
                     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
@@ -101,7 +101,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;
   std::shared_ptr<stand_ins::FishingGameInterfaceController> _fishingInterface;
   std::shared_ptr<stand_ins::LocationController> _locationController;
-  std::shared_ptr<stand_ins::RodPreloadController> _rodPreloadController;
+  std::shared_ptr<RodPreloadController> _rodPreloadController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;

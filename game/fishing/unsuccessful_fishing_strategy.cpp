@@ -11,13 +11,13 @@
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game::fishing::UnsuccessfulFishingController,
                            ::game::player_state::FishingStateModel, ::game::stand_ins::CameraAnimatorController,
@@ -28,7 +28,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game:
                            ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
                            ::game::player_state::DuelStateModel,
                            ::platform::di::Optional<::game::stand_ins::IReelAudioController>,
-                           ::game::stand_ins::ITargetsCollectionModel, ::game::stand_ins::IGameRodProvider);
+                           ::game::stand_ins::ITargetsCollectionModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 
@@ -38,7 +38,7 @@ using Quellbay::Utils::EasingFunctions;
 using Quellbay::Utils::TweenCallbacker;
 
 UnsuccessfulFishingStrategy::UnsuccessfulFishingStrategy(Collaborators collaborators) : _c(std::move(collaborators)) {
-  _disposables.push_back(stand_ins::RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<stand_ins::IGameRod>& rod) {
+  _disposables.push_back(RodChangedTrack(*_c.rodProvider, [this](const std::shared_ptr<IGameRod>& rod) {
     _hook = rod->GameHook();
     _rings = rod->RodRings();
     _deformer = rod->RodDeformer();
@@ -98,7 +98,7 @@ Routine UnsuccessfulFishingStrategy::RecoverRod() {
   auto hook = _hook;
   auto rings = _rings;
   if (!deformer) co_return;
-  const float start = deformer->LastVerticalDeform();
+  const float start = deformer->LastVerticalDeformValue();
   auto tween = TweenCallbacker::Tween(
       [=](float progress) {
         const float p = std::clamp(progress, 0.0f, 1.0f);

@@ -14,6 +14,7 @@
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
+#include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -33,10 +34,6 @@ namespace game::stand_ins {
 class CameraAnimatorController;
 class FishingGameAudioSystem;
 class HealthBar;
-class IGameHook;
-class IGameRodDeformer;
-class IGameRodProvider;
-class IGameRodRings;
 class IReelAudioController;
 class ITargetsCollectionModel;
 class WaterCirclesController;
@@ -65,7 +62,7 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<stand_ins::IReelAudioController> reelAudioController;  // may be absent
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
-    std::shared_ptr<stand_ins::IGameRodProvider> rodProvider;
+    std::shared_ptr<IGameRodProvider> rodProvider;
   };
 
   explicit UnsuccessfulFishingStrategy(Collaborators collaborators);
@@ -97,9 +94,9 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
   std::vector<platform::DisposablePtr> _disposables;
   platform::DisposablePtr _duelSubscription;
   std::vector<platform::DisposablePtr> _buttonSubscriptions;
-  std::shared_ptr<stand_ins::IGameHook> _hook;
-  std::shared_ptr<stand_ins::IGameRodRings> _rings;
-  std::shared_ptr<stand_ins::IGameRodDeformer> _deformer;
+  std::shared_ptr<IGameHook> _hook;
+  std::shared_ptr<IGameRodRings> _rings;
+  std::shared_ptr<IGameRodDeformer> _deformer;
   platform::engine::RoutineHandle _flow;
   bool _exitHappen = false;
   bool _retryOperationInProgress = false;

@@ -98,11 +98,11 @@ void ShopCurrencyAccountingModel::OnItemBought(const stand_ins::ShopItemModel& s
   EarnCurrencies(shopItem.PurchasedItems, gain);
 }
 
-void UpgradeCurrencyAccountingModel::OnLureUpgradedInFishing(const stand_ins::LureCardData& cardData) {
+void UpgradeCurrencyAccountingModel::OnLureUpgradedInFishing(const LureCardData& cardData) {
   RecordPrice(cardData, _duelStateModel->IsDuelUiActive.Value() ? ActionType::DuelUpgrade : ActionType::FishingUpgrade);
 }
 
-void UpgradeCurrencyAccountingModel::RecordPrice(const stand_ins::LureCardData& cardData, ActionType actionType) const {
+void UpgradeCurrencyAccountingModel::RecordPrice(const LureCardData& cardData, ActionType actionType) const {
   const SpendData spendData{SpendType::Lure, cardData.ItemId};
   if (cardData.UpgradeInfo.PreUpgradeSoftPrice > 0)
     _model->AccountSpentCurrency(Soft(cardData.UpgradeInfo.PreUpgradeSoftPrice), actionType, spendData);

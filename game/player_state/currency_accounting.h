@@ -14,7 +14,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/daily_challenge_reward.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/lure_card_data.h"
 #include "game/player_state/fish_records.h"
 #include "game/player_state/locations_data.h"
 #include "game/stand_ins/shop_model.h"
@@ -243,8 +243,8 @@ class ShopCurrencyAccountingModel final : public IShopCurrencyAccountingModel, C
 class IUpgradeCurrencyAccountingModel {
  public:
   virtual ~IUpgradeCurrencyAccountingModel() = default;
-  virtual void OnCardUpgradedInCardMenu(const stand_ins::LureCardData& cardData) = 0;
-  virtual void OnLureUpgradedInFishing(const stand_ins::LureCardData& cardData) = 0;
+  virtual void OnCardUpgradedInCardMenu(const LureCardData& cardData) = 0;
+  virtual void OnLureUpgradedInFishing(const LureCardData& cardData) = 0;
 };
 
 class UpgradeCurrencyAccountingModel final : public IUpgradeCurrencyAccountingModel, CurrencyRecorder {
@@ -255,14 +255,14 @@ class UpgradeCurrencyAccountingModel final : public IUpgradeCurrencyAccountingMo
                                  std::shared_ptr<DuelStateModel> duelStateModel)
       : CurrencyRecorder(std::move(model)), _duelStateModel(std::move(duelStateModel)) {}
 
-  void OnCardUpgradedInCardMenu(const stand_ins::LureCardData& cardData) override {
+  void OnCardUpgradedInCardMenu(const LureCardData& cardData) override {
     RecordPrice(cardData, ActionType::Upgrade);
   }
-  void OnLureUpgradedInFishing(const stand_ins::LureCardData& cardData) override;
+  void OnLureUpgradedInFishing(const LureCardData& cardData) override;
 
  private:
   // Soft first, then hard; a price of 0 records nothing.
-  void RecordPrice(const stand_ins::LureCardData& cardData, ActionType actionType) const;
+  void RecordPrice(const LureCardData& cardData, ActionType actionType) const;
   std::shared_ptr<DuelStateModel> _duelStateModel;
 };
 

@@ -13,12 +13,12 @@ int32_t PlayerStateModel::CurrentRodId() const {
 }
 
 int32_t PlayerStateModel::CurrentLureId() const {
-  const auto& lure = _equippedLure->EquippedLure.Get();
+  const auto lure = _equippedLure->EquippedLure().Value();
   return lure ? lure->ItemId : 0;
 }
 
 int32_t PlayerStateModel::CurrentLureLevel() const {
-  const auto& lure = _equippedLure->EquippedLure.Get();
+  const auto lure = _equippedLure->EquippedLure().Value();
   return lure ? lure->IntLevel : 0;
 }
 

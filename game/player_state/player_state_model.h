@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "libs/game_utils/reactive_unique_collection.h"
@@ -17,11 +18,11 @@ namespace game::player_state {
 class PlayerStateModel {
  public:
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, stand_ins::EquippedLureCardsData>;
+      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, IEquippedLureCardsData>;
 
   PlayerStateModel(std::shared_ptr<UserInventory> userInventory,
                    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod,
-                   std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLure)
+                   std::shared_ptr<IEquippedLureCardsData> equippedLure)
       : _userInventory(std::move(userInventory)),
         _equippedRod(std::move(equippedRod)),
         _equippedLure(std::move(equippedLure)) {}
@@ -43,7 +44,7 @@ class PlayerStateModel {
 
   std::shared_ptr<UserInventory> _userInventory;
   std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRod;
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLure;
+  std::shared_ptr<IEquippedLureCardsData> _equippedLure;
 };
 
 class IExtraCeremonies {

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the cards, rods and boosters subsystem, which replaces them with
-// its card data holders, factories, pools and services. They only exist to be bound, unless start-up calls them.
+// Stand-ins for the rods and boosters of the cards
+// subsystem, which replaces them with its own. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,7 +16,6 @@
 #include "platform/reactive/reactive_collection.h"
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
-#include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
 
 namespace game::stand_ins {
@@ -65,20 +64,6 @@ class RodsNetworkHandler final : public IRodsNetworkHandler {
  public:
   using Interfaces = platform::di::Contracts<IRodsNetworkHandler>;
 };
-// Whether the player can pay a lure card's next upgrade, and the refreshed
-// card after each upgrade.
-class ICardsUpgradeSystem {
- public:
-  virtual ~ICardsUpgradeSystem() = default;
-  virtual bool CanPurchaseUpgrade(const LureCardData& lureCard) const = 0;
-  platform::Event<const LureCardData&> OnCardLureUpgraded;
-};
-// Until the card system lands no upgrade is affordable.
-class CardsUpgradeSystem final : public ICardsUpgradeSystem {
- public:
-  using Interfaces = platform::di::Contracts<ICardsUpgradeSystem>;
-  bool CanPurchaseUpgrade(const LureCardData& /*lureCard*/) const override { return false; }
-};
 // The rods that deserve a red dot: newly unlocked ones not yet shown, and
 // ones with an affordable upgrade. Empty until the card system fills them.
 class RodCardsRedDotSystem final {
@@ -86,10 +71,6 @@ class RodCardsRedDotSystem final {
   platform::reactive::ReactiveCollection<int16_t> NewUnlockedRods;
   platform::reactive::ReactiveCollection<int16_t> UpgradeableRods;
 };
-class LureCardAssetCatalogLoadDataProvider final {};
-class RodCardAssetCatalogLoadDataProvider final {};
-class ShopAssetCatalogLoadDataProvider final {};
-class AreasAssetCatalogLoadDataFactory final {};
 class RodCardsData final {};
 class LocationRodCardsData final : public platform::IDisposable {
  public:
@@ -100,70 +81,9 @@ class BestRodCardsData final : public platform::IDisposable {
   void Dispose() override {}
 };
 class UpgradeableRodsData final {};
-// The player's lure cards by lure id.
-class LureCardsData final {
- public:
-  std::map<int16_t, std::shared_ptr<const LureCardData>> Lures;
-};
-// The lure cards of each location by lure id; a location never asked for
-// before starts empty.
-class LocationLureCardsData final : public platform::IDisposable {
- public:
-  using LocationLures = platform::reactive::ReactiveDictionary<int16_t, std::shared_ptr<const LureCardData>>;
-  LocationLures& GetLocationLures(int32_t location) {
-    auto& lures = _lures[location];
-    if (!lures) lures = std::make_unique<LocationLures>();
-    return *lures;
-  }
-  void Dispose() override {}
-
- private:
-  std::map<int32_t, std::unique_ptr<LocationLures>> _lures;
-};
-class UpgradeableLocationLureCardsData final : public platform::IDisposable {
- public:
-  void Dispose() override {}
-};
 class RodCardDataFactory final {};
-class LureCardDataFactory final {};
-class LureCardView final {};
-class RodCardView final {};
-class RodCardCompactView final {};
-class SimpleCardController final {};
-class BoosterCardController final {};
-class RodPartCardController final {};
-class CurrencyCardController final {};
-class CardsSettings final {};
 class RodPartsVisualSettings final {};
 class BoostersSettings final {};
-
-// The card-view factories make their view from an asset address.
-class IAsyncInitializeFactory {
- public:
-  virtual ~IAsyncInitializeFactory() = default;
-};
-template <class TView>
-class BaseCardFactory final : public platform::di::IFactory<TView>, public IAsyncInitializeFactory {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<std::string>>;
-  explicit BaseCardFactory(std::string address) : Address(std::move(address)) {}
-  std::shared_ptr<TView> Create() override { return std::make_shared<TView>(); }
-  std::string Address;
-};
-class ILevelUpRewardCardIFactory {
- public:
-  virtual ~ILevelUpRewardCardIFactory() = default;
-};
-class LevelUpRewardCardIFactory final : public ILevelUpRewardCardIFactory {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<std::string>>;
-  using Interfaces = platform::di::Contracts<ILevelUpRewardCardIFactory>;
-  explicit LevelUpRewardCardIFactory(std::string address) : Address(std::move(address)) {}
-  std::string Address;
-};
-class LureCardPool final : public platform::di::MemoryPool<LureCardView> {};
-class RodCardPool final : public platform::di::MemoryPool<RodCardView> {};
-class CompactRodCardPool final : public platform::di::MemoryPool<RodCardCompactView> {};
 
 class BoostersServicesInstaller final : public platform::di::Installer {
  public:

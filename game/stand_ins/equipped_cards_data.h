@@ -1,6 +1,6 @@
 #pragma once
-// The equipped rod and lure cards, until the card system exists: only what
-// the player state reads of them.
+// The equipped rod card, until the rod cards exist: only what the player
+// state and the fight read of it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,32 +28,6 @@ struct RodLineUpgradeValues {
   float UpperLimitDamagePercent = 0;
 };
 
-// After an upgrade the two pre-upgrade prices hold the price just paid.
-struct LureUpgradeInfo {
-  int32_t Progress = 0;
-  int32_t PreUpgradeHardPrice = 0;
-  int32_t PreUpgradeSoftPrice = 0;
-  int32_t NextLevelProgress = 0;
-  int32_t UpgradeHardPrice = 0;
-  int32_t UpgradeSoftPrice = 0;
-  int32_t UpgradeCardsPrice = 0;
-  int32_t AreaPoint = 0;
-  int32_t AreaPointDelta = 0;
-  int32_t NextAreaPoint = 0;
-  bool CanReachNextLevel = false;
-};
-
-struct LureCardData {
-  int16_t ItemId = 0;
-  int32_t IntLevel = 0;
-  LureUpgradeInfo UpgradeInfo;
-  // Widths in degrees of the radar target's zones at the card's level: the
-  // zone, the zero zone around it and the dead zone at its centre.
-  float FishingDiameterZone = 0;
-  float FishingDiameterZoneZero = 0;
-  float FishingDiameterDeadZone = 0;
-};
-
 class EquippedRodCardsData {
  public:
   // Null while no rod is equipped.
@@ -71,11 +45,6 @@ class EquippedRodCardsData {
     const auto& rod = EquippedRod.Get();
     return rod && LineUpgradeOf ? LineUpgradeOf(rod->ItemId, rod->LineLevel) : RodLineUpgradeValues{};
   }
-};
-
-class EquippedLureCardsData {
- public:
-  platform::reactive::ReactiveProperty<std::shared_ptr<const LureCardData>> EquippedLure{nullptr};
 };
 
 }  // namespace game::stand_ins

@@ -9,7 +9,6 @@
 namespace game::stand_ins {
 
 // Editor-set state settings of the round.
-class ReelSettings final {};
 class LureSelectionStateSettings final {};
 class UnbreakableLinePullingStateSettings final {};
 

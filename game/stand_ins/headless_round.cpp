@@ -8,7 +8,6 @@ namespace game::stand_ins {
 
 namespace {
 uint64_t state = 0x9e3779b97f4a7c15ull;
-int64_t Frame() { return platform::engine::Time::frameCount(); }
 }  // namespace
 
 void HeadlessRandom::Reseed(uint64_t seed) { state = seed; }
@@ -21,24 +20,6 @@ double HeadlessRandom::Next() {
   z ^= z >> 31;
   return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
-
-void HeadlessRodAnimator::CastRod(float /*speedCoefficient*/) {
-  _castFrame = Frame();
-  _continueFrame.reset();
-}
-void HeadlessRodAnimator::ContinueCastRod() { _continueFrame = Frame(); }
-bool HeadlessRodAnimator::RodHalfCast() const { return _castFrame && Frame() >= *_castFrame + kHalfCastFrames; }
-bool HeadlessRodAnimator::HookFlyStarted() const {
-  return _continueFrame && Frame() >= *_continueFrame + kHookFlightFrames;
-}
-
-void HeadlessHook::Cast(platform::engine::Vector3 endPosition) {
-  SetPosition(endPosition);
-  _castFrame = Frame();
-}
-bool HeadlessHook::IsCastCompleted() const { return _castFrame && Frame() >= *_castFrame + kCastLandingFrames; }
-
-HeadlessRod::HeadlessRod() = default;
 
 std::optional<platform::engine::Vector2> HeadlessTargetsCollectionData::TryGetTarget(int32_t index) const {
   if (index < 0 || index >= kTargets) return std::nullopt;

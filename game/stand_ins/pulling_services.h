@@ -8,15 +8,6 @@
 
 namespace game::stand_ins {
 
-class ICurrentLocationRodLineConfigProvider {
- public:
-  virtual ~ICurrentLocationRodLineConfigProvider() = default;
-};
-class CurrentLocationRodLineConfigProvider final : public ICurrentLocationRodLineConfigProvider {
- public:
-  using Interfaces = platform::di::Contracts<ICurrentLocationRodLineConfigProvider>;
-};
-class RodLineLocationConfigs final {};
 // The pulling state's editor-set timings the failure state reads: the rod's
 // spring back and the wait before the failure screen.
 struct PullingStateSettings {

@@ -33,15 +33,15 @@ class CastArea : public Area {
 };
 class PullUpPoint final : public platform::engine::Component {};
 class FishPresentationPosition final : public platform::engine::Component {};
-class IGameLureCameraTracker;
 class CameraAnimatorController : public platform::engine::Component {
  public:
   // The scene camera's idle animation.
   virtual void IdleTrigger() {}
   virtual void LureTrigger() {}
-  // The follow and look-at target of the lure (cast) camera; none allowed.
-  virtual void SetLureCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
-  virtual void SetCastCameraFollowTarget(std::shared_ptr<IGameLureCameraTracker> /*target*/) {}
+  // The follow and look-at target of the lure (cast) camera: the lure
+  // tracker's transform; null clears it.
+  virtual void SetLureCameraFollowTarget(platform::engine::Transform* /*target*/) {}
+  virtual void SetCastCameraFollowTarget(platform::engine::Transform* /*target*/) {}
   // The pull-up and presentation cameras; null clears the target.
   virtual void SetFishOutFollowTarget(platform::engine::Transform* /*target*/) {}
   virtual void FishOutTrigger() {}

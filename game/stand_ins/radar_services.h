@@ -17,6 +17,11 @@
 #include "platform/system/event.h"
 #include "platform/system/disposable.h"
 
+namespace game::player_state {
+// The lure card record; the hub only passes it on.
+class LureCardData;
+}  // namespace game::player_state
+
 namespace game::stand_ins {
 
 class FishingGameInputModel final {};
@@ -39,7 +44,7 @@ class FishingGameInterfaceController {
   const std::shared_ptr<InterfacePart> StartFishingButton = std::make_shared<InterfacePart>();
 
   // The equipped lure's card on the hub; null for none.
-  virtual void UpdateCurrentLureCard(std::shared_ptr<const LureCardData> /*lure*/) {}
+  virtual void UpdateCurrentLureCard(std::shared_ptr<const player_state::LureCardData> /*lure*/) {}
   // The current location's name over the hub.
   virtual void SetLocationName(const std::string& name) { LocationName = name; }
   std::string LocationName;

@@ -35,11 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingLureCardsSystem final : public LureCardsSystem, Recording {
- public:
-  explicit RecordingLureCardsSystem(CallLogPtr log) : Recording(std::move(log), "LureCardsSystem") {}
-  Task<> FetchCards() override { return Run("FetchCards"); }
-};
 class RecordingRodCardsSystem final : public RodCardsSystem, Recording {
  public:
   explicit RecordingRodCardsSystem(CallLogPtr log) : Recording(std::move(log), "RodCardsSystem") {}
@@ -53,11 +48,6 @@ class RecordingBoostersService final : public BoostersService, Recording {
   void Setup(const OptionalList<Dto::BoosterDTO>& boosters) override {
     Do("Setup " + std::to_string(boosters ? boosters->size() : 0));
   }
-};
-class RecordingCardsSystemInitializer final : public CardsSystemInitializer, Recording {
- public:
-  explicit RecordingCardsSystemInitializer(CallLogPtr log) : Recording(std::move(log), "CardsSystemInitializer") {}
-  Task<> InitializeCardsSystem() override { return Run("InitializeCardsSystem"); }
 };
 class RecordingChestsService final : public ChestsService, Recording {
  public:

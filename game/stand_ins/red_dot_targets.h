@@ -17,20 +17,6 @@
 
 namespace game::stand_ins {
 
-// Cards: the number of upgradable lures of the current location.
-class IUpgradeableLocationLureCardsData {
- public:
-  virtual ~IUpgradeableLocationLureCardsData() = default;
-  virtual const platform::reactive::IReadOnlyReactiveProperty<int32_t>& UpgradeableLocationLuresCount() const = 0;
-};
-class FakeUpgradeableLocationLureCardsData final : public IUpgradeableLocationLureCardsData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<int32_t>& UpgradeableLocationLuresCount() const override {
-    return count;
-  }
-  platform::reactive::ReactiveProperty<int32_t> count{0};
-};
-
 // Fish collections: the main screen's collections button.
 class ICollectionsButtonView {
  public:
@@ -86,13 +72,6 @@ class ICardsMenuPopups {
   virtual std::shared_ptr<CardListView> RodsMenuCardList() const { return nullptr; }
 };
 
-// Cards: whether a lure card's next upgrade can be paid, and its upgrades.
-class ICardsUpgradeSystem {
- public:
-  virtual ~ICardsUpgradeSystem() = default;
-  platform::Event<const CardData&> OnCardLureUpgraded;
-  virtual bool CanPurchaseUpgrade(const CardData& /*lure*/) const { return false; }
-};
 // Cards: the rods that deserve a red dot.
 class IRodCardsRedDotSystem {
  public:

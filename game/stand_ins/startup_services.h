@@ -46,14 +46,6 @@ class IAppUpdateModel {
 };
 
 // Cards, rods and boosters.
-struct LureCardData;
-class LureCardsSystem {
- public:
-  virtual ~LureCardsSystem() = default;
-  virtual Task<> FetchCards() = 0;
-  // The card of a lure; none until the card system exists.
-  virtual std::shared_ptr<const LureCardData> GetLureCardById(int16_t /*id*/) const { return nullptr; }
-};
 class RodCardsSystem {
  public:
   virtual ~RodCardsSystem() = default;
@@ -71,11 +63,6 @@ class BoostersService {
   // No booster is active until the boosters exist.
   virtual bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) const { return false; }
   platform::Event<BoosterUpdate> OnBoosterUpdated;
-};
-class CardsSystemInitializer {
- public:
-  virtual ~CardsSystemInitializer() = default;
-  virtual Task<> InitializeCardsSystem() = 0;
 };
 
 // Chests.

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the UI toolkit subsystem (highlights, flying items, badges and widgets), which replaces them with
-// its fly mechanics, input lock and time scale service. They only exist to be bound, unless start-up calls them.
+// its fly mechanics. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <vector>
 
@@ -18,22 +18,6 @@ class IUiItemsFlyMechanicsService {
   // Coins fly from the success screen to the soft-currency counter.
   virtual void FlyCoins(int32_t amount) { CoinsFlown.push_back(amount); }
   std::vector<int32_t> CoinsFlown;
-};
-// Locks the whole screen's input while held; counts its holders.
-class InputLockController final {
- public:
-  void Activate() { ++Holders; }
-  void Deactivate() {
-    if (Holders > 0) --Holders;
-  }
-  int Holders = 0;
-};
-class GameTimeScaleChangingService final {};
-// The arrangement of the fishing screen's switchable layout.
-enum class LayoutModes : int32_t { RegularGame = 0, Duels = 1, Tutorial = 2 };
-// Fired on the signal bus when the fishing screen turns into the duel's and back.
-struct SwitchLayoutSignal {
-  LayoutModes Mode = LayoutModes::RegularGame;
 };
 
 // Editor-set assets.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/fishing/rod/rod_line.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "platform/system/exceptions.h"
 
@@ -21,7 +22,6 @@ platform::NotImplementedException NotBuilt(std::string_view family) {
 bool DailyChallengeRewardBalancingProviderStub::HasDailyChallengeReward(int32_t) const { throw NotBuilt("Daily challenge reward"); }
 std::shared_ptr<const sb::DailyChallengeRewardRow> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewardChest(int32_t) const { throw NotBuilt("Daily challenge reward"); }
 std::vector<std::shared_ptr<const sb::DailyChallengeRewardRow>> DailyChallengeRewardBalancingProviderStub::GetDailyChallengeRewards() const { throw NotBuilt("Daily challenge reward"); }
-std::shared_ptr<const sb::IRodLineConfig> RodLineConfigProviderStub::GetRodLineConfig(int16_t) const { throw NotBuilt("Rod line"); }
 
 services::balancing::LaterFamilyInstallers LaterBalancingFamilyInstallers() {
   services::balancing::LaterFamilyInstallers installers;
@@ -37,7 +37,7 @@ services::balancing::LaterFamilyInstallers LaterBalancingFamilyInstallers() {
   installers.RodLine = [](di::DiContainer& container) {
     container.Bind<sb::IRodLineConfigProvider>()
         .FromSubContainerResolve()
-        .ByMethod([](di::DiContainer& family) { family.Bind<sb::IRodLineConfigProvider>().To<RodLineConfigProviderStub>().AsSingle(); })
+        .ByInstaller<fishing::RodLineBalancingInstaller>()
         .AsCached();
   };
   return installers;

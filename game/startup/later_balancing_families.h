@@ -1,9 +1,9 @@
 #pragma once
 // Stubs of the balancing families whose interfaces the balancing declares
-// but whose modules come later (the daily challenge rewards and the rod line
-// of the pulling); until those land, each family's installer binds its stub,
-// and any call fails with a not-implemented error naming the family. The
-// flying-item effects are the interface toolkit's asset.
+// but whose modules come later (the daily challenge rewards); until those
+// land, each family's installer binds its stub, and any call fails with a
+// not-implemented error naming the family. The flying-item effects are the
+// interface toolkit's asset, the rod line configs the rod rig's.
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
 #include "platform/di/dependencies.h"
@@ -18,12 +18,6 @@ class DailyChallengeRewardBalancingProviderStub final : public sb::IDailyChallen
   bool HasDailyChallengeReward(int32_t place) const override;
   std::shared_ptr<const sb::DailyChallengeRewardRow> GetDailyChallengeRewardChest(int32_t place) const override;
   std::vector<std::shared_ptr<const sb::DailyChallengeRewardRow>> GetDailyChallengeRewards() const override;
-};
-
-class RodLineConfigProviderStub final : public sb::IRodLineConfigProvider {
- public:
-  using Interfaces = platform::di::Contracts<sb::IRodLineConfigProvider>;
-  std::shared_ptr<const sb::IRodLineConfig> GetRodLineConfig(int16_t locationId) const override;
 };
 
 // The installers that bind them, as the balancing container takes them.

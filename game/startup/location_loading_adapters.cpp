@@ -1,5 +1,6 @@
 #include "game/startup/location_loading_adapters.h"
 
+#include "game/features/cards/sprite_load_data_providers.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/player_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
@@ -48,21 +49,6 @@ class AmbientAddress final : public ll::IAmbientAudioSystem {
   std::shared_ptr<player_state::PlayerStateModel> _player;
 };
 
-class LureCardAddressablesLoadDataProvider final : public ll::ILureCardAddressablesLoadDataProvider {
- public:
-  using Dependencies = di::Deps<player_state::ItemConsts>;
-  explicit LureCardAddressablesLoadDataProvider(std::shared_ptr<player_state::ItemConsts> itemConsts)
-      : _itemConsts(std::move(itemConsts)) {}
-  da::BaseSpriteLoadData GetData(int32_t locationId, int32_t fishId, bool isLure) const override {
-    return da::BaseSpriteLoadData(
-        _itemConsts->GetLocationName(static_cast<int16_t>(locationId)).value_or(std::string()) + "LureTextures.spriteatlas",
-        (isLure ? "lure_" : "rod_") + std::to_string(fishId));
-  }
-
- private:
-  std::shared_ptr<player_state::ItemConsts> _itemConsts;
-};
-
 class ImplementedAreas final : public ll::IImplementedAreasProvider {
  public:
   using Dependencies = di::Deps<services::balancing::GameBalancingProvider>;
@@ -107,7 +93,7 @@ void BindLocationLoading(di::DiContainer& container) {
 
   container.Bind<ll::IScreensData>().To<ScreensCurrentScene>().AsSingle();
   container.Bind<ll::IAmbientAudioSystem>().To<AmbientAddress>().AsSingle();
-  container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<LureCardAddressablesLoadDataProvider>().AsSingle();
+  container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<features::cards::LureCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
   container.Bind<ll::IFishPathGetter>().To<FishPathGetter>().AsSingle();
   container.Bind<ll::ILoadingScreen>().FromMethod([](di::InjectContext& c) {

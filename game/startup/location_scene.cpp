@@ -9,6 +9,13 @@
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
+#include "game/ui/toolkit/hints.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "game/ui/toolkit/shadow_highlight.h"
+#include "game/ui/toolkit/tap_points.h"
+#include "game/ui/toolkit/tutorial_guide.h"
+#include "game/ui/toolkit/tutorial_ok_button.h"
+#include "game/ui/toolkit/overlay_installers.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/container_contexts.h"
@@ -54,6 +61,89 @@ std::shared_ptr<T> Made(const std::string& name, platform::engine::Transform* pa
 
 }  // namespace
 
+namespace {
+// An object with a UI rectangle under `parent`, off when `active` is false.
+std::shared_ptr<GameObject> UiObject(const char* name, platform::engine::Transform* parent, bool active = true) {
+  auto object = GameObject::Create(name, parent);
+  object->AddComponent<platform::engine::RectTransform>();
+  if (!active) object->SetActive(false);
+  return object;
+}
+template <class T>
+std::shared_ptr<T> Off(const std::shared_ptr<T>& component) {
+  component->gameObject().SetActive(false);
+  return component;
+}
+}  // namespace
+
+// The tutorial overlays over the whole interface, each off until a step
+// uses it, with the templates their pools copy and their installers.
+void LocationScene::BuildTutorialOverlays(GameObject& root) {
+  auto overlays = UiObject("TutorialOverlays", &ui->_mainCanvas->transform());
+  auto* at = &overlays->transform();
+
+  auto shadowObject = UiObject("Shadow", at);
+  shadow = root.AddComponent<ui::ShadowUiHighlightInstaller>();
+  auto shadowView = shadowObject->AddComponent<ui::ShadowsUiHighlightController>();
+  shadowView->_overlay = shadowObject->AddComponent<platform::ui::Image>();
+  shadowView->_overlay->SetColor({0, 0, 0, 0.7f});
+  shadowView->_poolRoot = platform::engine::SharedOf(UiObject("CutOuts", at)->transform());
+  auto cutOut = UiObject("CutOut", at, false)->AddComponent<ui::ImageMaskBridge>();
+  cutOut->_image = cutOut->gameObject().AddComponent<platform::ui::Image>();
+  cutOut->gameObject().AddComponent<platform::ui::SoftMask>()->source = cutOut->_image;
+  shadow->_unmaskPrototype = cutOut;
+  shadow->_highlightController = Off(shadowView);
+
+  auto arrowsObject = UiObject("Arrows", at);
+  arrows = root.AddComponent<ui::ArrowUiHighlightInstaller>();
+  auto arrowsView = arrowsObject->AddComponent<ui::ArrowsUiHighlightController>();
+  arrowsView->_arrowBoundsRect = UiObject("ArrowBounds", &arrowsObject->transform())->GetComponent<platform::engine::RectTransform>();
+  arrows->_arrowPrototype = UiObject("Arrow", &arrowsObject->transform(), false)->AddComponent<ui::ArrowViewController>();
+  arrows->_arrowsUiHighlightController = Off(arrowsView);
+
+  auto pointsObject = UiObject("TapPoints", at);
+  tapPoints = root.AddComponent<ui::TapPointHighlightInstaller>();
+  tapPoints->_pointHighlight = UiObject("TapPoint", &pointsObject->transform(), false)->AddComponent<ui::TapPointHighlight>();
+  tapPoints->_controller = Off(pointsObject->AddComponent<ui::TapPointHighlightController>());
+  root.AddComponent<ui::DimmingInstaller>();
+
+  auto okObject = UiObject("OkButton", at);
+  okButton = root.AddComponent<ui::ButtonUiHighlightControllerInstaller>();
+  auto okView = okObject->AddComponent<ui::ButtonUiHighlightController>();
+  auto okButtonObject = UiObject("Button", &okObject->transform());
+  okView->_button = okButtonObject->AddComponent<ui::ButtonUiHighlightViewController>();
+  okView->_button->Setup(okButtonObject->AddComponent<platform::ui::Button>(),
+                         UiObject("Label", &okButtonObject->transform())->AddComponent<platform::ui::Text>());
+  okView->_overlay = UiObject("Blocker", &okObject->transform());
+  okButton->_buttonUiHighlightController = Off(okView);
+
+  auto hintsObject = UiObject("Hints", at);
+  hints = root.AddComponent<ui::HintInstaller>();
+  auto layer = hintsObject->AddComponent<ui::ViewHighlightComponent>();
+  layer->_border = UiObject("Border", &hintsObject->transform())->GetComponent<platform::engine::RectTransform>();
+  auto bubble = [&](const char* name) {
+    auto object = UiObject(name, &hintsObject->transform(), false);
+    auto view = object->AddComponent<ui::HintItemView>();
+    view->_background = UiObject("Background", &object->transform())->AddComponent<platform::ui::Image>();
+    view->_text = UiObject("Text", &object->transform())->AddComponent<platform::ui::Text>();
+    view->_arrow = UiObject("Arrow", &object->transform())->GetComponent<platform::engine::RectTransform>();
+    return view;
+  };
+  hints->_lightPrototype = bubble("LightHint");
+  hints->_darkPrototype = bubble("DarkHint");
+  hints->_viewHighlightComponent = Off(layer);
+
+  // The lock goes last, over every other overlay.
+  auto lockObject = UiObject("InputLock", at);
+  auto lockRect = lockObject->GetComponent<platform::engine::RectTransform>();
+  lockRect->SetAnchorMin({0, 0});
+  lockRect->SetAnchorMax({1, 1});
+  lockRect->SetSizeDelta({0, 0});
+  inputLock = root.AddComponent<ui::InputLockInstaller>();
+  inputLock->_holePrototype = UiObject("Hole", at, false)->GetComponent<platform::engine::RectTransform>();
+  inputLock->_inputLockController = Off(lockObject->AddComponent<ui::InputLockController>());
+}
+
 void LocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
@@ -77,7 +167,11 @@ void LocationScene::Build() {
   settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
 
   scene->_fishBaitController = Made<si::FishBaitController>("Bait");
-  scene->_rodPreloadController = Made<si::RodPreloadController>("RodPreload");
+  scene->_rodPreloadController = Made<fishing::RodPreloadController>("RodPreload");
+  // The rod hangs above the water, looking out over the cast area.
+  auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());
+  rodAnchor->transform().SetLocalPosition({0, 2, -5});
+  scene->_rodPreloadController->SetRodAnchor(&rodAnchor->transform());
   scene->_hookSplashController = Made<si::SplashController>("HookSplash");
   scene->_fishSplashController = Made<si::SplashController>("FishSplash");
   scene->_waterCirclesController = Made<si::WaterCirclesController>("WaterCircles");
@@ -107,21 +201,10 @@ void LocationScene::Build() {
   ui->_currencyTargetProvider->HardCurrency = targetRect("HardCurrency");
   ui->_currencyTargetProvider->SoftCurrency = targetRect("SoftCurrency");
   ui->_currencyTargetProvider->Rank = targetRect("Rank");
-  audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
 
-  auto rodObject = GameObject::Create("Rod");
-  rodContext = rodObject->AddComponent<platform::engine::GameObjectContextComponent>();
-  rod = rodObject->AddComponent<GameRodInstaller>();
-  auto* at = &rodObject->transform();
-  rod->_rodDeformController = Made<si::RodDeformController>("Deform", at);
-  rod->_rodAnimatorController = Made<si::RodAnimatorController>("Animator", at);
-  rod->_hook = Made<si::HookController>("Hook", at);
-  rod->_rodRotateController = Made<si::RodRotateController>("Rotate", at);
-  rod->_reelRotationController = Made<si::ReelRotationController>("Reel", at);
-  rod->_rodRingsConnector = Made<si::RodRingsConnector>("Rings", at);
-  rod->_lureCameraTrackingController = Made<si::LureCameraTrackingController>("LureCamera", at);
-  rod->_lineController = Made<si::RodLineController>("Line", at);
-  rod->_gameRodPointOfInterest = Made<si::GameRodPointOfInterest>("PointOfInterest", at);
+  BuildTutorialOverlays(*root);
+
+  audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
 
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();

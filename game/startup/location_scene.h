@@ -1,7 +1,7 @@
 #pragma once
 // A location scene, as the asset catalogue's scene entries name it: the
 // scene context with the scene's settings, interface, audio and scene
-// installers, and the rod and the two popups with object contexts of their
+// installers, the rod anchor, and the two popups with object contexts of their
 // own. The scene context's root is left inactive: the location load starts
 // the scene's container when its final pass activates it.
 #include <memory>
@@ -15,13 +15,21 @@ class GameObjectContextComponent;
 class SceneContextComponent;
 }  // namespace platform::engine
 
+namespace game::ui {
+class ArrowUiHighlightInstaller;
+class ButtonUiHighlightControllerInstaller;
+class HintInstaller;
+class InputLockInstaller;
+class ShadowUiHighlightInstaller;
+class TapPointHighlightInstaller;
+}
+
 namespace game::startup {
 
 class AppEventsData;
 class BadConnectionInstaller;
 class EditorGameSettingsInstaller;
 class GameAudioSystemsInstaller;
-class GameRodInstaller;
 class GameSceneInstaller;
 class GameUiInstaller;
 class ServerResponseLoaderInstaller;
@@ -32,7 +40,7 @@ class ServerResponseLoaderInstaller;
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
 
 // A location scene: the scene context with the scene's settings, interface,
-// audio and scene installers, and the rod and the two popups with object
+// audio and scene installers, the rod anchor, and the two popups with object
 // contexts of their own. Every editor field is filled.
 struct LocationScene {
   std::shared_ptr<platform::engine::SceneContextComponent> context;
@@ -40,9 +48,14 @@ struct LocationScene {
   std::shared_ptr<GameUiInstaller> ui;
   std::shared_ptr<GameAudioSystemsInstaller> audio;
   std::shared_ptr<GameSceneInstaller> scene;
+  // The tutorial overlays and their installers.
+  std::shared_ptr<ui::InputLockInstaller> inputLock;
+  std::shared_ptr<ui::ShadowUiHighlightInstaller> shadow;
+  std::shared_ptr<ui::ArrowUiHighlightInstaller> arrows;
+  std::shared_ptr<ui::TapPointHighlightInstaller> tapPoints;
+  std::shared_ptr<ui::ButtonUiHighlightControllerInstaller> okButton;
+  std::shared_ptr<ui::HintInstaller> hints;
   std::shared_ptr<platform::engine::GameObject> controllers;
-  std::shared_ptr<GameRodInstaller> rod;
-  std::shared_ptr<platform::engine::GameObjectContextComponent> rodContext;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
   std::shared_ptr<BadConnectionInstaller> badConnection;
@@ -50,6 +63,7 @@ struct LocationScene {
 
   // In the scene being built; nothing wakes before the scene is activated.
   void Build();
+  void BuildTutorialOverlays(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -24,6 +24,10 @@ using Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 void GameSceneSettingsInstaller::InstallBindings() { Container().SetName("Game scene settings"); }
 
+namespace {
+struct RodPreloadInjection {};
+}  // namespace
+
 void GameSceneInstaller::InstallBindings() {
   auto& container = Container();
   auto field = [](const auto& value, const char* name) -> const auto& { return Filled(value, "GameSceneInstaller", name); };
@@ -34,8 +38,17 @@ void GameSceneInstaller::InstallBindings() {
   container.Bind<si::FishPresentationPosition>().FromInstance(field(_fishPresentationPosition, "_fishPresentationPosition"));
   container.Bind<platform::engine::Camera>().FromInstance(field(_sceneCamera, "_sceneCamera"));
 
-  ContainerQuellbayStaticExtensions::BindSelfWithIDisposable<si::RodPreloadController>(container).FromInstance(
-      field(_rodPreloadController, "_rodPreloadController"));
+  auto rodPreload = field(_rodPreloadController, "_rodPreloadController");
+  ContainerQuellbayStaticExtensions::BindSelfWithIDisposable<fishing::RodPreloadController>(container).FromInstance(rodPreload);
+  // The scene component is injected once the container is built.
+  container.Bind<RodPreloadInjection>()
+      .FromMethod([rodPreload](di::InjectContext& context) {
+        di::detail::Arguments none;
+        rodPreload->Inject(*context.Container, none);
+        return std::make_shared<RodPreloadInjection>();
+      })
+      .AsSingle()
+      .NonLazy();
 
   container.Bind<si::CameraAnimatorController>().FromInstance(field(_cameraAnimatorController, "_cameraAnimatorController"));
   container.Bind<si::BlurAnimatorController>().FromInstance(field(_blurAnimatorController, "_blurAnimatorController"));

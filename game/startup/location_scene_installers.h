@@ -13,6 +13,7 @@
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
@@ -44,7 +45,7 @@ class GameSceneInstaller final : public platform::engine::MonoInstaller {
   void InstallBindings() override;
 
   std::shared_ptr<si::FishBaitController> _fishBaitController;
-  std::shared_ptr<si::RodPreloadController> _rodPreloadController;
+  std::shared_ptr<fishing::RodPreloadController> _rodPreloadController;
   std::shared_ptr<si::SplashController> _hookSplashController;
   std::shared_ptr<si::SplashController> _fishSplashController;
   std::shared_ptr<si::WaterCirclesController> _waterCirclesController;

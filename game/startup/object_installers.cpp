@@ -1,5 +1,13 @@
 #include "game/startup/object_installers.h"
 
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/rod/hook_controller.h"
+#include "game/fishing/rod/reel_rotation_model.h"
+#include "game/fishing/rod/rod_animation.h"
+#include "game/fishing/rod/rod_line.h"
+#include "game/fishing/rod/rod_rings.h"
+#include "game/fishing/scene/reel_rotation_controller.h"
+
 #include "game/networking/bad_connection_view_entry.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
@@ -17,22 +25,53 @@ namespace net = game::networking;
 using platform::engine::MonoInstaller;
 
 void GameRodInstaller::InstallBindings() {
+  namespace gf = game::fishing;
   auto& container = Container();
   auto field = [](const auto& value, const char* name) -> const auto& { return Filled(value, "GameRodInstaller", name); };
-  container.Bind<platform::engine::GameObject>().FromInstance(platform::engine::SharedOf(gameObject()));
-  container.Bind<si::IGameRodDeformer>().FromInstance(field(_rodDeformController, "_rodDeformController"));
-  container.Bind<si::IGameRodAnimator>().FromInstance(field(_rodAnimatorController, "_rodAnimatorController"));
-  container.Bind<si::IGameHook>().FromInstance(field(_hook, "_hook"));
-  container.Bind<si::IGameRodRotator, si::RodRotateController>()
-      .To<si::RodRotateController>()
-      .FromInstance(field(_rodRotateController, "_rodRotateController"));
-  container.Bind<si::IRodLine>().FromInstance(field(_lineController, "_lineController"));
-  container.Bind<si::IGameRodPointOfInterest>().FromInstance(field(_gameRodPointOfInterest, "_gameRodPointOfInterest"));
-  container.Bind<si::IGameRodRings>().FromInstance(field(_rodRingsConnector, "_rodRingsConnector"));
-  container.Bind<si::IGameLureCameraTracker>().FromInstance(field(_lureCameraTrackingController, "_lureCameraTrackingController"));
-  container.Bind<si::IGameReelRotator>().FromInstance(field(_reelRotationController, "_reelRotationController"));
-  container.BindInterfacesTo<si::GameReelRotationPresenter>().AsSingle().NonLazy();
-  container.Bind<si::IGameRod>().To<si::GameRod>().AsSingle();
+  auto object = platform::engine::SharedOf(gameObject());
+  container.Bind<platform::engine::GameObject>().FromInstance(object);
+  auto deformer = field(_rodDeformController, "_rodDeformController");
+  auto animator = field(_rodAnimatorController, "_rodAnimatorController");
+  auto hook = field(_hook, "_hook");
+  auto rotator = field(_rodRotateController, "_rodRotateController");
+  auto line = field(_lineController, "_lineController");
+  auto pointOfInterest = field(_gameRodPointOfInterest, "_gameRodPointOfInterest");
+  auto rings = field(_rodRingsConnector, "_rodRingsConnector");
+  auto tracker = field(_lureCameraTrackingController, "_lureCameraTrackingController");
+  auto reel = field(_reelRotationController, "_reelRotationController");
+  container.Bind<gf::IGameRodDeformer>().FromInstance(deformer);
+  container.Bind<gf::IGameRodAnimator>().FromInstance(animator);
+  container.Bind<gf::IGameHook, gf::HookController>().To<gf::HookController>().FromInstance(hook);
+  container.Bind<gf::IGameRodRotator, gf::RodRotateController>().To<gf::RodRotateController>().FromInstance(rotator);
+  container.Bind<gf::IRodLine, gf::CatenaryLineController>().To<gf::CatenaryLineController>().FromInstance(line);
+  container.Bind<gf::IGameRodPointOfInterest>().FromInstance(pointOfInterest);
+  container.Bind<gf::IGameRodRings, gf::RodRingsConnector>().To<gf::RodRingsConnector>().FromInstance(rings);
+  container.Bind<gf::IGameLureCameraTracker, gf::LureCameraTrackingController>()
+      .To<gf::LureCameraTrackingController>()
+      .FromInstance(tracker);
+  container.Bind<gf::IGameReelRotator>().FromInstance(reel);
+  container.BindInterfacesTo<gf::GameReelRotationPresenter>().AsSingle().NonLazy();
+  container.Bind<gf::IGameRod>()
+      .FromMethod([object, deformer, animator, hook, rotator, reel, line, rings, tracker, pointOfInterest](
+                      di::InjectContext& context) -> std::shared_ptr<gf::IGameRod> {
+        return std::make_shared<gf::GameRod>(object, deformer, animator, hook, rotator, reel, line, rotator,
+                                             context.Container->Resolve<gf::IGameReelModel>(),
+                                             context.Container->Resolve<gf::IGameReelData>(), rings, tracker,
+                                             pointOfInterest);
+      })
+      .AsSingle();
+}
+
+void GameRodInstaller::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_rodDeformController);
+  map.Remap(_rodAnimatorController);
+  map.Remap(_hook);
+  map.Remap(_rodRotateController);
+  map.Remap(_reelRotationController);
+  map.Remap(_rodRingsConnector);
+  map.Remap(_lureCameraTrackingController);
+  map.Remap(_lineController);
+  map.Remap(_gameRodPointOfInterest);
 }
 
 void ServerResponseLoaderInstaller::InstallBindings() {

@@ -6,27 +6,41 @@
 #include <memory>
 #include <vector>
 
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
 
+namespace game::fishing {
+class RodDeformer;
+class RodAnimatorController;
+class HookController;
+class RodRotateController;
+class ReelRotationController;
+class RodRingsConnector;
+class LureCameraTrackingController;
+class CatenaryLineController;
+class GameRodPointOfInterest;
+}  // namespace game::fishing
+
 namespace game::startup {
 
+// On every rod template: the template's parts into its own container, the
+// reel model and data from the scene's.
 class GameRodInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
-  std::shared_ptr<game::stand_ins::RodDeformController> _rodDeformController;
-  std::shared_ptr<game::stand_ins::RodAnimatorController> _rodAnimatorController;
-  std::shared_ptr<game::stand_ins::HookController> _hook;
-  std::shared_ptr<game::stand_ins::RodRotateController> _rodRotateController;
-  std::shared_ptr<game::stand_ins::ReelRotationController> _reelRotationController;
-  std::shared_ptr<game::stand_ins::RodRingsConnector> _rodRingsConnector;
-  std::shared_ptr<game::stand_ins::LureCameraTrackingController> _lureCameraTrackingController;
-  std::shared_ptr<game::stand_ins::RodLineController> _lineController;
-  std::shared_ptr<game::stand_ins::GameRodPointOfInterest> _gameRodPointOfInterest;
+  std::shared_ptr<game::fishing::RodDeformer> _rodDeformController;
+  std::shared_ptr<game::fishing::RodAnimatorController> _rodAnimatorController;
+  std::shared_ptr<game::fishing::HookController> _hook;
+  std::shared_ptr<game::fishing::RodRotateController> _rodRotateController;
+  std::shared_ptr<game::fishing::ReelRotationController> _reelRotationController;
+  std::shared_ptr<game::fishing::RodRingsConnector> _rodRingsConnector;
+  std::shared_ptr<game::fishing::LureCameraTrackingController> _lureCameraTrackingController;
+  std::shared_ptr<game::fishing::CatenaryLineController> _lineController;
+  std::shared_ptr<game::fishing::GameRodPointOfInterest> _gameRodPointOfInterest;
 };
 
 // On the loader popup's own context: the presenter lives in the popup's

@@ -7,10 +7,14 @@
 #include "game/services/audio/audio_player.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
+#include "game/startup/card_view_stand_ins.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
+#include "game/startup/rod_templates.h"
+#include "game/fishing/rod/reel_rotation_model.h"
+#include "game/fishing/rod/rod_line.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/startup_scene.h"
 #include "platform/assets/addressables.h"
@@ -67,10 +71,15 @@ void RegisterProjectComposition() {
         const auto editor = designerValues.value("_editorGameSettings", empty);
         SetEditorGameSettingsValues(editor.value("_rodUpgradeLocalSettings", empty).dump(),
                                     editor.value("_fcMechanics", empty).dump());
+        settings._reelSettings = fishing::ReelSettings::FromJson(designerValues.value("_reelSettings", empty));
+        settings._rodLineLocationConfigs =
+            fishing::RodLineLocationConfigs::FromJson(designerValues.value("_rodLineLocationConfigs", empty));
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });
   RegisterPopupTemplates();
+  RegisterCardViewTemplates();
+  RegisterRodTemplates();
   RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();

@@ -58,7 +58,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindCardsMenuSettings(container);
   BindDuelsSettings(container);
   BindBalancingSettings(container, {_starProgressAnimationConfig, _radarLocationConfigs, _targetSplashConfig, _rodButtonSettings});
-  BindPullingSettings(container);
+  BindPullingSettings(container, _reelSettings, _rodLineLocationConfigs);
   BindShopSettings(container, _shopStateSettings);
   BindDuelScreensSettings(container);
   BindRadarSettings(container);

@@ -20,6 +20,10 @@ class RadarLocationConfigs;
 class ScriptableObjectTargetSplashConfig;
 class RodButtonSettings;
 }  // namespace game::services::balancing
+namespace game::fishing {
+class ReelSettings;
+class RodLineLocationConfigs;
+}  // namespace game::fishing
 namespace game::services::performance {
 class PerformanceMonitorSettings;
 }
@@ -50,6 +54,9 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   std::shared_ptr<fishing::ShopStateSettings> _shopStateSettings = std::make_shared<fishing::ShopStateSettings>();
   std::shared_ptr<fishing::pulling::TutorialDuel3Settings> _tutorialDuel3Settings =
       std::make_shared<fishing::pulling::TutorialDuel3Settings>();
+  // The reel's rotation and the line's water heights per location.
+  std::shared_ptr<fishing::ReelSettings> _reelSettings;
+  std::shared_ptr<fishing::RodLineLocationConfigs> _rodLineLocationConfigs;
 
   void InstallBindings() override;
 };

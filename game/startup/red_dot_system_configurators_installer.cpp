@@ -4,6 +4,7 @@
 
 #include "game/fishing/card_menu_red_dot_strategies.h"
 #include "game/fishing/hub_red_dot_strategies.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/quest_events_services.h"
@@ -82,7 +83,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::AnyUpgradableLureRedDotMainScreenConfigurator, gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), OrStandIn<si::IUpgradeableLocationLureCardsData, si::FakeUpgradeableLocationLureCardsData>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IUpgradeableLocationLureCardsData>(c),
             R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
@@ -114,7 +115,8 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::ICardsUpgradeSystem>(c));
+            OrStandIn<si::ICardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c),
+            R<player_state::ICardsSystem>(c));
       });
   BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
       container, [](di::InjectContext& c) {

@@ -120,16 +120,6 @@ bool HeadlessFailureScreen::GiveUpShown() const {
   return _shown && GiveUpButton->interactable() && platform::engine::Time::time() - _shownAt >= delay;
 }
 
-HeadlessRodLoader::HeadlessRodLoader(std::shared_ptr<si::IGameRodProvider> provider) { Load(provider).Forget(); }
-
-platform::async::Task<> HeadlessRodLoader::Load(std::weak_ptr<si::IGameRodProvider> provider) {
-  co_await platform::async::NextFrame();
-  co_await platform::async::NextFrame();
-  const auto current = provider.lock();
-  if (auto* rods = dynamic_cast<si::GameRodProvider*>(current.get()); rods && !rods->Rod.Value())
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
-}
-
 namespace {
 
 // A view on an inactive object of its own, with named buttons on children.
@@ -203,8 +193,6 @@ void BindRoundStandInsScene(di::DiContainer& container) {
   ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), rewards,
                                                                   ui::QuellbayPopups::NewAreaRewards);
 
-  container.Bind<HeadlessRodLoader>().AsSingle();
-  Ext::AutoResolveOnSceneLoad<HeadlessRodLoader>(container);
   container.Bind<RoundControlsPublisher>().AsSingle();
   Ext::AutoResolveOnSceneLoad<RoundControlsPublisher>(container);
 }

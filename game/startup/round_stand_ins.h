@@ -1,9 +1,9 @@
 #pragma once
 // The headless round's stand-ins that need the game's bases, until their
 // subsystems land: the pulling fight (a fixed-length "fight" decided by a
-// draw), the success and failure screens as views with their buttons, the
-// rod that loads two frames after the location, and the round's controls the
-// headless player presses, published to the project container.
+// draw), the success and failure screens as views with their buttons, and
+// the round's controls the headless player presses, published to the project
+// container.
 #include <memory>
 #include <optional>
 
@@ -28,8 +28,6 @@ class FishingGameStateMachine;
 class IFishingModelProvider;
 }  // namespace game::state_machine
 namespace game::stand_ins {
-class GameRodProvider;
-class IGameRodProvider;
 class ReelButtonController;
 }  // namespace game::stand_ins
 namespace game::fishing {
@@ -131,20 +129,9 @@ class RoundControls {
   std::weak_ptr<fishing::pulling::ReelInputController> ReelInput;
 };
 
-// Puts the headless rod on the scene's provider two frames after the scene
-// has resolved.
-class HeadlessRodLoader final {
- public:
-  using Dependencies = platform::di::Deps<stand_ins::IGameRodProvider>;
-  explicit HeadlessRodLoader(std::shared_ptr<stand_ins::IGameRodProvider> provider);
-
- private:
-  static platform::async::Task<> Load(std::weak_ptr<stand_ins::IGameRodProvider> provider);
-};
-
 // The project container's part: the controls the watch reads.
 void BindRoundControls(platform::di::DiContainer& container);
-// The location scene's part: the fight, the screens, the popups, the rod.
+// The location scene's part: the fight, the screens, the popups.
 void BindRoundStandInsScene(platform::di::DiContainer& container);
 
 }  // namespace game::startup

@@ -111,7 +111,7 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
     std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
-    std::shared_ptr<si::LureCardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
+    std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
     const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
     const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
     std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,

@@ -13,6 +13,7 @@
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/area_rewards.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
@@ -170,7 +171,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, si::BoostersService,
            si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
-           si::CollectionRewardsModel, si::LureCardsSystem, si::RodCardsSystem, si::IShopItemsProvider,
+           si::CollectionRewardsModel, player_state::ICardsSystem, si::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
            si::IChampionshipRewardsSystem, si::AdvertisementLimitService>;
@@ -183,7 +184,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
-      std::shared_ptr<si::LureCardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
+      std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
       const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
       const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
       std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
@@ -216,7 +217,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<si::AchievementsModel> _achievementsModel;
   std::shared_ptr<si::QuestEventsModel> _questEventsModel;
   std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;
-  std::shared_ptr<si::LureCardsSystem> _lureCardsSystem;
+  std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
   std::shared_ptr<si::RodCardsSystem> _rodCardsSystem;
   std::shared_ptr<si::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;
   std::shared_ptr<si::IChampionshipLifecycleSystem> _championshipLifecycleSystem;

@@ -140,6 +140,8 @@ class BaseViewController : public platform::engine::Component,
   virtual void StartHideAnimation(bool skipAnimation);
   virtual void TriggerHidingCompleted();
   virtual void DoDispose() {}
+  // For views whose own animations do not raise the show and hide events.
+  void SetAnimating(bool value) { _isAnimating = value; }
 
  private:
   // Gone or detached from its object.

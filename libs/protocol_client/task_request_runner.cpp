@@ -56,7 +56,7 @@ Task<Models::RequestRunResult> TaskRequestRunner::RunRequest(std::shared_ptr<Mod
   }
   std::optional<Task<void>> place;
   if (!requestInfo->Operation().IsAsync()) place = _waitRequests.WaitAsync();
-  return SendRequestAsync(std::move(requestInfo), std::move(place));
+  return SendRequestAsync(std::move(requestInfo), std::move(place), weak_from_this().lock());
 }
 
 uint64_t TaskRequestRunner::TakePlace() {
@@ -74,8 +74,11 @@ void TaskRequestRunner::UnmarkSyncOperationInProgress() {
   if (holder_.exchange(0) != 0) _waitRequests.Release();
 }
 
+// `self` is held by the coroutine's frame only: the body reads the members
+// after every suspension, from the transport's and the pool's threads.
 Task<Models::RequestRunResult> TaskRequestRunner::SendRequestAsync(std::shared_ptr<Models::RequestInfo<>> requestInfo,
-                                                                   std::optional<Task<void>> place) {
+                                                                   std::optional<Task<void>> place,
+                                                                   [[maybe_unused]] std::shared_ptr<TaskRequestRunner> self) {
   co_await ResumeOnWorker{};
   uint64_t holder = 0;
   int64_t opId = 0;

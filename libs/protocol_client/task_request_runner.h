@@ -31,7 +31,9 @@ class IRequestRunnerLayer {
   virtual void AddDiagnostic(std::shared_ptr<IDiagnostics> diagnostics) = 0;
 };
 
-class TaskRequestRunner final : public IRequestRunnerLayer {
+// An exchange in flight keeps the runner that started it alive (when the
+// runner is shared), so dropping the last owner mid-exchange is safe.
+class TaskRequestRunner final : public IRequestRunnerLayer, public std::enable_shared_from_this<TaskRequestRunner> {
  public:
   // `defaultTimeout` in milliseconds, used as a signed 32-bit count; `cts`
   // the quit signal.
@@ -51,7 +53,8 @@ class TaskRequestRunner final : public IRequestRunnerLayer {
 
  private:
   platform::async::Task<Models::RequestRunResult> SendRequestAsync(std::shared_ptr<Models::RequestInfo<>> requestInfo,
-                                                                   std::optional<platform::async::Task<void>> place);
+                                                                   std::optional<platform::async::Task<void>> place,
+                                                                   std::shared_ptr<TaskRequestRunner> self);
   uint64_t TakePlace();
   void ReleasePlace(uint64_t holder);
   template <class F>

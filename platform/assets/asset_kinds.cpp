@@ -14,16 +14,6 @@ std::shared_ptr<engine::Sprite> SpriteAtlas::GetSprite(const std::string& name) 
   return it == sprites_.end() ? nullptr : it->second;
 }
 
-float Material::GetFloat(const std::string& name) const {
-  auto it = floats_.find(name);
-  return it == floats_.end() ? 0.0f : it->second;
-}
-
-engine::Vector4 Material::GetVector(const std::string& name) const {
-  auto it = vectors_.find(name);
-  return it == vectors_.end() ? engine::Vector4{} : it->second;
-}
-
 std::optional<engine::Color> ColorPalette::GetColor(const std::string& name) const {
   auto it = colors_.find(name);
   if (it == colors_.end()) return std::nullopt;

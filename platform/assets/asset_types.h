@@ -26,20 +26,8 @@ class SpriteAtlas final : public engine::Object {
   std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
 };
 
-class Material final : public engine::Object {
- public:
-  explicit Material(std::string name) : Object(std::move(name)) {}
-  bool HasProperty(const std::string& name) const { return floats_.contains(name) || vectors_.contains(name); }
-  // 0 (a zero vector) for a property the material lacks.
-  float GetFloat(const std::string& name) const;
-  engine::Vector4 GetVector(const std::string& name) const;
-  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-  void SetVector(const std::string& name, engine::Vector4 value) { vectors_[name] = value; }
-
- private:
-  std::map<std::string, float> floats_;
-  std::map<std::string, engine::Vector4> vectors_;
-};
+// The engine's material, so that a loaded one goes straight onto a graphic.
+using Material = engine::Material;
 
 class ColorPalette final : public engine::Object {
  public:

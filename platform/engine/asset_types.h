@@ -86,11 +86,24 @@ class Material final : public Object {
   std::map<std::string, Vector4> vectors_;
 };
 
-// A mesh, known by how many sub-meshes it has.
+// One bone's share of a vertex.
+struct BoneWeight1 {
+  float weight = 0;
+  int boneIndex = 0;
+};
+
+// A mesh, known by how many sub-meshes it has, with the skinning data a
+// skinned mesh carries: vertices, per-vertex weight counts and the weights
+// in vertex order, and one bind pose per bone.
 class Mesh final : public Object {
  public:
   Mesh(std::string name, int subMeshCount) : Object(std::move(name)), subMeshCount_(subMeshCount) {}
   int subMeshCount() const { return subMeshCount_; }
+
+  std::vector<Vector3> vertices;
+  std::vector<uint8_t> bonesPerVertex;
+  std::vector<BoneWeight1> allBoneWeights;
+  std::vector<Matrix4x4> bindposes;
 
  private:
   int subMeshCount_;

@@ -775,6 +775,12 @@ Vector3 Transform::lossyScale() const {
   return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+  auto* p = parent();
+  return p ? p->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local) + localPosition();
   auto* p = parent();

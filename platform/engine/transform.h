@@ -46,6 +46,8 @@ class Transform : public Component {
   void SetLocalScale(Vector3 scale) { localScale_ = scale; }
   Vector3 lossyScale() const;
 
+  // Local space to world space: the parents' TRS products down to this one.
+  Matrix4x4 localToWorldMatrix() const;
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   // Rotation and scale only, no translation: a local offset as a world one.

@@ -2,6 +2,7 @@
 // The engine's value types: vectors, a rotation quaternion and a colour. Plain
 // aggregates of 32-bit floats with the arithmetic the game uses; equality is
 // exact (no tolerance), so tests compare computed values with a tolerance.
+#include <array>
 #include <cmath>
 
 namespace platform::engine {
@@ -60,6 +61,7 @@ struct Vector3 {
   }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
 };
 
 struct Vector4 {
@@ -89,6 +91,13 @@ struct Quaternion {
   static constexpr Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
   // Degrees in [0, 360).
   Vector3 eulerAngles() const;
+  static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Component-wise interpolation along the shorter arc, normalised; t is
+  // clamped to [0, 1].
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+  // Forward along `forward`, up as near `upwards` as it allows; the identity
+  // for a zero forward.
+  static Quaternion LookRotation(Vector3 forward, Vector3 upwards = {0, 1, 0});
 
   friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
@@ -100,6 +109,26 @@ struct Quaternion {
     return v + t * q.w + Vector3::Cross(u, t);
   }
   constexpr bool operator==(const Quaternion&) const = default;
+};
+
+// A 4x4 matrix, row-major: m[row * 4 + column]; points are columns.
+struct Matrix4x4 {
+  std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+  static Matrix4x4 identity() { return {}; }
+  static Matrix4x4 zero() {
+    Matrix4x4 z;
+    z.m.fill(0);
+    return z;
+  }
+  // Scale, then rotation, then translation.
+  static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+  float operator()(int row, int column) const { return m[static_cast<size_t>(row * 4 + column)]; }
+  float& operator()(int row, int column) { return m[static_cast<size_t>(row * 4 + column)]; }
+  friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+  // An affine point transform (the bottom row is not applied).
+  Vector3 MultiplyPoint3x4(Vector3 point) const;
+  bool operator==(const Matrix4x4&) const = default;
 };
 
 struct Color {

@@ -1,6 +1,9 @@
 #include "platform/ui/animator.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/engine/time.h"
 
 namespace platform::ui {
 
@@ -12,6 +15,20 @@ int32_t Animator::StringToHash(std::string_view name) {
   }
   return static_cast<int32_t>(hash);
 }
+
+Animator::Animator(const Animator& other)
+    : engine::Component(other),
+      speed(other.speed),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      states_(other.states_),
+      transitions_(other.transitions_),
+      current_(other.current_),
+      triggers_(other.triggers_),
+      bools_(other.bools_),
+      ints_(other.ints_),
+      floats_(other.floats_),
+      clips_(other.clips_),
+      clipTime_(other.clipTime_) {}
 
 bool AnimatorStateInfo::IsName(std::string_view name) const { return shortNameHash == Animator::StringToHash(name); }
 
@@ -63,6 +80,7 @@ void Animator::Play(const std::string& state) {
 void Animator::Enter(const std::string& state) {
   if (!current_.empty()) OnStateExit(StringToHash(current_));
   current_ = state;
+  clipTime_ = 0;
   OnStateEnter(StringToHash(current_));
 }
 
@@ -86,6 +104,45 @@ void Animator::FireEvent(std::string_view functionName) {
   const auto components = gameObject().Components();
   for (const auto& c : components)
     if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(c.get())) receiver->OnAnimationEvent(functionName);
+}
+
+void Animator::SetClip(const std::string& state, Clip clip) {
+  AddState(state);
+  std::stable_sort(clip.events.begin(), clip.events.end(),
+                   [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+  clips_[state] = std::move(clip);
+}
+
+void Animator::Update() { StepClip(engine::Time::deltaTime()); }
+
+void Animator::StepClip(float dt) {
+  const auto found = clips_.find(current_);
+  if (found == clips_.end()) return;
+  const std::string state = current_;
+  const Clip& clip = found->second;
+  const float multiplier = clip.speedParameter.empty() ? 1.0f : GetFloat(clip.speedParameter);
+  const float step = dt * speed * multiplier;
+  if (step <= 0) return;
+  const float from = clipTime_;
+  const float to = std::min(from + step, clip.length);
+  for (const auto& event : clip.events) {
+    // An event at time 0 fires on the clip's first step.
+    const bool passed = (event.time > from || (from == 0 && event.time == 0)) && event.time <= to;
+    if (!passed) continue;
+    clipTime_ = event.time;
+    FireEvent(event.functionName);
+    if (current_ != state) return;  // an event moved the state on
+    if (speed == 0) {
+      // Paused at the event: the next step resumes just after it.
+      clipTime_ = std::nextafter(event.time, clip.length + 1.0f);
+      return;
+    }
+  }
+  clipTime_ = to;
+  if (to >= clip.length && !clip.next.empty()) {
+    Enter(clip.next);
+    TryTransitions();
+  }
 }
 
 void Animator::OnDisable() {

@@ -1,11 +1,15 @@
 #pragma once
-// A state-machine animator without clips: it records the parameters it is
-// given, moves between named states on triggers (a trigger with no
-// transition from the current state stays set until one consumes it or it is
-// reset), reports the layer-0 state as a stable hash of its name, fires
-// state-enter and state-exit callbacks, and delivers clip events by name to
-// the receivers on its object. Disabled, it returns to its default state and
-// clears its parameters unless keepAnimatorStateOnDisable is set.
+// A state-machine animator: it records the parameters it is given, moves
+// between named states on triggers (a trigger with no transition from the
+// current state stays set until one consumes it or it is reset), reports the
+// layer-0 state as a stable hash of its name, fires state-enter and
+// state-exit callbacks, and delivers clip events by name to the receivers on
+// its object. A state may carry a timed clip: its length, named events at
+// times and an optional float parameter that multiplies its speed; the frame
+// clock steps it by the scaled frame time times `speed` (0 pauses it), and a
+// clip with a next state moves there at its end. Disabled, it returns to its
+// default state and clears its parameters unless keepAnimatorStateOnDisable
+// is set.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +35,11 @@ class IAnimationEventReceiver {
 
 class Animator final : public engine::Component {
  public:
+  Animator() = default;
+  // A copy (a template's instance) has the states, clips and parameters, not
+  // the original's callbacks.
+  Animator(const Animator& other);
+
   // FNV-1a of the UTF-8 text, as a signed 32-bit number.
   static int32_t StringToHash(std::string_view name);
 
@@ -50,6 +59,25 @@ class Animator final : public engine::Component {
   // Every SetTrigger call, in order.
   const std::vector<std::string>& TriggerHistory() const { return history_; }
 
+  struct ClipEvent {
+    float time = 0;
+    std::string functionName;
+  };
+  struct Clip {
+    float length = 0;
+    std::vector<ClipEvent> events;
+    // The float parameter that multiplies the clip's speed; empty: none.
+    std::string speedParameter;
+    // Entered when the clip ends; empty: the clip holds its last frame.
+    std::string next;
+  };
+  // Gives `state` a timed clip (the state is added when new).
+  void SetClip(const std::string& state, Clip clip);
+  // Seconds into the current state's clip.
+  float ClipTime() const { return clipTime_; }
+  // The playback speed of every clip; 0 pauses.
+  float speed = 1;
+
   // Enters `state` at once (ArgumentException for an unknown one).
   void Play(const std::string& state);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -64,8 +92,13 @@ class Animator final : public engine::Component {
 
  protected:
   void OnDisable() override;
+  void Update() override;
 
  private:
+  // Advances the current clip by `dt` seconds of clip time, firing the
+  // events it passes; stops at an event that paused playback.
+  void StepClip(float dt);
+
   void Enter(const std::string& state);
   void TryTransitions();
 
@@ -80,6 +113,8 @@ class Animator final : public engine::Component {
   std::map<std::string, int> ints_;
   std::map<std::string, float> floats_;
   std::vector<std::string> history_;
+  std::map<std::string, Clip> clips_;
+  float clipTime_ = 0;
 };
 
 }  // namespace platform::ui

@@ -11,6 +11,7 @@
 #include "platform/engine/asset_types.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/value_types.h"
 
 namespace platform::ui {
@@ -222,6 +223,12 @@ class MeshRenderer final : public Renderer {};
 class SkinnedMeshRenderer final : public Renderer {
  public:
   std::shared_ptr<engine::Mesh> sharedMesh;
+  // The bone objects, in the order of the mesh's bind poses; an entry may be
+  // null when a bone is missing.
+  std::vector<engine::Transform*> bones;
+  void OnCloned(const engine::CloneMap& map) override {
+    for (auto& bone : bones) map.Remap(bone);
+  }
 };
 
 }  // namespace platform::ui

@@ -65,6 +65,23 @@ bool EventSystem::SendEndDrag(engine::GameObject& target, PointerEventData data)
   return Send<IEndDragHandler>(target, data, [](auto& h, auto& d) { h.OnEndDrag(d); });
 }
 
+Vector2 Text::GetPreferredValues(const std::string& value) const {
+  int lines = 1;
+  int longest = 0;
+  int current = 0;
+  for (const unsigned char c : value) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) ++current;  // count code points, not bytes
+    longest = std::max(longest, current);
+  }
+  return {0.5f * fontSize * static_cast<float>(longest) + margin.x + margin.z,
+          1.2f * fontSize * static_cast<float>(lines) + margin.y + margin.w};
+}
+
 void EventTrigger::Raise(EventTriggerType type, PointerEventData& data) {
   const auto entries = triggers;  // a callback may add entries
   for (const auto& entry : entries)
@@ -75,21 +92,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:
       return scaleFactor;
-    case ScaleMode::ScaleWithScreenSize: {
-      if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
-      const float byWidth = screenSize.x / referenceResolution.x;
-      const float byHeight = screenSize.y / referenceResolution.y;
-      switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-          return std::min(byWidth, byHeight);
-        case ScreenMatchMode::Shrink:
-          return std::max(byWidth, byHeight);
-        case ScreenMatchMode::MatchWidthOrHeight:
-          break;
-      }
-      const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-      return std::pow(2.0f, std::log2(byWidth) * (1 - t) + std::log2(byHeight) * t);
-    }
+    case ScaleMode::ScaleWithScreenSize:
+      return ScaleWithScreenSize(screenSize, referenceResolution, screenMatchMode, matchWidthOrHeight);
     case ScaleMode::ConstantPhysicalSize: {
       const float screenDpi = dpi > 0 ? dpi : fallbackScreenDPI;
       float unitsPerInch = 72;
@@ -106,10 +110,29 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize, float dpi) const {
   return 1;
 }
 
+float CanvasScaler::ScaleWithScreenSize(Vector2 screenSize, Vector2 reference, ScreenMatchMode mode, float match) {
+  if (reference.x <= 0 || reference.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  const float byWidth = screenSize.x / reference.x;
+  const float byHeight = screenSize.y / reference.y;
+  switch (mode) {
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight: {
+      const float t = std::clamp(match, 0.0f, 1.0f);
+      const float logWidth = std::log2(byWidth);
+      return std::pow(2.0f, logWidth + (std::log2(byHeight) - logWidth) * t);
+    }
+  }
+  return 1;
+}
+
 void CanvasScaler::Apply() {
   const float factor = ComputeScaleFactor(
       {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, engine::Screen::dpi());
   transform().SetLocalScale({factor, factor, factor});
+  dimensionsChanged();
 }
 
 bool Selectable::IsInteractable() const {

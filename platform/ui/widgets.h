@@ -76,8 +76,12 @@ class Graphic : public engine::Component {
   bool raycastTarget_ = true;
 };
 
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+
 class Image final : public Graphic {
  public:
+  ImageType type = ImageType::Simple;
+  bool preserveAspect = false;
   std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
   float fillAmount() const { return fillAmount_; }
@@ -94,6 +98,20 @@ class Image final : public Graphic {
 // canvas's scale factor amounts to).
 class CanvasScaler final : public engine::Component {
  public:
+  CanvasScaler() = default;
+  // A copy (Instantiate) starts with no listeners.
+  CanvasScaler(const CanvasScaler& other)
+      : Component(other),
+        uiScaleMode(other.uiScaleMode),
+        scaleFactor(other.scaleFactor),
+        referenceResolution(other.referenceResolution),
+        screenMatchMode(other.screenMatchMode),
+        matchWidthOrHeight(other.matchWidthOrHeight),
+        physicalUnit(other.physicalUnit),
+        fallbackScreenDPI(other.fallbackScreenDPI),
+        defaultSpriteDPI(other.defaultSpriteDPI),
+        referencePixelsPerUnit(other.referencePixelsPerUnit) {}
+
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
   enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
@@ -112,8 +130,14 @@ class CanvasScaler final : public engine::Component {
 
   // The factor for a screen of `screenSize` pixels at `dpi` dots per inch.
   float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
-  // Computes the factor for the current screen and sets it as the local scale.
+  // Scale-with-screen-size: the width and height ratios blended by `match`
+  // (clamped to 0..1) on a log scale, or the smaller (Expand) or larger
+  // (Shrink) of them.
+  static float ScaleWithScreenSize(Vector2 screenSize, Vector2 reference, ScreenMatchMode mode, float match);
+  // Computes the factor for the current screen, sets it as the local scale
+  // and raises `dimensionsChanged`.
   void Apply();
+  Event<> dimensionsChanged;
 };
 
 // Keeps its object at one width-to-height ratio.
@@ -126,16 +150,31 @@ class AspectRatioFitter final : public engine::Component {
   float aspectRatio_ = 1;
 };
 
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  float fontSize = 36;
+  TextAlignment alignment = TextAlignment::Center;
+  // Left, top, right, bottom.
+  engine::Vector4 margin;
+
+  // The size the text needs for `text`, by a fixed measure since nothing is
+  // drawn: each line is 0.5 x fontSize per character (code point, tags
+  // included: rich text is never interpreted) and 1.2 x fontSize high; the
+  // margins are added around. Lines break at "\n" only.
+  Vector2 GetPreferredValues(const std::string& text) const;
 
  private:
   std::string text_;
 };
 
+enum class InputButton { Left, Right, Middle };
+
 struct PointerEventData {
+  InputButton button = InputButton::Left;
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;

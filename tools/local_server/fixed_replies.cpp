@@ -19,12 +19,6 @@ OperationHandlers::Handler Fixed(TResponse (*make)(const OperationCall&)) {
   return [make](const OperationCall& call) { return call.Success(make(call)); };
 }
 
-Records::LureUpgradeResponse LureUpgrade(const OperationCall&) {
-  Records::LureUpgradeResponse response;
-  response.Rewards.emplace();
-  return response;
-}
-
 Records::DuelOpponentFindResponse DuelOpponentFind(const OperationCall&) {
   Records::DuelOpponentFindResponse response;
   response.DuelId = kDuelId;
@@ -83,7 +77,6 @@ Records::UserLureOffersRegenerateResponse UserLureOffersRegenerate(const Operati
 }  // namespace
 
 void RegisterFixedReplies(OperationHandlers& handlers) {
-  handlers.Add(CustomOperationCode::LureUpgrade, Fixed(LureUpgrade));
   handlers.Add(CustomOperationCode::DuelOpponentFind, Fixed(DuelOpponentFind));
   handlers.Add(CustomOperationCode::DuelStart, Fixed(DuelStart));
   handlers.Add(CustomOperationCode::DuelFinish, Fixed(DuelFinish));

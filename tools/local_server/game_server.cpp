@@ -114,6 +114,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       kept_(std::make_shared<KeptReplies>()) {
   RegisterAccountOperations(handlers_);
   RegisterLocationOperations(handlers_);
+  RegisterLureOperations(handlers_);
   RegisterTutorialOperations(handlers_);
   RegisterFishingOperations(handlers_);
   RegisterFixedReplies(handlers_);

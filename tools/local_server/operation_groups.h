@@ -13,7 +13,9 @@ void RegisterLocationOperations(OperationHandlers& handlers);
 void RegisterTutorialOperations(OperationHandlers& handlers);
 // Throws, sonar readings, pulls, paid retries, scripted pulls and the lure choice, drawn from the store's fish.
 void RegisterFishingOperations(OperationHandlers& handlers);
-// Fixed replies of the lure upgrade, duels and shop, which change nothing yet.
+// The lure upgrade: the price spent, the level raised, the level's rewards granted.
+void RegisterLureOperations(OperationHandlers& handlers);
+// Fixed replies of duels and shop, which change nothing yet.
 void RegisterFixedReplies(OperationHandlers& handlers);
 
 }  // namespace LocalServer

@@ -1,9 +1,11 @@
 #include "tools/local_server/starting_state.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "shared_model/storage/config_tables_1.h"
 #include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/rod_tables_1.h"
 #include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -37,6 +39,20 @@ void FillStartingState(PlayerState& state, int32_t now) {
     if (key.ItemType == Enums::ItemType::Personal && key.ItemId == static_cast<int16_t>(Enums::PersonalItemType::SelectedRod))
       rod = static_cast<int16_t>(row->DefaultValue());
   }
+
+  // Every area the player can make current has its equipped rod: the client
+  // shows the rod of the current area and has none to show otherwise.
+  if (rod != 0)
+    for (const auto& id : Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->Keys()) {
+      std::shared_ptr<Common::Storage::GridStorageItems::Location::LocationGRSI> row;
+      if (!Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->TryGet(id, row) || !row ||
+          !row->IsImplemented())
+        continue;
+      const Common::Base::Types::Structs::ItemTypeItemId key(Enums::ItemType::LocationRod, id);
+      const bool held = std::any_of(state.ResourcesItems->begin(), state.ResourcesItems->end(),
+                                    [&](const auto& item) { return item.StorageItemId == key; });
+      if (!held) state.ResourcesItems->emplace_back(key, rod);
+    }
 
   state.Rods.emplace();
   if (rod != 0) {

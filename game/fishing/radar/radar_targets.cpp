@@ -6,7 +6,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/engine_random.h"
 
@@ -23,8 +23,9 @@ void DisposeOf(platform::DisposablePtr& subscription) {
 
 }  // namespace
 
-TargetSize TargetSize::FromCard(const stand_ins::LureCardData& card) {
-  return {card.FishingDiameterZone, card.FishingDiameterZoneZero, card.FishingDiameterDeadZone};
+TargetSize TargetSize::FromCard(const player_state::LureCardData& card) {
+  const auto& zones = card.FishingZoneInfo;
+  return {zones.FishingDiameterZone, zones.FishingDiameterZoneZero, zones.FishingDiameterDeadZone};
 }
 
 TargetSize TargetSizeExtensions::WithZoneMultiplier(const TargetSize& size, float multiplier) {
@@ -33,7 +34,7 @@ TargetSize TargetSizeExtensions::WithZoneMultiplier(const TargetSize& size, floa
 
 TargetModel::TargetModel(std::shared_ptr<ITargetMutableData> data, std::shared_ptr<IFieldData> fieldData,
                          std::shared_ptr<IRadarBoostersData> boostersData, std::shared_ptr<ITimer> timer,
-                         std::shared_ptr<stand_ins::ICardsUpgradeSystem> lureCardsSystemEvents,
+                         std::shared_ptr<player_state::ICardsUpgradeSystem> lureCardsSystemEvents,
                          std::shared_ptr<const services::balancing::ICommonRadarConfig> commonConfig,
                          std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService)
     : _data(std::move(data)),
@@ -45,7 +46,9 @@ TargetModel::TargetModel(std::shared_ptr<ITargetMutableData> data, std::shared_p
       _regenerationTime(commonConfig->FishZoneRegenerationTime()) {
   _timeIsUp = _timer->TimeIsUp.Add(platform::Action([this] { GenerateNewPosition(); }));
   _upgraded = _lureCardsSystemEvents->OnCardLureUpgraded.Add(
-      [this](const stand_ins::LureCardData& card) { OnCardLureUpgraded(card); });
+      [this](const player_state::LureCardPtr& card) {
+        if (card) OnCardLureUpgraded(*card);
+      });
   _boostersSubscription = _boostersData->ChanceBoosterActivated().Subscribe([this](bool active) { UpdateZone(active); });
 }
 
@@ -54,7 +57,7 @@ TargetModel::~TargetModel() {
   DisposeOf(_timeIsUp);
 }
 
-void TargetModel::TrackLure(const stand_ins::LureCardData& card) {
+void TargetModel::TrackLure(const player_state::LureCardData& card) {
   if (card.ItemId == _data->FishId()) return;
   _data->SetFishId(card.ItemId);
   _maxTargetSize = _lureCardTargetSize = radar::TargetSize::FromCard(card);
@@ -69,7 +72,7 @@ void TargetModel::TrackLure(const stand_ins::LureCardData& card) {
   });
 }
 
-void TargetModel::OnCardLureUpgraded(const stand_ins::LureCardData& card) {
+void TargetModel::OnCardLureUpgraded(const player_state::LureCardData& card) {
   if (card.ItemId != _data->FishId()) return;
   _lureCardTargetSize = radar::TargetSize::FromCard(card);
   UpdateZone(_boostersData->ChanceBoosterActivated().Value());
@@ -136,7 +139,7 @@ void TargetModel::Dispose() {
 }
 
 TargetFactory::TargetFactory(std::shared_ptr<IFieldData> fieldData,
-                             std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
+                             std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
                              std::shared_ptr<IRadarBoostersData> boostersData,
                              std::shared_ptr<services::balancing::IRadarBalancingProvider> radarBalancingProvider,
                              std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,

@@ -26,10 +26,12 @@ namespace game::services::balancing {
 class ICommonRadarConfig;
 class IRadarBalancingProvider;
 }  // namespace game::services::balancing
-namespace game::stand_ins {
+namespace game::player_state {
 class ICardsUpgradeSystem;
+class LureCardData;
+}  // namespace game::player_state
+namespace game::stand_ins {
 class IRodBoostersService;
-struct LureCardData;
 }  // namespace game::stand_ins
 
 namespace game::fishing::radar {
@@ -48,7 +50,7 @@ struct TargetSize {
   TargetSize() = default;
   TargetSize(float zoneDiameter, float zeroZoneDiameter, float deadZoneDiameter)
       : ZoneDiameter(zoneDiameter), ZeroZoneDiameter(zeroZoneDiameter), DeadZoneDiameter(deadZoneDiameter) {}
-  static TargetSize FromCard(const stand_ins::LureCardData& card);
+  static TargetSize FromCard(const player_state::LureCardData& card);
   // Inside it the probability falls from the maximum to the zone's minimum.
   float ZoneDiameter = 0;
   // Inside it, and outside the zone, it falls further to the lowest value.
@@ -131,7 +133,7 @@ class ITargetModel {
   platform::Event<> OnShot;
   // A new lure: its fish, its zones, a new place and a restarted timer (once
   // the field size is known); the lure already tracked changes nothing.
-  virtual void TrackLure(const stand_ins::LureCardData& card) = 0;
+  virtual void TrackLure(const player_state::LureCardData& card) = 0;
   // A new random place, and the timer restarted.
   virtual void GenerateNewPosition() = 0;
   virtual void ReportWorldPosition(Vector3 worldPosition, Vector3 worldScale) = 0;
@@ -152,14 +154,14 @@ class TargetModel final : public ITargetModel {
  public:
   TargetModel(std::shared_ptr<ITargetMutableData> data, std::shared_ptr<IFieldData> fieldData,
               std::shared_ptr<IRadarBoostersData> boostersData, std::shared_ptr<ITimer> timer,
-              std::shared_ptr<stand_ins::ICardsUpgradeSystem> lureCardsSystemEvents,
+              std::shared_ptr<player_state::ICardsUpgradeSystem> lureCardsSystemEvents,
               std::shared_ptr<const services::balancing::ICommonRadarConfig> commonConfig,
               std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService);
   ~TargetModel() override;
   TargetModel(const TargetModel&) = delete;
   TargetModel& operator=(const TargetModel&) = delete;
 
-  void TrackLure(const stand_ins::LureCardData& card) override;
+  void TrackLure(const player_state::LureCardData& card) override;
   void GenerateNewPosition() override;
   void ReportWorldPosition(Vector3 worldPosition, Vector3 worldScale) override;
   void StartTimer() override;
@@ -173,7 +175,7 @@ class TargetModel final : public ITargetModel {
   void Dispose() override;
 
  private:
-  void OnCardLureUpgraded(const stand_ins::LureCardData& card);
+  void OnCardLureUpgraded(const player_state::LureCardData& card);
   void UpdateZone(bool chanceBoosterActivated);
   void PlaceAtRandom();
 
@@ -181,7 +183,7 @@ class TargetModel final : public ITargetModel {
   std::shared_ptr<IFieldData> _fieldData;
   std::shared_ptr<IRadarBoostersData> _boostersData;
   std::shared_ptr<ITimer> _timer;
-  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _lureCardsSystemEvents;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> _lureCardsSystemEvents;
   std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
   float _regenerationTime;
   // From the tracked card as it is now, and as it was when tracking began
@@ -208,9 +210,9 @@ class TargetFactory final : public ITargetFactory {
  public:
   using Interfaces = platform::di::Contracts<ITargetFactory>;
   using Dependencies =
-      platform::di::Deps<IFieldData, stand_ins::ICardsUpgradeSystem, IRadarBoostersData, services::balancing::IRadarBalancingProvider,
+      platform::di::Deps<IFieldData, player_state::ICardsUpgradeSystem, IRadarBoostersData, services::balancing::IRadarBalancingProvider,
                          Quellbay::Utils::CoroutineManager, stand_ins::IRodBoostersService>;
-  TargetFactory(std::shared_ptr<IFieldData> fieldData, std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
+  TargetFactory(std::shared_ptr<IFieldData> fieldData, std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
                 std::shared_ptr<IRadarBoostersData> boostersData,
                 std::shared_ptr<services::balancing::IRadarBalancingProvider> radarBalancingProvider,
                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
@@ -219,7 +221,7 @@ class TargetFactory final : public ITargetFactory {
 
  private:
   std::shared_ptr<IFieldData> _fieldData;
-  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> _cardsUpgradeSystem;
   std::shared_ptr<IRadarBoostersData> _boostersData;
   std::shared_ptr<services::balancing::IRadarBalancingProvider> _radarBalancingProvider;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;

@@ -4,7 +4,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/startup_services.h"
 
 namespace game::fishing::radar {
@@ -72,16 +72,16 @@ void RadarBoostersModel::Dispose() {
 }
 
 RadarLuresModel::RadarLuresModel(std::shared_ptr<IRadarLuresMutableData> data,
-                                 std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLures,
-                                 std::shared_ptr<stand_ins::LureCardsSystem> lureCardsSystem,
+                                 std::shared_ptr<player_state::IEquippedLureCardsData> equippedLures,
+                                 std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
                                  std::shared_ptr<player_state::DuelStateModel> duelStateModel)
     : _data(std::move(data)),
       _equippedLures(std::move(equippedLures)),
       _lureCardsSystem(std::move(lureCardsSystem)),
       _duelStateModel(std::move(duelStateModel)) {
-  _data->SetActiveLure(_equippedLures->EquippedLure.Value());
+  _data->SetActiveLure(_equippedLures->EquippedLure().Value());
   _equippedSubscription =
-      _equippedLures->EquippedLure.Skip(1).Subscribe([data = _data](const LureCard& lure) { data->SetActiveLure(lure); });
+      _equippedLures->EquippedLure().Skip(1).Subscribe([data = _data](const LureCard& lure) { data->SetActiveLure(lure); });
   // With its current value: a duel under way already plays with its lure.
   _duelSubscription = _duelStateModel->IsInDuel().Subscribe([this](bool inDuel) { OnDuelChanged(inDuel); });
   _data->SetInitialized(true);
@@ -90,7 +90,7 @@ RadarLuresModel::RadarLuresModel(std::shared_ptr<IRadarLuresMutableData> data,
 void RadarLuresModel::OnDuelChanged(bool inDuel) {
   if (!inDuel) {
     EndDuelLure();
-    _data->SetActiveLure(_equippedLures->EquippedLure.Value());
+    _data->SetActiveLure(_equippedLures->EquippedLure().Value());
     return;
   }
   EndDuelLure();

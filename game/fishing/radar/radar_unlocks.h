@@ -14,7 +14,10 @@
 
 namespace game::player_state {
 class DuelStateModel;
+class ICardsSystem;
+class IEquippedLureCardsData;
 class IUserInventoryReader;
+class LureCardData;
 }  // namespace game::player_state
 namespace game::services::balancing {
 class IRadarBalancingProvider;
@@ -22,9 +25,6 @@ class IRadarUnlockConfig;
 }  // namespace game::services::balancing
 namespace game::stand_ins {
 class BoostersService;
-class EquippedLureCardsData;
-struct LureCardData;
-class LureCardsSystem;
 }  // namespace game::stand_ins
 
 namespace game::fishing::radar {
@@ -32,7 +32,7 @@ namespace game::fishing::radar {
 template <class T>
 using ReadOnlyProperty = platform::reactive::IReadOnlyReactiveProperty<T>;
 using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
-using LureCard = std::shared_ptr<const stand_ins::LureCardData>;
+using LureCard = std::shared_ptr<const player_state::LureCardData>;
 
 // An unlock by the count of successful fishings; `Kind` tells the two apart.
 template <class Kind>
@@ -198,10 +198,10 @@ class RadarLuresData final : public IRadarLuresMutableData {
 class RadarLuresModel final : public platform::IDisposable {
  public:
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
-  using Dependencies = platform::di::Deps<IRadarLuresMutableData, stand_ins::EquippedLureCardsData, stand_ins::LureCardsSystem,
+  using Dependencies = platform::di::Deps<IRadarLuresMutableData, player_state::IEquippedLureCardsData, player_state::ICardsSystem,
                                           player_state::DuelStateModel>;
-  RadarLuresModel(std::shared_ptr<IRadarLuresMutableData> data, std::shared_ptr<stand_ins::EquippedLureCardsData> equippedLures,
-                  std::shared_ptr<stand_ins::LureCardsSystem> lureCardsSystem,
+  RadarLuresModel(std::shared_ptr<IRadarLuresMutableData> data, std::shared_ptr<player_state::IEquippedLureCardsData> equippedLures,
+                  std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
                   std::shared_ptr<player_state::DuelStateModel> duelStateModel);
   ~RadarLuresModel() override { Dispose(); }
   void Dispose() override;
@@ -211,8 +211,8 @@ class RadarLuresModel final : public platform::IDisposable {
   void EndDuelLure();
 
   std::shared_ptr<IRadarLuresMutableData> _data;
-  std::shared_ptr<stand_ins::EquippedLureCardsData> _equippedLures;
-  std::shared_ptr<stand_ins::LureCardsSystem> _lureCardsSystem;
+  std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLures;
+  std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   platform::DisposablePtr _equippedSubscription;
   platform::DisposablePtr _duelLureSubscription;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/fishing/tests/red_dot_test_support.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -15,6 +16,7 @@ namespace game::fishing::testing {
 namespace {
 
 namespace si = game::stand_ins;
+namespace ps = game::player_state;
 using platform::engine::LogType;
 
 class OpenMenus final : public si::ICardsMenuPopups {
@@ -25,11 +27,6 @@ class OpenMenus final : public si::ICardsMenuPopups {
   std::shared_ptr<si::CardListView> rods = std::make_shared<si::CardListView>();
 };
 
-class AffordableLures final : public si::ICardsUpgradeSystem {
- public:
-  bool CanPurchaseUpgrade(const si::CardData& lure) const override { return affordable.contains(lure.ItemId); }
-  std::set<int16_t> affordable;
-};
 
 si::CardViewBinding Cards(si::CardKind kind, std::vector<int16_t> ids) {
   si::CardViewBinding binding;
@@ -54,7 +51,8 @@ class CardMenuDots : public ::testing::Test {
   std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<OpenMenus> menus = std::make_shared<OpenMenus>();
-  std::shared_ptr<AffordableLures> upgrades = std::make_shared<AffordableLures>();
+  std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
+  std::shared_ptr<ps::testing::FakeCardsSystem> lureCards = std::make_shared<ps::testing::FakeCardsSystem>();
   std::shared_ptr<si::IRodCardsRedDotSystem> rodDots = std::make_shared<si::IRodCardsRedDotSystem>();
 };
 
@@ -87,7 +85,7 @@ TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
 TEST_F(CardMenuDots, TheLuresMenuShowsItsDotsOnItsFirstListUpdateAndFollowsUpgrades) {
   upgrades->affordable = {4, 9};
   menus->lures->Binding = Cards(si::CardKind::Lure, {4, 5});
-  LureCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, upgrades);
+  LureCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, upgrades, lureCards);
   strategy.Entry();
   EXPECT_TRUE(strategy.Dots().empty());
 
@@ -101,8 +99,8 @@ TEST_F(CardMenuDots, TheLuresMenuShowsItsDotsOnItsFirstListUpdateAndFollowsUpgra
   EXPECT_EQ(dots->targets[1], target.get());
 
   upgrades->affordable = {5};
-  upgrades->OnCardLureUpgraded(*binding[0].first);
-  upgrades->OnCardLureUpgraded(*binding[1].first);
+  upgrades->OnCardLureUpgraded(ps::testing::MakeLureCard(4, 2));
+  upgrades->OnCardLureUpgraded(ps::testing::MakeLureCard(5, 2));
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{5}));
 
   strategy.Exit();
@@ -124,7 +122,7 @@ TEST_F(CardMenuDots, AMenuThatIsNotOpenMakesNoDots) {
   menus->rods = nullptr;
   menus->lures = nullptr;
   RodCardsRedDotCardMenuStateStrategy rods(dots, {}, appEvents, menus, rodDots);
-  LureCardsRedDotCardMenuStateStrategy lures(dots, {}, appEvents, menus, upgrades);
+  LureCardsRedDotCardMenuStateStrategy lures(dots, {}, appEvents, menus, upgrades, lureCards);
   rods.Entry();
   lures.Entry();
   rods.Exit();
@@ -145,7 +143,7 @@ TEST_F(CardMenuDots, AFailedDotIsLoggedAndReportedMissingOnExit) {
     void DotDespawn(const std::shared_ptr<ui::IRedDotController>&) override {}
   };
   upgrades->affordable = {4};
-  LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades);
+  LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades, lureCards);
   strategy.Entry();
   menus->lures->OnCardListViewsUpdated(Cards(si::CardKind::Lure, {4}));
   const auto errors = engineLog->Texts(LogType::Error);

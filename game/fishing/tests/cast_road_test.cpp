@@ -36,6 +36,7 @@
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/engine/time.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -67,7 +68,7 @@ class ShopCategoryRecorder final : public game::ui::IShopModel {
   game::ui::ShopCategory category_;
 };
 
-class HeadlessAnimator final : public si::IGameRodAnimator {
+class HeadlessAnimator final : public game::fishing::testing::NullRodAnimator {
  public:
   explicit HeadlessAnimator(Log& log) : log_(log) {}
   void SetActiveness(bool active) override { log_.push_back(std::string("Rod.SetActiveness ") + (active ? "1" : "0")); }
@@ -85,7 +86,7 @@ class HeadlessAnimator final : public si::IGameRodAnimator {
   Log& log_;
   std::optional<int64_t> castAt_;
 };
-class HeadlessHook final : public si::IGameHook {
+class HeadlessHook final : public game::fishing::testing::NullHook {
  public:
   explicit HeadlessHook(Log& log) : log_(log) {}
   void Cast(Vector3 end) override {
@@ -99,21 +100,21 @@ class HeadlessHook final : public si::IGameHook {
   Log& log_;
   std::optional<int64_t> flewAt_;
 };
-class Rod final : public si::IGameRod {
+class Rod final : public game::fishing::testing::TestRod {
  public:
   explicit Rod(Log& log) : animator(std::make_shared<HeadlessAnimator>(log)), hook(std::make_shared<HeadlessHook>(log)) {}
-  std::shared_ptr<si::IGameHook> GameHook() const override { return hook; }
-  std::shared_ptr<si::IGameRodAnimator> RodAnimator() const override { return animator; }
-  std::shared_ptr<si::IRodLine> RodLine() const override { return line; }
-  std::shared_ptr<si::IGameRodRotator> RodRotator() const override { return rotator; }
-  std::shared_ptr<si::IGameRodDeformer> RodDeformer() const override { return deformer; }
-  std::shared_ptr<si::IGameLureCameraTracker> LureCameraTracker() const override { return tracker; }
+  std::shared_ptr<game::fishing::IGameHook> GameHook() const override { return hook; }
+  std::shared_ptr<game::fishing::IGameRodAnimator> RodAnimator() const override { return animator; }
+  std::shared_ptr<game::fishing::IRodLine> RodLine() const override { return line; }
+  std::shared_ptr<game::fishing::IGameRodRotator> RodRotator() const override { return rotator; }
+  std::shared_ptr<game::fishing::IGameRodDeformer> RodDeformer() const override { return deformer; }
+  std::shared_ptr<game::fishing::IGameLureCameraTracker> LureCameraTracker() const override { return tracker; }
   std::shared_ptr<HeadlessAnimator> animator;
   std::shared_ptr<HeadlessHook> hook;
-  std::shared_ptr<si::IRodLine> line = std::make_shared<si::IRodLine>();
-  std::shared_ptr<si::IGameRodRotator> rotator = std::make_shared<si::IGameRodRotator>();
-  std::shared_ptr<si::IGameRodDeformer> deformer = std::make_shared<si::IGameRodDeformer>();
-  std::shared_ptr<si::IGameLureCameraTracker> tracker = std::make_shared<si::IGameLureCameraTracker>();
+  std::shared_ptr<game::fishing::IRodLine> line = std::make_shared<game::fishing::testing::NullRodLine>();
+  std::shared_ptr<game::fishing::IGameRodRotator> rotator = std::make_shared<game::fishing::testing::NullRodRotator>();
+  std::shared_ptr<game::fishing::IGameRodDeformer> deformer = std::make_shared<game::fishing::testing::NullRodDeformer>();
+  std::shared_ptr<game::fishing::IGameLureCameraTracker> tracker = std::make_shared<game::fishing::testing::NullLureCameraTracker>();
 };
 
 // Records every call; a call named in `held` waits for Release, one named in
@@ -330,7 +331,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<si::EquippedRodCardsData> rodCards = std::make_shared<si::EquippedRodCardsData>();
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<Rod> rod = std::make_shared<Rod>(log);
-  std::shared_ptr<si::GameRodProvider> rodProvider = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rodProvider = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FakeFishingModel> model = std::make_shared<FakeFishingModel>(log);
   std::shared_ptr<FakeModelProvider> provider = std::make_shared<FakeModelProvider>(model);
   std::shared_ptr<Boosters> boosters = std::make_shared<Boosters>();

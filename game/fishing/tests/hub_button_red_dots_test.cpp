@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/fishing/tests/red_dot_test_support.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -19,6 +20,7 @@ namespace game::fishing::testing {
 namespace {
 
 namespace si = game::stand_ins;
+namespace ps = game::player_state;
 using State = si::ChestState;
 using Slots = std::vector<std::optional<State>>;  // by chest id; nullopt = an empty slot
 
@@ -120,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Hub, DuelButtonDot,
 
 TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   HubDots hub;
-  auto lures = std::make_shared<si::FakeUpgradeableLocationLureCardsData>();
-  lures->count.SetValue(2);
+  auto lures = std::make_shared<ps::testing::FakeUpgradeableLocationLureCardsData>();
+  const auto put = [&lures](int16_t id) { lures->Lures.Add(id, ps::testing::MakeLureCard(id)); };
+  put(1);
+  put(2);
   AnyUpgradableLureRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, lures, hub.gameInterface,
                                                               hub.deltas);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
@@ -130,14 +134,19 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
   strategy.Entry();
   EXPECT_TRUE(Visible(*strategy.Dot()));
   EXPECT_EQ(strategy.Model()->Amount, 2);
-  lures->count.SetValue(0);
+  lures->Lures.Remove(1);
+  lures->Lures.Remove(2);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 0);
-  lures->count.SetValue(1);
+  put(3);
   EXPECT_TRUE(Visible(*strategy.Dot()));
+  // A card replaced by its rebuilt record changes no count.
+  lures->Lures.Set(3, ps::testing::MakeLureCard(3, 2));
+  EXPECT_EQ(strategy.Model()->Amount, 1);
 
   strategy.Exit();
-  lures->count.SetValue(3);
+  put(4);
+  put(5);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
   EXPECT_EQ(strategy.Model()->Amount, 1);
 }

@@ -10,6 +10,7 @@
 #include "game/fishing/fishing_game_state_duels_override.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/screen_adaptation.h"
 #include "platform/di/signal_bus.h"
 
 namespace game::fishing::testing {
@@ -133,9 +134,9 @@ struct DuelRound {
         .Permit(static_cast<sm::DuelTriggers>(CleanUp), sm::DuelGameStates::CleanUp);
     duelMachine->Configure(sm::DuelGameStates::CleanUp)
         .Permit(static_cast<sm::DuelTriggers>(BackToIdle), sm::DuelGameStates::Idle);
-    bus->DeclareSignal<stand_ins::SwitchLayoutSignal>();
-    bus->Subscribe<stand_ins::SwitchLayoutSignal>([this](const stand_ins::SwitchLayoutSignal& signal) {
-      round.log.push_back(signal.Mode == stand_ins::LayoutModes::Duels ? "layout Duels" : "layout RegularGame");
+    bus->DeclareSignal<ui::SwitchLayoutSignal>();
+    bus->Subscribe<ui::SwitchLayoutSignal>([this](const ui::SwitchLayoutSignal& signal) {
+      round.log.push_back(signal.Mode == ui::LayoutModes::Duels ? "layout Duels" : "layout RegularGame");
     });
     configurator = std::make_shared<FishingGameStateDuelsOverrideConfigurator>(
         round.machine, readyToFishingDuel, pullingDuel, pullUpDuel, successfulDuel, unsuccessfulDuel);

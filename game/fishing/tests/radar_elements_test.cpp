@@ -234,7 +234,7 @@ class Probability : public ::testing::Test {
   // The calculator writes through the target's model: this one stores it.
   struct Recorder final : ITargetModel {
     explicit Recorder(std::shared_ptr<TargetData> data) : data(std::move(data)) {}
-    void TrackLure(const stand_ins::LureCardData&) override {}
+    void TrackLure(const player_state::LureCardData&) override {}
     void GenerateNewPosition() override {}
     void ReportWorldPosition(Vector3, Vector3) override {}
     void StartTimer() override {}

@@ -25,7 +25,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
@@ -121,7 +120,7 @@ class Conductor : public ::testing::Test, protected testing::Frames {
   std::shared_ptr<FieldModel> field = std::make_shared<FieldModel>(fieldData, balancing);
   std::shared_ptr<MarkerData> markerData = std::make_shared<MarkerData>();
   std::shared_ptr<MarkerModel> marker = std::make_shared<MarkerModel>(markerData, fieldData, balancing, balancing);
-  std::shared_ptr<si::CardsUpgradeSystem> upgrades = std::make_shared<si::CardsUpgradeSystem>();
+  std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
   std::shared_ptr<RadarLuresData> lures = std::make_shared<RadarLuresData>();
   std::shared_ptr<TargetsCollectionData> targetsData = std::make_shared<TargetsCollectionData>();
   std::shared_ptr<TargetsCollectionModel> collection;
@@ -301,14 +300,14 @@ class Composition : public ::testing::Test, protected testing::Frames {
     project->BindInterfacesTo<FakeRadarBalancing>().FromInstance(balancing);
     project->Bind<ps::IUserInventoryReader>().FromInstance(inventory);
     project->Bind<si::BoostersService>().FromInstance(std::make_shared<testing::FakeBoosters>());
-    project->Bind<si::EquippedLureCardsData>().FromInstance(equipped);
-    project->Bind<si::LureCardsSystem>().FromInstance(std::make_shared<testing::FakeLureCards>());
+    project->Bind<ps::IEquippedLureCardsData>().FromInstance(equipped);
+    project->Bind<ps::ICardsSystem>().FromInstance(std::make_shared<testing::FakeLureCards>());
     project->Bind<ps::DuelStateModel>().FromInstance(duel);
-    project->Bind<si::ICardsUpgradeSystem>().FromInstance(std::make_shared<si::CardsUpgradeSystem>());
+    project->Bind<ps::ICardsUpgradeSystem>().FromInstance(std::make_shared<ps::testing::FakeCardsUpgradeSystem>());
     project->Bind<si::IRodBoostersService>().FromInstance(std::make_shared<testing::FakeRodBoosters>());
     project->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
     project->Install<RadarProjectInstaller>();
-    equipped->EquippedLure.SetValue(Lure(4));
+    equipped->Lure.SetValue(Lure(4));
   }
   // A location scene run as its context would: built, its eager objects
   // made, its kernel started; Close disposes it.
@@ -333,7 +332,7 @@ class Composition : public ::testing::Test, protected testing::Frames {
 
   std::shared_ptr<FakeRadarBalancing> balancing = std::make_shared<FakeRadarBalancing>();
   std::shared_ptr<ps::UserInventory> inventory = testing::MakeInventory();
-  std::shared_ptr<si::EquippedLureCardsData> equipped = std::make_shared<si::EquippedLureCardsData>();
+  std::shared_ptr<ps::testing::FakeEquippedLureCardsData> equipped = std::make_shared<ps::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<ps::DuelStateModel> duel = testing::MakeDuel();
   std::shared_ptr<platform::engine::GameObject> castObject = platform::engine::GameObject::Create("cast area");
   std::shared_ptr<platform::di::DiContainer> project = std::make_shared<platform::di::DiContainer>("project");

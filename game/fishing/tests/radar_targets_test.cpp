@@ -16,7 +16,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -118,16 +117,16 @@ class ActiveLure : public ::testing::Test, protected testing::Frames {
   int16_t Active() const { return data->ActiveLure().Value() ? data->ActiveLure().Value()->ItemId : 0; }
 
   std::shared_ptr<RadarLuresData> data = std::make_shared<RadarLuresData>();
-  std::shared_ptr<si::EquippedLureCardsData> equipped = std::make_shared<si::EquippedLureCardsData>();
+  std::shared_ptr<ps::testing::FakeEquippedLureCardsData> equipped = std::make_shared<ps::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<ps::DuelStateModel> duel = testing::MakeDuel();
 };
 
 TEST_F(ActiveLure, TheDuelsChoiceReplacesTheEquippedLureUntilTheDuelEnds) {
-  equipped->EquippedLure.SetValue(Lure(4));
+  equipped->Lure.SetValue(Lure(4));
   auto model = Make();
   EXPECT_TRUE(data->Initialized().Value());
   EXPECT_EQ(Active(), 4);
-  equipped->EquippedLure.SetValue(Lure(5));
+  equipped->Lure.SetValue(Lure(5));
   EXPECT_EQ(Active(), 5);
 
   Select(9);  // chosen before the duel: not followed yet
@@ -138,7 +137,7 @@ TEST_F(ActiveLure, TheDuelsChoiceReplacesTheEquippedLureUntilTheDuelEnds) {
   EXPECT_EQ(Active(), 9);
   Select(7);
   EXPECT_EQ(Active(), 7);
-  equipped->EquippedLure.SetValue(Lure(6));  // the last change wins
+  equipped->Lure.SetValue(Lure(6));  // the last change wins
   EXPECT_EQ(Active(), 6);
   Duel(false);
   EXPECT_EQ(Active(), 6);
@@ -147,7 +146,7 @@ TEST_F(ActiveLure, TheDuelsChoiceReplacesTheEquippedLureUntilTheDuelEnds) {
 }
 
 TEST_F(ActiveLure, ADuelUnderWayWhenTheModelIsMadeIsFollowedAtOnce) {
-  equipped->EquippedLure.SetValue(Lure(4));
+  equipped->Lure.SetValue(Lure(4));
   Select(3);
   Duel(true);
   auto model = Make();
@@ -171,7 +170,7 @@ class Target : public ::testing::Test, protected testing::Frames {
   std::shared_ptr<FieldModel> field;
   std::shared_ptr<RadarBoostersData> boostersData = std::make_shared<RadarBoostersData>();
   std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
-  std::shared_ptr<si::CardsUpgradeSystem> upgrades = std::make_shared<si::CardsUpgradeSystem>();
+  std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
   std::shared_ptr<FakeRodBoosters> rodBoosters = std::make_shared<FakeRodBoosters>();
   std::shared_ptr<TargetData> data = std::make_shared<TargetData>(0);
   std::shared_ptr<TargetModel> model;
@@ -204,9 +203,9 @@ TEST_F(Target, AnUpgradeWidensTheZoneAtOnceButNotTheMarginsOfNewPlaces) {
   MakeField();
   Random::Script draws({0, 0, 1, 1});
   Model().TrackLure(*Lure(4));
-  upgrades->OnCardLureUpgraded(*Lure(5, 40));  // another lure
+  upgrades->OnCardLureUpgraded(Lure(5, 40));  // another lure
   EXPECT_EQ(data->TargetSize().Value().ZoneDiameter, 8);
-  upgrades->OnCardLureUpgraded(*Lure(4, 40, 50, 3));
+  upgrades->OnCardLureUpgraded(Lure(4, 40, 50, 3));
   EXPECT_EQ(data->TargetSize().Value(), (TargetSize{40, 50, 3}));
   Model().GenerateNewPosition();
   EXPECT_EQ(draws.Draws()[2], (platform::RandomScript::Draw{false, -36, 56}));

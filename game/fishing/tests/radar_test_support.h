@@ -18,7 +18,7 @@
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/duel_participants.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/frame_driver.h"
@@ -70,12 +70,11 @@ class FakeRadarBalancing final : public sb::IRadarBalancingProvider, public sb::
 
 // A lure card with the given zone widths in degrees.
 inline LureCard Lure(int16_t id, float zone = 8, float zeroZone = 16, float deadZone = 2) {
-  stand_ins::LureCardData card;
-  card.ItemId = id;
-  card.FishingDiameterZone = zone;
-  card.FishingDiameterZoneZero = zeroZone;
-  card.FishingDiameterDeadZone = deadZone;
-  return std::make_shared<const stand_ins::LureCardData>(card);
+  return player_state::testing::MakeLureCard(id)->With([&](player_state::LureCardData& card) {
+    card.FishingZoneInfo.FishingDiameterZone = zone;
+    card.FishingZoneInfo.FishingDiameterZoneZero = zeroZone;
+    card.FishingZoneInfo.FishingDiameterDeadZone = deadZone;
+  });
 }
 
 using BoosterTypeEnum = ::Common::Base::Types::Enums::BoosterTypeEnum;
@@ -88,10 +87,13 @@ class FakeBoosters final : public stand_ins::BoostersService {
 };
 
 // Knows every lure, with the default zones.
-class FakeLureCards final : public stand_ins::LureCardsSystem {
+class FakeLureCards final : public player_state::ICardsSystem {
  public:
-  stand_ins::Task<> FetchCards() override { co_return; }
-  std::shared_ptr<const stand_ins::LureCardData> GetLureCardById(int16_t id) const override { return Lure(id); }
+  platform::async::Task<void> FetchCards() override { co_return; }
+  player_state::LureCardPtr GetLureCardById(int16_t id) override { return Lure(id); }
+  player_state::LureCardPtr GetLureData(const ::Common::Base::Types::Structs::ItemTypeItemId& id) override {
+    return Lure(id.ItemId);
+  }
 };
 
 // The Chance effect of the equipped rod's handle, times the booster's; none by default.

@@ -15,6 +15,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -43,7 +45,7 @@ using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 class LoggingInterface final : public si::FishingGameInterfaceController {
  public:
   explicit LoggingInterface(Log& log) : log_(log) {}
-  void UpdateCurrentLureCard(std::shared_ptr<const si::LureCardData> lure) override {
+  void UpdateCurrentLureCard(std::shared_ptr<const player_state::LureCardData> lure) override {
     log_.push_back("UpdateCurrentLureCard " + std::to_string(lure ? lure->ItemId : 0));
   }
   void ResetDuelButtonState() override { ORV_LOGS("ResetDuelButtonState"); }
@@ -55,7 +57,7 @@ class LoggingInterface final : public si::FishingGameInterfaceController {
   Log& log_;
 };
 
-class LoggingAnimator final : public si::IGameRodAnimator {
+class LoggingAnimator final : public game::fishing::testing::NullRodAnimator {
  public:
   explicit LoggingAnimator(Log& log) : log_(log) {}
   void IdleRod(bool force) override { log_.push_back(force ? "AnyIdle" : "Idle"); }
@@ -67,7 +69,7 @@ class LoggingAnimator final : public si::IGameRodAnimator {
   Log& log_;
 };
 
-class LoggingHook final : public si::IGameHook {
+class LoggingHook final : public game::fishing::testing::NullHook {
  public:
   explicit LoggingHook(Log& log) : log_(log) {}
   void SetFollowLastRing(bool follow) override { log_.push_back(follow ? "FollowLastRing" : "Free"); }
@@ -81,7 +83,7 @@ class LoggingHook final : public si::IGameHook {
   Log& log_;
 };
 
-class LoggingLine final : public si::IRodLine {
+class LoggingLine final : public game::fishing::testing::NullRodLine {
  public:
   explicit LoggingLine(Log& log) : log_(log) {}
   void Initialize() override { ORV_LOGS("Line.Initialize"); }
@@ -92,7 +94,7 @@ class LoggingLine final : public si::IRodLine {
   Log& log_;
 };
 
-class LoggingRotator final : public si::IGameRodRotator {
+class LoggingRotator final : public game::fishing::testing::NullRodRotator {
  public:
   explicit LoggingRotator(Log& log) : log_(log) {}
   void RotateToIdentityPosition() override { ORV_LOGS("RotateToIdentityPosition"); }
@@ -102,7 +104,7 @@ class LoggingRotator final : public si::IGameRodRotator {
   Log& log_;
 };
 
-class LoggingDeformer final : public si::IGameRodDeformer {
+class LoggingDeformer final : public game::fishing::testing::NullRodDeformer {
  public:
   explicit LoggingDeformer(Log& log) : log_(log) {}
   void SetVerticalDeform(float value) override { log_.push_back("Deform " + std::to_string(static_cast<int>(value))); }
@@ -132,7 +134,7 @@ class ResetRecordingMechanics final : public game::fishing::pulling::ICoreMechan
   game::fishing::pulling::ReactiveBool enabled_{true};
 };
 
-class FakeRod final : public si::IGameRod {
+class FakeRod final : public game::fishing::testing::TestRod {
  public:
   FakeRod(Log& log, std::string name)
       : animator(std::make_shared<LoggingAnimator>(log)),
@@ -141,11 +143,11 @@ class FakeRod final : public si::IGameRod {
         rotator(std::make_shared<LoggingRotator>(log)),
         deformer(std::make_shared<LoggingDeformer>(log)),
         name_(std::move(name)) {}
-  std::shared_ptr<si::IGameHook> GameHook() const override { return hook; }
-  std::shared_ptr<si::IGameRodAnimator> RodAnimator() const override { return animator; }
-  std::shared_ptr<si::IRodLine> RodLine() const override { return line; }
-  std::shared_ptr<si::IGameRodRotator> RodRotator() const override { return rotator; }
-  std::shared_ptr<si::IGameRodDeformer> RodDeformer() const override { return deformer; }
+  std::shared_ptr<game::fishing::IGameHook> GameHook() const override { return hook; }
+  std::shared_ptr<game::fishing::IGameRodAnimator> RodAnimator() const override { return animator; }
+  std::shared_ptr<game::fishing::IRodLine> RodLine() const override { return line; }
+  std::shared_ptr<game::fishing::IGameRodRotator> RodRotator() const override { return rotator; }
+  std::shared_ptr<game::fishing::IGameRodDeformer> RodDeformer() const override { return deformer; }
   std::shared_ptr<LoggingAnimator> animator;
   std::shared_ptr<LoggingHook> hook;
   std::shared_ptr<LoggingLine> line;
@@ -241,7 +243,7 @@ class Hub : public ::testing::Test {
   platform::engine::FrameDriver engine;
   Log log;
   std::shared_ptr<LoggingInterface> gameInterface = std::make_shared<LoggingInterface>(log);
-  std::shared_ptr<si::GameRodProvider> rodProvider = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rodProvider = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FakeRod> rod = std::make_shared<FakeRod>(log, "rod");
   std::shared_ptr<FakeShopCategory> shopModel = std::make_shared<FakeShopCategory>();
   std::shared_ptr<ps::FishingStateModel> fishingState =
@@ -271,7 +273,8 @@ class Hub : public ::testing::Test {
   std::shared_ptr<ui::QuestEventsRewardsViewEntryData> questRewards = std::make_shared<ui::QuestEventsRewardsViewEntryData>();
   std::shared_ptr<ui::RodSelectorViewEntryData> rodSelector = std::make_shared<ui::RodSelectorViewEntryData>();
   std::shared_ptr<FakeQuestEvents> questData = std::make_shared<FakeQuestEvents>();
-  std::shared_ptr<si::EquippedLureCardsData> lures = std::make_shared<si::EquippedLureCardsData>();
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
+      std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<ReadyToFishingGameStateStrategy> strategy = std::make_shared<ReadyToFishingGameStateStrategy>(
       gameInterface, rodProvider, shopModel, fishingState, duelFlow, bar, boosters, duelPopups, navigator, openPopups,
       mechanics, mechanics, mechanics, freeChestButton, std::make_shared<LoggingFreeChest>(log), chestSlots,
@@ -491,7 +494,7 @@ TEST_F(Hub, TheSceneUnloadingTakesTheHandlersOff) {
   log.clear();
   gameInterface->OnStartFishingButtonPressed();
   gameInterface->OnMainDuelsButtonPressed();
-  lures->EquippedLure.SetValue(std::make_shared<si::LureCardData>());
+  lures->Lure.SetValue(player_state::testing::MakeLureCard(0, 0));
   rodSelector->WriteState().SetValue({true, true});
   EXPECT_EQ(log, Log{});
 }
@@ -559,7 +562,7 @@ TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
 
 TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   Log log;
-  auto provider = std::make_shared<si::GameRodProvider>();
+  auto provider = std::make_shared<game::fishing::testing::TestRodProvider>();
   auto object = platform::engine::GameObject::Create("Camera");
   struct LoggingCamera final : si::CameraAnimatorController {
     Log* log = nullptr;

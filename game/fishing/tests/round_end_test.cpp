@@ -13,12 +13,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/fishing_handlers.h"
+#include "game/fishing/fishing_model.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/pull_up_state_strategy.h"
 #include "game/fishing/result_screens.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/fishing/successful_fishing_state_strategy.h"
+#include "game/fishing/tests/small_balance_store.h"
 #include "game/fishing/unsuccessful_fishing_strategy.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_configs.h"
@@ -29,6 +32,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/duel_participants.h"
@@ -43,6 +47,7 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
@@ -52,10 +57,14 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/screen.h"
+#include "platform/sdk/crash_reporter.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/ui/widgets.h"
 #include "platform/system/exceptions.h"
+#include "libs/protocol_client/operation_exception.h"
+#include "shared_model/protocol/custom_error_code.h"
+#include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing {
 namespace {
@@ -65,6 +74,7 @@ namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using platform::engine::Quaternion;
 using platform::engine::Vector3;
+using ps::DuelStateEnum;
 
 TEST(PullUpGeometry, WobbleRangesAreTheRangeWithTheExclusionsCutOut) {
   struct Case {
@@ -234,6 +244,15 @@ class RoundEndTest : public ps::testing::PlayerStateTest {
   std::vector<std::string> Errors() const { return log->Texts(platform::engine::LogType::Error); }
 };
 
+// The screen's input lock, off, on an object of its own.
+std::shared_ptr<ui::InputLockController> MakeInputLock() {
+  auto object = platform::engine::GameObject::Create("InputLock");
+  object->AddComponent<platform::engine::RectTransform>();
+  auto lock = object->AddComponent<ui::InputLockController>();
+  object->SetActive(false);
+  return lock;
+}
+
 class TrackerWithConditions final : public si::IDuelUnlockStateTracker {
  public:
   bool IsUnlocked() const override { return unlocked; }
@@ -257,7 +276,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
   auto tracker = std::make_shared<TrackerWithConditions>();
   auto states = std::make_shared<OneTracker>();
   states->tracker = tracker;
-  auto lock = std::make_shared<si::InputLockController>();
+  auto lock = MakeInputLock();
   {
     SCOPED_TRACE("skipped while the base condition is not met");
     MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, true, std::make_shared<DuelButtonAnimator>());
@@ -267,7 +286,7 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     engine.Step(1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(tracker->need);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_FALSE(lock->IsActive());
   }
   {
     SCOPED_TRACE("an animation that never ends");
@@ -277,12 +296,19 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     ceremony.Construct(states, nullptr, lock, host);
     bool done = false;
     ceremony.ShowUnlock([&] { done = true; });
-    engine.Step(200);  // 3.33 s
+    engine.Step(205);  // 3.42 s
     EXPECT_FALSE(done);
-    EXPECT_EQ(lock->Holders, 1) << "the input is locked while the animation plays";
-    engine.Step(20);
+    EXPECT_TRUE(lock->IsActive()) << "the input is locked while the animation plays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << "not before the time-out";
+    int frames = 205;
+    while (!done && frames < 230) {
+      engine.Step(1);
+      ++frames;
+    }
     EXPECT_TRUE(done);
-    EXPECT_EQ(lock->Holders, 0);
+    EXPECT_GE(frames, 210) << "3.5 s at 60 frames a second";
+    EXPECT_LE(frames, 212);
+    EXPECT_FALSE(lock->IsActive());
     EXPECT_EQ(Errors(), std::vector<std::string>{"Ceremony proceeded due to timeout. Check your animations!"});
     EXPECT_EQ(ceremony.GetLockedHintText(), "Duels are locked") << "every condition is met";
   }
@@ -296,6 +322,127 @@ TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimation
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("SecondaryDuelsUnlockCeremony: no unlock tracker"), std::string::npos) << Errors()[0];
   }
+}
+
+TEST_F(RoundEndTest, AnUnlockPlaysUnlessSkippedWhileLockedAndEndsTheFrameAfterItsAnimationDoes) {
+  using ::Common::Base::Types::Enums::ButtonType;
+  struct Case {
+    bool skipByBaseCondition;
+    bool unlocked;
+    bool plays;
+  };
+  for (const auto& c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}, Case{false, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "skip " << c.skipByBaseCondition << ", unlocked " << c.unlocked);
+    log->Clear();
+    auto tracker = std::make_shared<TrackerWithConditions>();
+    tracker->unlocked = c.unlocked;
+    auto states = std::make_shared<OneTracker>();
+    states->tracker = tracker;
+    auto lock = MakeInputLock();
+    auto animator = std::make_shared<DuelButtonAnimator>();
+    MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, c.skipByBaseCondition, animator);
+    ceremony.Construct(states, nullptr, lock, host);
+    ASSERT_TRUE(ceremony.Condition());
+    bool done = false;
+    ceremony.ShowUnlock([&] { done = true; });
+    if (!c.plays) {
+      EXPECT_TRUE(done) << "skipped: done at once";
+      EXPECT_FALSE(lock->IsActive()) << "and the input never locked";
+      EXPECT_FALSE(ceremony.Condition()) << "the need is reset";
+      continue;
+    }
+    engine.Step(30);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(animator->Enabled);
+    EXPECT_EQ(animator->Locked, !c.unlocked);
+    ceremony.OnAnimationEndedAnimationEvent();
+    engine.Step(1);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(animator->Enabled);
+    EXPECT_FALSE(lock->IsActive());
+    EXPECT_FALSE(ceremony.Condition()) << "the need is reset";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(RoundEndTest, AnUnlockAskedInTheFrameOfALookChangeStartsAfterThatFrame) {
+  using ::Common::Base::Types::Enums::ButtonType;
+  auto tracker = std::make_shared<TrackerWithConditions>();
+  tracker->unlocked = true;
+  auto states = std::make_shared<OneTracker>();
+  states->tracker = tracker;
+  auto animator = std::make_shared<DuelButtonAnimator>();
+  MainDuelsUnlockCeremony ceremony(ButtonType::MainButton, false, animator);
+  ceremony.Construct(states, nullptr, MakeInputLock(), host);
+  ceremony.Initialize();  // the locked look, for the unlock to animate from
+  EXPECT_TRUE(animator->Locked);
+  bool done = false;
+  ceremony.ShowUnlock([&] { done = true; });
+  ceremony.OnAnimationEndedAnimationEvent();  // an end before the unlock has started counts for nothing
+  engine.Step(3);
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(animator->Enabled) << "the look change's frame does not switch the playing unlock off";
+  EXPECT_FALSE(animator->Locked);
+  ceremony.OnAnimationEndedAnimationEvent();
+  engine.Step(1);
+  EXPECT_TRUE(done);
+}
+
+class DuelUnlockHintTest : public RoundEndTest {
+ protected:
+  DuelUnlockHintTest() {
+    // A row per member of the texts, empty but the two hints'.
+    using ::Common::Base::Types::Enums::LocalizationEnum;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& member : Orvendal::EnumInfo<LocalizationEnum>().Members) {
+      const char* text = member.Value == LocalizationEnum::BaseDuelUnlockHint   ? "Reach level [COUNT] more"
+                         : member.Value == LocalizationEnum::MainDuelUnlockHint ? "Win [COUNT] duels"
+                                                                                : "";
+      rows.push_back(testing::Row(std::string(member.Name), {{"Title", {{"EN", text}}}}));
+    }
+    store.Load({{"LocalizationGSI", {{"rows", rows}}}});
+  }
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  testing::SmallBalanceStore store{"duel_unlock_hint"};
+  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation =
+      std::make_shared<services::localisation::LocalisationDataProvider>(
+          nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
+};
+
+TEST_F(DuelUnlockHintTest, TheLockedHintNamesTheFirstUnmetConditionAndWithAllMetSaysTheDuelsAreLocked) {
+  using ::Common::Base::Types::Enums::ButtonType;
+  using ::Common::Base::Types::Enums::LocalizationEnum;
+  const si::DuelUnlockCondition base{LocalizationEnum::BaseDuelUnlockHint, 1, 3};
+  const si::DuelUnlockCondition main{LocalizationEnum::MainDuelUnlockHint, 2, 5};
+  const si::DuelUnlockCondition baseMet{LocalizationEnum::BaseDuelUnlockHint, 3, 3};
+  const si::DuelUnlockCondition mainMet{LocalizationEnum::MainDuelUnlockHint, 6, 5};
+  struct Case {
+    const char* name;
+    std::vector<si::DuelUnlockCondition> conditions;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"neither met: the base condition first", {base, main}, "Reach level 2 more"},
+      {"the base met", {baseMet, main}, "Win 3 duels"},
+      {"all met", {baseMet, mainMet}, "Duels are locked"},
+      {"no condition", {}, "Duels are locked"},
+  };
+  auto tracker = std::make_shared<TrackerWithConditions>();
+  auto states = std::make_shared<OneTracker>();
+  states->tracker = tracker;
+  SecondaryDuelsUnlockCeremony ceremony(ButtonType::SecondaryButton, false, std::make_shared<DuelButtonAnimator>());
+  ceremony.Construct(states, localisation, MakeInputLock(), host);
+  std::vector<std::string> shown;
+  auto subscription = ceremony.OnLockedHintRequested.Add([&](const std::string& text) { shown.push_back(text); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tracker->conditions = c.conditions;
+    EXPECT_EQ(ceremony.GetLockedHintText(), c.hint);
+    ceremony.ShowDuelLockedPopup();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), c.hint) << "a tap on the locked button shows the same text";
+  }
+  subscription->Dispose();
 }
 
 class FailureScreen final : public UnsuccessfulFishingController {
@@ -349,9 +496,28 @@ class RetryModel final : public sm::IFishingModel {
 };
 class RetryProvider final : public sm::IFishingModelProvider {
  public:
-  std::shared_ptr<sm::IFishingModel> GetFishingModel() override { return model; }
-  std::shared_ptr<sm::IFishingModel> GetFishingModel(sm::ModelType) override { return model; }
+  std::shared_ptr<sm::IFishingModel> GetFishingModel() override { return current ? current : model; }
+  std::shared_ptr<sm::IFishingModel> GetFishingModel(sm::ModelType) override { return GetFishingModel(); }
   std::shared_ptr<RetryModel> model = std::make_shared<RetryModel>();
+  std::shared_ptr<sm::IFishingModel> current;  // in place of `model` when set
+};
+// A server that takes every count and refuses the retry with a coded error
+// once told to answer.
+class RefusingHandler final : public IFishingHandler {
+ public:
+  platform::async::Task<bool> CanHandleFish(int32_t) override { return platform::async::Task<bool>::FromResult(true); }
+  platform::async::Task<ps::FishStats> GetFish(int32_t, float, bool) override { co_return ps::FishStats{}; }
+  platform::async::Task<> RodThrowRetry() override {
+    co_await gate.Task();
+    throw Orvendal::Protocol::CustomOperations::OperationException<Common::Protocol::CustomErrorCode>(
+        "not enough hard currency", Common::Protocol::CustomErrorCode::UserRodThrowRetryFailed);
+  }
+  platform::async::Task<ps::FishRewards> RodPull(int32_t, bool, double, int32_t, float) override {
+    co_return ps::FishRewards{};
+  }
+  platform::async::Task<> ReportRodPull(int32_t, bool, int32_t, double, float) override { co_return; }
+  platform::async::Task<ps::FishRadarStats> GetFishSonar(int32_t, bool, float) override { co_return ps::FishRadarStats{}; }
+  platform::async::TaskCompletionSource<> gate;
 };
 
 class NoBestFish final : public ps::IBestFishIds {
@@ -370,7 +536,7 @@ class FailureStateTest : public RoundEndTest {
         balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
         std::make_shared<si::FishingGameAudioSystem>(), std::make_shared<si::HealthBar>(), duel,
         std::make_shared<si::ReelAudioController>(), std::make_shared<si::ITargetsCollectionModel>(),
-        std::make_shared<si::GameRodProvider>()});
+        std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
     strategy.reset();
@@ -401,7 +567,13 @@ TEST_F(FailureStateTest, TheButtonsAreInertUntilTheScreenShowsAndAGiveUpClearsRe
   state->RetryIsActive = true;
   Enter();
   screen->GiveUpClicked();
+  screen->RetryClicked();
   EXPECT_EQ(exits, 0) << "before the screen, a press does nothing";
+  EXPECT_EQ(provider->model->retries, 0) << "nor does it ask for a retry";
+  EXPECT_TRUE(state->RetryIsActive);
+  EXPECT_TRUE(engine.StepUntil([this] { return screen->shows > 0; }, 120));
+  EXPECT_EQ(provider->model->retries, 0) << "an early press is not kept for the screen";
+  EXPECT_EQ(exits, 0);
   engine.Step(60);
   ASSERT_EQ(screen->shows, 1);
   EXPECT_TRUE(screen->retry) << "no hard currency and a price of 0: the retry is usable";
@@ -409,6 +581,26 @@ TEST_F(FailureStateTest, TheButtonsAreInertUntilTheScreenShowsAndAGiveUpClearsRe
   screen->GiveUpClicked();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(state->RetryIsActive);
+}
+
+TEST_F(FailureStateTest, TheRetryIsUsableFromAHardCurrencyEqualToItsPrice) {
+  struct Case {
+    int32_t currency;
+    int32_t price;
+    bool usable;
+  };
+  for (const auto& c : {Case{5, 5, true}, Case{4, 5, false}, Case{6, 5, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.currency << " for " << c.price);
+    inventory->Items[{::Common::Base::Types::Enums::ItemType::Currency,
+                      static_cast<int16_t>(::Common::Base::Types::Enums::CurrencyItemType::Hard)}] = c.currency;
+    balancing->config->price = c.price;
+    screen->retry = !c.usable;
+    Enter();
+    engine.Step(60);
+    ASSERT_GT(screen->shows, 0);
+    EXPECT_EQ(screen->retry, c.usable);
+    screen->GiveUpClicked();
+  }
 }
 
 TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAnswered) {
@@ -424,6 +616,85 @@ TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAns
   provider->model->gate.TrySetResult();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(state->RetryIsActive) << "retry mode stays set";
+}
+
+TEST_F(FailureStateTest, ARetryTheServerRefusesStillEndsTheStateOnceWithRetryModeSet) {
+  auto handler = std::make_shared<RefusingHandler>();
+  provider->current = std::make_shared<FishingModel>(inventory, handler, handler, state,
+                                                     std::make_shared<si::RadarResultModel>());
+  int escaped = 0;
+  state->FishEscaped += [&escaped] { ++escaped; };
+  Enter();
+  engine.Step(60);
+  ASSERT_EQ(screen->shows, 1);
+  screen->RetryClicked();
+  engine.Step(5);
+  EXPECT_EQ(exits, 0) << "the state waits for the retry's answer";
+  handler->gate.TrySetResult();
+  engine.Step(1);
+  EXPECT_EQ(escaped, 1) << "the model records the refusal as an escaped fish";
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(state->RetryIsActive) << "retry mode stays set after a refusal too";
+  EXPECT_TRUE(screen->buttons) << "the buttons are usable again";
+}
+
+TEST_F(FailureStateTest, EachVisitEndsOnceWhateverEndsItAndInWhatOrder) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // with the screen shown, in a running duel
+    bool retryMode;             // after the visit
+  };
+  const auto duelEnds = [this] {
+    duel->CurrentDuelState.SetValue(DuelStateEnum::Finished);
+    engine.Step(2);
+  };
+  const Case cases[] = {
+      {"a give up, then the duel's end",
+       [&] {
+         screen->GiveUpClicked();
+         EXPECT_EQ(exits, 1);
+         duelEnds();
+       },
+       false},
+      {"the duel's end, then a give up",
+       [&] {
+         duelEnds();
+         EXPECT_EQ(exits, 1);
+         screen->GiveUpClicked();
+       },
+       false},
+      {"the duel's end while a retry is asked",
+       [&] {
+         screen->RetryClicked();
+         duelEnds();
+         EXPECT_EQ(exits, 0) << "the exit waits for the retry's answer";
+         provider->model->gate.TrySetResult();
+       },
+       false},
+      {"a retry answered, then the duel's end",
+       [&] {
+         screen->RetryClicked();
+         provider->model->gate.TrySetResult();
+         EXPECT_EQ(exits, 1);
+         duelEnds();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exits = 0;
+    provider->model = std::make_shared<RetryModel>();
+    duel->IsDuelUiActive.SetValue(true);
+    duel->CurrentDuelState.SetValue(DuelStateEnum::Started);
+    engine.Step(1);
+    Enter();
+    engine.Step(60);
+    ASSERT_EQ(exits, 0) << "the duel still runs";
+    c.act();
+    engine.Step(5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(state->RetryIsActive, c.retryMode);
+  }
 }
 
 TEST_F(FailureStateTest, ADuelThatIsOverAtEntryLeavesAtOnceWithoutTheScreen) {
@@ -451,10 +722,11 @@ class SuccessScreen final : public SuccessfulFishingController {
 class OneFish final : public si::FishPrefabManager {
  public:
   platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override {
-    if (!fish) throw platform::InvalidOperationException("no fish here");
+    if (!fish && !answersNull) throw platform::InvalidOperationException("no fish here");
     co_return fish;
   }
   std::shared_ptr<si::FishController> fish;
+  bool answersNull = false;  // with no fish: an empty answer instead of a failure
 };
 
 template <class T>
@@ -476,10 +748,10 @@ class PullUpTest : public RoundEndTest {
     settings->FishPresentationTime = 0.2f;
     settings->FishMoveToPresentationPositionTime = 0.3f;
     settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
-        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), On<si::FishPresentationPosition>("Presentation"),
+        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
         On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
         On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
         On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
@@ -513,7 +785,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
   std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
@@ -522,14 +794,19 @@ class PullUpTest : public RoundEndTest {
 TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
   struct Case {
     float switchTime;
+    float presentationTime;
     int minFrames;
     int maxFrames;
   };
-  // The fishing result takes 1 s, longer than the landing.
-  const Case cases[] = {{-1, 60, 63}, {0, 1, 1}, {0.5f, 30, 32}};
+  // With a presentation of 0.2 s the fishing result's 1 s is the slowest; with
+  // one of 2 s the landing is: 0.1 s preparing, 0.1 s reeling in, 0.1 s to
+  // the jump and the 2 s shown (2.3 s, and a frame at a hand-over between steps).
+  const Case cases[] = {{-1, 0.2f, 60, 63}, {-1, 2, 138, 144}, {0, 2, 1, 1}, {0.5f, 2, 30, 32}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.switchTime);
+    SCOPED_TRACE(::testing::Message() << c.switchTime << " with " << c.presentationTime << " s shown");
     exits = 0;
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
+    settings->FishPresentationTime = c.presentationTime;
     balancing->config->switchTime = c.switchTime;
     const int frames = FramesToExit();
     EXPECT_GE(frames, c.minFrames);
@@ -544,6 +821,7 @@ struct LandingTrace {
   std::vector<Vector3> rise;   // the rod's local position
   std::vector<Quaternion> riseRotation;
   std::vector<float> bend;     // the rod's cached pitch
+  std::vector<Vector3> fish;   // the landed fish's position
 };
 // The frame of the first and of the last change of a trace; -1 when it never changed.
 template <class T, class Same>
@@ -580,8 +858,9 @@ class LandingTest : public PullUpTest {
     LandingTrace trace;
     auto sample = [&] {
       trace.rise.push_back(rotator->LocalPosition());
-      trace.riseRotation.push_back(rotator->LocalRotation());
-      trace.bend.push_back(rotator->CachedRotation().x);
+      trace.riseRotation.push_back(rotator->LocalRotationQuaternion());
+      trace.bend.push_back(rotator->CachedLocalRotation().x);
+      trace.fish.push_back(fishes->fish->transform().position());
     };
     sample();
     strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
@@ -593,7 +872,9 @@ class LandingTest : public PullUpTest {
   }
 };
 
-TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
+TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendTheRiseAndTheFlight) {
+  const Vector3 presented{0, 0, 6};
+  presentation->transform().SetPosition(presented);
   struct Case {
     float pullSpeed;
     float divides;  // the durations' divisor
@@ -604,7 +885,7 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
     SCOPED_TRACE(c.pullSpeed);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     EquipReel(c.pullSpeed);
     const auto trace = Land();
@@ -615,6 +896,10 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendAndTheRise) {
     const float frames = 18 / c.divides;
     EXPECT_NEAR(rise.second - rise.first + 1, frames, 1.5f) << "the rise";
     EXPECT_NEAR(bend.second - rise.first + 1, frames, 1.5f) << "the bend, which starts with the rise";
+    const auto flight = ChangeSpan(trace.fish, SamePoint);
+    ASSERT_GT(flight.first, rise.first) << "the fish jumps out after the rise has begun";
+    EXPECT_NEAR(flight.second - flight.first + 1, frames, 1.5f) << "the flight";
+    EXPECT_LT(Vector3::Distance(trace.fish.back(), presented), 1e-4f) << "the fish reaches the presentation point";
     EXPECT_EQ(trace.rise.back(), settings->RodRisePoses.back().Position);
     EXPECT_NEAR(trace.bend.back(), 54, 1e-3) << "the bend reaches its pitch";
     const auto errors = Errors();
@@ -656,7 +941,7 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
     SCOPED_TRACE(c.name);
     log->Clear();
     exits = 0;
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     settings->RodRisePoses = c.poses;
     settings->RodBendDurationTime = 0.1f;  // the bend's pitch writes the rotation too; let the rise write it last
@@ -692,15 +977,38 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
   }
 }
 
-TEST_F(PullUpTest, NoFishInstanceWritesItsErrorAndLeavesOnce) {
-  fishes->fish = nullptr;
-  const int frames = FramesToExit();
-  EXPECT_GT(frames, 0);
-  EXPECT_LT(frames, 60) << "the failure does not wait for the other routines";
-  engine.Step(120);
-  EXPECT_EQ(exits, 1);
-  ASSERT_FALSE(Errors().empty());
-  EXPECT_EQ(Errors()[0].rfind("PullUpStateStrategy RodPullUp GetPreloadedFishInstance exception: ", 0), 0u) << Errors()[0];
+TEST_F(PullUpTest, NoFishInstanceWritesItsErrorReportsItAndLeavesOnce) {
+  struct Case {
+    const char* name;
+    bool answersNull;
+    float switchTime;
+    const char* reported;  // a part of the reported exception's text
+  };
+  const Case cases[] = {
+      {"the fish fails to come", false, -1, "no fish here"},
+      {"an empty answer", true, -1, "No fish instance"},
+      {"a failure with the balancing's timer", false, 0.5f, "no fish here"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::sdk::ScopedCrashReporter crashes;
+    log->Clear();
+    exits = 0;
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
+    fishes->fish = nullptr;
+    fishes->answersNull = c.answersNull;
+    balancing->config->switchTime = c.switchTime;
+    const int frames = FramesToExit();
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 60) << "the failure does not wait for the other routines";
+    engine.Step(120);
+    EXPECT_EQ(exits, 1);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors()[0].rfind("PullUpStateStrategy RodPullUp GetPreloadedFishInstance exception: ", 0), 0u) << Errors()[0];
+    const auto reported = crashes->Exceptions();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].text.find(c.reported), std::string::npos) << reported[0].text;
+  }
 }
 
 TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
@@ -710,10 +1018,12 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   screen->ClaimClicked();
   engine.Step(2);
   const Vector3 stopped = rotator->LocalPosition();
+  const float pitch = rotator->CachedLocalRotation().x;
   EXPECT_GE(circles->Stops, 1);
   engine.Step(10);
   EXPECT_EQ(rotator->LocalPosition(), stopped);
   EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
+  EXPECT_EQ(rotator->CachedLocalRotation().x, pitch) << "the bend stopped too";
 }
 
 // The success state's neighbours, writing what is done to them into one log.
@@ -935,18 +1245,18 @@ class CeremoniesTest : public RoundEndTest {
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     duelFlows->SetInstance(duelFlow);
-    rods->Rod.SetValue(std::make_shared<si::HeadlessRod>());
+    rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
         std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
-        std::make_shared<si::InputLockController>(), std::make_shared<SuccessScreen>(),
+        MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
         std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
         receipt, daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
         std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
-        std::make_shared<si::EquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
+        std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
         std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<si::IChampionshipData>(),
         std::make_shared<si::IRateUsData>()});
   }
@@ -987,7 +1297,7 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =
       std::make_shared<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>>();
-  std::shared_ptr<si::GameRodProvider> rods = std::make_shared<si::GameRodProvider>();
+  std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<CountedSetUp> setUp = std::make_shared<CountedSetUp>();
   std::shared_ptr<CountedPopups> popups = std::make_shared<CountedPopups>();
   std::shared_ptr<ps::CeremoniesModel> extras = std::make_shared<ps::CeremoniesModel>();

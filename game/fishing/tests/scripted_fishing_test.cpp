@@ -3,7 +3,6 @@
 // the alternative row of a failed aim and the rewards of any pull.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,18 +10,14 @@
 
 #include "game/fishing/fish_provider.h"
 #include "game/fishing/hardcoded_fishing_handler.h"
+#include "game/fishing/tests/small_balance_store.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/player_state/user_inventory.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/equipped_cards_data.h"
-#include "libs/storage/binary_storage_persistence.h"
-#include "libs/storage/storage_initializer.h"
-#include "platform/engine/application_paths.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
-#include "platform/testing/temp_folder.h"
 #include "shared_model/enums/fishing_configs.h"
-#include "shared_model/byte_parser/custom_library.h"
-#include "tools/storage_builder/store_builder.h"
 
 namespace game::fishing {
 namespace {
@@ -31,7 +26,7 @@ namespace ps = game::player_state;
 namespace si = game::stand_ins;
 using nlohmann::json;
 
-json Row(const std::string& key, json values) { return {{"key", key}, {"values", std::move(values)}}; }
+using testing::Row;
 
 // Count 3: no fish of its own (the lure's or the best one), three stars,
 // its aim failing up to 0.4 into row 2. Count 5: fish 6.
@@ -62,28 +57,17 @@ json Tables(int useHardcodeFishing) {
 class ScriptedFish : public ps::testing::PlayerStateTest {
  protected:
   ScriptedFish() {
-    ::Common::Logic::ByteParser::CustomLibrary::Init();
-    Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
-    std::filesystem::create_directories(folder.Path() / "data");
-    std::filesystem::create_directories(folder.Path() / "resources");
-    platform::engine::ApplicationPaths::SetPersistentDataPath(folder.Path() / "data");
-    platform::engine::ApplicationPaths::SetResourcesPath(folder.Path() / "resources");
     platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::MemoryPreferences>());
     inventory = MakeInventory();
   }
   ~ScriptedFish() override { platform::storage::PreferencesHolder::Install(nullptr); }
 
   void Load(int useHardcodeFishing) {
-    auto entries = StorageBuilder::StoreBuilder::Build(json{{"version", 1}, {"tables", Tables(useHardcodeFishing)}});
-    StorageBuilder::StoreBuilder::Write(entries, folder.Path() / "resources", "tables", 1);
-    storage = std::make_unique<Orvendal::BalanceStorage::StorageInitializer>(
-        "tables", 1,
-        std::make_shared<Orvendal::BalanceStorage::StorageLogger>(Orvendal::Logger::LogLevel::All, storageWriter));
-    storage->Initialize("EN");
+    store.Load(Tables(useHardcodeFishing));
     handler = std::make_shared<HardcodedFishingHandler>(provider, nullptr, inventory, lures);
   }
   void Equip(int16_t lure) {
-    lures->EquippedLure.SetValue(lure ? std::make_shared<si::LureCardData>(si::LureCardData{lure, 1, {}}) : nullptr);
+    lures->Lure.SetValue(lure ? player_state::testing::MakeLureCard(lure, 1) : nullptr);
   }
   void Record(int16_t fishId, uint8_t stars) { inventory->FishesCaught[fishId] = {fishId, stars, 100, 10, 10, 10}; }
   template <class T>
@@ -92,10 +76,9 @@ class ScriptedFish : public ps::testing::PlayerStateTest {
     return task.Result();
   }
 
-  platform::test_data::TempFolder folder{"scripted_fish"};
-  std::shared_ptr<Orvendal::Logger::CapturingLogWriter> storageWriter = std::make_shared<Orvendal::Logger::CapturingLogWriter>();
-  std::unique_ptr<Orvendal::BalanceStorage::StorageInitializer> storage;
-  std::shared_ptr<si::EquippedLureCardsData> lures = std::make_shared<si::EquippedLureCardsData>();
+  testing::SmallBalanceStore store{"scripted_fish"};
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
+      std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<FishProvider> provider = std::make_shared<FishProvider>();
   std::shared_ptr<HardcodedFishingHandler> handler;
 };

@@ -16,6 +16,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
+#include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/resources_bar.h"
@@ -168,7 +169,7 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(
       category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
       settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,
-      locationObject->AddComponent<si::LocationController>(), rodObject->AddComponent<si::RodPreloadController>(),
+      locationObject->AddComponent<si::LocationController>(), rodObject->AddComponent<game::fishing::RodPreloadController>(),
       duelPopups, std::make_shared<LoggingDuelFlow>(log), bar, navigator, std::make_shared<BracketLocalisation>(),
       std::make_shared<FakeMenuBalancing>(), globalToken, vibrations, currenciesTab, currenciesRedDot);
 };

@@ -25,6 +25,7 @@ struct GlobalConfigValues {
   float FpsToIncreaseQuality = 0;
   float FpsInterval = 0;
   float FpsContinuousInterval = 0;
+  bool LureCardAutoUpgrade = false;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
@@ -43,7 +44,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   bool PowerMoveEnabled() const override { return false; }
   bool QuestsEnabled() const override { return false; }
   float FishHPCoefficient() const override { return 0; }
-  bool LureCardAutoUpgrade() const override { return false; }
+  bool LureCardAutoUpgrade() const override { return values_.LureCardAutoUpgrade; }
   int32_t DuelsCountForQuestsTutorial() const override { return 0; }
   int32_t FishingCountsForQuestsTutorial() const override { return 0; }
   const std::string& TensionBarVariant() const override { return TensionBar; }

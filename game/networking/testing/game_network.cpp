@@ -55,7 +55,7 @@ int LoopbackGameNetwork::SentCode(size_t index) const {
 }
 
 void LoopbackGameNetwork::Push(OperationCode code, int16_t returnCode, std::optional<std::vector<uint8_t>> response,
-                               std::optional<std::string> debugMessage) {
+                               std::optional<std::string> debugMessage, std::optional<std::vector<uint8_t>> delta) {
   Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse frame;
   frame.OperationCode = static_cast<uint8_t>(code);
   frame.ReturnCode = returnCode;
@@ -63,6 +63,10 @@ void LoopbackGameNetwork::Push(OperationCode code, int16_t returnCode, std::opti
   if (response) {
     frame.Parameters.emplace();
     frame.Parameters->try_emplace(1, std::move(*response));
+  }
+  if (delta) {
+    if (!frame.Parameters) frame.Parameters.emplace();
+    frame.Parameters->try_emplace(0, std::move(*delta));
   }
   const std::vector<uint8_t> bytes = serializer.Serialize(frame);
   server.Push({200, std::string(bytes.begin(), bytes.end())});

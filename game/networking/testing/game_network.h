@@ -93,6 +93,12 @@ class LoopbackGameNetwork {
   void AnswerCode(OperationCode code, int16_t returnCode, std::optional<std::string> debugMessage = std::nullopt) {
     Push(code, returnCode, std::nullopt, std::move(debugMessage));
   }
+  // A success frame that also carries a state delta (key 0), as the server
+  // sends one with each reply that changed the player's state.
+  template <class TResponse, class TDelta>
+  void AnswerWithDelta(OperationCode code, const TResponse& response, const TDelta& delta) {
+    Push(code, 0, serializer.Serialize(response), std::nullopt, serializer.Serialize(delta));
+  }
 
   // The body of the `index`th request received, read as `TRequest`.
   template <class TRequest>
@@ -127,7 +133,7 @@ class LoopbackGameNetwork {
 
  private:
   void Push(OperationCode code, int16_t returnCode, std::optional<std::vector<uint8_t>> response,
-            std::optional<std::string> debugMessage);
+            std::optional<std::string> debugMessage, std::optional<std::vector<uint8_t>> delta = std::nullopt);
 };
 
 }  // namespace game::networking::testing

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/player_state/currency_accounting.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/tests/player_state_test_support.h"
 
 namespace game::player_state::testing {
@@ -91,10 +92,11 @@ TEST_F(CurrencyAccountingTest, Journal) {
   const ItemValue soft100(CurrencyItemType::Soft, 100), hard5(CurrencyItemType::Hard, 5), soft0(CurrencyItemType::Soft, 0),
       soft30(CurrencyItemType::Soft, 30), lureCard(ItemType::Card, 50, 1), lure7(ItemType::Lure, 7, 1),
       rod3(ItemType::Rod, 3, 1), chest9(ItemType::Chests, 9, 1);
-  stand_ins::LureCardData card;
-  card.ItemId = 7;
-  card.UpgradeInfo.PreUpgradeSoftPrice = 300;
-  card.UpgradeInfo.PreUpgradeHardPrice = 10;
+  LureUpgradeInfo paid;
+  paid.PreUpgradeSoftPrice = 300;
+  paid.PreUpgradeHardPrice = 10;
+  const auto paidCard = testing::MakeLureCard(7, 2, paid);
+  const LureCardData& card = *paidCard;
 
   struct Case {
     const char* name;

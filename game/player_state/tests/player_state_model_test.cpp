@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 
@@ -12,7 +13,7 @@ TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
   appEvents->OnStorageSynced.Trigger();
   inventory = MakeInventory();
   auto rod = std::make_shared<stand_ins::EquippedRodCardsData>();
-  auto lure = std::make_shared<stand_ins::EquippedLureCardsData>();
+  auto lure = std::make_shared<testing::FakeEquippedLureCardsData>();
   PlayerStateModel model(inventory, rod, lure);
   EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
                                   model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),
@@ -22,7 +23,7 @@ TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
                                  Item(ItemType::Personal, 1, 9), Item(ItemType::Personal, 24, 30)};
   Respond(delta);
   rod->EquippedRod.SetValue(std::make_shared<stand_ins::RodCardData>(stand_ins::RodCardData{7, {}}));
-  lure->EquippedLure.SetValue(std::make_shared<stand_ins::LureCardData>(stand_ins::LureCardData{11, 3, {}}));
+  lure->Lure.SetValue(testing::MakeLureCard(11, 3));
   EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
                                   model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),
             (std::vector<int32_t>{2, 4, 9, 30, 7, 11, 3}));

@@ -219,15 +219,15 @@ Task<SpritePtr> ShopItemSpriteProvider::GetAssetAsync(ShopItemKey key) {
 
 std::vector<std::string> ShopItemSpriteProvider::PreloadList() const { return {ChestsWithReflections, ShopOffers, ShopPacks}; }
 
-Task<SpritePtr> SimpleCardSpriteProvider::GetAssetAsync(stand_ins::SimpleCardData key) {
+Task<SpritePtr> SimpleCardSpriteProvider::GetAssetAsync(player_state::SimpleCardData key) {
   return Request(_lowercaseSpriteAtlasRepositoryLoader, [key] {
-    using stand_ins::SimpleCardType;
+    using player_state::SimpleCardType;
     switch (key.CardType) {
       case SimpleCardType::HardCurrency:
       case SimpleCardType::SoftCurrency: return ItemIdentifiers::Currency(static_cast<int16_t>(key.CardId));
       case SimpleCardType::Booster: return ItemIdentifiers::Booster(static_cast<int16_t>(key.CardId));
       case SimpleCardType::RodPart:
-        return One(stand_ins::CardDataUtils::ToRodPartStringId(stand_ins::CardDataUtils::DecodeRodPart(key.CardId).ItemType),
+        return One(player_state::CardDataUtils::ToRodPartStringId(player_state::CardDataUtils::DecodeRodPart(key.CardId).ItemType),
                    RodPartsBig);
       case SimpleCardType::Unknown: ThrowNotSupported("Unknown", key.CardId);
     }

@@ -20,6 +20,8 @@
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/layout_definitions_pack.h"
+#include "game/player_state/cards/card_data_utils.h"
+#include "game/player_state/cards/simple_card_data.h"
 #include "game/stand_ins/boosters_extensions.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/shop_model.h"
@@ -187,10 +189,10 @@ class ShopItemSpriteProvider : public SpriteProviderBase<ShopItemKey> {
   std::vector<std::string> PreloadList() const override;
 };
 
-class SimpleCardSpriteProvider : public SpriteProviderBase<stand_ins::SimpleCardData> {
+class SimpleCardSpriteProvider : public SpriteProviderBase<player_state::SimpleCardData> {
  public:
   using SpriteProviderBase::SpriteProviderBase;
-  Task<SpritePtr> GetAssetAsync(stand_ins::SimpleCardData key) override;
+  Task<SpritePtr> GetAssetAsync(player_state::SimpleCardData key) override;
 
  protected:
   // The small atlases, which its own lookups do not search: a warm-up only.

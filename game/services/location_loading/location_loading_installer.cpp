@@ -36,8 +36,6 @@ void LocationLoadingInstaller::InstallBindings() {
       .AsSingle()
       .NonLazy();
   container.Bind<ILocationChangeOperations>().To<NetworkLocationChange>().AsSingle();
-  // Area pictures: the cards subsystem's sprite keys, not built yet.
-  container.Bind<stand_ins::AreasAssetCatalogLoadDataFactory>().AsSingle();
   container.BindInterfacesAndSelfTo<LocationSceneProvider>().AsSingle();
 }
 

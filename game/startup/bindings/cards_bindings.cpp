@@ -2,7 +2,24 @@
 
 #include <string_view>
 
+#include "game/features/cards/card_view_factories.h"
+#include "game/features/cards/cards_settings.h"
+#include "game/features/cards/cards_upgrade_system.h"
+#include "game/features/cards/lure_card_data_factory.h"
+#include "game/features/cards/lure_card_sets.h"
+#include "game/features/cards/lure_cards_system.h"
+#include "game/features/cards/reward_card_views.h"
+#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/networking/global_config.h"
+#include "game/player_state/inventory_trackers.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/locations_data.h"
+#include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "libs/game_utils/app_events_data.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/boosters_extensions.h"
 #include "game/stand_ins/cards_scene_services.h"
@@ -10,26 +27,52 @@
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/card_view_stand_ins.h"
 #include "game/startup/equipped_rod_publisher.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
+#include "platform/engine/application_paths.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fc = game::features::cards;
+namespace ps = game::player_state;
 using bindings::AssetAddress;
 
 namespace {
 
+// A card view's factory loading its template by address.
 template <class TView>
-di::ConcreteBinder<si::BaseCardFactory<TView>> BindCardFactory(di::DiContainer& container, std::string_view name) {
-  di::ConcreteBinder<si::BaseCardFactory<TView>> binder =
-      container.Bind<di::IFactory<TView>, si::IAsyncInitializeFactory>().template To<si::BaseCardFactory<TView>>();
-  binder.WithArguments(AssetAddress(name));
-  return binder;
+void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
+  container.Bind<di::IFactory<TView>, fc::IAsyncInitializeFactory>()
+      .template To<fc::BaseCardFactory<TView>>()
+      .AsSingle()
+      .WithArguments(AssetAddress(name))
+      .NonLazy();
 }
+
+// One factory per id; the start-up step waits for each as for the others.
+template <class TView>
+void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, const std::string& id) {
+  container.Bind<di::IFactory<TView>>()
+      .template To<fc::BaseCardFactory<TView>>()
+      .AsCached()
+      .WithId(id)
+      .WithArguments(AssetAddress(name))
+      .NonLazy();
+  container.Bind<fc::IAsyncInitializeFactory>()
+      .FromMethod([id](di::InjectContext& context) {
+        return std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
+      })
+      .AsCached();
+}
+
+using LureCardPool = fc::BottomPivotCardPool<LureCardView>;
+using RodCardPool = fc::BottomPivotCardPool<RodCardView>;
+using CompactRodCardPool = fc::BaseCardPool<RodCardCompactView>;
 
 template <class TPool, class TView>
 void BindCardPool(di::DiContainer& container) {
@@ -72,34 +115,40 @@ void CardsInstaller::InstallBindings() {
   container.BindInterfacesTo<EquippedRodPublisher>().AsSingle().NonLazy();
   container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
   container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
-  container.Bind<si::LureCardsData>().AsSingle().NonLazy();
-  container.Bind<si::LocationLureCardsData, platform::IDisposable>().To<si::LocationLureCardsData>().AsSingle().NonLazy();
-  container.Bind<si::EquippedLureCardsData>().AsSingle().NonLazy();
-  container.Bind<si::UpgradeableLocationLureCardsData, platform::IDisposable>()
-      .To<si::UpgradeableLocationLureCardsData>()
-      .AsSingle()
-      .NonLazy();
+  // The lure cards and their live views; the system fills them at the fetch.
+  container.BindInterfacesAndSelfTo<fc::LureCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::LocationLureCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::EquippedLureCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
   container.Bind<si::RodCardDataFactory>().AsSingle();
-  container.Bind<si::LureCardDataFactory>().AsSingle();
-  container.BindInterfacesTo<si::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard"));
-  BindCardFactory<si::LureCardView>(container, "LureCard").AsSingle();
-  BindCardFactory<si::RodCardView>(container, "RodCard").AsSingle();
-  BindCardFactory<si::RodCardCompactView>(container, "CompactRodCard").AsSingle();
-  BindCardFactory<si::SimpleCardController>(container, "SimpleCard").AsSingle();
-  BindCardFactory<si::BoosterCardController>(container, "BoosterCard").AsSingle();
-  BindCardFactory<si::RodPartCardController>(container, "RodPartCard").AsSingle();
-  BindCardFactory<si::CurrencyCardController>(container, "SoftCurrencyCard").AsCached().WithId("SoftCurrency");
-  BindCardFactory<si::CurrencyCardController>(container, "HardCurrencyCard").AsCached().WithId("HardCurrency");
-  BindCardPool<si::LureCardPool, si::LureCardView>(container);
-  BindCardPool<si::RodCardPool, si::RodCardView>(container);
-  BindCardPool<si::CompactRodCardPool, si::RodCardCompactView>(container);
-  si::BindRecording<si::CardsSystemInitializer, si::RecordingCardsSystemInitializer>(container);
+  container.Bind<fc::LureCardDataFactory>().AsSingle();
+  container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
+  BindLoadedCardFactory<LureCardView>(container, "LureCard");
+  BindLoadedCardFactory<RodCardView>(container, "RodCard");
+  BindLoadedCardFactory<RodCardCompactView>(container, "CompactRodCard");
+  BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
+  BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
+  BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
+  BindCardPool<LureCardPool, LureCardView>(container);
+  BindCardPool<RodCardPool, RodCardView>(container);
+  BindCardPool<CompactRodCardPool, RodCardCompactView>(container);
+  container.Bind<fc::CardsSystemInitializer>()
+      .FromMethod([](di::InjectContext& context) {
+        auto& c = *context.Container;
+        return std::make_shared<fc::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
+                                                            c.Resolve<RodCardPool>());
+      })
+      .AsSingle();
 }
 
 namespace bindings {
 
 void BindCardsSettings(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::CardsSettings>().FromInstance(std::make_shared<si::CardsSettings>());
+  // An unreadable file fails the installer, naming it.
+  container.BindInterfacesAndSelfTo<fc::CardsSettings>().FromInstance(
+      fc::CardsSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fc::CardsSettings::FileName));
   BindBlankSettings<si::RodPartsVisualSettings, si::BoostersSettings>(container);
 }
 
@@ -135,11 +184,12 @@ void BindCards(di::DiContainer& container) {
       .AsSingle();
   container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
   container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
-  container.Bind<si::LureCardAssetCatalogLoadDataProvider>().AsSingle();
-  container.Bind<si::RodCardAssetCatalogLoadDataProvider>().AsSingle();
-  container.Bind<si::ShopAssetCatalogLoadDataProvider>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::CardsUpgradeSystem>().AsSingle().NonLazy();
-  si::BindRecording<si::LureCardsSystem, si::RecordingLureCardsSystem>(container);
+  container.Bind<fc::RodCardSpriteLoadDataProvider>().AsSingle();
+  container.Bind<fc::ShopSpriteLoadDataProvider>().AsSingle();
+  container.Bind<fc::AreasSpriteLoadDataFactory>().AsSingle();
+  container.Bind<fc::LocationsSpriteLoadDataFactory>().AsSingle();
+  container.BindInterfacesAndSelfTo<fc::CardsUpgradeSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::LureCardsSystem>().AsSingle();
   si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
   container.Bind<si::RodCardsRedDotSystem>().AsSingle();
   container.Install<CardsInstaller>();

@@ -12,6 +12,7 @@
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/log_client.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
@@ -54,7 +55,7 @@ class FishingGameStatesLogging final {
 }  // namespace
 
 void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
-  BindBlankSettings<si::ReelSettings, si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  BindBlankSettings<si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
   container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
   container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);
   container.Bind<si::PullingStateSettings>().FromInstance(std::make_shared<si::PullingStateSettings>());
@@ -107,9 +108,6 @@ void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::IChestRewardModel>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IChestRewardModelEvents>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
-  auto lock = container.Bind<si::InputLockController>();
-  lock.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::InputLockController>(lock);
   auto fly = container.Bind<si::IUiItemsFlyMechanicsService>();
   fly.AsSingle();
   Ext::UpdateCrossSceneProvider<si::IUiItemsFlyMechanicsService>(fly);

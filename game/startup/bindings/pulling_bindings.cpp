@@ -5,6 +5,12 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/player_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/player_state/item_consts.h"
+#include "game/services/dynamic_assets/material_providers.h"
+#include "game/fishing/rod/game_rod_selection.h"
+#include "game/fishing/rod/reel_rotation_model.h"
+#include "game/fishing/rod/rod_line.h"
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -15,14 +21,18 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 namespace pulling = game::fishing::pulling;
 
-void BindPullingSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RodLineLocationConfigs>(container);
+void BindPullingSettings(di::DiContainer& container, std::shared_ptr<fishing::ReelSettings> reelSettings,
+                         std::shared_ptr<fishing::RodLineLocationConfigs> rodLineLocationConfigs) {
+  container.Bind<fishing::ReelSettings>().FromInstance(reelSettings ? std::move(reelSettings)
+                                                                    : std::make_shared<fishing::ReelSettings>());
+  container.Bind<fishing::RodLineLocationConfigs>().FromInstance(
+      rodLineLocationConfigs ? std::move(rodLineLocationConfigs) : std::make_shared<fishing::RodLineLocationConfigs>());
   container.Bind<si::PullingRodMoveSettings>().WithId("NormalSettings").FromInstance(std::make_shared<si::PullingRodMoveSettings>());
   container.Bind<si::PullingRodMoveSettings>().WithId("PowerMoveSettings").FromInstance(std::make_shared<si::PullingRodMoveSettings>());
 }
 
 void BindPulling(di::DiContainer& container) {
-  container.BindInterfacesTo<si::CurrentLocationRodLineConfigProvider>().AsSingle();
+  container.BindInterfacesTo<fishing::CurrentLocationRodLineConfigProvider>().AsSingle();
 }
 
 void BindPullingScene(di::DiContainer& container) {
@@ -37,11 +47,13 @@ void BindPullingScene(di::DiContainer& container) {
       .ByInstaller<pulling::CompositeCoreMechanicsInstaller>()
       .AsCached();
   container.Bind<si::IRodMoveStrategy>().To<si::PullingRodMovingStrategy>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::RodAssetPathGetter>().AsSingle();
-  container.BindFactory<si::RodGameObjectFactory>().Binding().AsSingle();
-  container.Bind<si::IGameRodProvider, si::IGameRodProviderLoader>().To<si::GameRodProvider>().AsSingle();
-  container.Install<si::GameRodMvpdInstaller>();
-  container.Install<si::ReelButtonMechanicsInstaller>();
+  container.BindInterfacesAndSelfTo<fishing::RodAssetPathGetter>().AsSingle();
+  container.Bind<fishing::RodGameObjectFactory>().AsSingle();
+  container.Bind<fishing::IRodTemplateSource>().To<fishing::RodPrefabTemplateSource>().AsSingle();
+  container.Bind<fishing::IGameRodProvider, fishing::IGameRodProviderLoader>().To<fishing::GameRodProvider>().AsSingle();
+  container.Install<fishing::GameRodMvpdInstaller>();
+  container.Install<fishing::ReelButtonMechanicsInstaller>();
+  container.Install<si::ReelButtonViewsInstaller>();
 }
 
 }  // namespace game::startup::bindings

@@ -7,6 +7,9 @@
 #include "game/startup/red_dot_system_configurators_installer.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "game/ui/toolkit/game_time_scale.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "game/ui/toolkit/screen_adaptation.h"
 #include "game/ui/red_dots/red_dot_priority_service.h"
 #include "game/ui/widgets/maskable_graphics_mass_fix.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -56,13 +59,13 @@ void BindUiToolkitSettings(di::DiContainer& container) {
 
 void BindUiToolkit(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<si::IUiItemsFlyMechanicsService>(container);
-  Ext::BindCrossSceneProvider<si::InputLockController>(container);
-  container.Bind<si::GameTimeScaleChangingService>().AsSingle();
+  Ext::BindCrossSceneProvider<ui::InputLockController>(container);
+  container.Bind<ui::GameTimeScaleChangingService>().AsSingle();
   container.Bind<ui::MaskableGraphicsMassFix, platform::IDisposable>().To<ui::MaskableGraphicsMassFix>().AsSingle().NonLazy();
 }
 
 void DeclareUiToolkitSignals(di::DiContainer& container) {
-  container.Resolve<di::SignalBus>()->DeclareSignal<si::SwitchLayoutSignal>();
+  container.Resolve<di::SignalBus>()->DeclareSignal<ui::SwitchLayoutSignal>();
 }
 
 void BindUiToolkitScene(di::DiContainer& container) {

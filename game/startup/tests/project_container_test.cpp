@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <unistd.h>
 
+#include "game/features/cards/reward_card_views.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -75,9 +77,33 @@ TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {
   fixture.Start(engine);
   auto project = Project();
   ASSERT_NE(project, nullptr);
-  auto soft = project->Resolve<di::IFactory<si::CurrencyCardController>>("SoftCurrency");
-  auto hard = project->Resolve<di::IFactory<si::CurrencyCardController>>("HardCurrency");
+  auto soft = project->Resolve<di::IFactory<features::cards::CurrencyCardController>>("SoftCurrency");
+  auto hard = project->Resolve<di::IFactory<features::cards::CurrencyCardController>>("HardCurrency");
   EXPECT_NE(soft, hard);
+  // Each loads its own template, and the start-up step waits for both.
+  const auto factories = project->ResolveAll<features::cards::IAsyncInitializeFactory>();
+  for (const auto& factory : {soft, hard}) {
+    const auto loading = std::dynamic_pointer_cast<features::cards::IAsyncInitializeFactory>(factory);
+    EXPECT_NE(std::find(factories.begin(), factories.end(), loading), factories.end());
+    engine.StepUntil([&] { return loading->InitTask().IsCompleted(); }, 100);
+  }
+  EXPECT_TRUE(soft->Create()->gameObject().name().starts_with("SoftCurrencyCard"));
+  EXPECT_TRUE(hard->Create()->gameObject().name().starts_with("HardCurrencyCard"));
+}
+
+TEST_F(ProjectContainer, TheLevelUpRewardCardFactoryIsOneInstanceUnderEachOfItsFaces) {
+  namespace fc = features::cards;
+  using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  const auto byItem = project->Resolve<di::IFactory<ItemTypeItemId, fc::LevelUpRewardCardController>>();
+  const auto plain = project->Resolve<di::IFactory<fc::LevelUpRewardCardController>>();
+  EXPECT_EQ(dynamic_cast<fc::LevelUpRewardCardIFactory*>(byItem.get()), dynamic_cast<fc::LevelUpRewardCardIFactory*>(plain.get()));
+  const auto factories = project->ResolveAll<fc::IAsyncInitializeFactory>();
+  EXPECT_NE(std::find(factories.begin(), factories.end(), std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(plain)),
+            factories.end());
 }
 
 TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {

@@ -16,6 +16,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
+#include "game/startup/card_view_stand_ins.h"
 #include "game/startup/project_template.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
@@ -75,8 +76,19 @@ class ProjectFixture {
                          {"address": "RenderPipelineAssetGroup", "type": "asset", "class": "RenderPipelineAssetGroup",
                           "file": "RenderPipelineAssetGroup.json"},
                          {"address": "High", "type": "asset", "class": "RenderPipelineAsset"},
-                         {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"}]})";
+                         {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"},
+                         {"address": "LureCard.prefab", "type": "template"},
+                         {"address": "RodCard.prefab", "type": "template"},
+                         {"address": "CompactRodCard.prefab", "type": "template"},
+                         {"address": "SimpleCard.prefab", "type": "template"},
+                         {"address": "SoftCurrencyCard.prefab", "type": "template"},
+                         {"address": "HardCurrencyCard.prefab", "type": "template"},
+                         {"address": "BoosterCard.prefab", "type": "template"},
+                         {"address": "RodPartCard.prefab", "type": "template"},
+                         {"address": "LevelUpRewardCard.prefab", "type": "template"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
+    std::filesystem::create_directories(folder_ / "Cards");
+    std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
     std::filesystem::create_directories(folder_ / "Rendering");
     std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
     // The shipped designer assets of the interface toolkit.
@@ -87,6 +99,7 @@ class ProjectFixture {
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
     platform::engine::Application::SetVersion("1.2.3");
     platform::assets::Addressables::Initialize(folder_);
+    RegisterCardViewTemplates();
     platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
       ++scenesBuilt;
       if (!objects_) return StartupScene::Build({});

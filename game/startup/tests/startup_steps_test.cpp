@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_preloaders.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
 #include "game/startup/all_startup_data.h"
@@ -66,7 +67,7 @@ class StartupSteps : public StartupTest {
         std::make_shared<si::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
         std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
         std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
-        std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<si::RecordingLureCardsSystem>(log),
+        std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
         std::make_shared<si::RecordingRodCardsSystem>(log), std::make_shared<si::RecordingShopItemsProvider>(log),
         std::make_shared<si::RecordingFishCollectionsModel>(log),
         std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),

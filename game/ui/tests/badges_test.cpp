@@ -8,6 +8,7 @@
 
 #include "game/networking/api_protocol.h"
 #include "game/player_state/player_state_model.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/testing/red_dot_doubles.h"
@@ -41,11 +42,7 @@ class RecordingRedDotService final : public testing::KeepingRedDotService {
 };
 
 // Lures whose id is in the set can be upgraded.
-class AffordableLures final : public si::ICardsUpgradeSystem {
- public:
-  bool CanPurchaseUpgrade(const si::LureCardData& lureCard) const override { return affordable.count(lureCard.ItemId) != 0; }
-  std::set<int16_t> affordable;
-};
+using AffordableLures = player_state::testing::FakeCardsUpgradeSystem;
 
 class Badges : public testing::UiTest {
  protected:
@@ -77,9 +74,7 @@ class LuresBadge : public Badges {
     inventory->Items[player_state::UserInventory::PersonalId(player_state::PersonalItemType::CurrentLocation)] = 3;
   }
   void AddLure(int32_t location, int16_t id) {
-    si::LureCardData lure;
-    lure.ItemId = id;
-    locationLures->GetLocationLures(location).Set(id, std::make_shared<const si::LureCardData>(lure));
+    locationLures->Of(location).Set(id, player_state::testing::MakeLureCard(id, 1, {}, location));
   }
   std::unique_ptr<LuresRedDotController> Make() {
     return std::make_unique<LuresRedDotController>(playerState, upgrades, locationLures, service, target, engine::Vector2{4, -2});
@@ -90,7 +85,8 @@ class LuresBadge : public Badges {
   std::shared_ptr<player_state::PlayerStateModel> playerState =
       std::make_shared<player_state::PlayerStateModel>(inventory, nullptr, nullptr);
   std::shared_ptr<AffordableLures> upgrades = std::make_shared<AffordableLures>();
-  std::shared_ptr<si::LocationLureCardsData> locationLures = std::make_shared<si::LocationLureCardsData>();
+  std::shared_ptr<player_state::testing::FakeLocationLureCardsData> locationLures =
+      std::make_shared<player_state::testing::FakeLocationLureCardsData>();
 };
 
 TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
@@ -105,7 +101,7 @@ TEST_F(LuresBadge, DecidesFromTheCurrentLocationsLuresWhenMade) {
                                           {"affordable elsewhere only", {{3, 10}, {4, 12}}, false}}) {
     SCOPED_TRACE(row.name);
     service = std::make_shared<RecordingRedDotService>();
-    locationLures = std::make_shared<si::LocationLureCardsData>();
+    locationLures = std::make_shared<player_state::testing::FakeLocationLureCardsData>();
     upgrades->affordable = {12};
     for (const auto& [location, id] : row.lures) AddLure(location, id);
     auto badge = Make();

@@ -149,6 +149,18 @@ TEST_F(Geometry, ItemsArePlacedOutsideEachSideOfTheTarget) {
   }
 }
 
+TEST_F(Geometry, AnItemIsMeasuredUnturnedWhateverItsCurrentTurn) {
+  auto target = MakeRect("target", {100, 40}, {0, 0, 0});
+  auto item = MakeRect("item", {20, 10});
+  for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    item->SetLocalRotation(Quaternion::Euler(0, 0, turn));
+    const auto up = RectsPositionAlgorithms::ApplyObjectOffsetPosition(*target, *item, OffsetPosition::Up, 0, true);
+    ExpectNear(up.Position, {0, 20 + 5, 0}, std::to_string(turn));
+    const auto left = RectsPositionAlgorithms::ApplyObjectOffsetPosition(*target, *item, OffsetPosition::Left, 0, true);
+    ExpectNear(left.Position, {-(50 + 5), 0, 0}, std::to_string(turn));
+  }
+}
+
 TEST_F(Geometry, APlacementStartsFromTheTargetsMiddleAndKeepsItsDepth) {
   auto target = MakeRect("target", {100, 40}, {300, 200, 7});
   target->SetPivot({0, 1});  // the rect's middle is (50, -20) from its pivot

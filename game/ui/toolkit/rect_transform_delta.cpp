@@ -31,14 +31,10 @@ RectTransformDelta IRectTransformDeltaUtils::CreateLocalDelta(const platform::en
 }
 
 RectTransformDelta IRectTransformDeltaUtils::CreateWorldPosAndLocalDelta(const platform::engine::RectTransform& rect) {
-  RectTransformDelta delta;
+  RectTransformDelta delta = CreateLocalDelta(rect);
+  delta.LocalPosition.reset();
+  delta.AnchoredPosition.reset();
   delta.Position = rect.position();
-  delta.LocalScale = rect.localScale();
-  delta.LocalRotation = rect.localRotation();
-  delta.Pivot = rect.pivot();
-  delta.SizeDelta = rect.sizeDelta();
-  delta.AnchorMin = rect.anchorMin();
-  delta.AnchorMax = rect.anchorMax();
   return delta;
 }
 

@@ -37,7 +37,11 @@ RectTransformStruct RectsPositionAlgorithms::ApplyObjectOffsetPosition(
     const platform::engine::RectTransform& targetRect, const platform::engine::RectTransform& itemRect,
     OffsetPosition position, float indent, bool applyRotation) {
   const Vector2 size = UiUtils::GetWorldSizeRect(targetRect);
-  Vector2 item = UiUtils::GetTopLeftPivotSize(itemRect);
+  // The item is measured unturned: the placement decides its turn, and an
+  // item still turned from its last placement (an arrow that follows every
+  // frame) would otherwise measure negative and land inside the target.
+  const Vector2 itemSize = Vector2::Scale(itemRect.rect().size(), itemRect.lossyScale());
+  Vector2 item{itemSize.x * itemRect.pivot().x, itemSize.y * (1 - itemRect.pivot().y)};
   Vector3 centre = targetRect.position();
   const Vector2 pivot = targetRect.pivot();
   constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();

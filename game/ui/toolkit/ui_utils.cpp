@@ -83,12 +83,14 @@ Rect UiUtils::GetWorldRect(const RectTransform& rect) {
 }
 
 void UiUtils::FitTo(RectTransform& rt, const RectTransform& target) {
-  // Anchors, pivot and size first: each moves the rect while its anchored
-  // position is kept, so the world position is set after them.
+  // Anchors first: they move the rect while its anchored position is kept.
   rt.SetAnchorMin(s_Center);
   rt.SetAnchorMax(s_Center);
+  FitToKeepingAnchors(rt, target);
+}
+
+void UiUtils::FitToKeepingAnchors(RectTransform& rt, const RectTransform& target) {
   rt.SetPivot(target.pivot());
-  rt.SetSizeDelta(target.rect().size());
   rt.SetPosition(target.position());
   rt.SetRotation(target.rotation());
   const Vector3 targetScale = target.lossyScale();
@@ -96,6 +98,7 @@ void UiUtils::FitTo(RectTransform& rt, const RectTransform& target) {
   auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   rt.SetLocalScale({divide(targetScale.x, parentScale.x), divide(targetScale.y, parentScale.y),
                     divide(targetScale.z, parentScale.z)});
+  rt.SetSizeDelta(target.rect().size());
 }
 
 void UiUtils::AddPointerCallback(platform::ui::EventTrigger& trigger, platform::ui::EventTriggerType type,

@@ -48,6 +48,8 @@ class UiUtils {
   // `rt` covers `target`: same pivot, world position and rotation, world
   // scale and size, centred anchors.
   static void FitTo(platform::engine::RectTransform& rt, const platform::engine::RectTransform& target);
+  // The same with `rt`'s anchors left as they are (input-lock holes).
+  static void FitToKeepingAnchors(platform::engine::RectTransform& rt, const platform::engine::RectTransform& target);
   static void AddPointerCallback(platform::ui::EventTrigger& trigger, platform::ui::EventTriggerType type,
                                  std::function<void(platform::ui::PointerEventData&)> callback);
   // Counts from `from` to `to`, writing `format` ("{0}") of the value; the

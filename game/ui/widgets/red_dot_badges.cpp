@@ -43,8 +43,8 @@ void RedDotBadgeBase::Dispose() {
 }
 
 LuresRedDotController::LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
-                                             std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
-                                             const std::shared_ptr<stand_ins::LocationLureCardsData>& locationLureCardsData,
+                                             std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
+                                             const std::shared_ptr<player_state::ILocationLureCardsData>& locationLureCardsData,
                                              std::shared_ptr<ui::IRedDotService> redDotService,
                                              platform::engine::RectTransform* target, platform::engine::Vector2 delta)
     : RedDotBadgeBase(std::move(redDotService), target, delta), _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {
@@ -53,7 +53,7 @@ LuresRedDotController::LuresRedDotController(const std::shared_ptr<player_state:
 
 void LuresRedDotController::CheckRedDot(const LureCards& lures) {
   bool any = false;
-  lures.ForEach([&](const int16_t&, const std::shared_ptr<const stand_ins::LureCardData>& lure) {
+  lures.ForEach([&](const int16_t&, const player_state::LureCardPtr& lure) {
     any = any || (lure && _cardsUpgradeSystem->CanPurchaseUpgrade(*lure));
   });
   SetShown(any);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "platform/engine/value_types.h"
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
@@ -16,13 +16,13 @@ class IRedDotController;
 class RedDotModel;
 }  // namespace game::ui
 namespace game::stand_ins {
-class ICardsUpgradeSystem;
-class LocationLureCardsData;
 class RodCardsRedDotSystem;
 }  // namespace game::stand_ins
 namespace game::player_state {
 class PlayerStateModel;
-}
+class ICardsUpgradeSystem;
+class ILocationLureCardsData;
+}  // namespace game::player_state
 namespace platform::engine {
 class RectTransform;
 }
@@ -56,11 +56,11 @@ class RedDotBadgeBase : public platform::IDisposable {
 
 class LuresRedDotController final : public RedDotBadgeBase {
  public:
-  using LureCards = platform::reactive::IReadOnlyReactiveDictionary<int16_t, std::shared_ptr<const stand_ins::LureCardData>>;
+  using LureCards = player_state::LureCardDictionary;
 
   LuresRedDotController(const std::shared_ptr<player_state::PlayerStateModel>& playerStateModel,
-                        std::shared_ptr<stand_ins::ICardsUpgradeSystem> cardsUpgradeSystem,
-                        const std::shared_ptr<stand_ins::LocationLureCardsData>& locationLureCardsData,
+                        std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
+                        const std::shared_ptr<player_state::ILocationLureCardsData>& locationLureCardsData,
                         std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::RectTransform* target,
                         platform::engine::Vector2 delta = {});
 
@@ -69,7 +69,7 @@ class LuresRedDotController final : public RedDotBadgeBase {
   void CheckRedDot(const LureCards& lures);
 
  private:
-  std::shared_ptr<stand_ins::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> _cardsUpgradeSystem;
 };
 
 class RodsRedDotController final : public RedDotBadgeBase {

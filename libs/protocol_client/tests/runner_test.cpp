@@ -148,6 +148,18 @@ TEST_F(RunnerTest, PostsGoOneAtATimeInIssueOrderWhileAGetOverlaps) {
   EXPECT_EQ(requests[2].Body, BodyOf(second));
 }
 
+TEST_F(RunnerTest, AnExchangeOutlivesTheLastOwnerOfItsRunner) {
+  Build();
+  server.Push({200, Text(Frame(2, 0, Bytes(PingResponse{}), std::nullopt)), true});
+  auto send = runner->RunRequest(Ping(1));
+  ASSERT_TRUE(WaitForServer(1));
+  module.reset();
+  runner.reset();
+  server.Release();
+  ASSERT_TRUE(PumpUntilDone(send));
+  EXPECT_TRUE(send.Result().Success());
+}
+
 TEST_F(RunnerTest, AFailedRequestBuildFreesThePostLine) {
   Build();
   session->AddTwice = true;  // the header map refuses the second value

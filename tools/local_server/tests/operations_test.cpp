@@ -311,7 +311,7 @@ TEST_F(OperationsTest, FeedbackIsKeptInAFileOnlyTheServerReads) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(OperationsTest, TheLureUpgradeDuelAndShopOperationsGetWellFormedReplies) {
+TEST_F(OperationsTest, TheDuelAndShopOperationsGetWellFormedReplies) {
   StartServer();
   const std::string token = NewPlayer();
   const Items before = Held(token);
@@ -322,7 +322,6 @@ TEST_F(OperationsTest, TheLureUpgradeDuelAndShopOperationsGetWellFormedReplies) 
   Records::DuelOpponentFindRequest find;
   find.DuelType = Enums::DuelType::Simple;
   const CustomHttpOperationResponse frames[] = {
-      Call(CustomOperationCode::LureUpgrade, Records::LureUpgradeRequest{}, token),
       Call(CustomOperationCode::DuelOpponentFind, find, token),
       Call(CustomOperationCode::DuelStart, Records::DuelStartRequest{}, token),
       Call(CustomOperationCode::DuelFinish, Records::DuelFinishRequest{}, token),
@@ -338,6 +337,49 @@ TEST_F(OperationsTest, TheLureUpgradeDuelAndShopOperationsGetWellFormedReplies) 
     EXPECT_EQ(frame.ReturnCode, 0) << int(frame.OperationCode) << ": " << frame.DebugMessage.value_or("");
     EXPECT_TRUE(frame.GetResponse()) << int(frame.OperationCode);
   }
+  EXPECT_EQ(Text(Held(token)), Text(before));
+}
+
+TEST_F(OperationsTest, ALureUpgradeSpendsItsPriceRaisesTheLevelAndGrantsTheLevelsRewards) {
+  const auto rows = [](std::initializer_list<std::pair<const char*, json>> entries) {
+    json list = json::array();
+    for (const auto& [key, values] : entries) list.push_back({{"key", key}, {"values", values}});
+    return json{{"rows", list}};
+  };
+  const json extra = {
+      {"CardGSI", rows({{"1", {{"CardType", "Lure"}, {"ItemId", 1}}}, {"2", {{"CardType", "Lure"}, {"ItemId", 2}}}})},
+      {"LureUpgradeGSI",
+       rows({{"1,2", {{"UpgradePrice", {"Card,1,10", "Currency,1,200"}}, {"Rewards", {"Personal,2,30"}}}},
+             {"1,3", {{"UpgradePrice", {"Card,1,20", "Currency,1,300", "Currency,2,50"}}, {"Rewards", json::array()}}}})},
+      {"DefaultResourcesItemDGSI",
+       rows({{"7,1", {{"DefaultValue", 1}}}, {"1,1", {{"DefaultValue", 500}}}, {"1,2", {{"DefaultValue", 5}}},
+             {"3,1", {{"DefaultValue", 1}}}, {"6,1", {{"DefaultValue", 10}}}})}};
+  store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(4, extra));
+  StartServer();
+  const std::string token = NewPlayer();
+  const auto upgrade = [&](int lure) {
+    Records::LureUpgradeRequest request;
+    request.LureStorageId = static_cast<int16_t>(lure);
+    return Call(CustomOperationCode::LureUpgrade, request, token);
+  };
+  EXPECT_EQ(upgrade(9).ReturnCode, Result(CustomErrorCode::LureNotFound));
+  // Lure 2 has a card but no level above 0 in the table.
+  EXPECT_EQ(upgrade(2).ReturnCode, Result(CustomErrorCode::LureLevelIsExceeded));
+
+  const CustomHttpOperationResponse first = upgrade(1);
+  const Data::ChangePropertiesDTO delta = Delta(first);
+  std::vector<std::string> changed = Text(delta.ResourcesItemsChanged);
+  for (const auto& added : Text(delta.ResourcesItemsAdded)) changed.push_back(added);
+  // The cards run out and stay in the delta with 0.
+  EXPECT_EQ(changed, Text(Items{Item(Enums::ItemType::Card, 1, 0), Item(Enums::ItemType::Currency, 1, 300),
+                                Item(Enums::ItemType::Lure, 1, 2), Personal(Enums::PersonalItemType::Experience, 30)}));
+  const auto response = serializer_.Deserialize<Records::LureUpgradeResponse>(first.GetResponse().value_or(std::vector<uint8_t>{}));
+  ASSERT_TRUE(response);
+  EXPECT_EQ(Text(response->Rewards), Text(Items{Personal(Enums::PersonalItemType::Experience, 30)}));
+
+  // The next level's cards and hard currency are not covered: nothing is charged.
+  const Items before = Held(token);
+  EXPECT_EQ(upgrade(1).ReturnCode, Result(CustomErrorCode::CantSpendItem));
   EXPECT_EQ(Text(Held(token)), Text(before));
 }
 

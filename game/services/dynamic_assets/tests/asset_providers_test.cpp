@@ -365,7 +365,7 @@ TEST_F(SpriteProvider, RewardListsShopEntriesAndCardsChooseTheirPicture) {
   EXPECT_EQ(Failure(shop->GetAssetAsync(offer)).second, "Can not produce reward sprite for item None 12");
 
   auto cards = std::make_shared<SimpleCardSpriteProvider>(atlases);
-  using stand_ins::SimpleCardType;
+  using player_state::SimpleCardType;
   EXPECT_EQ(Wait(cards->GetAssetAsync({SimpleCardType::SoftCurrency, 2}))->name(), "hard");
   EXPECT_EQ(Wait(cards->GetAssetAsync({SimpleCardType::RodPart, 3005}))->name(), "rod_part_booster_icon");
   EXPECT_EQ(Wait(cards->GetAssetAsync({SimpleCardType::RodPart, 1001}))->name(), "rod_part_speed_icon");

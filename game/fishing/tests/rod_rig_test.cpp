@@ -1,0 +1,661 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/rod/catenary_line.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/rod/hook_controller.h"
+#include "game/fishing/rod/reel_rotation_model.h"
+#include "game/fishing/rod/rod_animation.h"
+#include "game/fishing/rod/rod_line.h"
+#include "game/fishing/rod/rod_rings.h"
+#include "game/fishing/scene/reel_rotation_controller.h"
+#include "game/fishing/tests/rod_doubles.h"
+#include "libs/foundation/capturing_log_writer.h"
+#include "platform/async/frame_awaitables.h"
+#include "platform/async/task.h"
+#include "platform/system/exceptions.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/render_pipeline.h"
+#include "platform/ui/widgets.h"
+
+namespace game::fishing {
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Quaternion;
+using platform::engine::Vector3;
+using platform::async::Task;
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// ---- provider ----
+
+// A facade of its object only.
+class ObjectRod final : public testing::TestRod {
+ public:
+  explicit ObjectRod(std::shared_ptr<GameObject> object) : _object(std::move(object)) {}
+  std::shared_ptr<GameObject> RodObject() const override { return _object; }
+
+ private:
+  std::shared_ptr<GameObject> _object;
+};
+class ObjectRodInstaller final : public platform::engine::MonoInstaller {
+ public:
+  void InstallBindings() override {
+    Container().Bind<IGameRod>().FromInstance(
+        std::static_pointer_cast<IGameRod>(std::make_shared<ObjectRod>(platform::engine::SharedOf(gameObject()))));
+  }
+};
+
+// Rod templates of a context and an installer that binds a facade of the
+// object; a held load takes a frame.
+class ScriptedTemplates final : public IRodTemplateSource {
+ public:
+  Task<std::shared_ptr<GameObject>> GetTemplateAsync(int32_t rodId) override {
+    ++requests[rodId];
+    if (held) co_await platform::async::NextFrame();
+    if (failing.count(rodId)) throw platform::InvalidOperationException("no rod " + std::to_string(rodId));
+    auto root = GameObject::CreateTemplate("Rod " + std::to_string(rodId));
+    root->AddComponent<ObjectRodInstaller>();
+    root->AddComponent<platform::engine::GameObjectContextComponent>();
+    co_return root;
+  }
+  std::map<int32_t, int> requests;
+  std::set<int32_t> failing;
+  bool held = false;
+};
+
+class RodProvider : public ::testing::Test {
+ protected:
+  platform::engine::FrameDriver engine;
+  // The scene's container, under which each rod's own one runs.
+  std::shared_ptr<platform::engine::SceneContextComponent> scene =
+      GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
+  std::shared_ptr<ScriptedTemplates> templates = std::make_shared<ScriptedTemplates>();
+  std::shared_ptr<GameRodProvider> provider = std::make_shared<GameRodProvider>(templates);
+  std::vector<std::shared_ptr<IGameRod>> seen;
+  platform::DisposablePtr watch = provider->CurrentRod().Subscribe([this](const auto& rod) { seen.push_back(rod); });
+
+  std::shared_ptr<IGameRod> Load(int32_t id) {
+    auto task = provider->LoadRodAsync(id);
+    engine.StepUntil([&] { return task.IsCompleted(); }, 10);
+    return task.Result();
+  }
+};
+
+TEST_F(RodProvider, SwapsGoThroughNullOnlyForANewRodAndTheLastOfTwoLoadsInAFrameWins) {
+  templates->held = true;
+  auto a = provider->LoadRodAsync(1);
+  auto b = provider->LoadRodAsync(2);
+  engine.StepUntil([&] { return b.IsCompleted(); }, 20);
+  ASSERT_TRUE(a.IsCompleted());
+  EXPECT_EQ(provider->CurrentRod().Value(), b.Result());
+  EXPECT_EQ(provider->PooledCount(), 2u);
+  EXPECT_FALSE(a.Result()->RodObject()->activeSelf());
+  EXPECT_TRUE(b.Result()->RodObject()->activeSelf());
+
+  seen.clear();
+  EXPECT_EQ(Load(1), a.Result());
+  // Straight from B to the pooled A, no asset load.
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<IGameRod>>{a.Result()}));
+  EXPECT_EQ(templates->requests[1], 1);
+  seen.clear();
+  EXPECT_EQ(Load(1), a.Result());
+  EXPECT_TRUE(seen.empty()) << "the current rod again raises no change";
+  EXPECT_TRUE(a.Result()->RodObject()->activeSelf());
+  seen.clear();
+  const auto c = Load(3);
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<IGameRod>>{nullptr, c}));
+}
+
+TEST_F(RodProvider, AFailedTemplateReleasesTheLockLeavesNullAndTheOldRodOff) {
+  const auto a = Load(1);
+  templates->failing.insert(9);
+  auto failed = provider->LoadRodAsync(9);
+  engine.StepUntil([&] { return failed.IsCompleted(); }, 10);
+  EXPECT_EQ(failed.Status(), platform::async::TaskStatus::Faulted);
+  EXPECT_EQ(provider->CurrentRod().Value(), nullptr);
+  EXPECT_FALSE(a->RodObject()->activeSelf());
+  EXPECT_EQ(Load(2)->RodObject()->activeSelf(), true) << "the lock was released";
+}
+
+TEST_F(RodProvider, ReleasingThePoolKeepsTheCurrentRodAndTheNextLoadBuildsAnew) {
+  const auto a = Load(1);
+  provider->ReleaseRodPool();
+  EXPECT_EQ(provider->PooledCount(), 0u);
+  EXPECT_EQ(provider->CurrentRod().Value(), a);
+  engine.Step();
+  EXPECT_NE(Load(1), a);
+  EXPECT_EQ(templates->requests[1], 2);
+}
+
+TEST_F(RodProvider, ThePreloadControllerIsReadyFromTheFirstRodAndStaysSoAcrossNull) {
+  auto anchorObject = GameObject::Create("Anchor");
+  auto preload = GameObject::Create("Preload")->AddComponent<RodPreloadController>();
+  preload->SetRodAnchor(&anchorObject->transform());
+  preload->Create(provider);
+  EXPECT_FALSE(preload->IsReady());
+  const auto a = Load(1);
+  EXPECT_TRUE(preload->IsReady());
+  EXPECT_EQ(a->RodObject()->transform().parent(), &anchorObject->transform());
+  Load(2);
+  EXPECT_TRUE(preload->IsReady());
+  preload->Dispose();
+}
+
+TEST(RodMaterials, SetMaterialSavesTheRodsOwnOnceAndRevertBeforeItDoesNothing) {
+  auto object = GameObject::Create("Rod");
+  auto renderer = object->AddComponent<platform::ui::MeshRenderer>();
+  auto own = std::make_shared<platform::engine::Material>("own");
+  renderer->materials = {own, own};
+  auto materials = object->AddComponent<RodMaterialsController>();
+  materials->SetRenderers({renderer});
+  materials->RevertOriginalMaterials();
+  EXPECT_EQ(renderer->materials[0], own);
+  auto locked = std::make_shared<platform::engine::Material>("locked");
+  auto other = std::make_shared<platform::engine::Material>("other");
+  materials->SetMaterial(locked);
+  materials->SetMaterial(other);
+  EXPECT_EQ(renderer->materials, (std::vector<std::shared_ptr<platform::engine::Material>>{other, other}));
+  materials->RevertOriginalMaterials();
+  EXPECT_EQ(renderer->materials, (std::vector<std::shared_ptr<platform::engine::Material>>{own, own}));
+}
+
+// ---- animation and rotation ----
+
+class RodAnimation : public ::testing::Test {
+ protected:
+  RodAnimation() {
+    animator = object->AddComponent<platform::ui::Animator>();
+    animator->AddState("Idle");
+    animator->AddTransition("Idle", "Cast", "Cast");
+    animator->AddTransition("Cast", "Idle", "AnyIdle");
+    animator->AddTransition("Idle", "Idle", "AnyIdle");
+    animator->SetClip("Cast", {1.0f, {{0.25f, "HalfCastTrigger"}, {0.5f, "StartHookFlyTrigger"}, {1.0f, "CastFinishTrigger"}},
+                               "CastSpeed", ""});
+    controller = object->AddComponent<RodAnimatorController>();
+    controller->SetAnimator(animator);
+  }
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<GameObject> object = GameObject::Create("Rod");
+  std::shared_ptr<platform::ui::Animator> animator;
+  std::shared_ptr<RodAnimatorController> controller;
+};
+
+TEST_F(RodAnimation, TheCastPausesAtItsHalfUntilContinuedThenTheHookMayFly) {
+  controller->CastRod(2);
+  engine.StepUntil([&] { return controller->RodHalfCast(); }, 60);
+  ASSERT_TRUE(controller->RodHalfCast());
+  engine.Step(120);
+  EXPECT_FALSE(controller->HookFlyStarted()) << "paused at the half cast";
+  EXPECT_NEAR(animator->ClipTime(), 0.25f, 1e-3f);
+  controller->ContinueCastRod();
+  // At twice the speed the rest of the clip takes 0.375 s.
+  EXPECT_TRUE(engine.StepUntil([&] { return controller->RodBeingCast(); }, 30));
+  EXPECT_TRUE(controller->HookFlyStarted());
+  controller->PrepareRod(false);
+  EXPECT_FALSE(controller->RodHalfCast() || controller->RodBeingCast() || controller->HookFlyStarted());
+}
+
+TEST_F(RodAnimation, ActivenessIsIgnoredWhileLocked) {
+  controller->LockActiveness(true);
+  controller->SetActiveness(false);
+  EXPECT_TRUE(animator->enabled());
+  controller->LockActiveness(false);
+  controller->SetActiveness(false);
+  EXPECT_FALSE(animator->enabled());
+}
+
+TEST(RodDeformer, BendsTheBoneByTheDeltaTimesTheDeformUnclamped) {
+  auto rod = GameObject::Create("Rod");
+  auto bone = GameObject::Create("Bone", &rod->transform());
+  auto deformer = rod->AddComponent<RodDeformer>();
+  deformer->deformBone = &bone->transform();
+  deformer->verticalDeltaValue = 20;
+  deformer->defaultDeformBoneRotation = {10, 0, 0};
+  deformer->SetVerticalDeform(1.5f);
+  EXPECT_FLOAT_EQ(deformer->LastVerticalDeformValue(), 1.5f);
+  ExpectNear(bone->transform().localEulerAngles(), {10, 0, 30}, 1e-3f);
+}
+
+class RodRotation : public ::testing::Test {
+ protected:
+  RodRotation() {
+    rotator->MinRotateAngleX = -10;
+    rotator->MaxRotateAngleX = 30;
+    rotator->MaxRotateAngleY = 40;
+    rotator->MinRotateAngleZ = -25;
+    rotator->MaxRotateAngleZ = 25;
+  }
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<RodRotateController> rotator = GameObject::Create("Rod")->AddComponent<RodRotateController>();
+};
+
+TEST_F(RodRotation, PitchAndYawFollowTheirRanges) {
+  struct Row {
+    float normalized, pitch;
+  };
+  for (const Row& row : {Row{0, -10}, Row{1, 30}, Row{1.5f, 50}, Row{-0.5f, -30}})
+    EXPECT_FLOAT_EQ(rotator->CalculateFullAngleXFromNormalized(row.normalized), row.pitch) << row.normalized;
+  EXPECT_FLOAT_EQ(rotator->CalculateAngleYForEndpoint({0, 0, 10}, false), 0);
+  EXPECT_FLOAT_EQ(rotator->CalculateAngleYForEndpoint({100, 0, 1}, false), 40);
+  EXPECT_FLOAT_EQ(rotator->CalculateAngleYForEndpoint({100, 0, 1}, true), -40);
+}
+
+TEST_F(RodRotation, RollWithoutPitchLeansTowardsTheHookAndANaNRollIsZero) {
+  // No pitch: the roll is the angle between down and the line from the
+  // projected point (0, 0, 5) to the hook (2, -2, 5): 45 degrees.
+  EXPECT_NEAR(rotator->CalculateZToPointAngle({0, 0, 0}, Quaternion::identity(), {2, -2, 5}, false), 45, 1e-3);
+  EXPECT_NEAR(rotator->CalculateZToPointAngle({0, 0, 0}, Quaternion::identity(), {-2, -2, 5}, false), -45, 1e-3);
+  EXPECT_NEAR(rotator->CalculateZToPointAngle({0, 0, 0}, Quaternion::identity(), {-2, -2, 5}, true), -25, 1e-3);
+  platform::engine::ScopedLogCapture log;
+  const float nan = std::nanf("");
+  EXPECT_EQ(rotator->CalculateZToPointAngle({0, 0, 0}, Quaternion::identity(), {nan, 0, 5}, false), 0);
+  EXPECT_EQ(log->Texts(platform::engine::LogType::Error), std::vector<std::string>{"Nan!"});
+}
+
+TEST_F(RodRotation, ADefaultRotationLastsRotateTimeFromProgressZeroInItsFrame) {
+  rotator->RotateTime = 0.5f;
+  rotator->transform().SetLocalEulerAngles({0, 0, 0});
+  rotator->StartRoutine(rotator->RotateRoutine(Quaternion::Euler(0, 90, 0), -1));
+  EXPECT_NEAR(rotator->transform().localEulerAngles().y, 0, 1e-3) << "the first step is progress 0, at once";
+  engine.Step(29);
+  EXPECT_LT(rotator->transform().localEulerAngles().y, 89.9f);
+  engine.Step(2);
+  EXPECT_NEAR(rotator->transform().localEulerAngles().y, 90, 1e-2);
+  EXPECT_NEAR(rotator->CachedLocalRotation().y, 90, 1e-2);
+}
+
+// ---- reel ----
+
+class Reel : public ::testing::Test {
+ protected:
+  std::shared_ptr<ReelRotationModelAndData> Make(ReelDirection direction) {
+    settings->MinCycles = 1;
+    settings->MainDirection = direction;
+    settings->Speed = 360;
+    settings->OppositeSpeed = 60;
+    auto model = std::make_shared<ReelRotationModelAndData>(input, settings, 1.0f);
+    model->ToggleRotating(true);
+    return model;
+  }
+  void Frames(ReelRotationModelAndData& model, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine.Step();
+      model.Update();
+    }
+  }
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<pulling::ReelInputController> input = std::make_shared<pulling::ReelInputController>();
+  std::shared_ptr<ReelSettings> settings = std::make_shared<ReelSettings>();
+};
+
+TEST_F(Reel, ATapOwesMinCyclesThenTheReelDriftsBack) {
+  auto model = Make(ReelDirection::Clockwise);
+  input->PointerDown();
+  input->PointerUp();
+  EXPECT_FLOAT_EQ(model->CyclesAngleQueue(), 360);
+  Frames(*model, 30);
+  EXPECT_GT(model->AngleDelta().Value(), 0);
+  Frames(*model, 31);
+  EXPECT_LT(model->AngleDelta().Value(), 0) << "the owed turn is used up";
+  EXPECT_FALSE(model->CyclesLeft());
+}
+
+TEST_F(Reel, CounterClockwiseDrainsItsOwedTurns) {
+  auto model = Make(ReelDirection::CounterClockwise);
+  input->PointerDown();
+  input->PointerUp();
+  Frames(*model, 61);
+  EXPECT_FALSE(model->CyclesLeft());
+  Frames(*model, 1);
+  EXPECT_GT(model->AngleDelta().Value(), 0) << "the opposite drift of a counter-clockwise reel";
+}
+
+TEST_F(Reel, ASecondTapAddsOnlyWhenLessThanMinCyclesIsOwed) {
+  auto model = Make(ReelDirection::Clockwise);
+  input->PointerDown();
+  input->PointerUp();
+  Frames(*model, 6);  // 36 degrees used
+  input->PointerDown();
+  input->PointerUp();
+  EXPECT_NEAR(model->CyclesAngleQueue(), 324 + 360, 1e-2);
+  input->PointerDown();
+  input->PointerUp();
+  EXPECT_NEAR(model->CyclesAngleQueue(), 324 + 360, 1e-2) << "more than MinCycles owed: nothing added";
+}
+
+TEST_F(Reel, ADisabledModelStaysAndToggleSnapsThePartsToZero) {
+  auto model = Make(ReelDirection::Clockwise);
+  model->SetRotatingEnabled(false);
+  Frames(*model, 10);
+  EXPECT_EQ(model->Angle().Value(), 0);
+  auto reelObject = GameObject::Create("Reel");
+  auto reel = reelObject->AddComponent<ReelRotationController>();
+  reel->_reelTwistMechRotation = GameObject::Create("Twist", &reelObject->transform())->AddComponent<ReelTwistMechRotation>();
+  reel->_reelHandleRotation = GameObject::Create("Handle", &reelObject->transform())->AddComponent<ReelHandleRotation>();
+  reel->_reelTwistMechRotation->_followRate = 1;
+  reel->_reelHandleRotation->_followRate = 1;
+  model->ToggleRotating(true);
+  Frames(*model, 10);
+  GameReelRotationPresenter presenter(reel, model);
+  model->ToggleRotating(true);
+  ExpectNear(reel->_reelTwistMechRotation->transform().localEulerAngles(), {0, 270, 0}, 1e-2f);
+  model->SetRotatingEnabled(false);
+  model->Rotate(40);
+  ExpectNear(reel->_reelTwistMechRotation->transform().localEulerAngles(), {0, 270, 0}, 1e-2f);
+}
+
+TEST(ReelParts, RotatePartsTurnsTheTwistUpAndTheHandleDownAndFollowRatesBound) {
+  auto reelObject = GameObject::Create("Reel");
+  auto reel = reelObject->AddComponent<ReelRotationController>();
+  reel->_reelTwistMechRotation = GameObject::Create("Twist", &reelObject->transform())->AddComponent<ReelTwistMechRotation>();
+  reel->_reelHandleRotation = GameObject::Create("Handle", &reelObject->transform())->AddComponent<ReelHandleRotation>();
+  reel->RotateParts(30);
+  ExpectNear(reel->_reelTwistMechRotation->transform().localEulerAngles(), {30, 0, 0}, 1e-3f);
+  ExpectNear(reel->_reelHandleRotation->transform().localEulerAngles(), {0, 0, 330}, 1e-3f);
+  reel->_reelTwistMechRotation->_followRate = 0;
+  reel->_reelHandleRotation->_followRate = 1;
+  reel->RotateToAngle(50);
+  ExpectNear(reel->_reelTwistMechRotation->transform().localEulerAngles(), {30, 0, 0}, 1e-3f);
+  ExpectNear(reel->_reelHandleRotation->transform().localEulerAngles(), {0, 90, 310}, 1e-2f);
+}
+
+// ---- curve ----
+
+bool Finite(const CatenaryLine& line) {
+  for (int i = 0; i < line.PointsCount; ++i)
+    if (!std::isfinite(line.Points[static_cast<size_t>(i)].x) || !std::isfinite(line.Points[static_cast<size_t>(i)].y) ||
+        !std::isfinite(line.Points[static_cast<size_t>(i)].z))
+      return false;
+  return true;
+}
+
+TEST(CatenaryCurve, AVerticalLineHasItsTwoEndsAndNoNaN) {
+  CatenaryLine line(5);
+  EXPECT_TRUE(line.Regenerate({1, 5, 1}, {1, 0, 1}, 1.2f, true));
+  EXPECT_EQ(line.PointsCount, 2);
+  EXPECT_TRUE(Finite(line));
+  ExpectNear(line.Points[0], {1, 5, 1});
+  ExpectNear(line.Points[1], {1, 0, 1});
+}
+
+TEST(CatenaryCurve, LengthAndResolutionAndSag) {
+  CatenaryLine line(5);
+  line.Regenerate({0, 0, 0}, {10, 0, 0}, 0.5f, true);
+  EXPECT_EQ(line.PointsCount, 50);
+  EXPECT_TRUE(Finite(line));
+  for (int i = 1; i < line.PointsCount - 1; ++i) EXPECT_NEAR(line.Points[static_cast<size_t>(i)].y, 0, 0.1f) << i;
+  line.Regenerate({0, 0, 0}, {10, 0, 0}, 1.2f, true);
+  const float sag = line.Points[25].y;
+  EXPECT_LT(sag, -1);
+  const double a = line.A();
+  line.Resolution = 2;
+  line.Regenerate({0, 0, 0}, {10, 0, 0}, 1.2f, false);
+  EXPECT_EQ(line.PointsCount, 20);
+  EXPECT_EQ(line.A(), a) << "a resolution change re-lays the points only";
+  line.Sag = SagDirection::Up;
+  line.Regenerate({0, 0, 0}, {10, 0, 0}, 1.3f, true);
+  EXPECT_GT(line.Points[10].y, 1) << "Up bulges upward";
+  CatenaryLine longLine(5);
+  longLine.Regenerate({0, 0, 0}, {1000, 0, 0}, 1.1f, true);
+  EXPECT_EQ(longLine.PointsCount, CatenaryLine::MaxPoints);
+}
+
+TEST(CatenaryCurve, TheNonSaggingLengthSearchReturnsItsBounds) {
+  CatenaryLine line(5);
+  // The second-to-last point of a line rising steeply to its end is above
+  // the lower end even at the longest length.
+  EXPECT_FLOAT_EQ(line.ApproximateNonSaggingLength({0, 0, 0}, {1, 10, 0}, 1.01f, 1), 1.01f);
+  const float found = line.ApproximateNonSaggingLength({0, 3, 0}, {10, 0, 0}, 1.5f, 1);
+  EXPECT_GE(found, 1.0f);
+  EXPECT_LE(found, 1.5f);
+}
+
+// ---- line ----
+
+class FixedLineConfig final : public ICurrentLocationRodLineConfigProvider {
+ public:
+  std::shared_ptr<const IRodLineConfig> GetRodLineConfigForCurrentLocation() const override { return config; }
+  std::shared_ptr<RodLineConfig> config = std::make_shared<RodLineConfig>();
+};
+
+class FishingLine : public ::testing::Test {
+ protected:
+  FishingLine() {
+    config->config->waterY = 0;
+    config->config->hookWaterOffset = 0.1f;
+    line = lineObject->AddComponent<CatenaryLineController>();
+    line->lineRenderer = lineObject->AddComponent<platform::ui::LineRenderer>();
+    line->Construct(config);
+    line->SetStartPoint(&start->transform());
+    line->SetEndpoint(&hook->transform());
+    start->transform().SetPosition({0, 3, 0});
+    line->Initialize();
+  }
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<FixedLineConfig> config = std::make_shared<FixedLineConfig>();
+  std::shared_ptr<GameObject> lineObject = GameObject::Create("Line");
+  std::shared_ptr<GameObject> start = GameObject::Create("Tip");
+  std::shared_ptr<GameObject> hook = GameObject::Create("Hook");
+  std::shared_ptr<CatenaryLineController> line;
+};
+
+TEST_F(FishingLine, ATautLineInWaterHasNoStraightPartAndASlackOneLiesOnTheWater) {
+  hook->transform().SetPosition({10, -1, 0});
+  line->SetStretch(1);
+  line->Regenerate();
+  EXPECT_EQ(line->lineRenderer->positionCount(), line->Line().PointsCount);
+  line->SetStretch(0.5f);
+  for (int i = 0; i < 120; ++i) {
+    engine.Step();
+    line->Regenerate();
+  }
+  const auto& positions = line->lineRenderer->positions();
+  ASSERT_EQ(static_cast<int>(positions.size()), line->Line().PointsCount + 1);
+  // The hook's point on the water, at the surface though the hook is below.
+  ExpectNear(positions.back(), {10, 0, 0});
+  // The curve ends 40 % short, raised by the hook offset once it is reached.
+  const auto curveEnd = positions[positions.size() - 2];
+  EXPECT_NEAR(curveEnd.x, 6, 1e-3);
+  EXPECT_NEAR(line->EndPositionYOffset(), 0.1f, 5e-3);
+}
+
+TEST_F(FishingLine, InTheAirTheLineBulgesUpAndStretchFollowsTheHeight) {
+  struct Row {
+    float height, stretch;
+  };
+  for (const Row& row : {Row{0.001f, 1.0f}, Row{2.5f, 0.75f}, Row{5, 0.5f}, Row{9, 0.5f}}) {
+    hook->transform().SetPosition({8, row.height, 0});
+    line->SetStretch(0.9f);
+    line->Regenerate();
+    EXPECT_NEAR(line->Stretch(), row.stretch, 1e-3) << row.height;
+    EXPECT_EQ(line->Line().Sag, SagDirection::Up);
+  }
+}
+
+TEST_F(FishingLine, AStraightSectionUnder0035IsNotDrawn) {
+  hook->transform().SetPosition({10, 0, 0});
+  line->SetStretch(0.96f);
+  line->Regenerate();
+  EXPECT_EQ(line->lineRenderer->positionCount(), line->Line().PointsCount);
+}
+
+TEST(RodLineConfigs, FallBackToLocationOneAndFailWithoutConfigs) {
+  auto configs = std::make_shared<RodLineLocationConfigs>();
+  RodLineConfigProvider empty(configs);
+  EXPECT_THROW(
+      {
+        try {
+          empty.GetRodLineConfig(1);
+        } catch (const platform::InvalidOperationException& e) {
+          EXPECT_STREQ(e.what(), "There are no rod line configs set up");
+          throw;
+        }
+      },
+      platform::InvalidOperationException);
+  auto first = std::make_shared<RodLineConfig>();
+  auto configs2 = std::make_shared<RodLineLocationConfigs>();
+  configs2->configs = {{1, first}, {2, std::make_shared<RodLineConfig>()}};
+  RodLineConfigProvider provider(configs2);
+  const auto writer = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
+  EXPECT_EQ(provider.GetRodLineConfig(7), first);
+  ASSERT_FALSE(writer->Entries().empty());
+  EXPECT_EQ(writer->Entries().back().text,
+            "No rod line configs found for the location with id 7. Returning a config for the first location");
+  auto noFirst = std::make_shared<RodLineLocationConfigs>();
+  noFirst->configs = {{2, std::make_shared<RodLineConfig>()}};
+  EXPECT_ANY_THROW(RodLineConfigProvider(noFirst).GetRodLineConfig(3));
+}
+
+// ---- rings and hook ----
+
+class Rings : public ::testing::Test {
+ protected:
+  // Two bones one unit apart along z; vertex 1 halfway, weighted half to each.
+  Rings() {
+    auto bonesRoot = GameObject::Create("Bones", &rod->transform());
+    auto base = GameObject::Create("Base", &bonesRoot->transform());
+    auto tip = GameObject::Create("Tip", &base->transform());
+    tip->transform().SetLocalPosition({0, 0, 1});
+    mesh = std::make_shared<platform::engine::Mesh>("Mesh", 1);
+    mesh->vertices = {{0, 0, 0}, {0, 0, 0.5f}, {0, 0, 1}};
+    mesh->bonesPerVertex = {1, 2, 1};
+    mesh->allBoneWeights = {{1, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}};
+    mesh->bindposes = {platform::engine::Matrix4x4::identity(),
+                       platform::engine::Matrix4x4::TRS({0, 0, -1}, Quaternion::identity(), {1, 1, 1})};
+    auto renderer = rod->AddComponent<platform::ui::SkinnedMeshRenderer>();
+    renderer->sharedMesh = mesh;
+    renderer->bones = {&base->transform(), &tip->transform()};
+    connector = rod->AddComponent<RodRingsConnector>();
+    connector->rodMesh = renderer;
+    connector->bonesRoot = &bonesRoot->transform();
+    raw = GameObject::Create("RawRing", &rod->transform());
+    connector->ringsPositions = {{nullptr, false}, {&raw->transform(), true}, {nullptr, false}};
+    connector->centersIndexes = {1, 0, 2};
+    this->tip = &tip->transform();
+  }
+  std::shared_ptr<GameObject> rod = GameObject::Create("Rod");
+  std::shared_ptr<platform::engine::Mesh> mesh;
+  std::shared_ptr<RodRingsConnector> connector;
+  std::shared_ptr<GameObject> raw;
+  platform::engine::Transform* tip = nullptr;
+};
+
+TEST_F(Rings, TheBlendFollowsBothBonesAndARawRingItsObject) {
+  // The tip bone moves up by one.
+  tip->SetLocalPosition({0, 1, 1});
+  raw->transform().SetPosition({5, 5, 5});
+  connector->RuntimeStart();
+  connector->Regenerate();
+  // Halfway vertex: half of (0, 0, 0.5) under the base, half of (0, 1, 0.5)
+  // under the moved tip bone.
+  ExpectNear(connector->CalculatedRingsPositions[0], {0, 0.5f, 0.5f});
+  ExpectNear(connector->CalculatedRingsPositions[1], {5, 5, 5});
+  ExpectNear(connector->LastRingPosition(), {0, 1, 1});
+}
+
+TEST_F(Rings, AnIndexOutsideTheMeshHasNoWeightsAndAMissingBoneAddsNothing) {
+  connector->centersIndexes = {7, 0, 2};
+  platform::engine::ScopedLogCapture log;
+  connector->RuntimeStart();
+  connector->Regenerate();
+  EXPECT_EQ(log->Texts(platform::engine::LogType::Error), std::vector<std::string>{"Weights not found for vertex 7"});
+  ExpectNear(connector->CalculatedRingsPositions[0], {0, 0, 0});
+  // A bone the renderer names but the bones root lacks.
+  auto ghost = GameObject::Create("Ghost");
+  rod->GetComponent<platform::ui::SkinnedMeshRenderer>()->bones[1] = &ghost->transform();
+  connector->RuntimeStart();
+  connector->Regenerate();
+  ExpectNear(connector->LastRingPosition(), {0, 0, 0});
+}
+
+class Hook : public ::testing::Test {
+ protected:
+  Hook() {
+    hook = GameObject::Create("Hook")->AddComponent<HookController>();
+    hook->flightSettings->CastDuration = 0.5f;
+    hook->flightSettings->MaxHeight = 2;
+    hook->flightSettings->FlyCurveXZ = platform::engine::AnimationCurve::Linear(0, 0, 1, 1);
+    hook->flightSettings->FlyCurveY = platform::engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
+    hook->LastRingTransform = &tip->transform();
+    hook->DistanceFromRing = 1;
+  }
+  platform::engine::FrameDriver engine;
+  std::shared_ptr<GameObject> tip = GameObject::Create("Tip");
+  std::shared_ptr<HookController> hook;
+};
+
+TEST_F(Hook, TheFlightEndsOnTheCastPointInRealTimeUnderSlowMotion) {
+  platform::engine::Time::SetTimeScale(0.1f);
+  int casts = 0;
+  auto subscription = hook->OnCast().Add([&casts] { ++casts; });
+  hook->Cast({4, 0, 6});
+  EXPECT_FALSE(hook->IsCastCompleted());
+  engine.Step(32);
+  platform::engine::Time::SetTimeScale(1);
+  EXPECT_TRUE(hook->IsCastCompleted());
+  EXPECT_EQ(casts, 1);
+  ExpectNear(hook->Position(), {4, 0, 6});
+}
+
+TEST_F(Hook, TrackingWinsOverFollowingAndTheLerpFactorIsClamped) {
+  struct Row {
+    float factor;
+    Vector3 after;
+  };
+  tip->transform().SetPosition({0, 5, 0});
+  for (const Row& row : {Row{3, {0, 4, 0}}, Row{-1, {0, 0, 0}}, Row{0.5f, {0, 2, 0}}}) {
+    hook->SetPosition({0, 0, 0});
+    hook->FollowLastRingLerpKof = row.factor;
+    hook->SetFollowLastRing(true);
+    engine.Step();
+    ExpectNear(hook->Position(), row.after);
+  }
+  auto fish = GameObject::Create("Fish");
+  fish->transform().SetPosition({7, -1, 3});
+  hook->SetTrackTransform(&fish->transform());
+  engine.Step();
+  ExpectNear(hook->Position(), {7, -1, 3});
+}
+
+TEST_F(Hook, DisablingTheRodStopsAFlightWithoutOnCast) {
+  int casts = 0;
+  auto subscription = hook->OnCast().Add([&casts] { ++casts; });
+  hook->Cast({4, 0, 6});
+  engine.Step(5);
+  hook->gameObject().SetActive(false);
+  engine.Step(60);
+  EXPECT_EQ(casts, 0);
+  EXPECT_FALSE(hook->IsCastCompleted());
+}
+
+TEST(RodChangedTrack, RunsAtOnceForALoadedRodAndSkipsNull) {
+  testing::TestRodProvider provider;
+  auto rod = std::make_shared<testing::TestRod>();
+  provider.Rod.SetValue(rod);
+  std::vector<std::shared_ptr<IGameRod>> seen;
+  auto subscription = RodChangedTrack(provider, [&seen](const auto& current) { seen.push_back(current); });
+  provider.Rod.SetValue(nullptr);
+  provider.Rod.SetValue(rod);
+  EXPECT_EQ(seen, (std::vector<std::shared_ptr<IGameRod>>{rod, rod}));
+}
+
+}  // namespace
+}  // namespace game::fishing
