@@ -1,14 +1,19 @@
-// The soft-mask fix: every soft-masked graphic off for one frame when the
-// resolution changes or focus returns.
+// The soft-mask fix (every soft-masked graphic off for one frame when the
+// resolution changes or focus returns), the snapshot guard, the canvas camera,
+// the camera-fed raw image, the duplicating text and the frame counter.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/canvas_camera_injector.h"
 #include "game/ui/widgets/maskable_graphics_mass_fix.h"
+#include "game/ui/widgets/render_texture_init_from_image.h"
 #include "game/ui/widgets/snapshot_capture_guard.h"
 #include "platform/engine/screen.h"
+#include "platform/sdk/crash_reporter.h"
 #include "platform/ui/soft_maskable.h"
 
 namespace game::ui {
@@ -184,6 +189,53 @@ TEST_F(FrameCounter, ShowsGameTimeFramesPerRealSecondRedBelowFifteen) {
     engine::Object::Destroy(counter->gameObject().shared_from_this());
     engine.Step();
   }
+}
+
+class RenderTextureFromImage : public testing::UiTest {};
+
+TEST_F(RenderTextureFromImage, TheCameraRendersIntoATextureTheSizeOfTheImageUntilDestroyed) {
+  platform::sdk::ScopedCrashReporter reporter;
+  auto camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  auto imageRect = engine::GameObject::Create("Raw")->AddComponent<engine::RectTransform>();
+  imageRect->SetSizeDelta({300.7f, 200.2f});
+  auto image = imageRect->gameObject().AddComponent<platform::ui::RawImage>();
+  auto holder = engine::GameObject::Create("Holder");
+  auto init = holder->AddComponent<RenderTextureInitFromImage>();
+  init->_camera = camera;
+  init->_image = image;
+  engine.Step();
+  const auto texture = init->RenderTexture();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 300) << "truncated";
+  EXPECT_EQ(texture->height(), 200);
+  EXPECT_EQ(texture->depth(), 8);
+  EXPECT_EQ(texture->graphicsFormat(), engine::GraphicsFormat::R8G8B8A8_UNorm);
+  EXPECT_TRUE(texture->IsCreated());
+  EXPECT_EQ(camera->targetTexture, texture);
+  EXPECT_EQ(image->mainTexture(), texture);
+  EXPECT_EQ(reporter->Logs(), (std::vector<std::string>{"RenderTextureInitFromImage init RenderTexture start",
+                                                        "RenderTextureInitFromImage init RenderTexture completed"}));
+
+  engine::Object::Destroy(holder.get());
+  engine.Step();
+  EXPECT_FALSE(texture->IsCreated());
+  EXPECT_EQ(reporter->Logs(), (std::vector<std::string>{"RenderTextureInitFromImage init RenderTexture start",
+                                                        "RenderTextureInitFromImage init RenderTexture completed",
+                                                        "RenderTextureInitFromImage destroy RenderTexture start",
+                                                        "RenderTextureInitFromImage destroy RenderTexture completed"}));
+}
+
+TEST(DuplicatorWorldTextTest, ItsTextGoesToEverySubTextAndItDrawsNothing) {
+  auto object = engine::GameObject::Create("Duplicator");
+  auto duplicator = object->AddComponent<DuplicatorWorldText>();
+  auto first = engine::GameObject::Create("First", &object->transform())->AddComponent<platform::ui::Text>();
+  auto second = engine::GameObject::Create("Second", &object->transform())->AddComponent<platform::ui::Text>();
+  duplicator->_subTextItems = {first, second};
+  duplicator->SetText("x12");
+  EXPECT_EQ(duplicator->text(), "x12");
+  EXPECT_EQ(first->text(), "x12");
+  EXPECT_EQ(second->text(), "x12");
+  EXPECT_EQ(object->GetComponent<platform::ui::Graphic>(), nullptr) << "not a graphic of its own";
 }
 
 }  // namespace
