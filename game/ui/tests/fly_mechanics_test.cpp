@@ -16,6 +16,7 @@
 #include "game/ui/flying_items/mesh_cloning_spawner.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/testing/played_sounds.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/memory_pool.h"
@@ -94,14 +95,7 @@ class CountingSetuper final : public IFlyingElementUiDestinationDataSetuper {
   mutable int calls = 0;
 };
 
-class PlayedSounds final : public services::audio::IAudioPlayer {
- public:
-  void Play(const std::string& id, const std::optional<services::audio::AudioParams>&) override { played.push_back(id); }
-  void StopChannel(const std::string&) override {}
-  void FadeIn(const std::string&, float) override {}
-  void FadeOut(const std::string&, float) override {}
-  std::vector<std::string> played;
-};
+using testing::PlayedSounds;
 
 struct ToyCardData {
   int Id = 0;
