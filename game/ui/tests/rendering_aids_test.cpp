@@ -9,11 +9,13 @@
 
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/canvas_camera_injector.h"
+#include "game/ui/widgets/fishes_size_check_controller.h"
 #include "game/ui/widgets/maskable_graphics_mass_fix.h"
 #include "game/ui/widgets/render_texture_init_from_image.h"
 #include "game/ui/widgets/snapshot_capture_guard.h"
 #include "platform/engine/screen.h"
 #include "platform/sdk/crash_reporter.h"
+#include "platform/ui/render_pipeline.h"
 #include "platform/ui/soft_maskable.h"
 
 namespace game::ui {
@@ -216,6 +218,10 @@ TEST_F(RenderTextureFromImage, TheCameraRendersIntoATextureTheSizeOfTheImageUnti
   EXPECT_EQ(reporter->Logs(), (std::vector<std::string>{"RenderTextureInitFromImage init RenderTexture start",
                                                         "RenderTextureInitFromImage init RenderTexture completed"}));
 
+  // Its parent is the scene root here: the box is the image's own size.
+  EXPECT_EQ(init->GetOptimalSize(), (std::pair<int, int>{512, 256})) << "each side up to a power of two";
+  EXPECT_THAT(Lines(testing::CapturingLogWriter::Op::Error), ::testing::ElementsAre("(300.70, 200.20, 0.00)"));
+
   engine::Object::Destroy(holder.get());
   engine.Step();
   EXPECT_FALSE(texture->IsCreated());
@@ -236,6 +242,33 @@ TEST(DuplicatorWorldTextTest, ItsTextGoesToEverySubTextAndItDrawsNothing) {
   EXPECT_EQ(first->text(), "x12");
   EXPECT_EQ(second->text(), "x12");
   EXPECT_EQ(object->GetComponent<platform::ui::Graphic>(), nullptr) << "not a graphic of its own";
+}
+
+}  // namespace
+}  // namespace game::ui
+#endif
+
+#if ORV_DEVELOPER_TOOLS
+namespace game::ui {
+namespace {
+
+TEST(FishesSizeCheckControllerTest, LogsEachFishWithTheDepthOfItsWorldBox) {
+  auto log = testing::CapturingLogWriter::InstallGlobal();
+  auto tool = platform::engine::GameObject::Create("Tool")->AddComponent<FishesSizeCheckController>();
+  const auto fish = [](const char* name, float depth, float scale) {
+    auto object = platform::engine::GameObject::Create(name);
+    auto body = platform::engine::GameObject::Create("Body", &object->transform());
+    body->transform().SetLocalScale({scale, scale, scale});
+    auto renderer = body->AddComponent<platform::ui::SkinnedMeshRenderer>();
+    renderer->sharedMesh = std::make_shared<platform::engine::Mesh>("Fish");
+    renderer->sharedMesh->vertices = {{0, 0, -depth / 2}, {1, 2, depth / 2}, {0.5f, 1, 0}};
+    return object;
+  };
+  tool->fishes = {fish("Perch", 0.25f, 1), fish("Pike", 1.5f, 2)};
+  tool->ReturnFishesSize();
+  EXPECT_EQ(log->Texts(testing::CapturingLogWriter::Op::Info), (std::vector<std::string>{"Perch - 0.250", "Pike - 3.000"}));
+  EXPECT_FLOAT_EQ(tool->size.x, 2) << "the last fish, in world units";
+  Orvendal::Logger::Log::SetLogger(nullptr);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::pair<int, int> RenderTextureInitFromImage::GetOptimalSize() const {
     high = {std::max(high.x, local.x), std::max(high.y, local.y), std::max(high.z, local.z)};
   }
   const engine::Vector3 size{high.x - low.x, high.y - low.y, high.z - low.z};
-  Orvendal::Logger::Log::Error("{}", fmt::format("({:.2f}, {:.2f}, {:.2f})", size.x, size.y, size.z));
+  Orvendal::Logger::Log::Error("{0}", fmt::format("({:.2f}, {:.2f}, {:.2f})", size.x, size.y, size.z));
   return {PowerOfTwoUtils::GetNextPowerOfTwoValue(static_cast<int>(size.x)),
           PowerOfTwoUtils::GetNextPowerOfTwoValue(static_cast<int>(size.y))};
 }
