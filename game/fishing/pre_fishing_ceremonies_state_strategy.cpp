@@ -12,7 +12,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
@@ -32,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::stand_ins::DuelFlowManager, ::Quellbay::Utils::CoroutineManager,
                            ::game::ui::InputLockController, ::game::fishing::SuccessfulFishingController,
                            ::game::services::localisation::LocalisationDataProvider,
-                           ::game::stand_ins::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
+                           ::game::ui::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
                            ::game::fishing::IReadyToFishingHookSetup, ::game::fishing::IReadyToFishingRodSetup,
                            ::game::ui::IPopupStackManager, ::game::player_state::ICeremoniesModel,
                            ::game::player_state::IAreaRewardsSystem, ::game::stand_ins::IChestRewardModel,
@@ -128,7 +128,7 @@ bool PreFishingCeremoniesStateStrategy::IsAreaSelectorPopupShowing() const {
 }
 bool PreFishingCeremoniesStateStrategy::RateUsPopupShowing() const { return _c.rateUsViewEntrySystem->IsShowing(); }
 bool PreFishingCeremoniesStateStrategy::CeremoniesInProgress() const {
-  return _c.successfulFishingController->StarsAnimationPlayed() || _c.flyMechanics->HasActiveAnimations() ||
+  return _c.successfulFishingController->StarsAnimationPlayed() || _c.flyMechanics->HasActiveAnimations().Value() ||
          IsAreaSelectorPopupShowing() || _rewardActive || RateUsPopupShowing();
 }
 bool PreFishingCeremoniesStateStrategy::ExtraCeremoniesInProgress() const {

@@ -54,11 +54,11 @@ class IChestRewardModel;
 class IChestRewardModelEvents;
 class IDailyChallengeRewardModel;
 class IRateUsData;
-class IUiItemsFlyMechanicsService;
 }  // namespace game::stand_ins
 
 namespace game::ui {
 class InputLockController;
+class IUiItemsFlyMechanicsService;
 }  // namespace game::ui
 
 namespace game::fishing {
@@ -138,7 +138,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::InputLockController> inputLockController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
-    std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;
+    std::shared_ptr<ui::IUiItemsFlyMechanicsService> flyMechanics;
     std::shared_ptr<IReadyToFishingInterfaceShow> interfaceShow;
     std::shared_ptr<IReadyToFishingHookSetup> hookSetup;
     std::shared_ptr<IReadyToFishingRodSetup> rodSetup;

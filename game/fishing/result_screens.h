@@ -3,7 +3,13 @@
 // success screen with its claim button and the failure screen with its give
 // up and paid retry. The result screens' subsystem implements them; the
 // states only show, fill, block and listen.
+#include <cstdint>
+
 #include "platform/system/event.h"
+
+namespace platform::engine {
+class RectTransform;
+}
 
 namespace game::player_state {
 class FishingStateModel;
@@ -23,6 +29,8 @@ class SuccessfulFishingController {
   virtual void UnblockClaimButton() = 0;
   // The screen's stars are still flying.
   virtual bool StarsAnimationPlayed() const = 0;
+  // The won coins fly from the screen to `target`.
+  virtual void MoveCoins(platform::engine::RectTransform* target, int32_t amount) = 0;
 };
 
 class UnsuccessfulFishingController {

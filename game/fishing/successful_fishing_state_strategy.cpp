@@ -7,7 +7,7 @@
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/resources_bar.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/di/di_container.h"
@@ -21,7 +21,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
                            ::game::stand_ins::FishPrefabManager, ::game::stand_ins::BlurAnimatorController,
                            ::game::stand_ins::TintAnimatorController, ::game::player_state::FishingStateModel,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::IUiItemsFlyMechanicsService,
+                           ::game::stand_ins::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
                            ::Quellbay::Utils::CoroutineManager, ::game::stand_ins::IFishResultMechanics,
                            ::game::stand_ins::ITargetsCollectionModel);
 
@@ -142,7 +142,9 @@ Routine SuccessfulFishingStateStrategy::Claim(std::shared_ptr<state_machine::Bas
   _c.fishPrefabManager->UnloadCurrentFish();
   _c.blurAnimatorController->StopBlur();
   _c.audioSystem->StopFishWobbling();
-  _c.flyMechanics->FlyCoins(_c.fishingStateModel->FishData.GoldReward);
+  _c.successfulFishingController->MoveCoins(
+      _c.resourcesModelViewController->GetCurrencyIcon(::Common::Base::Types::Enums::CurrencyItemType::Soft),
+      _c.fishingStateModel->FishData.GoldReward);
   callbacks->ExitState();
 }
 

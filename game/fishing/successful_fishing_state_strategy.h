@@ -25,6 +25,10 @@ struct PointerEventData;
 namespace game::player_state {
 class FishingStateModel;
 }
+namespace game::ui {
+class ResourcesModelViewController;
+}  // namespace game::ui
+
 namespace game::stand_ins {
 class BlurAnimatorController;
 class CameraAnimatorController;
@@ -34,7 +38,6 @@ class FishingGameInterfaceController;
 class FishPrefabManager;
 class IFishResultMechanics;
 class ITargetsCollectionModel;
-class IUiItemsFlyMechanicsService;
 class TintAnimatorController;
 }  // namespace game::stand_ins
 
@@ -80,7 +83,7 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<FishPresentationRotator> fishPresentationRotator;
     std::shared_ptr<PullUpStateSettings> pullUpStateSettings;
     std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
-    std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;
+    std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<stand_ins::IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;

@@ -20,6 +20,7 @@ class BaseCardView : public platform::engine::Component {
   // The captured default layout back; nothing before the first capture.
   void ResetToDefault() { _defaultLayout.Restore(); }
   virtual void SetData(std::shared_ptr<const player_state::BaseCardData> data) { Data = std::move(data); }
+  const std::shared_ptr<const player_state::BaseCardData>& BaseCardData() const { return Data; }
 
   std::shared_ptr<const player_state::BaseCardData> Data;
 

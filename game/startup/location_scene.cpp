@@ -201,6 +201,19 @@ void LocationScene::Build() {
   ui->_currencyTargetProvider->HardCurrency = targetRect("HardCurrency");
   ui->_currencyTargetProvider->SoftCurrency = targetRect("SoftCurrency");
   ui->_currencyTargetProvider->Rank = targetRect("Rank");
+  // Above the menus: everything that flies is parented under it.
+  auto overlayObject = GameObject::Create("GameUiOverlay", &ui->_mainCanvas->transform());
+  auto overlayRect = overlayObject->AddComponent<platform::engine::RectTransform>();
+  overlayRect->SetAnchorMin({0, 0});
+  overlayRect->SetAnchorMax({1, 1});
+  overlayRect->SetSizeDelta({0, 0});
+  ui->_gameUiOverlay = overlayObject->AddComponent<game::ui::GameUiOverlay>();
+  overlayObject->SetActive(false);
+  ui->_overrideProvider = std::make_shared<game::ui::CommonFlyingElementOverrideAssetProvider>(
+      std::vector<game::ui::IFlyingElementOverrideProvider::IBinder>{});
+  auto flyPool = GameObject::Create("FlyingItemsPool", &ui->_mainCanvas->transform());
+  flyPool->SetActive(false);
+  ui->_flyPool = platform::engine::SharedOf(flyPool->transform());
 
   BuildTutorialOverlays(*root);
 

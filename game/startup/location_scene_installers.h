@@ -16,6 +16,7 @@
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/camera.h"
@@ -71,6 +72,11 @@ class GameUiInstaller final : public platform::engine::MonoInstaller {
   std::shared_ptr<platform::engine::Transform> _redDotsPool;
   // The duel result screen's currency fly targets.
   std::shared_ptr<ui::HardSoftCurrenciesTargetProvider> _currencyTargetProvider;
+  // The layer the flights are drawn on, the override icons and the parent
+  // of the idle fly renderers.
+  std::shared_ptr<ui::GameUiOverlay> _gameUiOverlay;
+  std::shared_ptr<ui::CommonFlyingElementOverrideAssetProvider> _overrideProvider;
+  std::shared_ptr<platform::engine::Transform> _flyPool;
 };
 
 // The location scene's pages, run by the scene installer.

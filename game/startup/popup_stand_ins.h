@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/popup_state.h"
 #include "game/ui/view_controllers.h"
 #include "platform/di/dependencies.h"
+#include "platform/engine/transform.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -27,7 +30,6 @@ ORV_STAND_IN_VIEW(ChestPositionedPopupController)
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
-ORV_STAND_IN_VIEW(ChestSlotsView)
 ORV_STAND_IN_VIEW(ChampionshipsView)
 ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_VIEW(RodsRootView)
@@ -35,6 +37,21 @@ ORV_STAND_IN_VIEW(LuresMenuView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW
+
+// Until the chests subsystem brings its screen: the slots' chest icons a
+// flying chest lands on, none by default.
+class ChestSlotsView final : public ui::BaseViewController, public ui::IChestSlotsFlyTargets {
+ public:
+  platform::engine::RectTransform* GetSlotChestIcon(int slot) const override { return SlotIcon(slot).get(); }
+  void SetSlotChestIconVisible(int slot, bool visible) override { SlotIcon(slot)->gameObject().SetActive(visible); }
+  std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotChestIcons;
+
+ private:
+  const std::shared_ptr<platform::engine::RectTransform>& SlotIcon(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= SlotChestIcons.size()) throw platform::ArgumentOutOfRangeException("slot");
+    return SlotChestIcons[static_cast<size_t>(slot)];
+  }
+};
 
 // A popup with one button: a press runs the popup's action, if any, and
 // closes it. The headless player finds it among the popup service's popups.

@@ -83,6 +83,9 @@ class HeadlessSuccessScreen final : public ui::BaseViewController, public fishin
   void BlockClaimButton() override { ClaimButton->SetInteractable(false); }
   void UnblockClaimButton() override { ClaimButton->SetInteractable(true); }
   bool StarsAnimationPlayed() const override { return false; }
+  // Nothing flies headless: the amounts are kept.
+  void MoveCoins(platform::engine::RectTransform*, int32_t amount) override { CoinsMoved.push_back(amount); }
+  std::vector<int32_t> CoinsMoved;
   bool Shown() const { return _shown; }
   bool ClaimUsable() const { return _shown && ClaimButton->interactable(); }
   void Hide(bool skipAnimation) override;

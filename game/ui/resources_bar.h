@@ -8,6 +8,7 @@
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/view_controllers.h"
 #include "platform/system/event.h"
+#include "shared_model/enums/item_type.h"
 
 namespace game::ui {
 
@@ -41,8 +42,15 @@ class ResourcesModelViewController : public BaseViewController {
   // A plus button beside a currency was pressed.
   platform::Event<ShopCategory> PlusButtonClicked;
 
+  // The hard-currency icon for Hard, the soft-currency icon for any other.
+  platform::engine::RectTransform* GetCurrencyIcon(::Common::Base::Types::Enums::CurrencyItemType currency) const {
+    return (currency == ::Common::Base::Types::Enums::CurrencyItemType::Hard ? HardCurrencyIcon : SoftCurrencyIcon).get();
+  }
+
   AvatarTypes AvatarType = AvatarTypes::None;
   bool PlusButtonsOn = false;
+  std::shared_ptr<platform::engine::RectTransform> SoftCurrencyIcon;
+  std::shared_ptr<platform::engine::RectTransform> HardCurrencyIcon;
 
  private:
   PlayerInfoWidget _playerInfo;

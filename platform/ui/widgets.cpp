@@ -82,6 +82,71 @@ Vector2 Text::GetPreferredValues(const std::string& value) const {
           1.2f * fontSize * static_cast<float>(lines) + margin.y + margin.w};
 }
 
+void VertexHelper::FillMesh(engine::Mesh& mesh) const {
+  mesh.vertices = vertices_;
+  mesh.triangles = indices_;
+  mesh.SetSubMeshes({});
+}
+
+const std::shared_ptr<engine::Material>& Graphic::defaultGraphicMaterial() {
+  static const auto material = std::make_shared<engine::Material>(DefaultMaterialName);
+  return material;
+}
+
+void Graphic::Rebuild(CanvasUpdate update) {
+  if (update != CanvasUpdate::PreRender || !verticesDirty_) return;
+  verticesDirty_ = false;
+  VertexHelper vertexHelper;
+  OnPopulateMesh(vertexHelper);
+  for (const auto& modifier : gameObject().GetComponents<IMeshModifier>()) modifier->ModifyMesh(vertexHelper);
+  if (!workerMesh_) workerMesh_ = std::make_shared<engine::Mesh>("Graphic Mesh");
+  vertexHelper.FillMesh(*workerMesh_);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vertexHelper) {
+  const auto rectTransform = GetComponent<engine::RectTransform>();
+  if (!rectTransform) return;
+  const auto r = rectTransform->rect();
+  vertexHelper.AddVert({r.x, r.y, 0});
+  vertexHelper.AddVert({r.x, r.y + r.height, 0});
+  vertexHelper.AddVert({r.x + r.width, r.y + r.height, 0});
+  vertexHelper.AddVert({r.x + r.width, r.y, 0});
+  vertexHelper.AddTriangle(0, 1, 2);
+  vertexHelper.AddTriangle(2, 3, 0);
+}
+
+std::shared_ptr<engine::Mesh> Text::mesh() const {
+  if (mesh_ && meshText_ == text_) return mesh_;
+  auto made = std::make_shared<engine::Mesh>("Text Mesh");
+  const auto rectTransform = GetComponent<engine::RectTransform>();
+  const auto r = rectTransform ? rectTransform->rect() : engine::Rect{};
+  const float advance = 0.5f * fontSize;
+  const float lineHeight = 1.2f * fontSize;
+  float x = r.x + margin.x;
+  float top = r.y + r.height - margin.y;
+  for (size_t i = 0; i < text_.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text_[i]);
+    if (c == '\n') {
+      x = r.x + margin.x;
+      top -= lineHeight;
+      continue;
+    }
+    if ((c & 0xC0) == 0x80) continue;  // one glyph per code point
+    if (c != ' ') {
+      const int first = static_cast<int>(made->vertices.size());
+      made->vertices.push_back({x, top - lineHeight, 0});
+      made->vertices.push_back({x, top, 0});
+      made->vertices.push_back({x + advance, top, 0});
+      made->vertices.push_back({x + advance, top - lineHeight, 0});
+      made->triangles.insert(made->triangles.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    x += advance;
+  }
+  mesh_ = std::move(made);
+  meshText_ = text_;
+  return mesh_;
+}
+
 void EventTrigger::Raise(EventTriggerType type, PointerEventData& data) {
   const auto entries = triggers;  // a callback may add entries
   for (const auto& entry : entries)

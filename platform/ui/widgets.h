@@ -11,6 +11,10 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/event.h"
 
+namespace platform::engine {
+class Camera;
+}
+
 namespace platform::ui {
 
 using engine::Color;
@@ -23,8 +27,12 @@ class Canvas final : public engine::Component {
   void SetOverrideSorting(bool value) { overrideSorting_ = value; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int value) { sortingOrder_ = value; }
+  // The camera a world-space or camera-space canvas renders with.
+  std::shared_ptr<engine::Camera> worldCamera() const { return worldCamera_.lock(); }
+  void SetWorldCamera(const std::shared_ptr<engine::Camera>& camera) { worldCamera_ = camera; }
 
  private:
+  std::weak_ptr<engine::Camera> worldCamera_;
   bool overrideSorting_ = false;
   int sortingOrder_ = 0;
 };
@@ -53,8 +61,40 @@ class CanvasGroup final : public engine::Component {
   bool ignoreParentGroups_ = false;
 };
 
+// The vertex data of one graphic while it is rebuilt: positions and
+// triangles as index triples.
+class VertexHelper {
+ public:
+  void AddVert(Vector3 position) { vertices_.push_back(position); }
+  void AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+  int currentVertCount() const { return static_cast<int>(vertices_.size()); }
+  int currentIndexCount() const { return static_cast<int>(indices_.size()); }
+  void Clear() {
+    vertices_.clear();
+    indices_.clear();
+  }
+  // Replaces the mesh's geometry with this data.
+  void FillMesh(engine::Mesh& mesh) const;
+
+ private:
+  std::vector<Vector3> vertices_;
+  std::vector<int> indices_;
+};
+
+// A component that changes the vertex data of the graphic on its object
+// each time the graphic is rebuilt.
+class IMeshModifier {
+ public:
+  virtual ~IMeshModifier() = default;
+  virtual void ModifyMesh(VertexHelper& vertexHelper) = 0;
+};
+
+enum class CanvasUpdate { Prelayout, Layout, PostLayout, PreRender, LatePreRender };
+
 class Graphic : public engine::Component {
  public:
+  static constexpr const char* DefaultMaterialName = "Default UI Material";
+
   Color color() const { return color_; }
   void SetColor(Color value) { color_ = value; }
   void SetAlpha(float alpha) { color_.a = alpha; }
@@ -62,13 +102,58 @@ class Graphic : public engine::Component {
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
   // The material it renders with; null for the default one.
   std::shared_ptr<engine::Material> material;
+  // The material set, else the one default material every graphic shares.
+  std::shared_ptr<engine::Material> materialForRendering() const { return material ? material : defaultGraphicMaterial(); }
+  static const std::shared_ptr<engine::Material>& defaultGraphicMaterial();
+  // What it draws from: none here, an image's sprite texture.
+  virtual std::shared_ptr<engine::Texture> mainTexture() const { return nullptr; }
+
+  void SetVerticesDirty() { verticesDirty_ = true; }
+  bool verticesDirty() const { return verticesDirty_; }
+  // At PreRender with dirty vertices: fills the vertex data, hands it to
+  // every mesh modifier on its object in component order and keeps the
+  // result as its mesh.
+  void Rebuild(CanvasUpdate update);
+  // The mesh of the last rebuild; none before one.
+  const std::shared_ptr<engine::Mesh>& workerMesh() const { return workerMesh_; }
+
+ protected:
+  // A quad over its rectangle (none without one).
+  virtual void OnPopulateMesh(VertexHelper& vertexHelper);
 
  private:
   Color color_ = Color::white();
   bool raycastTarget_ = true;
+  bool verticesDirty_ = true;
+  std::shared_ptr<engine::Mesh> workerMesh_;
+};
+
+// Takes the mesh and materials of what it draws; nothing is drawn headless.
+class CanvasRenderer final : public engine::Component {
+ public:
+  void SetMesh(std::shared_ptr<engine::Mesh> mesh) { mesh_ = std::move(mesh); }
+  const std::shared_ptr<engine::Mesh>& GetMesh() const { return mesh_; }
+  int materialCount() const { return static_cast<int>(materials_.size()); }
+  // Fewer slots drop the last ones; more start empty.
+  void SetMaterialCount(int count) { materials_.resize(static_cast<size_t>(count)); }
+  void SetMaterial(std::shared_ptr<engine::Material> material, int index) {
+    materials_.at(static_cast<size_t>(index)) = std::move(material);
+  }
+  const std::shared_ptr<engine::Material>& GetMaterial(int index) const { return materials_.at(static_cast<size_t>(index)); }
+
+ private:
+  std::shared_ptr<engine::Mesh> mesh_;
+  std::vector<std::shared_ptr<engine::Material>> materials_;
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+
+// Shows a whole texture, such as one a camera renders into.
+class RawImage final : public Graphic {
+ public:
+  std::shared_ptr<engine::Texture> texture;
+  std::shared_ptr<engine::Texture> mainTexture() const override { return texture; }
+};
 
 class Image final : public Graphic {
  public:
@@ -76,6 +161,7 @@ class Image final : public Graphic {
   bool preserveAspect = false;
   std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+  std::shared_ptr<engine::Texture> mainTexture() const override { return sprite_ ? sprite_->texture : nullptr; }
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float value) { fillAmount_ = value < 0 ? 0 : (value > 1 ? 1 : value); }
 
@@ -158,9 +244,15 @@ class Text final : public Graphic {
   // included: rich text is never interpreted) and 1.2 x fontSize high; the
   // margins are added around. Lines break at "\n" only.
   Vector2 GetPreferredValues(const std::string& text) const;
+  // The glyph quads of its text as laid out by the same measure, one per
+  // visible character from the rectangle's top left; made again whenever
+  // the text changed since the last call.
+  std::shared_ptr<engine::Mesh> mesh() const;
 
  private:
   std::string text_;
+  mutable std::shared_ptr<engine::Mesh> mesh_;
+  mutable std::string meshText_;
 };
 
 enum class InputButton { Left, Right, Middle };

@@ -47,6 +47,9 @@
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_item_runner.h"
+#include "game/ui/resources_bar.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/popup_stack.h"
@@ -715,6 +718,7 @@ class SuccessScreen final : public SuccessfulFishingController {
   void BlockClaimButton() override {}
   void UnblockClaimButton() override {}
   bool StarsAnimationPlayed() const override { return false; }
+  void MoveCoins(platform::engine::RectTransform*, int32_t) override {}
   int shows = 0;
 };
 
@@ -1036,6 +1040,9 @@ class LoggedScreen final : public SuccessfulFishingController {
   void BlockClaimButton() override { usable = false; }
   void UnblockClaimButton() override { usable = true; }
   bool StarsAnimationPlayed() const override { return false; }
+  void MoveCoins(platform::engine::RectTransform* target, int32_t amount) override {
+    log.push_back("coins " + std::to_string(amount) + " to " + (target ? target->gameObject().name() : "nothing"));
+  }
   CallLog& log;
   bool usable = true;
 };
@@ -1071,12 +1078,16 @@ class LoggedAudio final : public si::FishingGameAudioSystem {
   void StopFishWobbling() override { log.push_back("wobble sound stopped"); }
   CallLog& log;
 };
-class LoggedFlight final : public si::IUiItemsFlyMechanicsService {
- public:
-  explicit LoggedFlight(CallLog& log) : log(log) {}
-  void FlyCoins(int32_t amount) override { log.push_back("coins " + std::to_string(amount)); }
-  CallLog& log;
-};
+// The resources bar with its two currency icons.
+std::shared_ptr<ui::ResourcesModelViewController> MakeResourcesBar() {
+  auto bar = platform::engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
+  const auto icon = [&](const char* name) {
+    return platform::engine::GameObject::Create(name, &bar->transform())->AddComponent<platform::engine::RectTransform>();
+  };
+  bar->SoftCurrencyIcon = icon("SoftIcon");
+  bar->HardCurrencyIcon = icon("HardIcon");
+  return bar;
+}
 // A fish result animation that completes when told.
 class HeldResult final : public si::IFishResultMechanics {
  public:
@@ -1099,7 +1110,7 @@ class SuccessStateTest : public RoundEndTest {
     strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
         std::make_shared<si::FishingGameInterfaceController>(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
         blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
-        std::make_shared<LoggedFlight>(calls), host, result, std::make_shared<si::ITargetsCollectionModel>()});
+        MakeResourcesBar(), host, result, std::make_shared<si::ITargetsCollectionModel>()});
   }
   ~SuccessStateTest() override {
     strategy.reset();
@@ -1126,7 +1137,7 @@ class SuccessStateTest : public RoundEndTest {
     EXPECT_EQ(rotator->Fish(), nullptr);
     engine.Step(2);
     EXPECT_EQ(calls, (CallLog{"screen hidden", "tint hidden", "wobble stopped", "fish unloaded", "blur stopped",
-                              "wobble sound stopped", "coins " + std::to_string(gold), "exit"}))
+                              "wobble sound stopped", "coins " + std::to_string(gold) + " to SoftIcon", "exit"}))
         << "no gold still flies its zero coins";
     screen->ClaimClicked();
     engine.Step(2);
@@ -1253,7 +1264,7 @@ class CeremoniesTest : public RoundEndTest {
         MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
-        std::make_shared<si::IUiItemsFlyMechanicsService>(), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
+        std::make_shared<ui::UiItemsFlyMechanicsService>(std::make_shared<ui::FlyingItemRunner>(), nullptr, nullptr, nullptr, nullptr), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
         receipt, daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
         std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
         std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),

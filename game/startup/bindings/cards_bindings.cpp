@@ -29,6 +29,7 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/card_view_stand_ins.h"
 #include "game/startup/equipped_rod_publisher.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
 #include "platform/engine/application_paths.h"
@@ -193,6 +194,18 @@ void BindCards(di::DiContainer& container) {
   si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
   container.Bind<si::RodCardsRedDotSystem>().AsSingle();
   container.Install<CardsInstaller>();
+}
+
+void BindFlyingCardKinds(di::DiContainer& container) {
+  container.Bind<ui::FlyingCardKinds>()
+      .FromMethod([](di::InjectContext& context) {
+        auto kinds = std::make_shared<ui::FlyingCardKinds>();
+        kinds->Register<LureCardView>("LureCardView", context.Container->Resolve<LureCardPool>());
+        kinds->Register<RodCardView>("RodCardView", context.Container->Resolve<RodCardPool>());
+        kinds->RegisterWithoutPool<RodCardCompactView>("RodCardCompactView");
+        return kinds;
+      })
+      .AsSingle();
 }
 
 void BindCardsScene(di::DiContainer& container) {

@@ -17,6 +17,9 @@ void BindCardsSettings(platform::di::DiContainer& container);
 void BindCards(platform::di::DiContainer& container);
 // The location scene's part: the boosters scene mechanics.
 void BindCardsScene(platform::di::DiContainer& container);
+// The card views that fly to the lures button: lure and rod cards from
+// their pools; the compact rod card, which has none, is refused.
+void BindFlyingCardKinds(platform::di::DiContainer& container);
 }  // namespace bindings
 
 }  // namespace game::startup

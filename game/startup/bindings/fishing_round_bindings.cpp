@@ -96,7 +96,6 @@ void BindHubNeighbours(di::DiContainer& container) {
 // What the round's end drives of the HUD, the result screens and the
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
-  using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
   container.Bind<si::HealthBar>().AsSingle();
   container.Bind<si::IFishResultMechanics>().AsSingle();
   container.Bind<si::UpperComboCounterController>().AsSingle();
@@ -108,9 +107,6 @@ void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::IChestRewardModel>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IChestRewardModelEvents>().To<si::ChestRewardModel>().FromResolve();
   container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
-  auto fly = container.Bind<si::IUiItemsFlyMechanicsService>();
-  fly.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::IUiItemsFlyMechanicsService>(fly);
   BindRoundStandInsScene(container);
 }
 

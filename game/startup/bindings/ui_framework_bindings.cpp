@@ -21,7 +21,8 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_data_service.h"
-#include "game/ui/flying_items/flying_item_runner.h"
+#include "game/startup/bindings/cards_bindings.h"
+#include "game/ui/flying_items/fly_mechanics_installer.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
@@ -146,9 +147,10 @@ void GameUiInstaller::InstallBindings() {
   container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
   container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();
   container.Bind<ui::IUiElementTransformProvider>().To<ui::UiElementTransformProvider>().AsSingle();
-  // Until the fly mechanics bind it with themselves: the one runner of the
-  // scene's flights, ticked once per frame.
-  container.BindInterfacesAndSelfTo<ui::FlyingItemRunner>().AsSingle();
+  container.Install<ui::GameUiOverlayInstaller>(Filled(_gameUiOverlay, "GameUiInstaller", "_gameUiOverlay"));
+  bindings::BindFlyingCardKinds(container);
+  container.Install<ui::FlyMechanicsInstaller>(Filled(_overrideProvider, "GameUiInstaller", "_overrideProvider"),
+                                              Filled(_flyPool, "GameUiInstaller", "_flyPool"));
   container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
   container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
   container.Install<ui::RedDotServiceInstaller>(Filled(_redDotPrototype, "GameUiInstaller", "_redDotPrototype"),

@@ -5,6 +5,7 @@
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/red_dot_system_configurators_installer.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "game/ui/toolkit/game_time_scale.h"
@@ -58,7 +59,7 @@ void BindUiToolkitSettings(di::DiContainer& container) {
 }
 
 void BindUiToolkit(di::DiContainer& container) {
-  Ext::BindCrossSceneProvider<si::IUiItemsFlyMechanicsService>(container);
+  Ext::BindCrossSceneProvider<ui::IUiItemsFlyMechanicsService>(container);
   Ext::BindCrossSceneProvider<ui::InputLockController>(container);
   container.Bind<ui::GameTimeScaleChangingService>().AsSingle();
   container.Bind<ui::MaskableGraphicsMassFix, platform::IDisposable>().To<ui::MaskableGraphicsMassFix>().AsSingle().NonLazy();

@@ -9,7 +9,8 @@
 
 namespace game::ui {
 
-struct LureCardToLureButtonFlyMechanics {
+// The card flight's static helpers; the flight itself inherits them.
+struct LureCardClones {
   // Over the card view base TBaseCard.
   template <class TBaseCard>
   class MemoryPoolWrapper {

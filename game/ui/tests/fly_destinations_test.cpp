@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/ui/flying_items/fly_destinations.h"
-#include "game/ui/flying_items/lure_card_clones.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "platform/di/memory_pool.h"
 

@@ -10,6 +10,7 @@
 #include "game/ui/flying_items/flying_item_controllers.h"
 #include "game/ui/flying_items/flying_item_movers.h"
 #include "game/ui/flying_items/flying_item_runner.h"
+#include "game/ui/testing/played_sounds.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -85,14 +86,6 @@ class RecordingMover final : public IFlyingItemMover {
   std::vector<std::string>& _log;
 };
 
-class RecordingAudioPlayer final : public services::audio::IAudioPlayer {
- public:
-  void Play(const std::string& id, const std::optional<services::audio::AudioParams>&) override { Played.push_back(id); }
-  void StopChannel(const std::string&) override {}
-  void FadeIn(const std::string&, float) override {}
-  void FadeOut(const std::string&, float) override {}
-  std::vector<std::string> Played;
-};
 
 class Runner : public testing::UiTest {
  protected:
@@ -252,7 +245,7 @@ TEST_F(Runner, TheSoundPlaysOnceAfterItsTimeAndNeverOnTheCompletingStep) {
     std::vector<std::string> played;
   };
   for (const auto& row : std::vector<Row>{{1.5f * kFrame, {"coin"}}, {2.5f * kFrame, {}}, {0, {"coin"}}}) {
-    auto audio = std::make_shared<RecordingAudioPlayer>();
+    auto audio = std::make_shared<testing::PlayedSounds>();
     FlyingItemProcessParams params;
     params.Duration = 3 * kFrame;
     params.ItemController = std::make_shared<RecordingController>("a", events);
@@ -261,7 +254,7 @@ TEST_F(Runner, TheSoundPlaysOnceAfterItsTimeAndNeverOnTheCompletingStep) {
     auto handler = runner->Start(std::move(params));
     engine.Step(6);
     EXPECT_TRUE(handler->IsCompleted());
-    EXPECT_EQ(audio->Played, row.played) << row.audioTime;
+    EXPECT_EQ(audio->played, row.played) << row.audioTime;
   }
 }
 

@@ -1,7 +1,10 @@
-// The fade that returns to its default, the countdown text, the pulse that
-// snaps back and the switch that wakes a whole tree.
+// The fade that returns to its default, the move that scales its duration
+// and replays on enabling, the flare's two opposite sweeps, the countdown
+// text, the pulse that snaps back and the switch that wakes a whole tree.
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -39,6 +42,94 @@ TEST_F(TweenWidgets, AFadeThatResetsEndsAtItsDefaultAlphaAfterCallingBack) {
   engine.Step(16);
   EXPECT_FLOAT_EQ(alphaAtCallback, 1);
   EXPECT_FLOAT_EQ(group->alpha(), 0.8f);
+}
+
+TEST_F(TweenWidgets, AMoveStartsAtItsOriginAndLastsItsDurationTimesTheMultiplier) {
+  auto move = engine::GameObject::Create("Icon")->AddComponent<TweenPosition>();
+  move->_duration = 0.25f;
+  // A step ease: nothing moves until the last quarter of the flight.
+  move->_easeStyle = [](float t) { return t < 0.75f ? 0.0f : 1.0f; };
+  move->transform().SetPosition({9, 9, 9});
+  int completions = 0;
+  move->Play({0, 0, 0}, {10, 0, 0}, [&] { ++completions; }, 2);
+  EXPECT_FLOAT_EQ(move->transform().position().x, 0);
+  engine.Step(20);  // a third of a second: past the plain duration, short of the step
+  EXPECT_FLOAT_EQ(move->transform().position().x, 0);
+  EXPECT_EQ(completions, 0);
+  engine.Step(20);
+  EXPECT_FLOAT_EQ(move->transform().position().x, 10);
+  EXPECT_EQ(completions, 1);
+  engine.Step(10);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenWidgets, AMoveThatStartsOnEnablingReplaysFromItsOriginEachTime) {
+  auto object = engine::GameObject::Create("Icon");
+  object->SetActive(false);
+  auto move = object->AddComponent<TweenPosition>();
+  move->_autoPlay = AutoStartTween::OnEnable;
+  move->_from = {0, 1, 0};
+  move->_to = {0, 5, 0};
+  move->_duration = 0.2f;
+  object->SetActive(true);
+  EXPECT_FLOAT_EQ(move->MyTransform().position().y, 1);
+  engine.Step(20);
+  EXPECT_FLOAT_EQ(move->MyTransform().position().y, 5);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_FLOAT_EQ(move->MyTransform().position().y, 1);
+  engine.Step(3);
+  EXPECT_GT(move->MyTransform().position().y, 1);
+  EXPECT_LT(move->MyTransform().position().y, 5);
+}
+
+TEST_F(TweenWidgets, TheFlareSweepsSparkleAndFlareInOppositeDirectionsThenFadesThemOut) {
+  auto root = engine::GameObject::Create("Flare");
+  root->SetActive(false);
+  auto flare = root->AddComponent<FlareController>();
+  auto layer = [&](const char* name) {
+    auto object = engine::GameObject::Create(name, &root->transform());
+    auto rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({7, 3});
+    auto image = object->AddComponent<platform::ui::Image>();
+    image->SetColor({1, 1, 1, 0.4f});
+    return std::pair{rect, image};
+  };
+  std::tie(flare->_flareSparkleRec, flare->_flareSparkle) = layer("Sparkle");
+  std::tie(flare->_flareRec, flare->_flare) = layer("Light");
+  flare->_amplitude = 100;
+  flare->_flareSparkleSpeed = 0.5f;
+  flare->_flareSpeed = 1;
+  flare->_flareSparkleFadeTime = 0.1f;
+  flare->_flareFadeTime = 0.2f;
+  flare->_fadeDelay = 0.5f;
+  auto sparkleX = [&] { return flare->_flareSparkleRec->anchoredPosition().x; };
+  auto flareX = [&] { return flare->_flareRec->anchoredPosition().x; };
+
+  root->SetActive(true);
+  engine.Step();
+  EXPECT_LT(sparkleX(), -90);
+  EXPECT_GT(flareX(), 90);
+  EXPECT_LT(flare->_flareSparkle->color().a, 0.4f);
+  engine.Step(15);  // a quarter of a second: both faded in, both half-way or less
+  EXPECT_FLOAT_EQ(flare->_flareSparkle->color().a, 1);
+  EXPECT_FLOAT_EQ(flare->_flare->color().a, 1);
+  EXPECT_GT(sparkleX(), -90);
+  EXPECT_LT(flareX(), 90);
+  EXPECT_GT(sparkleX(), -flareX()) << "the faster sparkle has travelled further";
+  engine.Step(60);  // past both sweeps and the delayed fades
+  EXPECT_FLOAT_EQ(sparkleX(), 100);
+  EXPECT_FLOAT_EQ(flareX(), -100);
+  EXPECT_FLOAT_EQ(flare->_flareSparkleRec->anchoredPosition().y, 3);
+  EXPECT_FLOAT_EQ(flare->_flareSparkle->color().a, 0);
+  EXPECT_FLOAT_EQ(flare->_flare->color().a, 0);
+
+  // Enabling again runs the whole flare again from its start.
+  root->SetActive(false);
+  root->SetActive(true);
+  engine.Step(2);
+  EXPECT_LT(sparkleX(), -75);
+  EXPECT_GT(flareX(), 75);
 }
 
 TEST_F(TweenWidgets, TheTimerShowsTheTwoLargestUnits) {

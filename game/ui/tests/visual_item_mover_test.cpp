@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "game/services/audio/audio_system.h"
+#include "game/ui/testing/played_sounds.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/engine/time.h"
@@ -20,14 +21,7 @@ namespace engine = platform::engine;
 using ::testing::ElementsAre;
 using Mover = VisualItemMover;
 
-class PlayedSounds final : public services::audio::IAudioPlayer {
- public:
-  void Play(const std::string& id, const std::optional<services::audio::AudioParams>&) override { played.push_back(id); }
-  void StopChannel(const std::string&) override {}
-  void FadeIn(const std::string&, float) override {}
-  void FadeOut(const std::string&, float) override {}
-  std::vector<std::string> played;
-};
+using testing::PlayedSounds;
 class CountedHaptics final : public IVibrationSystem {
  public:
   void Haptic(HapticType type) override { types.push_back(type); }
