@@ -108,5 +108,4 @@ class RadarProjectInstaller final : public platform::di::Installer {
   void InstallBindings() override {}
 };
 class RadarFishSettings final {};
-class HealthBarSettings final {};
 }  // namespace game::stand_ins

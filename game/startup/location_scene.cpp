@@ -166,7 +166,7 @@ void LocationScene::Build() {
   settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
   settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
 
-  scene->_fishBaitController = Made<si::FishBaitController>("Bait");
+  scene->_fishBaitController = Made<fishing::FishBaitController>("Bait");
   scene->_rodPreloadController = Made<fishing::RodPreloadController>("RodPreload");
   // The rod hangs above the water, looking out over the cast area.
   auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/radar_bindings.h"
 
+#include "game/fishing/hud/health_bar.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -13,8 +14,10 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
-void BindRadarSettings(di::DiContainer& container) {
-  BindBlankSettings<si::RadarFishSettings, si::HealthBarSettings>(container);
+void BindRadarSettings(di::DiContainer& container, std::shared_ptr<fishing::HealthBarSettings> healthBarSettings) {
+  BindBlankSettings<si::RadarFishSettings>(container);
+  container.Bind<fishing::HealthBarSettings>().FromInstance(healthBarSettings ? std::move(healthBarSettings)
+                                                                              : std::make_shared<fishing::HealthBarSettings>());
 }
 
 void BindRadar(di::DiContainer& container) {
