@@ -115,12 +115,4 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
           (*this)(2, 0) * p.x + (*this)(2, 1) * p.y + (*this)(2, 2) * p.z + (*this)(2, 3)};
 }
 
-Color32 Color32::From(Color color) {
-  const auto channel = [](float v) {
-    const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<uint8_t>(std::lround(clamped * 255.0f));
-  };
-  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 }  // namespace platform::engine

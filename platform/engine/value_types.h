@@ -3,7 +3,6 @@
 // aggregates of 32-bit floats with the arithmetic the game uses; equality is
 // exact (no tolerance), so tests compare computed values with a tolerance.
 #include <array>
-#include <cstdint>
 #include <cmath>
 
 namespace platform::engine {
@@ -145,19 +144,6 @@ struct Color {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   constexpr bool operator==(const Color&) const = default;
-};
-
-// A colour of four 8-bit channels, as text faces and outlines take it.
-struct Color32 {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 255;
-
-  // Each channel clamped to [0, 1] and rounded to the nearest of 0..255.
-  static Color32 From(Color color);
-  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-  constexpr bool operator==(const Color32&) const = default;
 };
 
 }  // namespace platform::engine

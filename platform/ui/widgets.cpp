@@ -196,21 +196,4 @@ void LineRenderer::SetPositions(const Vector3* points, int count) {
   for (int i = 0; i < n; ++i) positions_[static_cast<size_t>(i)] = points[i];
 }
 
-void Slider::SetBounds(float minValue, float maxValue) {
-  minValue_ = std::min(minValue, maxValue);
-  maxValue_ = std::max(minValue, maxValue);
-  SetValue(value_);
-}
-
-void Slider::SetValue(float value) {
-  const float clamped = std::clamp(value, minValue_, maxValue_);
-  if (clamped == value_) return;
-  value_ = clamped;
-  onValueChanged(value_);
-}
-
-float Slider::normalizedValue() const {
-  return maxValue_ == minValue_ ? 0 : (value_ - minValue_) / (maxValue_ - minValue_);
-}
-
 }  // namespace platform::ui

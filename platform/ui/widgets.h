@@ -147,11 +147,6 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 class Text final : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  // The face and outline colours of a styled text, in 8 bits a channel.
-  engine::Color32 faceColor() const { return faceColor_; }
-  void SetFaceColor(engine::Color32 value) { faceColor_ = value; }
-  engine::Color32 outlineColor() const { return outlineColor_; }
-  void SetOutlineColor(engine::Color32 value) { outlineColor_ = value; }
   void SetText(std::string text) { text_ = std::move(text); }
   float fontSize = 36;
   TextAlignment alignment = TextAlignment::Center;
@@ -166,8 +161,6 @@ class Text final : public Graphic {
 
  private:
   std::string text_;
-  engine::Color32 faceColor_{255, 255, 255, 255};
-  engine::Color32 outlineColor_{0, 0, 0, 255};
 };
 
 enum class InputButton { Left, Right, Middle };
@@ -268,25 +261,6 @@ class Selectable : public engine::Component {
 
  private:
   bool interactable_ = true;
-};
-
-// A slider's value between its bounds; setting it clamps and notifies on a
-// change. Headless, the handle and fill it would move are not kept.
-class Slider final : public Selectable {
- public:
-  float minValue() const { return minValue_; }
-  float maxValue() const { return maxValue_; }
-  // Bounds in either order; the value is clamped again.
-  void SetBounds(float minValue, float maxValue);
-  float value() const { return value_; }
-  void SetValue(float value);
-  float normalizedValue() const;
-  Event<float> onValueChanged;
-
- private:
-  float minValue_ = 0;
-  float maxValue_ = 1;
-  float value_ = 0;
 };
 
 class Button final : public Selectable, public IPointerClickHandler {

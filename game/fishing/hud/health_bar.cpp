@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/view_injection.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "libs/foundation/log.h"
@@ -120,8 +121,13 @@ std::shared_ptr<HealthBarSettings> HealthBarSettings::FromJson(const nlohmann::j
   return settings;
 }
 
-void HealthBar::Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager) {
+void HealthBar::Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                          std::shared_ptr<HealthBarSettings> settings) {
   _coroutineManager = std::move(coroutineManager);
+  if (!_settings) {
+    _settings = std::move(settings);
+    Create();
+  }
 }
 
 void HealthBar::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
@@ -254,6 +260,11 @@ void HealthBar::ResetDamageNumber() {
   if (_healthTextRectTransform) SetUniformScale(*_healthTextRectTransform, _healthTextOriginalScale);
 }
 
+void HealthBarMover::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
+  ui::BaseViewController::Inject(container, arguments);
+  platform::engine::InjectMethod(*this, &HealthBarMover::Construct, container, arguments);
+}
+
 void HealthBarMover::Start() {
   ui::BaseViewController::Start();
   // The stand-in fish area has no target bounds: their centre is its origin.
@@ -284,6 +295,7 @@ void FishHealthBarInstaller::InstallBindings() {
   auto& container = Container();
   container.Bind<HealthBarMover>().FromInstance(_healthBarMover);
   container.Bind<HealthBar>().FromInstance(_healthBar);
+  InjectComponentsOnResolve(container, "FishHealthBar", {_healthBarMover, _healthBar});
 }
 
 }  // namespace game::fishing

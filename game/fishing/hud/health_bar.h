@@ -76,7 +76,8 @@ class HealthBar final : public ui::BaseViewController {
   std::shared_ptr<platform::ui::Text> _damageText;
   std::shared_ptr<HealthBarSettings> _settings;
 
-  void Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
+  // The settings the layout gives win over the container's.
+  void Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, std::shared_ptr<HealthBarSettings> settings);
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
 
   void Initialize();
@@ -121,6 +122,11 @@ class HealthBarMover final : public ui::BaseViewController {
   std::shared_ptr<platform::engine::Camera> _camera;
   std::shared_ptr<stand_ins::Area> _fishingArea;
   std::shared_ptr<HealthBarSettings> _settings;
+
+  void Construct(std::shared_ptr<HealthBarSettings> settings) {
+    if (!_settings) _settings = std::move(settings);
+  }
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
 
   // Keeps the bar over `worldPosition` inside the canvas; a point behind the
   // camera (viewport depth 0 or less) leaves the scale as it was.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/transform.h"
-#include "platform/ui/widgets.h"
+#include "platform/ui/slider.h"
 
 namespace game::fishing {
 

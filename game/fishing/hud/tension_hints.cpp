@@ -16,6 +16,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/text_style.h"
 #include "platform/ui/widgets.h"
 
 namespace game::fishing {
@@ -127,8 +128,10 @@ void TensionComboController::ShowText(const std::string& text, bool isIncrease) 
   const auto face = isIncrease ? _comboIncreaseTextColor : _comboDecreaseTextColor;
   const auto outline = isIncrease ? _comboIncreaseTextOutlineColor : _comboDecreaseTextOutlineColor;
   _comboText->SetText(text);
-  _comboText->SetFaceColor(platform::engine::Color32::From(face));
-  _comboText->SetOutlineColor(platform::engine::Color32::From(outline));
+  auto style = _comboText->GetComponent<platform::ui::TextStyle>();
+  if (!style) style = _comboText->gameObject().AddComponent<platform::ui::TextStyle>();
+  style->SetFaceColor(platform::engine::Color32::From(face));
+  style->SetOutlineColor(platform::engine::Color32::From(outline));
   if (_haveShadow) {
     _comboTextShadow->SetText(text);
     _comboTextShadow->SetColor(isIncrease ? _comboIncreaseTextShadowColor : _comboDecreaseTextShadowColor);

@@ -36,10 +36,6 @@ void BindPulling(di::DiContainer& container) {
 }
 
 void BindPullingScene(di::DiContainer& container) {
-  // Until the cast button's installer binds the reel input, the scene does.
-  container.Bind<pulling::ReelInputController, pulling::IReelInput, di::ITickable, di::ILateTickable>()
-      .To<pulling::ReelInputController>()
-      .AsSingle();
   container.BindInterfacesTo<pulling::GameBalancingPullingReader>().AsSingle();
   container.BindInterfacesTo<pulling::PlayerStatePullingReader>().AsSingle();
   container.Bind<pulling::ICoreMechanicsModel>()
@@ -53,7 +49,6 @@ void BindPullingScene(di::DiContainer& container) {
   container.Bind<fishing::IGameRodProvider, fishing::IGameRodProviderLoader>().To<fishing::GameRodProvider>().AsSingle();
   container.Install<fishing::GameRodMvpdInstaller>();
   container.Install<fishing::ReelButtonMechanicsInstaller>();
-  container.Install<si::ReelButtonViewsInstaller>();
 }
 
 }  // namespace game::startup::bindings

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/color32.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/gradient.h"
 #include "platform/ui/render_quality.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/widgets.h"
 
 namespace platform::ui {
