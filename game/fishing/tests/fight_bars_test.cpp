@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,7 +214,7 @@ TEST_F(Bars, HidingWaitsForTheFinishClipUnlessSkipped) {
   finish->_animator = object->AddComponent<platform::ui::Animator>();
   finish->_animator->AddState("Idle");
   finish->_animator->SetClip("Finish", {0.5f, {{0.5f, "OnFinishAnimEnd"}}, "", "Idle"});
-  finish->_animator->AddTransition("*", "Finish", FinishBarAnimatorController::kFinishTrigger);
+  finish->_animator->AddTransition("Idle", "Finish", FinishBarAnimatorController::kFinishTrigger);
   view->_finishAnimatorController = finish;
   view->Show();
   engine.Step();

@@ -16,6 +16,16 @@
 namespace game::fishing::testing {
 
 class FightInterfaceTest : public ::testing::Test {
+ public:
+  // A UI rectangle of `size` under `parent` (a root when null).
+  static std::shared_ptr<platform::engine::RectTransform> Rect(const std::string& name, platform::engine::Vector2 size,
+                                                               platform::engine::Transform* parent = nullptr) {
+    auto object = platform::engine::GameObject::Create(name, parent);
+    auto rect = object->AddComponent<platform::engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    return rect;
+  }
+
  protected:
   FightInterfaceTest() {
     rules->powerMoveEnabled = true;
@@ -30,15 +40,6 @@ class FightInterfaceTest : public ::testing::Test {
     rod->SetRedZone(redZone);
     rod->SetRedZoneEnd(redZoneEnd);
     state->RodUpgradeConfig = rod;
-  }
-
-  // A UI rectangle of `size` under `parent` (a root when null).
-  static std::shared_ptr<platform::engine::RectTransform> Rect(const std::string& name, platform::engine::Vector2 size,
-                                                               platform::engine::Transform* parent = nullptr) {
-    auto object = platform::engine::GameObject::Create(name, parent);
-    auto rect = object->AddComponent<platform::engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    return rect;
   }
 
   platform::engine::FrameDriver engine;
