@@ -415,9 +415,10 @@ void CoreMechanicsBarInstallerDefault::InstallInto(di::DiContainer& container) {
     container.Bind<EnergyPowerBarTutorialOverlayController>().FromInstance(overlay);
 }
 
-void CoreMechanicsBarInstallerDefault::SetupTensionBarUpdateMechanics(di::DiContainer& container) {
+template <class TResizer>
+void CoreMechanicsBarInstallerDefault::BindBarMechanics(di::DiContainer& container) {
   container.Bind<ITensionBarUpdateMechanics>().To<SliderUpdateTensionBarMechanics>().AsSingle();
-  container.Bind<ITensionBarUpdateMechanics>().To<RedZoneResizerTensionBarMechanics>().AsSingle();
+  container.Bind<ITensionBarUpdateMechanics>().To<TResizer>().AsSingle();
   auto alert = _redAlertController;
   container.Bind<ITensionBarUpdateMechanics>()
       .FromMethod([alert](di::InjectContext& context) {
@@ -427,6 +428,10 @@ void CoreMechanicsBarInstallerDefault::SetupTensionBarUpdateMechanics(di::DiCont
             .Create();
       })
       .AsCached();
+}
+
+void CoreMechanicsBarInstallerDefault::SetupTensionBarUpdateMechanics(di::DiContainer& container) {
+  BindBarMechanics<RedZoneResizerTensionBarMechanics>(container);
 }
 
 void CoreMechanicsBarInstallerDefault::SetupRedZonePartsMap(di::DiContainer& container) {
@@ -464,17 +469,7 @@ void CoreMechanicsBarInstallerC::InstallInto(di::DiContainer& container) {
 }
 
 void CoreMechanicsBarInstallerD::SetupTensionBarUpdateMechanics(di::DiContainer& container) {
-  container.Bind<ITensionBarUpdateMechanics>().To<SliderUpdateTensionBarMechanics>().AsSingle();
-  container.Bind<ITensionBarUpdateMechanics>().To<RedZoneResizerTensionBarMechanicsD>().AsSingle();
-  auto alert = _redAlertController;
-  container.Bind<ITensionBarUpdateMechanics>()
-      .FromMethod([alert](di::InjectContext& context) {
-        auto& c = *context.Container;
-        return DefaultRedZoneAlarmingMechanicsFactory(alert, c.Resolve<ps::FishingStateModel>(),
-                                                      *c.Resolve<ITensionRedZoneLevelConfig>())
-            .Create();
-      })
-      .AsCached();
+  BindBarMechanics<RedZoneResizerTensionBarMechanicsD>(container);
 }
 
 void CoreMechanicsBarInstallerD::SetupRedZonePartsMap(di::DiContainer& container) {

@@ -526,6 +526,9 @@ class CoreMechanicsBarInstallerDefault : public CoreMechanicsBarInstallerAbstrac
  protected:
   virtual void SetupTensionBarUpdateMechanics(platform::di::DiContainer& container);
   virtual void SetupRedZonePartsMap(platform::di::DiContainer& container);
+  // The bar, the red-zone layout of `TResizer` and the plain alarm, in order.
+  template <class TResizer>
+  void BindBarMechanics(platform::di::DiContainer& container);
   // Power moves on: the variant's two-bar energy mechanics, else the empty one.
   template <class TEnergy>
   void BindEnergyMechanics(platform::di::DiContainer& container, std::shared_ptr<ISimpleProgressBar> deltaIndicator);

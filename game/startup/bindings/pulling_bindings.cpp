@@ -1,6 +1,8 @@
 #include "game/startup/bindings/pulling_bindings.h"
 
+#include "game/fishing/hud/tension_hints.h"
 #include "game/fishing/pulling/composite_core_mechanics_model.h"
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/fishing/pulling/game_balancing_pulling_reader.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/player_state_model.h"
@@ -37,6 +39,8 @@ void BindPulling(di::DiContainer& container) {
 
 void BindPullingScene(di::DiContainer& container) {
   container.BindInterfacesTo<pulling::GameBalancingPullingReader>().AsSingle();
+  // What the tension hints layout's mechanics read of the balance and texts.
+  container.BindInterfacesTo<fishing::GameTensionHintsBalancing>().AsSingle();
   container.BindInterfacesTo<pulling::PlayerStatePullingReader>().AsSingle();
   container.Bind<pulling::ICoreMechanicsModel>()
       .FromSubContainerResolve()
