@@ -8,6 +8,7 @@
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/ui/activatable_wrappers.h"
 #include "game/ui/screen_alert_service.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
@@ -41,10 +42,12 @@ void SetInsetAndSizeFromLeft(platform::engine::RectTransform& rect, float inset,
   rect.SetAnchoredPosition({inset + width * rect.pivot().x, rect.anchoredPosition().y});
 }
 
-// A binding in `container` served from `child` once and then cached.
+// A binding in `container` served from `child` once and then cached; the
+// child, which holds its parent, is let go at the parent's late disposal.
 template <class I>
 void BindFromChild(di::DiContainer& container, const std::shared_ptr<di::DiContainer>& child) {
-  container.Bind<I>().FromMethod([child] { return child->Resolve<I>(); }).AsCached();
+  auto binding = container.Bind<I>();
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(binding, child);
 }
 
 }  // namespace
@@ -409,8 +412,16 @@ void CoreMechanicsBarInstallerDefault::InstallInto(di::DiContainer& container) {
       .AsSingle();
   SetupRedZonePartsMap(*bars);
 
-  container.Bind<ITensionBarUpdateMechanics>().FromMethod([bars] { return bars->Resolve<CompositeTensionBarUpdateMechanics>(); }).AsCached();
-  container.Bind<ICoreMechanicsBarsController>().FromInstance(std::static_pointer_cast<ICoreMechanicsBarsController>(_barsController));
+  BindFacesOfBars(container, bars, _barsController);
+}
+
+void CoreMechanicsBarInstallerAbstract::BindFacesOfBars(di::DiContainer& container, const std::shared_ptr<di::DiContainer>& bars,
+                                                        const std::shared_ptr<CoreMechanicsBarsViewController>& view) {
+  bars->Bind<ITensionBarUpdateMechanics>().FromMethod([bars = bars.get()] {
+    return std::static_pointer_cast<ITensionBarUpdateMechanics>(bars->Resolve<CompositeTensionBarUpdateMechanics>());
+  });
+  BindFromChild<ITensionBarUpdateMechanics>(container, bars);
+  container.Bind<ICoreMechanicsBarsController>().FromInstance(std::static_pointer_cast<ICoreMechanicsBarsController>(view));
   if (auto overlay = gameObject().GetComponentInChildren<EnergyPowerBarTutorialOverlayController>(true))
     container.Bind<EnergyPowerBarTutorialOverlayController>().FromInstance(overlay);
 }
@@ -528,11 +539,8 @@ void CoreMechanicsBarInstallerE::InstallInto(di::DiContainer& container) {
       })
       .AsSingle();
 
-  container.Bind<ITensionBarUpdateMechanics>().FromMethod([bars] { return bars->Resolve<CompositeTensionBarUpdateMechanics>(); }).AsCached();
-  container.Bind<ICoreMechanicsBarsController>().FromInstance(std::static_pointer_cast<ICoreMechanicsBarsController>(_barsController));
+  BindFacesOfBars(container, bars, _barsController);
   container.BindInterfacesAndSelfTo<DummyEnergyBarUpdateMechanics>().AsSingle();
-  if (auto overlay = gameObject().GetComponentInChildren<EnergyPowerBarTutorialOverlayController>(true))
-    container.Bind<EnergyPowerBarTutorialOverlayController>().FromInstance(overlay);
 }
 
 }  // namespace game::fishing

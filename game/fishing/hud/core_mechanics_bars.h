@@ -502,6 +502,12 @@ class EnergyBarUpdateMechanicsC final : public IEnergyBarUpdateMechanics {
 class CoreMechanicsBarInstallerAbstract : public platform::engine::Component {
  public:
   virtual void InstallInto(platform::di::DiContainer& container) = 0;
+
+ protected:
+  // In `container`: the tension mechanics of `bars` (its composite), the
+  // bars view and the tutorial overlay found below the installer.
+  void BindFacesOfBars(platform::di::DiContainer& container, const std::shared_ptr<platform::di::DiContainer>& bars,
+                       const std::shared_ptr<CoreMechanicsBarsViewController>& view);
 };
 
 class CoreMechanicsBarsInstaller final : public platform::engine::MonoInstaller {

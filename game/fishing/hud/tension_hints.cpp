@@ -13,6 +13,7 @@
 #include "libs/foundation/log.h"
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
@@ -374,7 +375,8 @@ void TensionHintsMechanicsInstaller::InstallBindings() {
   child->BindInterfacesAndSelfTo<TensionHintsMechanics>().AsSingle();
   container.Bind<TensionHintsController>().FromInstance(_hintScontroller);
   container.Bind<TensionComboController>().FromInstance(_tensionComboController);
-  container.Bind<ITensionHintsMechanics>().FromMethod([child] { return child->Resolve<ITensionHintsMechanics>(); }).AsCached();
+  auto mechanics = container.Bind<ITensionHintsMechanics>();
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(mechanics, child);
 }
 
 }  // namespace game::fishing

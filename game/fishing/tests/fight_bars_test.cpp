@@ -251,7 +251,13 @@ class Variants : public FightInterfaceTest {
     std::shared_ptr<CoreMechanicsBarsInstaller> installer;
   };
 
-  Variants() {
+  Variants() { ResetContainer(); }
+  ~Variants() override { container->Disposables().LateDispose(); }
+
+  // A fresh scene container; the last one lets its children go.
+  void ResetContainer() {
+    if (container) container->Disposables().LateDispose();
+    container = std::make_shared<platform::di::DiContainer>("Scene");
     container->Bind<player_state::FishingStateModel>().FromInstance(state);
     container->Bind<player_state::IGameRulesBalancing>().FromInstance(rules);
     container->Bind<ui::IScreenAlertService>().FromInstance(alerts);
@@ -348,7 +354,7 @@ class Variants : public FightInterfaceTest {
     return shown;
   }
 
-  std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>("Scene");
+  std::shared_ptr<platform::di::DiContainer> container;
   std::shared_ptr<RecordingScreenAlerts> alerts = std::make_shared<RecordingScreenAlerts>();
 };
 
@@ -388,9 +394,7 @@ TEST_F(Variants, BsDeltaRingIsSizedByTheFrameRateAndNeverEmpty) {
     Install(l);
     l.deltaB->Reset();
     EXPECT_EQ(l.deltaB->BufferSize(), c.samples) << c.rate << " " << c.duration;
-    container = std::make_shared<platform::di::DiContainer>("Scene");
-    container->Bind<player_state::FishingStateModel>().FromInstance(state);
-    container->Bind<player_state::IGameRulesBalancing>().FromInstance(rules);
+    ResetContainer();
   }
   platform::engine::Time::SetTargetFrameRate(-1);
 }
@@ -468,9 +472,7 @@ TEST_F(Variants, BAndCWithPowerMovesOffHideTheEnergyBarAndNeverDrawIt) {
     EXPECT_FALSE(l.energyRoot->activeSelf());
     energy->Update();
     EXPECT_FLOAT_EQ(l.energyMain->Progress(), 0);
-    container = std::make_shared<platform::di::DiContainer>("Scene");
-    container->Bind<player_state::FishingStateModel>().FromInstance(state);
-    container->Bind<player_state::IGameRulesBalancing>().FromInstance(rules);
+    ResetContainer();
   }
 }
 
@@ -484,9 +486,7 @@ TEST_F(Variants, DDrawsTheRodsZoneAsOneFillAndRefusesAnotherPartsMap) {
   EXPECT_NEAR(parts->RedZoneProgressFill->sizeDelta().x, 100, 1e-3f);
   EXPECT_NEAR(parts->RedZoneProgressFill->localPosition().x, 350, 1e-3f);
 
-  container = std::make_shared<platform::di::DiContainer>("Scene");
-  container->Bind<player_state::FishingStateModel>().FromInstance(state);
-  container->Bind<player_state::IGameRulesBalancing>().FromInstance(rules);
+  ResetContainer();
   auto wrong = MakeC<CoreMechanicsBarInstallerD>();
   try {
     Install(wrong);
@@ -543,8 +543,8 @@ TEST_F(VariantE, ArrowsShowOnlyForAWideZoneAndTheGreenZoneWithinIt) {
     float redZone, redZoneEnd, tension;
     bool arrows, green;
   };
-  for (const Case& c : {Case{0.6f, 0.8f, 0.3f, false, false}, Case{0.5f, 0.85f, 0.5f, true, false},
-                        Case{0.5f, 0.85f, 0.51f, false, false}, Case{0.6f, 0.8f, 0.6f, false, true},
+  for (const Case& c : {Case{0.6f, 0.8f, 0.3f, false, false}, Case{0.5f, 0.85f, 0.5f, true, true},
+                        Case{0.5f, 0.85f, 0.51f, false, true}, Case{0.5f, 0.85f, 0.49f, true, false}, Case{0.6f, 0.8f, 0.6f, false, true},
                         Case{0.6f, 0.8f, 0.8f, false, true}, Case{0.6f, 0.8f, 0.59f, false, false}}) {
     SetRod(c.redZone, c.redZoneEnd);
     state->SetTensionBar(c.tension);

@@ -292,7 +292,8 @@ TEST_F(Hints, MissingBalanceDataIsReportedOnceAndTheFightGoesOn) {
   state->ComboBonus = 3;
   Frames(2, 0.3f);
   EXPECT_EQ(mechanics->Priority(), 0);
-  EXPECT_EQ(state->ComboBonus, 1);
+  // At the step of the zone last held (0.5 s), which outlives the fight.
+  EXPECT_EQ(state->ComboBonus, 2);
   EXPECT_NE(log->Texts(Log::Op::Error).back().find("set 7 has no rows"), std::string::npos);
 }
 
