@@ -400,9 +400,9 @@ void CoreMechanicsBarInstallerDefault::InstallInto(di::DiContainer& container) {
   auto bars = container.CreateSubContainer("TensionBar");
   bars->Bind<SimpleUiProgressbarController>().FromInstance(_tensionSlider);
   bars->Bind<IActivatable>().FromInstance(std::static_pointer_cast<IActivatable>(_redAlertController));
-  // The composite's members come from a further child, made once; `self`
-  // keeps the installer for the variant's own list.
-  auto self = platform::engine::SharedOf(*this);
+  // The composite's members come from a further child, made once, by the
+  // variant's own list; the installer lives as long as its layout.
+  auto* self = this;
   bars->Bind<CompositeTensionBarUpdateMechanics>()
       .FromMethod([self, bars = bars.get()] {
         auto list = bars->CreateSubContainer("TensionBarMechanics");
@@ -417,10 +417,14 @@ void CoreMechanicsBarInstallerDefault::InstallInto(di::DiContainer& container) {
 
 void CoreMechanicsBarInstallerAbstract::BindFacesOfBars(di::DiContainer& container, const std::shared_ptr<di::DiContainer>& bars,
                                                         const std::shared_ptr<CoreMechanicsBarsViewController>& view) {
-  bars->Bind<ITensionBarUpdateMechanics>().FromMethod([bars = bars.get()] {
-    return std::static_pointer_cast<ITensionBarUpdateMechanics>(bars->Resolve<CompositeTensionBarUpdateMechanics>());
-  });
-  BindFromChild<ITensionBarUpdateMechanics>(container, bars);
+  _barsContainer = bars;
+  container.Bind<ITensionBarUpdateMechanics>()
+      .FromMethod([source = std::weak_ptr<di::DiContainer>(bars)] {
+        auto held = source.lock();
+        if (!held) throw platform::ObjectDisposedException("The tension bar's container is gone.");
+        return std::static_pointer_cast<ITensionBarUpdateMechanics>(held->Resolve<CompositeTensionBarUpdateMechanics>());
+      })
+      .AsCached();
   container.Bind<ICoreMechanicsBarsController>().FromInstance(std::static_pointer_cast<ICoreMechanicsBarsController>(view));
   if (auto overlay = gameObject().GetComponentInChildren<EnergyPowerBarTutorialOverlayController>(true))
     container.Bind<EnergyPowerBarTutorialOverlayController>().FromInstance(overlay);
@@ -494,7 +498,7 @@ void CoreMechanicsBarInstallerE::InstallInto(di::DiContainer& container) {
   bars->Bind<SimpleUiProgressbarController>().FromInstance(_tensionSlider);
   bars->Bind<RedZonePartsMap, RedZonePartsMapE>().FromInstance(_redZonePartsMap);
   bars->Bind<IExtendedTensionRedZoneLevelConfig>().FromInstance(_settings);
-  auto self = platform::engine::SharedOf(*this);
+  auto* self = this;
   bars->Bind<CompositeTensionBarUpdateMechanics>()
       .FromMethod([self, bars = bars.get()] {
         auto list = bars->CreateSubContainer("TensionBarMechanics");

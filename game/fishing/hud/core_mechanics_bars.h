@@ -506,8 +506,13 @@ class CoreMechanicsBarInstallerAbstract : public platform::engine::Component {
  protected:
   // In `container`: the tension mechanics of `bars` (its composite), the
   // bars view and the tutorial overlay found below the installer.
+  // The installer keeps `bars`, which holds its parent, so that no
+  // container holds a child of its own.
   void BindFacesOfBars(platform::di::DiContainer& container, const std::shared_ptr<platform::di::DiContainer>& bars,
                        const std::shared_ptr<CoreMechanicsBarsViewController>& view);
+
+ private:
+  std::shared_ptr<platform::di::DiContainer> _barsContainer;
 };
 
 class CoreMechanicsBarsInstaller final : public platform::engine::MonoInstaller {
