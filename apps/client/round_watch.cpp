@@ -3,6 +3,7 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/radar_services.h"
+#include "game/fishing/rod/reel_button_view.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/project_template.h"
@@ -150,7 +151,7 @@ void RoundWatch::WatchRound() {
 
   const auto controls = p.controls;
   if (const auto reelButton = controls->ReelButton.lock()) {
-    if (!reelButton->Shown) {
+    if (!reelButton->HasOwner() || !reelButton->gameObject().activeSelf()) {
       r.reelPressed = false;
     } else if (!r.reelPressed) {
       r.reelPressed = true;

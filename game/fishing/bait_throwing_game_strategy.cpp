@@ -1,5 +1,7 @@
 #include "game/fishing/bait_throwing_game_strategy.h"
 
+#include "game/fishing/rod/reel_button_view.h"
+
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/duel_state_model.h"
@@ -23,8 +25,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::st
                            ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
                            ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
                            ::game::stand_ins::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
-                           ::game::fishing::pulling::ReelInputController, ::game::stand_ins::ReelButtonController,
-                           ::game::stand_ins::ReelButtonTextController,
+                           ::game::fishing::pulling::ReelInputController, ::game::fishing::ReelButtonController,
+                           ::game::fishing::ReelButtonTextController,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::BoosterHintController,
                            ::platform::async::CancellationTokenSource, ::game::fishing::IGameRodProvider);
@@ -182,7 +184,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   if (_c.castingStateSettings->ShowCurrentLureInfo) _c.currentLureInformation->Show();
   _c.gameUI->SetExtendedPartActive(false);
   _c.reelButtonController->Show();
-  _c.reelButtonTextController->Show(stand_ins::ReelButtonTextType::Throw);
+  ui::ModelUpdaterUtils::ShowAndUpdate(*_c.reelButtonTextController, ReelButtonTextType::Throw);
   _c.reelInputController->SetReelMode();
   _pointerDown = _c.reelInputController->PointerDown.Add(platform::Action([radar = _c.radarSystem] { radar->Shoot(); }));
 

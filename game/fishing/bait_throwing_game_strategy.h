@@ -38,8 +38,6 @@ class IRadarSystem;
 class ITargetSplashModel;
 class ITargetsCollectionModel;
 class RadarFieldActivation;
-class ReelButtonController;
-class ReelButtonTextController;
 }  // namespace game::stand_ins
 namespace game::ui {
 class IShopModel;
@@ -48,6 +46,10 @@ namespace game::fishing::pulling {
 class ReelInputController;
 }
 
+namespace game::fishing {
+class ReelButtonController;
+class ReelButtonTextController;
+}  // namespace game::fishing
 namespace game::fishing {
 
 class CastingStateSettings;
@@ -71,8 +73,8 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<stand_ins::BaitThrowingInterfaceController> screenUI;
     std::shared_ptr<stand_ins::RadarFieldActivation> radarFieldActivation;
     std::shared_ptr<pulling::ReelInputController> reelInputController;
-    std::shared_ptr<stand_ins::ReelButtonController> reelButtonController;
-    std::shared_ptr<stand_ins::ReelButtonTextController> reelButtonTextController;
+    std::shared_ptr<ReelButtonController> reelButtonController;
+    std::shared_ptr<ReelButtonTextController> reelButtonTextController;
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformation;
     std::shared_ptr<stand_ins::BoostersSlotsViewController> boosters;
     std::shared_ptr<stand_ins::BoosterHintController> boosterHints;

@@ -64,7 +64,6 @@ class LocationController : public platform::engine::Component {
  public:
   virtual float WaterSurfaceHeight() const { return 0; }
 };
-class FishBaitController final : public platform::engine::Component {};
 class WaterCirclesController : public platform::engine::Component {
  public:
   virtual void PlayLongRipple(platform::engine::Vector3 /*hookPosition*/, platform::engine::Vector3 /*rodPosition*/,

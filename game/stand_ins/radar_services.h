@@ -107,5 +107,4 @@ class RadarProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class HealthBarSettings final {};
 }  // namespace game::stand_ins

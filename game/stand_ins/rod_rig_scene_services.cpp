@@ -6,10 +6,4 @@ platform::engine::Routine IRodMoveStrategy::InterpolateToNextStrategyValue(float
   co_yield platform::engine::WaitForSeconds{duration};
 }
 
-void ReelButtonViewsInstaller::InstallBindings() {
-  auto& container = Container();
-  container.Bind<ReelButtonController>().AsSingle();
-  container.Bind<ReelButtonTextController>().AsSingle();
-}
-
 }  // namespace game::stand_ins

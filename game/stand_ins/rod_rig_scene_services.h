@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for the location scene's part of the pulling subsystem that is
-// not built yet: the rod's movement during the fight and the reel button's
-// views.
+// not built yet: the rod's movement during the fight.
 #include <cstdint>
 
 #include "platform/di/di_container.h"
@@ -18,26 +17,5 @@ class IRodMoveStrategy {
   virtual platform::engine::Routine InterpolateToNextStrategyValue(float duration, float overrideTension);
 };
 class PullingRodMovingStrategy final : public IRodMoveStrategy {};
-
-// The reel button's views, bound in the fishing scene.
-class ReelButtonViewsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// The reel button and its input, which the mini-game's tap stops the radar with.
-enum class ReelButtonTextType : int32_t { None = 0, Throw = 1, Hold = 2, Tap = 3, Pull = 4, LetGo = 5 };
-class ReelButtonController {
- public:
-  virtual ~ReelButtonController() = default;
-  virtual void Show() { Shown = true; }
-  virtual void Hide() { Shown = false; }
-  bool Shown = false;
-};
-class ReelButtonTextController {
- public:
-  virtual ~ReelButtonTextController() = default;
-  virtual void Show(ReelButtonTextType /*type*/) {}
-};
 
 }  // namespace game::stand_ins

@@ -7,6 +7,9 @@
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
+#include "game/fishing/hud/health_bar.h"
+#include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/rod/reel_button_view.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "game/ui/toolkit/hints.h"
@@ -23,6 +26,8 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/render_quality.h"
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
@@ -144,6 +149,58 @@ void LocationScene::BuildTutorialOverlays(GameObject& root) {
   inputLock->_inputLockController = Off(lockObject->AddComponent<ui::InputLockController>());
 }
 
+// The reel button with its caption and glow, and the fish health bar over a
+// screen-sized rectangle; both off until the round shows them.
+void LocationScene::BuildRoundInterface(GameObject& root) {
+  auto* canvas = &ui->_mainCanvas->transform();
+  castButton = root.AddComponent<fishing::CastButtonInstaller>();
+  auto buttonObject = UiObject("ReelButton", canvas, false);
+  auto button = buttonObject->AddComponent<fishing::ReelButtonController>();
+  button->_rect = buttonObject->GetComponent<platform::engine::RectTransform>();
+  button->_rect->SetAnchoredPosition({0, 220});
+  button->_animator = buttonObject->AddComponent<platform::ui::Animator>();
+  button->_reelHandle = UiObject("Handle", &buttonObject->transform())->GetComponent<platform::engine::RectTransform>();
+  button->_handle = button->_reelHandle->gameObject().AddComponent<platform::ui::Image>();
+  button->_innerIcon = UiObject("InnerIcon", &buttonObject->transform())->AddComponent<platform::ui::Image>();
+  button->_outerIcon = UiObject("OuterIcon", &buttonObject->transform())->AddComponent<platform::ui::Image>();
+  button->_powerUp = UiObject("PowerUp", &buttonObject->transform(), false)->AddComponent<platform::ui::Image>();
+  button->_powerMoveUiEffects = UiObject("PowerMoveEffects", &buttonObject->transform())->AddComponent<platform::ui::ParticleSystem>();
+  castButton->_reelButtonController = button;
+  auto captionObject = UiObject("ReelButtonText", canvas, false);
+  auto caption = captionObject->AddComponent<fishing::ReelButtonTextController>();
+  const auto text = [&](const char* name) {
+    auto object = UiObject(name, &captionObject->transform(), false);
+    object->AddComponent<platform::ui::Text>()->SetText(name);
+    return object;
+  };
+  caption->_throwText = text("Throw");
+  caption->_holdText = text("Hold");
+  caption->_tapText = text("Tap");
+  caption->_pullText = text("Pull");
+  caption->_letGoText = text("LetGo");
+  castButton->_reelButtonTextController = caption;
+  castButton->_castButtonGlowController = UiObject("Glow", &buttonObject->transform(), false)->AddComponent<fishing::CastButtonGlowController>();
+  castButton->_reelInputController = std::make_shared<fishing::pulling::ReelInputController>();
+
+  healthBar = root.AddComponent<fishing::FishHealthBarInstaller>();
+  auto area = UiObject("FishHealthBarArea", canvas);
+  auto areaRect = area->GetComponent<platform::engine::RectTransform>();
+  areaRect->SetSizeDelta({1080, 1920});
+  auto barObject = UiObject("FishHealthBar", &area->transform(), false);
+  barObject->GetComponent<platform::engine::RectTransform>()->SetSizeDelta({200, 40});
+  auto bar = barObject->AddComponent<fishing::HealthBar>();
+  bar->_fill = UiObject("Fill", &barObject->transform())->AddComponent<platform::ui::Image>();
+  bar->_fill->type = platform::ui::ImageType::Filled;
+  bar->_healthText = UiObject("Health", &barObject->transform())->AddComponent<platform::ui::Text>();
+  bar->_damageText = UiObject("Damage", &barObject->transform(), false)->AddComponent<platform::ui::Text>();
+  auto mover = barObject->AddComponent<fishing::HealthBarMover>();
+  mover->_canvasRect = areaRect;
+  mover->_camera = scene->_sceneCamera;
+  mover->_fishingArea = scene->_fishArea;
+  healthBar->_healthBar = bar;
+  healthBar->_healthBarMover = mover;
+}
+
 void LocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
@@ -166,7 +223,7 @@ void LocationScene::Build() {
   settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
   settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
 
-  scene->_fishBaitController = Made<si::FishBaitController>("Bait");
+  scene->_fishBaitController = Made<fishing::FishBaitController>("Bait");
   scene->_rodPreloadController = Made<fishing::RodPreloadController>("RodPreload");
   // The rod hangs above the water, looking out over the cast area.
   auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());
@@ -216,6 +273,7 @@ void LocationScene::Build() {
   ui->_flyPool = platform::engine::SharedOf(flyPool->transform());
 
   BuildTutorialOverlays(*root);
+  BuildRoundInterface(*root);
 
   audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
 

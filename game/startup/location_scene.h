@@ -24,6 +24,11 @@ class ShadowUiHighlightInstaller;
 class TapPointHighlightInstaller;
 }
 
+namespace game::fishing {
+class CastButtonInstaller;
+class FishHealthBarInstaller;
+}  // namespace game::fishing
+
 namespace game::startup {
 
 class AppEventsData;
@@ -55,6 +60,9 @@ struct LocationScene {
   std::shared_ptr<ui::TapPointHighlightInstaller> tapPoints;
   std::shared_ptr<ui::ButtonUiHighlightControllerInstaller> okButton;
   std::shared_ptr<ui::HintInstaller> hints;
+  // The reel button and the fish health bar of the round's interface.
+  std::shared_ptr<fishing::CastButtonInstaller> castButton;
+  std::shared_ptr<fishing::FishHealthBarInstaller> healthBar;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -64,6 +72,7 @@ struct LocationScene {
   // In the scene being built; nothing wakes before the scene is activated.
   void Build();
   void BuildTutorialOverlays(platform::engine::GameObject& root);
+  void BuildRoundInterface(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

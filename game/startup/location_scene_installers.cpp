@@ -54,7 +54,7 @@ void GameSceneInstaller::InstallBindings() {
   container.Bind<si::BlurAnimatorController>().FromInstance(field(_blurAnimatorController, "_blurAnimatorController"));
   container.Bind<si::TintAnimatorController>().FromInstance(field(_tintAnimatorController, "_tintAnimatorController"));
   container.Bind<si::LocationController>().FromInstance(field(_locationController, "_locationController"));
-  container.Bind<si::FishBaitController>().FromInstance(field(_fishBaitController, "_fishBaitController"));
+  container.Bind<fishing::FishBaitController>().FromInstance(field(_fishBaitController, "_fishBaitController"));
   container.Bind<si::WaterCirclesController>().FromInstance(field(_waterCirclesController, "_waterCirclesController"));
 
   container.Bind<si::SplashController>().WithId(si::SplashType::Hook).FromInstance(field(_hookSplashController, "_hookSplashController"));

@@ -9,6 +9,7 @@
 // balancing's, the tutorial overrides in the tutorial's.
 #include <memory>
 
+#include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/stand_ins/audio_systems.h"
@@ -45,7 +46,7 @@ class GameSceneInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
 
-  std::shared_ptr<si::FishBaitController> _fishBaitController;
+  std::shared_ptr<fishing::FishBaitController> _fishBaitController;
   std::shared_ptr<fishing::RodPreloadController> _rodPreloadController;
   std::shared_ptr<si::SplashController> _hookSplashController;
   std::shared_ptr<si::SplashController> _fishSplashController;

@@ -1,3 +1,4 @@
+#include "game/fishing/hud/health_bar.h"
 #include "game/startup/project_template.h"
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,7 @@ void RegisterProjectComposition() {
         settings._reelSettings = fishing::ReelSettings::FromJson(designerValues.value("_reelSettings", empty));
         settings._rodLineLocationConfigs =
             fishing::RodLineLocationConfigs::FromJson(designerValues.value("_rodLineLocationConfigs", empty));
+        settings._healthBarSettings = fishing::HealthBarSettings::FromJson(designerValues.value("_healthBarSettings", empty));
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });

@@ -61,7 +61,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindPullingSettings(container, _reelSettings, _rodLineLocationConfigs);
   BindShopSettings(container, _shopStateSettings);
   BindDuelScreensSettings(container);
-  BindRadarSettings(container, _radarFishSettings);
+  BindRadarSettings(container, _radarFishSettings, _healthBarSettings);
   BindMainMenuSettings(container);
   BindTutorialSettings(container, _tutorialDuel3Settings);
   BindRewardsScreensSettings(container);

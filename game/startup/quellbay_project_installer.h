@@ -22,6 +22,7 @@ class ScriptableObjectTargetSplashConfig;
 class RodButtonSettings;
 }  // namespace game::services::balancing
 namespace game::fishing {
+class HealthBarSettings;
 class ReelSettings;
 class RodLineLocationConfigs;
 }  // namespace game::fishing
@@ -59,6 +60,8 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   // The reel's rotation and the line's water heights per location.
   std::shared_ptr<fishing::ReelSettings> _reelSettings;
   std::shared_ptr<fishing::RodLineLocationConfigs> _rodLineLocationConfigs;
+  // The fish health bar's look; the defaults until the designer values set it.
+  std::shared_ptr<fishing::HealthBarSettings> _healthBarSettings;
 
   void InstallBindings() override;
 };

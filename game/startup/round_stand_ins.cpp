@@ -4,6 +4,7 @@
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/headless_round.h"
+#include "game/fishing/rod/reel_button_view.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -141,11 +142,11 @@ std::shared_ptr<platform::ui::Button> AddButton(platform::engine::Component& vie
 // Hands the scene's controls to the project container's holder.
 class RoundControlsPublisher final {
  public:
-  using Dependencies = di::Deps<RoundControls, HeadlessSuccessScreen, HeadlessFailureScreen, si::ReelButtonController,
+  using Dependencies = di::Deps<RoundControls, HeadlessSuccessScreen, HeadlessFailureScreen, fishing::ReelButtonController,
                                 fishing::pulling::ReelInputController>;
   RoundControlsPublisher(const std::shared_ptr<RoundControls>& controls, const std::shared_ptr<HeadlessSuccessScreen>& success,
                          const std::shared_ptr<HeadlessFailureScreen>& failure,
-                         const std::shared_ptr<si::ReelButtonController>& reelButton,
+                         const std::shared_ptr<fishing::ReelButtonController>& reelButton,
                          const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput) {
     controls->SuccessScreen = success;
     controls->FailureScreen = failure;

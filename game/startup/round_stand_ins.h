@@ -27,10 +27,8 @@ namespace game::state_machine {
 class FishingGameStateMachine;
 class IFishingModelProvider;
 }  // namespace game::state_machine
-namespace game::stand_ins {
-class ReelButtonController;
-}  // namespace game::stand_ins
 namespace game::fishing {
+class ReelButtonController;
 class UnsuccessfulFishingSettings;
 namespace pulling {
 class ReelInputController;
@@ -128,7 +126,7 @@ class RoundControls {
  public:
   std::weak_ptr<HeadlessSuccessScreen> SuccessScreen;
   std::weak_ptr<HeadlessFailureScreen> FailureScreen;
-  std::weak_ptr<stand_ins::ReelButtonController> ReelButton;
+  std::weak_ptr<fishing::ReelButtonController> ReelButton;
   std::weak_ptr<fishing::pulling::ReelInputController> ReelInput;
 };
 

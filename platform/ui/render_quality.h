@@ -71,13 +71,33 @@ class ParticleSystem final : public engine::Component {
   };
   EmissionModule emission;
   // Counts the plays; with `withChildren` the systems below it play too.
+  // A played system is playing until it is stopped.
   void Play(bool withChildren = true) {
     ++playCount;
+    playing_ = true;
     if (!withChildren || !HasOwner()) return;
     for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-      if (child.get() != this) ++child->playCount;
+      if (child.get() != this) {
+        ++child->playCount;
+        child->playing_ = true;
+      }
   }
+  void Stop(bool withChildren = true) {
+    ++stopCount;
+    playing_ = false;
+    if (!withChildren || !HasOwner()) return;
+    for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+      if (child.get() != this) {
+        ++child->stopCount;
+        child->playing_ = false;
+      }
+  }
+  bool isPlaying() const { return playing_; }
   int playCount = 0;
+  int stopCount = 0;
+
+ private:
+  bool playing_ = false;
 };
 
 }  // namespace platform::ui

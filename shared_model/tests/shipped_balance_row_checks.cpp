@@ -9,6 +9,7 @@
 #include "shared_model/storage/config_tables_2.h"
 #include "shared_model/storage/duel_tables_4.h"
 #include "shared_model/storage/fish_tables_1.h"
+#include "shared_model/storage/fish_tables_2.h"
 #include "shared_model/storage/fish_tables_3.h"
 #include "shared_model/storage/fish_tables_4.h"
 #include "shared_model/storage/item_tables_1.h"
@@ -184,9 +185,19 @@ Findings CheckRows() {
             "AggressiveFishResistingTime");
     ordered(fish->FishStartTimeMin(), fish->FishStartTimeMax(), "FishGSI", k, "FishStartTime");
   }
+  // The praise-text sets that have rows: a line's set gives the fight its
+  // hint levels.
+  std::vector<int16_t> praiseSets;
+  for (const auto& [key, row] : Grids::WellDoneTextGSI::Instance()->Values()) praiseSets.push_back(key.WellDoneTextId);
   for (const auto& [key, line] : RodParameters::RodComboUpgradeGSI::Instance()->Values()) {
     const std::string k = KeyText(key);
     ordered(line->RodStartPowerMin(), line->RodStartPowerMax(), "RodComboUpgradeGSI", k, "RodStartPower");
+    require(std::find(praiseSets.begin(), praiseSets.end(), line->WellDoneTextId()) != praiseSets.end(),
+            "RodComboUpgradeGSI row " + k + ": WellDoneTextId " + std::to_string(line->WellDoneTextId()) +
+                " names no WellDoneTextGSI set with rows");
+    // The rod's zone is drawn on the tension bar, a fraction from 0 to 1.
+    require(0 <= line->RedZone() && line->RedZone() < line->RedZoneEnd() && line->RedZoneEnd() <= 1,
+            "RodComboUpgradeGSI row " + k + ": RedZone to RedZoneEnd is not an interval within 0 to 1");
     ordered(line->ZoneIdDecreasingDeltaMin(), line->ZoneIdDecreasingDeltaMax(), "RodComboUpgradeGSI", k, "ZoneIdDecreasingDelta");
     require(RodTensionGSI::Instance()->ContainsInnerKey({key.Id, line->ZoneIdDecreasing()}),
             "RodComboUpgradeGSI row " + k + ": ZoneIdDecreasing " + std::to_string(line->ZoneIdDecreasing()) +

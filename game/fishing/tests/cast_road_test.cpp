@@ -11,6 +11,7 @@
 
 #include "game/fishing/bait_throwing_game_strategy.h"
 #include "game/fishing/casting_state_strategy.h"
+#include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
@@ -278,7 +279,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
         shopModel, radar, radarResult, std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<si::IRadarLuresData>(), std::make_shared<si::ITargetSplashModel>(),
         std::make_shared<si::BaitThrowingInterfaceController>(), std::make_shared<si::RadarFieldActivation>(), reelInput,
-        std::make_shared<si::ReelButtonController>(), std::make_shared<si::ReelButtonTextController>(), panel,
+        platform::engine::GameObject::Create("ReelButton")->AddComponent<ReelButtonController>(),
+        platform::engine::GameObject::Create("ReelButtonText")->AddComponent<ReelButtonTextController>(), panel,
         boosterSlots, std::make_shared<si::BoosterHintController>(), global, rodProvider});
     waiting = std::make_shared<WaitingStateStrategy>(settings.Waiting, sceneMechanics, panel, provider, state, global);
     biting = std::make_shared<FishBitingStateStrategy>(host, settings.Biting, std::make_shared<si::IRodMoveStrategy>(), panel,

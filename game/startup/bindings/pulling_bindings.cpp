@@ -1,6 +1,8 @@
 #include "game/startup/bindings/pulling_bindings.h"
 
+#include "game/fishing/hud/tension_hints.h"
 #include "game/fishing/pulling/composite_core_mechanics_model.h"
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/fishing/pulling/game_balancing_pulling_reader.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/player_state_model.h"
@@ -36,11 +38,9 @@ void BindPulling(di::DiContainer& container) {
 }
 
 void BindPullingScene(di::DiContainer& container) {
-  // Until the cast button's installer binds the reel input, the scene does.
-  container.Bind<pulling::ReelInputController, pulling::IReelInput, di::ITickable, di::ILateTickable>()
-      .To<pulling::ReelInputController>()
-      .AsSingle();
   container.BindInterfacesTo<pulling::GameBalancingPullingReader>().AsSingle();
+  // What the tension hints layout's mechanics read of the balance and texts.
+  container.BindInterfacesTo<fishing::GameTensionHintsBalancing>().AsSingle();
   container.BindInterfacesTo<pulling::PlayerStatePullingReader>().AsSingle();
   container.Bind<pulling::ICoreMechanicsModel>()
       .FromSubContainerResolve()
@@ -53,7 +53,6 @@ void BindPullingScene(di::DiContainer& container) {
   container.Bind<fishing::IGameRodProvider, fishing::IGameRodProviderLoader>().To<fishing::GameRodProvider>().AsSingle();
   container.Install<fishing::GameRodMvpdInstaller>();
   container.Install<fishing::ReelButtonMechanicsInstaller>();
-  container.Install<si::ReelButtonViewsInstaller>();
 }
 
 }  // namespace game::startup::bindings

@@ -1,6 +1,7 @@
 #include "game/startup/bindings/radar_bindings.h"
 
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/health_bar.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -14,9 +15,11 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
-void BindRadarSettings(di::DiContainer& container, std::shared_ptr<fishing::hud::RadarFishSettings> radarFishSettings) {
+void BindRadarSettings(di::DiContainer& container, std::shared_ptr<fishing::hud::RadarFishSettings> radarFishSettings,
+                       std::shared_ptr<fishing::HealthBarSettings> healthBarSettings) {
   container.Bind<fishing::hud::RadarFishSettings>().FromInstance(std::move(radarFishSettings));
-  BindBlankSettings<si::HealthBarSettings>(container);
+  container.Bind<fishing::HealthBarSettings>().FromInstance(healthBarSettings ? std::move(healthBarSettings)
+                                                                              : std::make_shared<fishing::HealthBarSettings>());
 }
 
 void BindRadar(di::DiContainer& container) {

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "game/features/cards_menu/cards_menu_page.h"
+#include "game/fishing/hud/bar_colours.h"
 #include "game/features/championship/championships_pages.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/ui_framework_services.h"
 #include "game/startup/fly_target_stand_ins.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
@@ -152,7 +152,7 @@ void GameUiInstaller::InstallBindings() {
   container.Install<ui::FlyMechanicsInstaller>(Filled(_overrideProvider, "GameUiInstaller", "_overrideProvider"),
                                               Filled(_flyPool, "GameUiInstaller", "_flyPool"));
   container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
-  container.Bind<si::IUiMutabilitySettingsSetup>().To<si::InjectUiMutabilitySettingsSetup>().AsSingle();
+  container.Bind<fishing::IUiMutabilitySettingsSetup>().To<fishing::InjectUiMutabilitySettingsSetup>().AsSingle();
   container.Install<ui::RedDotServiceInstaller>(Filled(_redDotPrototype, "GameUiInstaller", "_redDotPrototype"),
                                                Filled(_redDotsPool, "GameUiInstaller", "_redDotsPool"));
   container.Install<ui::CurrencyTargetInstaller>(

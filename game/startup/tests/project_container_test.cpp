@@ -13,7 +13,6 @@
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/ui_framework_services.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/cancellation_service.h"

@@ -22,7 +22,6 @@
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
-#include "game/stand_ins/ui_framework_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/interface_groups.h"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/health_bar.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
@@ -26,6 +28,19 @@ namespace fs = std::filesystem;
 nlohmann::json Read(const fs::path& path) {
   std::ifstream in(path);
   return nlohmann::json::parse(in);
+}
+
+// The health bar styles a damage number for every stage the fight reports
+// with a loss of health: one level each for Low to Max.
+TEST(ShippedCatalog, TheHealthBarSettingsHoldALevelForEveryDamagingStage) {
+  const fs::path resources(ORV_SHIPPED_RESOURCES);
+  const auto settings = fishing::HealthBarSettings::FromJson(Read(resources / "AssetCatalog" / "ProjectContext.json").at("_healthBarSettings"));
+  using Stage = player_state::PowerStage;
+  for (const Stage stage : {Stage::Low, Stage::Medium, Stage::High, Stage::Max})
+    EXPECT_EQ(std::count_if(settings->DamageLevels.begin(), settings->DamageLevels.end(),
+                            [stage](const fishing::DamageLevel& level) { return level.Intesity == stage; }),
+              1)
+        << static_cast<int>(stage);
 }
 
 // Every address the shipped rows and lists lead to is catalogued, and every

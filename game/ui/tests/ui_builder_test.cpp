@@ -327,6 +327,7 @@ TEST(UiRootTree, VariantsFollowTheBalancing) {
       {std::make_shared<RootBalancing>(true, "c", PV::Big), {"ProgressBars/ProgressBarC"}, true, "Duels/DuelPopupBig"},
       {std::make_shared<RootBalancing>(false, "C", PV::Small), {"ProgressBars/ProgressBarC"}, false, "Duels/DuelPopupSmall"},
       {std::make_shared<RootBalancing>(false, "D", PV::Small), {"ProgressBars/ProgressBarD"}, false, "Duels/DuelPopupSmall"},
+      {std::make_shared<RootBalancing>(false, "d", PV::Small), {"ProgressBars/ProgressBarD"}, false, "Duels/DuelPopupSmall"},
       {std::make_shared<RootBalancing>(false, "E", PV::Small), {"ProgressBars/ProgressBarE"}, false, "Duels/DuelPopupSmall"},
       {std::make_shared<RootBalancing>(false, "b", PV::Small),
        {"ProgressBars/ProgressBarB", "CoreGame/TensionHintsComboAdvancedLayout"}, false, "Duels/DuelPopupSmall"},
