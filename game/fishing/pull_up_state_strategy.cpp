@@ -8,7 +8,8 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -33,8 +34,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::platform::di::Id<::game::stand_ins::SplashController, FishSplashId>,
                            ::game::stand_ins::CameraAnimatorController, ::game::stand_ins::BlurAnimatorController,
                            ::game::stand_ins::TintAnimatorController, ::game::stand_ins::FishingGameInterfaceController,
-                           ::Quellbay::Utils::CoroutineManager, ::game::stand_ins::IReelAudioController,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
+                           ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
+                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
                            ::game::stand_ins::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
                            ::game::stand_ins::UpperComboCounterController,
                            ::game::stand_ins::ICoreMechanicsBarsController,
@@ -212,7 +213,7 @@ Routine PullUpStateStrategy::ComboCounter() {
 }
 
 Routine PullUpStateStrategy::ShowFish() {
-  _c.reelAudioController->PlayFastReel();
+  _c.reelAudioController->PlayFastSpeed();
   _savedLineEndpoint = _rodLine ? _rodLine->Endpoint() : nullptr;
   co_yield PrepareRod();
   co_yield MoveToPullUpPoint();

@@ -3,7 +3,7 @@
 #include "game/fishing/result_screens.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -21,7 +21,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
                            ::game::stand_ins::FishPrefabManager, ::game::stand_ins::BlurAnimatorController,
                            ::game::stand_ins::TintAnimatorController, ::game::player_state::FishingStateModel,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::IUiItemsFlyMechanicsService,
+                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::IUiItemsFlyMechanicsService,
                            ::Quellbay::Utils::CoroutineManager, ::game::stand_ins::IFishResultMechanics,
                            ::game::stand_ins::ITargetsCollectionModel);
 

@@ -29,7 +29,6 @@ namespace game::stand_ins {
 class BlurAnimatorController;
 class CameraAnimatorController;
 class FishController;
-class FishingGameAudioSystem;
 class FishingGameInterfaceController;
 class FishPrefabManager;
 class IFishResultMechanics;
@@ -39,6 +38,8 @@ class TintAnimatorController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameAudioSystem;
 
 class PullUpStateSettings;
 class SuccessfulFishingController;
@@ -79,7 +80,7 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<FishPresentationRotator> fishPresentationRotator;
     std::shared_ptr<PullUpStateSettings> pullUpStateSettings;
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<stand_ins::IFishResultMechanics> fishResultMechanics;

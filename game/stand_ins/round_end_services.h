@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
 // the fish's health bar, the fishing-result animation, the combo counter and
-// the bars of the fight (HUD), the reel sound, the rate-us, championship and
+// the bars of the fight (HUD), the rate-us, championship and
 // chest-reward models. Each does the least that lets a round end, and records
 // what tests look at; each goes when its subsystem lands.
 #include <cstdint>
@@ -61,16 +61,6 @@ class ICoreMechanicsBarsController {
   virtual ~ICoreMechanicsBarsController() = default;
   virtual bool IsAnimating() const { return false; }
 };
-
-// The reel's sounds: the fast reel-in and its stop.
-class IReelAudioController {
- public:
-  virtual ~IReelAudioController() = default;
-  virtual void PlayFastReel() { Calls.push_back("PlayFastReel"); }
-  virtual void Stop() { Calls.push_back("Stop"); }
-  std::vector<std::string> Calls;
-};
-class ReelAudioController final : public IReelAudioController {};
 
 // The rate-us prompt's need and the championship's reward: never due here.
 class IRateUsData {

@@ -7,6 +7,7 @@
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "game/ui/toolkit/hints.h"
@@ -37,6 +38,10 @@ std::string& RodUpgradeLocalSettingsValues() {
   return values;
 }
 std::string& FcMechanicsValues() {
+  static std::string values = "{}";
+  return values;
+}
+std::string& ReelAudioSettingsValues() {
   static std::string values = "{}";
   return values;
 }
@@ -204,7 +209,7 @@ void LocationScene::Build() {
 
   BuildTutorialOverlays(*root);
 
-  audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
+  audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();
@@ -226,6 +231,8 @@ void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson,
   RodUpgradeLocalSettingsValues() = rodUpgradeLocalSettingsJson;
   FcMechanicsValues() = fcMechanicsJson;
 }
+
+void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { ReelAudioSettingsValues() = reelAudioSettingsJson; }
 
 void RegisterLocationScenes() {
   for (const auto name : LocationSceneNames)

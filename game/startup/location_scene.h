@@ -38,6 +38,8 @@ class ServerResponseLoaderInstaller;
 // the mechanics' debug switches), read from the project template's designer
 // values "_editorGameSettings" when it is made; absent ones keep defaults.
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
+// The reel sounds' designer values for every location scene built later.
+void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson);
 
 // A location scene: the scene context with the scene's settings, interface,
 // audio and scene installers, the rod anchor, and the two popups with object

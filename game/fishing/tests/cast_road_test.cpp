@@ -20,7 +20,8 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/tests/recording_audio_player.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/duel_participants.h"
@@ -219,9 +220,9 @@ class Marker final : public si::IMarkerData {
   float RelativePosition() const override { return 0.25f; }
 };
 
-class Audio final : public si::FishingGameAudioSystem {
+class Audio final : public fishing::FishingGameAudioSystem {
  public:
-  explicit Audio(Log& log) : log_(log) {}
+  explicit Audio(Log& log) : FishingGameAudioSystem(std::make_shared<testing::RecordingAudioPlayer>()), log_(log) {}
   void PlayPrecast() override { log_.push_back("Audio.Precast"); }
   void PlayBulp() override { log_.push_back("Audio.Bulp"); }
   void PlayFishBite() override { log_.push_back("Audio.FishBite"); }

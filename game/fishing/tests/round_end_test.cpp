@@ -34,7 +34,9 @@
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/fishing/tests/recording_audio_player.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
@@ -75,6 +77,12 @@ namespace sm = game::state_machine;
 using platform::engine::Quaternion;
 using platform::engine::Vector3;
 using ps::DuelStateEnum;
+
+std::shared_ptr<ReelAudioController> ReelAudio() {
+  return std::make_shared<ReelAudioController>(
+      std::make_shared<FishingGameAudioSystem>(std::make_shared<testing::RecordingAudioPlayer>()), nullptr,
+      std::make_shared<ReelAudioSettings>());
+}
 
 TEST(PullUpGeometry, WobbleRangesAreTheRangeWithTheExclusionsCutOut) {
   struct Case {
@@ -534,8 +542,8 @@ class FailureStateTest : public RoundEndTest {
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
         screen, state, std::make_shared<si::CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
         balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
-        std::make_shared<si::FishingGameAudioSystem>(), std::make_shared<si::HealthBar>(), duel,
-        std::make_shared<si::ReelAudioController>(), std::make_shared<si::ITargetsCollectionModel>(),
+        std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), std::make_shared<si::HealthBar>(), duel,
+        ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
@@ -755,7 +763,7 @@ class PullUpTest : public RoundEndTest {
         On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
         On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
         On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
-        std::make_shared<si::ReelAudioController>(), std::make_shared<si::FishingGameAudioSystem>(),
+        ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
         std::make_shared<si::HealthBar>(), std::make_shared<si::IFishResultMechanics>(), screen,
         std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
         balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
@@ -1065,9 +1073,9 @@ class LoggedBlur final : public si::BlurAnimatorController {
   void StopBlur() override { log->push_back("blur stopped"); }
   CallLog* log = nullptr;
 };
-class LoggedAudio final : public si::FishingGameAudioSystem {
+class LoggedAudio final : public fishing::FishingGameAudioSystem {
  public:
-  explicit LoggedAudio(CallLog& log) : log(log) {}
+  explicit LoggedAudio(CallLog& log) : FishingGameAudioSystem(std::make_shared<testing::RecordingAudioPlayer>()), log(log) {}
   void StopFishWobbling() override { log.push_back("wobble sound stopped"); }
   CallLog& log;
 };

@@ -101,7 +101,6 @@ void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::IFishResultMechanics>().AsSingle();
   container.Bind<si::UpperComboCounterController>().AsSingle();
   container.Bind<si::ICoreMechanicsBarsController>().AsSingle();
-  container.Bind<si::IReelAudioController>().To<si::ReelAudioController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
   container.Bind<si::IChampionshipData>().AsSingle();
   container.Bind<si::ChestRewardModel>().AsSingle();

@@ -36,6 +36,7 @@
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/game_rod.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_animation.h"
 #include "game/startup/tests/project_fixture.h"
@@ -221,7 +222,7 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
       {"the scene camera", scene->Resolve<platform::engine::Camera>(), fields._sceneCamera},
       {"the rod preload controller", scene->Resolve<game::fishing::RodPreloadController>(), fields._rodPreloadController},
       {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
-      {"the reel audio settings", scene->Resolve<si::ReelAudioSettings>(), location.audio->_reelAudioSettings},
+      {"the reel audio settings", scene->Resolve<game::fishing::ReelAudioSettings>(), location.audio->_reelAudioSettings},
       {"the long-hold mechanics asset", scene->Resolve<sb::ILongHoldMechanicsConfigScriptableObjProvider>(),
        location.settings->_LongHoldMechanicsConfig},
   };
