@@ -1,5 +1,7 @@
 #include "game/fishing/pull_up_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
 #include <algorithm>
 #include <cmath>
 
@@ -33,10 +35,10 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::stand_ins::WaterCirclesController,
                            ::platform::di::Id<::game::stand_ins::SplashController, FishSplashId>,
                            ::game::stand_ins::CameraAnimatorController, ::game::stand_ins::BlurAnimatorController,
-                           ::game::stand_ins::TintAnimatorController, ::game::stand_ins::FishingGameInterfaceController,
+                           ::game::stand_ins::TintAnimatorController, ::game::fishing::FishingGameInterfaceController,
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
                            ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
-                           ::game::stand_ins::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
+                           ::game::fishing::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
                            ::game::stand_ins::UpperComboCounterController,
                            ::game::stand_ins::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,

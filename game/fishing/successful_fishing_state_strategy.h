@@ -29,15 +29,16 @@ namespace game::stand_ins {
 class BlurAnimatorController;
 class CameraAnimatorController;
 class FishController;
-class FishingGameInterfaceController;
 class FishPrefabManager;
-class IFishResultMechanics;
 class ITargetsCollectionModel;
 class IUiItemsFlyMechanicsService;
 class TintAnimatorController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
+class IFishResultMechanics;
 
 class FishingGameAudioSystem;
 
@@ -71,7 +72,7 @@ class FishPresentationRotator {
 class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
   struct Collaborators {
-    std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController;
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
@@ -83,7 +84,7 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::IUiItemsFlyMechanicsService> flyMechanics;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::IFishResultMechanics> fishResultMechanics;
+    std::shared_ptr<IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
   };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the fish's health bar, the fishing-result animation, the combo counter and
+// the fish's health bar, the combo counter and
 // the bars of the fight (HUD), the rate-us, championship and
 // chest-reward models. Each does the least that lets a round end, and records
 // what tests look at; each goes when its subsystem lands.
@@ -24,25 +24,6 @@ class HealthBar {
   }
   bool Shown = false;
   int Hides = 0;
-};
-
-// The short result animation of a landed fish. Headless it completes one
-// second of game time after Start.
-class IFishResultMechanics {
- public:
-  virtual ~IFishResultMechanics() = default;
-  platform::Event<> OnComplete;
-  virtual void Start();
-  bool IsComplete() const { return _complete; }
-
- protected:
-  void Complete();
-
- private:
-  static platform::async::Task<> CompleteLater(std::weak_ptr<char> alive, IFishResultMechanics* self, int64_t run);
-  bool _complete = false;
-  int64_t _run = 0;
-  std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 class UpperComboCounterController {

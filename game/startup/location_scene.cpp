@@ -8,6 +8,7 @@
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/fishing/rod/reel_audio.h"
+#include "game/startup/hub_adapters.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "game/ui/toolkit/hints.h"
@@ -194,6 +195,7 @@ void LocationScene::Build() {
   controllers = GameObject::Create("Controllers", &ui->_mainCanvas->transform());
   auto hud = GameObject::Create("Hud", &controllers->transform());
   GameObject::Create("Hint", &hud->transform());
+  hudLayouts = BuildHudLayouts(*root, ui->_mainCanvas->transform());
   GameObject::Create("Menus", &controllers->transform());
   ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
   ui->_redDotPrototype = game::ui::RedDotServiceInstaller::CreateDefaultPrototype();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/startup/hub_adapters.h"
+
 namespace platform::engine {
 class GameObject;
 class GameObjectContextComponent;
@@ -50,6 +52,8 @@ struct LocationScene {
   std::shared_ptr<GameUiInstaller> ui;
   std::shared_ptr<GameAudioSystemsInstaller> audio;
   std::shared_ptr<GameSceneInstaller> scene;
+  // The hub, the result banner and the current lure card, with their installers.
+  HudLayoutInstallers hudLayouts;
   // The tutorial overlays and their installers.
   std::shared_ptr<ui::InputLockInstaller> inputLock;
   std::shared_ptr<ui::ShadowUiHighlightInstaller> shadow;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/bait_throwing_game_strategy.h"
 #include "game/fishing/casting_state_strategy.h"
 #include "game/fishing/fish_biting_state_strategy.h"
@@ -275,7 +277,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
         std::make_shared<si::WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
         rodCards, rodProvider});
     baitThrowing = std::make_shared<BaitThrowingGameStrategy>(BaitThrowingGameStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), settings.BaitThrowing, settings.Casting, boosters, duel,
+        game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
         shopModel, radar, radarResult, std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<si::IRadarLuresData>(), std::make_shared<si::ITargetSplashModel>(),
         std::make_shared<si::BaitThrowingInterfaceController>(), std::make_shared<si::RadarFieldActivation>(), reelInput,

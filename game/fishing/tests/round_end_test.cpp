@@ -12,6 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/hud/hud_layouts.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/fishing_handlers.h"
 #include "game/fishing/fishing_model.h"
@@ -762,9 +766,9 @@ class PullUpTest : public RoundEndTest {
         settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
         On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
         On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
-        On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
+        On<si::TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
         ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
-        std::make_shared<si::HealthBar>(), std::make_shared<si::IFishResultMechanics>(), screen,
+        std::make_shared<si::HealthBar>(), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
         std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
         balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
   }
@@ -1086,10 +1090,13 @@ class LoggedFlight final : public si::IUiItemsFlyMechanicsService {
   CallLog& log;
 };
 // A fish result animation that completes when told.
-class HeldResult final : public si::IFishResultMechanics {
+class HeldResult final : public IFishResultMechanics {
  public:
   void Start() override {}
-  void Finish() { Complete(); }
+  void Finish() {
+    IsComplete = true;
+    OnComplete();
+  }
 };
 
 class SuccessStateTest : public RoundEndTest {
@@ -1105,7 +1112,7 @@ class SuccessStateTest : public RoundEndTest {
     tint->log = &calls;
     blur->log = &calls;
     strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
+        game::fishing::testing::MakeHub(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
         blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
         std::make_shared<LoggedFlight>(calls), host, result, std::make_shared<si::ITargetsCollectionModel>()});
   }
@@ -1257,7 +1264,7 @@ class CeremoniesTest : public RoundEndTest {
     auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
+        game::fishing::testing::MakeHub(), nullptr, state, inventory, duelFlow, host,
         MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),

@@ -98,7 +98,6 @@ void BindHubNeighbours(di::DiContainer& container) {
 void BindRoundEndNeighbours(di::DiContainer& container) {
   using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
   container.Bind<si::HealthBar>().AsSingle();
-  container.Bind<si::IFishResultMechanics>().AsSingle();
   container.Bind<si::UpperComboCounterController>().AsSingle();
   container.Bind<si::ICoreMechanicsBarsController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
