@@ -43,11 +43,11 @@ void FishingGameInterfaceController::Construct(std::shared_ptr<player_state::Due
   CollectionsButton = ElementOver(_collectionsButton);
   ChampionshipsButton = ElementOver(_championshipsButton);
 
-  Listen(_startFishingButton, [this] { OnStartFishingButtonClick(); });
+  Listen(_startFishingButton, [this] { RunStoredOrRaise(_storedFishingButtonCallback, OnStartFishingButtonPressed); });
   Listen(_luresButton, [this] { Raise(OnLuresButtonPressed); });
   Listen(_shopButton, [this] { Raise(OnShopButtonPressed); });
   Listen(_offerButton, [this] { Raise(OnOfferButtonPressed); });
-  Listen(_duelsButton, [this] { OnMainDuelsButtonClick(); });
+  Listen(_duelsButton, [this] { RunStoredOrRaise(_storedDuelButtonCallback, OnMainDuelsButtonPressed); });
   Listen(_masterDuelsButton, [this] { Raise(OnSecondaryDuelsButtonPressed); });
   Listen(_settingsButton, [this] { Raise(OnSettingsButtonPressed); });
   Listen(_locationsButton, [this] { Raise(OnLocationsButtonPressed); });
@@ -67,23 +67,14 @@ void FishingGameInterfaceController::Raise(platform::Event<>& event) {
   if (event.HasSubscribers()) event();
 }
 
-void FishingGameInterfaceController::OnStartFishingButtonClick() {
-  if (_storedFishingButtonCallback) {
+void FishingGameInterfaceController::RunStoredOrRaise(const std::function<void()>& stored, platform::Event<>& event) {
+  if (stored) {
     // A copy: the callback may revert itself.
-    auto callback = _storedFishingButtonCallback;
+    auto callback = stored;
     callback();
     return;
   }
-  Raise(OnStartFishingButtonPressed);
-}
-
-void FishingGameInterfaceController::OnMainDuelsButtonClick() {
-  if (_storedDuelButtonCallback) {
-    auto callback = _storedDuelButtonCallback;
-    callback();
-    return;
-  }
-  Raise(OnMainDuelsButtonPressed);
+  Raise(event);
 }
 
 void FishingGameInterfaceController::OnStartFishingButtonActivated() {

@@ -132,8 +132,8 @@ class FishingGameInterfaceController : public ui::BaseViewController, public ui:
   static platform::engine::RectTransform* RectOf(const platform::engine::Component* button);
   void Listen(const std::shared_ptr<platform::ui::Button>& button, std::function<void()> handler);
   static void Raise(platform::Event<>& event);
-  void OnStartFishingButtonClick();
-  void OnMainDuelsButtonClick();
+  // A replaced click action runs instead of the button's event.
+  void RunStoredOrRaise(const std::function<void()>& stored, platform::Event<>& event);
   void OnStartFishingButtonActivated();
 
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
