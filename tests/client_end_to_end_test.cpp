@@ -536,6 +536,18 @@ TEST_F(ClientRounds, OneSeedPlaysTheSameRoundsTwiceAndLeavesNoServer) {
   EXPECT_NE(std::system(command.c_str()), 0) << "a server outlived its client";
 }
 
+TEST_F(ClientRounds, EachRoundStartsFromTheHubsStartButtonAndEndsPastTheResultBanner) {
+  // The player presses the hub's button itself; a round that landed its fish
+  // waited for the result banner before its screen.
+  ASSERT_EQ(Play("--rounds 2 --seed 7", Data()), 0) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 2u) << output_;
+  EXPECT_EQ(rounds[0].rfind("round 1/2: ", 0), 0u) << output_;
+  EXPECT_EQ(rounds[1].rfind("round 2/2: ", 0), 0u) << output_;
+  EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
+}
+
 TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
   const std::string url = StartTestServer();
   EXPECT_EQ(api_->Command("result 4 32390 1"), "ok");

@@ -396,7 +396,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
     c.Bind<game::features::cards::CardsSystemInitializer>().FromInstance(
         std::make_shared<gs::testing::RecordingCardsSystemInitializer>(log_));
-    c.Bind<game::services::audio::IAudioSystem>().FromInstance(std::make_shared<gs::testing::RecordingAudioSystem>(log_));
+    auto audio = std::make_shared<gs::testing::RecordingAudioSystem>(log_);
+    c.Bind<game::services::audio::IAudioSystem>().FromInstance(audio);
+    c.Bind<game::services::audio::IAudioPlayer>().FromInstance(audio);
     if (recordedLocations)
       c.Bind<game::services::location_loading::ILocationLoadingStrategy>().FromInstance(std::make_shared<gs::testing::RecordingLocationLoadingStrategy>(log_));
   }

@@ -1,5 +1,6 @@
 #include "apps/client/round_watch.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/radar_services.h"
@@ -23,7 +24,7 @@ using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
 struct RoundWatch::Project {
   std::weak_ptr<platform::di::DiContainer> container;
   std::shared_ptr<Provider<sm::FishingGameStateMachine>> machine;
-  std::shared_ptr<Provider<game::stand_ins::FishingGameInterfaceController>> hub;
+  std::shared_ptr<Provider<game::fishing::FishingGameInterfaceController>> hub;
   std::shared_ptr<game::player_state::FishingStateModel> fishing;
   std::shared_ptr<gs::RoundControls> controls;
   // One-button popups shown and not yet answered.
@@ -62,7 +63,7 @@ void RoundWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& contai
   Project& p = *project_;
   p.container = container;
   p.machine = container->Resolve<Provider<sm::FishingGameStateMachine>>();
-  p.hub = container->Resolve<Provider<game::stand_ins::FishingGameInterfaceController>>();
+  p.hub = container->Resolve<Provider<game::fishing::FishingGameInterfaceController>>();
   p.fishing = container->Resolve<game::player_state::FishingStateModel>();
   p.controls = container->Resolve<gs::RoundControls>();
   Project* project = &p;
@@ -119,9 +120,12 @@ void RoundWatch::WatchRound() {
   const auto& fishing = *p.fishing;
 
   if (!round_) {
-    if (state == States::ReadyToFishing && player_.ReadyToFish(now)) {
+    // The round starts when the hub's start button takes the press: it is
+    // on screen and usable only once the hub state has shown it.
+    const auto hub = p.hub->Instance();
+    if (state == States::ReadyToFishing && hub && hub->_startFishingButton->IsInteractable() && player_.ReadyToFish(now)) {
       round_ = std::make_unique<Round>();
-      if (const auto hub = p.hub->Instance()) hub->OnStartFishingButtonPressed();
+      hub->_startFishingButton->Click();
     }
     return;
   }

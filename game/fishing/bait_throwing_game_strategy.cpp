@@ -1,5 +1,6 @@
 #include "game/fishing/bait_throwing_game_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
 
 #include "game/fishing/fishing_state_settings.h"
@@ -18,7 +19,7 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::stand_ins::FishingGameInterfaceController,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,
                            ::game::stand_ins::BoostersService, ::game::player_state::DuelStateModel,
                            ::game::ui::IShopModel, ::game::stand_ins::IRadarSystem,
@@ -82,7 +83,7 @@ void BaitThrowingGameStrategy::Exit() {
   if (_pointerDown) _pointerDown->Dispose();
   _pointerDown.reset();
   DisposeSession();
-  _c.gameUI->SetExtendedPartActive(false);
+  _c.gameUI->ExtendedPart->Deactivate();
   _c.reelButtonController->Hide();
 }
 
@@ -182,7 +183,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   if (token.IsCancellationRequested()) co_return;
 
   if (_c.castingStateSettings->ShowCurrentLureInfo) _c.currentLureInformation->Show();
-  _c.gameUI->SetExtendedPartActive(false);
+  _c.gameUI->ExtendedPart->Deactivate();
   _c.reelButtonController->Show();
   ui::ModelUpdaterUtils::ShowAndUpdate(*_c.reelButtonTextController, ReelButtonTextType::Throw);
   _c.reelInputController->SetReelMode();

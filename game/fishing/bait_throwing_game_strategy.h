@@ -31,7 +31,6 @@ class BoosterHintController;
 class BoostersService;
 class BoostersSlotsViewController;
 class CurrentLureInformationController;
-class FishingGameInterfaceController;
 class IRadarLuresData;
 class IRadarResultModel;
 class IRadarSystem;
@@ -52,6 +51,8 @@ class ReelButtonTextController;
 }  // namespace game::fishing
 namespace game::fishing {
 
+class FishingGameInterfaceController;
+
 class CastingStateSettings;
 struct BaitThrowingGameSettings;
 
@@ -59,7 +60,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
                                        public platform::IDisposable {
  public:
   struct Collaborators {
-    std::shared_ptr<stand_ins::FishingGameInterfaceController> gameUI;
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameUI;
     std::shared_ptr<BaitThrowingGameSettings> settings;
     std::shared_ptr<CastingStateSettings> castingStateSettings;
     std::shared_ptr<stand_ins::BoostersService> boostersService;

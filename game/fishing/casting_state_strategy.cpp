@@ -3,7 +3,7 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/equipped_cards_data.h"
@@ -28,7 +28,7 @@ inline constexpr platform::di::FixedString HookSplashId{"game::stand_ins::Splash
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player_state::FishingStateModel,
                            ::game::stand_ins::CastArea, ::game::stand_ins::FishPrefabManager,
                            ::game::stand_ins::CameraAnimatorController, ::game::fishing::StartCastSettings,
-                           ::game::stand_ins::FishingCheats, ::game::stand_ins::FishingGameAudioSystem,
+                           ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
                            ::game::stand_ins::BoostersService, ::game::stand_ins::IRadarResultData,
                            ::game::stand_ins::ITargetsCollectionData, ::game::stand_ins::IMarkerData,
                            ::platform::di::Id<::game::stand_ins::SplashController, HookSplashId>,

@@ -29,7 +29,6 @@ class CastArea;
 class CurrentLureInformationController;
 class EquippedRodCardsData;
 class FishingCheats;
-class FishingGameAudioSystem;
 class FishPrefabManager;
 class IMarkerData;
 class IRadarResultData;
@@ -40,6 +39,8 @@ class WaterCirclesController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameAudioSystem;
 
 class CastingStateSettings;
 struct StartCastSettings;
@@ -54,7 +55,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<StartCastSettings> startCastSettings;
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::BoostersService> boostersService;
     std::shared_ptr<stand_ins::IRadarResultData> radarResultData;
     std::shared_ptr<stand_ins::ITargetsCollectionData> targetsCollectionData;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/fishing/fishing_state_settings.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/radar_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
@@ -14,7 +14,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::FishBitingStateStrategy, ::Quellbay::Utils::CoroutineManager,
                            ::game::fishing::FishBitingStateSettings, ::game::stand_ins::IRodMoveStrategy,
                            ::game::stand_ins::CurrentLureInformationController,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::fishing::IGameRodProvider);
+                           ::game::fishing::FishingGameAudioSystem, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 
@@ -25,7 +25,7 @@ FishBitingStateStrategy::FishBitingStateStrategy(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, std::shared_ptr<FishBitingStateSettings> settings,
     std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem, std::shared_ptr<IGameRodProvider> rodProvider)
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem, std::shared_ptr<IGameRodProvider> rodProvider)
     : _coroutineManager(std::move(coroutineManager)),
       _settings(std::move(settings)),
       _pullingRodMovingStrategy(std::move(pullingRodMovingStrategy)),

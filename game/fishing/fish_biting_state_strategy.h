@@ -16,11 +16,12 @@ class CoroutineManager;
 }
 namespace game::stand_ins {
 class CurrentLureInformationController;
-class FishingGameAudioSystem;
 class IRodMoveStrategy;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameAudioSystem;
 
 struct FishBitingStateSettings;
 
@@ -31,7 +32,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
                           std::shared_ptr<FishBitingStateSettings> settings,
                           std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
                           std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
-                          std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem,
+                          std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem,
                           std::shared_ptr<IGameRodProvider> rodProvider);
   ~FishBitingStateStrategy() override;
 
@@ -48,7 +49,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
   std::shared_ptr<FishBitingStateSettings> _settings;
   std::shared_ptr<stand_ins::IRodMoveStrategy> _pullingRodMovingStrategy;
   std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
-  std::shared_ptr<stand_ins::FishingGameAudioSystem> _audioSystem;
+  std::shared_ptr<fishing::FishingGameAudioSystem> _audioSystem;
   std::shared_ptr<IRodLine> _rodLine;
   std::shared_ptr<IGameRodDeformer> _rodDeformer;
   platform::DisposablePtr _rodSubscription;

@@ -1,5 +1,6 @@
 #include "game/fishing/hub_button_red_dot_strategies.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include <algorithm>
 
 #include "game/player_state/cards/cards_faces.h"
@@ -36,10 +37,10 @@ void ShowOrDeactivate(ui::IRedDotController& dot, bool shown) {
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _upgradeableLures(std::move(upgradeableLures)),
       _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect, deltas->LureCardRedDotReadToFishingStateStrategy,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect(), deltas->LureCardRedDotReadToFishingStateStrategy,
                          ui::RedDotCategory::LureCard, _model)) {}
 
 AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotReadyToFishingStateStrategy() { Dispose(); }
@@ -122,10 +123,10 @@ void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactiva
 
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::FishingGameInterfaceController> gameInterface,
+    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
     std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect, deltas->DuelButtonRedDotReadyToFishingStateStrategy,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect(), deltas->DuelButtonRedDotReadyToFishingStateStrategy,
                          ui::RedDotCategory::Duel, nullptr)) {}
 
 void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {

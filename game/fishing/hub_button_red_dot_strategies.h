@@ -19,7 +19,6 @@ class IRedDotPriorityService;
 enum class RedDotCategory : int32_t;
 }  // namespace game::ui
 namespace game::stand_ins {
-class FishingGameInterfaceController;
 class IChestsService;
 class ChestsSlotsViewController;
 class ICollectionsButtonView;
@@ -38,6 +37,8 @@ class RectTransform;
 }
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
 
 // A hidden dot on `rect`, bound to `model` when given, registered under
 // `category`.
@@ -59,7 +60,7 @@ class AnyUpgradableLureRedDotReadyToFishingStateStrategy final : public HubRedDo
       std::shared_ptr<ui::IRedDotService> redDotService,
       std::shared_ptr<ui::IRedDotPriorityService> priorityService,
       std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
-      std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
+      std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
       std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~AnyUpgradableLureRedDotReadyToFishingStateStrategy() override;
 
@@ -135,7 +136,7 @@ class DuelButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState 
   DuelButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                               std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                               std::shared_ptr<stand_ins::IChestsService> chestsService,
-                                              std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
+                                              std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;

@@ -1,5 +1,6 @@
 #include "game/fishing/hub_red_dot_strategies.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include <charconv>
 
 #include "game/fishing/hub_button_red_dot_strategies.h"
@@ -104,11 +105,11 @@ void AvailableNewLocationRedDotStrategy::Save() {
 FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<si::ShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
       _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)) {
-  _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect, deltas->FreeOfferRedDotReadyToFishingStateStrategy,
+  _dot = MarkHubRedDot(*redDotService, *priorityService, gameInterface->ShopButtonRect(), deltas->FreeOfferRedDotReadyToFishingStateStrategy,
                        ui::RedDotCategory::Shop, _model);
 }
 

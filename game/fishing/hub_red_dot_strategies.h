@@ -71,7 +71,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                              std::shared_ptr<stand_ins::ShopModel> shopModel,
                                              std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
-                                             std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterface,
+                                             std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeOfferRedDotReadyToFishingStateStrategy() override;
 

@@ -2,7 +2,7 @@
 
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"
@@ -13,7 +13,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::InitialStateStrategy, ::game::player_state::DuelStateModel,
                            ::game::player_state::PlayerStateModel, ::game::ui::UiPrefabInterfaceGroup,
-                           ::game::stand_ins::AmbientAudioSystem, ::game::stand_ins::DuelFlowManager,
+                           ::game::fishing::AmbientAudioSystem, ::game::stand_ins::DuelFlowManager,
                            ::Quellbay::Utils::CoroutineManager, ::game::startup::AppEventsData);
 
 namespace game::fishing {
@@ -56,7 +56,7 @@ EndOfFrameAction AtEndOfFrame(std::function<void()> action) {
 InitialStateStrategy::InitialStateStrategy(std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                            std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                                            std::shared_ptr<ui::UiPrefabInterfaceGroup> fishingGameInterfaceGroup,
-                                           std::shared_ptr<stand_ins::AmbientAudioSystem> ambientAudioSystem,
+                                           std::shared_ptr<fishing::AmbientAudioSystem> ambientAudioSystem,
                                            std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
                                            std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                            std::shared_ptr<startup::AppEventsData> appEventsData)

@@ -21,7 +21,6 @@ class DuelStateModel;
 class PlayerStateModel;
 }  // namespace game::player_state
 namespace game::stand_ins {
-class AmbientAudioSystem;
 class DuelFlowManager;
 }  // namespace game::stand_ins
 namespace game::startup {
@@ -33,12 +32,14 @@ class UiPrefabInterfaceGroup;
 
 namespace game::fishing {
 
+class AmbientAudioSystem;
+
 class InitialStateStrategy final : public state_machine::BaseGameState<state_machine::InitialStateCallbacks> {
  public:
   InitialStateStrategy(std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                        std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                        std::shared_ptr<ui::UiPrefabInterfaceGroup> fishingGameInterfaceGroup,
-                       std::shared_ptr<stand_ins::AmbientAudioSystem> ambientAudioSystem,
+                       std::shared_ptr<fishing::AmbientAudioSystem> ambientAudioSystem,
                        std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
                        std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                        std::shared_ptr<startup::AppEventsData> appEventsData);
@@ -55,7 +56,7 @@ class InitialStateStrategy final : public state_machine::BaseGameState<state_mac
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
   std::shared_ptr<ui::UiPrefabInterfaceGroup> _fishingGameInterfaceGroup;
-  std::shared_ptr<stand_ins::AmbientAudioSystem> _ambientAudioSystem;
+  std::shared_ptr<fishing::AmbientAudioSystem> _ambientAudioSystem;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<startup::AppEventsData> _appEventsData;

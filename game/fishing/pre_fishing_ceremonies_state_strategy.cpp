@@ -1,5 +1,6 @@
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/fishing/result_screens.h"
 #include "game/player_state/area_rewards.h"
@@ -27,7 +28,7 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
-                           ::game::stand_ins::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
+                           ::game::fishing::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
                            ::game::player_state::FishingStateModel, ::game::player_state::UserInventory,
                            ::game::stand_ins::DuelFlowManager, ::Quellbay::Utils::CoroutineManager,
                            ::game::ui::InputLockController, ::game::fishing::SuccessfulFishingController,
@@ -188,7 +189,7 @@ platform::async::Task<> PreFishingCeremoniesStateStrategy::Flow(
   auto interface = _c.gameInterfaceController;
   _lureSubscription = _c.equippedLureCardsData->EquippedLure().Subscribe(
       [interface](const player_state::LureCardPtr& lure) { interface->UpdateCurrentLureCard(lure); });
-  interface->SetLocationName(_c.localisation->GetLocalisedLocationName(_c.userInventory->GetCurrentLocation()));
+  interface->ShowLocationName(_c.localisation->GetLocalisedLocationName(_c.userInventory->GetCurrentLocation()));
   if (_visitSource) {
     _visitSource->Cancel();
     _visitSource->Dispose();

@@ -48,7 +48,6 @@ class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
 class DuelFlowManager;
-class FishingGameInterfaceController;
 class IChampionshipData;
 class IChestRewardModel;
 class IChestRewardModelEvents;
@@ -62,6 +61,8 @@ class IUiItemsFlyMechanicsService;
 }  // namespace game::ui
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
 
 class IReadyToFishingHookSetup;
 class IReadyToFishingInterfaceShow;
@@ -129,7 +130,7 @@ class PreFishingCeremoniesStateStrategy final
     : public state_machine::BaseGameState<state_machine::PreFishingCeremoniesCallbacks> {
  public:
   struct Collaborators {
-    std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController;
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<DuelsUnlockCeremonies> duelsUnlockCeremonies;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<player_state::UserInventory> userInventory;

@@ -1,5 +1,7 @@
 #include "game/fishing/pull_up_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,8 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/stand_ins/equipped_cards_data.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -32,10 +35,10 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::stand_ins::WaterCirclesController,
                            ::platform::di::Id<::game::stand_ins::SplashController, FishSplashId>,
                            ::game::stand_ins::CameraAnimatorController, ::game::stand_ins::BlurAnimatorController,
-                           ::game::stand_ins::TintAnimatorController, ::game::stand_ins::FishingGameInterfaceController,
-                           ::Quellbay::Utils::CoroutineManager, ::game::stand_ins::IReelAudioController,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
-                           ::game::stand_ins::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
+                           ::game::stand_ins::TintAnimatorController, ::game::fishing::FishingGameInterfaceController,
+                           ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
+                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
+                           ::game::fishing::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
                            ::game::stand_ins::UpperComboCounterController,
                            ::game::stand_ins::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
@@ -212,7 +215,7 @@ Routine PullUpStateStrategy::ComboCounter() {
 }
 
 Routine PullUpStateStrategy::ShowFish() {
-  _c.reelAudioController->PlayFastReel();
+  _c.reelAudioController->PlayFastSpeed();
   _savedLineEndpoint = _rodLine ? _rodLine->Endpoint() : nullptr;
   co_yield PrepareRod();
   co_yield MoveToPullUpPoint();

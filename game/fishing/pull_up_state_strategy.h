@@ -35,14 +35,10 @@ class BlurAnimatorController;
 class CameraAnimatorController;
 class EquippedRodCardsData;
 class FishController;
-class FishingGameAudioSystem;
-class FishingGameInterfaceController;
 class FishPrefabManager;
 class FishPresentationPosition;
 class HealthBar;
 class ICoreMechanicsBarsController;
-class IFishResultMechanics;
-class IReelAudioController;
 class IVibrationSystem;
 class LocationController;
 class PullUpPoint;
@@ -53,6 +49,12 @@ class WaterCirclesController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
+class IFishResultMechanics;
+
+class FishingGameAudioSystem;
+class IReelAudioController;
 
 class SuccessfulFishingController;
 
@@ -82,12 +84,12 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<stand_ins::BlurAnimatorController> blurAnimatorController;
     std::shared_ptr<stand_ins::TintAnimatorController> tintAnimatorController;
-    std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController;
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::IReelAudioController> reelAudioController;
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<fishing::IReelAudioController> reelAudioController;
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::HealthBar> healthBar;
-    std::shared_ptr<stand_ins::IFishResultMechanics> fishResultMechanics;
+    std::shared_ptr<IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<stand_ins::UpperComboCounterController> comboCounter;
     std::shared_ptr<stand_ins::ICoreMechanicsBarsController> coreMechanicsBars;

@@ -1,5 +1,6 @@
 #include "game/fishing/ready_to_fishing_mechanics.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/core_mechanics_model.h"
 
 #include "game/stand_ins/hub_scene_services.h"
@@ -17,7 +18,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stan
                            ::game::fishing::pulling::ICoreMechanicsModel, ::game::stand_ins::IRodMoveStrategy,
                            ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
-                           ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
+                           ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
                            ::game::stand_ins::ChestsSlotsViewController,
                            ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>);
 
@@ -80,7 +81,7 @@ void ReadyToFishingRodSetup::SetupRod() {
 
 ReadyToFishingInterfaceShowMechanics::ReadyToFishingInterfaceShowMechanics(
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterfaceController,
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
     std::shared_ptr<si::ChestsSlotsViewController> chestSlotsViewController,
     std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager)
     : _resourcesModelViewController(std::move(resourcesModelViewController)),

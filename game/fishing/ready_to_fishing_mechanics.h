@@ -13,7 +13,6 @@
 namespace game::stand_ins {
 class CameraAnimatorController;
 class IRodMoveStrategy;
-class FishingGameInterfaceController;
 class ChestsSlotsViewController;
 }  // namespace game::stand_ins
 namespace game::fishing::pulling {
@@ -27,6 +26,8 @@ enum class QuellbayPopups : int32_t;
 }  // namespace game::ui
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
 
 class IReadyToFishingHookSetup {
  public:
@@ -85,7 +86,7 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
  public:
   using Interfaces = platform::di::Contracts<IReadyToFishingInterfaceShow>;
   ReadyToFishingInterfaceShowMechanics(std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
-                                       std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController,
+                                       std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
                                        std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlotsViewController,
                                        std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager);
   void Activate() override;
@@ -93,7 +94,7 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
 
  private:
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _gameInterfaceController;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _gameInterfaceController;
   std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestSlotsViewController;
   std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _popupStackManager;
 };

@@ -1,5 +1,6 @@
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
@@ -23,7 +24,7 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(
-    ::game::fishing::ReadyToFishingGameStateStrategy, ::game::stand_ins::FishingGameInterfaceController,
+    ::game::fishing::ReadyToFishingGameStateStrategy, ::game::fishing::FishingGameInterfaceController,
     ::game::fishing::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
     ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
     ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
@@ -42,7 +43,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::stand_ins::IQuestEventsSystemData, ::game::player_state::IEquippedLureCardsData,
     ::platform::async::CancellationTokenSource);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::stand_ins::IDuelInterfaceController,
-                           ::game::ui::ResourcesModelViewController, ::game::stand_ins::FishingGameInterfaceController,
+                           ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
                            ::game::stand_ins::ChestsSlotsViewController);
 
 namespace game::fishing {
@@ -57,7 +58,7 @@ using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 using Destination = ui::Destination;
 
 ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
-    std::shared_ptr<si::FishingGameInterfaceController> gameInterfaceController,
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
     std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
     std::shared_ptr<si::DuelFlowManager> duelFlowManager,
@@ -341,7 +342,7 @@ void ReadyToFishingGameStateStrategy::Dispose() { Deinitialise(); }
 ReadyToFishingDuelStateStrategy::ReadyToFishingDuelStateStrategy(
     std::shared_ptr<si::IDuelInterfaceController> duelUI,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
-    std::shared_ptr<si::FishingGameInterfaceController> fishingGameInterfaceController,
+    std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
     std::shared_ptr<si::ChestsSlotsViewController> chestsSlots)
     : _duelUI(std::move(duelUI)),
       _resourcesModelViewController(std::move(resourcesModelViewController)),

@@ -18,7 +18,6 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::stand_ins {
-class FishingGameInterfaceController;
 class DuelFlowManager;
 class BoostersSlotsViewController;
 class DuelPopupService;
@@ -65,6 +64,8 @@ class QuestEventsViewEntryData;
 
 namespace game::fishing {
 
+class FishingGameInterfaceController;
+
 class IReadyToFishingInterfaceShow;
 class IReadyToFishingHookSetup;
 class IReadyToFishingRodSetup;
@@ -76,7 +77,7 @@ class ReadyToFishingGameStateStrategy final
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
 
   ReadyToFishingGameStateStrategy(
-      std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController,
+      std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
       std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
       std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
       std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
@@ -133,7 +134,7 @@ class ReadyToFishingGameStateStrategy final
   void OpenShop();
   void TryShowQueuedDuelPopup();
 
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _gameInterfaceController;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _gameInterfaceController;
   std::shared_ptr<IGameRodProvider> _rodProvider;
   std::shared_ptr<ui::IShopModel> _shopModel;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
@@ -185,7 +186,7 @@ class ReadyToFishingDuelStateStrategy final
  public:
   ReadyToFishingDuelStateStrategy(std::shared_ptr<stand_ins::IDuelInterfaceController> duelUI,
                                   std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
-                                  std::shared_ptr<stand_ins::FishingGameInterfaceController> fishingGameInterfaceController,
+                                  std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
                                   std::shared_ptr<stand_ins::ChestsSlotsViewController> chestsSlots);
   void Entry() override;
   void Exit() override;
@@ -193,7 +194,7 @@ class ReadyToFishingDuelStateStrategy final
  private:
   std::shared_ptr<stand_ins::IDuelInterfaceController> _duelUI;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _fishingGameInterfaceController;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _fishingGameInterfaceController;
   std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestsSlots;
 };
 

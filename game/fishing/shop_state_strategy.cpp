@@ -1,5 +1,6 @@
 #include "game/fishing/shop_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/rod/game_rod.h"
 
 #include <exception>
@@ -31,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::stand_ins::OffersModel, ::game::stand_ins::IShopItemsProvider,
                            ::game::stand_ins::OffersService, ::game::fishing::ShopStateSettings,
                            ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
-                           ::game::stand_ins::FishingGameInterfaceController, ::game::stand_ins::LocationController,
+                           ::game::fishing::FishingGameInterfaceController, ::game::stand_ins::LocationController,
                            ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
                            ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
                            ::game::ui::IQbPopupNavigator,
@@ -56,7 +57,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<si::OffersModel> offersModel, std::shared_ptr<si::IShopItemsProvider> shopItemsProvider,
     std::shared_ptr<si::OffersService> offersService, std::shared_ptr<ShopStateSettings> shopStateSettings,
     std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<si::ShopInterfaceController> shopInterface,
-    std::shared_ptr<si::FishingGameInterfaceController> fishingInterface,
+    std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<si::LocationController> locationController,
     std::shared_ptr<RodPreloadController> rodPreloadController,
     std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<si::DuelFlowManager> duelFlowManager,

@@ -21,7 +21,6 @@ class OffersModel;
 class IShopItemsProvider;
 class OffersService;
 class ShopInterfaceController;
-class FishingGameInterfaceController;
 class LocationController;
 class DuelPopupService;
 class DuelFlowManager;
@@ -43,6 +42,8 @@ class IMenuBalancingProvider;
 }
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
 class RodPreloadController;
 
 class ShopStateSettings;
@@ -59,7 +60,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<ShopStateSettings> shopStateSettings,
                     std::shared_ptr<IBuyShopModule> buyShopModule,
                     std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
-                    std::shared_ptr<stand_ins::FishingGameInterfaceController> fishingInterface,
+                    std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
                     std::shared_ptr<stand_ins::LocationController> locationController,
                     std::shared_ptr<RodPreloadController> rodPreloadController,
                     std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
@@ -99,7 +100,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<ShopStateSettings> _settings;
   std::shared_ptr<IBuyShopModule> _buyShopModule;
   std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _fishingInterface;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _fishingInterface;
   std::shared_ptr<stand_ins::LocationController> _locationController;
   std::shared_ptr<RodPreloadController> _rodPreloadController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;

@@ -1,9 +1,11 @@
 #include "game/fishing/successful_fishing_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/result_screens.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -16,13 +18,13 @@
 #include "platform/engine/time.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
-                           ::game::stand_ins::FishingGameInterfaceController,
+                           ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::SuccessfulFishingController, ::game::stand_ins::CameraAnimatorController,
                            ::game::stand_ins::FishPrefabManager, ::game::stand_ins::BlurAnimatorController,
                            ::game::stand_ins::TintAnimatorController, ::game::player_state::FishingStateModel,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
-                           ::Quellbay::Utils::CoroutineManager, ::game::stand_ins::IFishResultMechanics,
+                           ::game::fishing::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
+                           ::Quellbay::Utils::CoroutineManager, ::game::fishing::IFishResultMechanics,
                            ::game::stand_ins::ITargetsCollectionModel);
 
 namespace game::fishing {
@@ -84,7 +86,7 @@ void SuccessfulFishingStateStrategy::Start(std::shared_ptr<state_machine::BasicS
 Routine SuccessfulFishingStateStrategy::ShowScreenWhenDataArrived() {
   auto state = _c.fishingStateModel;
   auto mechanics = _c.fishResultMechanics;
-  co_yield engine::WaitUntil{[s = state.get(), m = mechanics.get()] { return s->FishDataGot && m->IsComplete(); }};
+  co_yield engine::WaitUntil{[s = state.get(), m = mechanics.get()] { return s->FishDataGot && m->IsComplete; }};
   _screenRoutine = {};
   _c.successfulFishingController->ShowAndUpdate(*state);
 }

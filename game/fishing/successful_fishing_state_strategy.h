@@ -33,15 +33,17 @@ namespace game::stand_ins {
 class BlurAnimatorController;
 class CameraAnimatorController;
 class FishController;
-class FishingGameAudioSystem;
-class FishingGameInterfaceController;
 class FishPrefabManager;
-class IFishResultMechanics;
 class ITargetsCollectionModel;
 class TintAnimatorController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameInterfaceController;
+class IFishResultMechanics;
+
+class FishingGameAudioSystem;
 
 class PullUpStateSettings;
 class SuccessfulFishingController;
@@ -73,7 +75,7 @@ class FishPresentationRotator {
 class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
   struct Collaborators {
-    std::shared_ptr<stand_ins::FishingGameInterfaceController> gameInterfaceController;
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
@@ -82,10 +84,10 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<FishPresentationRotator> fishPresentationRotator;
     std::shared_ptr<PullUpStateSettings> pullUpStateSettings;
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::IFishResultMechanics> fishResultMechanics;
+    std::shared_ptr<IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
   };
 

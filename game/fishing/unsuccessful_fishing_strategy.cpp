@@ -8,7 +8,8 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -25,9 +26,9 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game:
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::player_state::UserInventory, ::Quellbay::Utils::CoroutineManager,
                            ::game::stand_ins::WaterCirclesController, ::game::state_machine::IFishingModelProvider,
-                           ::game::stand_ins::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
+                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
                            ::game::player_state::DuelStateModel,
-                           ::platform::di::Optional<::game::stand_ins::IReelAudioController>,
+                           ::platform::di::Optional<::game::fishing::IReelAudioController>,
                            ::game::stand_ins::ITargetsCollectionModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {

@@ -32,15 +32,16 @@ class IFishingModelProvider;
 }
 namespace game::stand_ins {
 class CameraAnimatorController;
-class FishingGameAudioSystem;
 class HealthBar;
-class IReelAudioController;
 class ITargetsCollectionModel;
 class WaterCirclesController;
 struct PullingStateSettings;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class FishingGameAudioSystem;
+class IReelAudioController;
 
 class UnsuccessfulFishingController;
 
@@ -57,10 +58,10 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
-    std::shared_ptr<stand_ins::FishingGameAudioSystem> audioSystem;
+    std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::HealthBar> healthBar;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
-    std::shared_ptr<stand_ins::IReelAudioController> reelAudioController;  // may be absent
+    std::shared_ptr<fishing::IReelAudioController> reelAudioController;  // may be absent
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };

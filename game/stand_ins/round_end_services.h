@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the fish's health bar, the fishing-result animation, the combo counter and
-// the bars of the fight (HUD), the reel sound, the rate-us, championship and
+// the fish's health bar, the combo counter and
+// the bars of the fight (HUD), the rate-us, championship and
 // chest-reward models. Each does the least that lets a round end, and records
 // what tests look at; each goes when its subsystem lands.
 #include <cstdint>
@@ -26,25 +26,6 @@ class HealthBar {
   int Hides = 0;
 };
 
-// The short result animation of a landed fish. Headless it completes one
-// second of game time after Start.
-class IFishResultMechanics {
- public:
-  virtual ~IFishResultMechanics() = default;
-  platform::Event<> OnComplete;
-  virtual void Start();
-  bool IsComplete() const { return _complete; }
-
- protected:
-  void Complete();
-
- private:
-  static platform::async::Task<> CompleteLater(std::weak_ptr<char> alive, IFishResultMechanics* self, int64_t run);
-  bool _complete = false;
-  int64_t _run = 0;
-  std::shared_ptr<char> _alive = std::make_shared<char>();
-};
-
 class UpperComboCounterController {
  public:
   virtual ~UpperComboCounterController() = default;
@@ -61,16 +42,6 @@ class ICoreMechanicsBarsController {
   virtual ~ICoreMechanicsBarsController() = default;
   virtual bool IsAnimating() const { return false; }
 };
-
-// The reel's sounds: the fast reel-in and its stop.
-class IReelAudioController {
- public:
-  virtual ~IReelAudioController() = default;
-  virtual void PlayFastReel() { Calls.push_back("PlayFastReel"); }
-  virtual void Stop() { Calls.push_back("Stop"); }
-  std::vector<std::string> Calls;
-};
-class ReelAudioController final : public IReelAudioController {};
 
 // The rate-us prompt's need and the championship's reward: never due here.
 class IRateUsData {

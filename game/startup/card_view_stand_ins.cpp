@@ -1,5 +1,7 @@
 #include "game/startup/card_view_stand_ins.h"
 
+#include "game/player_state/cards/lure_card_data.h"
+
 #include <string>
 
 #include "game/features/cards/reward_card_templates.h"
@@ -7,6 +9,9 @@
 #include "platform/assets/addressables.h"
 
 namespace game::startup {
+
+void LureCardView::SetData(std::shared_ptr<const player_state::LureCardData> card) { BaseCardView::SetData(std::move(card)); }
+
 
 namespace {
 template <class TView>

@@ -8,6 +8,7 @@
 
 #include "game/features/cards/default_card_layout.h"
 #include "game/player_state/cards/base_card_data.h"
+#include "game/ui/hub_faces.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 
@@ -28,7 +29,11 @@ class BaseCardView : public platform::engine::Component {
   features::cards::DefaultCardLayout _defaultLayout;
 };
 
-class LureCardView final : public BaseCardView {};
+class LureCardView final : public BaseCardView, public ui::ILureCardView {
+ public:
+  using BaseCardView::SetData;
+  void SetData(std::shared_ptr<const player_state::LureCardData> card) override;
+};
 class RodCardView final : public BaseCardView {};
 class RodCardCompactView final : public BaseCardView {};
 

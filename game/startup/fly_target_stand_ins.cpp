@@ -1,6 +1,6 @@
 #include "game/startup/fly_target_stand_ins.h"
 
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "platform/system/exceptions.h"
 
 namespace game::startup {
@@ -12,6 +12,6 @@ platform::engine::RectTransform* StandInDuelScoresFlyTargets::GetElementTransfor
   return nullptr;
 }
 
-platform::engine::RectTransform* HubLuresButtonFlyTarget::LuresButtonRect() const { return _hub->LuresButtonRect; }
+platform::engine::RectTransform* HubLuresButtonFlyTarget::LuresButtonRect() const { return _hub->LuresButtonRect(); }
 
 }  // namespace game::startup

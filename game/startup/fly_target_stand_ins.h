@@ -7,7 +7,7 @@
 #include "game/ui/flying_items/fly_destinations.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
+namespace game::fishing {
 class FishingGameInterfaceController;
 }
 
@@ -42,12 +42,12 @@ class StandInDuelScoresFlyTargets final : public ui::IDuelScoresFlyTargets {
 
 class HubLuresButtonFlyTarget final : public ui::ILuresButtonFlyTarget {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::FishingGameInterfaceController>;
-  explicit HubLuresButtonFlyTarget(std::shared_ptr<stand_ins::FishingGameInterfaceController> hub) : _hub(std::move(hub)) {}
+  using Dependencies = platform::di::Deps<fishing::FishingGameInterfaceController>;
+  explicit HubLuresButtonFlyTarget(std::shared_ptr<fishing::FishingGameInterfaceController> hub) : _hub(std::move(hub)) {}
   platform::engine::RectTransform* LuresButtonRect() const override;
 
  private:
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _hub;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _hub;
 };
 
 }  // namespace game::startup

@@ -1,6 +1,8 @@
 #include "game/startup/location_loading_adapters.h"
 
 #include "game/features/cards/sprite_load_data_providers.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/services/audio/audio_system.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/player_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
@@ -33,20 +35,6 @@ class ScreensCurrentScene final : public ll::IScreensData {
 
  private:
   std::shared_ptr<ui::IScreensData> _screens;
-};
-
-class AmbientAddress final : public ll::IAmbientAudioSystem {
- public:
-  using Dependencies = di::Deps<player_state::ItemConsts, player_state::PlayerStateModel>;
-  AmbientAddress(std::shared_ptr<player_state::ItemConsts> itemConsts, std::shared_ptr<player_state::PlayerStateModel> player)
-      : _itemConsts(std::move(itemConsts)), _player(std::move(player)) {}
-  std::string CurrentLocation() const override {
-    return _itemConsts->GetLocationName(static_cast<int16_t>(_player->CurrentLocation())).value_or(std::string()) + "_ambient";
-  }
-
- private:
-  std::shared_ptr<player_state::ItemConsts> _itemConsts;
-  std::shared_ptr<player_state::PlayerStateModel> _player;
 };
 
 class ImplementedAreas final : public ll::IImplementedAreasProvider {
@@ -92,7 +80,7 @@ void BindLocationLoading(di::DiContainer& container) {
   container.Bind<da::AddressablesCollectionFishRarityMaterialFactory>().AsSingle();
 
   container.Bind<ll::IScreensData>().To<ScreensCurrentScene>().AsSingle();
-  container.Bind<ll::IAmbientAudioSystem>().To<AmbientAddress>().AsSingle();
+  container.Bind<ll::IAmbientAudioSystem>().To<fishing::AmbientAudioSystem>().AsSingle();
   container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<features::cards::LureCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
   container.Bind<ll::IFishPathGetter>().To<FishPathGetter>().AsSingle();

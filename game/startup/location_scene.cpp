@@ -10,6 +10,8 @@
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/startup/hub_adapters.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "game/ui/toolkit/hints.h"
@@ -42,6 +44,10 @@ std::string& RodUpgradeLocalSettingsValues() {
   return values;
 }
 std::string& FcMechanicsValues() {
+  static std::string values = "{}";
+  return values;
+}
+std::string& ReelAudioSettingsValues() {
   static std::string values = "{}";
   return values;
 }
@@ -246,6 +252,7 @@ void LocationScene::Build() {
   controllers = GameObject::Create("Controllers", &ui->_mainCanvas->transform());
   auto hud = GameObject::Create("Hud", &controllers->transform());
   GameObject::Create("Hint", &hud->transform());
+  hudLayouts = BuildHudLayouts(*root, ui->_mainCanvas->transform());
   GameObject::Create("Menus", &controllers->transform());
   ui->_controllersRoot = platform::engine::SharedOf(controllers->transform());
   ui->_redDotPrototype = game::ui::RedDotServiceInstaller::CreateDefaultPrototype();
@@ -275,7 +282,7 @@ void LocationScene::Build() {
   BuildTutorialOverlays(*root);
   BuildRoundInterface(*root);
 
-  audio->_reelAudioSettings = std::make_shared<si::ReelAudioSettings>();
+  audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();
@@ -297,6 +304,8 @@ void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson,
   RodUpgradeLocalSettingsValues() = rodUpgradeLocalSettingsJson;
   FcMechanicsValues() = fcMechanicsJson;
 }
+
+void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { ReelAudioSettingsValues() = reelAudioSettingsJson; }
 
 void RegisterLocationScenes() {
   for (const auto name : LocationSceneNames)

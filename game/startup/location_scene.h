@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/startup/hub_adapters.h"
+
 namespace platform::engine {
 class GameObject;
 class GameObjectContextComponent;
@@ -43,6 +45,8 @@ class ServerResponseLoaderInstaller;
 // the mechanics' debug switches), read from the project template's designer
 // values "_editorGameSettings" when it is made; absent ones keep defaults.
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
+// The reel sounds' designer values for every location scene built later.
+void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson);
 
 // A location scene: the scene context with the scene's settings, interface,
 // audio and scene installers, the rod anchor, and the two popups with object
@@ -53,6 +57,8 @@ struct LocationScene {
   std::shared_ptr<GameUiInstaller> ui;
   std::shared_ptr<GameAudioSystemsInstaller> audio;
   std::shared_ptr<GameSceneInstaller> scene;
+  // The hub, the result banner and the current lure card, with their installers.
+  HudLayoutInstallers hudLayouts;
   // The tutorial overlays and their installers.
   std::shared_ptr<ui::InputLockInstaller> inputLock;
   std::shared_ptr<ui::ShadowUiHighlightInstaller> shadow;

@@ -12,7 +12,6 @@
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
-#include "game/stand_ins/audio_systems.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
@@ -25,6 +24,9 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
+namespace game::fishing {
+class ReelAudioSettings;
+}
 namespace game::services::balancing {
 class IAiPullerRodConfigSriptableObjProvider;
 class FishTensionBehavioursConfigScriptableObjProvider;
@@ -90,7 +92,7 @@ class GameAudioSystemsInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
 
-  std::shared_ptr<si::ReelAudioSettings> _reelAudioSettings;
+  std::shared_ptr<fishing::ReelAudioSettings> _reelAudioSettings;
 };
 
 class EditorGameSettingsInstaller final : public platform::engine::ConfigurationInstaller {

@@ -14,6 +14,7 @@
 #include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/rod_templates.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_line.h"
 #include "game/startup/scene_installers.h"
@@ -73,6 +74,10 @@ void RegisterProjectComposition() {
         const auto editor = designerValues.value("_editorGameSettings", empty);
         SetEditorGameSettingsValues(editor.value("_rodUpgradeLocalSettings", empty).dump(),
                                     editor.value("_fcMechanics", empty).dump());
+        // Read here so a value of the wrong kind is refused when the project loads.
+        const auto reelAudio = designerValues.value("_reelAudioSettings", empty);
+        fishing::ReelAudioSettings::FromJson(reelAudio);
+        SetReelAudioSettingsValues(reelAudio.dump());
         settings._reelSettings = fishing::ReelSettings::FromJson(designerValues.value("_reelSettings", empty));
         settings._rodLineLocationConfigs =
             fishing::RodLineLocationConfigs::FromJson(designerValues.value("_rodLineLocationConfigs", empty));

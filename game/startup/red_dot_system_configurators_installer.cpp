@@ -1,5 +1,6 @@
 #include "game/startup/red_dot_system_configurators_installer.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include <type_traits>
 
 #include "game/fishing/card_menu_red_dot_strategies.h"
@@ -84,19 +85,19 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::AnyUpgradableLureRedDotReadyToFishingStateStrategy>(
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IUpgradeableLocationLureCardsData>(c),
-            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+            R<fishing::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::ShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
-            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+            R<fishing::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::IChestsService>(c),
-            R<si::FishingGameInterfaceController>(c), R<Deltas>(c));
+            R<fishing::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
@@ -144,7 +145,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       .To<ui::AvailableNewLocationRedDotMainScreenConfigurator>()
       .FromMethod([](di::InjectContext& c) {
         return std::make_shared<ui::AvailableNewLocationRedDotMainScreenConfigurator>(
-            R<gf::AvailableNewLocationRedDotStrategy>(c), R<si::FishingGameInterfaceController>(c),
+            R<gf::AvailableNewLocationRedDotStrategy>(c), R<fishing::FishingGameInterfaceController>(c),
             R<ui::MainGameScreenPageData>(c), R<ui::LuresMenuViewEntryData>(c), R<ui::RodsMenuViewEntryData>(c),
             R<ui::IPopupEventsManager<ui::QuellbayPopups>>(c), R<platform::async::CancellationTokenSource>(c));
       })

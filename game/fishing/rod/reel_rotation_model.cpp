@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/stand_ins/analytics_services.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/time.h"
@@ -125,7 +127,8 @@ void ReelButtonMechanicsInstaller::InstallBindings() {
       .AsSingle();
   auto binding = container.Bind<IGameReelModel, IGameReelData, ReelRotationModelAndData>().To<ReelRotationModelAndData>();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(binding, sub);
-
+  container.Bind<IReelAudioMechanics>().To<BidirectionalReelAudioMechanics>().AsSingle();
+  container.Bind<IReelAudioController>().To<ReelAudioController>().AsSingle();
 }
 
 }  // namespace game::fishing

@@ -102,7 +102,7 @@ class GameReelRotationPresenter final : public platform::IDisposable {
 };
 
 // The reel model's sub-container with ModelSpeedMultiplier as its float
-// argument, exposed to the scene.
+// argument, exposed to the scene, and the reel sounds.
 class ReelButtonMechanicsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/bait_throwing_game_strategy.h"
 #include "game/fishing/casting_state_strategy.h"
 #include "game/fishing/rod/reel_button_view.h"
@@ -21,7 +23,8 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/tests/recording_audio_player.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/duel_participants.h"
@@ -220,9 +223,9 @@ class Marker final : public si::IMarkerData {
   float RelativePosition() const override { return 0.25f; }
 };
 
-class Audio final : public si::FishingGameAudioSystem {
+class Audio final : public fishing::FishingGameAudioSystem {
  public:
-  explicit Audio(Log& log) : log_(log) {}
+  explicit Audio(Log& log) : FishingGameAudioSystem(std::make_shared<testing::RecordingAudioPlayer>()), log_(log) {}
   void PlayPrecast() override { log_.push_back("Audio.Precast"); }
   void PlayBulp() override { log_.push_back("Audio.Bulp"); }
   void PlayFishBite() override { log_.push_back("Audio.FishBite"); }
@@ -275,7 +278,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
         std::make_shared<si::WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
         rodCards, rodProvider});
     baitThrowing = std::make_shared<BaitThrowingGameStrategy>(BaitThrowingGameStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), settings.BaitThrowing, settings.Casting, boosters, duel,
+        game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
         shopModel, radar, radarResult, std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<si::IRadarLuresData>(), std::make_shared<si::ITargetSplashModel>(),
         std::make_shared<si::BaitThrowingInterfaceController>(), std::make_shared<si::RadarFieldActivation>(), reelInput,

@@ -1,3 +1,5 @@
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/hub_button_red_dot_strategies.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +31,8 @@ struct HubDots {
   std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
   std::shared_ptr<ui::RedDotDeltasSettings> deltas = std::make_shared<ui::RedDotDeltasSettings>();
   std::shared_ptr<si::FakeChestsService> chests = std::make_shared<si::FakeChestsService>();
-  std::shared_ptr<si::FishingGameInterfaceController> gameInterface =
-      std::make_shared<si::FishingGameInterfaceController>();
+  std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface =
+      game::fishing::testing::MakeHub();
 
   void SetSlots(const Slots& slots) {
     chests->chests.assign(slots.size(), nullptr);

@@ -1,3 +1,5 @@
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/hub_red_dot_strategies.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +93,7 @@ TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone)
   auto ads = std::make_shared<si::BuyAdsCurrenciesData>();
   shop->Items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
   FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
-                                                      std::make_shared<si::FishingGameInterfaceController>(),
+                                                      game::fishing::testing::MakeHub(),
                                                       std::make_shared<ui::RedDotDeltasSettings>());
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
   strategy.Entry();

@@ -11,7 +11,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/ui/interface_groups.h"
@@ -26,9 +26,9 @@ namespace {
 using S = sm::FishingGameStates;
 using platform::engine::GameObject;
 
-class LoggingAmbience final : public stand_ins::AmbientAudioSystem {
+class LoggingAmbience final : public fishing::AmbientAudioSystem {
  public:
-  explicit LoggingAmbience(Log& log) : log_(log) {}
+  explicit LoggingAmbience(Log& log) : AmbientAudioSystem(nullptr, nullptr, nullptr), log_(log) {}
   void PlayAmbient() override { log_.push_back("PlayAmbient"); }
 
  private:

@@ -1,3 +1,5 @@
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 
 #include <gtest/gtest.h>
@@ -42,19 +44,17 @@ using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 
 #define ORV_LOGS(name) log_.push_back(name)
 
-class LoggingInterface final : public si::FishingGameInterfaceController {
+class LoggingInterface final : public fishing::FishingGameInterfaceController {
  public:
-  explicit LoggingInterface(Log& log) : log_(log) {}
+  Log* log_ = nullptr;
   void UpdateCurrentLureCard(std::shared_ptr<const player_state::LureCardData> lure) override {
-    log_.push_back("UpdateCurrentLureCard " + std::to_string(lure ? lure->ItemId : 0));
+    log_->push_back("UpdateCurrentLureCard " + std::to_string(lure ? lure->ItemId : 0));
   }
-  void ResetDuelButtonState() override { ORV_LOGS("ResetDuelButtonState"); }
-  void ResetMasterDuelButtonState() override { ORV_LOGS("ResetMasterDuelButtonState"); }
-  void ToggleDailyChallengeButtonState(bool on) override { log_.push_back(std::string("DailyChallenge ") + (on ? "on" : "off")); }
-  void SetInterfaceActive(bool active) override { log_.push_back(std::string("InterfaceActive ") + (active ? "on" : "off")); }
+  void ResetDuelButtonState() override { log_->push_back("ResetDuelButtonState"); }
+  void ResetMasterDuelButtonState() override { log_->push_back("ResetMasterDuelButtonState"); }
+  void ToggleDailyChallengeButtonState(bool on) override { log_->push_back(std::string("DailyChallenge ") + (on ? "on" : "off")); }
+  void SetInterfaceActive(bool active) override { log_->push_back(std::string("InterfaceActive ") + (active ? "on" : "off")); }
 
- private:
-  Log& log_;
 };
 
 class LoggingAnimator final : public game::fishing::testing::NullRodAnimator {
@@ -242,7 +242,11 @@ class Hub : public ::testing::Test {
 
   platform::engine::FrameDriver engine;
   Log log;
-  std::shared_ptr<LoggingInterface> gameInterface = std::make_shared<LoggingInterface>(log);
+  std::shared_ptr<LoggingInterface> gameInterface = [this] {
+    auto hub = game::fishing::testing::MakeHub<LoggingInterface>();
+    hub->log_ = &log;
+    return hub;
+  }();
   std::shared_ptr<game::fishing::testing::TestRodProvider> rodProvider = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FakeRod> rod = std::make_shared<FakeRod>(log, "rod");
   std::shared_ptr<FakeShopCategory> shopModel = std::make_shared<FakeShopCategory>();
@@ -548,14 +552,14 @@ TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
   };
   auto object = platform::engine::GameObject::Create("Bar");
   object->AddComponent<platform::engine::RectTransform>();
-  auto gameInterface = std::make_shared<si::FishingGameInterfaceController>();
+  auto gameInterface = game::fishing::testing::MakeHub();
   auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
   chestSlots->Shown = true;
   ReadyToFishingDuelStateStrategy duel(std::make_shared<LoggingDuelInterface>(log),
                                        object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);
   duel.Entry();
   EXPECT_FALSE(chestSlots->Shown);
-  EXPECT_FALSE(gameInterface->ExtendedPart->Active);
+  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
   duel.Exit();
   EXPECT_EQ(log, (Log{"ShowLureCards", "UnlockSurrender", "HideLureCards", "HideSurrender", "LockSurrender"}));
 }
@@ -594,21 +598,21 @@ TEST(HubMechanics, TheHubInterfaceShowsAndHidesAsAWhole) {
   auto object = platform::engine::GameObject::Create("Bar");
   object->AddComponent<platform::engine::RectTransform>();
   auto bar = object->AddComponent<ui::ResourcesModelViewController>();
-  auto gameInterface = std::make_shared<si::FishingGameInterfaceController>();
+  auto gameInterface = game::fishing::testing::MakeHub();
   auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
   ReadyToFishingInterfaceShowMechanics mechanics(bar, gameInterface, chestSlots, std::make_shared<OpenPopups>());
   mechanics.Activate();
   EXPECT_EQ(bar->AvatarType, ui::AvatarTypes::Default);
   EXPECT_TRUE(bar->PlusButtonsOn);
   EXPECT_TRUE(bar->PlayerInfo().GetProgressBar().Automatic);
-  EXPECT_TRUE(gameInterface->Shown);
-  EXPECT_TRUE(gameInterface->StartFishingButton->Active);
+  EXPECT_TRUE(gameInterface->gameObject().activeSelf());
+  EXPECT_TRUE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));
   EXPECT_TRUE(chestSlots->Shown);
   mechanics.Deactivate();
   EXPECT_FALSE(bar->PlayerInfo().GetProgressBar().Automatic);
-  EXPECT_FALSE(gameInterface->Shown);
-  EXPECT_FALSE(gameInterface->ExtendedPart->Active);
-  EXPECT_FALSE(gameInterface->StartFishingButton->Active);
+  EXPECT_FALSE(gameInterface->gameObject().activeSelf());
+  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
+  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));
   EXPECT_FALSE(chestSlots->Shown);
 }
 

@@ -12,6 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/hud/hud_layouts.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/fishing_handlers.h"
 #include "game/fishing/fishing_model.h"
@@ -34,7 +38,9 @@
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/audio_systems.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/fishing/tests/recording_audio_player.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
@@ -78,6 +84,12 @@ namespace sm = game::state_machine;
 using platform::engine::Quaternion;
 using platform::engine::Vector3;
 using ps::DuelStateEnum;
+
+std::shared_ptr<ReelAudioController> ReelAudio() {
+  return std::make_shared<ReelAudioController>(
+      std::make_shared<FishingGameAudioSystem>(std::make_shared<testing::RecordingAudioPlayer>()), nullptr,
+      std::make_shared<ReelAudioSettings>());
+}
 
 TEST(PullUpGeometry, WobbleRangesAreTheRangeWithTheExclusionsCutOut) {
   struct Case {
@@ -537,8 +549,8 @@ class FailureStateTest : public RoundEndTest {
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
         screen, state, std::make_shared<si::CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
         balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
-        std::make_shared<si::FishingGameAudioSystem>(), std::make_shared<si::HealthBar>(), duel,
-        std::make_shared<si::ReelAudioController>(), std::make_shared<si::ITargetsCollectionModel>(),
+        std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), std::make_shared<si::HealthBar>(), duel,
+        ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
@@ -758,9 +770,9 @@ class PullUpTest : public RoundEndTest {
         settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
         On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
         On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
-        On<si::TintAnimatorController>("Tint"), std::make_shared<si::FishingGameInterfaceController>(), host,
-        std::make_shared<si::ReelAudioController>(), std::make_shared<si::FishingGameAudioSystem>(),
-        std::make_shared<si::HealthBar>(), std::make_shared<si::IFishResultMechanics>(), screen,
+        On<si::TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
+        ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
+        std::make_shared<si::HealthBar>(), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
         std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
         balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
   }
@@ -1072,9 +1084,9 @@ class LoggedBlur final : public si::BlurAnimatorController {
   void StopBlur() override { log->push_back("blur stopped"); }
   CallLog* log = nullptr;
 };
-class LoggedAudio final : public si::FishingGameAudioSystem {
+class LoggedAudio final : public fishing::FishingGameAudioSystem {
  public:
-  explicit LoggedAudio(CallLog& log) : log(log) {}
+  explicit LoggedAudio(CallLog& log) : FishingGameAudioSystem(std::make_shared<testing::RecordingAudioPlayer>()), log(log) {}
   void StopFishWobbling() override { log.push_back("wobble sound stopped"); }
   CallLog& log;
 };
@@ -1089,10 +1101,13 @@ std::shared_ptr<ui::ResourcesModelViewController> MakeResourcesBar() {
   return bar;
 }
 // A fish result animation that completes when told.
-class HeldResult final : public si::IFishResultMechanics {
+class HeldResult final : public IFishResultMechanics {
  public:
   void Start() override {}
-  void Finish() { Complete(); }
+  void Finish() {
+    IsComplete = true;
+    OnComplete();
+  }
 };
 
 class SuccessStateTest : public RoundEndTest {
@@ -1108,7 +1123,7 @@ class SuccessStateTest : public RoundEndTest {
     tint->log = &calls;
     blur->log = &calls;
     strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
+        game::fishing::testing::MakeHub(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
         blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
         MakeResourcesBar(), host, result, std::make_shared<si::ITargetsCollectionModel>()});
   }
@@ -1260,7 +1275,7 @@ class CeremoniesTest : public RoundEndTest {
     auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
     chests = receipt;
     strategy = std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
-        std::make_shared<si::FishingGameInterfaceController>(), nullptr, state, inventory, duelFlow, host,
+        game::fishing::testing::MakeHub(), nullptr, state, inventory, duelFlow, host,
         MakeInputLock(), std::make_shared<SuccessScreen>(),
         std::make_shared<services::localisation::LocalisationDataProvider>(
             nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),

@@ -1,5 +1,7 @@
 #include "game/fishing/shop_state_strategy.h"
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/tests/hub_test_support.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,7 +155,7 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
   std::shared_ptr<RecordingAccounting> accounting = std::make_shared<RecordingAccounting>();
   std::shared_ptr<RecordingShopInterface> shopInterface = std::make_shared<RecordingShopInterface>(log);
-  std::shared_ptr<si::FishingGameInterfaceController> fishingInterface = std::make_shared<si::FishingGameInterfaceController>();
+  std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface = game::fishing::testing::MakeHub();
   std::shared_ptr<platform::engine::GameObject> locationObject = platform::engine::GameObject::Create("Location");
   std::shared_ptr<platform::engine::GameObject> rodObject = platform::engine::GameObject::Create("Rod preload");
   std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
@@ -180,8 +182,8 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   EXPECT_EQ(log, (Log{"InitializeWithData 1 3", "CaptureBlurredBackground", "UpdateTab Lures 1", "UpdateTab Offers 2",
                       "TryShowQueuedPopup Shop"}));
   EXPECT_FALSE(rodObject->activeSelf());
-  EXPECT_FALSE(fishingInterface->ExtendedPart->Active);
-  EXPECT_FALSE(fishingInterface->OverlayShadow->Active);
+  EXPECT_FALSE(game::fishing::testing::Shown(*fishingInterface->ExtendedPart));
+  EXPECT_FALSE(game::fishing::testing::Shown(*fishingInterface->OverlayShadow));
   EXPECT_TRUE(locationObject->activeSelf());
   // The red dot watches the currencies tab from the start; its content is bound once opened.
   ASSERT_NE(currenciesRedDot->Button, nullptr);
@@ -198,7 +200,7 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   EXPECT_TRUE(rodObject->activeSelf());
   EXPECT_TRUE(locationObject->activeSelf());
   // The next states switch the interface back on.
-  EXPECT_FALSE(fishingInterface->ExtendedPart->Active);
+  EXPECT_FALSE(game::fishing::testing::Shown(*fishingInterface->ExtendedPart));
 }
 
 TEST_F(ShopState, TheCurrenciesTabContentIsBoundTheFirstTimeThatTabOpens) {

@@ -5,6 +5,8 @@
 #include "game/player_state/player_state_model.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/wave_audio.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/rod/reel_audio.h"
 #include "game/services/performance/performance_manager_hud.h"
 #include "game/services/performance/performance_monitor.h"
 #include "game/services/performance/quality_manager.h"
@@ -56,27 +58,6 @@ class BenchmarkCheatsAdapter final : public sp::IBenchmarkCheats {
   bool running_ = false;
 };
 
-// The ambient sound as the wave uses it, until the location's ambient
-// service lands: the big wave is the audio object "BigWave".
-class AmbientAudioAdapter final : public services::audio::IAmbientAudio {
- public:
-  using Dependencies = di::Deps<services::audio::IAudioPlayer, player_state::PlayerStateModel, player_state::ItemConsts>;
-  AmbientAudioAdapter(std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
-                      std::shared_ptr<player_state::PlayerStateModel> playerState,
-                      std::shared_ptr<player_state::ItemConsts> itemConsts)
-      : audioPlayer_(std::move(audioPlayer)), playerState_(std::move(playerState)), itemConsts_(std::move(itemConsts)) {}
-  void PlayBigWave() override { audioPlayer_->Play("BigWave"); }
-  std::string CurrentLocation() const override {
-    return itemConsts_->GetLocationName(static_cast<int16_t>(playerState_->CurrentLocation())).value_or(std::string()) +
-           "_ambient";
-  }
-
- private:
-  std::shared_ptr<services::audio::IAudioPlayer> audioPlayer_;
-  std::shared_ptr<player_state::PlayerStateModel> playerState_;
-  std::shared_ptr<player_state::ItemConsts> itemConsts_;
-};
-
 // The fishing scene's end as the quality switchers see it.
 class SceneDestroyAdapter final : public sp::ISceneDestroyNotifier {
  public:
@@ -92,13 +73,13 @@ class SceneDestroyAdapter final : public sp::ISceneDestroyNotifier {
 
 void GameAudioSystemsInstaller::InstallBindings() {
   auto& container = Container();
-  container.Bind<si::ReelAudioSettings>().FromInstance(Filled(_reelAudioSettings, "GameAudioSystemsInstaller", "_reelAudioSettings"));
-  container.Bind<si::AmbientAudioSystem>().AsSingle();
-  container.Bind<si::MusicAudioSystem>().AsSingle();
-  container.Bind<si::MixedAudioSystem>().AsSingle();
-  container.Bind<si::FishingGameAudioSystem>().AsSingle();
-  container.Bind<si::FishingGameUiAudioSystem>().AsSingle();
-  container.Bind<services::audio::IAmbientAudio>().To<AmbientAudioAdapter>().AsSingle();
+  container.Bind<fishing::ReelAudioSettings>().FromInstance(
+      Filled(_reelAudioSettings, "GameAudioSystemsInstaller", "_reelAudioSettings"));
+  container.Bind<fishing::AmbientAudioSystem, services::audio::IAmbientAudio>().To<fishing::AmbientAudioSystem>().AsSingle();
+  container.Bind<fishing::MusicAudioSystem>().AsSingle();
+  container.Bind<fishing::MixedAudioSystem>().AsSingle();
+  container.Bind<fishing::FishingGameAudioSystem>().AsSingle();
+  container.Bind<fishing::FishingGameUiAudioSystem>().AsSingle();
   container.Bind<sp::ISceneDestroyNotifier>().To<SceneDestroyAdapter>().AsSingle();
 }
 

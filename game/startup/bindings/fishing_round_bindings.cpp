@@ -97,10 +97,8 @@ void BindHubNeighbours(di::DiContainer& container) {
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::HealthBar>().AsSingle();
-  container.Bind<si::IFishResultMechanics>().AsSingle();
   container.Bind<si::UpperComboCounterController>().AsSingle();
   container.Bind<si::ICoreMechanicsBarsController>().AsSingle();
-  container.Bind<si::IReelAudioController>().To<si::ReelAudioController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
   container.Bind<si::IChampionshipData>().AsSingle();
   container.Bind<si::ChestRewardModel>().AsSingle();

@@ -1,6 +1,7 @@
 #include "game/startup/bindings/radar_bindings.h"
 
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
@@ -23,8 +24,8 @@ void BindRadarSettings(di::DiContainer& container, std::shared_ptr<fishing::hud:
 }
 
 void BindRadar(di::DiContainer& container) {
-  Ext::BindCrossSceneProvider<si::FishingGameInterfaceController>(container);
-  container.Bind<si::FishingGameInputModel>().AsSingle();
+  Ext::BindCrossSceneProvider<fishing::FishingGameInterfaceController>(container);
+  container.Bind<fishing::FishingGameInputModel>().AsSingle();
   container.Install<si::RadarProjectInstaller>();
   container.Bind<si::FishPathGetter>().AsSingle();
   container.Bind<si::SceneMonoControllerProxy>().AsSingle();
@@ -42,10 +43,6 @@ void BindRadarScene(di::DiContainer& container) {
         return model;
       })
       .AsSingle();
-  // The hub interface, published to the cross-scene provider.
-  auto gameUI = container.Bind<si::FishingGameInterfaceController>();
-  gameUI.AsSingle();
-  Ext::UpdateCrossSceneProvider<si::FishingGameInterfaceController>(gameUI);
   container.Bind<si::IRadarSystem>().To<si::HeadlessRadarSystem>().AsSingle();
   container.Bind<si::ITargetsCollectionData>().To<si::HeadlessTargetsCollectionData>().AsSingle();
   container.Bind<si::ITargetsCollectionModel>().AsSingle();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/features/cards_menu/cards_menu_page.h"
 #include "game/fishing/hud/bar_colours.h"
 #include "game/features/championship/championships_pages.h"

@@ -2,8 +2,10 @@
 // Recording forms of the audio system and of a sound pack for the start-up
 // tests: each call is written to the shared call log.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/sound_packs.h"
@@ -11,7 +13,11 @@
 
 namespace game::startup::testing {
 
-class RecordingAudioSystem final : public services::audio::IAudioSystem, stand_ins::Recording {
+// The sounds it is asked to play are kept apart from the call log, which
+// follows the start-up's audio set-up.
+class RecordingAudioSystem final : public services::audio::IAudioSystem,
+                                   public services::audio::IAudioPlayer,
+                                   stand_ins::Recording {
  public:
   explicit RecordingAudioSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "AudioSystem") {}
   void MuteAudioGroup(const std::string& group, bool muted) override {
@@ -30,6 +36,13 @@ class RecordingAudioSystem final : public services::audio::IAudioSystem, stand_i
   void AddAudioObjectsRange(const services::audio::AudioObjects& audioObjects) override {
     Do("AddAudioObjectsRange " + std::to_string(audioObjects.size()));
   }
+  void Play(const std::string& audioObjectId, const std::optional<services::audio::AudioParams>&) override {
+    Played.push_back(audioObjectId);
+  }
+  void StopChannel(const std::string& channel) override { Played.push_back("Stop " + channel); }
+  void FadeIn(const std::string& audioObjectId, float) override { Played.push_back("FadeIn " + audioObjectId); }
+  void FadeOut(const std::string& channel, float) override { Played.push_back("FadeOut " + channel); }
+  std::vector<std::string> Played;
 };
 
 class RecordingSoundPack final : public services::audio::LazySoundPackProvider, stand_ins::Recording {

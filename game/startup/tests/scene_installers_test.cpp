@@ -35,6 +35,12 @@
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/game_rod.h"
+#include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hud/current_lure_card.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/startup/hub_adapters.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_animation.h"
 #include "game/startup/tests/project_fixture.h"
@@ -220,9 +226,17 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
       {"the scene camera", scene->Resolve<platform::engine::Camera>(), fields._sceneCamera},
       {"the rod preload controller", scene->Resolve<game::fishing::RodPreloadController>(), fields._rodPreloadController},
       {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
-      {"the reel audio settings", scene->Resolve<si::ReelAudioSettings>(), location.audio->_reelAudioSettings},
+      {"the reel audio settings", scene->Resolve<game::fishing::ReelAudioSettings>(), location.audio->_reelAudioSettings},
       {"the long-hold mechanics asset", scene->Resolve<sb::ILongHoldMechanicsConfigScriptableObjProvider>(),
        location.settings->_LongHoldMechanicsConfig},
+      {"the hub", scene->Resolve<game::fishing::FishingGameInterfaceController>(),
+       location.hudLayouts.hub->_interfaceController},
+      {"the daily-challenge badge", scene->Resolve<game::ui::DailyChallengeBadgeViewBase>(),
+       location.hudLayouts.hub->_dailyChallengeBadgeView},
+      {"the result banner", scene->Resolve<game::fishing::FishingResultController>(),
+       location.hudLayouts.fishingResult->_fishingResultController},
+      {"the current lure card", scene->Resolve<game::fishing::CurrentLureCardView>(),
+       location.hudLayouts.currentLureCard->_currentLureCardView},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -231,6 +245,25 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
   // The splashes are one contract: without an id it is ambiguous.
   EXPECT_NE(fields._hookSplashController, fields._fishSplashController);
   EXPECT_FALSE(scene->HasBinding<si::SplashController>());
+}
+
+TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTheScene) {
+  Load();
+  auto scene = Scene();
+  const auto& installer = *location.hudLayouts.hub;
+  auto provider = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<game::fishing::FishingGameInterfaceController>>();
+  EXPECT_EQ(provider->Instance(), installer._interfaceController);
+  for (const auto& button : {installer._collectionButtonInstaller, installer._rodSelectorButtonInstaller,
+                             installer._questEventsButtonInstaller}) {
+    const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(button)->InstalledInto;
+    ASSERT_EQ(into.size(), 1u);
+    EXPECT_EQ(into.front(), scene.get());
+  }
+  // The hub holds the duel buttons' ceremonies the ceremonies state runs.
+  const auto ceremonies = scene->Resolve<game::fishing::DuelsUnlockCeremonies>();
+  EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);
+  EXPECT_NE(installer._interfaceController->GetChampionshipsBanner(), nullptr);
+  EXPECT_TRUE(scene->HasBinding<game::fishing::IFishResultMechanics>());
 }
 
 TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {

@@ -1,6 +1,5 @@
 #include "game/ui/red_dots/red_dot_configurators.h"
 
-#include "game/stand_ins/radar_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/page_data.h"
 #include "game/ui/popup_convenience.h"
@@ -47,7 +46,7 @@ platform::async::Task<> WaitAndEnter(std::shared_ptr<IPopupEventsManager<Quellba
 }  // namespace
 
 AvailableNewLocationRedDotMainScreenConfigurator::AvailableNewLocationRedDotMainScreenConfigurator(
-    std::shared_ptr<IRectTargetRedDotStrategy> strategy, std::shared_ptr<stand_ins::FishingGameInterfaceController> hub,
+    std::shared_ptr<IRectTargetRedDotStrategy> strategy, std::shared_ptr<IFishingHubButtonRects> hub,
     std::shared_ptr<MainGameScreenPageData> mainPage, std::shared_ptr<LuresMenuViewEntryData> luresTab,
     std::shared_ptr<RodsMenuViewEntryData> rodsTab, std::shared_ptr<IPopupEventsManager<QuellbayPopups>> popupService,
     std::shared_ptr<platform::async::CancellationTokenSource> appLifetime)
@@ -82,7 +81,7 @@ void AvailableNewLocationRedDotMainScreenConfigurator::ExitIfEntered() {
 
 void AvailableNewLocationRedDotMainScreenConfigurator::OnMainPage(bool enabled) {
   if (!enabled) return ExitIfEntered();
-  _strategy->Entry(_hub->LocationButtonRect);
+  _strategy->Entry(_hub->LocationButtonRect());
   _entered = true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ui/red_dots/red_dot_strategy_targets.h"
+#include "game/ui/hub_faces.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/view_entries.h"
@@ -15,9 +16,6 @@
 
 namespace game::state_machine {
 class FishingGameStateMachine;
-}
-namespace game::stand_ins {
-class FishingGameInterfaceController;
 }
 
 namespace game::ui {
@@ -93,7 +91,7 @@ class RodCardsRedDotLureMenuConfigurator final : public CardsMenuRedDotConfigura
 class AvailableNewLocationRedDotMainScreenConfigurator final : public platform::IDisposable {
  public:
   AvailableNewLocationRedDotMainScreenConfigurator(std::shared_ptr<IRectTargetRedDotStrategy> strategy,
-                                                   std::shared_ptr<stand_ins::FishingGameInterfaceController> hub,
+                                                   std::shared_ptr<IFishingHubButtonRects> hub,
                                                    std::shared_ptr<MainGameScreenPageData> mainPage,
                                                    std::shared_ptr<LuresMenuViewEntryData> luresTab,
                                                    std::shared_ptr<RodsMenuViewEntryData> rodsTab,
@@ -108,7 +106,7 @@ class AvailableNewLocationRedDotMainScreenConfigurator final : public platform::
   void ExitIfEntered();
 
   std::shared_ptr<IRectTargetRedDotStrategy> _strategy;
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> _hub;
+  std::shared_ptr<IFishingHubButtonRects> _hub;
   std::shared_ptr<MainGameScreenPageData> _mainPage;
   std::shared_ptr<LuresMenuViewEntryData> _luresTab;
   std::shared_ptr<RodsMenuViewEntryData> _rodsTab;

@@ -1,7 +1,7 @@
 // When the red-dot configurators enter and exit their strategies: the hub's
 // on ReadyToFishing, the cards tabs' on their view entries, and the area
 // badge that follows the screen showing an area-selector button.
-#include "game/stand_ins/radar_services.h"
+#include "game/ui/hub_faces.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/page_data.h"
 #include "game/ui/red_dots/red_dot_configurators.h"
@@ -90,6 +90,15 @@ TEST_F(CardsConfigurators, ATabAlreadyOpenGetsItsDotsAtOnce) {
   EXPECT_EQ(log, (testing::Log{"lures Entry"}));
 }
 
+class HubRects final : public IFishingHubButtonRects {
+ public:
+  platform::engine::RectTransform* ShopButtonRect() const override { return nullptr; }
+  platform::engine::RectTransform* LuresButtonRect() const override { return nullptr; }
+  platform::engine::RectTransform* DuelsButtonRect() const override { return nullptr; }
+  platform::engine::RectTransform* LocationButtonRect() const override { return location; }
+  platform::engine::RectTransform* location = nullptr;
+};
+
 class AreaConfigurator : public testing::UiTest {
  protected:
   class LuresView final : public testing::Recorded<BaseViewController>, public IAreaSelectorButtonHolder {
@@ -99,7 +108,7 @@ class AreaConfigurator : public testing::UiTest {
   };
 
   AreaConfigurator() {
-    hub->LocationButtonRect = hubButton->AddComponent<platform::engine::RectTransform>().get();
+    hub->location = hubButton->AddComponent<platform::engine::RectTransform>().get();
     luresView->Button = luresButton->AddComponent<platform::engine::RectTransform>().get();
     rig.Provide(QuellbayPopups::LuresMenu, luresView);
   }
@@ -114,7 +123,7 @@ class AreaConfigurator : public testing::UiTest {
 
   testing::PopupRig rig{log};
   std::shared_ptr<RecordingTargetStrategy> strategy = std::make_shared<RecordingTargetStrategy>();
-  std::shared_ptr<stand_ins::FishingGameInterfaceController> hub = std::make_shared<stand_ins::FishingGameInterfaceController>();
+  std::shared_ptr<HubRects> hub = std::make_shared<HubRects>();
   std::shared_ptr<platform::engine::GameObject> hubButton = platform::engine::GameObject::Create("hub area button");
   std::shared_ptr<platform::engine::GameObject> luresButton = platform::engine::GameObject::Create("lures area button");
   std::shared_ptr<LuresView> luresView = MakeView<LuresView>("lures view");
@@ -132,7 +141,7 @@ class AreaConfigurator : public testing::UiTest {
 TEST_F(AreaConfigurator, TheBadgeMovesFromTheMainPageToTheTabOnceItsPopupShows) {
   auto configurator = Make();
   mainPage->Enabled.SetValue(true);
-  EXPECT_EQ(strategy->OnTarget, hub->LocationButtonRect);
+  EXPECT_EQ(strategy->OnTarget, hub->LocationButtonRect());
   mainPage->Enabled.SetValue(false);
   EXPECT_EQ(strategy->Exits, 1);
   luresTab->WriteState().SetValue({true});

@@ -1,0 +1,43 @@
+#pragma once
+// What the hub holds of subsystems not built yet, filled by the scene
+// builder: the collection, rod-selector and quest-events buttons'
+// installers, the championship banner and the daily-challenge badge. Each
+// records what it was asked and goes when its subsystem brings the real one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/hub_faces.h"
+
+namespace platform::engine {
+class Transform;
+}
+namespace game::fishing {
+class CurrentLureCardInstaller;
+class FishingGameInterfaceControllerInstaller;
+class FishingResultInstaller;
+}  // namespace game::fishing
+
+namespace game::startup {
+
+class RecordingHubButtonInstaller final : public ui::HubButtonInstallerBase {
+ public:
+  void Install(platform::di::DiContainer& container) override { InstalledInto.push_back(&container); }
+  std::vector<const platform::di::DiContainer*> InstalledInto;
+};
+
+class RecordingChampionshipBannerView final : public ui::ChampionshipBannerViewBase {};
+class RecordingDailyChallengeBadgeView final : public ui::DailyChallengeBadgeViewBase {};
+
+struct HudLayoutInstallers {
+  std::shared_ptr<fishing::FishingGameInterfaceControllerInstaller> hub;
+  std::shared_ptr<fishing::FishingResultInstaller> fishingResult;
+  std::shared_ptr<fishing::CurrentLureCardInstaller> currentLureCard;
+};
+
+// The hub (with its lure card, banner and badge), the result banner and the
+// current lure card under `parent`, and their installers on `root` (the
+// scene context's object) with every field set.
+HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform::engine::Transform& parent);
+
+}  // namespace game::startup
