@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards/boosters/boosters_services_installer.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/features/cards/cards_upgrade_system.h"
 #include "game/features/cards/lure_card_data_factory.h"
@@ -210,7 +212,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
     auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
     p.inventory = inventory;
-    auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
+    auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(),
                                                          std::make_shared<PS::testing::FakeEquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
 
@@ -358,7 +360,11 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
     c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
-    c.Bind<si::BoostersService>().FromInstance(std::make_shared<si::RecordingBoostersService>(log_));
+    c.Bind<game::features::cards::BoostersSettings>().FromInstance(std::make_shared<game::features::cards::BoostersSettings>());
+    c.Bind<game::features::cards::BoostersService>()
+        .FromSubContainerResolve()
+        .ByInstaller<game::features::cards::BoostersServicesInstaller>()
+        .AsCached();
     c.Bind<si::IFreeChestModel>().FromInstance(std::make_shared<si::RecordingFreeChestModel>(log_));
     c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
