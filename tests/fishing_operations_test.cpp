@@ -4,7 +4,7 @@
 // scripted catches that only report their pull.
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/fishing/fish_provider.h"
-#include "game/networking/game_session_system.h"
+#include "game/networking/testing/counting_game_session.h"
 #include "shared_model/protocol/operations/equipment_operations.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
 #include "game/fishing/fishing_model.h"
@@ -239,15 +239,6 @@ TEST_F(FishingOperations, AScriptedCountSendsOnlyItsPullReportAndTheScheduleMove
 namespace EndToEnd {
 namespace {
 
-class CountingSession final : public game::networking::IGameSessionSystem {
- public:
-  void NewSession() override {}
-  void SuspendSession() override {}
-  void ResumeSession() override {}
-  void InvalidateSession(std::exception_ptr) override { ++invalidated; }
-  int invalidated = 0;
-};
-
 // Five boosters and a starting player with two each of Weight, Chance and
 // Speed, as the shipped balance gives them.
 json BoosterTables() {
@@ -265,7 +256,7 @@ json BoosterTables() {
 
 TEST_F(FishingOperations, TheBoostersFollowTheServerAndTheRodOfTheAreaIsSelected) {
   Begin(false, 25, BoosterTables());
-  auto session = std::make_shared<CountingSession>();
+  auto session = std::make_shared<game::networking::testing::CountingGameSession>();
   auto boosters = std::make_shared<game::features::cards::BoostersService>(
       std::make_shared<game::features::cards::BoostersSettings>(), inventory_,
       std::make_shared<game::features::cards::NetworkingBoostersHandler>(network_), appEvents_, session);

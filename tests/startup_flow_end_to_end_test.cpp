@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/features/cards/boosters/boosters_services_installer.h"
+#include "game/features/cards/boosters/boosters_service.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/features/cards/cards_upgrade_system.h"
@@ -212,6 +212,15 @@ class StartupFlowEndToEnd : public EndToEndTest {
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
     auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
     p.inventory = inventory;
+    c.Bind<game::features::cards::BoostersService>().FromInstance(std::make_shared<game::features::cards::BoostersService>(
+        std::make_shared<game::features::cards::BoostersSettings>(), inventory,
+        std::make_shared<game::features::cards::NetworkingBoostersHandler>(network), p.appEvents, gameSession, [] {
+          // The five boosters of the server's store, whichever store this client holds.
+          using Type = ::Common::Base::Types::Enums::BoosterTypeEnum;
+          return std::vector<game::features::cards::BoosterRow>{
+              {1, Type::Weight, "Weight"}, {2, Type::Chance, "Chance"}, {3, Type::Speed, "Speed"}, {4, Type::Sonar, "Sonar"},
+              {5, Type::Luck, "Luck"}};
+        }));
     auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(),
                                                          std::make_shared<PS::testing::FakeEquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
@@ -360,11 +369,6 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
     c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
-    c.Bind<game::features::cards::BoostersSettings>().FromInstance(std::make_shared<game::features::cards::BoostersSettings>());
-    c.Bind<game::features::cards::BoostersService>()
-        .FromSubContainerResolve()
-        .ByInstaller<game::features::cards::BoostersServicesInstaller>()
-        .AsCached();
     c.Bind<si::IFreeChestModel>().FromInstance(std::make_shared<si::RecordingFreeChestModel>(log_));
     c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));

@@ -271,9 +271,15 @@ RodsBoostersService::RodsBoostersService(std::shared_ptr<player_state::IBoosters
     };
 }
 
+bool RodsBoostersService::IsBoosterActive(BoosterTypeEnum type) const {
+  const auto& boosters = _boosters->Boosters();
+  const auto found = boosters.find(type);
+  return found != boosters.end() && found->second->Activated();
+}
+
 bool RodsBoostersService::TryGetBoosterValue(BoosterTypeEnum type, float& value) const {
   value = 0;
-  if (!_boosters->CheckBoosterActivated(type)) return false;
+  if (!IsBoosterActive(type)) return false;
   value = _effectValue(_boosters->GetBoosterIdByType(type));
   return true;
 }

@@ -136,7 +136,9 @@ class RodsBoostersService final : public player_state::IRodBoostersService {
                       std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
                       std::function<float(int32_t)> effectValue = {});
 
-  bool IsBoosterActive(BoosterTypeEnum type) const override { return _boosters->CheckBoosterActivated(type); }
+  // A type without a record (before the storage syncs, or without a table
+  // row) is not active: the round goes on without it.
+  bool IsBoosterActive(BoosterTypeEnum type) const override;
   bool TryGetTotalBoosterEffect(BoosterTypeEnum type, float& total) const override;
   bool TryGetBoosterEffect(BoosterTypeEnum type, float& effect) const override;
   bool TryGetBoosterValue(BoosterTypeEnum type, float& value) const override;

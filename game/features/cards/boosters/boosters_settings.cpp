@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards/settings_file.h"
+
 #include "platform/system/exceptions.h"
 
 namespace game::features::cards {
@@ -22,15 +24,7 @@ std::shared_ptr<BoostersSettings> BoostersSettings::FromJson(const nlohmann::jso
 }
 
 std::shared_ptr<BoostersSettings> BoostersSettings::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const auto values = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (values.is_discarded() || !values.is_object())
-    throw platform::InvalidOperationException("The settings " + file.filename().string() + " cannot be read.");
-  try {
-    return FromJson(values);
-  } catch (const std::exception& e) {
-    throw platform::InvalidOperationException("The settings " + file.filename().string() + " cannot be read: " + e.what());
-  }
+  return LoadSettingsFile(file, [](const nlohmann::json& values) { return FromJson(values); });
 }
 
 const std::map<BoostersSettings::BoosterTypeEnum, int32_t>& BoostersSettings::BoostersIndex() {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/cards/tests/cards_fixture.h"
-#include "game/networking/game_session_system.h"
+#include "game/networking/testing/counting_game_session.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/testing/rod_cards.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -49,15 +49,6 @@ class ScriptedBoostersHandler final : public NetworkingBoostersHandler {
   std::vector<std::string> sent;
 };
 
-class RecordingSession final : public networking::IGameSessionSystem {
- public:
-  void NewSession() override {}
-  void SuspendSession() override {}
-  void ResumeSession() override {}
-  void InvalidateSession(std::exception_ptr) override { ++invalidated; }
-  int invalidated = 0;
-};
-
 // Storage ids 1 to 5 of the types Weight to Luck, as the shipped table.
 std::vector<BoosterRow> FiveRows() {
   return {{1, Type::Weight, "Weight"}, {2, Type::Chance, "Chance"}, {3, Type::Speed, "Speed"}, {4, Type::Sonar, "Sonar"},
@@ -95,7 +86,7 @@ class BoostersServiceTest : public CardsTest {
   std::shared_ptr<BoostersSettings> settings =
       std::make_shared<BoostersSettings>(std::vector<Type>{Type::Weight, Type::Speed, Type::Chance, Type::Luck, Type::Sonar});
   std::shared_ptr<ScriptedBoostersHandler> handler = std::make_shared<ScriptedBoostersHandler>();
-  std::shared_ptr<RecordingSession> session = std::make_shared<RecordingSession>();
+  std::shared_ptr<networking::testing::CountingGameSession> session = std::make_shared<networking::testing::CountingGameSession>();
   std::shared_ptr<BoostersService> service;
   platform::DisposablePtr updates;
   std::vector<std::string> updated;
@@ -247,6 +238,16 @@ TEST_F(BoostersServiceTest, TheRoundsEffectIsTheBoostersValueTimesTheHandlesFact
   EXPECT_FALSE(rods.TryGetBoosterValue(Type::Weight, value)) << "not active";
   EXPECT_EQ(value, 0);
   EXPECT_FALSE(rods.TryGetTotalBoosterEffect(Type::Chance, total)) << "not active, no factor";
+}
+
+TEST_F(BoostersServiceTest, ABoosterWithoutARecordHasNoEffectOnTheRound) {
+  Make({}, {{1, Type::Weight, "Weight"}});
+  RodsBoostersService rods(service, std::make_shared<player_state::SettableEquippedRodCardsData>(), nullptr,
+                           [](int32_t) { return 1.5f; });
+  float total = 0;
+  EXPECT_FALSE(rods.IsBoosterActive(Type::Speed));
+  EXPECT_FALSE(rods.TryGetTotalBoosterEffect(Type::Speed, total));
+  EXPECT_THROW(service->CheckBoosterActivated(Type::Speed), platform::KeyNotFoundException) << "the service's own lookup fails";
 }
 
 TEST(BoostersExtensionsTest, Conversions) {
