@@ -2,7 +2,11 @@
 // and pulls, the sonar before its activation exists, a scripted refusal, a
 // pull whose reply is cut and resent, paid retries of a lost fish and the
 // scripted catches that only report their pull.
+#include "game/features/cards/boosters/boosters_service.h"
 #include "game/fishing/fish_provider.h"
+#include "game/networking/testing/counting_game_session.h"
+#include "shared_model/protocol/operations/equipment_operations.h"
+#include "shared_model/protocol/request_and_response/equipment_records.h"
 #include "game/fishing/fishing_model.h"
 #include "game/fishing/hardcoded_fishing_handler.h"
 #include "game/fishing/networking_fishing_handler.h"
@@ -11,7 +15,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "libs/protocol_client/engine_transport_layer.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -73,8 +77,10 @@ class FishingOperations : public EndToEndTest {
  protected:
   // The fishing store on both sides, the player signed in and started up,
   // and the round's model over the real handlers.
-  void Begin(bool scripted, int hardCurrency = 25) {
-    json description = LocalServerTesting::StoreDescription(3, LocalServerTesting::FishingTables(scripted));
+  void Begin(bool scripted, int hardCurrency = 25, const json& extra = json::object()) {
+    json tables = LocalServerTesting::FishingTables(scripted);
+    for (const auto& [name, table] : extra.items()) tables[name] = table;
+    json description = LocalServerTesting::StoreDescription(3, tables);
     for (auto& row : description["tables"]["DefaultResourcesItemDGSI"]["rows"])
       if (row["key"] == "1,2") row["values"]["DefaultValue"] = hardCurrency;
     LocalServerTesting::WriteStore(ServerResources(), description);
@@ -91,9 +97,10 @@ class FishingOperations : public EndToEndTest {
     ASSERT_TRUE(SignIn(*network_).Success());
     const auto startup = Startup(*network_, 3);
     ASSERT_TRUE(startup.Success());
+    startup_ = *startup.Response();
     static_cast<game::networking::IUserInventorySync&>(*inventory_).UserResourcesItemsGot(&*startup.Response()->ResourcesItems);
 
-    state_ = std::make_shared<PS::FishingStateModel>(inventory_, std::make_shared<si::EquippedRodCardsData>(),
+    state_ = std::make_shared<PS::FishingStateModel>(inventory_, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(),
                                                      std::make_shared<PS::testing::FakeGameRulesBalancing>(),
                                                      std::make_shared<PS::testing::FakeFishingResultBalancingProvider>(),
                                                      std::make_shared<PS::TensionData>(), std::make_shared<NoBestFish>());
@@ -135,6 +142,7 @@ class FishingOperations : public EndToEndTest {
   std::shared_ptr<CustomNetwork> network_;
   std::shared_ptr<PS::FishingStateModel> state_;
   std::shared_ptr<GF::FishingModel> model_;
+  RAR::StartupResponse startup_;
   int escaped_ = 0;
 };
 
@@ -223,6 +231,51 @@ TEST_F(FishingOperations, AScriptedCountSendsOnlyItsPullReportAndTheScheduleMove
   EXPECT_EQ(Api().ReceivedCount(kThrow), 0);
   EXPECT_EQ(Api().ReceivedCount(kPull), 0);
   EXPECT_EQ(Api().ReceivedCount(kScriptedPull), 1);
+}
+
+}  // namespace
+}  // namespace EndToEnd
+
+namespace EndToEnd {
+namespace {
+
+// Five boosters and a starting player with two each of Weight, Chance and
+// Speed, as the shipped balance gives them.
+json BoosterTables() {
+  const auto row = [](const std::string& key, json values) { return json{{"key", key}, {"values", std::move(values)}}; };
+  json boosters = json::array();
+  int id = 1;
+  for (const char* type : {"Weight", "Chance", "Speed", "Sonar", "Luck"})
+    boosters.push_back(row(std::to_string(id++), {{"Type", type}, {"Name", {{"EN", type}}}, {"EffectValue", 1.2}}));
+  json defaults = LocalServerTesting::FishingTables(false)["DefaultResourcesItemDGSI"];
+  for (const char* key : {"10,1", "10,2", "10,3"}) defaults["rows"].push_back(row(key, {{"DefaultValue", 2}}));
+  return {{"BoosterGSI", {{"rows", boosters}}},
+          {"DefaultResourcesItemDGSI", defaults},
+          {"RodGSI", {{"rows", {row("1", {{"ComboConfigId", 1}, {"LocationIds", {1}}})}}}}};
+}
+
+TEST_F(FishingOperations, TheBoostersFollowTheServerAndTheRodOfTheAreaIsSelected) {
+  Begin(false, 25, BoosterTables());
+  auto session = std::make_shared<game::networking::testing::CountingGameSession>();
+  auto boosters = std::make_shared<game::features::cards::BoostersService>(
+      std::make_shared<game::features::cards::BoostersSettings>(), inventory_,
+      std::make_shared<game::features::cards::NetworkingBoostersHandler>(network_), appEvents_, session);
+  boosters->Setup(startup_.BoosterItems);
+  std::vector<int32_t> amounts;
+  for (const auto& [type, record] : boosters->Boosters()) amounts.push_back(record->Amount());
+  EXPECT_EQ(amounts, (std::vector<int32_t>{2, 2, 2, 0, 0}));
+
+  const auto weight = boosters->GetBoosterIdByType(::Common::Base::Types::Enums::BoosterTypeEnum::Weight);
+  Await(boosters->ActivateBoosterAsync(weight));
+  EXPECT_TRUE(boosters->CheckBoosterActivated(weight));
+  Await(boosters->DeactivateBoosterAsync(weight));
+  EXPECT_FALSE(boosters->CheckBoosterActivated(weight));
+  Await(boosters->RadarCancelFishing());  // refused with SonarIsNotActivated, which counts as done
+  EXPECT_EQ(session->invalidated, 0);
+
+  RAR::RodSelectRequest select;
+  select.RodStorageId = 1;
+  EXPECT_TRUE(Await(network_->SendRequestAsync([](const CO::Operations& o) { return o.RodSelectOp; }, select)).Success());
 }
 
 }  // namespace

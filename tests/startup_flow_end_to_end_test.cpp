@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/features/cards/cards_upgrade_system.h"
 #include "game/features/cards/lure_card_data_factory.h"
@@ -210,7 +212,16 @@ class StartupFlowEndToEnd : public EndToEndTest {
                                                      std::make_shared<net::UserDataCleanUpSystem>(user));
     auto inventory = MakeInventory(binding_, balancing_, p.appEvents, engine_);
     p.inventory = inventory;
-    auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(),
+    c.Bind<game::features::cards::BoostersService>().FromInstance(std::make_shared<game::features::cards::BoostersService>(
+        std::make_shared<game::features::cards::BoostersSettings>(), inventory,
+        std::make_shared<game::features::cards::NetworkingBoostersHandler>(network), p.appEvents, gameSession, [] {
+          // The five boosters of the server's store, whichever store this client holds.
+          using Type = ::Common::Base::Types::Enums::BoosterTypeEnum;
+          return std::vector<game::features::cards::BoosterRow>{
+              {1, Type::Weight, "Weight"}, {2, Type::Chance, "Chance"}, {3, Type::Speed, "Speed"}, {4, Type::Sonar, "Sonar"},
+              {5, Type::Luck, "Luck"}};
+        }));
+    auto player = std::make_shared<PS::PlayerStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(),
                                                          std::make_shared<PS::testing::FakeEquippedLureCardsData>());
     p.screens = std::make_shared<gs::testing::RecordingScreensModel>(log_);
 
@@ -358,7 +369,6 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
     c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
-    c.Bind<si::BoostersService>().FromInstance(std::make_shared<si::RecordingBoostersService>(log_));
     c.Bind<si::IFreeChestModel>().FromInstance(std::make_shared<si::RecordingFreeChestModel>(log_));
     c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));

@@ -6,6 +6,7 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -21,7 +22,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,
-                           ::game::stand_ins::BoostersService, ::game::player_state::DuelStateModel,
+                           ::game::player_state::IBoostersService, ::game::player_state::DuelStateModel,
                            ::game::ui::IShopModel, ::game::stand_ins::IRadarSystem,
                            ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
                            ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
@@ -168,7 +169,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
     TerminateMinigameWithExitStateCallback(run->callbacks->OpenShop);
   }));
   _sessionTimeDisposables.push_back(_c.boostersService->OnBoosterUpdated.Add(
-      [this](const stand_ins::BoosterUpdate& update) { OnBoosterUpdated(update); }));
+      [this](const player_state::BoosterData& update) { OnBoosterUpdated(update); }));
 
   _c.boosterHints->Hide();
   _c.screenUI->Show();
@@ -214,9 +215,9 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   _c.radarFieldActivation->Deactivate();
 }
 
-void BaitThrowingGameStrategy::OnBoosterUpdated(const stand_ins::BoosterUpdate& update) {
-  if (update.Type == BoosterType::Weight) _c.currentLureInformation->UpdateMinigameResult(false);
-  if (update.IsActivated) _c.boosterHints->ShowUpdated(update.Type);
+void BaitThrowingGameStrategy::OnBoosterUpdated(const player_state::BoosterData& update) {
+  if (update.BoosterType() == BoosterType::Weight) _c.currentLureInformation->UpdateMinigameResult(false);
+  if (update.Activated()) _c.boosterHints->ShowUpdated(update.BoosterType());
 }
 
 void BaitThrowingGameAnalyticStrategy::Start() { _miniGameStartTime = platform::engine::Time::unscaledTime(); }

@@ -22,13 +22,13 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::player_state {
+class BoosterData;
+class IBoostersService;
 class DuelStateModel;
 }
 namespace game::stand_ins {
 class BaitThrowingInterfaceController;
-struct BoosterUpdate;
 class BoosterHintController;
-class BoostersService;
 class BoostersSlotsViewController;
 class CurrentLureInformationController;
 class IRadarLuresData;
@@ -63,7 +63,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<fishing::FishingGameInterfaceController> gameUI;
     std::shared_ptr<BaitThrowingGameSettings> settings;
     std::shared_ptr<CastingStateSettings> castingStateSettings;
-    std::shared_ptr<stand_ins::BoostersService> boostersService;
+    std::shared_ptr<player_state::IBoostersService> boostersService;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<ui::IShopModel> shopModel;
     std::shared_ptr<stand_ins::IRadarSystem> radarSystem;
@@ -102,7 +102,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
   platform::async::Task<> RunMinigameAsync(std::shared_ptr<Run> run);
   void TerminateMinigame();
   void Choose(platform::Action callback);
-  void OnBoosterUpdated(const stand_ins::BoosterUpdate& update);
+  void OnBoosterUpdated(const player_state::BoosterData& update);
   void DisposeSession();
 
   Collaborators _c;

@@ -2,11 +2,12 @@
 
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -29,13 +30,13 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::game::stand_ins::CastArea, ::game::stand_ins::FishPrefabManager,
                            ::game::stand_ins::CameraAnimatorController, ::game::fishing::StartCastSettings,
                            ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
-                           ::game::stand_ins::BoostersService, ::game::stand_ins::IRadarResultData,
+                           ::game::player_state::IBoostersService, ::game::stand_ins::IRadarResultData,
                            ::game::stand_ins::ITargetsCollectionData, ::game::stand_ins::IMarkerData,
                            ::platform::di::Id<::game::stand_ins::SplashController, HookSplashId>,
                            ::game::stand_ins::WaterCirclesController, ::game::fishing::CastingStateSettings,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
-                           ::game::stand_ins::IVibrationSystem, ::game::stand_ins::EquippedRodCardsData,
+                           ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
@@ -122,7 +123,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
   const auto token = run->source.Token();
   // With no rod equipped the swing keeps its own pace.
   const float castSpeed =
-      _c.equippedRodCardsData->EquippedRod.Value() ? _c.equippedRodCardsData->GetCurrentReelUpgrade().CastSpeedCoefficient : 1.0f;
+      _c.equippedRodCardsData->EquippedRod().Value() ? _c.equippedRodCardsData->GetCurrentReelUpgrade().CastSpeedCoefficient : 1.0f;
   co_await async::Delay(Milliseconds(_c.startCastSettings->StartInSecond), false, async::FramePhase::Update, token);
   token.ThrowIfCancellationRequested();
   if (!_rodAnimator) throw platform::InvalidOperationException("No rod to cast with");

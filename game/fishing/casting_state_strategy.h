@@ -16,6 +16,8 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::player_state {
+class IBoostersService;
+class IEquippedRodCardsData;
 class FishingStateModel;
 }
 namespace game::state_machine {
@@ -23,11 +25,9 @@ class IFishingModelProvider;
 }
 namespace game::stand_ins {
 class BoostersSceneMechanics;
-class BoostersService;
 class CameraAnimatorController;
 class CastArea;
 class CurrentLureInformationController;
-class EquippedRodCardsData;
 class FishingCheats;
 class FishPrefabManager;
 class IMarkerData;
@@ -56,7 +56,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<StartCastSettings> startCastSettings;
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
-    std::shared_ptr<stand_ins::BoostersService> boostersService;
+    std::shared_ptr<player_state::IBoostersService> boostersService;
     std::shared_ptr<stand_ins::IRadarResultData> radarResultData;
     std::shared_ptr<stand_ins::ITargetsCollectionData> targetsCollectionData;
     std::shared_ptr<stand_ins::IMarkerData> markerData;
@@ -67,7 +67,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
-    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData;
+    std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };
 

@@ -12,7 +12,7 @@
 #include "game/stand_ins/analytics_services.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -42,7 +42,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::stand_ins::UpperComboCounterController,
                            ::game::stand_ins::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
-                           ::game::stand_ins::IVibrationSystem, ::game::stand_ins::EquippedRodCardsData,
+                           ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::player_state::FishingStateModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
@@ -186,7 +186,7 @@ void PullUpStateStrategy::OnClaimClicked() {
 
 float PullUpStateStrategy::PullSpeedCoefficient() const {
   // With no rod equipped the landing keeps its own pace.
-  if (!_c.equippedRodCardsData->EquippedRod.Value()) return 1;
+  if (!_c.equippedRodCardsData->EquippedRod().Value()) return 1;
   const float coefficient = _c.equippedRodCardsData->GetCurrentReelUpgrade().PullSpeedCoefficient;
   if (coefficient > 0) return coefficient;
   Log::LogError(platform::FormatText("PullUpStateStrategy: the reel's PullSpeedCoefficient {0} is not positive; 1 is used",

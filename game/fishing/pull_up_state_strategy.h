@@ -24,6 +24,7 @@ namespace Quellbay::Utils {
 class CoroutineManager;
 }
 namespace game::player_state {
+class IEquippedRodCardsData;
 class FishingStateModel;
 class IFishingProcessConfig;
 }  // namespace game::player_state
@@ -33,7 +34,6 @@ class IFishingProcessBalancingProvider;
 namespace game::stand_ins {
 class BlurAnimatorController;
 class CameraAnimatorController;
-class EquippedRodCardsData;
 class FishController;
 class FishPrefabManager;
 class FishPresentationPosition;
@@ -95,7 +95,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<stand_ins::ICoreMechanicsBarsController> coreMechanicsBars;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
-    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData;
+    std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/stand_ins/boosters_extensions.h"
+#include "game/player_state/cards/boosters_faces.h"
 
 namespace game::player_state {
 
@@ -36,7 +36,7 @@ SpendData SpendDataOf(const ItemValue& item) {
     case ItemType::Chests:
       return {SpendType::Chest, item.Id};
     case ItemType::Boosters:
-      return {SpendType::Booster, stand_ins::BoostersExtensions::ParseAsBooster(item.Id)};
+      return {SpendType::Booster, player_state::BoostersExtensions::ParseAsBooster(item.Id)};
     default:
       return {SpendType::Unknown, std::string()};
   }

@@ -39,7 +39,7 @@ int16_t CustomFishBestFishIds::RecordFishId(int16_t fishId) const {
 }
 
 FishingStateModel::FishingStateModel(std::shared_ptr<UserInventory> userInventory,
-                                     std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
+                                     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
                                      std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                                      std::shared_ptr<IFishingResultBalancingProvider> fishingResultBalancingProvider,
                                      std::shared_ptr<TensionData> tensionData, std::shared_ptr<IBestFishIds> bestFishIds)
@@ -72,7 +72,7 @@ void FishingStateModel::SetPowerMoveIsActive(bool value) {
 }
 
 double FishingStateModel::ComboPointsCoefficient() const {
-  const auto rod = _equippedRodCardsData->EquippedRod.Value();
+  const auto rod = _equippedRodCardsData->EquippedRod().Value();
   return _gameBalancingProvider->CalculateComboCoefficient(ComboBonus, rod ? rod->ItemId : 0);
 }
 

@@ -17,7 +17,7 @@
 #include "game/player_state/rod_config.h"
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/fish_records.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "libs/game_utils/vector_types.h"
@@ -96,11 +96,11 @@ class CustomFishBestFishIds final : public IBestFishIds {
 class FishingStateModel {
  public:
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, IGameRulesBalancing,
+      platform::di::Deps<UserInventory, player_state::IEquippedRodCardsData, IGameRulesBalancing,
                          IFishingResultBalancingProvider, TensionData, IBestFishIds>;
 
   FishingStateModel(std::shared_ptr<UserInventory> userInventory,
-                    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
+                    std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
                     std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                     std::shared_ptr<IFishingResultBalancingProvider> fishingResultBalancingProvider,
                     std::shared_ptr<TensionData> tensionData, std::shared_ptr<IBestFishIds> bestFishIds);
@@ -178,7 +178,7 @@ class FishingStateModel {
 
  private:
   std::shared_ptr<UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRodCardsData;
+  std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRodCardsData;
   std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   std::shared_ptr<IFishingResultBalancingProvider> _fishingResultBalancingProvider;
   std::shared_ptr<TensionData> _tensionData;

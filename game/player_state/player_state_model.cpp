@@ -8,7 +8,7 @@ int32_t PlayerStateModel::Personal(PersonalItemType id) const {
 }
 
 int32_t PlayerStateModel::CurrentRodId() const {
-  const auto& rod = _equippedRod->EquippedRod.Get();
+  const auto rod = _equippedRod->EquippedRod().Value();
   return rod ? rod->ItemId : 0;
 }
 

@@ -8,7 +8,7 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "libs/game_utils/reactive_unique_collection.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
@@ -18,10 +18,10 @@ namespace game::player_state {
 class PlayerStateModel {
  public:
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::EquippedRodCardsData, IEquippedLureCardsData>;
+      platform::di::Deps<UserInventory, player_state::IEquippedRodCardsData, IEquippedLureCardsData>;
 
   PlayerStateModel(std::shared_ptr<UserInventory> userInventory,
-                   std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod,
+                   std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
                    std::shared_ptr<IEquippedLureCardsData> equippedLure)
       : _userInventory(std::move(userInventory)),
         _equippedRod(std::move(equippedRod)),
@@ -43,7 +43,7 @@ class PlayerStateModel {
   int32_t Personal(PersonalItemType id) const;
 
   std::shared_ptr<UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRod;
+  std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRod;
   std::shared_ptr<IEquippedLureCardsData> _equippedLure;
 };
 

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "game/stand_ins/equipped_cards_data.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/transform.h"
 #include "platform/system/event.h"

@@ -42,13 +42,6 @@ class RecordingRodCardsSystem final : public RodCardsSystem, Recording {
     return Run("InitialiseRodsAsync " + std::to_string(rods ? rods->size() : 0));
   }
 };
-class RecordingBoostersService final : public BoostersService, Recording {
- public:
-  explicit RecordingBoostersService(CallLogPtr log) : Recording(std::move(log), "BoostersService") {}
-  void Setup(const OptionalList<Dto::BoosterDTO>& boosters) override {
-    Do("Setup " + std::to_string(boosters ? boosters->size() : 0));
-  }
-};
 class RecordingChestsService final : public ChestsService, Recording {
  public:
   explicit RecordingChestsService(CallLogPtr log) : Recording(std::move(log), "ChestsService") {}

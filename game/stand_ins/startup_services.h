@@ -51,19 +51,6 @@ class RodCardsSystem {
   virtual ~RodCardsSystem() = default;
   virtual Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) = 0;
 };
-// A booster that changed, and whether it is now active.
-struct BoosterUpdate {
-  ::Common::Base::Types::Enums::BoosterTypeEnum Type = ::Common::Base::Types::Enums::BoosterTypeEnum::None;
-  bool IsActivated = false;
-};
-class BoostersService {
- public:
-  virtual ~BoostersService() = default;
-  virtual void Setup(const OptionalList<Dto::BoosterDTO>& boosters) = 0;
-  // No booster is active until the boosters exist.
-  virtual bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) const { return false; }
-  platform::Event<BoosterUpdate> OnBoosterUpdated;
-};
 
 // Chests.
 class ChestsService {

@@ -7,7 +7,7 @@ namespace game::startup {
 namespace Enums = ::Common::Base::Types::Enums;
 using player_state::UserInventory;
 
-std::shared_ptr<const stand_ins::RodCardData> CurrentLocationRod(const UserInventory& inventory,
+std::shared_ptr<player_state::RodCardData> CurrentLocationRod(const UserInventory& inventory,
                                                                  const std::optional<std::vector<Dto::RodInfoDTO>>& rods) {
   int32_t rodId = inventory.GetLastEquipedRod(static_cast<int16_t>(inventory.GetCurrentLocation()));
   if (rodId == 0) {
@@ -15,8 +15,9 @@ std::shared_ptr<const stand_ins::RodCardData> CurrentLocationRod(const UserInven
     rodId = selected ? *selected : 0;
   }
   if (rodId == 0) return nullptr;
-  auto rod = std::make_shared<stand_ins::RodCardData>();
-  rod->ItemId = static_cast<int16_t>(rodId);
+  auto rod = std::make_shared<player_state::RodCardData>(
+      static_cast<int16_t>(rodId), Enums::ItemRarity::Common, "", "", "", "", true, false, nullptr, player_state::LocationIdSet{},
+      false, 1, 1, 1, 1, nullptr, nullptr, nullptr, nullptr, std::nullopt);
   if (!rods) return rod;
   for (const auto& info : *rods) {
     if (info.Id != rod->ItemId || !info.RodParameters) continue;
@@ -33,8 +34,12 @@ std::shared_ptr<const stand_ins::RodCardData> CurrentLocationRod(const UserInven
 }
 
 EquippedRodPublisher::EquippedRodPublisher(std::shared_ptr<UserInventory> inventory, std::shared_ptr<IAllStartupData> startupData,
-                                           std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod)
-    : _inventory(std::move(inventory)), _startupData(std::move(startupData)), _equippedRod(std::move(equippedRod)) {
+                                           std::shared_ptr<player_state::SettableEquippedRodCardsData> equippedRod,
+                                           std::function<void(player_state::RodCardData&)> fillSteps)
+    : _inventory(std::move(inventory)),
+      _startupData(std::move(startupData)),
+      _equippedRod(std::move(equippedRod)),
+      _fillSteps(std::move(fillSteps)) {
   _subscription = _inventory->AnyItemCountUpdated.Add([this](const player_state::ItemValue& item) {
     const bool personal = item.Type == Enums::ItemType::Personal &&
                           (item.Id == static_cast<int16_t>(Enums::PersonalItemType::CurrentLocation) ||
@@ -46,11 +51,13 @@ EquippedRodPublisher::EquippedRodPublisher(std::shared_ptr<UserInventory> invent
 
 void EquippedRodPublisher::Publish() {
   auto rod = CurrentLocationRod(*_inventory, _startupData->Fields().Rods);
-  const auto& published = _equippedRod->EquippedRod.Get();
+  const auto published = _equippedRod->EquippedRod().Value();
   const bool same = rod && published ? rod->ItemId == published->ItemId && rod->ReelLevel == published->ReelLevel &&
                                            rod->LineLevel == published->LineLevel && rod->HandleLevel == published->HandleLevel
                                      : rod == published;
-  if (!same) _equippedRod->EquippedRod.SetValue(std::move(rod));
+  if (same) return;
+  if (rod && _fillSteps) _fillSteps(*rod);
+  _equippedRod->Rod.SetValue(std::move(rod));
 }
 
 void EquippedRodPublisher::Dispose() {
@@ -58,7 +65,7 @@ void EquippedRodPublisher::Dispose() {
   _subscription.reset();
 }
 
-std::optional<float> HandleBoosterEffect(const services::balancing::IRodBalancingProvider& rods, const stand_ins::RodCardData* rod,
+std::optional<float> HandleBoosterEffect(const services::balancing::IRodBalancingProvider& rods, const player_state::RodCardData* rod,
                                          Enums::BoosterTypeEnum booster) {
   if (!rod) return std::nullopt;
   const auto handle = rods.GetRodHandleUpgradeAtStep(rod->ItemId, rod->HandleLevel);

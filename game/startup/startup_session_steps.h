@@ -21,6 +21,10 @@
 #include "libs/game_utils/sequential_progress_state.h"
 #include "libs/game_utils/app_events_data.h"
 
+namespace game::features::cards {
+class BoostersService;
+}
+
 namespace game::startup {
 
 namespace si = game::stand_ins;
@@ -169,7 +173,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
-      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, si::BoostersService,
+      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, features::cards::BoostersService,
            si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, si::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
@@ -179,7 +183,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
-      std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<si::BoostersService> boostersService,
+      std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
       std::shared_ptr<si::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
@@ -211,7 +215,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<IGameSessionSystem> _gameSession;
   std::shared_ptr<si::OffersService> _offersService;
   std::shared_ptr<si::ChestsService> _chestsService;
-  std::shared_ptr<si::BoostersService> _boostersService;
+  std::shared_ptr<features::cards::BoostersService> _boostersService;
   std::shared_ptr<si::IFreeChestModel> _freeChestModel;
   std::shared_ptr<si::DuelManager> _duelManager;
   std::shared_ptr<si::AchievementsModel> _achievementsModel;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/player_state/cards/booster_data.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "platform/async/task.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widgets.h"

@@ -216,6 +216,25 @@ Findings CheckRows() {
   const auto& boosters = BoosterGSI::Instance()->Values();
   require(std::any_of(boosters.begin(), boosters.end(), [](const auto& b) { return b.second->Type() == Enums::BoosterTypeEnum::Weight; }),
           "BoosterGSI has no row of type Weight");
+  // A reward's booster id is read as the flag 1 << (id - 1); effects are
+  // factors (1.2 for 20 % more), on the booster and on the rod's handle.
+  const Enums::BoosterTypeEnum kinds[] = {Enums::BoosterTypeEnum::Weight, Enums::BoosterTypeEnum::Chance,
+                                          Enums::BoosterTypeEnum::Speed, Enums::BoosterTypeEnum::Sonar,
+                                          Enums::BoosterTypeEnum::Luck};
+  for (const auto& [key, booster] : boosters) {
+    const bool inRange = key.ItemId >= 1 && key.ItemId <= 5;
+    require(inRange && booster->Type() == kinds[inRange ? key.ItemId - 1 : 0],
+            "BoosterGSI row " + KeyText(key) + ": its id does not name its type");
+    require(booster->EffectValue() >= 1, "BoosterGSI row " + KeyText(key) + ": EffectValue is below 1");
+  }
+  for (const auto& [key, handle] : RodParameters::RodBoosterBonusUpgradeGSI::Instance()->Values()) {
+    const auto effects = handle->BoosterEffects();
+    for (const auto kind : kinds) {
+      const float* factor = effects.Find(kind);
+      require(factor && *factor >= 1,
+              "RodBoosterBonusUpgradeGSI row " + KeyText(key) + ": BoosterEffects has no factor of at least 1 for " + ToString(kind));
+    }
+  }
   require(FishTensionBehaviourGSI::Instance()->Count() > 0, "FishTensionBehaviourGSI has no behaviour");
   std::map<Enums::MeasurementSystem, float> lastStep;
   for (const auto& [key, step] : FishRulerGSI::Instance()->Values()) {

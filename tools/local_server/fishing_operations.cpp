@@ -10,6 +10,7 @@
 #include "shared_model/storage/fish_tables_4.h"
 #include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/table_lookups.h"
+#include "tools/local_server/booster_state.h"
 #include "tools/local_server/operation_groups.h"
 
 namespace LocalServer {
@@ -124,15 +125,40 @@ Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32
   return delta;
 }
 
+// One more catch with the rod, the best one kept; none for a rod not owned.
+std::optional<Data::RodStatisticDTO> CountCatchWithRod(PlayerState& state, int16_t rodId, int16_t fishId, uint8_t stars,
+                                                       double points, int32_t weight) {
+  if (!state.Rods) return std::nullopt;
+  for (auto& rod : *state.Rods) {
+    if (rod.Id != rodId) continue;
+    if (!rod.RodStatistic) rod.RodStatistic = std::make_shared<Data::RodStatisticDTO>(Data::RodStatisticDTO{rodId, 0, 0, 0, 0, 0});
+    auto& statistic = *rod.RodStatistic;
+    statistic.RodId = rodId;
+    ++statistic.TotalFishCaught;
+    if (points > statistic.BestFishPoint) {
+      statistic.BestCaughtFishId = fishId;
+      statistic.BestFishStars = stars;
+      statistic.BestFishPoint = points;
+      statistic.BestFishWeight = weight;
+    }
+    return statistic;
+  }
+  return std::nullopt;
+}
+
 HttpReply RodThrow(const OperationCall& call) {
   const auto* request = call.Request<Records::RodThrowRequest>();
   if (!request || !IsUnitProbability(request->LureProbability)) return call.Failure("The lure probability is not within 0 to 1");
   std::shared_ptr<Data::FishStatsDTO> fish;
+  std::optional<Delta> delta;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     fish = !request->ResetSonar && state.SonarFish ? state.SonarFish : DrawFish(ItemChanges(state));
     if (!fish) return false;
     state.SonarFish.reset();
     state.PendingThrow = fish;
+    ItemChanges items(state);
+    UseActiveBoosters(state, items);
+    if (items.Any()) delta = items.Delta(call.Services.GameNow());
     return true;
   });
   if (!fish) return call.Failure("No fish lives in the player's area");
@@ -140,7 +166,7 @@ HttpReply RodThrow(const OperationCall& call) {
   response.ItemType = ItemType::Fish;
   response.ItemId = fish->FishId;
   response.FishStatsDTO = Shown(*fish);
-  return call.Success(response);
+  return call.Success(response, delta);
 }
 
 HttpReply UserSonarInfoGet(const OperationCall& call) {
@@ -149,7 +175,7 @@ HttpReply UserSonarInfoGet(const OperationCall& call) {
   bool active = false;
   std::shared_ptr<Data::FishStatsDTO> fish;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
-    active = call.Services.GameNow() < state.SonarActiveUntil;
+    active = SonarActive(state, call.Services.GameNow());
     if (!active || request->IsDuel()) return false;
     if (state.SonarFish && !request->IsNextFish) {
       fish = state.SonarFish;
@@ -196,6 +222,8 @@ HttpReply RodPull(const OperationCall& call) {
     rewards->Stars = FishItemHelper::CalculateStars(fish->LurePercent.value_or(0));
     delta = GrantCatch(state, {fish->FishId, rewards->Stars, fish->Weight, fish->HP, points, fish->Lenght}, rewards->Gold,
                        call.Services.GameNow(), rewards->NewStars);
+    if (auto statistic = CountCatchWithRod(state, rod, fish->FishId, rewards->Stars, points, fish->Weight))
+      delta->RodStatisticsChanged.emplace().push_back(*statistic);
     response.FishRewardsDTO = rewards;
     return true;
   });

@@ -115,6 +115,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterAccountOperations(handlers_);
   RegisterLocationOperations(handlers_);
   RegisterLureOperations(handlers_);
+  RegisterEquipmentOperations(handlers_);
   RegisterTutorialOperations(handlers_);
   RegisterFishingOperations(handlers_);
   RegisterFixedReplies(handlers_);

@@ -15,6 +15,9 @@ void RegisterTutorialOperations(OperationHandlers& handlers);
 void RegisterFishingOperations(OperationHandlers& handlers);
 // The lure upgrade: the price spent, the level raised, the level's rewards granted.
 void RegisterLureOperations(OperationHandlers& handlers);
+// Booster switches, the sonar's fishing cancel, and the rod choice, part
+// upgrade, favourite and list.
+void RegisterEquipmentOperations(OperationHandlers& handlers);
 // Fixed replies of duels and shop, which change nothing yet.
 void RegisterFixedReplies(OperationHandlers& handlers);
 

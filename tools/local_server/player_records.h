@@ -45,6 +45,8 @@ struct PlayerState {
   std::optional<std::vector<Data::UserFishDTO>> CaughtFish;
   // Game-clock second until which the sonar booster answers; 0: never activated.
   int32_t SonarActiveUntil = 0;
+  // The boosters switched on, each with its game-clock activation time.
+  std::optional<std::vector<Data::BoosterDTO>> Boosters;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -64,6 +66,7 @@ struct PlayerState {
   ORV_M(SonarFish, 14, Optional)
   ORV_M(CaughtFish, 15, Optional)
   ORV_M(SonarActiveUntil, 16, Optional)
+  ORV_M(Boosters, 17, Optional)
 };
 
 struct AccountEntry {

@@ -1,3 +1,4 @@
+#include "tools/local_server/booster_state.h"
 #include "tools/local_server/startup_reply.h"
 
 #include <algorithm>
@@ -41,10 +42,11 @@ std::vector<Data::UserFishDTO> CaughtFish(const PlayerState& player) {
   return fish;
 }
 
-std::vector<Data::BoosterDTO> Boosters() {
+// Every booster of the table, with its activation time while switched on.
+std::vector<Data::BoosterDTO> Boosters(const PlayerState& player) {
   std::vector<Data::BoosterDTO> boosters;
   const auto table = Grids::BoosterGSI::Instance();
-  for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, std::nullopt});
+  for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, BoosterActivatedAt(player, key.ItemId)});
   return boosters;
 }
 
@@ -168,7 +170,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.Offers = Offers(now);
   response.LureOffers = LureOffers(now);
   response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
-  response.BoosterItems = Boosters();
+  response.BoosterItems = Boosters(player);
   response.DuelState = LastDuel();
   FreeChest(response, now);
   response.QuestEvent = QuestEvent(now);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards/settings_file.h"
+
 #include "libs/game_utils/template_factories.h"
 #include "platform/system/exceptions.h"
 
@@ -51,15 +53,7 @@ std::shared_ptr<CardsSettings> CardsSettings::FromJson(const nlohmann::json& val
 }
 
 std::shared_ptr<CardsSettings> CardsSettings::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const auto values = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (values.is_discarded() || !values.is_object())
-    throw platform::InvalidOperationException("The settings " + file.filename().string() + " cannot be read.");
-  try {
-    return FromJson(values);
-  } catch (const std::exception& e) {
-    throw platform::InvalidOperationException("The settings " + file.filename().string() + " cannot be read: " + e.what());
-  }
+  return LoadSettingsFile(file, [](const nlohmann::json& values) { return FromJson(values); });
 }
 
 const std::map<ItemRarity, int32_t>& CardsSettings::RarityIndex() {

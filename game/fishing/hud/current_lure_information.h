@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/fishing/radar/view_steps.h"
-#include "game/player_state/cards/booster_data.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/ui/booster_slot_views.h"
 #include "game/ui/view_controllers.h"
 #include "platform/async/task.h"

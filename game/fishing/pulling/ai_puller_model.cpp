@@ -16,8 +16,8 @@ void AiPullerGeneratedFishingConfigDecorator::Refuse() {
   throw platform::InvalidOperationException("this implementation should not set value");
 }
 
-int16_t EquippedRodId(const stand_ins::EquippedRodCardsData& equippedRod) {
-  const auto& rod = equippedRod.EquippedRod.Get();
+int16_t EquippedRodId(const player_state::IEquippedRodCardsData& equippedRod) {
+  const auto& rod = equippedRod.EquippedRod().Value();
   return rod ? rod->ItemId : 0;
 }
 
@@ -100,7 +100,7 @@ void AiPullerModel::PostUpdate() {
 
 AiPullerModel::BalancingInjector::BalancingInjector(std::shared_ptr<AiPullerModel> model,
                                                     std::shared_ptr<IPullingBalancing> balancing,
-                                                    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod,
+                                                    std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
                                                     bool injectNow)
     : _model(std::move(model)), _balancing(std::move(balancing)), _equippedRod(std::move(equippedRod)) {
   if (injectNow) InjectConfig();
@@ -170,7 +170,7 @@ void ZoneIdDecreasingMechanics::OnZoneChanged(const TensionZoneData* zone) {
 
 ZoneIdDecreasingMechanics::BalancingInjector::BalancingInjector(
     std::shared_ptr<ZoneIdDecreasingMechanics> mechanics, std::shared_ptr<IPullingBalancing> balancing,
-    std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod, bool injectNow)
+    std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod, bool injectNow)
     : _mechanics(std::move(mechanics)), _balancing(std::move(balancing)), _equippedRod(std::move(equippedRod)) {
   if (injectNow) InjectConfig();
 }

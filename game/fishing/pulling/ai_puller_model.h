@@ -15,7 +15,7 @@
 #include "game/fishing/pulling/mechanics_interfaces.h"
 #include "game/fishing/pulling/pulling_readers.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
@@ -172,16 +172,16 @@ class AiPullerModel final : public SwitchedMechanics,
 
   class BalancingInjector final : public IMechanicsBalancingInjector {
    public:
-    using Dependencies = platform::di::Deps<AiPullerModel, IPullingBalancing, stand_ins::EquippedRodCardsData,
+    using Dependencies = platform::di::Deps<AiPullerModel, IPullingBalancing, player_state::IEquippedRodCardsData,
                                             platform::di::Arg<bool>>;
     BalancingInjector(std::shared_ptr<AiPullerModel> model, std::shared_ptr<IPullingBalancing> balancing,
-                      std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod, bool injectNow);
+                      std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod, bool injectNow);
     void InjectConfig() override;
 
    private:
     std::shared_ptr<AiPullerModel> _model;
     std::shared_ptr<IPullingBalancing> _balancing;
-    std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRod;
+    std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRod;
   };
 
  private:
@@ -215,15 +215,15 @@ class ZoneIdDecreasingMechanics final : public IMechanicsReset {
   class BalancingInjector final : public IMechanicsBalancingInjector {
    public:
     using Dependencies = platform::di::Deps<ZoneIdDecreasingMechanics, IPullingBalancing,
-                                            stand_ins::EquippedRodCardsData, platform::di::Arg<bool>>;
+                                            player_state::IEquippedRodCardsData, platform::di::Arg<bool>>;
     BalancingInjector(std::shared_ptr<ZoneIdDecreasingMechanics> mechanics, std::shared_ptr<IPullingBalancing> balancing,
-                      std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod, bool injectNow);
+                      std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod, bool injectNow);
     void InjectConfig() override;
 
    private:
     std::shared_ptr<ZoneIdDecreasingMechanics> _mechanics;
     std::shared_ptr<IPullingBalancing> _balancing;
-    std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRod;
+    std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRod;
   };
 
  private:
@@ -240,6 +240,6 @@ class ZoneIdDecreasingMechanics final : public IMechanicsReset {
 };
 
 // The rod of the equipped card; 0 when none is equipped.
-int16_t EquippedRodId(const stand_ins::EquippedRodCardsData& equippedRod);
+int16_t EquippedRodId(const player_state::IEquippedRodCardsData& equippedRod);
 
 }  // namespace game::fishing::pulling

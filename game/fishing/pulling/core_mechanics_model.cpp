@@ -30,8 +30,8 @@ CoreMechanicsModel::CoreMechanicsModel(std::shared_ptr<IPullingPlayerState> play
                                        std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                                        std::shared_ptr<IReelInput> reelInput, std::shared_ptr<IPullingBalancing> balancing,
                                        std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
-                                       std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
-                                       std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService)
+                                       std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
+                                       std::shared_ptr<player_state::IRodBoostersService> rodBoostersService)
     : _playerState(std::move(playerState)),
       _state(std::move(fishingStateModel)),
       _reelInput(std::move(reelInput)),

@@ -15,8 +15,8 @@
 #include "game/fishing/pulling/pulling_readers.h"
 #include "game/fishing/pulling/reel_input.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "platform/di/dependencies.h"
 
@@ -57,15 +57,15 @@ class CoreMechanicsModel final : public ICoreMechanicsModel {
  public:
   using Dependencies =
       platform::di::Deps<IPullingPlayerState, player_state::FishingStateModel, IReelInput, IPullingBalancing,
-                         stand_ins::AreaUnlockProgressService, stand_ins::EquippedRodCardsData,
-                         stand_ins::IRodBoostersService>;
+                         stand_ins::AreaUnlockProgressService, player_state::IEquippedRodCardsData,
+                         player_state::IRodBoostersService>;
 
   CoreMechanicsModel(std::shared_ptr<IPullingPlayerState> playerState,
                      std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                      std::shared_ptr<IReelInput> reelInput, std::shared_ptr<IPullingBalancing> balancing,
                      std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
-                     std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
-                     std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService);
+                     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
+                     std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
 
   bool LineIsBroken() const override { return _lineIsBroken; }
   void SetLineIsBroken(bool value) { _lineIsBroken = value; }
@@ -134,8 +134,8 @@ class CoreMechanicsModel final : public ICoreMechanicsModel {
   std::shared_ptr<IReelInput> _reelInput;
   std::shared_ptr<IPullingBalancing> _balancing;
   std::shared_ptr<stand_ins::AreaUnlockProgressService> _areaUnlockProgressService;
-  std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRodCardsData;
-  std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
+  std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRodCardsData;
+  std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   std::vector<float> _twickTapsQueue;
   std::vector<float> _tapsQueue;
   float _currentStateTime = 0;

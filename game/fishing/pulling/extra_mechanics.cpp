@@ -108,7 +108,7 @@ void LongHoldMechanics::PostUpdate() {
 
 LongHoldMechanics::BalancingInjector::BalancingInjector(std::shared_ptr<LongHoldMechanics> mechanics,
                                                         std::shared_ptr<IPullingBalancing> balancing,
-                                                        std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod,
+                                                        std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
                                                         bool injectNow)
     : _mechanics(std::move(mechanics)), _balancing(std::move(balancing)), _equippedRod(std::move(equippedRod)) {
   if (injectNow) InjectConfig();

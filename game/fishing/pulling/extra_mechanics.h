@@ -14,7 +14,7 @@
 #include "game/fishing/pulling/pulling_readers.h"
 #include "game/fishing/pulling/reel_input.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
@@ -79,16 +79,16 @@ class LongHoldMechanics final : public SwitchedMechanics,
 
   class BalancingInjector final : public IMechanicsBalancingInjector {
    public:
-    using Dependencies = platform::di::Deps<LongHoldMechanics, IPullingBalancing, stand_ins::EquippedRodCardsData,
+    using Dependencies = platform::di::Deps<LongHoldMechanics, IPullingBalancing, player_state::IEquippedRodCardsData,
                                             platform::di::Arg<bool>>;
     BalancingInjector(std::shared_ptr<LongHoldMechanics> mechanics, std::shared_ptr<IPullingBalancing> balancing,
-                      std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod, bool injectNow);
+                      std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod, bool injectNow);
     void InjectConfig() override;
 
    private:
     std::shared_ptr<LongHoldMechanics> _mechanics;
     std::shared_ptr<IPullingBalancing> _balancing;
-    std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRod;
+    std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRod;
   };
 
  private:

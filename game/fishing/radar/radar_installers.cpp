@@ -13,7 +13,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_balancing_provider.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/game_utils/coroutine_manager.h"

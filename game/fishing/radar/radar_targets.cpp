@@ -5,7 +5,7 @@
 #include "game/fishing/radar/radar_unlocks.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/engine_random.h"
@@ -36,7 +36,7 @@ TargetModel::TargetModel(std::shared_ptr<ITargetMutableData> data, std::shared_p
                          std::shared_ptr<IRadarBoostersData> boostersData, std::shared_ptr<ITimer> timer,
                          std::shared_ptr<player_state::ICardsUpgradeSystem> lureCardsSystemEvents,
                          std::shared_ptr<const services::balancing::ICommonRadarConfig> commonConfig,
-                         std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService)
+                         std::shared_ptr<player_state::IRodBoostersService> rodBoostersService)
     : _data(std::move(data)),
       _fieldData(std::move(fieldData)),
       _boostersData(std::move(boostersData)),
@@ -143,7 +143,7 @@ TargetFactory::TargetFactory(std::shared_ptr<IFieldData> fieldData,
                              std::shared_ptr<IRadarBoostersData> boostersData,
                              std::shared_ptr<services::balancing::IRadarBalancingProvider> radarBalancingProvider,
                              std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                             std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService)
+                             std::shared_ptr<player_state::IRodBoostersService> rodBoostersService)
     : _fieldData(std::move(fieldData)),
       _cardsUpgradeSystem(std::move(cardsUpgradeSystem)),
       _boostersData(std::move(boostersData)),

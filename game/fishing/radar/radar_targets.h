@@ -28,11 +28,9 @@ class IRadarBalancingProvider;
 }  // namespace game::services::balancing
 namespace game::player_state {
 class ICardsUpgradeSystem;
+class IRodBoostersService;
 class LureCardData;
 }  // namespace game::player_state
-namespace game::stand_ins {
-class IRodBoostersService;
-}  // namespace game::stand_ins
 
 namespace game::fishing::radar {
 
@@ -156,7 +154,7 @@ class TargetModel final : public ITargetModel {
               std::shared_ptr<IRadarBoostersData> boostersData, std::shared_ptr<ITimer> timer,
               std::shared_ptr<player_state::ICardsUpgradeSystem> lureCardsSystemEvents,
               std::shared_ptr<const services::balancing::ICommonRadarConfig> commonConfig,
-              std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService);
+              std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
   ~TargetModel() override;
   TargetModel(const TargetModel&) = delete;
   TargetModel& operator=(const TargetModel&) = delete;
@@ -184,7 +182,7 @@ class TargetModel final : public ITargetModel {
   std::shared_ptr<IRadarBoostersData> _boostersData;
   std::shared_ptr<ITimer> _timer;
   std::shared_ptr<player_state::ICardsUpgradeSystem> _lureCardsSystemEvents;
-  std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
+  std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   float _regenerationTime;
   // From the tracked card as it is now, and as it was when tracking began
   // (the margins of new places keep to that one).
@@ -211,12 +209,12 @@ class TargetFactory final : public ITargetFactory {
   using Interfaces = platform::di::Contracts<ITargetFactory>;
   using Dependencies =
       platform::di::Deps<IFieldData, player_state::ICardsUpgradeSystem, IRadarBoostersData, services::balancing::IRadarBalancingProvider,
-                         Quellbay::Utils::CoroutineManager, stand_ins::IRodBoostersService>;
+                         Quellbay::Utils::CoroutineManager, player_state::IRodBoostersService>;
   TargetFactory(std::shared_ptr<IFieldData> fieldData, std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
                 std::shared_ptr<IRadarBoostersData> boostersData,
                 std::shared_ptr<services::balancing::IRadarBalancingProvider> radarBalancingProvider,
                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService);
+                std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
   TargetComposite Create(int32_t index) override;
 
  private:
@@ -225,7 +223,7 @@ class TargetFactory final : public ITargetFactory {
   std::shared_ptr<IRadarBoostersData> _boostersData;
   std::shared_ptr<services::balancing::IRadarBalancingProvider> _radarBalancingProvider;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
-  std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
+  std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
 };
 
 class ITargetsCollectionData {

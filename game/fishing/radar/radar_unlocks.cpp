@@ -5,6 +5,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/startup_services.h"
 
 namespace game::fishing::radar {
@@ -53,13 +54,13 @@ template class UnlockModel<RadarSystemUnlock>;
 template class UnlockModel<RadarBoostersUnlock>;
 
 RadarBoostersModel::RadarBoostersModel(std::shared_ptr<IRadarBoostersMutableData> data,
-                                       std::shared_ptr<stand_ins::BoostersService> boostersService,
+                                       std::shared_ptr<player_state::IBoostersService> boostersService,
                                        std::shared_ptr<IRadarBoostersUnlockData> boostersUnlock)
     : _data(std::move(data)), _boostersService(std::move(boostersService)), _boostersUnlock(std::move(boostersUnlock)) {
   _unlockSubscription = _boostersUnlock->Unlocked().Subscribe([this](bool unlocked) { _isUnlocked = unlocked; });
   _data->SetChanceBoosterActivated(_boostersService->CheckBoosterActivated(BoosterTypeEnum::Chance));
-  _boosterUpdated = _boostersService->OnBoosterUpdated.Add([data = _data](const stand_ins::BoosterUpdate& booster) {
-    if (booster.Type == BoosterTypeEnum::Chance) data->SetChanceBoosterActivated(booster.IsActivated);
+  _boosterUpdated = _boostersService->OnBoosterUpdated.Add([data = _data](const player_state::BoosterData& booster) {
+    if (booster.BoosterType() == BoosterTypeEnum::Chance) data->SetChanceBoosterActivated(booster.Activated());
   });
 }
 

@@ -13,6 +13,7 @@
 #include "shared_model/structs/item_keys.h"
 
 namespace game::player_state {
+class IBoostersService;
 class DuelStateModel;
 class ICardsSystem;
 class IEquippedLureCardsData;
@@ -24,7 +25,6 @@ class IRadarBalancingProvider;
 class IRadarUnlockConfig;
 }  // namespace game::services::balancing
 namespace game::stand_ins {
-class BoostersService;
 }  // namespace game::stand_ins
 
 namespace game::fishing::radar {
@@ -148,8 +148,8 @@ class IRadarBoostersModel {
 class RadarBoostersModel final : public IRadarBoostersModel, public platform::IDisposable {
  public:
   using Interfaces = platform::di::Contracts<IRadarBoostersModel, platform::IDisposable>;
-  using Dependencies = platform::di::Deps<IRadarBoostersMutableData, stand_ins::BoostersService, IRadarBoostersUnlockData>;
-  RadarBoostersModel(std::shared_ptr<IRadarBoostersMutableData> data, std::shared_ptr<stand_ins::BoostersService> boostersService,
+  using Dependencies = platform::di::Deps<IRadarBoostersMutableData, player_state::IBoostersService, IRadarBoostersUnlockData>;
+  RadarBoostersModel(std::shared_ptr<IRadarBoostersMutableData> data, std::shared_ptr<player_state::IBoostersService> boostersService,
                      std::shared_ptr<IRadarBoostersUnlockData> boostersUnlock);
   ~RadarBoostersModel() override { Dispose(); }
 
@@ -159,7 +159,7 @@ class RadarBoostersModel final : public IRadarBoostersModel, public platform::ID
 
  private:
   std::shared_ptr<IRadarBoostersMutableData> _data;
-  std::shared_ptr<stand_ins::BoostersService> _boostersService;
+  std::shared_ptr<player_state::IBoostersService> _boostersService;
   std::shared_ptr<IRadarBoostersUnlockData> _boostersUnlock;
   platform::DisposablePtr _unlockSubscription;
   platform::DisposablePtr _boosterUpdated;

@@ -28,7 +28,8 @@
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/duel_participants.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
@@ -171,10 +172,12 @@ class FakeModelProvider final : public sm::IFishingModelProvider {
   std::shared_ptr<sm::IFishingModel> model_;
 };
 
-class Boosters final : public si::BoostersService {
+class SonarBoosters final : public ps::IBoostersService {
  public:
-  void Setup(const si::OptionalList<si::Dto::BoosterDTO>&) override {}
+  const std::map<BoosterType, ps::BoosterDataPtr>& Boosters() const override { return none; }
   bool CheckBoosterActivated(BoosterType booster) const override { return booster == BoosterType::Sonar && sonar; }
+  int32_t GetBoosterIdByType(BoosterType type) const override { return ps::BoostersExtensions::ParseAsId(type); }
+  std::map<BoosterType, ps::BoosterDataPtr> none;
   bool sonar = false;
 };
 
@@ -333,13 +336,13 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
   std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
       std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
-  std::shared_ptr<si::EquippedRodCardsData> rodCards = std::make_shared<si::EquippedRodCardsData>();
+  std::shared_ptr<::game::player_state::SettableEquippedRodCardsData> rodCards = std::make_shared<::game::player_state::SettableEquippedRodCardsData>();
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<Rod> rod = std::make_shared<Rod>(log);
   std::shared_ptr<game::fishing::testing::TestRodProvider> rodProvider = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FakeFishingModel> model = std::make_shared<FakeFishingModel>(log);
   std::shared_ptr<FakeModelProvider> provider = std::make_shared<FakeModelProvider>(model);
-  std::shared_ptr<Boosters> boosters = std::make_shared<Boosters>();
+  std::shared_ptr<SonarBoosters> boosters = std::make_shared<SonarBoosters>();
   std::shared_ptr<LurePanel> panel = std::make_shared<LurePanel>(log);
   std::shared_ptr<Radar> radar = std::make_shared<Radar>();
   std::shared_ptr<si::RadarResultModel> radarResult = std::make_shared<si::RadarResultModel>();

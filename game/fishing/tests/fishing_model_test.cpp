@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/fishing/fishing_model.h"
 #include "game/fishing/networking_fishing_handler.h"
 #include "game/networking/testing/scripted_network.h"
@@ -85,7 +86,7 @@ class FishingModelTest : public ps::testing::PlayerStateTest {
   FishingModelTest() {
     inventory = MakeInventory();
     appEvents->OnStorageSynced.Trigger();
-    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<stand_ins::EquippedRodCardsData>(), rules,
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<player_state::SettableEquippedRodCardsData>(), rules,
                                                     weights, std::make_shared<ps::TensionData>(),
                                                     std::make_shared<NoBestFish>());
     state->FishEscaped += [this] { ++escaped; };

@@ -41,7 +41,7 @@
 #include "game/fishing/tests/radar_test_support.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
@@ -316,12 +316,12 @@ class Composition : public ::testing::Test, protected testing::Frames {
   Composition() {
     project->BindInterfacesTo<FakeRadarBalancing>().FromInstance(balancing);
     project->Bind<ps::IUserInventoryReader>().FromInstance(inventory);
-    project->Bind<si::BoostersService>().FromInstance(std::make_shared<testing::FakeBoosters>());
+    project->Bind<player_state::IBoostersService>().FromInstance(std::make_shared<testing::FakeBoosters>());
     project->Bind<ps::IEquippedLureCardsData>().FromInstance(equipped);
     project->Bind<ps::ICardsSystem>().FromInstance(std::make_shared<testing::FakeLureCards>());
     project->Bind<ps::DuelStateModel>().FromInstance(duel);
     project->Bind<ps::ICardsUpgradeSystem>().FromInstance(std::make_shared<ps::testing::FakeCardsUpgradeSystem>());
-    project->Bind<si::IRodBoostersService>().FromInstance(std::make_shared<testing::FakeRodBoosters>());
+    project->Bind<player_state::IRodBoostersService>().FromInstance(std::make_shared<testing::FakeRodBoosters>());
     project->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
     project->Install<RadarProjectInstaller>();
     equipped->Lure.SetValue(Lure(4));

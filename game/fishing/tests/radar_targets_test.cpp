@@ -15,7 +15,7 @@
 #include "game/fishing/tests/radar_test_support.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/testing/boosters.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -95,12 +95,12 @@ TEST_F(Unlocks, ThePanelShowsOnlyWhileUnlockedAndTheBoosterReadsAsItIsAlready) {
   boosters.Hide();
   EXPECT_FALSE(data->Shown().Value());
 
-  service->OnBoosterUpdated({BoosterTypeEnum::Weight, false});
+  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Weight, false));
   EXPECT_TRUE(data->ChanceBoosterActivated().Value());
-  service->OnBoosterUpdated({BoosterTypeEnum::Chance, false});
+  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Chance, false));
   EXPECT_FALSE(data->ChanceBoosterActivated().Value());
   boosters.Dispose();
-  service->OnBoosterUpdated({BoosterTypeEnum::Chance, true});
+  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Chance, true));
   EXPECT_FALSE(data->ChanceBoosterActivated().Value());
 }
 

@@ -16,7 +16,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/startup_services.h"
@@ -79,10 +79,12 @@ inline LureCard Lure(int16_t id, float zone = 8, float zeroZone = 16, float dead
 
 using BoosterTypeEnum = ::Common::Base::Types::Enums::BoosterTypeEnum;
 
-class FakeBoosters final : public stand_ins::BoostersService {
+class FakeBoosters final : public player_state::IBoostersService {
  public:
-  void Setup(const stand_ins::OptionalList<stand_ins::Dto::BoosterDTO>&) override {}
+  const std::map<BoosterTypeEnum, player_state::BoosterDataPtr>& Boosters() const override { return boosters; }
   bool CheckBoosterActivated(BoosterTypeEnum booster) const override { return booster == BoosterTypeEnum::Chance && chance; }
+  int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return player_state::BoostersExtensions::ParseAsId(type); }
+  std::map<BoosterTypeEnum, player_state::BoosterDataPtr> boosters;
   bool chance = false;
 };
 
@@ -97,8 +99,10 @@ class FakeLureCards final : public player_state::ICardsSystem {
 };
 
 // The Chance effect of the equipped rod's handle, times the booster's; none by default.
-class FakeRodBoosters final : public stand_ins::IRodBoostersService {
+class FakeRodBoosters final : public player_state::IRodBoostersService {
  public:
+  bool IsBoosterActive(BoosterTypeEnum type) const override { return type == BoosterTypeEnum::Chance && effect; }
+  bool TryGetBoosterValue(BoosterTypeEnum type, float& value) const override { return TryGetTotalBoosterEffect(type, value); }
   bool TryGetTotalBoosterEffect(BoosterTypeEnum type, float& value) const override {
     if (type != BoosterTypeEnum::Chance || !effect) return false;
     value = *effect;

@@ -18,7 +18,7 @@
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"

@@ -44,7 +44,8 @@
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_services.h"
 #include "platform/engine/game_object.h"
@@ -544,7 +545,7 @@ class FailureStateTest : public RoundEndTest {
  protected:
   FailureStateTest() {
     inventory = MakeInventory();
-    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
         screen, state, std::make_shared<si::CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
@@ -794,7 +795,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
   std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
       std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
-  std::shared_ptr<si::EquippedRodCardsData> rodCards = std::make_shared<si::EquippedRodCardsData>();
+  std::shared_ptr<::game::player_state::SettableEquippedRodCardsData> rodCards = std::make_shared<::game::player_state::SettableEquippedRodCardsData>();
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<PullUpStateSettings> settings = std::make_shared<PullUpStateSettings>();
   std::shared_ptr<OneFish> fishes = std::make_shared<OneFish>();
@@ -862,12 +863,9 @@ class LandingTest : public PullUpTest {
     settings->RodBendRodAngleNormalized = 0.6f;
   }
   void EquipReel(float pullSpeed) {
-    rodCards->EquippedRod.SetValue(std::make_shared<si::RodCardData>());
-    rodCards->ReelUpgradeOf = [pullSpeed](int16_t, int32_t) {
-      si::RodReelUpgradeValues values;
-      values.PullSpeedCoefficient = pullSpeed;
-      return values;
-    };
+    ps::RodReelUpgrade reel;
+    reel.PullSpeedCoefficient = pullSpeed;
+    rodCards->Rod.SetValue(ps::testing::MakeRodCard(1, {.Reel = {reel}}));
   }
   LandingTrace Land(int frames = 90) {
     auto rotator = rods->Rod.Value()->RodRotator();
@@ -1114,7 +1112,7 @@ class SuccessStateTest : public RoundEndTest {
  protected:
   SuccessStateTest() {
     inventory = MakeInventory();
-    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     auto fish = On<LoggedFish>("Fish");
     fish->log = &calls;
@@ -1268,7 +1266,7 @@ class CeremoniesTest : public RoundEndTest {
   CeremoniesTest() {
     PreFishingCeremoniesStateStrategy::ResetForNewRun();
     inventory = MakeInventory();
-    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<si::EquippedRodCardsData>(), rules, weights,
+    state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     duelFlows->SetInstance(duelFlow);
     rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());

@@ -14,7 +14,6 @@
 #include "game/player_state/tests/player_state_test_support.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/equipped_cards_data.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "shared_model/enums/fishing_configs.h"
@@ -23,7 +22,6 @@ namespace game::fishing {
 namespace {
 
 namespace ps = game::player_state;
-namespace si = game::stand_ins;
 using nlohmann::json;
 
 using testing::Row;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/player_state/cards/lure_card_data.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/rod_card_data.h"
 #include "platform/async/task.h"
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/reactive/reactive_property.h"
@@ -15,10 +15,6 @@
 #include "shared_model/structs/item_keys.h"
 
 namespace game::player_state {
-
-// The rod card until rod records exist here; its upgrade slots do nothing.
-using RodCardData = stand_ins::RodCardData;
-using RodCardPtr = std::shared_ptr<const RodCardData>;
 
 using LureCardDictionary = platform::reactive::IReadOnlyReactiveDictionary<int16_t, LureCardPtr>;
 
@@ -48,6 +44,23 @@ class IEquippedLureCardsData {
   virtual ~IEquippedLureCardsData() = default;
   // The lure card equipped in the current area; null for none.
   virtual const platform::reactive::IReadOnlyReactiveProperty<LureCardPtr>& EquippedLure() const = 0;
+};
+
+// The rod equipped in the current area, and the steps of it the fight reads.
+class IEquippedRodCardsData {
+ public:
+  virtual ~IEquippedRodCardsData() = default;
+  // Null while the current area has no equipped rod.
+  virtual const platform::reactive::IReadOnlyReactiveProperty<RodCardPtr>& EquippedRod() const = 0;
+  // The equipped rod's current reel and line steps; zero values with no rod.
+  RodReelUpgrade GetCurrentReelUpgrade() const {
+    const auto rod = EquippedRod().Value();
+    return rod ? rod->GetCurrentReelUpgrade() : RodReelUpgrade{};
+  }
+  RodLineUpgrade GetCurrentLineUpgrade() const {
+    const auto rod = EquippedRod().Value();
+    return rod ? rod->GetCurrentLineUpgrade() : RodLineUpgrade{};
+  }
 };
 
 class ICardsSystem {

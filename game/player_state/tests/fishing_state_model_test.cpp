@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/tests/player_state_test_support.h"
 
@@ -39,7 +40,7 @@ class FishingStateModelTest : public PlayerStateTest {
   }
   ~FishingStateModelTest() override { model.reset(); }
 
-  std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRod = std::make_shared<stand_ins::EquippedRodCardsData>();
+  std::shared_ptr<player_state::SettableEquippedRodCardsData> equippedRod = std::make_shared<player_state::SettableEquippedRodCardsData>();
   std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   std::shared_ptr<testing::FakeFishingResultBalancingProvider> weights =
       std::make_shared<testing::FakeFishingResultBalancingProvider>();

@@ -1,3 +1,5 @@
+#include "game/player_state/cards/settable_equipped_rod.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "game/player_state/player_state_model.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ namespace {
 TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
   appEvents->OnStorageSynced.Trigger();
   inventory = MakeInventory();
-  auto rod = std::make_shared<stand_ins::EquippedRodCardsData>();
+  auto rod = std::make_shared<player_state::SettableEquippedRodCardsData>();
   auto lure = std::make_shared<testing::FakeEquippedLureCardsData>();
   PlayerStateModel model(inventory, rod, lure);
   EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
@@ -22,7 +24,7 @@ TEST_F(PlayerStateTest, PlayerStateModelReadsTheInventoryAndTheEquippedCards) {
   delta.ResourcesItemsChanged = {Item(ItemType::Personal, 3, 2), Item(ItemType::Personal, 6, 4),
                                  Item(ItemType::Personal, 1, 9), Item(ItemType::Personal, 24, 30)};
   Respond(delta);
-  rod->EquippedRod.SetValue(std::make_shared<stand_ins::RodCardData>(stand_ins::RodCardData{7, {}}));
+  rod->Rod.SetValue(testing::MakeRodCard(7));
   lure->Lure.SetValue(testing::MakeLureCard(11, 3));
   EXPECT_EQ((std::vector<int32_t>{model.CurrentLocation(), model.CurrentLicense(), model.Level(), model.Stars(),
                                   model.CurrentRodId(), model.CurrentLureId(), model.CurrentLureLevel()}),

@@ -22,7 +22,7 @@
 #include "game/services/dynamic_assets/layout_definitions_pack.h"
 #include "game/player_state/cards/card_data_utils.h"
 #include "game/player_state/cards/simple_card_data.h"
-#include "game/stand_ins/boosters_extensions.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/shop_model.h"
 #include "platform/async/cancellation.h"

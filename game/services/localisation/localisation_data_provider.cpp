@@ -6,7 +6,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/balancing/balance_values.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/boosters_extensions.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/string_extensions.h"
 #include "libs/storage/storage.h"
@@ -162,7 +162,7 @@ std::string LocalisationDataProvider::GetLocalisedItemName(ItemType type, int16_
     case ItemType::Card: return GetFishLocalisationData(id).Name() + " card";
     case ItemType::Personal: return ::Orvendal::EnumToString(static_cast<Enums::PersonalItemType>(id));
     case ItemType::CollectionItem: return ::Orvendal::EnumToString(ItemType::CollectionItem);
-    case ItemType::Boosters: return ::Orvendal::EnumToString(stand_ins::BoostersExtensions::ParseAsBooster(id));
+    case ItemType::Boosters: return ::Orvendal::EnumToString(player_state::BoostersExtensions::ParseAsBooster(id));
     default: return "Item";
   }
 }
@@ -228,7 +228,7 @@ std::string LocalisationDataProvider::GetIcon(const ItemTypeItemId& id) const {
     return {};
   }
   if (id.ItemType == ItemType::Boosters) {
-    switch (stand_ins::BoostersExtensions::ParseAsBooster(id.ItemId)) {
+    switch (player_state::BoostersExtensions::ParseAsBooster(id.ItemId)) {
       case Enums::BoosterTypeEnum::Weight: return "<sprite=12>";
       case Enums::BoosterTypeEnum::Chance: return "<sprite=13>";
       case Enums::BoosterTypeEnum::Speed: return "<sprite=11>";

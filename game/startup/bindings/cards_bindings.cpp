@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/features/cards/boosters/boosters_services_installer.h"
 #include "game/features/cards/card_view_factories.h"
 #include "game/features/cards/cards_settings.h"
 #include "game/features/cards/cards_upgrade_system.h"
@@ -21,10 +22,10 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "libs/game_utils/app_events_data.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/boosters_extensions.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/card_view_stand_ins.h"
@@ -87,33 +88,32 @@ void CardsInstaller::InstallBindings() {
   auto& container = Container();
   container.Bind<si::RodCardsData>().AsSingle().NonLazy();
   container.Bind<si::LocationRodCardsData, platform::IDisposable>().To<si::LocationRodCardsData>().AsSingle().NonLazy();
-  // The equipped-card holders stand in without anything to dispose. The
-  // equipped rod's reel and line rows come through the rod balancing, read
-  // when a fight asks (the store has synced by then).
-  container.Bind<si::EquippedRodCardsData>()
+  // The rod of the player's current location, from the inventory and the
+  // start-up reply's rods, with its part steps from the rod balancing (read
+  // when the rod changes; the store has synced by then).
+  container.Bind<ps::SettableEquippedRodCardsData, ps::IEquippedRodCardsData>()
+      .To<ps::SettableEquippedRodCardsData>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<EquippedRodPublisher, platform::IDisposable>()
       .FromMethod([](di::InjectContext& context) {
-        auto data = std::make_shared<si::EquippedRodCardsData>();
-        const std::weak_ptr<di::DiContainer> owner = context.Container->weak_from_this();
-        const auto rods = [owner] {
-          const auto container = owner.lock();
-          if (!container) throw platform::ObjectDisposedException("EquippedRodCardsData");
-          return container->Resolve<services::balancing::IRodBalancingProvider>();
-        };
-        data->ReelUpgradeOf = [rods](int16_t rod, int32_t level) {
-          const auto reel = rods()->GetRodReelUpgradeAtStep(rod, level);
-          return si::RodReelUpgradeValues{reel.Damage, reel.CastSpeedCoefficient, reel.PullSpeedCoefficient};
-        };
-        data->LineUpgradeOf = [rods](int16_t rod, int32_t level) {
-          const auto line = rods()->GetRodLineUpgradeAtStep(rod, level);
-          return si::RodLineUpgradeValues{line.LowerLimitDamagePercent, line.UpperLimitDamagePercent};
-        };
-        return data;
+        auto& c = *context.Container;
+        const std::weak_ptr<di::DiContainer> owner = c.weak_from_this();
+        return std::make_shared<EquippedRodPublisher>(
+            c.Resolve<ps::UserInventory>(), c.Resolve<IAllStartupData>(), c.Resolve<ps::SettableEquippedRodCardsData>(),
+            [owner](ps::RodCardData& rod) {
+              const auto container = owner.lock();
+              if (!container) throw platform::ObjectDisposedException("EquippedRodPublisher");
+              const auto rods = container->Resolve<services::balancing::IRodBalancingProvider>();
+              rod.PoleUpgrades = std::make_shared<const std::vector<ps::RodPoleUpgrade>>(rods->GetRodPoleUpgrades(rod.ItemId));
+              rod.HandleUpgrades =
+                  std::make_shared<const std::vector<ps::RodHandleUpgrade>>(rods->GetRodHandleUpgrades(rod.ItemId));
+              rod.ReelUpgrades = std::make_shared<const std::vector<ps::RodReelUpgrade>>(rods->GetRodReelUpgrades(rod.ItemId));
+              rod.LineUpgrades = std::make_shared<const std::vector<ps::RodLineUpgrade>>(rods->GetRodLineUpgrades(rod.ItemId));
+            });
       })
       .AsSingle()
       .NonLazy();
-  // The rod of the player's current location, from the inventory and the
-  // start-up reply's rods.
-  container.BindInterfacesTo<EquippedRodPublisher>().AsSingle().NonLazy();
   container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
   container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
   // The lure cards and their live views; the system fills them at the fetch.
@@ -150,40 +150,21 @@ void BindCardsSettings(di::DiContainer& container) {
   // An unreadable file fails the installer, naming it.
   container.BindInterfacesAndSelfTo<fc::CardsSettings>().FromInstance(
       fc::CardsSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fc::CardsSettings::FileName));
-  BindBlankSettings<si::RodPartsVisualSettings, si::BoostersSettings>(container);
+  BindBlankSettings<si::RodPartsVisualSettings>(container);
+  container.Bind<fc::BoostersSettings>().FromInstance(
+      fc::BoostersSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fc::BoostersSettings::FileName));
 }
 
 void BindCards(di::DiContainer& container) {
-  // The equipped rod's handle row, the boosters' activation and the booster
-  // table, read when asked.
-  container.BindInterfacesAndSelfTo<si::RodsBoostersService>()
+  // The boosters' state lives in its own sub-container with its server
+  // calls; the round reads the effects through the rods' boosters service.
+  container.Bind<fc::BoostersService>().FromSubContainerResolve().ByInstaller<fc::BoostersServicesInstaller>().AsCached();
+  container.Bind<ps::IBoostersService>()
       .FromMethod([](di::InjectContext& context) {
-        auto service = std::make_shared<si::RodsBoostersService>();
-        const std::weak_ptr<di::DiContainer> owner = context.Container->weak_from_this();
-        const auto resolve = [owner]<class T>(std::type_identity<T>) {
-          const auto container = owner.lock();
-          if (!container) throw platform::ObjectDisposedException("RodsBoostersService");
-          return container->Resolve<T>();
-        };
-        service->HandleEffectOf = [resolve](si::RodsBoostersService::BoosterType type) {
-          const auto rod = resolve(std::type_identity<si::EquippedRodCardsData>{})->EquippedRod.Get();
-          return HandleBoosterEffect(*resolve(std::type_identity<services::balancing::IRodBalancingProvider>{}), rod.get(),
-                                     type);
-        };
-        service->IsActivated = [resolve](si::RodsBoostersService::BoosterType type) {
-          return resolve(std::type_identity<si::BoostersService>{})->CheckBoosterActivated(type);
-        };
-        service->EffectValueOf = [resolve](si::RodsBoostersService::BoosterType type) -> std::optional<float> {
-          const auto balancing = resolve(std::type_identity<services::balancing::GameBalancingProvider>{});
-          for (const auto& booster : balancing->GetItems(::Common::Base::Types::Enums::ItemType::Boosters))
-            if (si::BoostersExtensions::ParseAsBooster(booster.ItemId) == type)
-              return balancing->GetBoosterEffectValue(booster.ItemId);
-          return std::nullopt;
-        };
-        return service;
+        return std::static_pointer_cast<ps::IBoostersService>(context.Container->Resolve<fc::BoostersService>());
       })
-      .AsSingle();
-  container.Bind<si::BoostersService>().FromSubContainerResolve().ByInstaller<si::BoostersServicesInstaller>().AsCached();
+      .AsCached();
+  container.BindInterfacesAndSelfTo<fc::RodsBoostersService>().AsSingle();
   container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
   container.Bind<fc::RodCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<fc::ShopSpriteLoadDataProvider>().AsSingle();

@@ -34,7 +34,7 @@ class EquippedRodTest : public ::testing::Test {
   void Set(ItemType type, int16_t id, int32_t value) { inventory->UpdateItemCount({type, id}, value); }
   void SetPersonal(PersonalItemType id, int32_t value) { Set(ItemType::Personal, static_cast<int16_t>(id), value); }
   std::vector<int32_t> Published() const {
-    const auto& rod = equipped->EquippedRod.Get();
+    const auto& rod = equipped->EquippedRod().Value();
     if (!rod) return {};
     return {rod->ItemId, rod->ReelLevel, rod->LineLevel, rod->HandleLevel};
   }
@@ -48,7 +48,8 @@ class EquippedRodTest : public ::testing::Test {
       std::make_shared<platform::async::CancellationTokenSource>(),
       std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
   std::shared_ptr<AllStartupData> startup = std::make_shared<AllStartupData>();
-  std::shared_ptr<stand_ins::EquippedRodCardsData> equipped = std::make_shared<stand_ins::EquippedRodCardsData>();
+  std::shared_ptr<player_state::SettableEquippedRodCardsData> equipped =
+      std::make_shared<player_state::SettableEquippedRodCardsData>();
 };
 
 TEST_F(EquippedRodTest, TheCurrentLocationsRodIsPublishedWithItsPartLevelsAndFollowsTheLocationAndItsRod) {
@@ -65,7 +66,7 @@ TEST_F(EquippedRodTest, TheCurrentLocationsRodIsPublishedWithItsPartLevelsAndFol
   EXPECT_EQ(Published()[0], 6);
 
   int notified = 0;
-  const auto subscription = equipped->EquippedRod.Subscribe([&](const auto&) { ++notified; });
+  const auto subscription = equipped->EquippedRod().Subscribe([&](const auto&) { ++notified; });
   Set(ItemType::Currency, 1, 500);
   SetPersonal(PersonalItemType::CurrentLocation, 4);
   EXPECT_EQ(notified, 1) << "only the subscription's first value: an unchanged rod is not published again";

@@ -89,6 +89,7 @@ class ProjectFixture {
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
+    std::ofstream(folder_ / "Cards" / "BoostersSettings.json") << R"({"BoostersOrder": ["Weight", "Chance", "Speed", "Sonar", "Luck"]})";
     std::filesystem::create_directories(folder_ / "Rendering");
     std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
     // The shipped designer assets of the interface toolkit.

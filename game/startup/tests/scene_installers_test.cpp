@@ -19,6 +19,7 @@
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/networking/bad_connection_view_entry.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
@@ -146,7 +147,7 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
   inventory->UpdateItemCount(personal(Enums::PersonalItemType::Stars), 15);
   inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 6);
   inventory->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 6);
-  const auto rod = Scene()->Resolve<si::EquippedRodCardsData>()->EquippedRod.Get();
+  const auto rod = Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value();
   ASSERT_NE(rod, nullptr);
   EXPECT_EQ(rod->ItemId, 6);
   EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 6);
@@ -154,7 +155,7 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
   ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
   EXPECT_EQ(progress->TotalStars(), 15);
   float effect = 0;
-  EXPECT_FALSE(Scene()->Resolve<si::IRodBoostersService>()->TryGetTotalBoosterEffect(Enums::BoosterTypeEnum::Speed, effect));
+  EXPECT_FALSE(Scene()->Resolve<player_state::IRodBoostersService>()->TryGetTotalBoosterEffect(Enums::BoosterTypeEnum::Speed, effect));
 }
 
 // The location's fishing machine starts once the location loader announces

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_preloaders.h"
@@ -24,6 +28,7 @@ namespace game::startup::testing {
 namespace {
 
 namespace si = game::stand_ins;
+namespace Enums = ::Common::Base::Types::Enums;
 using si::CallLog;
 using Strings = std::vector<std::string>;
 
@@ -60,10 +65,24 @@ class StartupSteps : public StartupTest {
   Task<> Run(const std::shared_ptr<Step>& step) {
     return step->Run();
   }
+  // The real boosters service over an inventory of its own; it says what
+  // the step handed it in its set-up line.
+  std::shared_ptr<features::cards::BoostersService> MakeBoosters() {
+    auto balancing = std::make_shared<player_state::testing::FakeGameBalancingProvider>();
+    auto inventory = std::make_shared<player_state::UserInventory>(
+        std::make_shared<networking::ApiOperationHandlerBinding>(), balancing,
+        std::make_shared<player_state::CustomFishValidator>(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
+        appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
+        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
+    return std::make_shared<features::cards::BoostersService>(
+        std::make_shared<features::cards::BoostersSettings>(), inventory,
+        std::make_shared<features::cards::NetworkingBoostersHandler>(nullptr), appEvents, session,
+        [] { return std::vector<features::cards::BoosterRow>{{1, Enums::BoosterTypeEnum::Weight, "Weight"}}; });
+  }
   std::shared_ptr<FetchAdditionalDataStep> MakeFetchAdditionalDataStep() {
     return std::make_shared<FetchAdditionalDataStep>(
         appEvents, data, session, std::make_shared<si::RecordingOffersService>(log),
-        std::make_shared<si::RecordingChestsService>(log), std::make_shared<si::RecordingBoostersService>(log),
+        std::make_shared<si::RecordingChestsService>(log), MakeBoosters(),
         std::make_shared<si::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
         std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
         std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
@@ -226,7 +245,6 @@ TEST_F(StartupSteps, AdditionalDataGoesToTheFeaturesInItsOrder) {
                             "RodCardsSystem.InitialiseRodsAsync 0",
                             "OffersService.Setup 0 0",
                             "ChestsService.Setup 0",
-                            "BoostersService.Setup 0",
                             "FreeChestModel.Setup 0 0",
                             "CollectionRewardsModel.ResetRewards",
                             "AchievementsModel.FetchDataAsync",
@@ -244,6 +262,10 @@ TEST_F(StartupSteps, AdditionalDataGoesToTheFeaturesInItsOrder) {
                             "AdvertisementLimitService.Initialise",
                             "AdvertisementLimitService.UpdateWatchedShopItems 1"};
   EXPECT_EQ(log->Calls, expected);
+  const auto lines = engineLog->Texts(platform::engine::LogType::Log);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("[BoostersService]"); }),
+            1)
+      << "the boosters are set up once";
   EXPECT_TRUE(appEvents->OnAdditionalDataGot.Triggered());
   EXPECT_TRUE(Lines(CapturingLogWriter::Op::Error).empty());
 }

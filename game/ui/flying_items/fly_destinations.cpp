@@ -1,6 +1,6 @@
 #include "game/ui/flying_items/fly_destinations.h"
 
-#include "game/stand_ins/boosters_extensions.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "platform/system/exceptions.h"
 
 namespace game::ui {
@@ -59,7 +59,7 @@ platform::engine::RectTransform* UiElementTransformProvider::Get(const IFlyingEl
     case UiElementDestination::BoosterPanel: {
       const auto& item = ItemAs<ItemTypeItemId>(data);
       if (item.ItemType != enums::ItemType::Boosters) NoRect(::Orvendal::EnumToString(item.ItemType));
-      return _boostersSlotsViewController->GetSlotRect(stand_ins::BoostersExtensions::ParseAsBooster(item.ItemId));
+      return _boostersSlotsViewController->GetSlotRect(player_state::BoostersExtensions::ParseAsBooster(item.ItemId));
     }
     case UiElementDestination::LureButton:
       return _mainScreen->LuresButtonRect();

@@ -383,5 +383,161 @@ TEST_F(OperationsTest, ALureUpgradeSpendsItsPriceRaisesTheLevelAndGrantsTheLevel
   EXPECT_EQ(Text(Held(token)), Text(before));
 }
 
+// Five boosters of ids 1 to 5, rods 1 (areas 1 and 2, owned from the start)
+// and 2 (area 2), rod 1's pole with a priced second step, and a starting
+// player holding two Weight boosters and one Speed, 100 soft and 3 pole parts.
+json EquipmentStore() {
+  json tables = LocalServerTesting::FishingTables(false);
+  const auto row = [](const std::string& key, json values) { return json{{"key", key}, {"values", std::move(values)}}; };
+  json boosters = json::array();
+  int id = 1;
+  for (const char* type : {"Weight", "Chance", "Speed", "Sonar", "Luck"})
+    boosters.push_back(row(std::to_string(id++), {{"Type", type}, {"EffectValue", 1.2}}));
+  tables["BoosterGSI"] = {{"rows", boosters}};
+  tables["RodGSI"] = {{"rows", {row("1", {{"ComboConfigId", 1}, {"LocationIds", {1, 2}}}), row("2", {{"ComboConfigId", 1}, {"LocationIds", {2}}})}}};
+  tables["LocationGSI"]["rows"].push_back(row("2", {{"Level", 1}, {"LocationCoef", 1.0}, {"IsImplemented", true}}));
+  tables["RodPowerUpgradeGSI"] = {{"rows", {row("1,1", json::object()), row("1,2", {{"UpgradePrice", {"Currency,1,80", "PoleRodPart,1,3"}}})}}};
+  for (const char* part : {"RodSpeedUpgradeGSI", "RodBoosterBonusUpgradeGSI", "RodComboUpgradeGSI"})
+    tables[part] = {{"rows", {row("1,1", json::object())}}};
+  auto& defaults = tables["DefaultResourcesItemDGSI"]["rows"];
+  defaults = json::array({row("7,1", {{"DefaultValue", 1}}), row("7,3", {{"DefaultValue", 1}}), row("7,4", {{"DefaultValue", 1}}),
+                          row("7,5", {{"DefaultValue", 2}}), row("3,2", {{"DefaultValue", 1}}), row("1,1", {{"DefaultValue", 100}}),
+                          row("10,1", {{"DefaultValue", 2}}), row("10,3", {{"DefaultValue", 1}}), row("17,1", {{"DefaultValue", 3}})});
+  return {{"version", 5}, {"tables", tables}};
+}
+
+class EquipmentOperationsTest : public OperationsTest {
+ protected:
+  void SetUp() override {
+    OperationsTest::SetUp();
+    store_ = LocalServerTesting::WriteStore(Resources(), EquipmentStore());
+    StartServer();
+    token_ = NewPlayer();
+  }
+  template <class TRequest>
+  CustomHttpOperationResponse Send(CustomOperationCode code, const TRequest& request) {
+    return Call(code, request, token_);
+  }
+  CustomHttpOperationResponse Switch(bool on, int id) {
+    if (on) {
+      Records::UserBoosterActivateRequest request;
+      request.BoosterStorageId = static_cast<int16_t>(id);
+      return Send(CustomOperationCode::UserBoosterActivate, request);
+    }
+    Records::UserBoosterDeactivateRequest request;
+    request.BoosterStorageId = static_cast<int16_t>(id);
+    return Send(CustomOperationCode::UserBoosterDeactivate, request);
+  }
+  // "id" or "id@time" for each booster listed.
+  static std::vector<std::string> Listed(const std::optional<std::vector<Data::BoosterDTO>>& boosters) {
+    std::vector<std::string> text;
+    for (const auto& booster : boosters.value_or(std::vector<Data::BoosterDTO>{}))
+      text.push_back(std::to_string(booster.BoosterStorageId) + (booster.ActivatedAt ? "@" : ""));
+    return text;
+  }
+  // A GET that carries no fields.
+  CustomHttpOperationResponse Get(CustomOperationCode code) {
+    return Frame(server_.Game->Handle(
+        WithToken(HttpRequest{"GET", "/api/Operations/AGet/" + std::to_string(Code(code)), std::nullopt, {}, {}}, token_)));
+  }
+  std::vector<std::string> Owned() {
+    const auto frame = Get(CustomOperationCode::UserBoostersListGet);
+    EXPECT_EQ(frame.ReturnCode, 0);
+    return Listed(serializer_.Deserialize<Records::UserBoostersListGetResponse>(frame.GetResponse().value_or(std::vector<uint8_t>{}))
+                      .value_or(Records::UserBoostersListGetResponse{})
+                      .Items);
+  }
+  std::vector<std::string> AtStartup() {
+    return Listed(Response<Records::StartupResponse>(server_.Game->Handle(WithToken(Post(80, Records::StartupRequest{}), token_)))
+                      .BoosterItems);
+  }
+  std::string token_;
+};
+
+TEST_F(EquipmentOperationsTest, BoostersSwitchOnlyWhenOwnedAndAThrowUsesOneOfEachActive) {
+  EXPECT_EQ(Switch(true, 9).ReturnCode, Result(CustomErrorCode::UserBoosterActivateFailed)) << "no such booster";
+  EXPECT_EQ(Switch(true, 2).ReturnCode, Result(CustomErrorCode::CantSpendItem)) << "none owned";
+  EXPECT_EQ(Switch(false, 3).ReturnCode, Result(CustomErrorCode::UserBoosterIsAlreadyDeactivated));
+  const auto on = Switch(true, 1);
+  ASSERT_EQ(on.ReturnCode, 0);
+  EXPECT_EQ(Switch(true, 1).ReturnCode, 0) << "already on";
+  EXPECT_EQ(Switch(true, 3).ReturnCode, 0);
+  EXPECT_EQ(Owned(), (std::vector<std::string>{"1@", "3@"}));
+  EXPECT_EQ(AtStartup(), (std::vector<std::string>{"1@", "2", "3@", "4", "5"}));
+
+  const auto thrown = Send(CustomOperationCode::RodThrow, [] {
+    Records::RodThrowRequest request;
+    request.LureProbability = 0.5f;
+    return request;
+  }());
+  EXPECT_EQ(Text(Delta(thrown).ResourcesItemsChanged),
+            Text(Items{Item(Enums::ItemType::Boosters, 1, 1), Item(Enums::ItemType::Boosters, 3, 0)}));
+  EXPECT_EQ(AtStartup(), (std::vector<std::string>{"1@", "2", "3", "4", "5"})) << "the Speed booster ran out and is off";
+  EXPECT_EQ(Switch(false, 1).ReturnCode, 0);
+  EXPECT_EQ(Owned(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(EquipmentOperationsTest, TheFishingCancelNeedsTheSonar) {
+  EXPECT_EQ(Send(CustomOperationCode::FishingCancel, Records::FishingCancelRequest{}).ReturnCode,
+            Result(CustomErrorCode::SonarIsNotActivated));
+}
+
+TEST_F(EquipmentOperationsTest, ARodIsSelectedUpgradedAndMarkedOnlyWhenOwned) {
+  const auto select = [&](int rod) {
+    Records::RodSelectRequest request;
+    request.RodStorageId = static_cast<int16_t>(rod);
+    return Send(CustomOperationCode::RodSelect, request);
+  };
+  EXPECT_EQ(select(2).ReturnCode, Result(CustomErrorCode::RodSelectFailed)) << "not owned";
+  EXPECT_EQ(Text(Delta(select(1)).ResourcesItemsChanged).size(), 0u) << "area 1 already holds rod 1: nothing changes";
+
+  const auto upgrade = [&](Enums::RodParameterType type) {
+    Records::RodParameterUpgradeRequest request;
+    request.RodStorageId = 1;
+    request.RodParameterType = type;
+    return Send(CustomOperationCode::RodParameterUpgrade, request);
+  };
+  EXPECT_EQ(upgrade(Enums::RodParameterType::Speed).ReturnCode, Result(CustomErrorCode::RodParameterUpgradeFailed))
+      << "no next reel step";
+  const auto raised = Delta(upgrade(Enums::RodParameterType::Power));
+  ASSERT_TRUE(raised.RodParametersChanged);
+  ASSERT_EQ(raised.RodParametersChanged->size(), 1u);
+  EXPECT_EQ(raised.RodParametersChanged->front().Step, 2);
+  EXPECT_EQ(Text(raised.ResourcesItemsChanged),
+            Text(Items{Item(Enums::ItemType::Currency, 1, 20), Item(Enums::ItemType::PoleRodPart, 1, 0)}));
+  EXPECT_EQ(upgrade(Enums::RodParameterType::Power).ReturnCode, Result(CustomErrorCode::RodParameterUpgradeFailed))
+      << "the pole is at its last step";
+
+  Records::FavoriteRodDeclareRequest favourite;
+  favourite.RodId = 2;
+  favourite.SetAsFavorite = true;
+  EXPECT_EQ(Send(CustomOperationCode::FavoriteRodDeclare, favourite).ReturnCode, Result(CustomErrorCode::FavoriteRodDeclareFailed));
+  favourite.RodId = 1;
+  const auto marked = Delta(Send(CustomOperationCode::FavoriteRodDeclare, favourite));
+  ASSERT_TRUE(marked.RodsChanged);
+  EXPECT_TRUE(marked.RodsChanged->front().IsFavourite);
+
+  const auto rods = serializer_.Deserialize<Records::UserRodsGetResponse>(
+      Get(CustomOperationCode::UserRodsGet).GetResponse().value_or(std::vector<uint8_t>{}));
+  ASSERT_TRUE(rods && rods->Rods && rods->Rods->size() == 1u);
+  EXPECT_TRUE(rods->Rods->front().IsFavourite);
+  EXPECT_EQ(*rods->Rods->front().RodParameters->Find(Enums::RodParameterType::Power), 2);
+}
+
+TEST_F(EquipmentOperationsTest, ACaughtFishCountsForTheRodInHand) {
+  Records::RodThrowRequest request;
+  request.LureProbability = 0.5f;
+  ASSERT_EQ(Send(CustomOperationCode::RodThrow, request).ReturnCode, 0);
+  Records::RodPullRequest pull;
+  pull.IsCompleted = true;
+  pull.Combo = 1;
+  const auto delta = Delta(Send(CustomOperationCode::RodPull, pull));
+  ASSERT_TRUE(delta.RodStatisticsChanged);
+  const auto& statistic = delta.RodStatisticsChanged->front();
+  EXPECT_EQ(statistic.RodId, 1);
+  EXPECT_EQ(statistic.TotalFishCaught, 1);
+  EXPECT_GT(statistic.BestFishPoint, 0);
+}
+
 }  // namespace
 }  // namespace LocalServerTests

@@ -78,15 +78,15 @@ TEST_F(ServerTest, RoutesOnlyWhatTheCatalogueDeclares) {
 TEST_F(ServerTest, AnOperationNotBuiltGetsItsFailureCodeAndADamagedBodyAnErrorReply) {
   LocalServer::GameServer& server = Start();
   const std::string token = *SignIn().AccessToken;
-  // UserRodsGet is a GET: its body travels Base64 in "r".
-  HttpRequest rods{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserRodsGet)),
-                   std::nullopt, {}, {}};
-  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(rods, token)));
-  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserRodsGetFailed));
+  // UserFreeChestInfoGet is a GET: its body travels Base64 in "r".
+  HttpRequest chest{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserFreeChestInfoGet)),
+                    std::nullopt, {}, {}};
+  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(chest, token)));
+  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
   EXPECT_TRUE(frame.DebugMessage && !frame.DebugMessage->empty());
 
-  rods.QueryBody = "not base64!";
-  EXPECT_EQ(Frame(server.Handle(WithToken(rods, token))).ReturnCode, Code(CustomErrorCode::UserRodsGetFailed));
+  chest.QueryBody = "not base64!";
+  EXPECT_EQ(Frame(server.Handle(WithToken(chest, token))).ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
   Records::StartupRequest startup;
   startup.Version = 0x12345678;
   HttpRequest damaged = WithToken(Post(80, startup), token);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/cards/tests/cards_fixture.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
 
 namespace game::features::cards::testing {
@@ -101,7 +102,7 @@ TEST_F(CardsUpgradeSystemTest, AutoUpgradeUnlocksLockedCardsOnlyOneAfterAnother)
 
 TEST_F(CardsUpgradeSystemTest, RodSlotsDoNothing) {
   Build({});
-  const auto rod = std::make_shared<const player_state::RodCardData>();
+  const auto rod = player_state::testing::MakeRodCard(1);
   int failures = 0;
   EXPECT_EQ(Wait(upgrades->UpgradeRodCard(rod, [&failures] { ++failures; })), rod);
   EXPECT_EQ(failures, 0);

@@ -63,20 +63,43 @@ std::shared_ptr<sb::IFishTensionBehavioursConfig> MakeBehaviours(const std::vect
   return set;
 }
 
+namespace {
+
+// The rows' total Speed effect as the one active booster; none without it.
+class RowsSpeedBooster final : public player_state::IRodBoostersService {
+ public:
+  explicit RowsSpeedBooster(std::shared_ptr<FightRows> rows) : _rows(std::move(rows)) {}
+  bool IsBoosterActive(Enums::BoosterTypeEnum type) const override {
+    return type == Enums::BoosterTypeEnum::Speed && _rows->SpeedBooster.has_value();
+  }
+  bool TryGetTotalBoosterEffect(Enums::BoosterTypeEnum type, float& total) const override {
+    return TryGetBoosterEffect(type, total);
+  }
+  bool TryGetBoosterEffect(Enums::BoosterTypeEnum type, float& effect) const override {
+    if (!IsBoosterActive(type)) return false;
+    effect = *_rows->SpeedBooster;
+    return true;
+  }
+  bool TryGetBoosterValue(Enums::BoosterTypeEnum type, float& value) const override {
+    value = 1;
+    return IsBoosterActive(type);
+  }
+
+ private:
+  std::shared_ptr<FightRows> _rows;
+};
+
+}  // namespace
+
 FightRig::FightRig(std::shared_ptr<FightRows> rows, bool composite)
     : Rows(std::move(rows)), _driver(std::make_unique<platform::engine::FrameDriver>()) {
   auto readers = std::make_shared<RowsPullingBalancing>(Rows);
-  EquippedRod = std::make_shared<stand_ins::EquippedRodCardsData>();
+  EquippedRod = std::make_shared<player_state::SettableEquippedRodCardsData>();
   Tensions = std::make_shared<player_state::TensionData>();
   State = std::make_shared<player_state::FishingStateModel>(nullptr, EquippedRod, std::make_shared<RowsGameRules>(Rows),
                                                             nullptr, Tensions, nullptr);
   Reel = std::make_shared<ReelInputController>();
-  auto boosters = std::make_shared<stand_ins::RodsBoostersService>();
-  boosters->HandleEffectOf = [rows = Rows](Enums::BoosterTypeEnum type) -> std::optional<float> {
-    return type == Enums::BoosterTypeEnum::Speed ? rows->SpeedBooster : std::nullopt;
-  };
-  boosters->IsActivated = [](Enums::BoosterTypeEnum) { return true; };
-  boosters->EffectValueOf = [](Enums::BoosterTypeEnum) -> std::optional<float> { return 1.0f; };
+  auto boosters = std::make_shared<RowsSpeedBooster>(Rows);
   auto progress = std::make_shared<stand_ins::AreaUnlockProgressService>();
   // The progress as a ratio of whole stars, to a thousandth.
   progress->TotalStars = [rows = Rows] { return static_cast<int32_t>(rows->AreaProgress * 1000 + 0.5f); };
@@ -88,8 +111,8 @@ FightRig::FightRig(std::shared_ptr<FightRows> rows, bool composite)
   Container->Bind<IPullingBalancing>().FromInstance(readers);
   Container->Bind<IPullingPlayerState>().FromInstance(readers);
   Container->Bind<stand_ins::AreaUnlockProgressService>().FromInstance(progress);
-  Container->Bind<stand_ins::EquippedRodCardsData>().FromInstance(EquippedRod);
-  Container->Bind<stand_ins::IRodBoostersService>().FromInstance(boosters);
+  Container->Bind<player_state::IEquippedRodCardsData>().FromInstance(EquippedRod);
+  Container->Bind<player_state::IRodBoostersService>().FromInstance(boosters);
   if (composite) {
     Container->Install<CompositeCoreMechanicsInstaller>();
     Container->ResolveRoots();
@@ -117,11 +140,17 @@ FightRig::~FightRig() {
 }
 
 void FightRig::StartFight() {
-  auto rod = std::make_shared<stand_ins::RodCardData>();
-  rod->ItemId = Rows->RodId;
-  EquippedRod->EquippedRod.SetValue(rod);
-  EquippedRod->ReelUpgradeOf = [rows = Rows](int16_t, int32_t) { return rows->Reel; };
-  EquippedRod->LineUpgradeOf = [rows = Rows](int16_t, int32_t) { return rows->Line; };
+  player_state::RodReelUpgrade reel;
+  reel.Damage = Rows->Reel.Damage;
+  reel.CastSpeedCoefficient = Rows->Reel.CastSpeedCoefficient;
+  reel.PullSpeedCoefficient = Rows->Reel.PullSpeedCoefficient;
+  player_state::RodLineUpgrade line;
+  line.LowerLimitDamagePercent = Rows->Line.LowerLimitDamagePercent;
+  line.UpperLimitDamagePercent = Rows->Line.UpperLimitDamagePercent;
+  EquippedRod->Rod.SetValue(std::make_shared<const player_state::RodCardData>(
+      Rows->RodId, Enums::ItemRarity::Common, "", "", "", "", true, false, nullptr, player_state::LocationIdSet{}, false, 1, 1,
+      1, 1, nullptr, nullptr, std::make_shared<const std::vector<player_state::RodReelUpgrade>>(1, reel),
+      std::make_shared<const std::vector<player_state::RodLineUpgrade>>(1, line), std::nullopt));
   State->FishingProcessConfig = Rows->ProcessInUse();
   State->RodConfig = Rows->RodInUse();
   State->SetNewRodUpgrade(Rows->UpgradeInUse());

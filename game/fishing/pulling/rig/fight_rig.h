@@ -13,6 +13,7 @@
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rig/fight_rows.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/system/disposable.h"
@@ -39,7 +40,7 @@ class FightRig {
   std::shared_ptr<player_state::FishingStateModel> State;
   std::shared_ptr<player_state::TensionData> Tensions;
   std::shared_ptr<ReelInputController> Reel;
-  std::shared_ptr<stand_ins::EquippedRodCardsData> EquippedRod;
+  std::shared_ptr<player_state::SettableEquippedRodCardsData> EquippedRod;
   std::shared_ptr<ICoreMechanicsModel> Fight;
   std::shared_ptr<CoreMechanicsModel> Core;
   // Called with the frame's index (from 0) before the frame's updates.

@@ -17,7 +17,7 @@
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/cards_faces.h"
 
 namespace game::fishing::pulling::rig {
 
@@ -96,8 +96,16 @@ struct FightRows {
   // None: the long hold has no configuration and does nothing.
   std::shared_ptr<const services::balancing::ILongHoldMechanicsConfig> LongHold;
   std::vector<std::shared_ptr<const services::balancing::IFishTensionBehavioursConfig>> Behaviours;
-  stand_ins::RodReelUpgradeValues Reel;
-  stand_ins::RodLineUpgradeValues Line;
+  // The equipped rod's reel and line steps; the rig's rod has one of each.
+  struct ReelValues {
+    int32_t Damage = 0;
+    float CastSpeedCoefficient = 0;
+    float PullSpeedCoefficient = 0;
+  } Reel;
+  struct LineValues {
+    float LowerLimitDamagePercent = 0;
+    float UpperLimitDamagePercent = 0;
+  } Line;
   int16_t RodId = 1;
   int32_t Location = 1;
   bool ZeroTensionBreaksLine = false;

@@ -1,0 +1,329 @@
+// The rod cards: the catalogue card of a rod, the live rod sets, and the rods
+// system over start-up data, the inventory's equipped rods and state deltas.
+#include <gtest/gtest.h>
+
+#include "game/features/cards/rod_card_data_factory.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards/rods/rod_cards_red_dot_system.h"
+#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/networking/local_preferences.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
+#include "game/features/cards/tests/cards_fixture.h"
+#include "game/player_state/testing/rod_cards.h"
+
+namespace game::features::cards::testing {
+namespace {
+
+namespace Enums = ::Common::Base::Types::Enums;
+using Type = Enums::RodParameterType;
+using RodInfoDTO = ::Common::Protocol::Data::RodInfoDTO;
+
+json RodRow(const std::string& name, std::vector<int> areas) {
+  return {{"Name", {{"EN", name}}}, {"Rarity", "Rare"}, {"LocationIds", areas}, {"SpriteId", "rod_" + name}};
+}
+
+// Rods 1 (areas 1 and 2), 2 (area 1) and 3 (area 2), each part with two
+// steps; rod 1's second line step damages 40 % below and 150 % above.
+json RodTables() {
+  json tables = CardTables();
+  tables["RodGSI"] = Rows({{"1", RodRow("Willow", {1, 2})}, {"2", RodRow("Carbon", {1})}, {"3", RodRow("Reed", {2})}});
+  for (const char* part : {"RodPowerUpgradeGSI", "RodSpeedUpgradeGSI", "RodBoosterBonusUpgradeGSI", "RodComboUpgradeGSI"}) {
+    json rows = json::array();
+    for (int rod = 1; rod <= 3; ++rod)
+      for (int step = 1; step <= 2; ++step)
+        rows.push_back({{"key", std::to_string(rod) + "," + std::to_string(step)}, {"values", json::object()}});
+    tables[part] = {{"rows", rows}};
+  }
+  tables["RodComboUpgradeGSI"]["rows"][1]["values"] = {{"LowerLimitDamagePercent", 40}, {"UpperLimitDamagePercent", 150}};
+  return tables;
+}
+
+RodInfoDTO UserRod(int16_t id, std::map<Type, uint8_t> levels, bool favourite = false) {
+  RodInfoDTO info;
+  info.Id = id;
+  info.IsFavourite = favourite;
+  info.RodParameters.emplace();
+  for (const auto& [type, level] : levels) info.RodParameters->try_emplace(type, level);
+  return info;
+}
+
+// Sends nothing; answers as scripted.
+class QuietRodsNetwork final : public IRodsNetworkHandler {
+ public:
+  platform::async::Task<std::vector<RodInfoDTO>> GetUserRodsAsync() override { co_return std::vector<RodInfoDTO>{}; }
+  platform::async::Task<> UpgradeRodPart(int16_t, Type) override { co_return; }
+  platform::async::Task<> EquipRod(int16_t rodId) override {
+    sent.push_back(rodId);
+    if (fail) throw std::runtime_error("refused");
+    co_return;
+  }
+  platform::async::Task<> SetRodFavoriteStatus(int16_t, bool) override { co_return; }
+  std::vector<int16_t> sent;
+  bool fail = false;
+};
+
+class RodCardsTest : public CardsTest {
+ protected:
+  void Make(const std::vector<ResourcesItemDTO>& items) {
+    Build(items, RodTables());
+    rodFactory = std::make_shared<RodCardDataFactory>(inventory, facade, localisation, itemConsts);
+    rods = std::make_shared<RodCardsData>();
+    system = std::make_shared<RodCardsSystem>(rods, facade, rodFactory, network, inventory, net.binding, appEvents_,
+                                              std::make_shared<platform::async::CancellationTokenSource>());
+  }
+  void TearDown() override {
+    system.reset();
+    CardsTest::TearDown();
+  }
+  const RodCardData& Rod(int16_t id) const { return **rods->Rods().Find(id); }
+  static ResourcesItemDTO Area(int16_t area) { return {ItemType::Personal, 3, area}; }
+  static ResourcesItemDTO LocationRod(int16_t area, int16_t rod) { return {ItemType::LocationRod, area, rod}; }
+  std::vector<std::string> Errors() const { return engineLog_->Texts(platform::engine::LogType::Error); }
+  bool Logged(const std::string& line) const {
+    const auto errors = Errors();
+    return std::find(errors.begin(), errors.end(), line) != errors.end();
+  }
+
+  std::shared_ptr<QuietRodsNetwork> network = std::make_shared<QuietRodsNetwork>();
+  std::shared_ptr<RodCardDataFactory> rodFactory;
+  std::shared_ptr<RodCardsData> rods;
+  std::shared_ptr<RodCardsSystem> system;
+};
+
+TEST_F(RodCardsTest, TheCatalogueCardIsLockedAtLevelOneWhateverThePlayerHas) {
+  Make({LocationRod(1, 1)});
+  const auto card = rodFactory->SetupCard(1);
+  EXPECT_TRUE(card->ItemLocked);
+  EXPECT_FALSE(card->Equipped);
+  EXPECT_EQ((std::vector<int32_t>{card->PoleLevel, card->ReelLevel, card->HandleLevel, card->LineLevel}),
+            (std::vector<int32_t>{1, 1, 1, 1}));
+  EXPECT_EQ(card->ItemName, "Willow");
+  EXPECT_EQ(*card->LocationsId, (player_state::LocationIdSet{1, 2}));
+  ASSERT_EQ(card->LineUpgrades->size(), 2u);
+  EXPECT_FLOAT_EQ((*card->LineUpgrades)[1].LowerLimitDamagePercent, 0.4f);
+  EXPECT_FLOAT_EQ((*card->LineUpgrades)[1].UpperLimitDamagePercent, 1.5f);
+  EXPECT_NE(rodFactory->SetupCard(1), card) << "a new record each call";
+}
+
+TEST_F(RodCardsTest, StartUpLaysThePlayersRodsOverTheCataloguesAndMarksTheEquippedAreas) {
+  Make({Area(2), LocationRod(1, 1), LocationRod(2, 1)});
+  Wait(system->InitialiseRodsAsync(std::vector<RodInfoDTO>{
+      UserRod(1, {{Type::Power, 2}, {Type::Speed, 1}, {Type::BoosterBonus, 3}, {Type::Combo, 1}}, true),
+      UserRod(9, {{Type::Power, 1}, {Type::Speed, 1}, {Type::BoosterBonus, 1}, {Type::Combo, 1}}),
+      UserRod(2, {{Type::Power, 2}, {Type::Combo, 2}})}));
+  const auto& rod = Rod(1);
+  EXPECT_EQ((std::vector<int32_t>{rod.PoleLevel, rod.ReelLevel, rod.HandleLevel, rod.LineLevel}), (std::vector<int32_t>{2, 1, 3, 1}));
+  EXPECT_TRUE(rod.Favorite);
+  EXPECT_FALSE(rod.ItemLocked);
+  EXPECT_EQ(rod.EquippedLocationsId, (player_state::LocationIdSet{1, 2}));
+  EXPECT_TRUE(rod.Equipped);
+  EXPECT_TRUE(Logged("User rod 9 is not a default rod"));
+  // Rod 2's record lacks two parts: they stay at 1, start-up goes on.
+  EXPECT_EQ((std::vector<int32_t>{Rod(2).PoleLevel, Rod(2).ReelLevel, Rod(2).LineLevel}), (std::vector<int32_t>{2, 1, 2}));
+  EXPECT_TRUE(Logged("User rod 2 has no level of Speed"));
+  EXPECT_TRUE(Rod(3).ItemLocked);
+  EXPECT_EQ(rods->Rods().Count(), 3u);
+}
+
+TEST_F(RodCardsTest, DeltasSetPartLevelsAndStatisticsAndSkipWhatTheyDoNotKnow) {
+  Make({Area(1), LocationRod(1, 1)});
+  // A delta before the rods exist waits for them.
+  ChangePropertiesDTO early;
+  early.RodParametersChanged = std::vector<::Common::Protocol::Data::RodParameterDTO>{{1, Type::BoosterBonus, 4}};
+  Respond(early);
+  Wait(system->InitialiseRodsAsync(std::vector<RodInfoDTO>{
+      UserRod(1, {{Type::Power, 1}, {Type::Speed, 1}, {Type::BoosterBonus, 1}, {Type::Combo, 1}})}));
+  Frames(2);
+  EXPECT_EQ(Rod(1).HandleLevel, 4);
+
+  ChangePropertiesDTO delta;
+  delta.RodParametersChanged =
+      std::vector<::Common::Protocol::Data::RodParameterDTO>{{1, static_cast<Type>(9), 5}, {1, Type::Combo, 2}, {7, Type::Power, 3}};
+  delta.RodStatisticsChanged = std::vector<::Common::Protocol::Data::RodStatisticDTO>{{1, 4, 2, 0.5, 900, 3}};
+  delta.RodsChanged = std::vector<::Common::Protocol::Data::RodDTO>{{7, true}, {2, true}};
+  Respond(delta);
+  Frames(2);
+  EXPECT_EQ(Rod(1).LineLevel, 2);
+  ASSERT_TRUE(Rod(1).RodStatistics);
+  EXPECT_EQ(Rod(1).RodStatistics->TotalFishCaught, 3);
+  EXPECT_FALSE(Rod(2).ItemLocked) << "a rod the delta adds is unlocked";
+  EXPECT_TRUE(Rod(2).Favorite);
+  EXPECT_TRUE(Logged("User rod 7 is not a default rod"));
+  EXPECT_TRUE(Logged("Rod 1 has no part of type 9"));
+}
+
+TEST_F(RodCardsTest, TheEquippedAreasFollowTheInventory) {
+  Make({Area(2), LocationRod(2, 1)});
+  Wait(system->InitialiseRodsAsync(std::vector<RodInfoDTO>{
+      UserRod(1, {{Type::Power, 1}, {Type::Speed, 1}, {Type::BoosterBonus, 1}, {Type::Combo, 1}}),
+      UserRod(3, {{Type::Power, 1}, {Type::Speed, 1}, {Type::BoosterBonus, 1}, {Type::Combo, 1}})}));
+  EquippedRodCardsData equipped(std::make_shared<LocationRodCardsData>(rods, std::make_shared<FixedLocation>()));
+
+  Respond(Changed({LocationRod(2, 3)}));
+  Frames(2);
+  EXPECT_TRUE(Rod(1).EquippedLocationsId.empty());
+  EXPECT_EQ(Rod(3).EquippedLocationsId, (player_state::LocationIdSet{2}));
+  EXPECT_TRUE(Rod(3).Equipped);
+  const auto before = rods->Rods().Find(3);
+  Respond(Changed({LocationRod(2, 3)}));
+  Frames(2);
+  EXPECT_EQ(rods->Rods().Find(3), before) << "an equal replacement changes nothing";
+  Respond(Changed({LocationRod(2, 0)}));
+  Frames(2);
+  EXPECT_EQ(Rod(3).EquippedLocationsId, (player_state::LocationIdSet{2})) << "no rod 0: nothing changes";
+
+  Respond(Changed({Area(1)}));
+  Frames(2);
+  EXPECT_FALSE(Rod(3).Equipped) << "area 1 holds no equipped rod";
+}
+
+TEST_F(RodCardsTest, EquippingAnnouncesTheRodBeforeTheRequestEnds) {
+  Make({Area(1)});
+  network->fail = true;
+  std::vector<int16_t> announced;
+  const auto subscription = system->RodEquipped.Add([&](int16_t rod) { announced.push_back(rod); });
+  const auto task = system->EquipRodAsync(2);
+  EXPECT_EQ(announced, std::vector<int16_t>{2});
+  EXPECT_TRUE(net.Pump(task));
+  EXPECT_TRUE(task.IsFaulted());
+  subscription->Dispose();
+}
+
+TEST(RodCardSetsTest, TheBestRodKeepsTiesAndFollowsItsOwnRecord) {
+  using player_state::testing::MakeRodCard;
+  const auto scored = [](int16_t id, std::optional<double> points, bool locked = false) {
+    return MakeRodCard(id)->With([&](RodCardData& rod) {
+      rod.ItemLocked = locked;
+      if (points) rod.RodStatistics = player_state::RodStatisticsData{0, 0, *points, 0, 0};
+    });
+  };
+  auto rods = std::make_shared<RodCardsData>();
+  rods->Initialise({scored(1, std::nullopt, true), scored(2, std::nullopt)});
+  BestRodCardsData best(rods);
+  const auto bestId = [&best] { return best.BestRod().Value() ? best.BestRod().Value()->ItemId : 0; };
+  EXPECT_EQ(bestId(), 2) << "locked rods never count; no statistics is 0 points";
+  rods->AddOrUpdateRod(scored(3, 0.5));
+  EXPECT_EQ(bestId(), 3);
+  rods->AddOrUpdateRod(scored(4, 0.5));
+  EXPECT_EQ(bestId(), 3) << "a tie keeps the first";
+  rods->AddOrUpdateRod(scored(3, 0.1));
+  EXPECT_EQ(bestId(), 3) << "the best rod's own lower record stays";
+  rods->RemoveRod(3);
+  EXPECT_EQ(bestId(), 4) << "removal rescans";
+  rods->RemoveRod(4);
+  rods->RemoveRod(2);
+  EXPECT_EQ(bestId(), 0);
+}
+
+TEST(RodCardSetsTest, ARodOfTwoAreasIsInTheViewOfEach) {
+  auto rods = std::make_shared<RodCardsData>();
+  rods->Initialise({player_state::testing::MakeRodCard(1, {}, {1, 2}), player_state::testing::MakeRodCard(2, {}, {2})});
+  auto area = std::make_shared<FixedLocation>();
+  LocationRodCardsData location(rods, area);
+  EXPECT_EQ(location.GetLocationRods(1).Count(), 1u);
+  EXPECT_EQ(location.GetLocationRods(2).Count(), 2u);
+  EXPECT_EQ(&location.GetLocationRods(2), &location.GetLocationRods(2));
+  EXPECT_EQ(location.CurrentLocationRods().Count(), 1u);
+  area->location.SetValue(2);
+  EXPECT_EQ(location.CurrentLocationRods().Count(), 2u);
+}
+
+// A rod of area 1 whose pole's second step costs 100 soft currency; maxed
+// when its pole stands on that step.
+RodCardPtr PricedRod(int16_t id, bool locked = false, int32_t poleLevel = 1, player_state::LocationIdSet areas = {1}) {
+  player_state::RodPoleUpgrade first, second;
+  first.Step = 1;
+  second.Step = 2;
+  second.Price = {{ItemType::Currency, 1, 100}};
+  return player_state::testing::MakeRodCard(id, {.Pole = {first, second}}, std::move(areas))->With([&](RodCardData& rod) {
+    rod.ItemLocked = locked;
+    rod.PoleLevel = poleLevel;
+  });
+}
+
+class RodBadgesTest : public CardsTest {
+ protected:
+  void Make(int32_t soft, bool ownsCurrency = true) {
+    std::vector<ResourcesItemDTO> items;
+    if (ownsCurrency) items.push_back({ItemType::Currency, 1, soft});
+    Build(items);
+    location = std::make_shared<LocationRodCardsData>(rods, area);
+    upgradeable = std::make_shared<UpgradeableRodsData>(location, inventory);
+  }
+  std::shared_ptr<RodCardsRedDotSystem> Badges() {
+    return std::make_shared<RodCardsRedDotSystem>(location, upgradeable, preferences);
+  }
+  std::vector<int16_t> Upgradeable() const {
+    std::vector<int16_t> ids;
+    upgradeable->LocationUpgradeableRods().ForEach([&ids](const int16_t& id, const RodCardPtr&) { ids.push_back(id); });
+    return ids;
+  }
+  std::string Stored() const { return plain->HasKey(RodCardsRedDotSystem::LocalStorage::Key) ? plain->GetString(RodCardsRedDotSystem::LocalStorage::Key) : "<none>"; }
+
+  std::shared_ptr<RodCardsData> rods = std::make_shared<RodCardsData>();
+  std::shared_ptr<FixedLocation> area = std::make_shared<FixedLocation>();
+  std::shared_ptr<LocationRodCardsData> location;
+  std::shared_ptr<UpgradeableRodsData> upgradeable;
+  std::shared_ptr<platform::storage::MemoryPreferences> plain = std::make_shared<platform::storage::MemoryPreferences>();
+  std::shared_ptr<networking::LocalPreferences> preferences = std::make_shared<networking::LocalPreferences>(
+      plain, std::make_shared<platform::storage::MemoryProtectedStore>());
+};
+
+TEST_F(RodBadgesTest, ARodIsUpgradeableWhileItsNextPriceIsHeld) {
+  Make(0, false);
+  rods->Initialise({PricedRod(1), PricedRod(2, false, 2)});
+  EXPECT_TRUE(Upgradeable().empty()) << "a price item never owned is not affordable";
+  Respond(Changed({{ItemType::Currency, 1, 100}}));
+  EXPECT_EQ(Upgradeable(), std::vector<int16_t>{1}) << "bought without any change of the record; the maxed rod never";
+  EXPECT_TRUE(upgradeable->LocationHasUpgradeableRod().Value());
+  Respond(Changed({{ItemType::Currency, 1, 40}}));
+  EXPECT_TRUE(Upgradeable().empty());
+  EXPECT_FALSE(upgradeable->LocationHasUpgradeableRod().Value());
+}
+
+TEST_F(RodBadgesTest, ANewlyUnlockedRodOfTheAreaIsMarkedUntilShownAndSurvivesARestart) {
+  Make(0);
+  rods->Initialise({PricedRod(1, true), PricedRod(2, true, 1, {2})});
+  auto badges = Badges();
+  rods->AddOrUpdateRod(PricedRod(1, false));
+  rods->AddOrUpdateRod(PricedRod(2, false, 1, {2}));
+  EXPECT_EQ(badges->NewUnlockedRods().Value(), RodIdSet{1}) << "rod 2 was unlocked outside the current area";
+  EXPECT_EQ(Stored(), "1");
+  badges->Dispose();
+  badges = Badges();
+  EXPECT_EQ(badges->NewUnlockedRods().Value(), RodIdSet{1}) << "read back after a restart";
+  badges->SetRodShown(1);
+  EXPECT_TRUE(badges->NewUnlockedRods().Value().empty());
+  EXPECT_EQ(Stored(), "<none>");
+
+  rods->AddOrUpdateRod(PricedRod(1, true));
+  rods->AddOrUpdateRod(PricedRod(1, false));
+  EXPECT_EQ(badges->NewUnlockedRods().Value(), RodIdSet{1});
+  area->location.SetValue(2);
+  area->location.SetValue(1);
+  EXPECT_TRUE(badges->NewUnlockedRods().Value().empty()) << "leaving the area drops the mark for good";
+}
+
+TEST_F(RodBadgesTest, OnlyUnlockedRodsCountAsUpgradeable) {
+  Make(100);
+  rods->Initialise({PricedRod(1, true), PricedRod(2)});
+  auto badges = Badges();
+  EXPECT_EQ(badges->UpgradeableRods().Value(), RodIdSet{2});
+  rods->AddOrUpdateRod(PricedRod(1, false));
+  EXPECT_EQ(badges->UpgradeableRods().Value(), RodIdSet{2}) << "unlocked while it stays in the upgradeable set: not added";
+  Respond(Changed({{ItemType::Currency, 1, 0}}));
+  Respond(Changed({{ItemType::Currency, 1, 100}}));
+  EXPECT_EQ(badges->UpgradeableRods().Value(), (RodIdSet{1, 2})) << "it counts once it enters again";
+}
+
+TEST(RodBadgesStorageTest, AnUnreadablePieceIsSkipped) {
+  platform::storage::MemoryPreferences preferences;
+  preferences.SetString(RodCardsRedDotSystem::LocalStorage::Key, "1,x,3,70000");
+  platform::engine::ScopedLogCapture log;
+  EXPECT_EQ(RodCardsRedDotSystem::LocalStorage::Read(preferences), (std::vector<int16_t>{1, 3}));
+  EXPECT_EQ(log->Texts(platform::engine::LogType::Warning).size(), 2u);
+}
+
+}  // namespace
+}  // namespace game::features::cards::testing
