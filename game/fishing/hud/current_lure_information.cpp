@@ -9,7 +9,7 @@
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/foundation/numbers_extensions.h"
@@ -106,7 +106,7 @@ void CurrentLureInformationController::Construct(
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
     std::shared_ptr<RadarFishSettings> radarFishSettings,
     std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
-    std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService) {
+    std::shared_ptr<player_state::IRodBoostersService> rodBoostersService) {
   _boostersService = std::move(boostersService);
   _gameBalancingProvider = std::move(gameBalancingProvider);
   _fishingStateModel = std::move(fishingStateModel);

@@ -43,8 +43,10 @@ class LocalisationDataProvider;
 namespace game::stand_ins {
 class AreaUnlockProgressService;
 class FishPrefabManager;
-class IRodBoostersService;
 }  // namespace game::stand_ins
+namespace game::player_state {
+class IRodBoostersService;
+}
 
 namespace game::fishing::hud {
 
@@ -138,7 +140,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<RadarFishSettings> radarFishSettings,
                  std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
-                 std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService);
+                 std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
 
   void Show() override;
   void Hide(bool skipAnimation) override;
@@ -176,7 +178,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<RadarFishSettings> _radarFishSettings;
   std::shared_ptr<stand_ins::AreaUnlockProgressService> _areaUnlockProgressService;
-  std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
+  std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   int32_t _weightBoosterEffectValue = 0;
   platform::DisposablePtr _nextClick, _cancelClick, _scorePanelComplete;
 };

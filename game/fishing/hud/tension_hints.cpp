@@ -8,8 +8,8 @@
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/services/balancing/combo/combo_balancing_storage_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/cards_services.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "libs/foundation/log.h"
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -23,7 +23,6 @@
 namespace game::fishing {
 
 namespace ps = game::player_state;
-namespace si = game::stand_ins;
 using Orvendal::Logger::Log;
 
 std::shared_ptr<const services::balancing::IComboConfig> GameTensionHintsBalancing::GetComboConfig(int32_t rodId,
@@ -171,8 +170,8 @@ TensionHintsMechanics::TensionHintsMechanics(std::shared_ptr<ps::FishingStateMod
                                              std::shared_ptr<TensionHintsController> tensionHintsController,
                                              std::shared_ptr<TensionComboController> tensionComboController,
                                              std::shared_ptr<ITensionHintsBalancing> balancing,
-                                             std::shared_ptr<si::EquippedRodCardsData> equippedRodCardsData,
-                                             std::shared_ptr<si::IRodBoostersService> rodBoostersService,
+                                             std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
+                                             std::shared_ptr<player_state::IRodBoostersService> rodBoostersService,
                                              std::shared_ptr<pulling::ReelInputController> reelInputController,
                                              std::shared_ptr<ps::PlayerStateModel> playerStateModel,
                                              std::shared_ptr<TensionHintsSettings> tensionHintsSettings,
@@ -211,7 +210,7 @@ void TensionHintsMechanics::Start() {
   _tensionHintBalancing.clear();
   _tensionHints.clear();
   _priorityMax = 0;
-  const auto rod = _equippedRodCardsData->EquippedRod.Get();
+  const auto rod = _equippedRodCardsData->EquippedRod().Value();
   _comboConfig = rod ? _balancing->GetComboConfig(rod->ItemId, rod->LineLevel) : nullptr;
   if (!_comboConfig) {
     ReportOnce("config", "The fight has no combo configuration: no rod is equipped or the rod has no combo row.");
@@ -329,7 +328,7 @@ void TensionHintsMechanics::UpdateCombo(bool isIncrease, bool applyBonus) {
 }
 
 void TensionHintsMechanics::OnPowerMove() {
-  const auto rod = _equippedRodCardsData->EquippedRod.Get();
+  const auto rod = _equippedRodCardsData->EquippedRod().Value();
   const int32_t value = rod ? _balancing->PowerMoveCombo(_playerStateModel->CurrentRodId(), rod->ReelLevel, rod->LineLevel) : 0;
   if (!_comboTextSubscription)
     _comboTextSubscription = _tensionComboController->OnUpdateComboText.Add([this] { OnComboTextUpdated(); });

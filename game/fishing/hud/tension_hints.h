@@ -41,10 +41,10 @@ class IComboConfig;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
-namespace game::stand_ins {
-class EquippedRodCardsData;
+namespace game::player_state {
+class IEquippedRodCardsData;
 class IRodBoostersService;
-}  // namespace game::stand_ins
+}  // namespace game::player_state
 namespace game::fishing::pulling {
 class ReelInputController;
 }
@@ -183,7 +183,7 @@ class TensionHintsMechanics final : public ITensionHintsMechanics, public std::e
  public:
   using Dependencies =
       platform::di::Deps<player_state::FishingStateModel, TensionHintsController, TensionComboController, ITensionHintsBalancing,
-                         stand_ins::EquippedRodCardsData, stand_ins::IRodBoostersService, pulling::ReelInputController,
+                         player_state::IEquippedRodCardsData, player_state::IRodBoostersService, pulling::ReelInputController,
                          player_state::PlayerStateModel, TensionHintsSettings, Quellbay::Utils::CoroutineManager>;
   using Interfaces = platform::di::Contracts<ITensionHintsMechanics>;
 
@@ -191,8 +191,8 @@ class TensionHintsMechanics final : public ITensionHintsMechanics, public std::e
                         std::shared_ptr<TensionHintsController> tensionHintsController,
                         std::shared_ptr<TensionComboController> tensionComboController,
                         std::shared_ptr<ITensionHintsBalancing> balancing,
-                        std::shared_ptr<stand_ins::EquippedRodCardsData> equippedRodCardsData,
-                        std::shared_ptr<stand_ins::IRodBoostersService> rodBoostersService,
+                        std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
+                        std::shared_ptr<player_state::IRodBoostersService> rodBoostersService,
                         std::shared_ptr<pulling::ReelInputController> reelInputController,
                         std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                         std::shared_ptr<TensionHintsSettings> tensionHintsSettings,
@@ -223,8 +223,8 @@ class TensionHintsMechanics final : public ITensionHintsMechanics, public std::e
   std::shared_ptr<TensionHintsController> _tensionHintsController;
   std::shared_ptr<TensionComboController> _tensionComboController;
   std::shared_ptr<ITensionHintsBalancing> _balancing;
-  std::shared_ptr<stand_ins::EquippedRodCardsData> _equippedRodCardsData;
-  std::shared_ptr<stand_ins::IRodBoostersService> _rodBoostersService;
+  std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRodCardsData;
+  std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   std::shared_ptr<pulling::ReelInputController> _reelInputController;
   std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
   std::shared_ptr<TensionHintsSettings> _tensionHintsSettings;

@@ -11,6 +11,7 @@
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/tests/radar_test_support.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
@@ -258,8 +259,10 @@ class CountingPrefabs final : public stand_ins::FishPrefabManager {
 };
 
 // The equipped rod's handle factor for the sonar; none by default.
-class SonarRod final : public stand_ins::IRodBoostersService {
+class SonarRod final : public player_state::IRodBoostersService {
  public:
+  bool IsBoosterActive(BoosterType) const override { return false; }
+  bool TryGetBoosterValue(BoosterType, float&) const override { return false; }
   bool TryGetTotalBoosterEffect(BoosterType, float&) const override { return false; }
   bool TryGetBoosterEffect(BoosterType type, float& value) const override {
     if (type != BoosterType::Sonar || !effect) return false;

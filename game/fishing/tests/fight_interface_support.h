@@ -7,7 +7,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/rod_upgrade_config.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/equipped_cards_data.h"
+#include "game/player_state/cards/settable_equipped_rod.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log_console.h"
@@ -46,7 +46,7 @@ class FightInterfaceTest : public ::testing::Test {
   platform::engine::ScopedLogCapture log;
   std::shared_ptr<player_state::testing::FakeGameRulesBalancing> rules =
       std::make_shared<player_state::testing::FakeGameRulesBalancing>();
-  std::shared_ptr<stand_ins::EquippedRodCardsData> rodCards = std::make_shared<stand_ins::EquippedRodCardsData>();
+  std::shared_ptr<player_state::SettableEquippedRodCardsData> rodCards = std::make_shared<player_state::SettableEquippedRodCardsData>();
   std::shared_ptr<player_state::FishingStateModel> state;
 };
 

@@ -10,7 +10,8 @@
 #include "game/fishing/tests/fight_interface_support.h"
 #include "game/player_state/player_state_model.h"
 #include "game/services/balancing/combo/combo_balancing_storage_provider.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/time.h"
@@ -69,7 +70,11 @@ class FakeHintsBalancing final : public ITensionHintsBalancing {
   int32_t powerMoveCombo = 10;
 };
 
-class SpeedBooster final : public stand_ins::IRodBoostersService {
+class SpeedBooster final : public player_state::IRodBoostersService {
+ public:
+  bool IsBoosterActive(BoosterType type) const override { return type == BoosterType::Speed && effect != 0; }
+  bool TryGetBoosterValue(BoosterType type, float& value) const override { return TryGetTotalBoosterEffect(type, value); }
+
  public:
   bool TryGetTotalBoosterEffect(BoosterType type, float& value) const override {
     if (type != BoosterType::Speed || effect == 0) return false;
@@ -83,9 +88,7 @@ class SpeedBooster final : public stand_ins::IRodBoostersService {
 class Hints : public FightInterfaceTest {
  protected:
   Hints() {
-    auto rod = std::make_shared<stand_ins::RodCardData>();
-    rod->ItemId = 1;
-    rodCards->EquippedRod.SetValue(rod);
+    rodCards->Rod.SetValue(player_state::testing::MakeRodCard(1));
     auto hintsObject = GameObject::Create("Hints");
     hints = hintsObject->AddComponent<TensionHintsController>();
     hints->_parent = GameObject::Create("HintsParent");
