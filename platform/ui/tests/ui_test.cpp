@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/engine/engine_random.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
@@ -341,6 +342,9 @@ TEST_F(UiTest, ATimedClipFiresItsEventsOnceInOrderPausesAtAnEventAndMovesOnAtIts
 // The swings shrink towards the end and the shake ends on the start rotation,
 // about the one axis it was given.
 TEST_F(UiTest, ARotationShakeDecaysAndEndsWhereItStarted) {
+  // The swings are drawn at random; a fixed stream keeps the comparison of
+  // the early and the late half from depending on the draw.
+  engine::Random::InitState(7);
   auto object = GameObject::Create("Element");
   object->transform().SetLocalEulerAngles({0, 0, 10});
   auto tween = Tweens::ShakeRotation(object->transform(), 1, {0, 0, 20}, 4, 90, true);
