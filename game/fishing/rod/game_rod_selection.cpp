@@ -35,6 +35,7 @@ GameRodData::GameRodData(const std::shared_ptr<player_state::IUserInventoryReade
     _currentLocation = value.Value;
     UpdateEquippedRod();
   }));
+  _currentLocationView = location;
 }
 
 GameRodData::~GameRodData() { Dispose(); }

@@ -53,6 +53,9 @@ class GameRodData final : public IGameRodData, public platform::IDisposable {
   platform::reactive::ReactiveProperty<int32_t> _equippedRod{0};
   platform::reactive::ReactiveProperty<std::optional<int32_t>> _selectedRod{std::nullopt};
   std::vector<platform::DisposablePtr> _subscriptions;
+  // The inventory hands out the current location's view without keeping it:
+  // its subscription hears changes only while someone holds it.
+  std::shared_ptr<const void> _currentLocationView;
   std::map<int32_t, int32_t> _locationRods;
   int32_t _currentLocation = 0;
 };
