@@ -10,6 +10,7 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/catenary_line.h"
 #include "game/fishing/rod/game_rod.h"
+#include "game/fishing/rod/game_rod_selection.h"
 #include "game/fishing/rod/hook_controller.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_animation.h"
@@ -17,7 +18,11 @@
 #include "game/fishing/rod/rod_rings.h"
 #include "game/fishing/scene/reel_rotation_controller.h"
 #include "game/fishing/tests/rod_doubles.h"
+#include "game/networking/api_protocol.h"
+#include "game/player_state/user_inventory.h"
 #include "libs/foundation/capturing_log_writer.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/testing/vector_expectations.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/async/task.h"
 #include "platform/system/exceptions.h"
@@ -39,9 +44,7 @@ using platform::engine::Vector3;
 using platform::async::Task;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
+  platform::vector_expectations::ExpectNear(actual, expected, tolerance);
 }
 
 // ---- provider ----
@@ -175,6 +178,109 @@ TEST(RodMaterials, SetMaterialSavesTheRodsOwnOnceAndRevertBeforeItDoesNothing) {
   EXPECT_EQ(renderer->materials, (std::vector<std::shared_ptr<platform::engine::Material>>{other, other}));
   materials->RevertOriginalMaterials();
   EXPECT_EQ(renderer->materials, (std::vector<std::shared_ptr<platform::engine::Material>>{own, own}));
+}
+
+// ---- selection ----
+
+// The provider's loads, counted, before they reach it.
+class CountingLoader final : public IGameRodProviderLoader {
+ public:
+  explicit CountingLoader(std::shared_ptr<GameRodProvider> provider) : _provider(std::move(provider)) {}
+  Task<std::shared_ptr<IGameRod>> LoadRodAsync(int32_t rodId) override {
+    loads.push_back(rodId);
+    return _provider->LoadRodAsync(rodId);
+  }
+  void ReleaseRodPool() override {
+    ++releases;
+    _provider->ReleaseRodPool();
+  }
+  std::vector<int32_t> loads;
+  int releases = 0;
+
+ private:
+  std::shared_ptr<GameRodProvider> _provider;
+};
+
+class RodSelection : public RodProvider {
+ protected:
+  using ItemType = ::Common::Base::Types::Enums::ItemType;
+  RodSelection() {
+    SetAreaRod(1, 11);
+    SetAreaRod(2, 12);
+    SetCurrentLocation(1);
+  }
+  void SetAreaRod(int16_t area, int32_t rod) { inventory->UpdateItemCount({ItemType::LocationRod, area}, rod); }
+  void SetCurrentLocation(int32_t area) {
+    inventory->UpdateItemCount(
+        {ItemType::Personal, static_cast<int16_t>(::Common::Base::Types::Enums::PersonalItemType::CurrentLocation)},
+        area);
+  }
+  // The template name of the rod shown once the frames have run.
+  std::string Shown() {
+    engine.Step(5);
+    const auto rod = provider->CurrentRod().Value();
+    return rod ? rod->RodObject()->name().substr(0, rod->RodObject()->name().find('(')) : "none";
+  }
+
+  std::shared_ptr<player_state::UserInventory> inventory = std::make_shared<player_state::UserInventory>(
+      std::make_shared<networking::ApiOperationHandlerBinding>(), nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>(provider);
+  std::shared_ptr<startup::AppEventsData> events = std::make_shared<startup::AppEventsData>();
+};
+
+TEST_F(RodSelection, TheInitialStateAsksTwiceAndBuildsOnceThenFollowsTheAreasRod) {
+  auto data = std::make_shared<GameRodData>(inventory);
+  GameRodPresenter presenter(data, loader, events);
+  EXPECT_TRUE(loader->loads.empty()) << "nothing before the initial state";
+  events->TriggerInitialStateEntered();
+  EXPECT_EQ(loader->loads, (std::vector<int32_t>{11, 11})) << "the equipped rod and the empty override each ask";
+  EXPECT_EQ(Shown(), "Rod 11");
+  EXPECT_EQ(templates->requests[11], 1);
+  SetCurrentLocation(2);
+  EXPECT_EQ(Shown(), "Rod 12");
+  SetAreaRod(2, 13);
+  EXPECT_EQ(Shown(), "Rod 13") << "a new rod equipped in the current area";
+}
+
+TEST_F(RodSelection, AnOverrideHidesEquippingAndClearingItShowsTheRodEquippedMeanwhile) {
+  auto data = std::make_shared<GameRodData>(inventory);
+  GameRodPresenter presenter(data, loader, events);
+  events->TriggerInitialStateEntered();
+  ASSERT_EQ(Shown(), "Rod 11");
+  data->SetSelectedRod(11);
+  EXPECT_EQ(Shown(), "Rod 11");
+  EXPECT_EQ(templates->requests[11], 1) << "an override to the shown rod builds nothing";
+  data->SetSelectedRod(20);
+  EXPECT_EQ(Shown(), "Rod 20");
+  SetAreaRod(1, 14);
+  EXPECT_EQ(Shown(), "Rod 20") << "equipping under an override changes nothing on screen";
+  data->SetSelectedRod(std::nullopt);
+  EXPECT_EQ(Shown(), "Rod 14");
+}
+
+TEST_F(RodSelection, AnAreaWithoutARodIsAnErrorNamingIt) {
+  SetCurrentLocation(3);
+  try {
+    GameRodData data(inventory);
+    FAIL() << "no rod in area 3";
+  } catch (const platform::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "Can not update Equipped Rod since current location [3] has no selected rod");
+  }
+}
+
+TEST_F(RodSelection, TheSceneUnloadReleasesThePoolOnceAndStopsFollowing) {
+  auto data = std::make_shared<GameRodData>(inventory);
+  {
+    GameRodPresenter presenter(data, loader, events);
+    events->TriggerInitialStateEntered();
+    ASSERT_EQ(Shown(), "Rod 11");
+    events->TriggerLocationSceneUnloadingStart();
+    events->TriggerLocationSceneUnloadingStart();
+    EXPECT_EQ(loader->releases, 1);
+    SetAreaRod(1, 15);
+    EXPECT_EQ(loader->loads.size(), 2u) << "no longer following the equipped rod";
+  }
+  EXPECT_EQ(loader->releases, 1) << "the presenter's end releases nothing more";
 }
 
 // ---- animation and rotation ----
@@ -341,6 +447,19 @@ TEST_F(Reel, ASecondTapAddsOnlyWhenLessThanMinCyclesIsOwed) {
   EXPECT_NEAR(model->CyclesAngleQueue(), 324 + 360, 1e-2) << "more than MinCycles owed: nothing added";
 }
 
+TEST_F(Reel, HoldingPastTheOwedTurnsKeepsWindingAndTheNextPressOwesAFullTurnAgain) {
+  auto model = Make(ReelDirection::Clockwise);
+  input->PointerDown();
+  Frames(*model, 90);  // 540 degrees, 180 past the owed turn
+  EXPECT_GT(model->AngleDelta().Value(), 0) << "held: still winding";
+  EXPECT_FALSE(model->CyclesLeft());
+  input->PointerUp();
+  Frames(*model, 1);
+  EXPECT_LT(model->AngleDelta().Value(), 0) << "released with nothing owed: drifts back at once";
+  input->PointerDown();
+  EXPECT_FLOAT_EQ(model->CyclesAngleQueue(), 360) << "the overrun is not held against the next press";
+}
+
 TEST_F(Reel, ADisabledModelStaysAndToggleSnapsThePartsToZero) {
   auto model = Make(ReelDirection::Clockwise);
   model->SetRotatingEnabled(false);
@@ -426,6 +545,8 @@ TEST(CatenaryCurve, TheNonSaggingLengthSearchReturnsItsBounds) {
   const float found = line.ApproximateNonSaggingLength({0, 3, 0}, {10, 0, 0}, 1.5f, 1);
   EXPECT_GE(found, 1.0f);
   EXPECT_LE(found, 1.5f);
+  // A level line sags below its ends at every length: the search gives up at 1.
+  EXPECT_FLOAT_EQ(line.ApproximateNonSaggingLength({0, 0, 0}, {10, 0, 0}, 1.01f, 1), 1.0f);
 }
 
 // ---- line ----

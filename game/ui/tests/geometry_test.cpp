@@ -6,6 +6,7 @@
 #include "game/ui/toolkit/rect_transform_struct.h"
 #include "game/ui/toolkit/ui_utils.h"
 #include "platform/engine/transform.h"
+#include "platform/testing/vector_expectations.h"
 #include "platform/ui/widgets.h"
 
 namespace game::ui {
@@ -20,9 +21,7 @@ using engine::Vector3;
 constexpr float kTolerance = 1e-3f;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what = {}) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
+  platform::vector_expectations::ExpectNear(actual, expected, kTolerance, what);
 }
 
 class Geometry : public testing::UiTest {

@@ -8,6 +8,7 @@
 #include "libs/game_utils/easing.h"
 #include "libs/game_utils/range.h"
 #include "platform/system/exceptions.h"
+#include "platform/testing/vector_expectations.h"
 
 namespace Quellbay::Utils {
 namespace {
@@ -57,10 +58,7 @@ TEST(Easing, CustomAnimationCurveAndUnknownNumbersHaveNoEntry) {
   EXPECT_THROW(EasingFunctionsUtils::GetEasingMethod(static_cast<EasingFunctions>(-1)), platform::KeyNotFoundException);
 }
 
-void ExpectNear(Vector2 a, Vector2 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-5f);
-  EXPECT_NEAR(a.y, b.y, 1e-5f);
-}
+using platform::vector_expectations::ExpectNear;
 
 TEST(BezierCurve, AllFormsAgree) {
   const std::vector<Vector2> p{{0.0f, 0.0f}, {1.0f, 3.0f}, {2.5f, -1.0f}, {4.0f, 2.0f}};

@@ -5,15 +5,12 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/testing/vector_expectations.h"
 
 namespace platform::engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using platform::vector_expectations::ExpectNear;
 
 // Two quaternions name one rotation when they turn the axes alike.
 void ExpectSameRotation(Quaternion actual, Quaternion expected) {
