@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace bench_common {
-inline std::atomic<std::size_t> allocations{0};
-}  // namespace bench_common
+#include "bench/common/allocation_count.h"
 
 // The compiler takes free() of what this new returns for a mismatch.
 #pragma GCC diagnostic push

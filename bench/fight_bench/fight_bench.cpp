@@ -21,6 +21,7 @@
 #include "platform/engine/time.h"
 
 #include "bench/common/counting_allocator.h"
+#include "bench/fight_bench/line_bench.h"
 
 namespace {
 
@@ -196,5 +197,6 @@ int main(int argc, char** argv) {
                 "%zu allocations over ten seconds of frames\n",
                 line.name, frame / baseline, frame / (1.0 / 60) * 100, AllocationsOverTenSeconds(line.setting));
   }
+  PrintLineRatio(reporter);
   return 0;
 }
