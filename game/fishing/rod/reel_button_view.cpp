@@ -210,12 +210,7 @@ void ReelButtonTextController::UpdateModel(ReelButtonTextType type) {
 }
 
 void ReelButtonTextController::CheckForTension(float tension, float tapThreshold) {
-  if (tension < tapThreshold)
-    UpdateModel(ReelButtonTextType::Hold);
-  else if (tension >= _reelSettings->HighTensionThreshold)
-    UpdateModel(ReelButtonTextType::LetGo);
-  else
-    UpdateModel(ReelButtonTextType::Tap);
+  UpdateModel(pulling::CaptionForTension(tension, tapThreshold, _reelSettings->HighTensionThreshold));
 }
 
 CastButtonGlowController::~CastButtonGlowController() {

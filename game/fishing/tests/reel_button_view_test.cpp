@@ -27,18 +27,6 @@ using platform::engine::Quaternion;
 using platform::engine::RectTransform;
 using platform::engine::Vector2;
 
-class CountingReel final : public IGameReelModel, public IGameReelData {
- public:
-  void Update() override { ++updates; }
-  void ToggleRotating(bool value) override { rotating = value; }
-  const platform::reactive::IReadOnlyReactiveProperty<float>& Angle() const override { return angle; }
-  const platform::reactive::IReadOnlyReactiveProperty<float>& AngleDelta() const override { return angle; }
-  bool RotatingEnabled() const override { return rotating; }
-  platform::reactive::ReactiveProperty<float> angle{0};
-  int updates = 0;
-  bool rotating = false;
-};
-
 class ReelRod final : public TestRod {
  public:
   std::shared_ptr<IGameReelModel> ReelModel() const override { return reelPart; }
