@@ -213,6 +213,10 @@ void ReelButtonTextController::CheckForTension(float tension, float tapThreshold
   UpdateModel(pulling::CaptionForTension(tension, tapThreshold, _reelSettings->HighTensionThreshold));
 }
 
+void ReelButtonTextController::ShowFightCaption(const player_state::FishingStateModel& state) {
+  UpdateModel(pulling::FightCaption(state, _reelSettings->HighTensionThreshold));
+}
+
 CastButtonGlowController::~CastButtonGlowController() {
   for (auto& subscription : _subscriptions)
     if (subscription) subscription->Dispose();

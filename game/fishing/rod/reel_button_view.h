@@ -145,6 +145,9 @@ class ReelButtonTextController final : public ui::SimpleModelViewController<Reel
   void UpdateModel(ReelButtonTextType type) override;
   // The fight's tension rule (pulling::CaptionForTension).
   void CheckForTension(float tension, float tapThreshold);
+  // The caption of a fight frame (pulling::FightCaption): Pull while a power
+  // move is available or running, else the tension rule.
+  void ShowFightCaption(const player_state::FishingStateModel& state);
   ReelButtonTextType CurrentMode() const { return _currentMode; }
 
  protected:

@@ -202,6 +202,19 @@ TEST_F(ReelButton, TheCaptionFollowsTheTensionAndShowsATypeOnce) {
   texts[4]->SetActive(false);
   caption->UpdateModel(ReelButtonTextType::LetGo);
   EXPECT_FALSE(texts[4]->activeSelf());
+
+  // A fight frame: the settings' high threshold, then Pull once a power move
+  // is ready.
+  auto rod = std::make_shared<player_state::RodUpgradeConfigData>();
+  rod->SetRodPowerLevelToGainEnergyTAP(0.4f);
+  state->RodUpgradeConfig = rod;
+  state->SetTensionBar(0.85f);
+  caption->ShowFightCaption(*state);
+  EXPECT_EQ(caption->CurrentMode(), ReelButtonTextType::Tap);
+  state->SetEnergyBar(1);
+  caption->ShowFightCaption(*state);
+  EXPECT_EQ(caption->CurrentMode(), ReelButtonTextType::Pull);
+  EXPECT_TRUE(texts[3]->activeSelf());
 }
 
 TEST_F(ReelButton, TheGlowShowsForTheButtonModeAndThePowerMove) {
