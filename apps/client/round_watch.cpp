@@ -5,7 +5,6 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/fishing/rod/reel_button_view.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"

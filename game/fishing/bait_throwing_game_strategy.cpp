@@ -18,7 +18,6 @@
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,

@@ -9,10 +9,10 @@
 #include "libs/game_utils/tween_callbacker.h"
 #include "platform/di/di_container.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::FishBitingStateStrategy, ::Quellbay::Utils::CoroutineManager,
-                           ::game::fishing::FishBitingStateSettings, ::game::stand_ins::IRodMoveStrategy,
+                           ::game::fishing::FishBitingStateSettings, ::game::fishing::IRodMoveStrategy,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::fishing::FishingGameAudioSystem, ::game::fishing::IGameRodProvider);
 
@@ -23,7 +23,7 @@ using Quellbay::Utils::TweenCallbacker;
 
 FishBitingStateStrategy::FishBitingStateStrategy(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, std::shared_ptr<FishBitingStateSettings> settings,
-    std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
+    std::shared_ptr<fishing::IRodMoveStrategy> pullingRodMovingStrategy,
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem, std::shared_ptr<IGameRodProvider> rodProvider)
     : _coroutineManager(std::move(coroutineManager)),

@@ -16,10 +16,11 @@ class CoroutineManager;
 }
 namespace game::stand_ins {
 class CurrentLureInformationController;
-class IRodMoveStrategy;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
+
+class IRodMoveStrategy;
 
 class FishingGameAudioSystem;
 
@@ -30,7 +31,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
  public:
   FishBitingStateStrategy(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                           std::shared_ptr<FishBitingStateSettings> settings,
-                          std::shared_ptr<stand_ins::IRodMoveStrategy> pullingRodMovingStrategy,
+                          std::shared_ptr<fishing::IRodMoveStrategy> pullingRodMovingStrategy,
                           std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
                           std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem,
                           std::shared_ptr<IGameRodProvider> rodProvider);
@@ -47,7 +48,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
 
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<FishBitingStateSettings> _settings;
-  std::shared_ptr<stand_ins::IRodMoveStrategy> _pullingRodMovingStrategy;
+  std::shared_ptr<fishing::IRodMoveStrategy> _pullingRodMovingStrategy;
   std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
   std::shared_ptr<fishing::FishingGameAudioSystem> _audioSystem;
   std::shared_ptr<IRodLine> _rodLine;

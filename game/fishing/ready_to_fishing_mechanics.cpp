@@ -11,11 +11,11 @@
 #include "game/ui/resources_bar.h"
 #include "platform/di/di_container.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingHookSetup, ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stand_ins::CameraAnimatorController,
-                           ::game::fishing::pulling::ICoreMechanicsModel, ::game::stand_ins::IRodMoveStrategy,
+                           ::game::fishing::pulling::ICoreMechanicsModel, ::game::fishing::IRodMoveStrategy,
                            ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
                            ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
@@ -41,7 +41,7 @@ void ReadyToFishingHookSetup::SetupHook() {
 
 ReadyToFishingRodSetup::ReadyToFishingRodSetup(std::shared_ptr<si::CameraAnimatorController> cameraAnimatorController,
                                                std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
-                                               std::shared_ptr<si::IRodMoveStrategy> rodMoveStrategy,
+                                               std::shared_ptr<fishing::IRodMoveStrategy> rodMoveStrategy,
                                                std::shared_ptr<IGameRodProvider> rodProvider)
     : _cameraAnimatorController(std::move(cameraAnimatorController)),
       _coreMechanicsModel(std::move(coreMechanicsModel)),

@@ -12,7 +12,6 @@
 
 namespace game::stand_ins {
 class CameraAnimatorController;
-class IRodMoveStrategy;
 class ChestsSlotsViewController;
 }  // namespace game::stand_ins
 namespace game::fishing::pulling {
@@ -26,6 +25,8 @@ enum class QuellbayPopups : int32_t;
 }  // namespace game::ui
 
 namespace game::fishing {
+
+class IRodMoveStrategy;
 
 class FishingGameInterfaceController;
 
@@ -63,7 +64,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
   using Interfaces = platform::di::Contracts<IReadyToFishingRodSetup, platform::IDisposable>;
   ReadyToFishingRodSetup(std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController,
                          std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
-                         std::shared_ptr<stand_ins::IRodMoveStrategy> rodMoveStrategy,
+                         std::shared_ptr<fishing::IRodMoveStrategy> rodMoveStrategy,
                          std::shared_ptr<IGameRodProvider> rodProvider);
   ~ReadyToFishingRodSetup() override;
   // Nothing before a rod with a hook has loaded.
@@ -73,7 +74,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
  private:
   std::shared_ptr<stand_ins::CameraAnimatorController> _cameraAnimatorController;
   std::shared_ptr<pulling::ICoreMechanicsModel> _coreMechanicsModel;
-  std::shared_ptr<stand_ins::IRodMoveStrategy> _rodMoveStrategy;
+  std::shared_ptr<fishing::IRodMoveStrategy> _rodMoveStrategy;
   std::vector<platform::DisposablePtr> _disposables;
   std::shared_ptr<IRodLine> _rodLine;
   std::shared_ptr<IGameRodAnimator> _rodAnimatorController;

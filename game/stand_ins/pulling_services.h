@@ -14,5 +14,4 @@ struct PullingStateSettings {
   float RodRecoverToDefaultStateDuration = 0.5f;
   float DelayBeforeLoosePopup = 0.5f;
 };
-class PullingRodMoveSettings final {};
 }  // namespace game::stand_ins

@@ -14,7 +14,6 @@
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/fishing/rod/game_rod.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"

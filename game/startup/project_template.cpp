@@ -14,6 +14,7 @@
 #include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/rod_templates.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_line.h"
@@ -81,6 +82,10 @@ void RegisterProjectComposition() {
         settings._reelSettings = fishing::ReelSettings::FromJson(designerValues.value("_reelSettings", empty));
         settings._rodLineLocationConfigs =
             fishing::RodLineLocationConfigs::FromJson(designerValues.value("_rodLineLocationConfigs", empty));
+        settings._normalRodMoveSettings =
+            fishing::PullingRodMoveSettings::FromJson(designerValues.value("_normalRodMoveSettings", empty), "NormalSettings");
+        settings._powerMoveRodMoveSettings = fishing::PullingRodMoveSettings::FromJson(
+            designerValues.value("_powerMoveRodMoveSettings", empty), "PowerMoveSettings");
         settings._healthBarSettings = fishing::HealthBarSettings::FromJson(designerValues.value("_healthBarSettings", empty));
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;

@@ -58,7 +58,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindCardsMenuSettings(container);
   BindDuelsSettings(container);
   BindBalancingSettings(container, {_starProgressAnimationConfig, _radarLocationConfigs, _targetSplashConfig, _rodButtonSettings});
-  BindPullingSettings(container, _reelSettings, _rodLineLocationConfigs);
+  BindPullingSettings(container, _reelSettings, _rodLineLocationConfigs, _normalRodMoveSettings, _powerMoveRodMoveSettings);
   BindShopSettings(container, _shopStateSettings);
   BindDuelScreensSettings(container);
   BindRadarSettings(container, _radarFishSettings, _healthBarSettings);

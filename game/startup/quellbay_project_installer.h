@@ -23,6 +23,7 @@ class RodButtonSettings;
 }  // namespace game::services::balancing
 namespace game::fishing {
 class HealthBarSettings;
+class PullingRodMoveSettings;
 class ReelSettings;
 class RodLineLocationConfigs;
 }  // namespace game::fishing
@@ -60,6 +61,9 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   // The reel's rotation and the line's water heights per location.
   std::shared_ptr<fishing::ReelSettings> _reelSettings;
   std::shared_ptr<fishing::RodLineLocationConfigs> _rodLineLocationConfigs;
+  // The rod's motion in a fight, normal and during a power move.
+  std::shared_ptr<fishing::PullingRodMoveSettings> _normalRodMoveSettings;
+  std::shared_ptr<fishing::PullingRodMoveSettings> _powerMoveRodMoveSettings;
   // The fish health bar's look; the defaults until the designer values set it.
   std::shared_ptr<fishing::HealthBarSettings> _healthBarSettings;
 

@@ -18,11 +18,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/client/player_policies.h"
 #include "game/fishing/pulling/ai_puller_model.h"
 #include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/reel_caption.h"
 #include "game/fishing/pulling/rig/fight_rig.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/time.h"
+#include "platform/system/disposable.h"
 
 namespace tools::fight_sim {
 
@@ -290,10 +293,24 @@ FightOutcome RunFight(const FightScenario& scenario, const FightOptions& options
   auto idle = fight.Container->Resolve<pulling::IdlePlayingMechanics>();
   auto shared = fight.Container->Resolve<pulling::AiPullerSharedData>();
 
+  // Without the reel button's view the swipe completes here, as the button
+  // completes it once it has travelled its length.
+  float swiped = 0;
+  std::vector<platform::DisposablePtr> swipe;
+  swipe.push_back(fight.Reel->PointerDown.Add([&] { swiped = 0; }));
+  swipe.push_back(fight.Reel->PointerDrag.Add([&](const pulling::ReelDragDelta& delta) {
+    swiped = std::clamp(swiped + delta.Y, 0.0f, options.SwipeLength);
+    if (swiped >= options.SwipeLength - 0.01f) fight.Reel->EndDrag();
+  }));
+  client::FightPolicy policy(*fight.Reel);
+
   std::size_t next = 0;
   fight.OnInput = [&](int64_t frame) {
     for (; next < scenario.Timeline.size() && scenario.Timeline[next].Frame <= frame; ++next) {
       const auto& e = scenario.Timeline[next];
+      const bool reelEvent = e.What == FightEvent::Kind::Press || e.What == FightEvent::Kind::Release ||
+                             e.What == FightEvent::Kind::Drag || e.What == FightEvent::Kind::EndDrag;
+      if (options.CaptionPolicy && reelEvent) continue;
       switch (e.What) {
         case FightEvent::Kind::Press: fight.Reel->OnPointerDown(); break;
         case FightEvent::Kind::Release: fight.Reel->OnPointerUp(); break;
@@ -312,6 +329,10 @@ FightOutcome RunFight(const FightScenario& scenario, const FightOptions& options
     // The round's power-move mode follows the bar, as the pulling state sets it.
     const bool available = fight.State->PowerMoveIsAvailable();
     if (available != fight.Reel->PowerMoveModeActive()) fight.Reel->TogglePowerMove(available);
+    if (options.CaptionPolicy)
+      policy.Frame({pulling::FightCaption(*fight.State, options.HighTensionThreshold), fight.Reel->PowerMoveModeActive(),
+                    fight.State->PowerMoveIsActive()},
+                   platform::engine::Time::time());
   };
   if (trace) {
     *trace << "frame,time,unscaled_time,button_pressed,holding,taped,power_move_taped,tension,energy,power_move,"
@@ -339,6 +360,7 @@ FightOutcome RunFight(const FightScenario& scenario, const FightOptions& options
   outcome.Frames = fight.Frames();
   outcome.Seconds = platform::engine::Time::time() - start;
   outcome.PowerMoves = fight.State->PowerMoveActivations;
+  for (const auto& subscription : swipe) subscription->Dispose();
   platform::engine::Time::SetTimeScale(1);
   return outcome;
 }

@@ -38,6 +38,15 @@ struct FightOptions {
   int64_t MaxFrames = 60 * 60 * 5;
   // Seconds of game time; none: only the frame limit.
   std::optional<double> MaxGameSeconds;
+  // The headless player's caption policy plays in place of the timeline's
+  // reel events (its limits still apply).
+  bool CaptionPolicy = false;
+  // The tension from which the caption asks to let go (the shipped reel
+  // settings' value).
+  float HighTensionThreshold = 0.9f;
+  // How far the reel button travels up before the swipe completes (the
+  // button's own default).
+  float SwipeLength = 300;
 };
 
 struct FightOutcome {

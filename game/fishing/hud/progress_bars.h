@@ -39,6 +39,8 @@ class SimpleUiProgressbarController : public platform::engine::Component, public
   void SetProgress(float value) override;
   // The fill offset SetProgress would give `value`, changing nothing.
   float GetPositionAtValue(float value) const;
+  // A copied bar fills its own rectangle, not the original's.
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_fill); }
 
  private:
   mutable std::weak_ptr<platform::engine::RectTransform> _rectTransform;

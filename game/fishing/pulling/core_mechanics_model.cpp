@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/fishing/pulling/fish_state_rules.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
@@ -96,24 +97,30 @@ bool CoreMechanicsModel::CanGainTensionByTap() const {
   return _reelInput->Taped() && static_cast<int32_t>(_tapsQueue.size()) <= _state->FishingProcessConfig->MaxTaps();
 }
 
-FishState CoreMechanicsModel::GetNextFishState() const {
-  return GetFishState() == FishState::Resisting ? FishState::Resting : FishState::Resisting;
+FishState NextFishState(FishState current) {
+  return current == FishState::Resisting ? FishState::Resting : FishState::Resisting;
 }
+
+std::optional<float> FishStateDuration(const player_state::FishingStateModel& state, FishState fishState) {
+  if (!state.IsFish()) return kLargestFloat;
+  const auto& fish = *state.FishConfig;
+  if (fishState == FishState::Starting) return FishConfigExtension::GetRandomFishStartTime(fish);
+  switch (state.FishData.FishType) {
+    case FishType::AggressiveFish:
+      return fishState == FishState::Resting ? FishConfigExtension::GetRandomAggressiveFishRestingTime(fish)
+                                             : FishConfigExtension::GetRandomAggressiveFishResistingTime(fish);
+    case FishType::PassiveFish:
+      return fishState == FishState::Resting ? FishConfigExtension::GetRandomPassiveFishRestingTime(fish)
+                                             : FishConfigExtension::GetRandomPassiveFishResistingTime(fish);
+  }
+  return std::nullopt;
+}
+
+FishState CoreMechanicsModel::GetNextFishState() const { return NextFishState(GetFishState()); }
 
 float CoreMechanicsModel::GetStateDuration() const {
   if (IsPowerMoveActive()) return _state->RodUpgradeConfig->MovePowerDuration();
-  if (!_state->IsFish()) return kLargestFloat;
-  const auto& fish = *_state->FishConfig;
-  const FishState state = GetFishState();
-  if (state == FishState::Starting) return FishConfigExtension::GetRandomFishStartTime(fish);
-  switch (_state->FishData.FishType) {
-    case FishType::AggressiveFish:
-      return state == FishState::Resting ? FishConfigExtension::GetRandomAggressiveFishRestingTime(fish)
-                                         : FishConfigExtension::GetRandomAggressiveFishResistingTime(fish);
-    case FishType::PassiveFish:
-      return state == FishState::Resting ? FishConfigExtension::GetRandomPassiveFishRestingTime(fish)
-                                         : FishConfigExtension::GetRandomPassiveFishResistingTime(fish);
-  }
+  if (const auto duration = FishStateDuration(*_state, GetFishState())) return *duration;
   throw platform::ArgumentOutOfRangeException("FishType", "This case is unprocessable");
 }
 

@@ -210,12 +210,11 @@ void ReelButtonTextController::UpdateModel(ReelButtonTextType type) {
 }
 
 void ReelButtonTextController::CheckForTension(float tension, float tapThreshold) {
-  if (tension < tapThreshold)
-    UpdateModel(ReelButtonTextType::Hold);
-  else if (tension >= _reelSettings->HighTensionThreshold)
-    UpdateModel(ReelButtonTextType::LetGo);
-  else
-    UpdateModel(ReelButtonTextType::Tap);
+  UpdateModel(pulling::CaptionForTension(tension, tapThreshold, _reelSettings->HighTensionThreshold));
+}
+
+void ReelButtonTextController::ShowFightCaption(const player_state::FishingStateModel& state) {
+  UpdateModel(pulling::FightCaption(state, _reelSettings->HighTensionThreshold));
 }
 
 CastButtonGlowController::~CastButtonGlowController() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/fishing/pulling/reel_caption.h"
 #include "game/ui/model_view_controllers.h"
 #include "game/ui/view_controllers.h"
 #include "platform/engine/container_contexts.h"
@@ -125,7 +126,7 @@ class ReelButtonController final : public ui::BaseViewController {
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-enum class ReelButtonTextType : int32_t { None = 0, Throw = 1, Hold = 2, Tap = 3, Pull = 4, LetGo = 5 };
+using pulling::ReelButtonTextType;
 
 // The caption under the button: one text object per type.
 class ReelButtonTextController final : public ui::SimpleModelViewController<ReelButtonTextType> {
@@ -142,9 +143,11 @@ class ReelButtonTextController final : public ui::SimpleModelViewController<Reel
   using ui::SimpleModelViewController<ReelButtonTextType>::UpdateModel;
   // The same type twice toggles nothing.
   void UpdateModel(ReelButtonTextType type) override;
-  // Hold below the tap threshold; LetGo from the high-tension threshold;
-  // Tap between.
+  // The fight's tension rule (pulling::CaptionForTension).
   void CheckForTension(float tension, float tapThreshold);
+  // The caption of a fight frame (pulling::FightCaption): Pull while a power
+  // move is available or running, else the tension rule.
+  void ShowFightCaption(const player_state::FishingStateModel& state);
   ReelButtonTextType CurrentMode() const { return _currentMode; }
 
  protected:

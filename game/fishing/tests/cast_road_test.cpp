@@ -32,7 +32,7 @@
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/state_machine/fishing_model.h"
@@ -289,7 +289,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
         platform::engine::GameObject::Create("ReelButtonText")->AddComponent<ReelButtonTextController>(), panel,
         boosterSlots, std::make_shared<si::BoosterHintController>(), global, rodProvider});
     waiting = std::make_shared<WaitingStateStrategy>(settings.Waiting, sceneMechanics, panel, provider, state, global);
-    biting = std::make_shared<FishBitingStateStrategy>(host, settings.Biting, std::make_shared<si::IRodMoveStrategy>(), panel,
+    biting = std::make_shared<FishBitingStateStrategy>(host, settings.Biting, std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), panel,
                                                        audio, rodProvider);
     configurator = std::make_shared<FishingGameStatesConfigurator>(
         machine, readyToFishing, casting, baitThrowing, analytics, waiting, biting, pulling, Make<sm::BasicStateCallbacks>("S"),

@@ -22,7 +22,7 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
@@ -575,7 +575,7 @@ TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   auto camera = object->AddComponent<LoggingCamera>();
   camera->log = &log;
   ReadyToFishingRodSetup rodSetup(camera, std::make_shared<ResetRecordingMechanics>(),
-                                  std::make_shared<si::IRodMoveStrategy>(), provider);
+                                  std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), provider);
   ReadyToFishingHookSetup hookSetup(provider);
   rodSetup.SetupRod();
   hookSetup.SetupHook();

@@ -27,18 +27,6 @@ using platform::engine::Quaternion;
 using platform::engine::RectTransform;
 using platform::engine::Vector2;
 
-class CountingReel final : public IGameReelModel, public IGameReelData {
- public:
-  void Update() override { ++updates; }
-  void ToggleRotating(bool value) override { rotating = value; }
-  const platform::reactive::IReadOnlyReactiveProperty<float>& Angle() const override { return angle; }
-  const platform::reactive::IReadOnlyReactiveProperty<float>& AngleDelta() const override { return angle; }
-  bool RotatingEnabled() const override { return rotating; }
-  platform::reactive::ReactiveProperty<float> angle{0};
-  int updates = 0;
-  bool rotating = false;
-};
-
 class ReelRod final : public TestRod {
  public:
   std::shared_ptr<IGameReelModel> ReelModel() const override { return reelPart; }
@@ -214,6 +202,19 @@ TEST_F(ReelButton, TheCaptionFollowsTheTensionAndShowsATypeOnce) {
   texts[4]->SetActive(false);
   caption->UpdateModel(ReelButtonTextType::LetGo);
   EXPECT_FALSE(texts[4]->activeSelf());
+
+  // A fight frame: the settings' high threshold, then Pull once a power move
+  // is ready.
+  auto rod = std::make_shared<player_state::RodUpgradeConfigData>();
+  rod->SetRodPowerLevelToGainEnergyTAP(0.4f);
+  state->RodUpgradeConfig = rod;
+  state->SetTensionBar(0.85f);
+  caption->ShowFightCaption(*state);
+  EXPECT_EQ(caption->CurrentMode(), ReelButtonTextType::Tap);
+  state->SetEnergyBar(1);
+  caption->ShowFightCaption(*state);
+  EXPECT_EQ(caption->CurrentMode(), ReelButtonTextType::Pull);
+  EXPECT_TRUE(texts[3]->activeSelf());
 }
 
 TEST_F(ReelButton, TheGlowShowsForTheButtonModeAndThePowerMove) {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "game/fishing/rod/game_rod_interfaces.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"
@@ -125,6 +127,19 @@ class NullReelRotator : public IGameReelRotator {
   float Turned = 0;
 };
 
+// Counts its steps; the angle is the test's.
+class CountingReel final : public IGameReelModel, public IGameReelData {
+ public:
+  void Update() override { ++updates; }
+  void ToggleRotating(bool value) override { rotating = value; }
+  const platform::reactive::IReadOnlyReactiveProperty<float>& Angle() const override { return angle; }
+  const platform::reactive::IReadOnlyReactiveProperty<float>& AngleDelta() const override { return angle; }
+  bool RotatingEnabled() const override { return rotating; }
+  platform::reactive::ReactiveProperty<float> angle{0};
+  int updates = 0;
+  bool rotating = false;
+};
+
 // A rod whose parts are the doubles above unless a test replaces them.
 class TestRod : public IGameRod {
  public:
@@ -150,6 +165,20 @@ class TestRod : public IGameRod {
   std::shared_ptr<IRodLine> line = std::make_shared<NullRodLine>();
   std::shared_ptr<IGameRodRings> rings = std::make_shared<NullRodRings>();
   std::shared_ptr<IGameLureCameraTracker> tracker = std::make_shared<NullLureCameraTracker>();
+};
+
+// Moves no rod; the blend only takes its time.
+class StillRodMoveStrategy final : public IRodMoveStrategy {
+ public:
+  void Update() override {}
+  void Update(float) override {}
+  platform::engine::Routine InterpolateToNextStrategyValue(float duration, float) override {
+    co_yield platform::engine::WaitForSeconds{duration};
+  }
+  void Reset() override { ++Resets; }
+  void EnableReelRotation() override {}
+  void DisableReelRotation() override {}
+  int Resets = 0;
 };
 
 class TestRodProvider final : public IGameRodProvider {

@@ -51,7 +51,6 @@
 #include "platform/engine/game_object.h"
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"

@@ -19,7 +19,6 @@
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/fishing/rod/game_rod.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/resources_bar.h"
 #include "game/state_machine/state_callbacks.h"

@@ -11,26 +11,30 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/dynamic_assets/material_providers.h"
 #include "game/fishing/rod/game_rod_selection.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
+#include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_line.h"
-#include "game/stand_ins/pulling_services.h"
-#include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
 
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace pulling = game::fishing::pulling;
 
 void BindPullingSettings(di::DiContainer& container, std::shared_ptr<fishing::ReelSettings> reelSettings,
-                         std::shared_ptr<fishing::RodLineLocationConfigs> rodLineLocationConfigs) {
+                         std::shared_ptr<fishing::RodLineLocationConfigs> rodLineLocationConfigs,
+                         std::shared_ptr<fishing::PullingRodMoveSettings> normalRodMoveSettings,
+                         std::shared_ptr<fishing::PullingRodMoveSettings> powerMoveRodMoveSettings) {
   container.Bind<fishing::ReelSettings>().FromInstance(reelSettings ? std::move(reelSettings)
                                                                     : std::make_shared<fishing::ReelSettings>());
   container.Bind<fishing::RodLineLocationConfigs>().FromInstance(
       rodLineLocationConfigs ? std::move(rodLineLocationConfigs) : std::make_shared<fishing::RodLineLocationConfigs>());
-  container.Bind<si::PullingRodMoveSettings>().WithId("NormalSettings").FromInstance(std::make_shared<si::PullingRodMoveSettings>());
-  container.Bind<si::PullingRodMoveSettings>().WithId("PowerMoveSettings").FromInstance(std::make_shared<si::PullingRodMoveSettings>());
+  const auto orDefaults = [](std::shared_ptr<fishing::PullingRodMoveSettings> settings) {
+    return settings ? std::move(settings) : std::make_shared<fishing::PullingRodMoveSettings>();
+  };
+  container.Bind<fishing::PullingRodMoveSettings>().WithId("NormalSettings").FromInstance(orDefaults(std::move(normalRodMoveSettings)));
+  container.Bind<fishing::PullingRodMoveSettings>().WithId("PowerMoveSettings").FromInstance(orDefaults(std::move(powerMoveRodMoveSettings)));
 }
 
 void BindPulling(di::DiContainer& container) {
@@ -46,7 +50,7 @@ void BindPullingScene(di::DiContainer& container) {
       .FromSubContainerResolve()
       .ByInstaller<pulling::CompositeCoreMechanicsInstaller>()
       .AsCached();
-  container.Bind<si::IRodMoveStrategy>().To<si::PullingRodMovingStrategy>().AsSingle();
+  container.BindInterfacesTo<fishing::PullingRodMovingStrategy>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::RodAssetPathGetter>().AsSingle();
   container.Bind<fishing::RodGameObjectFactory>().AsSingle();
   container.Bind<fishing::IRodTemplateSource>().To<fishing::RodPrefabTemplateSource>().AsSingle();

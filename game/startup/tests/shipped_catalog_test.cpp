@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
@@ -41,6 +42,25 @@ TEST(ShippedCatalog, TheHealthBarSettingsHoldALevelForEveryDamagingStage) {
                             [stage](const fishing::DamageLevel& level) { return level.Intesity == stage; }),
               1)
         << static_cast<int>(stage);
+}
+
+// The rod's motion approaches its targets by a fraction of the way per frame
+// (a fraction outside (0, 1] never arrives or overshoots), and the bend
+// divides by the deform distance.
+TEST(ShippedCatalog, TheRodMoveSettingsApproachByFractionsAndBendByAFiniteRatio) {
+  const fs::path resources(ORV_SHIPPED_RESOURCES);
+  const auto project = Read(resources / "AssetCatalog" / "ProjectContext.json");
+  for (const char* name : {"_normalRodMoveSettings", "_powerMoveRodMoveSettings"}) {
+    SCOPED_TRACE(name);
+    const auto settings = fishing::PullingRodMoveSettings::FromJson(project.at(name), name);
+    for (const float speed : {settings->RodSideSwitchingSpeed, settings->RodDeformSpeed, settings->RodTensionChnagingSpeed,
+                              settings->GlobalHorizontalRotationSpeed, settings->MoveToRingsSpeed}) {
+      EXPECT_GT(speed, 0);
+      EXPECT_LE(speed, 1);
+    }
+    EXPECT_GT(settings->MaxRodDeformDistance, 0);
+    EXPECT_GT(settings->HoldStartDelayTime + settings->ActiveResponseTime, 0) << "a wobble cycle has a length";
+  }
 }
 
 // Every address the shipped rows and lists lead to is catalogued, and every

@@ -30,12 +30,16 @@ int main(int argc, char** argv) {
   app.add_option("--time-scale", options.TimeScale, "game time scale");
   app.add_option("--frames", options.MaxFrames, "frame limit");
   app.add_option("--seconds", seconds, "game-time limit in seconds");
+  std::string policy;
+  app.add_option("--policy", policy, "who works the reel: the timeline (default) or the headless player's \"caption\" policy")
+      ->check(CLI::IsMember({"timeline", "caption"}));
   CLI11_PARSE(app, argc, argv);
   if (scenarioPath.empty() == store.Store.empty()) {
     std::cerr << "fight_sim: give either --scenario or --store\n";
     return 1;
   }
   if (seconds > 0) options.MaxGameSeconds = seconds;
+  options.CaptionPolicy = policy == "caption";
   try {
     auto scenario = scenarioPath.empty() ? fs::ReadStore(store) : fs::ReadScenario(scenarioPath);
     if (!timelinePath.empty()) scenario.Timeline = fs::ReadTimeline(timelinePath);

@@ -147,5 +147,34 @@ TEST(FightSim, TheShippedStoreGivesAFightWithAnOutcome) {
   EXPECT_EQ(none, "");
 }
 
+
+TEST(FightSim, TheCaptionPolicyFightsTheShippedStoreToAnEndAndOneSeedGivesOneFight) {
+  StoreSelection selection;
+  selection.Store = FIGHT_SIM_STORE;
+  selection.LurePercent = 0.1;
+  const auto scenario = ReadStore(selection);
+  FightOptions options;
+  options.CaptionPolicy = true;
+  options.MaxGameSeconds = 90;
+  int ended = 0;
+  for (int32_t seed = 1; seed <= 4; ++seed) {
+    options.Seed = seed;
+    std::ostringstream first, second;
+    const auto outcome = RunFight(scenario, options, &first);
+    EXPECT_EQ(RunFight(scenario, options, &second), outcome) << "seed " << seed;
+    EXPECT_EQ(first.str(), second.str()) << "seed " << seed;
+    if (outcome.Result != "limit") ++ended;
+    // The trace's third column is whether the reel button is down: the
+    // policy works it.
+    EXPECT_NE(first.str().find(",1,"), std::string::npos);
+  }
+  EXPECT_GT(ended, 0) << "the policy plays fights to their end";
+  const auto [out, code] = Command(std::string(FIGHT_SIM_PATH) + " --store " + FIGHT_SIM_STORE + " --policy caption --seed 2");
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("outcome: "), std::string::npos);
+  EXPECT_NE(Command(std::string(FIGHT_SIM_PATH) + " --store " + FIGHT_SIM_STORE + " --policy random").second, 0)
+      << "an unknown policy is refused";
+}
+
 }  // namespace
 }  // namespace tools::fight_sim
