@@ -40,12 +40,7 @@ const AssetReader& Reader() {
 }
 
 Vector3 ReadVector(const json& parent, const char* name, const std::string& at, Vector3 fallback = {}) {
-  const auto found = parent.find(name);
-  if (found == parent.end()) return fallback;
-  if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
-      !(*found)[2].is_number())
-    Reader().Refuse(at + "." + name, "three numbers");
-  return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+  return Reader().Vector3(parent, name, at, fallback);
 }
 
 const json& Array(const json& parent, const char* name, const std::string& at) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/animation_curve.h"
+#include "platform/engine/value_types.h"
 #include "platform/system/exceptions.h"
 
 namespace game::services::balancing {
@@ -46,6 +47,16 @@ class AssetReader {
         found->get<int64_t>() > std::numeric_limits<Int>::max())
       Refuse(at + "." + name, "a whole number in range");
     value = static_cast<Int>(found->get<int64_t>());
+  }
+  // Three numbers [x, y, z].
+  platform::engine::Vector3 Vector3(const nlohmann::json& parent, const char* name, const std::string& at,
+                                    platform::engine::Vector3 fallback = {}) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return fallback;
+    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
+        !(*found)[2].is_number())
+      Refuse(at + "." + name, "three numbers");
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
   }
   // An array of keys {time, value, inTangent, outTangent}.
   platform::engine::AnimationCurve Curve(const nlohmann::json& parent, const char* name, const std::string& at,
