@@ -94,6 +94,35 @@ TEST(Anchors, TheRadarMapsOntoTheCastAreaThroughItsCurve) {
   ExpectNear(area->GetPointFromRadar({0.5f, 0.5f}), {1, 3, 14});
 }
 
+TEST(Anchors, TheEditorOutlineFollowsTheCurveAndClampsOnlyTheWidthAndShift) {
+  struct Line {
+    Vector3 from, to;
+  };
+  std::vector<Line> lines;
+  const auto draw = [&](Vector3 from, Vector3 to) { lines.push_back({from, to}); };
+  AreaGizmoDrawer::Draw(Trapezoid, platform::engine::AnimationCurve::Linear(0, 0, 1, 1), true, 2, draw);
+  // Two left and two right segments, the crossing at the middle step, the far and near edges.
+  ASSERT_EQ(lines.size(), 7u);
+  ExpectNear(lines[0].from, {-1, 3, 10});
+  ExpectNear(lines[0].to, {-1, 3, 12});
+  ExpectNear(lines[1].to, {2, 3, 12});
+  ExpectNear(lines[4].from, {-1, 3, 12});
+  ExpectNear(lines[4].to, {2, 3, 12});
+  ExpectNear(lines[5].from, {-1, 3, 14});
+  ExpectNear(lines[5].to, {3, 3, 14});
+  ExpectNear(lines[6].from, {-1, 3, 10});
+  ExpectNear(lines[6].to, {1, 3, 10});
+
+  // A curve above 1 reaches past the far edge in depth, never in width.
+  lines.clear();
+  AreaGizmoDrawer::Draw(Trapezoid, platform::engine::AnimationCurve::Constant(0, 1, 1.5f), false, 1, draw);
+  ASSERT_EQ(lines.size(), 4u);
+  ExpectNear(lines[1].from, {3, 3, 16});
+  lines.clear();
+  AreaGizmoDrawer::Draw(Trapezoid, platform::engine::AnimationCurve::Linear(0, 0, 1, 1), true, 0, draw);
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST(Anchors, TheCoastMovesBackOnlyOnScreensTallerThanTheNormalOne) {
   platform::engine::FrameDriver engine;
   struct Case {

@@ -53,6 +53,7 @@
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "game/fishing/scene/location_anchors.h"
+#include "game/services/performance/quality_switchers.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/ui/scene_mono_controller.h"
 #include "platform/engine/application_paths.h"
@@ -139,7 +140,11 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   EXPECT_EQ(group->Items[0]->name(), "Hud");
   EXPECT_EQ(group->Items[1]->name(), "Menus");
   EXPECT_EQ(scene->Resolve<ui::UiPrefabInterfaceGroup>(), group);
-  EXPECT_EQ(&scene->Resolve<game::fishing::SceneMonoController>()->gameObject(), &location.context->gameObject());
+  auto controller = scene->Resolve<game::fishing::SceneMonoController>();
+  EXPECT_EQ(&controller->gameObject(), &location.context->gameObject());
+  // The quality switchers and the switchable layouts hear the scene's end from it.
+  EXPECT_EQ(scene->Resolve<services::performance::ISceneDestroyNotifier>().get(),
+            static_cast<services::performance::ISceneDestroyNotifier*>(controller.get()));
 }
 
 // The fight's readers answer from the player: the equipped rod follows the
@@ -464,9 +469,13 @@ TEST_F(SceneInstallers, EveryShippedLocationPlacesItsAnchorsFromItsValues) {
     const auto& cast = *scene.scene->_castArea;
     EXPECT_GT(cast.Bounds().Height, 0);
     EXPECT_FLOAT_EQ(cast.Bounds().Height, values["CastArea"]["Height"].get<float>());
-    // The radar's whole field lands inside the cast area.
-    for (const auto corner : {platform::engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}})
+    // The radar's whole field lands inside the cast area, and the hooked
+    // fish starts inside the area it may move in.
+    for (const auto corner : {platform::engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}}) {
       EXPECT_TRUE(cast.IsPointInArea(cast.GetPointFromRadar(corner)));
+      EXPECT_TRUE(scene.scene->_fishArea->IsPointInArea(cast.GetPointFromRadar(corner)));
+    }
+    EXPECT_EQ(scene.scene->_blurAnimatorController->enabled(), values["Blur"].value("Enabled", true));
     EXPECT_FLOAT_EQ(scene.scene->_locationController->WaterSurfaceY(), values["WaterSurface"][1].get<float>());
     EXPECT_FALSE(scene.scene->_hookSplashController->gameObject().activeSelf()) << "off until it splashes";
     GameObject::Destroy(&scene.context->gameObject());
