@@ -8,6 +8,9 @@
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -23,17 +26,17 @@
 
 namespace {
 // The hook splash is bound under its splash type's binding text.
-inline constexpr platform::di::FixedString HookSplashId{"game::stand_ins::SplashType.1"};
+inline constexpr platform::di::FixedString HookSplashId{"game::fishing::SplashType.1"};
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player_state::FishingStateModel,
-                           ::game::stand_ins::CastArea, ::game::stand_ins::FishPrefabManager,
-                           ::game::stand_ins::CameraAnimatorController, ::game::fishing::StartCastSettings,
+                           ::game::fishing::CastArea, ::game::stand_ins::FishPrefabManager,
+                           ::game::fishing::CameraAnimatorController, ::game::fishing::StartCastSettings,
                            ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
                            ::game::player_state::IBoostersService, ::game::stand_ins::IRadarResultData,
                            ::game::stand_ins::ITargetsCollectionData, ::game::stand_ins::IMarkerData,
-                           ::platform::di::Id<::game::stand_ins::SplashController, HookSplashId>,
-                           ::game::stand_ins::WaterCirclesController, ::game::fishing::CastingStateSettings,
+                           ::platform::di::Id<::game::fishing::SplashController, HookSplashId>,
+                           ::game::fishing::WaterCirclesController, ::game::fishing::CastingStateSettings,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::stand_ins::BoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
@@ -214,7 +217,7 @@ platform::engine::Vector3 CastingStateStrategy::GetCastEndpoint() const {
   } else {
     Log::LogWarning("Could not get point from radar");
   }
-  return _c.castArea->GetPointFromRadar(x, y);
+  return _c.castArea->GetPointFromRadar({x, y});
 }
 
 async::Task<> CastingStateStrategy::ReleaseAsync(async::CancellationToken token) {

@@ -23,10 +23,14 @@ class FishingStateModel;
 namespace game::state_machine {
 class IFishingModelProvider;
 }
-namespace game::stand_ins {
-class BoostersSceneMechanics;
+namespace game::fishing {
 class CameraAnimatorController;
 class CastArea;
+class SplashController;
+class WaterCirclesController;
+}  // namespace game::fishing
+namespace game::stand_ins {
+class BoostersSceneMechanics;
 class CurrentLureInformationController;
 class FishingCheats;
 class FishPrefabManager;
@@ -34,8 +38,6 @@ class IMarkerData;
 class IRadarResultData;
 class ITargetsCollectionData;
 class IVibrationSystem;
-class SplashController;
-class WaterCirclesController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
@@ -50,9 +52,9 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
  public:
   struct Collaborators {
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
-    std::shared_ptr<stand_ins::CastArea> castArea;
+    std::shared_ptr<CastArea> castArea;
     std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
-    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<StartCastSettings> startCastSettings;
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
@@ -60,8 +62,8 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<stand_ins::IRadarResultData> radarResultData;
     std::shared_ptr<stand_ins::ITargetsCollectionData> targetsCollectionData;
     std::shared_ptr<stand_ins::IMarkerData> markerData;
-    std::shared_ptr<stand_ins::SplashController> splashController;
-    std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
+    std::shared_ptr<SplashController> splashController;
+    std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<CastingStateSettings> settings;
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController;
     std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics;

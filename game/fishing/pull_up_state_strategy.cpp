@@ -13,6 +13,9 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -26,16 +29,16 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace {
-inline constexpr platform::di::FixedString FishSplashId{"game::stand_ins::SplashType.0"};
+inline constexpr platform::di::FixedString FishSplashId{"game::fishing::SplashType.0"};
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishPrefabManager, ::game::stand_ins::PullUpPoint,
-                           ::game::stand_ins::FishPresentationPosition, ::game::stand_ins::LocationController,
-                           ::game::stand_ins::WaterCirclesController,
-                           ::platform::di::Id<::game::stand_ins::SplashController, FishSplashId>,
-                           ::game::stand_ins::CameraAnimatorController, ::game::stand_ins::BlurAnimatorController,
-                           ::game::stand_ins::TintAnimatorController, ::game::fishing::FishingGameInterfaceController,
+                           ::game::stand_ins::FishPrefabManager, ::game::fishing::PullUpPoint,
+                           ::game::fishing::FishPresentationPosition, ::game::fishing::LocationController,
+                           ::game::fishing::WaterCirclesController,
+                           ::platform::di::Id<::game::fishing::SplashController, FishSplashId>,
+                           ::game::fishing::CameraAnimatorController, ::game::fishing::BlurAnimatorController,
+                           ::game::fishing::TintAnimatorController, ::game::fishing::FishingGameInterfaceController,
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
                            ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
                            ::game::fishing::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
@@ -280,7 +283,7 @@ Routine PullUpStateStrategy::MoveToPullUpPoint() {
   const float duration =
       std::max(settings->MoveToPullUpPointMinTime, speed > 0 ? Vector3::Distance(start, end) / speed : 0.0f);
   auto circles = _c.waterCirclesController;
-  circles->StartPointRipple();
+  circles->PlayPointRipple();
   auto tween = TweenCallbacker::Tween(
       [=, this](float progress) {
         const float p = Clamp01(progress);
@@ -294,7 +297,7 @@ Routine PullUpStateStrategy::MoveToPullUpPoint() {
                       std::sin(_wobbleClock * settings->WobbleSpeedMultiplier);
         rotator->SetCachedLocalRotation(rotation);
         rotator->UpdateRotation();
-        if (line) circles->MovePointRipple(EndpointPosition(*line));
+        if (line) circles->UpdatePointRipple(EndpointPosition(*line));
       },
       duration, settings->RodMoveToPullUpPointEasingFunction, true);
   co_yield std::move(tween);
@@ -408,7 +411,7 @@ Routine PullUpStateStrategy::RodPullUp() {
   fish->ScaleForJumpOut();
   fish->transform().SetLocalEulerAngles({0, 180, 0});
   if (_c.splashController) {
-    _c.splashController->SetPosition({hookPosition.x, _c.locationController->WaterSurfaceHeight(), hookPosition.z});
+    _c.splashController->SetPosition({hookPosition.x, _c.locationController->WaterSurfaceY(), hookPosition.z});
     _c.splashController->Splash();
   }
   if (hook) hook->SetTrackTransform(&fish->MouthBone());
@@ -416,9 +419,9 @@ Routine PullUpStateStrategy::RodPullUp() {
     _rodLine->SetEndpoint(&fish->MouthBone());
     _rodLine->SetStomachPoint(&fish->StomachPoint());
   }
-  _c.cameraAnimatorController->SetFishOutFollowTarget(&fish->BodyMiddle());
+  _c.cameraAnimatorController->SetFishOutCameraFollowTarget(&fish->BodyMiddle());
   _c.cameraAnimatorController->FishOutTrigger();
-  _c.tintAnimatorController->StartTint();
+  _c.tintAnimatorController->StartTintAnim();
   _c.blurAnimatorController->StartBlur();
   co_yield FlyFish(fish);
   if (_c.settings->EndlessPullUp)

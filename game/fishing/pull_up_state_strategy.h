@@ -31,21 +31,23 @@ class IFishingProcessConfig;
 namespace game::services::balancing {
 class IFishingProcessBalancingProvider;
 }
-namespace game::stand_ins {
+namespace game::fishing {
 class BlurAnimatorController;
 class CameraAnimatorController;
-class FishController;
-class FishPrefabManager;
 class FishPresentationPosition;
-class HealthBar;
-class ICoreMechanicsBarsController;
-class IVibrationSystem;
 class LocationController;
 class PullUpPoint;
 class SplashController;
 class TintAnimatorController;
-class UpperComboCounterController;
 class WaterCirclesController;
+}  // namespace game::fishing
+namespace game::stand_ins {
+class FishController;
+class FishPrefabManager;
+class HealthBar;
+class ICoreMechanicsBarsController;
+class IVibrationSystem;
+class UpperComboCounterController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
@@ -76,14 +78,14 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
   struct Collaborators {
     std::shared_ptr<PullUpStateSettings> settings;
     std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
-    std::shared_ptr<stand_ins::PullUpPoint> pullUpPoint;
-    std::shared_ptr<stand_ins::FishPresentationPosition> fishPresentationPosition;
-    std::shared_ptr<stand_ins::LocationController> locationController;
-    std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
-    std::shared_ptr<stand_ins::SplashController> splashController;  // may be absent
-    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
-    std::shared_ptr<stand_ins::BlurAnimatorController> blurAnimatorController;
-    std::shared_ptr<stand_ins::TintAnimatorController> tintAnimatorController;
+    std::shared_ptr<PullUpPoint> pullUpPoint;
+    std::shared_ptr<FishPresentationPosition> fishPresentationPosition;
+    std::shared_ptr<LocationController> locationController;
+    std::shared_ptr<WaterCirclesController> waterCirclesController;
+    std::shared_ptr<SplashController> splashController;  // may be absent
+    std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<BlurAnimatorController> blurAnimatorController;
+    std::shared_ptr<TintAnimatorController> tintAnimatorController;
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<fishing::IReelAudioController> reelAudioController;

@@ -4,6 +4,7 @@
 #include "game/fishing/pulling/core_mechanics_model.h"
 
 #include "game/stand_ins/hub_scene_services.h"
+#include "game/fishing/scene/scene_cameras.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/ui/popup_convenience.h"
@@ -14,7 +15,7 @@
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingHookSetup, ::game::fishing::IGameRodProvider);
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::stand_ins::CameraAnimatorController,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::fishing::CameraAnimatorController,
                            ::game::fishing::pulling::ICoreMechanicsModel, ::game::fishing::IRodMoveStrategy,
                            ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
@@ -39,7 +40,7 @@ void ReadyToFishingHookSetup::SetupHook() {
   hook->SetTrackTransform(nullptr);
 }
 
-ReadyToFishingRodSetup::ReadyToFishingRodSetup(std::shared_ptr<si::CameraAnimatorController> cameraAnimatorController,
+ReadyToFishingRodSetup::ReadyToFishingRodSetup(std::shared_ptr<CameraAnimatorController> cameraAnimatorController,
                                                std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                                                std::shared_ptr<fishing::IRodMoveStrategy> rodMoveStrategy,
                                                std::shared_ptr<IGameRodProvider> rodProvider)

@@ -10,8 +10,10 @@
 #include "platform/system/disposable.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
 
-namespace game::stand_ins {
+namespace game::fishing {
 class CameraAnimatorController;
+}  // namespace game::fishing
+namespace game::stand_ins {
 class ChestsSlotsViewController;
 }  // namespace game::stand_ins
 namespace game::fishing::pulling {
@@ -62,7 +64,7 @@ class ReadyToFishingHookSetup final : public IReadyToFishingHookSetup {
 class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public platform::IDisposable {
  public:
   using Interfaces = platform::di::Contracts<IReadyToFishingRodSetup, platform::IDisposable>;
-  ReadyToFishingRodSetup(std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController,
+  ReadyToFishingRodSetup(std::shared_ptr<CameraAnimatorController> cameraAnimatorController,
                          std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanicsModel,
                          std::shared_ptr<fishing::IRodMoveStrategy> rodMoveStrategy,
                          std::shared_ptr<IGameRodProvider> rodProvider);
@@ -72,7 +74,7 @@ class ReadyToFishingRodSetup final : public IReadyToFishingRodSetup, public plat
   void Dispose() override;
 
  private:
-  std::shared_ptr<stand_ins::CameraAnimatorController> _cameraAnimatorController;
+  std::shared_ptr<CameraAnimatorController> _cameraAnimatorController;
   std::shared_ptr<pulling::ICoreMechanicsModel> _coreMechanicsModel;
   std::shared_ptr<fishing::IRodMoveStrategy> _rodMoveStrategy;
   std::vector<platform::DisposablePtr> _disposables;

@@ -12,6 +12,7 @@
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/fishing/scene/location_anchors.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
@@ -32,7 +33,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::stand_ins::OffersModel, ::game::stand_ins::IShopItemsProvider,
                            ::game::stand_ins::OffersService, ::game::fishing::ShopStateSettings,
                            ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
-                           ::game::fishing::FishingGameInterfaceController, ::game::stand_ins::LocationController,
+                           ::game::fishing::FishingGameInterfaceController, ::game::fishing::LocationController,
                            ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
                            ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
                            ::game::ui::IQbPopupNavigator,
@@ -58,7 +59,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<si::OffersService> offersService, std::shared_ptr<ShopStateSettings> shopStateSettings,
     std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<si::ShopInterfaceController> shopInterface,
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
-    std::shared_ptr<si::LocationController> locationController,
+    std::shared_ptr<LocationController> locationController,
     std::shared_ptr<RodPreloadController> rodPreloadController,
     std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<si::DuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,

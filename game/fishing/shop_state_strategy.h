@@ -15,13 +15,15 @@
 #include "platform/system/disposable.h"
 #include "shared_model/enums/shop_item_type.h"
 
+namespace game::fishing {
+class LocationController;
+}  // namespace game::fishing
 namespace game::stand_ins {
 class ShopModel;
 class OffersModel;
 class IShopItemsProvider;
 class OffersService;
 class ShopInterfaceController;
-class LocationController;
 class DuelPopupService;
 class DuelFlowManager;
 class IVibrationSystem;
@@ -61,7 +63,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<IBuyShopModule> buyShopModule,
                     std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
                     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
-                    std::shared_ptr<stand_ins::LocationController> locationController,
+                    std::shared_ptr<LocationController> locationController,
                     std::shared_ptr<RodPreloadController> rodPreloadController,
                     std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
                     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
@@ -101,7 +103,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<IBuyShopModule> _buyShopModule;
   std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;
   std::shared_ptr<fishing::FishingGameInterfaceController> _fishingInterface;
-  std::shared_ptr<stand_ins::LocationController> _locationController;
+  std::shared_ptr<LocationController> _locationController;
   std::shared_ptr<RodPreloadController> _rodPreloadController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;

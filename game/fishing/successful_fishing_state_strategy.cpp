@@ -6,6 +6,7 @@
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/scene/scene_cameras.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -19,9 +20,9 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
                            ::game::fishing::FishingGameInterfaceController,
-                           ::game::fishing::SuccessfulFishingController, ::game::stand_ins::CameraAnimatorController,
-                           ::game::stand_ins::FishPrefabManager, ::game::stand_ins::BlurAnimatorController,
-                           ::game::stand_ins::TintAnimatorController, ::game::player_state::FishingStateModel,
+                           ::game::fishing::SuccessfulFishingController, ::game::fishing::CameraAnimatorController,
+                           ::game::stand_ins::FishPrefabManager, ::game::fishing::BlurAnimatorController,
+                           ::game::fishing::TintAnimatorController, ::game::player_state::FishingStateModel,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
                            ::game::fishing::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IFishResultMechanics,
@@ -103,7 +104,7 @@ Routine SuccessfulFishingStateStrategy::PlaceFish() {
       return ranges;
     }());
     fish->MoveToCorrectLayerForBlur();
-    _c.cameraAnimatorController->SetPresentationFollowTarget(&fish->BodyMiddle());
+    _c.cameraAnimatorController->SetFishPresentationCameraFollowTarget(&fish->BodyMiddle());
     _c.cameraAnimatorController->FishPresentationTrigger();
     if (_wobbleSubscription) _wobbleSubscription->Dispose();
     _wobbleSubscription = fish->OnWobbleStarted.Add([this] { WobbleFishStarted(); });

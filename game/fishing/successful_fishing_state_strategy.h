@@ -29,13 +29,15 @@ namespace game::ui {
 class ResourcesModelViewController;
 }  // namespace game::ui
 
-namespace game::stand_ins {
+namespace game::fishing {
 class BlurAnimatorController;
 class CameraAnimatorController;
+class TintAnimatorController;
+}  // namespace game::fishing
+namespace game::stand_ins {
 class FishController;
 class FishPrefabManager;
 class ITargetsCollectionModel;
-class TintAnimatorController;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
@@ -77,10 +79,10 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
   struct Collaborators {
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
-    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
-    std::shared_ptr<stand_ins::BlurAnimatorController> blurAnimatorController;
-    std::shared_ptr<stand_ins::TintAnimatorController> tintAnimatorController;
+    std::shared_ptr<BlurAnimatorController> blurAnimatorController;
+    std::shared_ptr<TintAnimatorController> tintAnimatorController;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<FishPresentationRotator> fishPresentationRotator;
     std::shared_ptr<PullUpStateSettings> pullUpStateSettings;

@@ -11,6 +11,8 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/stand_ins/pulling_services.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/state_machine/fishing_model.h"
@@ -21,11 +23,11 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game::fishing::UnsuccessfulFishingController,
-                           ::game::player_state::FishingStateModel, ::game::stand_ins::CameraAnimatorController,
+                           ::game::player_state::FishingStateModel, ::game::fishing::CameraAnimatorController,
                            ::game::stand_ins::PullingStateSettings,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::player_state::UserInventory, ::Quellbay::Utils::CoroutineManager,
-                           ::game::stand_ins::WaterCirclesController, ::game::state_machine::IFishingModelProvider,
+                           ::game::fishing::WaterCirclesController, ::game::state_machine::IFishingModelProvider,
                            ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
                            ::game::player_state::DuelStateModel,
                            ::platform::di::Optional<::game::fishing::IReelAudioController>,

@@ -30,11 +30,13 @@ class IFishingProcessBalancingProvider;
 namespace game::state_machine {
 class IFishingModelProvider;
 }
-namespace game::stand_ins {
+namespace game::fishing {
 class CameraAnimatorController;
+class WaterCirclesController;
+}  // namespace game::fishing
+namespace game::stand_ins {
 class HealthBar;
 class ITargetsCollectionModel;
-class WaterCirclesController;
 struct PullingStateSettings;
 }  // namespace game::stand_ins
 
@@ -51,12 +53,12 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
   struct Collaborators {
     std::shared_ptr<UnsuccessfulFishingController> screen;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
-    std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
+    std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<stand_ins::PullingStateSettings> pullingStateSettings;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
     std::shared_ptr<player_state::UserInventory> userInventory;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
-    std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
+    std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<stand_ins::HealthBar> healthBar;

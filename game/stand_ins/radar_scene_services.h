@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the location scene's part of the radar mini-game, fishing
-// scene and HUD subsystem, which replaces them with its scene objects, fish
+// scene and HUD subsystem, which replaces them with its radar, fish
 // loading and scene installers. What the round's states call of them does
 // nothing, or the least that lets a round go on; tests derive recording ones.
 #include <cstdint>
@@ -19,80 +19,6 @@
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
-
-enum class AreaType : int32_t { Fish = 0, Cast = 1 };
-enum class SplashType : int32_t { Fish = 0, Hook = 1 };
-
-// Objects of the location scene the scene installer binds as they are.
-class Area : public platform::engine::Component {};
-// The trapezoid the lure lands in; the radar's relative point maps onto it.
-// Until the scene exists the point itself, x and y on the ground's x and z.
-class CastArea : public Area {
- public:
-  virtual platform::engine::Vector3 GetPointFromRadar(float x, float y) const { return {x, 0, y}; }
-};
-class PullUpPoint final : public platform::engine::Component {};
-class FishPresentationPosition final : public platform::engine::Component {};
-class CameraAnimatorController : public platform::engine::Component {
- public:
-  // The scene camera's idle animation.
-  virtual void IdleTrigger() {}
-  virtual void LureTrigger() {}
-  // The follow and look-at target of the lure (cast) camera: the lure
-  // tracker's transform; null clears it.
-  virtual void SetLureCameraFollowTarget(platform::engine::Transform* /*target*/) {}
-  virtual void SetCastCameraFollowTarget(platform::engine::Transform* /*target*/) {}
-  // The pull-up and presentation cameras; null clears the target.
-  virtual void SetFishOutFollowTarget(platform::engine::Transform* /*target*/) {}
-  virtual void FishOutTrigger() {}
-  virtual void SetPresentationFollowTarget(platform::engine::Transform* /*target*/) {}
-  virtual void FishPresentationTrigger() {}
-};
-class BlurAnimatorController : public platform::engine::Component {
- public:
-  virtual void StartBlur() { Active = true; }
-  virtual void StopBlur() { Active = false; }
-  bool Active = false;
-};
-class TintAnimatorController : public platform::engine::Component {
- public:
-  virtual void StartTint() { Active = true; }
-  virtual void StarHideTintAnim() { Active = false; }
-  bool Active = false;
-};
-class LocationController : public platform::engine::Component {
- public:
-  virtual float WaterSurfaceHeight() const { return 0; }
-};
-class WaterCirclesController : public platform::engine::Component {
- public:
-  virtual void PlayLongRipple(platform::engine::Vector3 /*hookPosition*/, platform::engine::Vector3 /*rodPosition*/,
-                              float /*rippleLength*/) {}
-  // The ripple that follows the line's end while it is reeled in.
-  virtual void StartPointRipple() { Playing = true; }
-  virtual void MovePointRipple(platform::engine::Vector3 /*position*/) {}
-  // Every ripple stops; the object is disabled `disableAfterSeconds` later.
-  virtual void Stop(float /*disableAfterSeconds*/) {
-    Playing = false;
-    ++Stops;
-  }
-  bool Playing = false;
-  int Stops = 0;
-};
-class SplashController : public platform::engine::Component {
- public:
-  virtual void SetPosition(platform::engine::Vector3 position) { Position = position; }
-  virtual void Splash() {}
-  platform::engine::Vector3 Position{};
-};
-// The fishing scene's controller: it announces when its object is destroyed.
-class SceneMonoController final : public platform::engine::Component {
- public:
-  platform::Event<> OnSceneDestroy;
-
- protected:
-  void OnDestroy() override { OnSceneDestroy(); }
-};
 
 enum class ProbabilityResultType : int32_t { None = 0, Perfect = 1, Great = 2, Nice = 3 };
 struct ProbabilityResult {

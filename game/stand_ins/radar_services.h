@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the radar mini-game, fishing scene and HUD subsystem, which replaces them with
-// its fish paths, scene controller proxy and radar installer. They only exist to be bound, unless start-up calls them.
+// its fish paths and radar installer. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <vector>
 
@@ -54,7 +54,6 @@ class BoosterHintController {
   virtual void ShowUpdated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) {}
 };
 class FishPathGetter final {};
-class SceneMonoControllerProxy final {};
 class RadarProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

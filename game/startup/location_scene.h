@@ -9,7 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/startup/hub_adapters.h"
+
+namespace game::startup {
+// The scene names of the areas the game ships, each a location scene.
+inline constexpr std::string_view LocationSceneNames[] = {"location_1", "location_2"};
+}  // namespace game::startup
 
 namespace platform::engine {
 class GameObject;
@@ -75,16 +82,23 @@ struct LocationScene {
   std::shared_ptr<BadConnectionInstaller> badConnection;
   std::shared_ptr<platform::engine::GameObjectContextComponent> badConnectionContext;
 
+  // The scene name whose designer values place the anchors.
+  std::string locationName{LocationSceneNames[0]};
+
   // In the scene being built; nothing wakes before the scene is activated.
+  // Values that do not parse refuse the scene, naming their file.
   void Build();
+  void BuildFishingScene(const nlohmann::json& values, const std::string& file);
   void BuildTutorialOverlays(platform::engine::GameObject& root);
   void BuildRoundInterface(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };
 
-// The scene names of the areas the game ships, each a location scene.
-inline constexpr std::string_view LocationSceneNames[] = {"location_1", "location_2"};
+// The designer values of a location scene (resources/Locations/<name>.json);
+// a missing file or one that does not parse is refused, naming the file.
+nlohmann::json ReadLocationValues(const std::string& locationName);
+std::string LocationValuesFile(const std::string& locationName);
 // Registers the location scene's builder under every shipped scene name.
 void RegisterLocationScenes();
 

@@ -15,6 +15,8 @@
 #include "game/startup/bindings/ui_framework_bindings.h"
 #include "game/startup/bindings/ui_toolkit_bindings.h"
 #include "game/startup/installer_fields.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::startup {
@@ -32,10 +34,10 @@ void GameSceneInstaller::InstallBindings() {
   auto& container = Container();
   auto field = [](const auto& value, const char* name) -> const auto& { return Filled(value, "GameSceneInstaller", name); };
 
-  container.Bind<si::Area>().WithId(si::AreaType::Fish).FromInstance(field(_fishArea, "_fishArea"));
-  container.Bind<si::CastArea>().FromInstance(field(_castArea, "_castArea"));
-  container.Bind<si::PullUpPoint>().FromInstance(field(_pullUpPoint, "_pullUpPoint"));
-  container.Bind<si::FishPresentationPosition>().FromInstance(field(_fishPresentationPosition, "_fishPresentationPosition"));
+  container.Bind<fishing::Area>().WithId(fishing::AreaType::Fish).FromInstance(field(_fishArea, "_fishArea"));
+  container.Bind<fishing::CastArea>().FromInstance(field(_castArea, "_castArea"));
+  container.Bind<fishing::PullUpPoint>().FromInstance(field(_pullUpPoint, "_pullUpPoint"));
+  container.Bind<fishing::FishPresentationPosition>().FromInstance(field(_fishPresentationPosition, "_fishPresentationPosition"));
   container.Bind<platform::engine::Camera>().FromInstance(field(_sceneCamera, "_sceneCamera"));
 
   auto rodPreload = field(_rodPreloadController, "_rodPreloadController");
@@ -50,21 +52,34 @@ void GameSceneInstaller::InstallBindings() {
       .AsSingle()
       .NonLazy();
 
-  container.Bind<si::CameraAnimatorController>().FromInstance(field(_cameraAnimatorController, "_cameraAnimatorController"));
-  container.Bind<si::BlurAnimatorController>().FromInstance(field(_blurAnimatorController, "_blurAnimatorController"));
-  container.Bind<si::TintAnimatorController>().FromInstance(field(_tintAnimatorController, "_tintAnimatorController"));
-  container.Bind<si::LocationController>().FromInstance(field(_locationController, "_locationController"));
+  container.Bind<fishing::CameraAnimatorController>().FromInstance(field(_cameraAnimatorController, "_cameraAnimatorController"));
+  container.Bind<fishing::BlurAnimatorController>().FromInstance(field(_blurAnimatorController, "_blurAnimatorController"));
+  container.Bind<fishing::TintAnimatorController>().FromInstance(field(_tintAnimatorController, "_tintAnimatorController"));
+  container.Bind<fishing::LocationController>().FromInstance(field(_locationController, "_locationController"));
   container.Bind<fishing::FishBaitController>().FromInstance(field(_fishBaitController, "_fishBaitController"));
-  container.Bind<si::WaterCirclesController>().FromInstance(field(_waterCirclesController, "_waterCirclesController"));
+  container.Bind<fishing::WaterCirclesController>().FromInstance(field(_waterCirclesController, "_waterCirclesController"));
 
-  container.Bind<si::SplashController>().WithId(si::SplashType::Hook).FromInstance(field(_hookSplashController, "_hookSplashController"));
-  container.Bind<si::SplashController>().WithId(si::SplashType::Fish).FromInstance(field(_fishSplashController, "_fishSplashController"));
+  container.Bind<fishing::SplashController>().WithId(fishing::SplashType::Hook).FromInstance(field(_hookSplashController, "_hookSplashController"));
+  container.Bind<fishing::SplashController>().WithId(fishing::SplashType::Fish).FromInstance(field(_fishSplashController, "_fishSplashController"));
 
   // The scene context's own object carries it; run from another container,
   // this installer's object does.
   auto* scene = platform::engine::SceneContextComponent::ForContainer(&container);
   auto root = platform::engine::SharedOf(scene ? scene->gameObject() : gameObject());
-  container.Bind<si::SceneMonoController>().FromMethod(platform::engine::NewComponentOn<si::SceneMonoController>(root)).AsSingle();
+  // Eager: it registers with the project's proxy, so menus can hide the
+  // scene before anything here asks for it.
+  container.Bind<fishing::SceneMonoController>()
+      .FromMethod([root](di::InjectContext& context) {
+        auto& from = *context.Container;
+        auto controller = root->AddComponent<fishing::SceneMonoController>();
+        controller->Construct(from.Resolve<fishing::LocationController>(), from.Resolve<fishing::RodPreloadController>(),
+                              from.Resolve<fishing::FishingGameInterfaceController>(), from.Resolve<AppEventsData>(),
+                              from.Resolve<ui::ISceneMonoControllerProxy>());
+        return controller;
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<services::performance::ISceneDestroyNotifier>().To<fishing::SceneMonoController>().FromResolve();
 
   // Each subsystem's part of the scene, in an order that keeps the eager
   // objects, the disposable ones and the isolated children where they were.

@@ -12,7 +12,9 @@
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -49,18 +51,18 @@ class GameSceneInstaller final : public platform::engine::MonoInstaller {
 
   std::shared_ptr<fishing::FishBaitController> _fishBaitController;
   std::shared_ptr<fishing::RodPreloadController> _rodPreloadController;
-  std::shared_ptr<si::SplashController> _hookSplashController;
-  std::shared_ptr<si::SplashController> _fishSplashController;
-  std::shared_ptr<si::WaterCirclesController> _waterCirclesController;
-  std::shared_ptr<si::Area> _fishArea;
-  std::shared_ptr<si::CastArea> _castArea;
-  std::shared_ptr<si::PullUpPoint> _pullUpPoint;
-  std::shared_ptr<si::FishPresentationPosition> _fishPresentationPosition;
-  std::shared_ptr<si::CameraAnimatorController> _cameraAnimatorController;
-  std::shared_ptr<si::BlurAnimatorController> _blurAnimatorController;
-  std::shared_ptr<si::TintAnimatorController> _tintAnimatorController;
+  std::shared_ptr<fishing::SplashController> _hookSplashController;
+  std::shared_ptr<fishing::SplashController> _fishSplashController;
+  std::shared_ptr<fishing::WaterCirclesController> _waterCirclesController;
+  std::shared_ptr<fishing::Area> _fishArea;
+  std::shared_ptr<fishing::CastArea> _castArea;
+  std::shared_ptr<fishing::PullUpPoint> _pullUpPoint;
+  std::shared_ptr<fishing::FishPresentationPosition> _fishPresentationPosition;
+  std::shared_ptr<fishing::CameraAnimatorController> _cameraAnimatorController;
+  std::shared_ptr<fishing::BlurAnimatorController> _blurAnimatorController;
+  std::shared_ptr<fishing::TintAnimatorController> _tintAnimatorController;
   std::shared_ptr<platform::engine::Camera> _sceneCamera;
-  std::shared_ptr<si::LocationController> _locationController;
+  std::shared_ptr<fishing::LocationController> _locationController;
 };
 
 class GameUiInstaller final : public platform::engine::MonoInstaller {

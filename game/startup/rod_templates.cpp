@@ -40,8 +40,7 @@ const AssetReader& Reader() {
 }
 
 Vector3 ReadVector(const json& parent, const char* name, const std::string& at, Vector3 fallback = {}) {
-  Reader().Vector(parent, name, at, fallback);
-  return fallback;
+  return Reader().Vector3(parent, name, at, fallback);
 }
 
 const json& Array(const json& parent, const char* name, const std::string& at) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the menu pages use of subsystems not built yet, as small adapters
-// for the composition root: the scene's visibility, the shop's requested
+// for the composition root: the shop's requested
 // category, the menus' requested items, the duel entry and unlock states,
 // the main duel type from the balancing, and the presenters and sub-views
 // of the cards menu and the championship screens. Each goes when its
@@ -21,14 +21,6 @@ class GameBalancingProvider;
 namespace game::startup {
 
 namespace qe = game::features::quest_events;
-
-// The location, the rod preload root and the fishing HUD have no
-// visibility of their own yet.
-class SceneMonoControllerAdapter final : public ui::ISceneMonoController {
- public:
-  void SetGameSceneVisibility(bool visible) override { Visible = visible; }
-  bool Visible = true;
-};
 
 class ShopModelAdapter final : public ui::IShopModel {
  public:

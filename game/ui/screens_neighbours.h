@@ -1,18 +1,11 @@
 #pragma once
 // What the menu pages use of subsystems built later, as small interfaces
-// and models: the scene's visibility, the shop's requested category, the
-// area selector's model.
+// and models: the scene's visibility (declared with its proxy), the shop's
+// requested category, the area selector's model.
+#include "game/ui/scene_mono_controller.h"
 #include "shared_model/enums/shop_item_type.h"
 
 namespace game::ui {
-
-// Shows or hides the location, the rod preload root and the fishing HUD
-// together.
-class ISceneMonoController {
- public:
-  virtual ~ISceneMonoController() = default;
-  virtual void SetGameSceneVisibility(bool visible) = 0;
-};
 
 // The shop category; None means no request.
 struct ShopCategory {

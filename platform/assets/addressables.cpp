@@ -329,8 +329,10 @@ std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries
     }
     op->reads.push_back(read);
   }
+  bool dispatched = false;
   for (const auto& read : op->reads) {
     if (read->state == Operation::Read::State::Done) continue;
+    dispatched = true;
     auto task = async::ThreadPool::Default().Run([read] {
       ReadFile(*read);
       return 0;
@@ -345,7 +347,9 @@ std::shared_ptr<Operation> StartEntries(const std::vector<const Entry*>& entries
         },
         true);
   }
-  op->Advance();
+  // Advancing here too would finish the load in its own call whenever the
+  // worker was quicker than this thread.
+  if (!dispatched) op->Advance();
   return op;
 }
 

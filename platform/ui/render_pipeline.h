@@ -216,6 +216,12 @@ class Renderer : public engine::Component {
   std::vector<std::shared_ptr<engine::Material>> materials;
   // The first material instance; null without one.
   std::shared_ptr<engine::Material> material() const { return materials.empty() ? nullptr : materials.front(); }
+  // The materials as assets, shared with every renderer that uses them:
+  // writing one changes them all.
+  std::vector<std::shared_ptr<engine::Material>> sharedMaterials;
+  std::shared_ptr<engine::Material> sharedMaterial() const {
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+  }
 };
 
 class MeshRenderer final : public Renderer {};

@@ -73,30 +73,36 @@ class ParticleSystem final : public engine::Component {
   // Counts the plays; with `withChildren` the systems below it play too.
   // A played system is playing until it is stopped.
   void Play(bool withChildren = true) {
-    ++playCount;
-    playing_ = true;
-    if (!withChildren || !HasOwner()) return;
-    for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-      if (child.get() != this) {
-        ++child->playCount;
-        child->playing_ = true;
-      }
+    ForEach(withChildren, [](ParticleSystem& system) {
+      ++system.playCount;
+      system.playing_ = true;
+    });
   }
   void Stop(bool withChildren = true) {
-    ++stopCount;
-    playing_ = false;
-    if (!withChildren || !HasOwner()) return;
-    for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-      if (child.get() != this) {
-        ++child->stopCount;
-        child->playing_ = false;
-      }
+    ForEach(withChildren, [](ParticleSystem& system) {
+      ++system.stopCount;
+      system.playing_ = false;
+    });
+  }
+  // Removes the live particles; with `withChildren` those below it too.
+  void Clear(bool withChildren = true) {
+    ForEach(withChildren, [](ParticleSystem& system) { ++system.clearCount; });
   }
   bool isPlaying() const { return playing_; }
+  // Seconds into the effect; setting 0 rewinds it.
+  float time = 0;
   int playCount = 0;
   int stopCount = 0;
+  int clearCount = 0;
 
  private:
+  template <class F>
+  void ForEach(bool withChildren, F&& f) {
+    f(*this);
+    if (!withChildren || !HasOwner()) return;
+    for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+      if (child.get() != this) f(*child);
+  }
   bool playing_ = false;
 };
 

@@ -28,9 +28,9 @@ class CanvasGroup;
 class Image;
 class Text;
 }  // namespace platform::ui
-namespace game::stand_ins {
+namespace game::fishing {
 class Area;
-}
+}  // namespace game::fishing
 namespace Quellbay::Utils {
 class CoroutineManager;
 }
@@ -120,7 +120,7 @@ class HealthBarMover final : public ui::BaseViewController {
  public:
   std::shared_ptr<platform::engine::RectTransform> _canvasRect;
   std::shared_ptr<platform::engine::Camera> _camera;
-  std::shared_ptr<stand_ins::Area> _fishingArea;
+  std::shared_ptr<Area> _fishingArea;
   std::shared_ptr<HealthBarSettings> _settings;
 
   void Construct(std::shared_ptr<HealthBarSettings> settings) {

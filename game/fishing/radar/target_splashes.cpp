@@ -4,6 +4,7 @@
 #include "game/fishing/radar/radar_timers.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
+#include "game/fishing/scene/location_anchors.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/engine_random.h"
@@ -84,7 +85,7 @@ void BaseTargetSplashPresenter::OnSplashTriggered() {
 SceneTargetSplashPresenter::SceneTargetSplashPresenter(std::shared_ptr<ITargetSplashModel> model,
                                                        std::shared_ptr<ITargetSplashData> data,
                                                        std::shared_ptr<TargetSplashFactory> factory,
-                                                       std::shared_ptr<stand_ins::CastArea> castArea)
+                                                       std::shared_ptr<CastArea> castArea)
     : BaseTargetSplashPresenter(std::move(model), std::move(data), nullptr), _castArea(std::move(castArea)) {
   CreateView(std::move(factory), _alive).Forget();
 }
@@ -103,7 +104,7 @@ platform::async::Task<> SceneTargetSplashPresenter::CreateView(std::shared_ptr<T
 
 Vector3 SceneTargetSplashPresenter::GetPositionForTarget() {
   const auto relative = _data->RelativePositions()[static_cast<size_t>(_view->Index())];
-  return _castArea->GetPointFromRadar(relative.x, relative.y);
+  return _castArea->GetPointFromRadar(relative);
 }
 
 }  // namespace game::fishing::radar

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/scene/location_anchors.h"
 #include "game/services/dynamic_assets/addressables_game_object_factory.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -22,9 +23,6 @@ namespace game::services::balancing {
 class IRadarBalancingProvider;
 class ITargetSplashConfig;
 }  // namespace game::services::balancing
-namespace game::stand_ins {
-class CastArea;
-}
 namespace platform::ui {
 class ParticleSystem;
 }
@@ -193,9 +191,9 @@ class TargetSplashFactory
 class SceneTargetSplashPresenter final : public BaseTargetSplashPresenter {
  public:
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
-  using Dependencies = platform::di::Deps<ITargetSplashModel, ITargetSplashData, TargetSplashFactory, stand_ins::CastArea>;
+  using Dependencies = platform::di::Deps<ITargetSplashModel, ITargetSplashData, TargetSplashFactory, CastArea>;
   SceneTargetSplashPresenter(std::shared_ptr<ITargetSplashModel> model, std::shared_ptr<ITargetSplashData> data,
-                             std::shared_ptr<TargetSplashFactory> factory, std::shared_ptr<stand_ins::CastArea> castArea);
+                             std::shared_ptr<TargetSplashFactory> factory, std::shared_ptr<CastArea> castArea);
 
  protected:
   Vector3 GetPositionForTarget() override;
@@ -204,7 +202,7 @@ class SceneTargetSplashPresenter final : public BaseTargetSplashPresenter {
  private:
   platform::async::Task<> CreateView(std::shared_ptr<TargetSplashFactory> factory, std::weak_ptr<bool> alive);
 
-  std::shared_ptr<stand_ins::CastArea> _castArea;
+  std::shared_ptr<CastArea> _castArea;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

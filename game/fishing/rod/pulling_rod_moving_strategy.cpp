@@ -30,8 +30,8 @@ std::shared_ptr<PullingRodMoveSettings> PullingRodMoveSettings::FromJson(const n
   if (!values.is_object()) reader.Refuse(at, "an object");
   auto s = std::make_shared<PullingRodMoveSettings>();
   reader.Float(values, "RodSwitchingBorderX", at, s->RodSwitchingBorderX);
-  reader.Vector(values, "LeftRodPosition", at, s->LeftRodPosition);
-  reader.Vector(values, "RightRodPosition", at, s->RightRodPosition);
+  s->LeftRodPosition = reader.Vector3(values, "LeftRodPosition", at, s->LeftRodPosition);
+  s->RightRodPosition = reader.Vector3(values, "RightRodPosition", at, s->RightRodPosition);
   reader.Float(values, "RodSideSwitchingSpeed", at, s->RodSideSwitchingSpeed);
   reader.Float(values, "MaxRodDeformDistance", at, s->MaxRodDeformDistance);
   reader.Float(values, "RodDeformSpeed", at, s->RodDeformSpeed);
@@ -60,7 +60,7 @@ std::shared_ptr<PullingRodMoveSettings> PullingRodMoveSettings::FromJson(const n
   reader.Bool(values, "RodResponseEnabled", at, s->RodResponseEnabled);
   reader.Bool(values, "VisualiseRodSwitching", at, s->VisualiseRodSwitching);
   reader.Float(values, "RodSwitchingDebugHeight", at, s->RodSwitchingDebugHeight);
-  reader.Vector(values, "RodSwitchingDebugSize", at, s->RodSwitchingDebugSize);
+  s->RodSwitchingDebugSize = reader.Vector3(values, "RodSwitchingDebugSize", at, s->RodSwitchingDebugSize);
   return s;
 }
 

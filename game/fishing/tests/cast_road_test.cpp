@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/tests/fishing_test_support.h"
+#include "game/fishing/tests/scene_test_support.h"
 #include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
@@ -57,7 +59,8 @@ template <class T = void>
 using Task = platform::async::Task<T>;
 
 std::string Text(Vector3 v) {
-  auto f = [](float x) { return std::to_string(static_cast<int>(x * 100)); };
+  // Rounded: the cast area's curve gives 0.8 as 0.79999.
+  auto f = [](float x) { return std::to_string(std::lround(x * 100)); };
   return "(" + f(v.x) + "," + f(v.y) + "," + f(v.z) + ")";
 }
 
@@ -244,15 +247,6 @@ class Vibration final : public si::IVibrationSystem {
  private:
   Log& log_;
 };
-class RecordingSplash final : public si::SplashController {
- public:
-  explicit RecordingSplash(Log& log) : log_(log) {}
-  void Splash() override { log_.push_back("Splash " + Text(Position)); }
-
- private:
-  Log& log_;
-};
-
 class NoBestFish final : public ps::IBestFishIds {
  public:
   int16_t RecordFishId(int16_t fishId) const override { return fishId; }
@@ -275,10 +269,10 @@ class CastRoad : public ps::testing::PlayerStateTest {
     *settings.Waiting = {0.2f, 0.2f, 0.1f, 0.1f};
     *settings.Biting = {0.1f, 0.1f, 0.1f, 0.1f};
     casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
-        state, std::make_shared<si::CastArea>(), std::make_shared<si::FishPrefabManager>(),
-        std::make_shared<si::CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
+        state, UnitCastArea(), std::make_shared<si::FishPrefabManager>(),
+        std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
         audio, boosters, radarResult, std::make_shared<Targets>(), std::make_shared<Marker>(), splash,
-        std::make_shared<si::WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
+        std::make_shared<WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
         rodCards, rodProvider});
     baitThrowing = std::make_shared<BaitThrowingGameStrategy>(BaitThrowingGameStrategy::Collaborators{
         game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
@@ -348,7 +342,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<si::RadarResultModel> radarResult = std::make_shared<si::RadarResultModel>();
   std::shared_ptr<Audio> audio = std::make_shared<Audio>(log);
   std::shared_ptr<Vibration> vibration = std::make_shared<Vibration>(log);
-  std::shared_ptr<RecordingSplash> splash = std::make_shared<RecordingSplash>(log);
+  std::shared_ptr<SplashController> splash = MadeSplash("HookSplash");
   std::shared_ptr<si::BoostersSceneMechanics> sceneMechanics = std::make_shared<si::BoostersSceneMechanics>();
   std::shared_ptr<si::BoostersSlotsViewController> boosterSlots = std::make_shared<si::BoostersSlotsViewController>();
   std::shared_ptr<game::fishing::pulling::ReelInputController> reelInput =
@@ -400,9 +394,10 @@ TEST_F(CastRoad, TheRoundRunsFromTheRadarToThePullWhileTheCastsReplyIsHeld) {
 
   EXPECT_EQ(states, (Log{"BaitThrowingMiniGame", "StartCast", "Casting", "Waiting", "Biting", "Pulling"}));
   EXPECT_EQ(Count("CastRodAsync 0 0"), 1);
-  for (const char* step : {"Audio.Precast", "Hook.Lure 0", "Splash (25,0,80)", "Audio.Bulp", "Haptic 3",
-                           "Rod.SetActiveness 0", "Audio.FishBite"})
+  for (const char* step : {"Audio.Precast", "Hook.Lure 0", "Audio.Bulp", "Haptic 3", "Rod.SetActiveness 0", "Audio.FishBite"})
     EXPECT_EQ(Count(step), 1) << step;
+  EXPECT_EQ(splash->_particles[0]->playCount, 1);
+  EXPECT_EQ(Text(splash->Position()), "(25,0,80)");
   EXPECT_TRUE(state->IsFishingInProgress.Value());
   EXPECT_EQ(Text(state->HookPosition), "(25,0,80)");
   ASSERT_EQ(durations.size(), 1u);

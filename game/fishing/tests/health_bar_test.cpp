@@ -8,7 +8,7 @@
 
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/tests/fight_interface_support.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/scene/location_anchors.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/camera.h"
@@ -147,7 +147,7 @@ class Mover : public FightInterfaceTest {
     camera->fieldOfView = 90;
     camera->aspect = 1;
     camera->transform().SetPosition({0, 0, -20});
-    area = GameObject::Create("FishArea")->AddComponent<stand_ins::Area>();
+    area = GameObject::Create("FishArea")->AddComponent<Area>();
     auto object = GameObject::Create("Bar");
     object->SetActive(false);
     object->AddComponent<RectTransform>()->SetSizeDelta({200, 40});
@@ -163,7 +163,7 @@ class Mover : public FightInterfaceTest {
   Vector2 Position() const { return mover->RectTransform()->anchoredPosition(); }
 
   std::shared_ptr<platform::engine::Camera> camera;
-  std::shared_ptr<stand_ins::Area> area;
+  std::shared_ptr<Area> area;
   std::shared_ptr<HealthBarMover> mover;
 };
 

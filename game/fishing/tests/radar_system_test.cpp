@@ -31,6 +31,7 @@
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "game/fishing/radar/radar_field.h"
+#include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/radar/radar_installers.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/fishing/radar/radar_system.h"
@@ -340,7 +341,7 @@ class Composition : public ::testing::Test, protected testing::Frames {
   Location Scene(const std::function<void(platform::di::DiContainer&)>& install = {}) {
     Location location;
     location.container = project->CreateSubContainer("location");
-    location.container->Bind<si::CastArea>().FromInstance(castObject->AddComponent<si::CastArea>());
+    location.container->Bind<CastArea>().FromInstance(castObject->AddComponent<CastArea>());
     location.container->Install<RadarSceneInstaller>();
     if (install) install(*location.container);
     location.container->ResolveRoots();

@@ -13,6 +13,7 @@
 #include "game/fishing/radar/radar_unlocks.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/fishing/tests/radar_test_support.h"
+#include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/boosters.h"
@@ -361,8 +362,7 @@ class Splashes : public ::testing::Test, protected testing::Frames {
   std::shared_ptr<EngineSyncedTimer> timer = std::make_shared<EngineSyncedTimer>(host);
   std::shared_ptr<TargetSplashModel> model = std::make_shared<TargetSplashModel>(data, targets, timer, balancing);
   std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>();
-  std::shared_ptr<platform::engine::GameObject> castObject = platform::engine::GameObject::Create("cast area");
-  std::shared_ptr<si::CastArea> castArea = castObject->AddComponent<si::CastArea>();
+  std::shared_ptr<CastArea> castArea = ::game::fishing::testing::UnitCastArea();
 };
 
 TEST_F(Splashes, TheSceneSplashShowsItsObjectOnlyOutsideTheMiniGameAndAtTheOldPlace) {

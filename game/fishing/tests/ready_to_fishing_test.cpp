@@ -10,6 +10,7 @@
 
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
+#include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/duel_state_model.h"
@@ -568,12 +569,14 @@ TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   Log log;
   auto provider = std::make_shared<game::fishing::testing::TestRodProvider>();
   auto object = platform::engine::GameObject::Create("Camera");
-  struct LoggingCamera final : si::CameraAnimatorController {
-    Log* log = nullptr;
-    void IdleTrigger() override { log->push_back("Camera.Idle"); }
-  };
-  auto camera = object->AddComponent<LoggingCamera>();
-  camera->log = &log;
+  auto camera = object->AddComponent<CameraAnimatorController>();
+  camera->_animator = object->AddComponent<platform::ui::Animator>();
+  camera->_animator->AddState("Start");
+  camera->_animator->AddState(CameraAnimatorController::Idle);
+  camera->_animator->AddTransition("Start", CameraAnimatorController::Idle, CameraAnimatorController::Idle);
+  auto idle = camera->_animator->OnStateEnter.Add([&](int32_t state) {
+    if (state == CameraAnimatorController::IdleInt) log.push_back("Camera.Idle");
+  });
   ReadyToFishingRodSetup rodSetup(camera, std::make_shared<ResetRecordingMechanics>(),
                                   std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), provider);
   ReadyToFishingHookSetup hookSetup(provider);
@@ -592,6 +595,7 @@ TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
   provider->Rod.SetValue(std::make_shared<FakeRod>(log, "second"));
   hookSetup.SetupHook();
   EXPECT_EQ(log, (Log{"FollowLastRing", "LureShown", "ResetLureRotation", "TrackNothing"}));
+  idle->Dispose();
 }
 
 TEST(HubMechanics, TheHubInterfaceShowsAndHidesAsAWhole) {

@@ -40,6 +40,12 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
+#include "game/services/render_passes/render_features.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/render_quality.h"
 #include "game/fishing/tests/recording_audio_player.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/analytics_services.h"
@@ -547,8 +553,8 @@ class FailureStateTest : public RoundEndTest {
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
-        screen, state, std::make_shared<si::CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
-        balancing, inventory, host, std::make_shared<si::WaterCirclesController>(), provider,
+        screen, state, std::make_shared<CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
+        balancing, inventory, host, std::make_shared<WaterCirclesController>(), provider,
         std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), std::make_shared<si::HealthBar>(), duel,
         ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<game::fishing::testing::TestRodProvider>()});
@@ -767,10 +773,10 @@ class PullUpTest : public RoundEndTest {
     rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
     fishes->fish = On<si::FishController>("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
-        settings, fishes, On<si::PullUpPoint>("PullUpPoint"), presentation,
-        On<si::LocationController>("Location"), circles, On<si::SplashController>("Splash"),
-        On<si::CameraAnimatorController>("Camera"), On<si::BlurAnimatorController>("Blur"),
-        On<si::TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
+        settings, fishes, On<PullUpPoint>("PullUpPoint"), presentation,
+        On<LocationController>("Location"), circles, On<SplashController>("Splash"),
+        On<CameraAnimatorController>("Camera"), On<BlurAnimatorController>("Blur"),
+        On<TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
         ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
         std::make_shared<si::HealthBar>(), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
         std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
@@ -798,11 +804,16 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<PullUpStateSettings> settings = std::make_shared<PullUpStateSettings>();
   std::shared_ptr<OneFish> fishes = std::make_shared<OneFish>();
-  std::shared_ptr<si::WaterCirclesController> circles = On<si::WaterCirclesController>("Circles");
+  std::shared_ptr<WaterCirclesController> circles = [] {
+    auto circles = On<WaterCirclesController>("Circles");
+    circles->_pointRipple = On<platform::ui::ParticleSystem>("PointRipple");
+    circles->_longRipple = On<platform::ui::ParticleSystem>("LongRipple");
+    return circles;
+  }();
   std::shared_ptr<SuccessScreen> screen = std::make_shared<SuccessScreen>();
   std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
   std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
-  std::shared_ptr<si::FishPresentationPosition> presentation = On<si::FishPresentationPosition>("Presentation");
+  std::shared_ptr<FishPresentationPosition> presentation = On<FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
 };
@@ -1032,7 +1043,8 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   engine.Step(2);
   const Vector3 stopped = rotator->LocalPosition();
   const float pitch = rotator->CachedLocalRotation().x;
-  EXPECT_GE(circles->Stops, 1);
+  EXPECT_FALSE(circles->_pointRipple->isPlaying());
+  EXPECT_GE(circles->_pointRipple->stopCount, 1);
   engine.Step(10);
   EXPECT_EQ(rotator->LocalPosition(), stopped);
   EXPECT_LT(stopped.y, 1.0f) << "the rise did not reach its pose";
@@ -1071,15 +1083,16 @@ class LoggedFishes final : public si::FishPrefabManager {
   CallLog& log;
   std::shared_ptr<si::FishController> fish;
 };
-class LoggedTint final : public si::TintAnimatorController {
+// Writes its text when its object is switched off: the blur's end.
+class LogOnDisable final : public platform::engine::Component {
  public:
-  void StarHideTintAnim() override { log->push_back("tint hidden"); }
   CallLog* log = nullptr;
-};
-class LoggedBlur final : public si::BlurAnimatorController {
- public:
-  void StopBlur() override { log->push_back("blur stopped"); }
-  CallLog* log = nullptr;
+  std::string text;
+
+ protected:
+  void OnDisable() override {
+    if (log) log->push_back(text);
+  }
 };
 class LoggedAudio final : public fishing::FishingGameAudioSystem {
  public:
@@ -1117,14 +1130,31 @@ class SuccessStateTest : public RoundEndTest {
     fish->log = &calls;
     pivot = &platform::engine::GameObject::Create("Pivot", &fish->transform())->transform();
     fishes->fish = fish;
-    tint->log = &calls;
-    blur->log = &calls;
+    // Both shown, as the pull-up leaves them; the tint's hide animation and
+    // the blur's object going off mark their ends.
+    tint->_animator = tint->gameObject().AddComponent<platform::ui::Animator>();
+    tint->_animator->AddState("Hidden");
+    tint->_animator->AddState("Shown");
+    tint->_animator->AddTransition("Hidden", "Shown", TintAnimatorController::TintAnim);
+    tint->_animator->AddTransition("Shown", "Hidden", TintAnimatorController::HideAnim);
+    tint->StartTintAnim();
+    tintHidden = tint->_animator->OnStateEnter.Add([this](int32_t state) {
+      if (state == platform::ui::Animator::StringToHash("Hidden")) calls.push_back("tint hidden");
+    });
+    blur->StartBlur();
+    blurEnd = blur->gameObject().AddComponent<LogOnDisable>();
+    blurEnd->log = &calls;
+    blurEnd->text = "blur stopped";
     strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
-        game::fishing::testing::MakeHub(), screen, On<si::CameraAnimatorController>("Camera"), fishes,
+        game::fishing::testing::MakeHub(), screen, On<CameraAnimatorController>("Camera"), fishes,
         blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
         MakeResourcesBar(), host, result, std::make_shared<si::ITargetsCollectionModel>()});
   }
   ~SuccessStateTest() override {
+    services::render_passes::DualBlurFeature::Enabled = false;
+    tintHidden->Dispose();
+    // The world outlives the log: the blur's object goes off at its reset.
+    blurEnd->log = nullptr;
     strategy.reset();
     state.reset();
   }
@@ -1168,8 +1198,10 @@ class SuccessStateTest : public RoundEndTest {
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<LoggedScreen> screen = std::make_shared<LoggedScreen>(calls);
   std::shared_ptr<LoggedFishes> fishes = std::make_shared<LoggedFishes>(calls);
-  std::shared_ptr<LoggedTint> tint = On<LoggedTint>("Tint");
-  std::shared_ptr<LoggedBlur> blur = On<LoggedBlur>("Blur");
+  std::shared_ptr<TintAnimatorController> tint = On<TintAnimatorController>("Tint");
+  std::shared_ptr<BlurAnimatorController> blur = On<BlurAnimatorController>("Blur");
+  platform::DisposablePtr tintHidden;
+  std::shared_ptr<LogOnDisable> blurEnd;
   std::shared_ptr<HeldResult> result = std::make_shared<HeldResult>();
   std::shared_ptr<FishPresentationRotator> rotator = std::make_shared<FishPresentationRotator>(nullptr);
   platform::engine::Transform* pivot = nullptr;

@@ -1,3 +1,4 @@
+#include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/shop_state_strategy.h"
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
@@ -170,7 +171,7 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(
       category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
       settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,
-      locationObject->AddComponent<si::LocationController>(), rodObject->AddComponent<game::fishing::RodPreloadController>(),
+      locationObject->AddComponent<LocationController>(), rodObject->AddComponent<game::fishing::RodPreloadController>(),
       duelPopups, std::make_shared<LoggingDuelFlow>(log), bar, navigator, std::make_shared<BracketLocalisation>(),
       std::make_shared<FakeMenuBalancing>(), globalToken, vibrations, currenciesTab, currenciesRedDot);
 };

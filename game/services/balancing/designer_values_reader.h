@@ -49,13 +49,14 @@ class AssetReader {
     value = static_cast<Int>(found->get<int64_t>());
   }
   // Three numbers [x, y, z].
-  void Vector(const nlohmann::json& parent, const char* name, const std::string& at, platform::engine::Vector3& value) const {
+  platform::engine::Vector3 Vector3(const nlohmann::json& parent, const char* name, const std::string& at,
+                                    platform::engine::Vector3 fallback = {}) const {
     const auto found = parent.find(name);
-    if (found == parent.end()) return;
+    if (found == parent.end()) return fallback;
     if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
         !(*found)[2].is_number())
       Refuse(at + "." + name, "three numbers");
-    value = {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
   }
   // An array of keys {time, value, inTangent, outTangent}.
   platform::engine::AnimationCurve Curve(const nlohmann::json& parent, const char* name, const std::string& at,

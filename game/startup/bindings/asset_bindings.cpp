@@ -58,17 +58,6 @@ class BenchmarkCheatsAdapter final : public sp::IBenchmarkCheats {
   bool running_ = false;
 };
 
-// The fishing scene's end as the quality switchers see it.
-class SceneDestroyAdapter final : public sp::ISceneDestroyNotifier {
- public:
-  using Dependencies = di::Deps<si::SceneMonoController>;
-  explicit SceneDestroyAdapter(std::shared_ptr<si::SceneMonoController> controller) : controller_(std::move(controller)) {}
-  platform::Event<>& OnSceneDestroy() override { return controller_->OnSceneDestroy; }
-
- private:
-  std::shared_ptr<si::SceneMonoController> controller_;
-};
-
 }  // namespace
 
 void GameAudioSystemsInstaller::InstallBindings() {
@@ -80,7 +69,6 @@ void GameAudioSystemsInstaller::InstallBindings() {
   container.Bind<fishing::MixedAudioSystem>().AsSingle();
   container.Bind<fishing::FishingGameAudioSystem>().AsSingle();
   container.Bind<fishing::FishingGameUiAudioSystem>().AsSingle();
-  container.Bind<sp::ISceneDestroyNotifier>().To<SceneDestroyAdapter>().AsSingle();
 }
 
 namespace bindings {

@@ -4,6 +4,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/stand_ins/headless_round.h"
+#include "game/ui/scene_mono_controller.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -28,7 +29,7 @@ void BindRadar(di::DiContainer& container) {
   container.Bind<fishing::FishingGameInputModel>().AsSingle();
   container.Install<si::RadarProjectInstaller>();
   container.Bind<si::FishPathGetter>().AsSingle();
-  container.Bind<si::SceneMonoControllerProxy>().AsSingle();
+  container.Bind<ui::ISceneMonoControllerProxy, ui::ISceneMonoController>().To<ui::SceneMonoControllerProxy>().AsSingle();
 }
 
 void BindRadarScene(di::DiContainer& container) {

@@ -182,7 +182,6 @@ void BindErrorPopup(di::DiContainer& container) {
 }
 
 void BindScreens(di::DiContainer& container) {
-  container.Bind<ui::ISceneMonoController>().To<SceneMonoControllerAdapter>().AsSingle();
   container.Bind<ui::IShopModel>().To<ShopModelAdapter>().AsSingle();
   container.BindInterfacesTo<MenuModelsAdapter>().AsSingle();
   container.BindInterfacesTo<DuelsAdapter>().AsSingle();

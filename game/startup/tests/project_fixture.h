@@ -95,6 +95,9 @@ class ProjectFixture {
     // The shipped designer assets of the interface toolkit.
     std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "UiToolkit", folder_ / "UiToolkit",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The shipped locations' designer values place their anchors.
+    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Locations", folder_ / "Locations",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");

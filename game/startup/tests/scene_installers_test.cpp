@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +52,11 @@
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/services/performance/quality_switchers.h"
+#include "game/fishing/scene/water_effects.h"
+#include "game/ui/scene_mono_controller.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -131,7 +140,11 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   EXPECT_EQ(group->Items[0]->name(), "Hud");
   EXPECT_EQ(group->Items[1]->name(), "Menus");
   EXPECT_EQ(scene->Resolve<ui::UiPrefabInterfaceGroup>(), group);
-  EXPECT_EQ(&scene->Resolve<si::SceneMonoController>()->gameObject(), &location.context->gameObject());
+  auto controller = scene->Resolve<game::fishing::SceneMonoController>();
+  EXPECT_EQ(&controller->gameObject(), &location.context->gameObject());
+  // The quality switchers and the switchable layouts hear the scene's end from it.
+  EXPECT_EQ(scene->Resolve<services::performance::ISceneDestroyNotifier>().get(),
+            static_cast<services::performance::ISceneDestroyNotifier*>(controller.get()));
 }
 
 // The fight's readers answer from the player: the equipped rod follows the
@@ -220,10 +233,10 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
     std::shared_ptr<void> expected;
   };
   const std::vector<Row> rows = {
-      {"the hook splash", scene->Resolve<si::SplashController>(si::SplashType::Hook), fields._hookSplashController},
-      {"the fish splash", scene->Resolve<si::SplashController>(si::SplashType::Fish), fields._fishSplashController},
-      {"the fish area", scene->Resolve<si::Area>(si::AreaType::Fish), fields._fishArea},
-      {"the cast area", scene->Resolve<si::CastArea>(), fields._castArea},
+      {"the hook splash", scene->Resolve<game::fishing::SplashController>(game::fishing::SplashType::Hook), fields._hookSplashController},
+      {"the fish splash", scene->Resolve<game::fishing::SplashController>(game::fishing::SplashType::Fish), fields._fishSplashController},
+      {"the fish area", scene->Resolve<game::fishing::Area>(game::fishing::AreaType::Fish), fields._fishArea},
+      {"the cast area", scene->Resolve<game::fishing::CastArea>(), fields._castArea},
       {"the scene camera", scene->Resolve<platform::engine::Camera>(), fields._sceneCamera},
       {"the rod preload controller", scene->Resolve<game::fishing::RodPreloadController>(), fields._rodPreloadController},
       {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
@@ -245,7 +258,7 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
   }
   // The splashes are one contract: without an id it is ambiguous.
   EXPECT_NE(fields._hookSplashController, fields._fishSplashController);
-  EXPECT_FALSE(scene->HasBinding<si::SplashController>());
+  EXPECT_FALSE(scene->HasBinding<game::fishing::SplashController>());
 }
 
 TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTheScene) {
@@ -426,6 +439,76 @@ TEST_F(SceneInstallers, ObjectContextsOfTheRodAndThePopups) {
   for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception))
     if (line.find("FromInstance needs an instance. The field GameRodInstaller._hook ") != std::string::npos) ++named;
   EXPECT_EQ(named, 1);
+}
+
+// Menus reach the scene through the project's proxy while it is loaded.
+TEST_F(SceneInstallers, TheProjectsSceneVisibilityReachesTheLoadedSceneOnly) {
+  Load();
+  auto visibility = Project()->Resolve<ui::ISceneMonoController>();
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::ISceneMonoControllerProxy>(visibility),
+            Project()->Resolve<ui::ISceneMonoControllerProxy>());
+  const std::vector<GameObject*> parts = {&location.scene->_locationController->gameObject(),
+                                          &location.scene->_rodPreloadController->gameObject(),
+                                          &location.hudLayouts.hub->_interfaceController->gameObject()};
+  visibility->SetGameSceneVisibility(false);
+  for (auto* part : parts) EXPECT_FALSE(part->activeSelf()) << part->name();
+  visibility->SetGameSceneVisibility(true);
+  for (auto* part : parts) EXPECT_TRUE(part->activeSelf()) << part->name();
+  Unload();
+  visibility->SetGameSceneVisibility(false);
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+TEST_F(SceneInstallers, EveryShippedLocationPlacesItsAnchorsFromItsValues) {
+  for (const auto name : LocationSceneNames) {
+    SCOPED_TRACE(std::string(name));
+    const auto values = ReadLocationValues(std::string(name));
+    LocationScene scene;
+    scene.locationName = std::string(name);
+    scene.Build();
+    const auto& cast = *scene.scene->_castArea;
+    EXPECT_GT(cast.Bounds().Height, 0);
+    EXPECT_FLOAT_EQ(cast.Bounds().Height, values["CastArea"]["Height"].get<float>());
+    // The radar's whole field lands inside the cast area, and the hooked
+    // fish starts inside the area it may move in.
+    for (const auto corner : {platform::engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}}) {
+      EXPECT_TRUE(cast.IsPointInArea(cast.GetPointFromRadar(corner)));
+      EXPECT_TRUE(scene.scene->_fishArea->IsPointInArea(cast.GetPointFromRadar(corner)));
+    }
+    EXPECT_EQ(scene.scene->_blurAnimatorController->enabled(), values["Blur"].value("Enabled", true));
+    EXPECT_FLOAT_EQ(scene.scene->_locationController->WaterSurfaceY(), values["WaterSurface"][1].get<float>());
+    EXPECT_FALSE(scene.scene->_hookSplashController->gameObject().activeSelf()) << "off until it splashes";
+    GameObject::Destroy(&scene.context->gameObject());
+  }
+}
+
+TEST_F(SceneInstallers, ALocationsValuesThatDoNotParseAreRefusedNamingTheirFile) {
+  const auto shipped = platform::engine::ApplicationPaths::resourcesPath();
+  const auto folder = std::filesystem::temp_directory_path() / ("scenea-values-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "Locations");
+  std::ofstream(folder / "Locations" / "location_1.json") << "{\"CastArea\": {";
+  std::ofstream(folder / "Locations" / "location_2.json") << "{\"CastArea\": {\"Height\": \"far\"}}";
+  platform::engine::ApplicationPaths::SetResourcesPath(folder);
+  const auto refusal = [](const std::string& name) {
+    try {
+      LocationScene scene;
+      scene.locationName = name;
+      scene.Build();
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string("built");
+  };
+  const std::string broken = refusal("location_1");
+  const std::string wrongKind = refusal("location_2");
+  const std::string missing = refusal("location_9");
+  platform::engine::ApplicationPaths::SetResourcesPath(shipped);
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(broken.find((folder / "Locations" / "location_1.json").string()), std::string::npos) << broken;
+  EXPECT_NE(wrongKind.find((folder / "Locations" / "location_2.json").string() + ": Location.CastArea.Height is not a number"),
+            std::string::npos)
+      << wrongKind;
+  EXPECT_NE(missing.find("location_9.json"), std::string::npos) << missing;
 }
 
 TEST_F(SceneInstallers, AnEmptyEditorFieldFailsTheBuildNamingTheField) {

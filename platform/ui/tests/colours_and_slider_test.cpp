@@ -69,6 +69,11 @@ TEST(ParticleSystem, PlaysAndStopsWithItsChildren) {
   root->Play(false);
   EXPECT_TRUE(root->isPlaying());
   EXPECT_FALSE(child->isPlaying());
+  root->Clear();
+  EXPECT_EQ(child->clearCount, 1);
+  root->Clear(false);
+  EXPECT_EQ(root->clearCount, 2);
+  EXPECT_EQ(child->clearCount, 1);
 }
 
 TEST(Camera, ProjectsAPerspectiveViewWithDistanceAsDepth) {
