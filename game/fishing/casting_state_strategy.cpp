@@ -8,6 +8,7 @@
 #include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -27,7 +28,7 @@ inline constexpr platform::di::FixedString HookSplashId{"game::stand_ins::Splash
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player_state::FishingStateModel,
-                           ::game::stand_ins::CastArea, ::game::stand_ins::FishPrefabManager,
+                           ::game::stand_ins::CastArea, ::game::fishing::FishPrefabManager,
                            ::game::stand_ins::CameraAnimatorController, ::game::fishing::StartCastSettings,
                            ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
                            ::game::player_state::IBoostersService, ::game::stand_ins::IRadarResultData,

@@ -29,7 +29,6 @@ class CameraAnimatorController;
 class CastArea;
 class CurrentLureInformationController;
 class FishingCheats;
-class FishPrefabManager;
 class IMarkerData;
 class IRadarResultData;
 class ITargetsCollectionData;
@@ -40,6 +39,7 @@ class WaterCirclesController;
 
 namespace game::fishing {
 
+class FishPrefabManager;
 class FishingGameAudioSystem;
 
 class CastingStateSettings;
@@ -51,7 +51,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
   struct Collaborators {
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<stand_ins::CastArea> castArea;
-    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
+    std::shared_ptr<FishPrefabManager> fishPrefabManager;
     std::shared_ptr<stand_ins::CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<StartCastSettings> startCastSettings;
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;

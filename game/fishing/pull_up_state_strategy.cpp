@@ -13,6 +13,7 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -30,7 +31,7 @@ inline constexpr platform::di::FixedString FishSplashId{"game::stand_ins::Splash
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishPrefabManager, ::game::stand_ins::PullUpPoint,
+                           ::game::fishing::FishPrefabManager, ::game::stand_ins::PullUpPoint,
                            ::game::stand_ins::FishPresentationPosition, ::game::stand_ins::LocationController,
                            ::game::stand_ins::WaterCirclesController,
                            ::platform::di::Id<::game::stand_ins::SplashController, FishSplashId>,
@@ -382,7 +383,7 @@ Routine PullUpStateStrategy::RodPullUp() {
   }
   auto fishTask = _c.fishPrefabManager->GetPreloadedFishInstance();
   co_yield engine::WaitUntil{[t = &fishTask] { return t->IsCompleted(); }};
-  std::shared_ptr<stand_ins::FishController> fish;
+  std::shared_ptr<FishController> fish;
   std::exception_ptr failure;
   if (fishTask.IsCompletedSuccessfully()) {
     fish = fishTask.Result();
@@ -404,19 +405,19 @@ Routine PullUpStateStrategy::RodPullUp() {
   auto hook = _hook;
   const Vector3 hookPosition = hook ? hook->Position() : Vector3{};
   fish->transform().SetPosition(hookPosition);
-  fish->TriggerPullAnimation();
-  fish->ScaleForJumpOut();
-  fish->transform().SetLocalEulerAngles({0, 180, 0});
+  fish->PlayPullTrigger();
+  fish->ApplyScaleForPresentation(PresentationType::JumpOut);
+  fish->SetForPullUp();
   if (_c.splashController) {
     _c.splashController->SetPosition({hookPosition.x, _c.locationController->WaterSurfaceHeight(), hookPosition.z});
     _c.splashController->Splash();
   }
-  if (hook) hook->SetTrackTransform(&fish->MouthBone());
+  if (hook) hook->SetTrackTransform(fish->MouthBone);
   if (_rodLine) {
-    _rodLine->SetEndpoint(&fish->MouthBone());
-    _rodLine->SetStomachPoint(&fish->StomachPoint());
+    _rodLine->SetEndpoint(fish->MouthBone);
+    _rodLine->SetStomachPoint(fish->StomachPoint);
   }
-  _c.cameraAnimatorController->SetFishOutFollowTarget(&fish->BodyMiddle());
+  _c.cameraAnimatorController->SetFishOutFollowTarget(fish->BodyMiddle);
   _c.cameraAnimatorController->FishOutTrigger();
   _c.tintAnimatorController->StartTint();
   _c.blurAnimatorController->StartBlur();
@@ -425,10 +426,10 @@ Routine PullUpStateStrategy::RodPullUp() {
     for (;;) co_yield nullptr;
 }
 
-Routine PullUpStateStrategy::FlyFish(std::shared_ptr<stand_ins::FishController> fish) {
+Routine PullUpStateStrategy::FlyFish(std::shared_ptr<FishController> fish) {
   const float coefficient = PullSpeedCoefficient();
   const auto settings = _c.settings;
-  const Vector3 target = _c.fishPresentationPosition->transform().position() + fish->CameraOffset();
+  const Vector3 target = _c.fishPresentationPosition->transform().position() + fish->CameraOffset;
   const Vector3 start = fish->transform().position();
   const Vector3 horizontal = target - start;
   const Vector3 vertical{0, settings->FishMoveToPresentationMaxY - settings->FishMoveToPresentationMinY, 0};

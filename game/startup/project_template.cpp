@@ -13,6 +13,7 @@
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
+#include "game/startup/fish_templates.h"
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/fishing/rod/reel_rotation_model.h"
@@ -88,6 +89,7 @@ void RegisterProjectComposition() {
   RegisterPopupTemplates();
   RegisterCardViewTemplates();
   RegisterRodTemplates();
+  RegisterFishTemplates();
   RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();

@@ -17,6 +17,7 @@
 #include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
@@ -275,7 +276,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
     *settings.Waiting = {0.2f, 0.2f, 0.1f, 0.1f};
     *settings.Biting = {0.1f, 0.1f, 0.1f, 0.1f};
     casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
-        state, std::make_shared<si::CastArea>(), std::make_shared<si::FishPrefabManager>(),
+        state, std::make_shared<si::CastArea>(), std::make_shared<testing::FishPrefabManagerDouble>(),
         std::make_shared<si::CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
         audio, boosters, radarResult, std::make_shared<Targets>(), std::make_shared<Marker>(), splash,
         std::make_shared<si::WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,

@@ -3,6 +3,7 @@
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/scene/fish_path_getter.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -27,15 +28,13 @@ void BindRadar(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<fishing::FishingGameInterfaceController>(container);
   container.Bind<fishing::FishingGameInputModel>().AsSingle();
   container.Install<si::RadarProjectInstaller>();
-  container.Bind<si::FishPathGetter>().AsSingle();
+  container.BindInterfacesAndSelfTo<fishing::FishPathGetter>().AsSingle();
   container.Bind<si::SceneMonoControllerProxy>().AsSingle();
 }
 
 void BindRadarScene(di::DiContainer& container) {
-  // Headless: a fish object the frame after its preload, a result that
-  // counts as presented once saved, a radar that ends at the first shot on
-  // one of three targets.
-  container.Bind<si::FishPrefabManager>().To<si::HeadlessFishPrefabManager>().AsSingle();
+  // Headless: a result that counts as presented once saved, a radar that
+  // ends at the first shot on one of three targets.
   container.BindInterfacesTo<si::RadarResultModel>()
       .FromMethod([] {
         auto model = std::make_shared<si::RadarResultModel>();
@@ -53,7 +52,6 @@ void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::CurrentLureInformationController>().AsSingle();
   container.Bind<si::BaitThrowingInterfaceController>().AsSingle();
   container.Bind<si::BoosterHintController>().AsSingle();
-  container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and
   // resolved once the scene's container has.
