@@ -2,6 +2,7 @@
 
 #include "game/features/cards/sprite_load_data_providers.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/scene/fish_path_getter.h"
 #include "game/services/audio/audio_system.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/player_state_model.h"
@@ -64,6 +65,9 @@ void BindLocationLoading(di::DiContainer& container) {
   container.Bind<ll::IAmbientAudioSystem>().To<fishing::AmbientAudioSystem>().AsSingle();
   container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<features::cards::LureCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
+  // One key maker for the location load's first fish and the scene's fish
+  // factory.
+  container.BindInterfacesAndSelfTo<fishing::FishPathGetter>().AsSingle();
   container.Bind<ll::ILoadingScreen>().FromMethod([](di::InjectContext& c) {
     return std::static_pointer_cast<ll::ILoadingScreen>(c.Container->Resolve<LoadingViewController>());
   });

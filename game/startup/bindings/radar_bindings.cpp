@@ -3,7 +3,6 @@
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/health_bar.h"
-#include "game/fishing/scene/fish_path_getter.h"
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
@@ -28,7 +27,6 @@ void BindRadar(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<fishing::FishingGameInterfaceController>(container);
   container.Bind<fishing::FishingGameInputModel>().AsSingle();
   container.Install<si::RadarProjectInstaller>();
-  container.BindInterfacesAndSelfTo<fishing::FishPathGetter>().AsSingle();
   container.Bind<si::SceneMonoControllerProxy>().AsSingle();
 }
 
