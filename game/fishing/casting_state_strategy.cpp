@@ -11,6 +11,7 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -30,7 +31,7 @@ inline constexpr platform::di::FixedString HookSplashId{"game::fishing::SplashTy
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player_state::FishingStateModel,
-                           ::game::fishing::CastArea, ::game::stand_ins::FishPrefabManager,
+                           ::game::fishing::CastArea, ::game::fishing::FishPrefabManager,
                            ::game::fishing::CameraAnimatorController, ::game::fishing::StartCastSettings,
                            ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
                            ::game::player_state::IBoostersService, ::game::stand_ins::IRadarResultData,

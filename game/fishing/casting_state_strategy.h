@@ -33,7 +33,6 @@ namespace game::stand_ins {
 class BoostersSceneMechanics;
 class CurrentLureInformationController;
 class FishingCheats;
-class FishPrefabManager;
 class IMarkerData;
 class IRadarResultData;
 class ITargetsCollectionData;
@@ -42,6 +41,7 @@ class IVibrationSystem;
 
 namespace game::fishing {
 
+class FishPrefabManager;
 class FishingGameAudioSystem;
 
 class CastingStateSettings;
@@ -53,7 +53,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
   struct Collaborators {
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<CastArea> castArea;
-    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
+    std::shared_ptr<FishPrefabManager> fishPrefabManager;
     std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<StartCastSettings> startCastSettings;
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;

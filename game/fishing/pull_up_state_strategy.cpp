@@ -16,6 +16,7 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -33,7 +34,7 @@ inline constexpr platform::di::FixedString FishSplashId{"game::fishing::SplashTy
 }  // namespace
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing::PullUpStateSettings,
-                           ::game::stand_ins::FishPrefabManager, ::game::fishing::PullUpPoint,
+                           ::game::fishing::FishPrefabManager, ::game::fishing::PullUpPoint,
                            ::game::fishing::FishPresentationPosition, ::game::fishing::LocationController,
                            ::game::fishing::WaterCirclesController,
                            ::platform::di::Id<::game::fishing::SplashController, FishSplashId>,
@@ -385,7 +386,7 @@ Routine PullUpStateStrategy::RodPullUp() {
   }
   auto fishTask = _c.fishPrefabManager->GetPreloadedFishInstance();
   co_yield engine::WaitUntil{[t = &fishTask] { return t->IsCompleted(); }};
-  std::shared_ptr<stand_ins::FishController> fish;
+  std::shared_ptr<FishController> fish;
   std::exception_ptr failure;
   if (fishTask.IsCompletedSuccessfully()) {
     fish = fishTask.Result();
@@ -407,19 +408,19 @@ Routine PullUpStateStrategy::RodPullUp() {
   auto hook = _hook;
   const Vector3 hookPosition = hook ? hook->Position() : Vector3{};
   fish->transform().SetPosition(hookPosition);
-  fish->TriggerPullAnimation();
-  fish->ScaleForJumpOut();
-  fish->transform().SetLocalEulerAngles({0, 180, 0});
+  fish->PlayPullTrigger();
+  fish->ApplyScaleForPresentation(PresentationType::JumpOut);
+  fish->SetForPullUp();
   if (_c.splashController) {
     _c.splashController->SetPosition({hookPosition.x, _c.locationController->WaterSurfaceY(), hookPosition.z});
     _c.splashController->Splash();
   }
-  if (hook) hook->SetTrackTransform(&fish->MouthBone());
+  if (hook) hook->SetTrackTransform(fish->MouthBone);
   if (_rodLine) {
-    _rodLine->SetEndpoint(&fish->MouthBone());
-    _rodLine->SetStomachPoint(&fish->StomachPoint());
+    _rodLine->SetEndpoint(fish->MouthBone);
+    _rodLine->SetStomachPoint(fish->StomachPoint);
   }
-  _c.cameraAnimatorController->SetFishOutCameraFollowTarget(&fish->BodyMiddle());
+  _c.cameraAnimatorController->SetFishOutCameraFollowTarget(fish->BodyMiddle);
   _c.cameraAnimatorController->FishOutTrigger();
   _c.tintAnimatorController->StartTintAnim();
   _c.blurAnimatorController->StartBlur();
@@ -428,10 +429,10 @@ Routine PullUpStateStrategy::RodPullUp() {
     for (;;) co_yield nullptr;
 }
 
-Routine PullUpStateStrategy::FlyFish(std::shared_ptr<stand_ins::FishController> fish) {
+Routine PullUpStateStrategy::FlyFish(std::shared_ptr<FishController> fish) {
   const float coefficient = PullSpeedCoefficient();
   const auto settings = _c.settings;
-  const Vector3 target = _c.fishPresentationPosition->transform().position() + fish->CameraOffset();
+  const Vector3 target = _c.fishPresentationPosition->transform().position() + fish->CameraOffset;
   const Vector3 start = fish->transform().position();
   const Vector3 horizontal = target - start;
   const Vector3 vertical{0, settings->FishMoveToPresentationMaxY - settings->FishMoveToPresentationMinY, 0};

@@ -52,6 +52,8 @@ class UpperComboCounterController;
 
 namespace game::fishing {
 
+class FishController;
+class FishPrefabManager;
 class FishingGameInterfaceController;
 class IFishResultMechanics;
 
@@ -77,7 +79,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
 
   struct Collaborators {
     std::shared_ptr<PullUpStateSettings> settings;
-    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
+    std::shared_ptr<FishPrefabManager> fishPrefabManager;
     std::shared_ptr<PullUpPoint> pullUpPoint;
     std::shared_ptr<FishPresentationPosition> fishPresentationPosition;
     std::shared_ptr<LocationController> locationController;
@@ -125,7 +127,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
   platform::engine::Routine RodBend();
   platform::engine::Routine RodRise();
   platform::engine::Routine RodPullUp();
-  platform::engine::Routine FlyFish(std::shared_ptr<stand_ins::FishController> fish);
+  platform::engine::Routine FlyFish(std::shared_ptr<FishController> fish);
   float WobbleStep(float amplitude);
   // The equipped reel's pull speed; 1 (with an error line) when it is not positive.
   float PullSpeedCoefficient() const;
@@ -142,7 +144,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
   std::shared_ptr<IRodLine> _rodLine;
   std::shared_ptr<IGameRodDeformer> _rodDeformer;
   std::shared_ptr<IGameReelRotator> _reelRotator;
-  std::shared_ptr<stand_ins::FishController> _fish;
+  std::shared_ptr<FishController> _fish;
   std::vector<platform::DisposablePtr> _disposables;
   platform::DisposablePtr _claimSubscription;
   platform::engine::Transform* _savedLineEndpoint = nullptr;

@@ -10,16 +10,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "libs/game_utils/easing.h"
+#include "libs/game_utils/range.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/value_types.h"
 
 namespace game::fishing {
 
-struct Range {
-  float Min = 0;
-  float Max = 0;
-  bool operator==(const Range&) const = default;
-};
+using Range = Quellbay::Utils::Range;
 
 // A rod pose: its local position and rotation (Euler angles in degrees as
 // the engine's Quaternion::Euler takes them: z, then x, then y).

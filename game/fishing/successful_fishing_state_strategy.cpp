@@ -7,6 +7,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/round_end_services.h"
@@ -21,7 +22,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
                            ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::SuccessfulFishingController, ::game::fishing::CameraAnimatorController,
-                           ::game::stand_ins::FishPrefabManager, ::game::fishing::BlurAnimatorController,
+                           ::game::fishing::FishPrefabManager, ::game::fishing::BlurAnimatorController,
                            ::game::fishing::TintAnimatorController, ::game::player_state::FishingStateModel,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
                            ::game::fishing::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
@@ -39,7 +40,7 @@ FishPresentationRotator::FishPresentationRotator(std::shared_ptr<Quellbay::Utils
 
 FishPresentationRotator::~FishPresentationRotator() { SetFish(nullptr); }
 
-void FishPresentationRotator::SetFish(std::shared_ptr<stand_ins::FishController> fish) {
+void FishPresentationRotator::SetFish(std::shared_ptr<FishController> fish) {
   for (const auto& s : _dragSubscriptions) s->Dispose();
   _dragSubscriptions.clear();
   _pivot = nullptr;
@@ -98,16 +99,12 @@ Routine SuccessfulFishingStateStrategy::PlaceFish() {
   const auto fish = fishTask.IsCompletedSuccessfully() ? fishTask.Result() : nullptr;
   if (fish) {
     _c.fishPresentationRotator->SetFish(fish);
-    fish->StartWobbling([&] {
-      std::vector<engine::Vector2> ranges;
-      for (const auto& r : _c.pullUpStateSettings->WobbleTimeRanges()) ranges.push_back({r.Min, r.Max});
-      return ranges;
-    }());
+    fish->WobbleRandomly(_c.pullUpStateSettings->WobbleTimeRanges());
     fish->MoveToCorrectLayerForBlur();
-    _c.cameraAnimatorController->SetFishPresentationCameraFollowTarget(&fish->BodyMiddle());
+    _c.cameraAnimatorController->SetFishPresentationCameraFollowTarget(fish->BodyMiddle);
     _c.cameraAnimatorController->FishPresentationTrigger();
     if (_wobbleSubscription) _wobbleSubscription->Dispose();
-    _wobbleSubscription = fish->OnWobbleStarted.Add([this] { WobbleFishStarted(); });
+    _wobbleSubscription = fish->OnWobblingStarted.Add([this] { WobbleFishStarted(); });
   } else {
     Log::LogError("Could not find fish controller in the scene");
   }

@@ -35,13 +35,13 @@ class CameraAnimatorController;
 class TintAnimatorController;
 }  // namespace game::fishing
 namespace game::stand_ins {
-class FishController;
-class FishPrefabManager;
 class ITargetsCollectionModel;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
 
+class FishController;
+class FishPrefabManager;
 class FishingGameInterfaceController;
 class IFishResultMechanics;
 
@@ -60,15 +60,15 @@ class FishPresentationRotator {
   ~FishPresentationRotator();
 
   // None forgets the fish and stops listening to the drag area.
-  void SetFish(std::shared_ptr<stand_ins::FishController> fish);
+  void SetFish(std::shared_ptr<FishController> fish);
   void BeginDrag(const platform::ui::PointerEventData& data);
   void Drag(const platform::ui::PointerEventData& data);
-  const std::shared_ptr<stand_ins::FishController>& Fish() const { return _fish; }
+  const std::shared_ptr<FishController>& Fish() const { return _fish; }
 
  private:
   std::shared_ptr<Quellbay::Utils::UiPointerArea> _dragArea;
   float _sensitivity;
-  std::shared_ptr<stand_ins::FishController> _fish;
+  std::shared_ptr<FishController> _fish;
   platform::engine::Transform* _pivot = nullptr;
   platform::engine::Vector2 _previousMousePosition{};
   std::vector<platform::DisposablePtr> _dragSubscriptions;
@@ -80,7 +80,7 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
-    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager;
+    std::shared_ptr<FishPrefabManager> fishPrefabManager;
     std::shared_ptr<BlurAnimatorController> blurAnimatorController;
     std::shared_ptr<TintAnimatorController> tintAnimatorController;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;

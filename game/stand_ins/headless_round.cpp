@@ -1,8 +1,5 @@
 #include "game/stand_ins/headless_round.h"
 
-#include "platform/async/frame_awaitables.h"
-#include "platform/engine/time.h"
-#include "platform/system/exceptions.h"
 
 namespace game::stand_ins {
 
@@ -35,35 +32,6 @@ MinigameResult HeadlessRadarSystem::ShotResult() {
                                         : probability >= 0.75f ? ProbabilityResultType::Great
                                                                : ProbabilityResultType::Nice;
   return result;
-}
-
-platform::async::Task<> HeadlessFishPrefabManager::Preload(int16_t fishId) {
-  UnloadCurrentFish();
-  _preloading = true;
-  const std::weak_ptr<char> alive = _alive;
-  co_await platform::async::NextFrame();
-  if (alive.expired() || !_preloading) co_return;
-  _preloading = false;
-  _fishObject = platform::engine::GameObject::Create("Fish " + std::to_string(fishId));
-  _fish = _fishObject->AddComponent<FishController>();
-}
-
-platform::async::Task<std::shared_ptr<FishController>> HeadlessFishPrefabManager::GetPreloadedFishInstance() {
-  if (!_fish && !_preloading) throw platform::InvalidOperationException("No fish has been preloaded");
-  const std::weak_ptr<char> alive = _alive;
-  while (!_fish) {
-    if (!_preloading) throw platform::InvalidOperationException("The fish was unloaded while it loaded");
-    co_await platform::async::NextFrame();
-    if (alive.expired()) throw platform::InvalidOperationException("The fish's scene has gone");
-  }
-  co_return _fish;
-}
-
-void HeadlessFishPrefabManager::UnloadCurrentFish() {
-  _preloading = false;
-  _fish.reset();
-  if (_fishObject) platform::engine::Object::Destroy(_fishObject.get());
-  _fishObject.reset();
 }
 
 }  // namespace game::stand_ins

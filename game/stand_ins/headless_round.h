@@ -1,8 +1,7 @@
 #pragma once
-// The headless round's stand-ins for the radar and the fish, until their
-// subsystems land: a radar that ends at the first shot on one of three
-// targets, a fish object that is there the frame after its preload. They draw from a
-// generator of their own, seeded by the client's seed: the engine random is
+// The headless round's stand-ins for the radar, until its subsystem lands: a
+// radar that ends at the first shot on one of three targets. It draws from a
+// generator of its own, seeded by the client's seed: the engine random is
 // drawn a timing-dependent number of times, so its stream would not repeat.
 #include <cstdint>
 #include <memory>
@@ -32,21 +31,6 @@ class HeadlessTargetsCollectionData final : public ITargetsCollectionData {
 class HeadlessRadarSystem final : public IRadarSystem {
  protected:
   MinigameResult ShotResult() override;
-};
-
-// The fish object is made the frame after its preload; the last one stays
-// until it is unloaded or the next preload.
-class HeadlessFishPrefabManager final : public FishPrefabManager {
- public:
-  platform::async::Task<> Preload(int16_t fishId) override;
-  platform::async::Task<std::shared_ptr<FishController>> GetPreloadedFishInstance() override;
-  void UnloadCurrentFish() override;
-
- private:
-  std::shared_ptr<platform::engine::GameObject> _fishObject;
-  std::shared_ptr<FishController> _fish;
-  bool _preloading = false;
-  std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace game::stand_ins

@@ -35,12 +35,3 @@ void IRadarSystem::Shoot() {
 }
 
 }  // namespace game::stand_ins
-
-namespace game::stand_ins {
-
-platform::async::Task<std::shared_ptr<FishController>> FishPrefabManager::GetPreloadedFishInstance() {
-  throw platform::InvalidOperationException("No fish has been preloaded");
-  co_return nullptr;
-}
-
-}  // namespace game::stand_ins

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the location scene's part of the radar mini-game, fishing
-// scene and HUD subsystem, which replaces them with its radar, fish
-// loading and scene installers. What the round's states call of them does
+// scene and HUD subsystem, which replaces them with its radar and
+// scene installers. What the round's states call of them does
 // nothing, or the least that lets a round go on; tests derive recording ones.
 #include <cstdint>
 #include <optional>
@@ -125,51 +125,6 @@ class RadarFieldActivation {
   virtual void Activate() {}
   virtual void Deactivate() {}
 };
-
-struct FishLoadData {
-  int16_t FishId = 0;
-};
-// The hooked fish's object: its bones and points, its pull and wobble.
-class FishController : public platform::engine::Component {
- public:
-  platform::Event<> OnWobbleStarted;
-  virtual platform::engine::Transform& MouthBone() { return transform(); }
-  virtual platform::engine::Transform& StomachPoint() { return transform(); }
-  virtual platform::engine::Transform& BodyMiddle() { return transform(); }
-  // Where the presentation camera wants the fish, from the presentation point.
-  virtual platform::engine::Vector3 CameraOffset() const { return {}; }
-  virtual void TriggerPullAnimation() {}
-  virtual void ScaleForJumpOut() {}
-  // Wobbles at random times drawn from `ranges` (seconds) until stopped.
-  virtual void StartWobbling(std::vector<platform::engine::Vector2> ranges) {
-    WobbleRanges = std::move(ranges);
-    Wobbling = true;
-  }
-  virtual void StopWobbling() { Wobbling = false; }
-  // Render layer 15, where the presentation blur expects the fish.
-  virtual void MoveToCorrectLayerForBlur() {}
-  std::vector<platform::engine::Vector2> WobbleRanges;
-  bool Wobbling = false;
-};
-// Loads the hooked fish's object ahead of the pull.
-class FishPrefabManager {
- public:
-  virtual ~FishPrefabManager() = default;
-  virtual platform::async::Task<> Preload(int16_t /*fishId*/) { return platform::async::Task<>::CompletedTask(); }
-  // The fish last preloaded once it is there; fails when none was preloaded.
-  virtual platform::async::Task<std::shared_ptr<FishController>> GetPreloadedFishInstance();
-  // Destroys the cached fish object, if any.
-  virtual void UnloadCurrentFish() {}
-};
-// What the fish factory hands back: the fish once it has loaded.
-class FishControllerLoading final {
- public:
-  using Dependencies = platform::di::Deps<platform::di::Arg<FishLoadData>>;
-  explicit FishControllerLoading(FishLoadData data) : Data(data) {}
-  FishLoadData Data;
-  std::shared_ptr<FishController> Fish;
-};
-class FishGameObjectFactory final : public platform::di::PlaceholderFactory<FishLoadData, FishControllerLoading> {};
 
 class RadarSceneInstaller final : public platform::di::Installer {
  public:

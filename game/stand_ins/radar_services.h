@@ -53,7 +53,6 @@ class BoosterHintController {
   // Shows the hint built from the booster's title and description.
   virtual void ShowUpdated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) {}
 };
-class FishPathGetter final {};
 class RadarProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

@@ -2,6 +2,7 @@
 
 #include "game/features/cards/sprite_load_data_providers.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/scene/fish_path_getter.h"
 #include "game/services/audio/audio_system.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/player_state_model.h"
@@ -15,7 +16,6 @@
 #include "game/ui/popups/generic_popup_navigator.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/progress_reporters.h"
-#include "platform/engine/log_console.h"
 
 namespace game::startup {
 
@@ -47,24 +47,6 @@ class ImplementedAreas final : public ll::IImplementedAreasProvider {
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
 };
 
-class FishPathGetter final : public ll::IFishPathGetter {
- public:
-  using Dependencies = di::Deps<player_state::IGameBalancingProvider>;
-  explicit FishPathGetter(std::shared_ptr<player_state::IGameBalancingProvider> balancing) : _balancing(std::move(balancing)) {}
-  std::string GetPrefabPath(const ll::FishLoadData& data) const override {
-    auto path = PathOf(data.FishId);
-    if (da::AssetCatalogUtils::CatalogResourceExists(path, typeid(platform::engine::GameObject))) return path;
-    platform::engine::EngineLog::Log("FishPathGetter No addressable found for fish with id " + path);
-    return PathOf(1);
-  }
-
- private:
-  std::string PathOf(int32_t fishId) const {
-    return "Assets/DynamicAssets/Fishes/" + _balancing->GetFishBalancing(static_cast<int16_t>(fishId))->SpriteId() + ".prefab";
-  }
-  std::shared_ptr<player_state::IGameBalancingProvider> _balancing;
-};
-
 }  // namespace
 
 namespace bindings {
@@ -83,7 +65,9 @@ void BindLocationLoading(di::DiContainer& container) {
   container.Bind<ll::IAmbientAudioSystem>().To<fishing::AmbientAudioSystem>().AsSingle();
   container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<features::cards::LureCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
-  container.Bind<ll::IFishPathGetter>().To<FishPathGetter>().AsSingle();
+  // One key maker for the location load's first fish and the scene's fish
+  // factory.
+  container.BindInterfacesAndSelfTo<fishing::FishPathGetter>().AsSingle();
   container.Bind<ll::ILoadingScreen>().FromMethod([](di::InjectContext& c) {
     return std::static_pointer_cast<ll::ILoadingScreen>(c.Container->Resolve<LoadingViewController>());
   });

@@ -13,6 +13,7 @@
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/quellbay_project_installer.h"
+#include "game/startup/fish_templates.h"
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/fishing/rod/reel_audio.h"
@@ -93,6 +94,7 @@ void RegisterProjectComposition() {
   RegisterPopupTemplates();
   RegisterCardViewTemplates();
   RegisterRodTemplates();
+  RegisterFishTemplates();
   RegisterLocationScenes();
   StartupScene::Register([](platform::engine::SceneContextComponent& context) {
     context.gameObject().AddComponent<StartupSceneInstaller>();

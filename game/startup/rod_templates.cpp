@@ -13,6 +13,7 @@
 #include "game/fishing/scene/reel_rotation_controller.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/startup/object_installers.h"
+#include "game/startup/template_values.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/container_contexts.h"
@@ -40,70 +41,20 @@ const AssetReader& Reader() {
 }
 
 Vector3 ReadVector(const json& parent, const char* name, const std::string& at, Vector3 fallback = {}) {
-  return Reader().Vector3(parent, name, at, fallback);
+  return template_values::ReadVector(Reader(), parent, name, at, fallback);
 }
 
 const json& Array(const json& parent, const char* name, const std::string& at) {
-  static const json empty = json::array();
-  const auto found = parent.find(name);
-  if (found == parent.end()) return empty;
-  if (!found->is_array()) Reader().Refuse(at + "." + name, "an array");
-  return *found;
+  return template_values::Array(Reader(), parent, name, at);
 }
 
 std::string Text(const json& parent, const char* name, const std::string& at) {
-  const auto found = parent.find(name);
-  if (found == parent.end()) return {};
-  if (!found->is_string()) Reader().Refuse(at + "." + name, "a text");
-  return found->get<std::string>();
+  return template_values::Text(Reader(), parent, name, at);
 }
 
 template <class T>
 std::shared_ptr<T> Part(const char* name, Transform& parent) {
   return GameObject::Create(name, &parent)->AddComponent<T>();
-}
-
-// The animator's states, transitions ("*" as the source: from every state,
-// the target included) and timed clips.
-std::shared_ptr<platform::ui::Animator> BuildAnimator(GameObject& root, const json& values) {
-  const std::string at = "_animator";
-  auto animator = root.AddComponent<platform::ui::Animator>();
-  std::vector<std::string> states;
-  for (const auto& state : Array(values, "states", at)) {
-    if (!state.is_string()) Reader().Refuse(at + ".states", "texts");
-    states.push_back(state.get<std::string>());
-    animator->AddState(states.back());
-  }
-  for (const auto& transition : Array(values, "transitions", at)) {
-    const std::string from = Text(transition, "from", at + ".transitions");
-    const std::string to = Text(transition, "to", at + ".transitions");
-    const std::string trigger = Text(transition, "trigger", at + ".transitions");
-    if (from == "*") {
-      // From any state, itself included, so the trigger is always taken.
-      for (const auto& state : states) animator->AddTransition(state, to, trigger);
-    } else {
-      animator->AddTransition(from, to, trigger);
-    }
-  }
-  const auto clips = values.find("clips");
-  if (clips != values.end()) {
-    if (!clips->is_object()) Reader().Refuse(at + ".clips", "an object");
-    for (const auto& [state, clipValues] : clips->items()) {
-      const std::string clipAt = at + ".clips." + state;
-      platform::ui::Animator::Clip clip;
-      Reader().Float(clipValues, "length", clipAt, clip.length);
-      clip.speedParameter = Text(clipValues, "speedParameter", clipAt);
-      clip.next = Text(clipValues, "next", clipAt);
-      for (const auto& event : Array(clipValues, "events", clipAt)) {
-        platform::ui::Animator::ClipEvent clipEvent;
-        Reader().Float(event, "time", clipAt + ".events", clipEvent.time);
-        clipEvent.functionName = Text(event, "function", clipAt + ".events");
-        clip.events.push_back(std::move(clipEvent));
-      }
-      animator->SetClip(state, std::move(clip));
-    }
-  }
-  return animator;
 }
 
 }  // namespace
@@ -180,7 +131,7 @@ std::shared_ptr<GameObject> MakeRodTemplate(const json& values) {
   rotator->childTransform = &bonesRoot->transform();
 
   auto animatorController = root->AddComponent<gf::RodAnimatorController>();
-  animatorController->SetAnimator(BuildAnimator(*root, Reader().Object(values, "_animator", "the template")));
+  animatorController->SetAnimator(template_values::BuildAnimator(Reader(), *root, Reader().Object(values, "_animator", "the template")));
 
   auto hook = Part<gf::HookController>("Hook", at);
   const json& flight = Reader().Object(values, "_hookFlight", "the template");

@@ -10,6 +10,7 @@
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/player_state/cards/boosters_faces.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/foundation/numbers_extensions.h"
@@ -102,7 +103,7 @@ void CurrentLureInformationController::Construct(
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel, std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
     std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
     std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> loadDataProvider,
-    std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager,
+    std::shared_ptr<FishPrefabManager> fishPrefabManager,
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
     std::shared_ptr<RadarFishSettings> radarFishSettings,
     std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,

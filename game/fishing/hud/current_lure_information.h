@@ -42,12 +42,14 @@ class LocalisationDataProvider;
 }
 namespace game::stand_ins {
 class AreaUnlockProgressService;
-class FishPrefabManager;
 }  // namespace game::stand_ins
 namespace game::player_state {
 class IRodBoostersService;
 }
 
+namespace game::fishing {
+class FishPrefabManager;
+}
 namespace game::fishing::hud {
 
 using BoosterData = player_state::BoosterData;
@@ -136,7 +138,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
                  std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
                  std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
                  std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> loadDataProvider,
-                 std::shared_ptr<stand_ins::FishPrefabManager> fishPrefabManager,
+                 std::shared_ptr<FishPrefabManager> fishPrefabManager,
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<RadarFishSettings> radarFishSettings,
                  std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
@@ -174,7 +176,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
   std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
   std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> _spriteFactory;
   std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> _loadDataProvider;
-  std::shared_ptr<stand_ins::FishPrefabManager> _fishPrefabManager;
+  std::shared_ptr<FishPrefabManager> _fishPrefabManager;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<RadarFishSettings> _radarFishSettings;
   std::shared_ptr<stand_ins::AreaUnlockProgressService> _areaUnlockProgressService;

@@ -153,14 +153,6 @@ void RodMaterialsController::RevertOriginalMaterials() {
   for (size_t i = 0; i < _renderers.size(); ++i) _renderers[i]->materials = _savedMaterials[i];
 }
 
-Task<std::shared_ptr<GameObject>> RodGameObjectFactory::Create(RodLoadData data) {
-  auto container = _container.lock();
-  if (!container) throw platform::ObjectDisposedException("The rod factory's container is gone.");
-  services::dynamic_assets::AddressablesGameObjectFactory<RodLoadData, GameObject> factory(container, _pathGetter);
-  container.reset();
-  co_return co_await factory.Create(data);
-}
-
 std::string RodAssetPathGetter::GetRodAssetLocation(int32_t rodId) const {
   return std::string(RodsFolder) + _itemConsts->GetRodSpritePath(static_cast<int16_t>(rodId)) + TemplateExtension;
 }

@@ -191,16 +191,12 @@ class RodAssetPathGetter final : public services::dynamic_assets::IAssetPathGett
 
 // A rod object for the cards menu's preview, made from its address. It
 // holds its container weakly: the container that serves it owns it.
-class RodGameObjectFactory final {
+class RodGameObjectFactory final
+    : public services::dynamic_assets::ContainerServedGameObjectFactory<RodLoadData, platform::engine::GameObject> {
  public:
   using Dependencies = platform::di::Deps<platform::di::DiContainer, RodAssetPathGetter>;
   RodGameObjectFactory(platform::di::DiContainer& container, std::shared_ptr<RodAssetPathGetter> pathGetter)
-      : _container(container.weak_from_this()), _pathGetter(std::move(pathGetter)) {}
-  platform::async::Task<std::shared_ptr<platform::engine::GameObject>> Create(RodLoadData data);
-
- private:
-  std::weak_ptr<platform::di::DiContainer> _container;
-  std::shared_ptr<RodAssetPathGetter> _pathGetter;
+      : ContainerServedGameObjectFactory(container, std::move(pathGetter)) {}
 };
 
 }  // namespace game::fishing

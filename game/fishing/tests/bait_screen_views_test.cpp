@@ -10,6 +10,7 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/radar_test_support.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
@@ -247,7 +248,7 @@ class FakeLureLoadData final : public da::ILureCardAddressablesLoadDataProvider 
   }
 };
 
-class CountingPrefabs final : public stand_ins::FishPrefabManager {
+class CountingPrefabs final : public fishing::testing::FishPrefabManagerDouble {
  public:
   platform::async::Task<> Preload(int16_t fishId) override {
     preloaded.push_back(fishId);

@@ -18,6 +18,7 @@
 #include "game/fishing/fish_biting_state_strategy.h"
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/fishing/waiting_state_strategy.h"
@@ -269,7 +270,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
     *settings.Waiting = {0.2f, 0.2f, 0.1f, 0.1f};
     *settings.Biting = {0.1f, 0.1f, 0.1f, 0.1f};
     casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
-        state, UnitCastArea(), std::make_shared<si::FishPrefabManager>(),
+        state, UnitCastArea(), std::make_shared<testing::FishPrefabManagerDouble>(),
         std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
         audio, boosters, radarResult, std::make_shared<Targets>(), std::make_shared<Marker>(), splash,
         std::make_shared<WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,

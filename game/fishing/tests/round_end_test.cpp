@@ -79,6 +79,7 @@
 #include "platform/system/exceptions.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/custom_error_code.h"
+#include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing {
@@ -741,13 +742,13 @@ class SuccessScreen final : public SuccessfulFishingController {
 };
 
 // The preloaded fish, or a failure to get it.
-class OneFish final : public si::FishPrefabManager {
+class OneFish final : public testing::FishPrefabManagerDouble {
  public:
-  platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override {
+  platform::async::Task<std::shared_ptr<FishController>> GetPreloadedFishInstance() override {
     if (!fish && !answersNull) throw platform::InvalidOperationException("no fish here");
     co_return fish;
   }
-  std::shared_ptr<si::FishController> fish;
+  std::shared_ptr<FishController> fish;
   bool answersNull = false;  // with no fish: an empty answer instead of a failure
 };
 
@@ -771,7 +772,7 @@ class PullUpTest : public RoundEndTest {
     settings->FishMoveToPresentationPositionTime = 0.3f;
     settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
     rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
-    fishes->fish = On<si::FishController>("Fish");
+    fishes->fish = testing::MakeFish("Fish");
     strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
         settings, fishes, On<PullUpPoint>("PullUpPoint"), presentation,
         On<LocationController>("Location"), circles, On<SplashController>("Splash"),
@@ -910,7 +911,7 @@ TEST_F(LandingTest, TheReelsPullSpeedDividesTheBendTheRiseAndTheFlight) {
     log->Clear();
     exits = 0;
     rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
-    fishes->fish = On<si::FishController>("Fish");
+    fishes->fish = testing::MakeFish("Fish");
     EquipReel(c.pullSpeed);
     const auto trace = Land();
     const auto rise = ChangeSpan(trace.rise, SamePoint);
@@ -966,7 +967,7 @@ TEST_F(LandingTest, TheRodRisesAlongItsChainOfPosesToTheLastOne) {
     log->Clear();
     exits = 0;
     rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
-    fishes->fish = On<si::FishController>("Fish");
+    fishes->fish = testing::MakeFish("Fish");
     settings->RodRisePoses = c.poses;
     settings->RodBendDurationTime = 0.1f;  // the bend's pitch writes the rotation too; let the rise write it last
     const auto trace = Land();
@@ -1067,7 +1068,7 @@ class LoggedScreen final : public SuccessfulFishingController {
   CallLog& log;
   bool usable = true;
 };
-class LoggedFish final : public si::FishController {
+class LoggedFish final : public FishController {
  public:
   void StopWobbling() override {
     FishController::StopWobbling();
@@ -1075,13 +1076,13 @@ class LoggedFish final : public si::FishController {
   }
   CallLog* log = nullptr;
 };
-class LoggedFishes final : public si::FishPrefabManager {
+class LoggedFishes final : public testing::FishPrefabManagerDouble {
  public:
   explicit LoggedFishes(CallLog& log) : log(log) {}
-  platform::async::Task<std::shared_ptr<si::FishController>> GetPreloadedFishInstance() override { co_return fish; }
+  platform::async::Task<std::shared_ptr<FishController>> GetPreloadedFishInstance() override { co_return fish; }
   void UnloadCurrentFish() override { log.push_back("fish unloaded"); }
   CallLog& log;
-  std::shared_ptr<si::FishController> fish;
+  std::shared_ptr<FishController> fish;
 };
 // Writes its text when its object is switched off: the blur's end.
 class LogOnDisable final : public platform::engine::Component {
@@ -1126,9 +1127,9 @@ class SuccessStateTest : public RoundEndTest {
     inventory = MakeInventory();
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
-    auto fish = On<LoggedFish>("Fish");
+    auto fish = testing::MakeFish<LoggedFish>("Fish");
     fish->log = &calls;
-    pivot = &platform::engine::GameObject::Create("Pivot", &fish->transform())->transform();
+    pivot = &fish->transform().GetChild(0);  // the body: the drag turns the root's first child
     fishes->fish = fish;
     // Both shown, as the pull-up leaves them; the tint's hide animation and
     // the blur's object going off mark their ends.

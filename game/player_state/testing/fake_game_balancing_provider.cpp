@@ -27,8 +27,8 @@ std::shared_ptr<FakeGameBalancingProvider> FakeGameBalancingProvider::FromJsonFi
   return provider;
 }
 
-void FakeGameBalancingProvider::AddFish(int16_t id, int16_t locationId) {
-  fishes.try_emplace(ItemTypeItemId(ItemType::Fish, id), std::make_shared<FakeFishConfig>(locationId));
+void FakeGameBalancingProvider::AddFish(int16_t id, int16_t locationId, std::string sprite) {
+  fishes.try_emplace(ItemTypeItemId(ItemType::Fish, id), std::make_shared<FakeFishConfig>(locationId, std::move(sprite)));
 }
 
 void FakeGameBalancingProvider::AddRod(int16_t id, std::vector<int16_t> locations, std::string sprite) {

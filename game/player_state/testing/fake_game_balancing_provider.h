@@ -16,10 +16,10 @@
 
 namespace game::player_state::testing {
 
-// A fish of a home area; every other value is 0 or empty.
+// A fish of a home area and picture; every other value is 0 or empty.
 class FakeFishConfig final : public IFishConfig {
  public:
-  explicit FakeFishConfig(int16_t locationId) : _locationId(locationId) {}
+  explicit FakeFishConfig(int16_t locationId, std::string sprite = {}) : _locationId(locationId), _sprite(std::move(sprite)) {}
   std::string Name() const override { return {}; }
   std::string Description() const override { return {}; }
   TranslatedTexts NameTranslate() const override { return {}; }
@@ -52,7 +52,7 @@ class FakeFishConfig final : public IFishConfig {
   float StartSpeedDecreasingMax() const override { return 0; }
   float FishStartTimeMin() const override { return 0; }
   float FishStartTimeMax() const override { return 0; }
-  const std::string& SpriteId() const override { return _empty; }
+  const std::string& SpriteId() const override { return _sprite; }
   float TwickStart() const override { return 0; }
   float TwickEnd() const override { return 0; }
   float TwickDuration() const override { return 0; }
@@ -67,7 +67,7 @@ class FakeFishConfig final : public IFishConfig {
 
  private:
   int16_t _locationId;
-  std::string _empty;
+  std::string _sprite;
   std::vector<FishState> _noStates;
   std::vector<std::string> _noTags;
 };
@@ -114,7 +114,7 @@ class FakeGameBalancingProvider final : public IGameBalancingProvider {
   std::optional<AreaRewardChest> GetAreaRewardChestDescription(int32_t areaId) const override;
   int32_t GetStarsNeededToUnlockArea(int32_t areaId) const override;
 
-  void AddFish(int16_t id, int16_t locationId);
+  void AddFish(int16_t id, int16_t locationId, std::string sprite = {});
   void AddRod(int16_t id, std::vector<int16_t> locations, std::string sprite);
 
   FishConfigs fishes;

@@ -73,4 +73,28 @@ class AddressablesGameObjectFactory {
   std::shared_ptr<IAssetPathGetter<TLoadData>> _pathGetter;
 };
 
+// The factory a container serves to the objects it builds: it holds that
+// container weakly (the container owns it) and makes an
+// AddressablesGameObjectFactory over it for each object.
+template <class TLoadData, class TResult>
+class ContainerServedGameObjectFactory {
+ public:
+  ContainerServedGameObjectFactory(platform::di::DiContainer& container, std::shared_ptr<IAssetPathGetter<TLoadData>> pathGetter)
+      : _container(container.weak_from_this()), _pathGetter(std::move(pathGetter)) {}
+
+  // ObjectDisposedException once the container is gone; else as
+  // AddressablesGameObjectFactory::Create.
+  platform::async::Task<std::shared_ptr<TResult>> Create(TLoadData data) {
+    auto container = _container.lock();
+    if (!container) throw platform::ObjectDisposedException("The factory's container is gone.");
+    AddressablesGameObjectFactory<TLoadData, TResult> factory(container, _pathGetter);
+    container.reset();
+    co_return co_await factory.Create(data);
+  }
+
+ private:
+  std::weak_ptr<platform::di::DiContainer> _container;
+  std::shared_ptr<IAssetPathGetter<TLoadData>> _pathGetter;
+};
+
 }  // namespace game::services::dynamic_assets

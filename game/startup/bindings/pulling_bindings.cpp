@@ -8,6 +8,7 @@
 #include "game/player_state/player_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/dynamic_assets/material_providers.h"
 #include "game/fishing/rod/game_rod_selection.h"
@@ -56,6 +57,8 @@ void BindPullingScene(di::DiContainer& container) {
   container.Bind<fishing::IRodTemplateSource>().To<fishing::RodPrefabTemplateSource>().AsSingle();
   container.Bind<fishing::IGameRodProvider, fishing::IGameRodProviderLoader>().To<fishing::GameRodProvider>().AsSingle();
   container.Install<fishing::GameRodMvpdInstaller>();
+  container.Bind<fishing::FishPrefabManager>().AsSingle();
+  container.Bind<fishing::FishGameObjectFactory>().AsSingle();
   container.Install<fishing::ReelButtonMechanicsInstaller>();
 }
 

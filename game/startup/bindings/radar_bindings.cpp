@@ -28,15 +28,12 @@ void BindRadar(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<fishing::FishingGameInterfaceController>(container);
   container.Bind<fishing::FishingGameInputModel>().AsSingle();
   container.Install<si::RadarProjectInstaller>();
-  container.Bind<si::FishPathGetter>().AsSingle();
   container.Bind<ui::ISceneMonoControllerProxy, ui::ISceneMonoController>().To<ui::SceneMonoControllerProxy>().AsSingle();
 }
 
 void BindRadarScene(di::DiContainer& container) {
-  // Headless: a fish object the frame after its preload, a result that
-  // counts as presented once saved, a radar that ends at the first shot on
-  // one of three targets.
-  container.Bind<si::FishPrefabManager>().To<si::HeadlessFishPrefabManager>().AsSingle();
+  // Headless: a result that counts as presented once saved, a radar that
+  // ends at the first shot on one of three targets.
   container.BindInterfacesTo<si::RadarResultModel>()
       .FromMethod([] {
         auto model = std::make_shared<si::RadarResultModel>();
@@ -54,7 +51,6 @@ void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::CurrentLureInformationController>().AsSingle();
   container.Bind<si::BaitThrowingInterfaceController>().AsSingle();
   container.Bind<si::BoosterHintController>().AsSingle();
-  container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and
   // resolved once the scene's container has.

@@ -40,6 +40,7 @@
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
@@ -278,6 +279,18 @@ TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTh
   EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);
   EXPECT_NE(installer._interfaceController->GetChampionshipsBanner(), nullptr);
   EXPECT_TRUE(scene->HasBinding<game::fishing::IFishResultMechanics>());
+}
+
+// The project keys the fish templates for the location load and the scene's
+// fish manager alike; the manager lives with the scene.
+TEST_F(SceneInstallers, TheSceneLoadsItsFishThroughTheProjectsTemplateKeys) {
+  Load();
+  auto scene = Scene();
+  const auto paths = Project()->Resolve<game::fishing::FishPathGetter>();
+  ASSERT_NE(paths, nullptr);
+  EXPECT_EQ(Project()->Resolve<services::location_loading::IFishPathGetter>().get(), paths.get());
+  EXPECT_NE(scene->Resolve<game::fishing::FishPrefabManager>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::FishGameObjectFactory>(), nullptr);
 }
 
 TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {

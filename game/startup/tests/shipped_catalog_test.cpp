@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,16 +10,19 @@
 
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
+#include "game/fishing/scene/fish_controller.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
 #include "game/services/dynamic_assets/layout_definitions_pack.h"
 #include "game/services/location_loading/location_dependencies_loader.h"
 #include "game/startup/audio_installers.h"
+#include "game/startup/fish_templates.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/asset_types.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/transform.h"
 
 namespace game::startup {
 namespace {
@@ -109,6 +113,45 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
       EXPECT_TRUE(exists("Materials/" + folderName + "/" + rarity, typeid(platform::assets::Material))) << folderName << rarity;
   EXPECT_TRUE(exists("ColorPalettes/ChestsColorPalette", typeid(platform::assets::ColorPalette)));
   EXPECT_TRUE(exists("CategoryIcons.spriteatlas", typeid(platform::assets::SpriteAtlas)));
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+}
+
+// Every shipped fish row's template makes a fish with its attachment points
+// under it and an animator that takes the three triggers.
+TEST(ShippedContent, EveryShippedFishTemplateIsAFishWithItsPointsAndTriggers) {
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  const fs::path resources(ORV_SHIPPED_RESOURCES);
+  RegisterFishTemplates();
+  Addressables::Initialize(resources / "AssetCatalog");
+  const auto fishes = Read(resources / "balance" / "FishGSI.json");
+  for (const auto& row : fishes.at("rows")) {
+    const auto address = "Assets/DynamicAssets/Fishes/" + row.at("values").at("SpriteId").get<std::string>() + ".prefab";
+    SCOPED_TRACE(address);
+    // The template is read on the worker pool and copied on the main thread.
+    const auto handle = Addressables::InstantiateAsync(address);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!handle.IsDone() && std::chrono::steady_clock::now() < deadline)
+      engine.StepUntil([&] { return handle.IsDone(); }, 100);
+    auto object = handle.Result();
+    ASSERT_TRUE(object);
+    auto fish = object->GetComponent<fishing::FishController>();
+    ASSERT_TRUE(fish);
+    for (auto* point : {fish->MouthBone, fish->BodyMiddle, fish->StomachPoint}) {
+      ASSERT_TRUE(point);
+      EXPECT_EQ(&point->root(), &object->transform());
+    }
+    ASSERT_TRUE(fish->mesh);
+    EXPECT_EQ(fish->mesh->materials.size(), 4u);
+    ASSERT_TRUE(fish->animator);
+    for (const char* trigger : {fishing::FishController::PullTrigger, fishing::FishController::SwimTrigger,
+                                fishing::FishController::WobbleTrigger}) {
+      fish->animator->SetTrigger(trigger);
+      engine.Step(1);
+      EXPECT_EQ(fish->animator->CurrentStateName(), trigger);
+    }
+    platform::engine::Object::Destroy(object.get());
+  }
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 
