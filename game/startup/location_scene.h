@@ -31,6 +31,11 @@ class CastButtonInstaller;
 class FishHealthBarInstaller;
 }  // namespace game::fishing
 
+namespace game::features::cards {
+class BoostersSlotsViewInstaller;
+class BoostersStatusInstaller;
+}  // namespace game::features::cards
+
 namespace game::startup {
 
 class AppEventsData;
@@ -74,11 +79,14 @@ struct LocationScene {
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
   std::shared_ptr<BadConnectionInstaller> badConnection;
   std::shared_ptr<platform::engine::GameObjectContextComponent> badConnectionContext;
+  std::shared_ptr<features::cards::BoostersSlotsViewInstaller> boostersSlots;
+  std::shared_ptr<features::cards::BoostersStatusInstaller> boostersStatus;
 
   // In the scene being built; nothing wakes before the scene is activated.
   void Build();
   void BuildTutorialOverlays(platform::engine::GameObject& root);
   void BuildRoundInterface(platform::engine::GameObject& root);
+  void BuildBoosterViews(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -20,7 +20,6 @@
 #include "game/features/shop/shop_menu_page.h"
 #include "game/networking/bad_connection_view_entry.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -32,6 +31,11 @@
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
+#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/fishing/booster_panel_faces.h"
+#include "game/ui/flying_items/fly_destinations.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
@@ -145,12 +149,18 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
     return player_state::UserInventory::PersonalId(id);
   };
   inventory->UpdateItemCount(personal(Enums::PersonalItemType::Stars), 15);
-  inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 6);
-  inventory->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 6);
+  // The rods system builds the shipped rods' cards, as start-up has it do.
+  auto rods = Project()->Resolve<features::cards::RodCardsSystem>()->InitialiseRodsAsync(std::nullopt);
+  ASSERT_TRUE(engine.StepUntil([&] { return rods.IsCompleted(); }, 10));
+  rods.Result();
+  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value()->ItemId, 1);
+  inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 2);
+  inventory->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 2);
+  engine.Step(2);
   const auto rod = Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value();
   ASSERT_NE(rod, nullptr);
-  EXPECT_EQ(rod->ItemId, 6);
-  EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 6);
+  EXPECT_EQ(rod->ItemId, 2);
+  EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 2);
   const auto progress = Scene()->Resolve<si::AreaUnlockProgressService>();
   ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
   EXPECT_EQ(progress->TotalStars(), 15);
@@ -162,6 +172,26 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
 // the load: Idle for a frame, then Initial, which announces itself after its
 // blink and, once Play is pressed, leads to the pre-fishing ceremonies,
 // where the round rests until their strategy comes.
+TEST_F(SceneInstallers, TheBoosterPanelShowsTheServicesRecordsFromTheFirstFrame) {
+  Load();
+  engine.Step(2);
+  auto panel = Scene()->Resolve<features::cards::BoostersSlotsViewController>();
+  EXPECT_EQ(Scene()->Resolve<fishing::IBoostersSlotsViewController>().get(),
+            static_cast<fishing::IBoostersSlotsViewController*>(panel.get()));
+  const auto& records = Project()->Resolve<features::cards::BoostersService>()->Boosters();
+  ASSERT_EQ(records.size(), 5u);
+  for (const auto& [type, record] : records) {
+    SCOPED_TRACE(Orvendal::EnumToString(type));
+    const auto slot = panel->GetSlotController(type);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->_amountText->text(), std::to_string(record->Amount()));
+  }
+  EXPECT_NE(Scene()->Resolve<ui::IBoosterSlotFlyTargets>()->GetSlotRect(features::cards::BoostersSlotsViewController::BoosterTypeEnum::Speed),
+            nullptr);
+  for (const auto& line : engineLog->Texts(platform::engine::LogType::Error))
+    EXPECT_EQ(line.find("unsupported booster"), std::string::npos) << line;
+}
+
 TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesAfterPlay) {
   using state_machine::FishingGameStateMachine;
   using S = state_machine::FishingGameStates;
