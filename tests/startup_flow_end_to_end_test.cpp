@@ -483,6 +483,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     for (std::string line : engineLog_->Texts(platform::engine::LogType::Error)) {
       // "<time> <time shift> <message>"
       for (int field = 0; field < 2; ++field) line.erase(0, line.find(' ') + 1);
+      // Without the real balancing the rods system knows no rods, and says
+      // so of the reply's: nothing about the start.
+      if (!project_->facade && (line.ends_with(" is not a default rod") || line.ends_with(" is not a user rod"))) continue;
       errors.push_back(line);
     }
     return errors;

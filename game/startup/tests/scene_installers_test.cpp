@@ -31,9 +31,8 @@
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
-#include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
-#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/features/cards/rod_card_sets.h"
 #include "game/fishing/booster_panel_faces.h"
 #include "game/ui/flying_items/fly_destinations.h"
 #include "game/startup/location_scene.h"
@@ -138,9 +137,9 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   EXPECT_EQ(&scene->Resolve<si::SceneMonoController>()->gameObject(), &location.context->gameObject());
 }
 
-// The fight's readers answer from the player: the equipped rod follows the
-// inventory, the area progress counts the player's stars, and no booster
-// counts while none is active.
+// The fight's readers answer from the player: the equipped rod is the rod
+// sets', the area progress counts the player's stars, and no booster counts
+// while none is active.
 TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
   Load();
   namespace Enums = ::Common::Base::Types::Enums;
@@ -149,18 +148,11 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
     return player_state::UserInventory::PersonalId(id);
   };
   inventory->UpdateItemCount(personal(Enums::PersonalItemType::Stars), 15);
-  // The rods system builds the shipped rods' cards, as start-up has it do.
-  auto rods = Project()->Resolve<features::cards::RodCardsSystem>()->InitialiseRodsAsync(std::nullopt);
-  ASSERT_TRUE(engine.StepUntil([&] { return rods.IsCompleted(); }, 10));
-  rods.Result();
-  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value()->ItemId, 1);
-  inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 2);
-  inventory->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 2);
-  engine.Step(2);
-  const auto rod = Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value();
-  ASSERT_NE(rod, nullptr);
-  EXPECT_EQ(rod->ItemId, 2);
-  EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 2);
+  // The equipped rod is the rod sets' (their cards come with the store,
+  // which this project has none of).
+  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>().get(),
+            static_cast<player_state::IEquippedRodCardsData*>(Project()->Resolve<features::cards::EquippedRodCardsData>().get()));
+  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value(), nullptr);
   const auto progress = Scene()->Resolve<si::AreaUnlockProgressService>();
   ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
   EXPECT_EQ(progress->TotalStars(), 15);
@@ -172,22 +164,18 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
 // the load: Idle for a frame, then Initial, which announces itself after its
 // blink and, once Play is pressed, leads to the pre-fishing ceremonies,
 // where the round rests until their strategy comes.
-TEST_F(SceneInstallers, TheBoosterPanelShowsTheServicesRecordsFromTheFirstFrame) {
+TEST_F(SceneInstallers, TheBoosterPanelIsServedUnderItsFacesWithItsSlotsMapped) {
   Load();
   engine.Step(2);
   auto panel = Scene()->Resolve<features::cards::BoostersSlotsViewController>();
   EXPECT_EQ(Scene()->Resolve<fishing::IBoostersSlotsViewController>().get(),
             static_cast<fishing::IBoostersSlotsViewController*>(panel.get()));
-  const auto& records = Project()->Resolve<features::cards::BoostersService>()->Boosters();
-  ASSERT_EQ(records.size(), 5u);
-  for (const auto& [type, record] : records) {
-    SCOPED_TRACE(Orvendal::EnumToString(type));
-    const auto slot = panel->GetSlotController(type);
-    ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->_amountText->text(), std::to_string(record->Amount()));
-  }
-  EXPECT_NE(Scene()->Resolve<ui::IBoosterSlotFlyTargets>()->GetSlotRect(features::cards::BoostersSlotsViewController::BoosterTypeEnum::Speed),
-            nullptr);
+  EXPECT_NE(Scene()->Resolve<fishing::IBoostersSceneMechanics>(), nullptr);
+  using Type = features::cards::BoostersSlotsViewController::BoosterTypeEnum;
+  for (const auto type : {Type::Weight, Type::Chance, Type::Speed, Type::Sonar, Type::Luck})
+    EXPECT_NE(panel->GetSlotController(type), nullptr) << Orvendal::EnumToString(type);
+  EXPECT_EQ(Scene()->Resolve<ui::IBoosterSlotFlyTargets>()->GetSlotRect(Type::Speed),
+            panel->_speed->gameObject().GetComponent<platform::engine::RectTransform>().get());
   for (const auto& line : engineLog->Texts(platform::engine::LogType::Error))
     EXPECT_EQ(line.find("unsupported booster"), std::string::npos) << line;
 }

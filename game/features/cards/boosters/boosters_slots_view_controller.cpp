@@ -74,12 +74,15 @@ void BoostersSlotsViewController::Construct(std::shared_ptr<player_state::IBoost
   for (auto& click : _slotClicks) click->Dispose();
   _slotClicks.clear();
   _boostersById.clear();
+  const auto& records = _boostersService->Boosters();
   for (const auto& [type, slot] : _boosters) {
     if (!slot) continue;
     const BoosterTypeEnum slotType = type;
     _slotClicks.push_back(slot->OnClick.Add(
         [this, slotType] { OnBoosterButtonPressed(_boostersService->GetBoosterIdByType(slotType)); }));
-    _boostersById[_boostersService->GetBoosterIdByType(type)] = slot;
+    // A type the booster table has no row of has no record: its slot stays
+    // hidden, and the panel is built all the same.
+    if (const auto record = records.find(type); record != records.end()) _boostersById[record->second->BoosterStorageId()] = slot;
   }
 }
 
