@@ -31,7 +31,7 @@ class RodCardsRedDotSystem final : public player_state::IRodCardsRedDotSystem, p
   using Interfaces = platform::di::Contracts<player_state::IRodCardsRedDotSystem, platform::IDisposable>;
 
   // The stored copy of the new rods: ids joined by ",", the key deleted for
-  // none. A piece that is no 16-bit integer is skipped with a warning.
+  // none. An entry that is no 16-bit integer is skipped with a warning.
   class LocalStorage {
    public:
     static constexpr const char* Key = "RodCardsRedDotSystem.LocalStorage";
