@@ -35,13 +35,15 @@ using Code = ::Common::Protocol::CustomErrorCode;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
-json WithBoosterRows() {
+// The five rows, or all but Luck's.
+json WithBoosterRows(bool withLuck) {
   json tables = CardTables();
   tables["BoosterGSI"] = Rows({{"1", {{"Type", "Weight"}, {"EffectValue", 1.2}}},
                                {"2", {{"Type", "Chance"}, {"EffectValue", 1.1}}},
                                {"3", {{"Type", "Speed"}, {"EffectValue", 1.25}}},
                                {"4", {{"Type", "Sonar"}, {"EffectValue", 1.0}}},
                                {"5", {{"Type", "Luck"}, {"EffectValue", 1.3}}}});
+  if (!withLuck) tables["BoosterGSI"]["rows"].erase(std::size_t{4});
   return tables;
 }
 
@@ -107,10 +109,14 @@ std::shared_ptr<BoosterSlotViewController> MakeSlot(const char* name, engine::Tr
 
 class BoosterSlotsTest : public CardsTest {
  protected:
-  void Make(const std::vector<ResourcesItemDTO>& items) {
-    Build(items, WithBoosterRows());
+  void Make(const std::vector<ResourcesItemDTO>& items, bool withLuck = true) {
+    Build(items, WithBoosterRows(withLuck));
     service = std::make_shared<BoostersService>(std::make_shared<BoostersSettings>(), inventory, handler, appEvents_,
-                                                session, [] { return FiveRows(); });
+                                                session, [withLuck] {
+                                                  auto rows = FiveRows();
+                                                  if (!withLuck) rows.pop_back();
+                                                  return rows;
+                                                });
     service->Setup(std::vector<BoosterDTO>{});
     auto panelObject = engine::GameObject::Create("Panel");
     panel = panelObject->AddComponent<BoostersSlotsViewController>();
@@ -207,6 +213,15 @@ TEST_F(BoosterSlotsTest, TheSlotsShowTheServicesRecordsAndFollowTheirUpdates) {
   SetAmount(1, 0);
   EXPECT_TRUE(panel->_weight->_plus->activeSelf());
   EXPECT_EQ(panel->GetSlotRect(Type::Speed), panel->_speed->gameObject().GetComponent<engine::RectTransform>().get());
+}
+
+TEST_F(BoosterSlotsTest, ABoosterTheTableHasNoRowOfLeavesThePanelWorking) {
+  Make({{ItemType::Boosters, 1, 1}}, false);
+  EXPECT_FALSE(service->Boosters().contains(Type::Luck));
+  EXPECT_EQ(panel->_weight->_amountText->text(), "1");
+  Tap(panel->_weight);
+  EXPECT_EQ(handler->sent, (Strings{"on 1"}));
+  EXPECT_TRUE(service->CheckBoosterActivated(Type::Weight));
 }
 
 TEST_F(BoosterSlotsTest, ATapWithNoneOwnedOpensTheShopAndSendsNothing) {
