@@ -414,7 +414,9 @@ TEST_F(ClientEndToEnd, TheAssetPreloadsWarnOnlyOfWhatTheCatalogueLacks) {
   for (size_t at = output_.find("backing asset SpriteAtlas at address Sprites/BoostersGrey not found"); at != std::string::npos;
        at = output_.find("backing asset SpriteAtlas at address Sprites/BoostersGrey not found", at + 1))
     ++warnings;
-  EXPECT_EQ(warnings, 1u) << output_;
+  // The preload's, and one for each of the fishing screen's five booster
+  // slots, which draw their switched-off pictures from that atlas.
+  EXPECT_EQ(warnings, 6u) << output_;
   EXPECT_TRUE(Printed("Entered the game")) << output_;
 
   catalogueWithout("BigWave", R"(    {"address": "BigWave", "type": "asset", "class": "AudioObject", "file": "Audio/Missing.json", "labels": ["BaseAudio"]},)");

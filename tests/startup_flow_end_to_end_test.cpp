@@ -16,6 +16,10 @@
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
+#include "game/features/cards/rod_card_data_factory.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/features/cards/rods/rods_network_handler.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -158,6 +162,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     std::shared_ptr<sb::GameBalancingProvider> facade;
     // The player's inventory every reply's delta reaches.
     std::shared_ptr<PS::UserInventory> inventory;
+    // With the real balancing: the rod cards the rods system fills.
+    std::shared_ptr<game::features::cards::RodCardsData> rods;
   };
 
   void SetUp() override {
@@ -241,7 +247,10 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<PS::AreaRewardsData>().FromInstance(std::make_shared<PS::AreaRewardsData>(inventory, balancing_));
     c.Bind<net::EnvironmentController>().FromInstance(std::make_shared<net::EnvironmentController>(true));
     BindStandIns(c, !realLocations);
-    if (realBalancing) BindRealBalancing(p, gameSession);
+    if (realBalancing) {
+      BindRealBalancing(p, gameSession);
+      BindRealRods(p, provider);
+    }
     if (realLocations) BindRealLocations(p, network);
     BindSteps(c);
 
@@ -301,6 +310,22 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::make_shared<Storage::StoragePreloader>(storage_->StorageContext(), storage_->StorageInstance()));
     p.container.Unbind<sb::IGameBalancingSetupModel>();
     p.container.Bind<sb::IGameBalancingSetupModel>().FromInstance(std::make_shared<LoggedSetup>(model, log_));
+  }
+
+  // The rods system over the facade's rods, its requests through the
+  // pipeline, in place of the one that knows no rods.
+  void BindRealRods(Project& p, std::shared_ptr<net::ICustomRequestResultHandlerProvider> provider) {
+    namespace fc = game::features::cards;
+    namespace loc = game::services::localisation;
+    const auto itemConsts = std::make_shared<PS::ItemConsts>(p.appEvents, p.facade);
+    const auto localisation = std::make_shared<loc::LocalisationDataProvider>(
+        itemConsts, std::make_shared<loc::StorageLocalisationProvider>(), p.facade, std::make_shared<loc::MeasurementProvider>(),
+        p.facade);
+    p.rods = std::make_shared<fc::RodCardsData>();
+    p.container.Unbind<fc::RodCardsSystem>();
+    p.container.Bind<fc::RodCardsSystem>().FromInstance(std::make_shared<fc::RodCardsSystem>(
+        p.rods, p.facade, std::make_shared<fc::RodCardDataFactory>(p.inventory, p.facade, localisation, itemConsts),
+        std::make_shared<fc::RodsNetworkHandler>(std::move(provider)), p.inventory, binding_, p.appEvents, appLifetime_));
   }
 
   // The location load as the composition root binds it, over the facade,
@@ -376,7 +401,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));
     c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
     c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
-    c.Bind<si::RodCardsSystem>().FromInstance(std::make_shared<si::RecordingRodCardsSystem>(log_));
+    c.Bind<game::features::cards::RodCardsSystem>().FromInstance(
+        gs::testing::MakeRodsSystemWithoutRods(project_->inventory, project_->appEvents));
     c.Bind<si::IShopItemsProvider>().FromInstance(std::make_shared<si::RecordingShopItemsProvider>(log_));
     c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
     Championship<si::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
@@ -457,6 +483,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
     for (std::string line : engineLog_->Texts(platform::engine::LogType::Error)) {
       // "<time> <time shift> <message>"
       for (int field = 0; field < 2; ++field) line.erase(0, line.find(' ') + 1);
+      // Without the real balancing the rods system knows no rods, and says
+      // so of the reply's: nothing about the start.
+      if (!project_->facade && (line.ends_with(" is not a default rod") || line.ends_with(" is not a user rod"))) continue;
       errors.push_back(line);
     }
     return errors;
@@ -887,5 +916,42 @@ TEST_F(StartupFlowEndToEnd, TheStartingLureUpgradesOnceAndTheSecondUpgradeIsRefu
   system->Dispose();
   EXPECT_TRUE(unhandled_.empty());
 }
+TEST_F(StartupFlowEndToEnd, TheStartingRodAndBoostersFollowTheServer) {
+  namespace fc = game::features::cards;
+  using Type = ::Common::Base::Types::Enums::BoosterTypeEnum;
+  Start(false, true);
+  PumpUntil([&] { return Called("OnGameEntered"); });
+  auto& c = project_->container;
+
+  // The start-up reply's rods reached the rods system.
+  const auto rods = c.Resolve<fc::RodCardsSystem>();
+  ASSERT_TRUE(rods->Initialised());
+  const auto* found = project_->rods->Rods().Find(1);
+  ASSERT_NE(found, nullptr);
+  const PS::RodCardData& rod = **found;
+  EXPECT_FALSE(rod.ItemLocked);
+  EXPECT_EQ((std::vector<int32_t>{rod.PoleLevel, rod.ReelLevel, rod.HandleLevel, rod.LineLevel}),
+            (std::vector<int32_t>{1, 1, 1, 1}));
+  EXPECT_EQ(rod.EquippedLocationsId, (PS::LocationIdSet{1, 2}));
+  EXPECT_TRUE(rod.Equipped);
+  EXPECT_NO_THROW(Await(rods->EquipRodAsync(1)));
+  EXPECT_TRUE(project_->rods->Rods().Find(1)->get()->Equipped);
+
+  // And the boosters: two of Weight, Chance and Speed, switched by the server.
+  const auto boosters = c.Resolve<fc::BoostersService>();
+  std::vector<int32_t> amounts;
+  for (const auto& [type, record] : boosters->Boosters()) amounts.push_back(record->Amount());
+  EXPECT_EQ(amounts, (std::vector<int32_t>{2, 2, 2, 0, 0}));
+  const auto weight = boosters->GetBoosterIdByType(Type::Weight);
+  Await(boosters->ActivateBoosterAsync(weight));
+  EXPECT_TRUE(boosters->CheckBoosterActivated(Type::Weight));
+  Await(boosters->DeactivateBoosterAsync(weight));
+  EXPECT_FALSE(boosters->CheckBoosterActivated(Type::Weight));
+  // Refused without a sonar on, which counts as done.
+  EXPECT_NO_THROW(Await(boosters->RadarCancelFishing()));
+  EXPECT_NE(Session().State, gs::GameSessionState::Failed) << "nothing invalidated the session";
+  EXPECT_TRUE(unhandled_.empty());
+}
+
 }  // namespace
 }  // namespace EndToEnd

@@ -7,7 +7,7 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/cards_scene_services.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_services.h"
@@ -29,7 +29,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fi
                            ::game::fishing::pulling::ReelInputController, ::game::fishing::ReelButtonController,
                            ::game::fishing::ReelButtonTextController,
                            ::game::stand_ins::CurrentLureInformationController,
-                           ::game::stand_ins::BoostersSlotsViewController, ::game::stand_ins::BoosterHintController,
+                           ::game::fishing::IBoostersSlotsViewController, ::game::stand_ins::BoosterHintController,
                            ::platform::async::CancellationTokenSource, ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameAnalyticStrategy, ::game::fishing::BaitThrowingGameSettings);
 

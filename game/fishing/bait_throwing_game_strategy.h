@@ -14,6 +14,7 @@
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_strategies.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -29,7 +30,6 @@ class DuelStateModel;
 namespace game::stand_ins {
 class BaitThrowingInterfaceController;
 class BoosterHintController;
-class BoostersSlotsViewController;
 class CurrentLureInformationController;
 class IRadarLuresData;
 class IRadarResultModel;
@@ -77,7 +77,7 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<ReelButtonController> reelButtonController;
     std::shared_ptr<ReelButtonTextController> reelButtonTextController;
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformation;
-    std::shared_ptr<stand_ins::BoostersSlotsViewController> boosters;
+    std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosters;
     std::shared_ptr<stand_ins::BoosterHintController> boosterHints;
     std::shared_ptr<platform::async::CancellationTokenSource> globalCancellation;
     std::shared_ptr<IGameRodProvider> rodProvider;

@@ -2,6 +2,7 @@
 
 #include "game/fishing/hub_button_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/cards/rod_cards_red_dots.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -143,12 +144,12 @@ void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
 RodCardsRedDotCardMenuStateStrategy::RodCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
-    std::shared_ptr<si::IRodCardsRedDotSystem> rodCardsRedDotSystem)
+    std::shared_ptr<ps::IRodCardsRedDotSystem> rodCardsRedDotSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
       _rodCardsRedDotSystem(std::move(rodCardsRedDotSystem)) {}
 
 bool RodCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
-  return card.Kind == si::CardKind::Rod && _rodCardsRedDotSystem->UpgradeableRods.contains(card.ItemId);
+  return card.Kind == si::CardKind::Rod && _rodCardsRedDotSystem->UpgradeableRods().Value().contains(card.ItemId);
 }
 
 void RodCardsRedDotCardMenuStateStrategy::Entry() {

@@ -23,9 +23,9 @@ struct CardData;
 struct BaseCardView;
 class CardListView;
 class ICardsMenuPopups;
-class IRodCardsRedDotSystem;
 }  // namespace game::stand_ins
 namespace game::player_state {
+class IRodCardsRedDotSystem;
 class ICardsSystem;
 class ICardsUpgradeSystem;
 }  // namespace game::player_state
@@ -108,7 +108,7 @@ class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStat
                                       platform::engine::Vector2 delta,
                                       std::shared_ptr<startup::AppEventsData> appEventsData,
                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
-                                      std::shared_ptr<stand_ins::IRodCardsRedDotSystem> rodCardsRedDotSystem);
+                                      std::shared_ptr<player_state::IRodCardsRedDotSystem> rodCardsRedDotSystem);
   bool ShowCondition(const stand_ins::CardData& card) const override;
   void Entry() override;
 
@@ -116,7 +116,7 @@ class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStat
   void Subscribe() override;
 
  private:
-  std::shared_ptr<stand_ins::IRodCardsRedDotSystem> _rodCardsRedDotSystem;
+  std::shared_ptr<player_state::IRodCardsRedDotSystem> _rodCardsRedDotSystem;
 };
 
 }  // namespace game::fishing

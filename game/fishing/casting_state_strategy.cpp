@@ -5,7 +5,7 @@
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/stand_ins/cards_scene_services.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/fishing/scene/location_anchors.h"
@@ -39,7 +39,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::platform::di::Id<::game::fishing::SplashController, HookSplashId>,
                            ::game::fishing::WaterCirclesController, ::game::fishing::CastingStateSettings,
                            ::game::stand_ins::CurrentLureInformationController,
-                           ::game::stand_ins::BoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
+                           ::game::fishing::IBoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::fishing::IGameRodProvider);
 

@@ -8,6 +8,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -30,7 +31,6 @@ class SplashController;
 class WaterCirclesController;
 }  // namespace game::fishing
 namespace game::stand_ins {
-class BoostersSceneMechanics;
 class CurrentLureInformationController;
 class FishingCheats;
 class IMarkerData;
@@ -66,7 +66,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<CastingStateSettings> settings;
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController;
-    std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics;
+    std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;

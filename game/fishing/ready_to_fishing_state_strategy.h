@@ -11,6 +11,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -19,7 +20,6 @@
 
 namespace game::stand_ins {
 class DuelFlowManager;
-class BoostersSlotsViewController;
 class DuelPopupService;
 class FreeChestTimerButtonView;
 class FreeChestPresenter;
@@ -82,7 +82,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
       std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
-      std::shared_ptr<stand_ins::BoostersSlotsViewController> boostersSlotsViewController,
+      std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boostersSlotsViewController,
       std::shared_ptr<stand_ins::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
       std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
       std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
@@ -140,7 +140,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
-  std::shared_ptr<stand_ins::BoostersSlotsViewController> _boostersSlotsViewController;
+  std::shared_ptr<::game::fishing::IBoostersSlotsViewController> _boostersSlotsViewController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
   std::shared_ptr<ui::IQbPopupNavigator> _popupService;
   std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _openPopups;

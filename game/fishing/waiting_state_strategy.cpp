@@ -2,7 +2,7 @@
 
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/cards_scene_services.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -16,7 +16,7 @@
 #include "shared_model/protocol/custom_error_code.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::WaitingStateStrategy, ::game::fishing::WaitingStateSettings,
-                           ::game::stand_ins::BoostersSceneMechanics,
+                           ::game::fishing::IBoostersSceneMechanics,
                            ::game::stand_ins::CurrentLureInformationController,
                            ::game::state_machine::IFishingModelProvider, ::game::player_state::FishingStateModel,
                            ::platform::async::CancellationTokenSource);
@@ -38,7 +38,7 @@ async::Task<> RandomRealtimeDelay(float min, float max, async::CancellationToken
 }  // namespace
 
 WaitingStateStrategy::WaitingStateStrategy(
-    std::shared_ptr<WaitingStateSettings> settings, std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics,
+    std::shared_ptr<WaitingStateSettings> settings, std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics,
     std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,

@@ -8,6 +8,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -20,7 +21,6 @@ namespace game::state_machine {
 class IFishingModelProvider;
 }
 namespace game::stand_ins {
-class BoostersSceneMechanics;
 class CurrentLureInformationController;
 }  // namespace game::stand_ins
 
@@ -31,7 +31,7 @@ struct WaitingStateSettings;
 class WaitingStateStrategy final : public state_machine::BaseGameState<state_machine::WaitingStateCallbacks> {
  public:
   WaitingStateStrategy(std::shared_ptr<WaitingStateSettings> settings,
-                       std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics,
+                       std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics,
                        std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
                        std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
                        std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
@@ -50,7 +50,7 @@ class WaitingStateStrategy final : public state_machine::BaseGameState<state_mac
   void RemoveHandlers();
 
   std::shared_ptr<WaitingStateSettings> _settings;
-  std::shared_ptr<stand_ins::BoostersSceneMechanics> _boostersSceneMechanics;
+  std::shared_ptr<::game::fishing::IBoostersSceneMechanics> _boostersSceneMechanics;
   std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
   std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;

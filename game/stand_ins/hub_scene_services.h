@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/stand_ins/cards_scene_services.h"
 #include "platform/async/task.h"
 #include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"

@@ -35,13 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingRodCardsSystem final : public RodCardsSystem, Recording {
- public:
-  explicit RecordingRodCardsSystem(CallLogPtr log) : Recording(std::move(log), "RodCardsSystem") {}
-  Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) override {
-    return Run("InitialiseRodsAsync " + std::to_string(rods ? rods->size() : 0));
-  }
-};
 class RecordingChestsService final : public ChestsService, Recording {
  public:
   explicit RecordingChestsService(CallLogPtr log) : Recording(std::move(log), "ChestsService") {}

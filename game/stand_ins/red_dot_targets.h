@@ -7,7 +7,6 @@
 // lands.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -70,13 +69,6 @@ class ICardsMenuPopups {
   virtual ~ICardsMenuPopups() = default;
   virtual std::shared_ptr<CardListView> LuresMenuCardList() const { return nullptr; }
   virtual std::shared_ptr<CardListView> RodsMenuCardList() const { return nullptr; }
-};
-
-// Cards: the rods that deserve a red dot.
-class IRodCardsRedDotSystem {
- public:
-  virtual ~IRodCardsRedDotSystem() = default;
-  std::set<int16_t> UpgradeableRods;
 };
 
 }  // namespace game::stand_ins

@@ -45,13 +45,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Cards, rods and boosters.
-class RodCardsSystem {
- public:
-  virtual ~RodCardsSystem() = default;
-  virtual Task<> InitialiseRodsAsync(const OptionalList<Dto::RodInfoDTO>& rods) = 0;
-};
-
 // Chests.
 class ChestsService {
  public:

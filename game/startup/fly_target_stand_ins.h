@@ -1,7 +1,7 @@
 #pragma once
 // The flight destinations' views until the screens that own them exist:
-// the hub's lures button is real, the resource bar, booster slots, rod
-// selector and duel scores have no rect yet.
+// the hub's lures button is real, the resource bar, rod selector and duel
+// scores have no rect yet.
 #include <memory>
 
 #include "game/ui/flying_items/fly_destinations.h"
@@ -19,12 +19,6 @@ class StandInResourceGroupFlyTargets final : public ui::IResourceGroupFlyTargets
   platform::engine::RectTransform* SoftCurrencyIcon() const override { return nullptr; }
   platform::engine::RectTransform* HardCurrencyIcon() const override { return nullptr; }
   platform::engine::RectTransform* PlayerInfoRect() const override { return nullptr; }
-};
-
-class StandInBoosterSlotFlyTargets final : public ui::IBoosterSlotFlyTargets {
- public:
-  using Dependencies = platform::di::Deps<>;
-  platform::engine::RectTransform* GetSlotRect(::Common::Base::Types::Enums::BoosterTypeEnum) const override { return nullptr; }
 };
 
 class StandInRodSelectorFlyTarget final : public ui::IRodSelectorFlyTarget {

@@ -7,6 +7,8 @@
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
+#include "game/features/cards/boosters/boosters_status_view.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
@@ -345,6 +347,55 @@ void LocationScene::BuildFishingScene(const nlohmann::json& values, const std::s
   scene->_tintAnimatorController->_animator = tintAnimator;
 }
 
+namespace {
+// One booster slot: picture, glow, amount and plus sign over a button.
+std::shared_ptr<features::cards::BoosterSlotViewController> BoosterSlot(const char* name, platform::engine::Transform* parent) {
+  auto object = UiObject(name, parent);
+  auto slot = object->AddComponent<features::cards::BoosterSlotViewController>();
+  slot->_icon = UiObject("Icon", &object->transform())->AddComponent<platform::ui::Image>();
+  slot->_button = object->AddComponent<platform::ui::Button>();
+  auto glow = UiObject("Glow", &object->transform())->AddComponent<platform::ui::Animator>();
+  glow->AddState("Hidden");
+  glow->AddState("Shown");
+  glow->AddTransition("Hidden", "Shown", features::cards::BoosterSlotViewController::GlowShow);
+  glow->AddTransition("Shown", "Hidden", features::cards::BoosterSlotViewController::GlowHide);
+  slot->_glow = glow;
+  slot->_amountText = UiObject("Amount", &object->transform())->AddComponent<platform::ui::Text>();
+  slot->_plus = UiObject("Plus", &object->transform(), false);
+  return slot;
+}
+}  // namespace
+
+// The fishing screen's booster panel and the boosters strip shown over
+// other screens, each with its installer; the strip is off until shown.
+void LocationScene::BuildBoosterViews(GameObject& root) {
+  auto* canvas = &ui->_mainCanvas->transform();
+  boostersSlots = root.AddComponent<features::cards::BoostersSlotsViewInstaller>();
+  auto panelObject = UiObject("BoostersSlots", canvas);
+  auto panel = panelObject->AddComponent<features::cards::BoostersSlotsViewController>();
+  panel->_canvasGroup = panelObject->AddComponent<platform::ui::CanvasGroup>();
+  panel->_weight = BoosterSlot("Weight", &panelObject->transform());
+  panel->_chance = BoosterSlot("Chance", &panelObject->transform());
+  panel->_speed = BoosterSlot("Speed", &panelObject->transform());
+  panel->_sonar = BoosterSlot("Sonar", &panelObject->transform());
+  panel->_luck = BoosterSlot("Luck", &panelObject->transform());
+  boostersSlots->_boostersSlotsViewController = panel;
+
+  boostersStatus = root.AddComponent<features::cards::BoostersStatusInstaller>();
+  auto stripObject = UiObject("BoostersStatus", canvas, false);
+  auto strip = stripObject->AddComponent<features::cards::BoostersStatusView>();
+  strip->_canvasGroup = stripObject->AddComponent<platform::ui::CanvasGroup>();
+  strip->_sortingOrderOverrider = stripObject->AddComponent<Quellbay::Utils::SortingOrderOverrider>();
+  strip->_animator = stripObject->AddComponent<platform::ui::Animator>();
+  strip->_weight = BoosterSlot("Weight", &stripObject->transform());
+  strip->_chances = BoosterSlot("Chance", &stripObject->transform());
+  strip->_sonar = BoosterSlot("Sonar", &stripObject->transform());
+  strip->_speed = BoosterSlot("Speed", &stripObject->transform());
+  strip->_luck = BoosterSlot("Luck", &stripObject->transform());
+  boostersStatus->_boostersStatusView = strip;
+  boostersStatus->_iconTemplate = UiObject("BoosterIcon", &stripObject->transform(), false)->AddComponent<platform::ui::Image>();
+}
+
 void LocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
@@ -409,6 +460,7 @@ void LocationScene::Build() {
 
   BuildTutorialOverlays(*root);
   BuildRoundInterface(*root);
+  BuildBoosterViews(*root);
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 

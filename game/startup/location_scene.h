@@ -38,6 +38,11 @@ class CastButtonInstaller;
 class FishHealthBarInstaller;
 }  // namespace game::fishing
 
+namespace game::features::cards {
+class BoostersSlotsViewInstaller;
+class BoostersStatusInstaller;
+}  // namespace game::features::cards
+
 namespace game::startup {
 
 class AppEventsData;
@@ -81,6 +86,8 @@ struct LocationScene {
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
   std::shared_ptr<BadConnectionInstaller> badConnection;
   std::shared_ptr<platform::engine::GameObjectContextComponent> badConnectionContext;
+  std::shared_ptr<features::cards::BoostersSlotsViewInstaller> boostersSlots;
+  std::shared_ptr<features::cards::BoostersStatusInstaller> boostersStatus;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -91,6 +98,7 @@ struct LocationScene {
   void BuildFishingScene(const nlohmann::json& values, const std::string& file);
   void BuildTutorialOverlays(platform::engine::GameObject& root);
   void BuildRoundInterface(platform::engine::GameObject& root);
+  void BuildBoosterViews(platform::engine::GameObject& root);
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

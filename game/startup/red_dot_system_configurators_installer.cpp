@@ -6,6 +6,7 @@
 #include "game/fishing/card_menu_red_dot_strategies.h"
 #include "game/fishing/hub_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/cards/rod_cards_red_dots.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/quest_events_services.h"
@@ -123,7 +124,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<si::ICardsMenuPopups>(c), OrStandIn<si::IRodCardsRedDotSystem>(c));
+            OrStandIn<si::ICardsMenuPopups>(c), R<player_state::IRodCardsRedDotSystem>(c));
       });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(

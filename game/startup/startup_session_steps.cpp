@@ -1,6 +1,7 @@
 #include "game/startup/startup_session_steps.h"
 
 #include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/cards/rods/rod_cards_system.h"
 
 #include "game/networking/log_client.h"
 #include "libs/foundation/custom_date.h"
@@ -113,7 +114,7 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
     std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
-    std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
+    std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
     const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
     const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
     std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,

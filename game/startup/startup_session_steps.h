@@ -23,6 +23,7 @@
 
 namespace game::features::cards {
 class BoostersService;
+class RodCardsSystem;
 }
 
 namespace game::startup {
@@ -175,7 +176,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, features::cards::BoostersService,
            si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
-           si::CollectionRewardsModel, player_state::ICardsSystem, si::RodCardsSystem, si::IShopItemsProvider,
+           si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
            si::IChampionshipRewardsSystem, si::AdvertisementLimitService>;
@@ -188,7 +189,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
-      std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<si::RodCardsSystem> rodCardsSystem,
+      std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
       const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
       const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
       std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
@@ -222,7 +223,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<si::QuestEventsModel> _questEventsModel;
   std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;
   std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
-  std::shared_ptr<si::RodCardsSystem> _rodCardsSystem;
+  std::shared_ptr<features::cards::RodCardsSystem> _rodCardsSystem;
   std::shared_ptr<si::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;
   std::shared_ptr<si::IChampionshipLifecycleSystem> _championshipLifecycleSystem;
   std::shared_ptr<si::IChampionshipPostProcessingSystem> _championshipPostProcessingSystem;

@@ -8,6 +8,7 @@
 
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -53,11 +54,11 @@ class CardMenuDots : public ::testing::Test {
   std::shared_ptr<OpenMenus> menus = std::make_shared<OpenMenus>();
   std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
   std::shared_ptr<ps::testing::FakeCardsSystem> lureCards = std::make_shared<ps::testing::FakeCardsSystem>();
-  std::shared_ptr<si::IRodCardsRedDotSystem> rodDots = std::make_shared<si::IRodCardsRedDotSystem>();
+  std::shared_ptr<ps::testing::FakeRodCardsRedDotSystem> rodDots = std::make_shared<ps::testing::FakeRodCardsRedDotSystem>();
 };
 
 TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
-  rodDots->UpgradeableRods = {2, 7};
+  rodDots->Upgradeable.SetValue({2, 7});
   menus->rods->Binding = Cards(si::CardKind::Rod, {1, 2, 7});
   for (auto& card : menus->rods->Binding) card.second->RectTransform.SetSizeDelta({100, 40});
   RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
@@ -72,7 +73,7 @@ TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
   EXPECT_EQ(menus->rods->Binding.front().second->RectTransform.localRotation().z, 0.0f);
 
   // A new list replaces every dot.
-  rodDots->UpgradeableRods = {1};
+  rodDots->Upgradeable.SetValue({1});
   menus->rods->OnCardListViewsUpdated(Cards(si::CardKind::Rod, {1, 3}));
   EXPECT_EQ(dots->despawned, 3);
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{1}));
@@ -110,7 +111,7 @@ TEST_F(CardMenuDots, TheLuresMenuShowsItsDotsOnItsFirstListUpdateAndFollowsUpgra
 }
 
 TEST_F(CardMenuDots, UnloadingTheLocationStopsFollowingTheList) {
-  rodDots->UpgradeableRods = {1};
+  rodDots->Upgradeable.SetValue({1});
   RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
   strategy.Entry();
   appEvents->TriggerLocationSceneUnloadingStart();

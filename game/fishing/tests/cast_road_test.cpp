@@ -28,7 +28,7 @@
 #include "game/stand_ins/analytics_services.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/tests/recording_audio_player.h"
-#include "game/stand_ins/cards_scene_services.h"
+#include "game/fishing/booster_panel_faces.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/player_state/cards/boosters_faces.h"
@@ -344,8 +344,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<Audio> audio = std::make_shared<Audio>(log);
   std::shared_ptr<Vibration> vibration = std::make_shared<Vibration>(log);
   std::shared_ptr<SplashController> splash = MadeSplash("HookSplash");
-  std::shared_ptr<si::BoostersSceneMechanics> sceneMechanics = std::make_shared<si::BoostersSceneMechanics>();
-  std::shared_ptr<si::BoostersSlotsViewController> boosterSlots = std::make_shared<si::BoostersSlotsViewController>();
+  std::shared_ptr<::game::fishing::IBoostersSceneMechanics> sceneMechanics = std::make_shared<::game::fishing::IBoostersSceneMechanics>();
+  std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosterSlots = std::make_shared<::game::fishing::testing::BoosterPanel>();
   std::shared_ptr<game::fishing::pulling::ReelInputController> reelInput =
       std::make_shared<game::fishing::pulling::ReelInputController>();
   std::shared_ptr<ShopCategoryRecorder> shopModel = std::make_shared<ShopCategoryRecorder>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/fishing_game_states_configurator.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -15,6 +16,13 @@
 namespace game::fishing::testing {
 
 namespace sm = game::state_machine;
+
+// The booster panel as the states see it.
+class BoosterPanel final : public IBoostersSlotsViewController {
+ public:
+  void LockInput() override {}
+  void UnLockInput() override {}
+};
 using Log = std::vector<std::string>;
 
 template <class TCallbacks>

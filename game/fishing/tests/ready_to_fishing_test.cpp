@@ -256,7 +256,7 @@ class Hub : public ::testing::Test {
   std::shared_ptr<LoggingDuelFlow> duelFlow = std::make_shared<LoggingDuelFlow>(log);
   std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Bar");
   std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-  std::shared_ptr<si::BoostersSlotsViewController> boosters = std::make_shared<si::BoostersSlotsViewController>();
+  std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosters = std::make_shared<::game::fishing::testing::BoosterPanel>();
   std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
   std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
   std::shared_ptr<OpenPopups> openPopups = std::make_shared<OpenPopups>();

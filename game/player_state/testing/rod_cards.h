@@ -1,11 +1,13 @@
 #pragma once
 // Rod cards for tests of the modules that read them: an unlocked rod usable
-// in the areas given, with only the steps a test names.
+// in the areas given, with only the steps a test names; the rods' red-dot
+// sets, written by hand.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/player_state/cards/rod_card_data.h"
+#include "game/player_state/cards/rod_cards_red_dots.h"
 
 namespace game::player_state::testing {
 
@@ -25,5 +27,24 @@ inline RodCardPtr MakeRodCard(int16_t rodId, RodSteps steps = {}, LocationIdSet 
       std::make_shared<const std::vector<RodReelUpgrade>>(std::move(steps.Reel)),
       std::make_shared<const std::vector<RodLineUpgrade>>(std::move(steps.Line)), std::nullopt);
 }
+
+class FakeRodCardsRedDotSystem final : public IRodCardsRedDotSystem {
+ public:
+  using Set = platform::reactive::ReactiveProperty<RodIdSet>;
+  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& NewUnlockedRods() const override { return NewRods; }
+  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& UpgradeableRods() const override { return Upgradeable; }
+  static void Add(Set& set, int16_t id) {
+    auto ids = set.Value();
+    ids.insert(id);
+    set.SetValue(ids);
+  }
+  static void Remove(Set& set, int16_t id) {
+    auto ids = set.Value();
+    ids.erase(id);
+    set.SetValue(ids);
+  }
+  Set NewRods{RodIdSet{}};
+  Set Upgradeable{RodIdSet{}};
+};
 
 }  // namespace game::player_state::testing

@@ -4,7 +4,6 @@
 #include "game/networking/feature_network_handlers.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/location_loading/screen_location_loader.h"
-#include "game/stand_ins/cards_services.h"
 
 namespace game::services::location_loading {
 

@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "game/features/cards/boosters/boosters_scene_mechanics.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_services_installer.h"
+#include "game/features/cards/boosters/lure_information_boosters.h"
 #include "game/features/cards/card_view_factories.h"
 #include "game/features/cards/cards_settings.h"
 #include "game/features/cards/cards_upgrade_system.h"
@@ -10,7 +13,15 @@
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
 #include "game/features/cards/reward_card_views.h"
+#include "game/features/cards/rod_card_data_factory.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards/rods/rod_cards_red_dot_system.h"
+#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/features/cards/rods/rods_network_handler.h"
 #include "game/features/cards/sprite_load_data_providers.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
+#include "game/fishing/scene/location_anchors.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/networking/global_config.h"
@@ -23,13 +34,15 @@
 #include "libs/game_utils/app_events_data.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/cards_scene_services.h"
 #include "game/stand_ins/cards_services.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/radar_scene_services.h"
+#include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/card_view_stand_ins.h"
-#include "game/startup/equipped_rod_publisher.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
@@ -86,42 +99,19 @@ void BindCardPool(di::DiContainer& container) {
 
 void CardsInstaller::InstallBindings() {
   auto& container = Container();
-  container.Bind<si::RodCardsData>().AsSingle().NonLazy();
-  container.Bind<si::LocationRodCardsData, platform::IDisposable>().To<si::LocationRodCardsData>().AsSingle().NonLazy();
-  // The rod of the player's current location, from the inventory and the
-  // start-up reply's rods, with its part steps from the rod balancing (read
-  // when the rod changes; the store has synced by then).
-  container.Bind<ps::SettableEquippedRodCardsData, ps::IEquippedRodCardsData>()
-      .To<ps::SettableEquippedRodCardsData>()
-      .AsSingle()
-      .NonLazy();
-  container.Bind<EquippedRodPublisher, platform::IDisposable>()
-      .FromMethod([](di::InjectContext& context) {
-        auto& c = *context.Container;
-        const std::weak_ptr<di::DiContainer> owner = c.weak_from_this();
-        return std::make_shared<EquippedRodPublisher>(
-            c.Resolve<ps::UserInventory>(), c.Resolve<IAllStartupData>(), c.Resolve<ps::SettableEquippedRodCardsData>(),
-            [owner](ps::RodCardData& rod) {
-              const auto container = owner.lock();
-              if (!container) throw platform::ObjectDisposedException("EquippedRodPublisher");
-              const auto rods = container->Resolve<services::balancing::IRodBalancingProvider>();
-              rod.PoleUpgrades = std::make_shared<const std::vector<ps::RodPoleUpgrade>>(rods->GetRodPoleUpgrades(rod.ItemId));
-              rod.HandleUpgrades =
-                  std::make_shared<const std::vector<ps::RodHandleUpgrade>>(rods->GetRodHandleUpgrades(rod.ItemId));
-              rod.ReelUpgrades = std::make_shared<const std::vector<ps::RodReelUpgrade>>(rods->GetRodReelUpgrades(rod.ItemId));
-              rod.LineUpgrades = std::make_shared<const std::vector<ps::RodLineUpgrade>>(rods->GetRodLineUpgrades(rod.ItemId));
-            });
-      })
-      .AsSingle()
-      .NonLazy();
-  container.Bind<si::BestRodCardsData, platform::IDisposable>().To<si::BestRodCardsData>().AsSingle().NonLazy();
-  container.Bind<si::UpgradeableRodsData>().AsSingle().NonLazy();
+  // The rod cards and their live views; the rods system fills them at the
+  // fetch. The upgradeable rods end their subscriptions with themselves.
+  container.Bind<fc::RodCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::LocationRodCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::EquippedRodCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::BestRodCardsData>().AsSingle().NonLazy();
+  container.Bind<fc::UpgradeableRodsData>().AsSingle().NonLazy();
   // The lure cards and their live views; the system fills them at the fetch.
   container.BindInterfacesAndSelfTo<fc::LureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::LocationLureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::EquippedLureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
-  container.Bind<si::RodCardDataFactory>().AsSingle();
+  container.Bind<fc::RodCardDataFactory>().AsSingle();
   container.Bind<fc::LureCardDataFactory>().AsSingle();
   container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
   BindLoadedCardFactory<LureCardView>(container, "LureCard");
@@ -165,15 +155,16 @@ void BindCards(di::DiContainer& container) {
       })
       .AsCached();
   container.BindInterfacesAndSelfTo<fc::RodsBoostersService>().AsSingle();
-  container.Bind<si::IRodsNetworkHandler>().To<si::RodsNetworkHandler>().AsSingle();
+  container.BindInterfacesTo<fc::LureInformationBoosters>().AsSingle();
+  container.BindInterfacesTo<fc::RodsNetworkHandler>().AsSingle();
   container.Bind<fc::RodCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<fc::ShopSpriteLoadDataProvider>().AsSingle();
   container.Bind<fc::AreasSpriteLoadDataFactory>().AsSingle();
   container.Bind<fc::LocationsSpriteLoadDataFactory>().AsSingle();
   container.BindInterfacesAndSelfTo<fc::CardsUpgradeSystem>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::LureCardsSystem>().AsSingle();
-  si::BindRecording<si::RodCardsSystem, si::RecordingRodCardsSystem>(container);
-  container.Bind<si::RodCardsRedDotSystem>().AsSingle();
+  container.BindInterfacesAndSelfTo<fc::RodCardsSystem>().AsSingle();
+  container.BindInterfacesAndSelfTo<fc::RodCardsRedDotSystem>().AsSingle();
   container.Install<CardsInstaller>();
 }
 
@@ -190,8 +181,8 @@ void BindFlyingCardKinds(di::DiContainer& container) {
 }
 
 void BindCardsScene(di::DiContainer& container) {
-  container.Bind<si::BoostersSceneMechanics>().AsSingle().NonLazy();
-  container.Bind<si::BoostersSlotsViewController>().AsSingle();
+  // The booster panel and strip come from the scene's interface installers.
+  container.BindInterfacesAndSelfTo<fc::BoostersSceneMechanics>().AsSingle().NonLazy();
 }
 
 }  // namespace bindings

@@ -16,7 +16,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/fishing_round_services.h"

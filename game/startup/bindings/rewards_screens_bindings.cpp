@@ -3,7 +3,7 @@
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/equipped_rod_publisher.h"
+#include "game/startup/next_locked_area_stars.h"
 
 namespace game::startup::bindings {
 

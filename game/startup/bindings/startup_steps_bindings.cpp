@@ -1,6 +1,7 @@
 #include "game/startup/bindings/startup_steps_bindings.h"
 
 #include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/cards/rods/rod_cards_system.h"
 
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/sound_packs.h"

@@ -143,7 +143,7 @@ void GameUiInstaller::InstallBindings() {
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
   container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
-  container.Bind<ui::IBoosterSlotFlyTargets>().To<StandInBoosterSlotFlyTargets>().AsSingle();
+  // The booster slots' targets are the booster panel's, bound by its installer.
   container.Bind<ui::IDuelScoresFlyTargets>().To<StandInDuelScoresFlyTargets>().AsSingle();
   container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
   container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();

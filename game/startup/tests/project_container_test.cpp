@@ -10,7 +10,6 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"

@@ -24,7 +24,6 @@
 #include "game/features/shop/shop_menu_page.h"
 #include "game/networking/bad_connection_view_entry.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -36,6 +35,10 @@
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/fishing/booster_panel_faces.h"
+#include "game/ui/flying_items/fly_destinations.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
@@ -148,9 +151,9 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
             static_cast<services::performance::ISceneDestroyNotifier*>(controller.get()));
 }
 
-// The fight's readers answer from the player: the equipped rod follows the
-// inventory, the area progress counts the player's stars, and no booster
-// counts while none is active.
+// The fight's readers answer from the player: the equipped rod is the rod
+// sets', the area progress counts the player's stars, and no booster counts
+// while none is active.
 TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
   Load();
   namespace Enums = ::Common::Base::Types::Enums;
@@ -159,12 +162,11 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
     return player_state::UserInventory::PersonalId(id);
   };
   inventory->UpdateItemCount(personal(Enums::PersonalItemType::Stars), 15);
-  inventory->UpdateItemCount(personal(Enums::PersonalItemType::SelectedRod), 6);
-  inventory->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 6);
-  const auto rod = Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value();
-  ASSERT_NE(rod, nullptr);
-  EXPECT_EQ(rod->ItemId, 6);
-  EXPECT_EQ(Scene()->Resolve<player_state::PlayerStateModel>()->CurrentRodId(), 6);
+  // The equipped rod is the rod sets' (their cards come with the store,
+  // which this project has none of).
+  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>().get(),
+            static_cast<player_state::IEquippedRodCardsData*>(Project()->Resolve<features::cards::EquippedRodCardsData>().get()));
+  EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value(), nullptr);
   const auto progress = Scene()->Resolve<si::AreaUnlockProgressService>();
   ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
   EXPECT_EQ(progress->TotalStars(), 15);
@@ -176,6 +178,22 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
 // the load: Idle for a frame, then Initial, which announces itself after its
 // blink and, once Play is pressed, leads to the pre-fishing ceremonies,
 // where the round rests until their strategy comes.
+TEST_F(SceneInstallers, TheBoosterPanelIsServedUnderItsFacesWithItsSlotsMapped) {
+  Load();
+  engine.Step(2);
+  auto panel = Scene()->Resolve<features::cards::BoostersSlotsViewController>();
+  EXPECT_EQ(Scene()->Resolve<fishing::IBoostersSlotsViewController>().get(),
+            static_cast<fishing::IBoostersSlotsViewController*>(panel.get()));
+  EXPECT_NE(Scene()->Resolve<fishing::IBoostersSceneMechanics>(), nullptr);
+  using Type = features::cards::BoostersSlotsViewController::BoosterTypeEnum;
+  for (const auto type : {Type::Weight, Type::Chance, Type::Speed, Type::Sonar, Type::Luck})
+    EXPECT_NE(panel->GetSlotController(type), nullptr) << Orvendal::EnumToString(type);
+  EXPECT_EQ(Scene()->Resolve<ui::IBoosterSlotFlyTargets>()->GetSlotRect(Type::Speed),
+            panel->_speed->gameObject().GetComponent<platform::engine::RectTransform>().get());
+  for (const auto& line : engineLog->Texts(platform::engine::LogType::Error))
+    EXPECT_EQ(line.find("unsupported booster"), std::string::npos) << line;
+}
+
 TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesAfterPlay) {
   using state_machine::FishingGameStateMachine;
   using S = state_machine::FishingGameStates;

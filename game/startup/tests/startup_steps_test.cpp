@@ -65,15 +65,9 @@ class StartupSteps : public StartupTest {
   Task<> Run(const std::shared_ptr<Step>& step) {
     return step->Run();
   }
-  // The real boosters service over an inventory of its own; it says what
-  // the step handed it in its set-up line.
+  // The real boosters service; it says what the step handed it in its
+  // set-up line.
   std::shared_ptr<features::cards::BoostersService> MakeBoosters() {
-    auto balancing = std::make_shared<player_state::testing::FakeGameBalancingProvider>();
-    auto inventory = std::make_shared<player_state::UserInventory>(
-        std::make_shared<networking::ApiOperationHandlerBinding>(), balancing,
-        std::make_shared<player_state::CustomFishValidator>(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
-        appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
-        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
     return std::make_shared<features::cards::BoostersService>(
         std::make_shared<features::cards::BoostersSettings>(), inventory,
         std::make_shared<features::cards::NetworkingBoostersHandler>(nullptr), appEvents, session,
@@ -87,7 +81,7 @@ class StartupSteps : public StartupTest {
         std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
         std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
         std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
-        std::make_shared<si::RecordingRodCardsSystem>(log), std::make_shared<si::RecordingShopItemsProvider>(log),
+        rods, std::make_shared<si::RecordingShopItemsProvider>(log),
         std::make_shared<si::RecordingFishCollectionsModel>(log),
         std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),
         std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLifecycleSystem>>(log, "Lifecycle"),
@@ -103,6 +97,14 @@ class StartupSteps : public StartupTest {
   std::shared_ptr<AppEventsData> appEvents = std::make_shared<AppEventsData>();
   std::shared_ptr<AllStartupData> data = std::make_shared<AllStartupData>();
   std::shared_ptr<RecordingGameSession> session = std::make_shared<RecordingGameSession>();
+  std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing =
+      std::make_shared<player_state::testing::FakeGameBalancingProvider>();
+  std::shared_ptr<player_state::UserInventory> inventory = std::make_shared<player_state::UserInventory>(
+      std::make_shared<networking::ApiOperationHandlerBinding>(), balancing,
+      std::make_shared<player_state::CustomFishValidator>(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
+      appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
+      std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
+  std::shared_ptr<features::cards::RodCardsSystem> rods = MakeRodsSystemWithoutRods(inventory, appEvents);
 };
 
 TEST_F(StartupSteps, StartupRecordCopiesTheReplyAndDerivesItsEventsAndAds) {
@@ -242,7 +244,6 @@ TEST_F(StartupSteps, AdditionalDataGoesToTheFeaturesInItsOrder) {
   engine.Step(16);
   ASSERT_TRUE(run.IsCompletedSuccessfully());
   const Strings expected = {"LureCardsSystem.FetchCards",
-                            "RodCardsSystem.InitialiseRodsAsync 0",
                             "OffersService.Setup 0 0",
                             "ChestsService.Setup 0",
                             "FreeChestModel.Setup 0 0",
@@ -262,6 +263,7 @@ TEST_F(StartupSteps, AdditionalDataGoesToTheFeaturesInItsOrder) {
                             "AdvertisementLimitService.Initialise",
                             "AdvertisementLimitService.UpdateWatchedShopItems 1"};
   EXPECT_EQ(log->Calls, expected);
+  EXPECT_TRUE(rods->Initialised()) << "the rods are built from the reply's";
   const auto lines = engineLog->Texts(platform::engine::LogType::Log);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("[BoostersService]"); }),
             1)

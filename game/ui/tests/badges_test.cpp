@@ -9,7 +9,7 @@
 #include "game/networking/api_protocol.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/cards_services.h"
+#include "game/player_state/testing/rod_cards.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/testing/red_dot_doubles.h"
 #include "game/ui/toolkit/ui_utils.h"
@@ -22,7 +22,6 @@ namespace {
 
 namespace engine = platform::engine;
 namespace async = platform::async;
-namespace si = stand_ins;
 
 class RecordingRedDotService final : public testing::KeepingRedDotService {
  public:
@@ -143,7 +142,8 @@ TEST_F(LuresBadge, FollowsOnlyWhatItIsTold) {
 
 class RodsBadge : public Badges {
  protected:
-  std::shared_ptr<si::RodCardsRedDotSystem> system = std::make_shared<si::RodCardsRedDotSystem>();
+  std::shared_ptr<player_state::testing::FakeRodCardsRedDotSystem> system =
+      std::make_shared<player_state::testing::FakeRodCardsRedDotSystem>();
 };
 
 TEST_F(RodsBadge, ShowsWhileEitherSetHasRods) {
@@ -159,9 +159,9 @@ TEST_F(RodsBadge, ShowsWhileEitherSetHasRods) {
                                           {"both", {1}, {2, 3}, true}}) {
     SCOPED_TRACE(row.name);
     service = std::make_shared<RecordingRedDotService>();
-    system = std::make_shared<si::RodCardsRedDotSystem>();
-    for (auto id : row.newRods) system->NewUnlockedRods.Add(id);
-    for (auto id : row.upgradeable) system->UpgradeableRods.Add(id);
+    system = std::make_shared<player_state::testing::FakeRodCardsRedDotSystem>();
+    for (auto id : row.newRods) system->Add(system->NewRods, id);
+    for (auto id : row.upgradeable) system->Add(system->Upgradeable, id);
     RodsRedDotController badge(system, service, target);
     ExpectMarkedOnce({0, 0});
     EXPECT_EQ(badge.Dot()->Shown(), row.shown);
@@ -169,23 +169,23 @@ TEST_F(RodsBadge, ShowsWhileEitherSetHasRods) {
 }
 
 TEST_F(RodsBadge, FollowsChangesUntilDisposed) {
-  system->UpgradeableRods.Add(2);
+  system->Add(system->Upgradeable, 2);
   auto badge = std::make_unique<RodsRedDotController>(system, service, target, engine::Vector2{1, 1});
   const auto dot = badge->Dot();
   EXPECT_TRUE(dot->Shown());
-  system->UpgradeableRods.Remove(2);
+  system->Remove(system->Upgradeable, 2);
   EXPECT_FALSE(dot->Shown());
-  system->NewUnlockedRods.Add(5);
+  system->Add(system->NewRods, 5);
   EXPECT_TRUE(dot->Shown());
-  system->UpgradeableRods.Add(7);
-  system->NewUnlockedRods.Clear();
+  system->Add(system->Upgradeable, 7);
+  system->NewRods.SetValue({});
   EXPECT_TRUE(dot->Shown());
-  system->UpgradeableRods.Clear();
+  system->Upgradeable.SetValue({});
   EXPECT_FALSE(dot->Shown());
 
   badge->Dispose();
   ExpectDespawnedOnce(dot);
-  system->UpgradeableRods.Add(8);
+  system->Add(system->Upgradeable, 8);
   EXPECT_FALSE(dot->Shown());
   badge->Dispose();
   EXPECT_EQ(service->despawned.size(), 1u);
@@ -196,8 +196,8 @@ TEST_F(RodsBadge, ABadgeDroppedWithoutDisposalStopsListening) {
   const auto dot = badge->Dot();
   badge.reset();
   ExpectDespawnedOnce(dot);
-  system->NewUnlockedRods.Add(1);
-  system->UpgradeableRods.Add(2);
+  system->Add(system->NewRods, 1);
+  system->Add(system->Upgradeable, 2);
   EXPECT_FALSE(dot->Shown());
 }
 

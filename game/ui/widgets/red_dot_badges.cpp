@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/player_state/player_state_model.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 
 namespace game::ui {
@@ -59,22 +58,22 @@ void LuresRedDotController::CheckRedDot(const LureCards& lures) {
   SetShown(any);
 }
 
-RodsRedDotController::RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
+RodsRedDotController::RodsRedDotController(const std::shared_ptr<player_state::IRodCardsRedDotSystem>& rodCardsRedDotSystem,
                                            std::shared_ptr<ui::IRedDotService> redDotService,
                                            platform::engine::RectTransform* target, platform::engine::Vector2 delta)
     : RedDotBadgeBase(std::move(redDotService), target, delta) {
-  // Both sets report their current count at once; only then does the badge
+  // Both sets report their current value at once; only then does the badge
   // decide, as a combination of the latest values would.
-  _newRodsSubscription = rodCardsRedDotSystem->NewUnlockedRods.ObserveCountChanged(true).Subscribe([this](size_t count) {
-    _hasNewRods = count > 0;
+  using RodIdSet = player_state::IRodCardsRedDotSystem::RodIdSet;
+  _newRodsSubscription = rodCardsRedDotSystem->NewUnlockedRods().Subscribe([this](const RodIdSet& rods) {
+    _hasNewRods = !rods.empty();
     if (_bothKnown) Evaluate();
   });
-  _upgradeableRodsSubscription =
-      rodCardsRedDotSystem->UpgradeableRods.ObserveCountChanged(true).Subscribe([this](size_t count) {
-        _hasUpgradeableRods = count > 0;
-        _bothKnown = true;
-        Evaluate();
-      });
+  _upgradeableRodsSubscription = rodCardsRedDotSystem->UpgradeableRods().Subscribe([this](const RodIdSet& rods) {
+    _hasUpgradeableRods = !rods.empty();
+    _bothKnown = true;
+    Evaluate();
+  });
 }
 
 RodsRedDotController::~RodsRedDotController() { Dispose(); }

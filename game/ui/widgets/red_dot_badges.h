@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/cards/rod_cards_red_dots.h"
 #include "platform/engine/value_types.h"
 #include "platform/reactive/reactive_dictionary.h"
 #include "platform/system/disposable.h"
@@ -15,9 +16,6 @@ class IRedDotService;
 class IRedDotController;
 class RedDotModel;
 }  // namespace game::ui
-namespace game::stand_ins {
-class RodCardsRedDotSystem;
-}  // namespace game::stand_ins
 namespace game::player_state {
 class PlayerStateModel;
 class ICardsUpgradeSystem;
@@ -74,7 +72,7 @@ class LuresRedDotController final : public RedDotBadgeBase {
 
 class RodsRedDotController final : public RedDotBadgeBase {
  public:
-  RodsRedDotController(const std::shared_ptr<stand_ins::RodCardsRedDotSystem>& rodCardsRedDotSystem,
+  RodsRedDotController(const std::shared_ptr<player_state::IRodCardsRedDotSystem>& rodCardsRedDotSystem,
                        std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::RectTransform* target,
                        platform::engine::Vector2 delta = {});
   // The subscription holds this badge; it must not outlive it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/features/cards/rod_card_sets.h"
+#include "game/player_state/cards/rod_cards_red_dots.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
@@ -22,15 +23,15 @@ class LocalPreferences;
 
 namespace game::features::cards {
 
-using RodIdSet = std::set<int16_t>;
+using RodIdSet = player_state::IRodCardsRedDotSystem::RodIdSet;
 
-class RodCardsRedDotSystem final : public platform::IDisposable {
+class RodCardsRedDotSystem final : public player_state::IRodCardsRedDotSystem, public platform::IDisposable {
  public:
   using Dependencies = platform::di::Deps<LocationRodCardsData, UpgradeableRodsData, networking::LocalPreferences>;
-  using Interfaces = platform::di::Contracts<platform::IDisposable>;
+  using Interfaces = platform::di::Contracts<player_state::IRodCardsRedDotSystem, platform::IDisposable>;
 
   // The stored copy of the new rods: ids joined by ",", the key deleted for
-  // none. A piece that is no 16-bit integer is skipped with a warning.
+  // none. An entry that is no 16-bit integer is skipped with a warning.
   class LocalStorage {
    public:
     static constexpr const char* Key = "RodCardsRedDotSystem.LocalStorage";
@@ -43,8 +44,8 @@ class RodCardsRedDotSystem final : public platform::IDisposable {
                        std::shared_ptr<networking::LocalPreferences> preferences);
   ~RodCardsRedDotSystem() override { Dispose(); }
 
-  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& NewUnlockedRods() const { return _newUnlockedRods; }
-  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& UpgradeableRods() const { return _upgradeableRods; }
+  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& NewUnlockedRods() const override { return _newUnlockedRods; }
+  const platform::reactive::IReadOnlyReactiveProperty<RodIdSet>& UpgradeableRods() const override { return _upgradeableRods; }
   void SetRodShown(int16_t rodId);
   void Dispose() override;
 

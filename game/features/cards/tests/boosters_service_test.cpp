@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/features/cards/tests/boosters_fixture.h"
 #include "game/features/cards/tests/cards_fixture.h"
 #include "game/networking/testing/counting_game_session.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
@@ -16,44 +17,6 @@ using Code = ::Common::Protocol::CustomErrorCode;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 using Type = BoosterTypeEnum;
 using BoosterDTO = ::Common::Protocol::Data::BoosterDTO;
-
-// Answers each switch with the next scripted outcome: a code (0 for
-// success), none for an operation failure without a code.
-class ScriptedBoostersHandler final : public NetworkingBoostersHandler {
- public:
-  ScriptedBoostersHandler() : NetworkingBoostersHandler(nullptr) {}
-  platform::async::Task<std::shared_ptr<BoosterDTO>> BoosterActivate(int16_t id) override {
-    sent.push_back("on " + std::to_string(id));
-    Next();
-    co_return std::make_shared<BoosterDTO>();
-  }
-  platform::async::Task<std::shared_ptr<BoosterDTO>> BoosterDeactivate(int16_t id) override {
-    sent.push_back("off " + std::to_string(id));
-    Next();
-    co_return std::make_shared<BoosterDTO>();
-  }
-  platform::async::Task<> RunRadarCancelFishing() override {
-    sent.push_back("cancel");
-    Next();
-    co_return;
-  }
-  void Next() {
-    if (outcomes.empty()) return;
-    const auto outcome = outcomes.front();
-    outcomes.erase(outcomes.begin());
-    if (!outcome) throw OperationException("no code", std::nullopt);
-    if (*outcome != 0) throw OperationException("refused", *outcome);
-  }
-
-  std::vector<std::optional<int16_t>> outcomes;
-  std::vector<std::string> sent;
-};
-
-// Storage ids 1 to 5 of the types Weight to Luck, as the shipped table.
-std::vector<BoosterRow> FiveRows() {
-  return {{1, Type::Weight, "Weight"}, {2, Type::Chance, "Chance"}, {3, Type::Speed, "Speed"}, {4, Type::Sonar, "Sonar"},
-          {5, Type::Luck, "Luck"}};
-}
 
 class BoostersServiceTest : public CardsTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/balancing/testing/no_rods.h"
 #include "platform/system/exceptions.h"
 
 namespace game::fishing::pulling {
@@ -41,29 +42,10 @@ TEST(RodUpgradeLocalSettings, DesignerValuesFillTheAssetAndAWrongKindRefusesIt) 
   EXPECT_FLOAT_EQ(TutorialDuel3Settings::FromJson(nlohmann::json::parse(R"({"DelayBeforeStart": 2.5})"))->DelayBeforeStart, 2.5f);
 }
 
-class NoRods final : public services::balancing::IRodBalancingProvider {
- public:
-  std::vector<services::balancing::ItemTypeItemId> GetRodIds() const override { return {}; }
-  services::balancing::RodConfigPtr GetRodBalancing(int32_t) const override { return nullptr; }
-  services::balancing::RodConfigs GetAllRods() const override { return {}; }
-  services::balancing::RodUpgradeConfigPtr GetRodUpgradeBalancing(int32_t, int32_t, int32_t) const override { return nullptr; }
-  services::balancing::RodUpgradeConfigPtr GetRodUpgradeModificationBalancing(int32_t, int32_t) const override { return nullptr; }
-  std::vector<player_state::RodPoleUpgrade> GetRodPoleUpgrades(int16_t) const override { return {}; }
-  player_state::RodPoleUpgrade GetRodPoleUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodHandleUpgrade> GetRodHandleUpgrades(int16_t) const override { return {}; }
-  player_state::RodHandleUpgrade GetRodHandleUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodReelUpgrade> GetRodReelUpgrades(int16_t) const override { return {}; }
-  player_state::RodReelUpgrade GetRodReelUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodLineUpgrade> GetRodLineUpgrades(int16_t) const override { return {}; }
-  player_state::RodLineUpgrade GetRodLineUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  player_state::RodInformation GetRodInformation(int16_t) const override { return {}; }
-  bool ZeroTensionBreaksLine() const override { return false; }
-};
-
 TEST(RodUpgradeLocalSettings, TheDecoratorAnswersFromTheAssetAndRefusesAStepPastItsTable) {
   auto settings = std::make_shared<RodUpgradeLocalSettings>();
   settings->_overrideRodConfig = true;
-  services::balancing::RodBalancingScriptableObjProviderDecorator decorator(std::make_shared<NoRods>(), settings);
+  services::balancing::RodBalancingScriptableObjProviderDecorator decorator(std::make_shared<services::balancing::testing::NoRods>(), settings);
   EXPECT_EQ(decorator.GetRodBalancing(5), settings);
   EXPECT_EQ(decorator.GetRodReelUpgradeAtStep(5, 9).RodId, 5);
   EXPECT_THROW(decorator.GetRodReelUpgradeAtStep(5, 10), platform::IndexOutOfRangeException);
