@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "game/networking/game_response_container.h"
 #include "platform/async/error_sink.h"
@@ -57,6 +58,13 @@ TutorialTestScene::TutorialTestScene() : logWriter(Orvendal::Logger::CapturingLo
   inventory = std::make_shared<player_state::UserInventory>(
       binding, balancing, validator, appEvents, tokenSource,
       std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
+  using D = state_machine::DuelGameStates;
+  const std::pair<D, D> route[] = {{D::Idle, D::Prepare},        {D::Prepare, D::Matchmaking}, {D::Matchmaking, D::LuresSelection},
+                                   {D::LuresSelection, D::Duel}, {D::Duel, D::DuelResult},     {D::DuelResult, D::DuelWon},
+                                   {D::DuelResult, D::DuelLost}, {D::DuelWon, D::CleanUp},     {D::DuelLost, D::CleanUp},
+                                   {D::CleanUp, D::Idle}};
+  for (const auto& [from, to] : route)
+    duelMachine->Configure(from).Permit(static_cast<state_machine::DuelTriggers>(to), to);
   // The scene exists only after start-up has synced the storage.
   appEvents->OnStorageSynced.Trigger();
 }
@@ -105,6 +113,10 @@ void TutorialTestScene::Advance(S target) {
       {S::SuccessfulFishing, T::Claim},
   };
   for (int guard = 0; State() != target && guard < 32; ++guard) machine->Fire(next.at(State()));
+}
+
+void TutorialTestScene::EnterDuelState(state_machine::DuelGameStates next) {
+  duelMachine->Fire(static_cast<state_machine::DuelTriggers>(next));
 }
 
 Strings TutorialTestScene::Errors() const {

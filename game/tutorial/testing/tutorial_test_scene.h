@@ -17,7 +17,9 @@
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/shop_model.h"
+#include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/state_machine.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/frame_driver.h"
@@ -78,6 +80,11 @@ class TutorialTestScene {
   void Advance(S target);
   S State() const { return machine->State(); }
 
+  // Takes the duel machine into `next`, one step along the duel: Idle,
+  // Prepare, Matchmaking, LuresSelection, Duel, DuelResult, then DuelWon or
+  // DuelLost, CleanUp and Idle again. The trigger is the state's number.
+  void EnterDuelState(state_machine::DuelGameStates next);
+
   // Error lines of the game's log.
   Strings Errors() const;
   // Lines of the engine's log.
@@ -93,6 +100,8 @@ class TutorialTestScene {
       std::make_shared<fishing::ActivationStrategiesPriorityManager>(host);
   std::shared_ptr<state_machine::FishingGameStateMachine> machine =
       std::make_shared<state_machine::FishingGameStateMachine>();
+  std::shared_ptr<state_machine::DuelStateMachine> duelMachine =
+      std::make_shared<state_machine::DuelStateMachine>(state_machine::DuelGameStates::Idle);
 
   ::Common::Protocol::CustomOperations::Operations operations;
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding =

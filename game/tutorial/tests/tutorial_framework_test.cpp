@@ -223,6 +223,30 @@ TEST_F(TutorialFramework, DeferredAttachmentWaitsForItsStateAndCanBeWithdrawn) {
   inState->AddOverride();
   EXPECT_EQ(log, Log{"hint Entry"});
   inState->RemoveOverride();
+
+  // Disposed with the scene while waiting: a later entry finds nothing.
+  log.clear();
+  scene->Advance(S::BaitThrowingMiniGame);
+  auto disposed = factory->Create();
+  disposed->AddOverride();
+  disposed->Dispose();
+  disposed.reset();
+  scene->Advance(S::ReadyToFishing);
+  EXPECT_EQ(log, Log{});
+}
+
+TEST_F(TutorialFramework, CompanionsAttachToTheDuelMachineToo) {
+  using D = state_machine::DuelGameStates;
+  auto companion = MakeCompanion("duel");
+  TestConfigurator configurator([&](TestConfigurator& c) {
+    c.AddDirect(StateActions::Of(scene->duelMachine, D::LuresSelection, Base(companion)));
+  });
+  configurator.AddOverride();
+  for (auto next : {D::Prepare, D::Matchmaking, D::LuresSelection, D::Duel}) scene->EnterDuelState(next);
+  configurator.RemoveOverride();
+  for (auto next : {D::DuelResult, D::DuelWon, D::CleanUp, D::Idle, D::Prepare, D::Matchmaking, D::LuresSelection})
+    scene->EnterDuelState(next);
+  EXPECT_EQ(log, (Log{"duel Entry", "duel Exit"}));
 }
 
 TEST_F(TutorialFramework, DirectAndImmediateActionsFollowTheRegularStrategy) {
