@@ -6,6 +6,7 @@
 
 #include "game/networking/game_response_container.h"
 #include "platform/async/error_sink.h"
+#include "platform/engine/container_contexts.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 
@@ -70,6 +71,7 @@ TutorialTestScene::TutorialTestScene() : logWriter(Orvendal::Logger::CapturingLo
 }
 
 TutorialTestScene::~TutorialTestScene() {
+  if (_sceneObject) DestroyGameScene();
   _tutorial.reset();
   inventory.reset();
   platform::async::SetErrorSink({});
@@ -113,6 +115,35 @@ void TutorialTestScene::Advance(S target) {
       {S::SuccessfulFishing, T::Claim},
   };
   for (int guard = 0; State() != target && guard < 32; ++guard) machine->Fire(next.at(State()));
+}
+
+platform::di::DiContainer& TutorialTestScene::BuildGameScene(
+    const std::function<void(platform::di::DiContainer&)>& install) {
+  namespace di = platform::di;
+  Tutorial();
+  _sceneObject = platform::engine::GameObject::Create("Game scene");
+  _sceneObject->SetActive(false);
+  _sceneContext = _sceneObject->AddComponent<platform::engine::SceneContextComponent>();
+  _sceneContext->contextName = "Game scene";
+  _sceneContext->AddInstaller([this, install](di::DiContainer& c) {
+    c.Bind<Quellbay::Utils::ILocationLoadingStrategy>().To<TestLocationLoading>().FromInstance(locationLoading);
+    c.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
+    c.Bind<fishing::IActivationStrategiesPriorityManager>().To<fishing::ActivationStrategiesPriorityManager>().FromInstance(
+        priorityManager);
+    c.Bind<state_machine::FishingGameStateMachine>().FromInstance(machine);
+    c.Bind<state_machine::DuelStateMachine>().FromInstance(duelMachine);
+    c.Bind<player_state::TutorialStateModel>().FromInstance(_tutorial);
+    if (install) install(c);
+  });
+  _sceneObject->SetActive(true);
+  return *_sceneContext->Container();
+}
+
+void TutorialTestScene::DestroyGameScene() {
+  platform::engine::Object::Destroy(_sceneObject.get());
+  _sceneObject.reset();
+  _sceneContext = nullptr;
+  engine.Step();
 }
 
 void TutorialTestScene::EnterDuelState(state_machine::DuelGameStates next) {

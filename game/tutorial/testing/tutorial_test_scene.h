@@ -5,6 +5,7 @@
 // on the routine host, and a frame driver stepped by hand. Both logs are
 // captured and unobserved failures collected.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@
 #include "game/state_machine/state_machine.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/location_loading_strategy.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "shared_model/protocol/operations/operations.h"
@@ -51,6 +56,13 @@ class RecordingTutorialNetworkHandler final : public networking::ITutorialNetwor
  private:
   // Records the call and answers it at once.
   platform::async::Task<void> Record(std::string call);
+};
+
+// Announces the end of the location load when the test says so.
+class TestLocationLoading final : public Quellbay::Utils::ILocationLoadingStrategy {
+ public:
+  platform::Event<>& OnSceneLoaded() override { return loaded; }
+  platform::Event<> loaded;
 };
 
 class TutorialTestScene {
@@ -84,6 +96,15 @@ class TutorialTestScene {
   // Prepare, Matchmaking, LuresSelection, Duel, DuelResult, then DuelWon or
   // DuelLost, CleanUp and Idle again. The trigger is the state's number.
   void EnterDuelState(state_machine::DuelGameStates next);
+
+  // The "Game scene" container on a scene context, with the objects above
+  // bound in it; `install` adds what the test binds, as the tutorial's
+  // installers do. AnnounceSceneLoaded ends the location load, which creates
+  // the eager overrides; DestroyGameScene destroys the scene's object and
+  // steps a frame, so its container disposes what it bound.
+  platform::di::DiContainer& BuildGameScene(const std::function<void(platform::di::DiContainer&)>& install);
+  void AnnounceSceneLoaded() { locationLoading->loaded(); }
+  void DestroyGameScene();
 
   // Error lines of the game's log.
   Strings Errors() const;
@@ -121,8 +142,12 @@ class TutorialTestScene {
   std::shared_ptr<stand_ins::FakeChestsService> chests = std::make_shared<stand_ins::FakeChestsService>();
   std::shared_ptr<RecordingTutorialNetworkHandler> network = std::make_shared<RecordingTutorialNetworkHandler>();
 
+  std::shared_ptr<TestLocationLoading> locationLoading = std::make_shared<TestLocationLoading>();
+
  private:
   std::shared_ptr<player_state::TutorialStateModel> _tutorial;
+  std::shared_ptr<platform::engine::GameObject> _sceneObject;
+  std::shared_ptr<platform::engine::SceneContextComponent> _sceneContext;
 };
 
 }  // namespace game::tutorial::testing

@@ -12,6 +12,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/testing/tutorial_test_scene.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
 
 namespace game::tutorial::testing {
@@ -332,6 +333,73 @@ TEST_F(TutorialFramework, ARestartInTheMiddleOfAStepStartsItAgain) {
     EXPECT_EQ(log, Log{"step Entry"});
     step->Dispose();
   }
+}
+
+// Step 1's override as the installer binds it: a companion of the scene,
+// a configurator made per addition, the strategy created on the scene load.
+struct SceneLog {
+  Log lines;
+};
+class BoundCompanion final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
+ public:
+  using Dependencies = platform::di::Deps<SceneLog>;
+  explicit BoundCompanion(std::shared_ptr<SceneLog> log) : log_(std::move(log)) {}
+  void Entry() override { log_->lines.push_back("Entry"); }
+  void Exit() override { log_->lines.push_back("Exit"); }
+
+ private:
+  std::shared_ptr<SceneLog> log_;
+};
+class BoundConfigurator final : public TutorialStatesConfigurator {
+ public:
+  using Dependencies = platform::di::Deps<state_machine::FishingGameStateMachine, BoundCompanion>;
+  BoundConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
+                    std::shared_ptr<BoundCompanion> companion) {
+    std::shared_ptr<state_machine::BaseGameState<state_machine::BasicStateCallbacks>> base = companion;
+    AddDeferred(machine, S::ReadyToFishing, StateActions::Of(machine, S::ReadyToFishing, base));
+  }
+};
+class BoundStep1Strategy final : public AbstractTutorialStepConfiguratorInitStrategy<BoundConfigurator> {
+ public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel, platform::di::IFactory<BoundConfigurator>>;
+  using Interfaces = platform::di::Contracts<fishing::IOverrideInit, fishing::IOverrideState, platform::IDisposable>;
+  using AbstractTutorialStepConfiguratorInitStrategy::AbstractTutorialStepConfiguratorInitStrategy;
+  TutorialStepsEnum StepId() const override { return TutorialStepsEnum::EndFishing1; }
+};
+
+TEST_F(TutorialFramework, AnOverrideBoundInTheSceneStartsWithTheLoadAndGoesWithTheScene) {
+  auto sceneLog = std::make_shared<SceneLog>();
+  auto& container = scene->BuildGameScene([&](platform::di::DiContainer& c) {
+    c.Bind<SceneLog>().FromInstance(sceneLog);
+    c.Bind<BoundCompanion>().AsSingle();
+    Quellbay::Utils::ContainerQuellbayStaticExtensions::BindRemoteOverridableActivationStrategy<BoundStep1Strategy,
+                                                                                                 BoundConfigurator>(c);
+  });
+  EXPECT_EQ(container.Name(), "Game scene");
+  scene->Advance(S::ReadyToFishing);
+  EXPECT_EQ(sceneLog->lines, Log{}) << "nothing before the load ends";
+
+  scene->AnnounceSceneLoaded();
+  EXPECT_EQ(sceneLog->lines, Log{"Entry"}) << "added by the first checks, in the state already";
+  auto strategy = container.Resolve<BoundStep1Strategy>();
+  EXPECT_TRUE(strategy->OverrideAdded().Value());
+
+  // Completing the step removes it inside the call; the round goes on bare.
+  scene->Tutorial().CompleteTutorialStep(TutorialStepsEnum::EndFishing1);
+  EXPECT_FALSE(strategy->OverrideAdded().Value());
+  scene->Advance(S::Pulling);
+  scene->Advance(S::ReadyToFishing);
+  EXPECT_EQ(sceneLog->lines, Log{"Entry"});
+
+  // Gone with the scene: a later step change reaches nothing.
+  std::weak_ptr<BoundStep1Strategy> weak = strategy;
+  strategy.reset();
+  scene->DestroyGameScene();
+  scene->RespondTutorialStep(0);
+  EXPECT_TRUE(weak.expired() || !weak.lock()->OverrideAdded().Value());
+  scene->Advance(S::Pulling);
+  scene->Advance(S::ReadyToFishing);
+  EXPECT_EQ(sceneLog->lines, Log{"Entry"});
 }
 
 }  // namespace
