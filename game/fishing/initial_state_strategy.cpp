@@ -7,9 +7,8 @@
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "platform/async/error_sink.h"
+#include "libs/game_utils/end_of_frame_action.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/frame_loop.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::InitialStateStrategy, ::game::player_state::DuelStateModel,
                            ::game::player_state::PlayerStateModel, ::game::ui::UiPrefabInterfaceGroup,
@@ -17,41 +16,6 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::InitialStateStrategy, ::game::player
                            ::Quellbay::Utils::CoroutineManager, ::game::startup::AppEventsData);
 
 namespace game::fishing {
-
-namespace {
-
-// Runs `action` at the end of this frame; the wait holds until it has run.
-// A routine that ends before that (stopped) takes the action with it. A
-// failure goes where a routine's would, not out of the frame loop.
-struct EndOfFrameAction {
-  struct Subscription {
-    explicit Subscription(platform::DisposablePtr subscription) : handle(std::move(subscription)) {}
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-    platform::DisposablePtr handle;
-    ~Subscription() {
-      if (handle) handle->Dispose();
-    }
-  };
-  Subscription subscription;
-  platform::engine::WaitUntil wait;
-};
-
-EndOfFrameAction AtEndOfFrame(std::function<void()> action) {
-  auto done = std::make_shared<bool>(false);
-  auto handle = platform::engine::FrameLoop::Current()->OnEndOfFrame.Add(platform::Action([done, action] {
-    if (*done) return;
-    *done = true;
-    try {
-      action();
-    } catch (...) {
-      platform::async::ReportError(std::current_exception());
-    }
-  }));
-  return {EndOfFrameAction::Subscription(std::move(handle)), platform::engine::WaitUntil{[done] { return *done; }}};
-}
-
-}  // namespace
 
 InitialStateStrategy::InitialStateStrategy(std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                            std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
@@ -89,7 +53,7 @@ platform::engine::Routine InitialStateStrategy::BlinkElements() {
   // Hidden at the end of that frame; the announcement comes one frame later.
   // Waited for in this routine itself, not a nested one: it keeps its turn
   // ahead of the play-button routine.
-  auto hide = AtEndOfFrame([group = _fishingGameInterfaceGroup] { group->Hide(); });
+  auto hide = Quellbay::Utils::AtEndOfFrame([group = _fishingGameInterfaceGroup] { group->Hide(); });
   co_yield std::move(hide.wait);
   _appEventsData->TriggerInitialStateEntered();
   _blinkCompleted = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for what the fishing round calls of subsystems not built yet,
 // which need its bases: the state strategies that come with the round's
-// states, the duel strategies, the duel machine and the arbiter of priority
-// strategies. Each goes when its subsystem binds the real one.
+// states, the duel strategies and the duel machine. Each goes when its
+// subsystem binds the real one.
 #include <memory>
 
 #include "game/fishing/override_strategies.h"
@@ -64,14 +64,6 @@ class DuelFishingModel final : public state_machine::IDuelFishingModel {
   platform::async::Task<player_state::FishStats> CastRodAsync(bool resetSonar, bool throwException) override;
   platform::async::Task<> CastRodRetryAsync(bool throwException) override;
   platform::async::Task<player_state::FishRewards> PullRodAsync(bool successful, bool throwException) override;
-};
-
-// Selects nothing: no priority strategy is ever activated.
-class ActivationStrategiesPriorityManager final : public fishing::IActivationStrategiesPriorityManager {
- public:
-  using Interfaces = platform::di::Contracts<fishing::IActivationStrategiesPriorityManager>;
-  void Register(const std::shared_ptr<fishing::IPriorityConfigurationInitStrategy>& /*strategy*/) override {}
-  void UnRegister(const std::shared_ptr<fishing::IPriorityConfigurationInitStrategy>& /*strategy*/) override {}
 };
 
 }  // namespace game::startup

@@ -2,7 +2,6 @@
 
 #include "game/stand_ins/analytics_scene_services.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/startup/fishing_round_stand_ins.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
 
@@ -110,7 +109,6 @@ void BindAnalytics(di::DiContainer& container) { container.Install<AnalyticsInst
 
 void BindAnalyticsScene(di::DiContainer& container) {
   container.Install<si::ActivatableTrackerServiceInstaller>();
-  container.BindInterfacesTo<ActivationStrategiesPriorityManager>().AsSingle();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::InstallInIsolatedContainerSceneContext<si::GameSceneAnalyticsInstaller>(container,
                                                                                                                             true);
 }

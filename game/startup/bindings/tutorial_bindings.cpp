@@ -1,5 +1,6 @@
 #include "game/startup/bindings/tutorial_bindings.h"
 
+#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -31,6 +32,7 @@ void BindTutorialSettings(di::DiContainer& container,
 
 void BindTutorialScene(di::DiContainer& container) {
   container.Install<FishingGameStateMachineTutorialsOverrideInstaller>();
+  container.BindInterfacesTo<fishing::ActivationStrategiesPriorityManager>().AsSingle();
   container.Install<si::LuresMenuTutorialsInstaller>();
 }
 

@@ -44,6 +44,7 @@
 #include "game/startup/rod_templates.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
+#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
@@ -149,6 +150,29 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   // The quality switchers and the switchable layouts hear the scene's end from it.
   EXPECT_EQ(scene->Resolve<services::performance::ISceneDestroyNotifier>().get(),
             static_cast<services::performance::ISceneDestroyNotifier*>(controller.get()));
+}
+
+// The scene's arbiter of priority overrides is the real one, one per scene,
+// and decides at the end of the frame.
+TEST_F(SceneInstallers, TheSceneArbitratesPriorityOverridesAtTheEndOfTheFrame) {
+  class Override final : public fishing::IPriorityConfigurationInitStrategy {
+   public:
+    bool AllowDeactivateByHigherPriority() const override { return true; }
+    int32_t Priority() const override { return 0; }
+    void Activate() override { ++activations; }
+    void Deactivate() override {}
+    int activations = 0;
+  };
+  Load();
+  auto manager = Scene()->Resolve<fishing::IActivationStrategiesPriorityManager>();
+  ASSERT_NE(std::dynamic_pointer_cast<fishing::ActivationStrategiesPriorityManager>(manager), nullptr);
+  EXPECT_EQ(Scene()->Resolve<fishing::IActivationStrategiesPriorityManager>(), manager);
+  auto strategy = std::make_shared<Override>();
+  manager->Register(strategy);
+  EXPECT_EQ(strategy->activations, 0);
+  engine.Step();
+  EXPECT_EQ(strategy->activations, 1);
+  manager->UnRegister(strategy);
 }
 
 // The fight's readers answer from the player: the equipped rod is the rod

@@ -1,0 +1,153 @@
+#pragma once
+// The "Game scene" as the tutorial sees it, for tests: the fishing round
+// machine, the real tutorial state over an inventory fed by server deltas,
+// a network handler that records what would be sent, the priority manager
+// on the routine host, and a frame driver stepped by hand. Both logs are
+// captured and unobserved failures collected.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/tutorial_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/state_machine.h"
+#include "libs/foundation/capturing_log_writer.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/location_loading_strategy.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "shared_model/protocol/operations/operations.h"
+
+namespace game::tutorial::testing {
+
+using Strings = std::vector<std::string>;
+namespace Enums = ::Common::Base::Types::Enums;
+
+// Every call is recorded as "<method> <argument>" and answers at once; a
+// step listed in `refusedSteps` fails as the server refuses an unknown step.
+class RecordingTutorialNetworkHandler final : public networking::ITutorialNetworkHandler {
+ public:
+  platform::async::Task<void> CompleteTutorialSteps(Enums::TutorialStepsEnum step) override;
+  platform::async::Task<void> PassTutorial(Enums::TutorialPassingType type) override;
+  platform::async::Task<void> ForceTutorialComplete() override;
+  platform::async::Task<void> LureMenuVisit() override;
+  platform::async::Task<void> StarsTutorialCompleted() override;
+  platform::async::Task<void> DuelHintShown() override;
+  platform::async::Task<void> QuestTutorialPassCompleted() override;
+  platform::async::Task<void> LureUpgradeTutorialCompleted() override;
+  platform::async::Task<void> DailyChallengeTutorialSteps(Enums::DailyChallengeTutorialSteps steps) override;
+
+  Strings calls;
+  std::vector<Enums::TutorialStepsEnum> refusedSteps;
+
+ private:
+  // Records the call and answers it at once.
+  platform::async::Task<void> Record(std::string call);
+};
+
+// Announces the end of the location load when the test says so.
+class TestLocationLoading final : public Quellbay::Utils::ILocationLoadingStrategy {
+ public:
+  platform::Event<>& OnSceneLoaded() override { return loaded; }
+  platform::Event<> loaded;
+};
+
+class TutorialTestScene {
+ public:
+  using S = state_machine::FishingGameStates;
+  using T = state_machine::FishingGameTriggers;
+
+  TutorialTestScene();
+  ~TutorialTestScene();
+  TutorialTestScene(const TutorialTestScene&) = delete;
+  TutorialTestScene& operator=(const TutorialTestScene&) = delete;
+
+  // Builds the tutorial state over what the inventory holds now, as the
+  // scene finds it after start-up; the inventory can be seeded before.
+  player_state::TutorialStateModel& Tutorial();
+
+  // One server reply carrying `delta`: both passes, as the response handler
+  // binding runs them.
+  void Respond(const ::Common::Protocol::Data::ChangePropertiesDTO& delta);
+  // A reply that sets the last completed step.
+  void RespondTutorialStep(int32_t step);
+
+  // Fires triggers along the round (Idle, Initial, PreFishingCeremonies,
+  // ReadyToFishing, BaitThrowingMiniGame, StartCast, Casting, Waiting,
+  // Biting, Pulling, PullUp, SuccessfulFishing and round again) until the
+  // machine is in `target`.
+  void Advance(S target);
+  S State() const { return machine->State(); }
+
+  // Takes the duel machine into `next`, one step along the duel: Idle,
+  // Prepare, Matchmaking, LuresSelection, Duel, DuelResult, then DuelWon or
+  // DuelLost, CleanUp and Idle again. The trigger is the state's number.
+  void EnterDuelState(state_machine::DuelGameStates next);
+
+  // The "Game scene" container on a scene context, with the objects above
+  // bound in it; `install` adds what the test binds, as the tutorial's
+  // installers do. AnnounceSceneLoaded ends the location load, which creates
+  // the eager overrides; DestroyGameScene destroys the scene's object and
+  // steps a frame, so its container disposes what it bound.
+  platform::di::DiContainer& BuildGameScene(const std::function<void(platform::di::DiContainer&)>& install);
+  void AnnounceSceneLoaded() { locationLoading->loaded(); }
+  void DestroyGameScene();
+
+  // Error lines of the game's log.
+  Strings Errors() const;
+  // Lines of the engine's log.
+  Strings EngineLines() const;
+
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture engineLog;
+  std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter;
+  std::vector<std::exception_ptr> unhandled;
+
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> host = std::make_shared<Quellbay::Utils::CoroutineManager>();
+  std::shared_ptr<fishing::ActivationStrategiesPriorityManager> priorityManager =
+      std::make_shared<fishing::ActivationStrategiesPriorityManager>(host);
+  std::shared_ptr<state_machine::FishingGameStateMachine> machine =
+      std::make_shared<state_machine::FishingGameStateMachine>();
+  std::shared_ptr<state_machine::DuelStateMachine> duelMachine =
+      std::make_shared<state_machine::DuelStateMachine>(state_machine::DuelGameStates::Idle);
+
+  ::Common::Protocol::CustomOperations::Operations operations;
+  std::shared_ptr<networking::ApiOperationHandlerBinding> binding =
+      std::make_shared<networking::ApiOperationHandlerBinding>();
+  std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing =
+      std::make_shared<player_state::testing::FakeGameBalancingProvider>();
+  std::shared_ptr<player_state::testing::FakeGameRulesBalancing> rules =
+      std::make_shared<player_state::testing::FakeGameRulesBalancing>();
+  std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
+  std::shared_ptr<player_state::ItemConsts> itemConsts = std::make_shared<player_state::ItemConsts>(appEvents, balancing);
+  std::shared_ptr<player_state::CustomFishValidator> validator =
+      std::make_shared<player_state::CustomFishValidator>(itemConsts);
+  std::shared_ptr<platform::async::CancellationTokenSource> tokenSource =
+      std::make_shared<platform::async::CancellationTokenSource>();
+  std::shared_ptr<player_state::UserInventory> inventory;
+  std::shared_ptr<stand_ins::FakeShopModel> shop = std::make_shared<stand_ins::FakeShopModel>();
+  std::shared_ptr<stand_ins::FakeChestsService> chests = std::make_shared<stand_ins::FakeChestsService>();
+  std::shared_ptr<RecordingTutorialNetworkHandler> network = std::make_shared<RecordingTutorialNetworkHandler>();
+
+  std::shared_ptr<TestLocationLoading> locationLoading = std::make_shared<TestLocationLoading>();
+
+ private:
+  std::shared_ptr<player_state::TutorialStateModel> _tutorial;
+  std::shared_ptr<platform::engine::GameObject> _sceneObject;
+  std::shared_ptr<platform::engine::SceneContextComponent> _sceneContext;
+};
+
+}  // namespace game::tutorial::testing
