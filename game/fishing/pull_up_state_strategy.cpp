@@ -234,6 +234,10 @@ Routine PullUpStateStrategy::ShowFish() {
   parts.push_back(RodPullUp());
   parts.push_back(CoroutineManager::WaitForSeconds(_c.settings->JumpUpDelay + _c.settings->FishPresentationTime));
   co_yield _c.coroutineManager->RunCoroutinesParallelRoutine(std::move(parts));
+  // A claim cut the presentation short and the round has moved on: the rod
+  // belongs to the next cast now, and switching its animator off would stop
+  // that cast's clip before its events.
+  if (ShouldDitchPullUp) co_return;
   if (_rodLine) _rodLine->SetEndpoint(_savedLineEndpoint);
   if (_rodAnimator) _rodAnimator->SetActiveness(false);
 }

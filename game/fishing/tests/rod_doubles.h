@@ -3,6 +3,7 @@
 // nothing, or keeps what it is given, unless a test overrides it; the rod
 // provider's current rod is set by the test.
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "game/fishing/rod/game_rod_interfaces.h"
@@ -29,7 +30,7 @@ class NullRodAnimator : public IGameRodAnimator {
   bool RodHalfCast() const override { return false; }
   bool RodBeingCast() const override { return false; }
   bool HookFlyStarted() const override { return false; }
-  void SetActiveness(bool) override {}
+  void SetActiveness(bool value) override { activeness.push_back(value); }
   void LockActiveness(bool) override {}
   void IdleRod(bool) override {}
   void FeatureRod(bool) override {}
@@ -37,6 +38,7 @@ class NullRodAnimator : public IGameRodAnimator {
   void CastRod(float) override {}
   void ContinueCastRod() override {}
   void PullUpRod(float) override {}
+  std::vector<bool> activeness;
 };
 
 class NullHook : public IGameHook {

@@ -1052,6 +1052,28 @@ TEST_F(PullUpTest, AClaimDuringTheRiseStopsTheRodAndTheRipples) {
   EXPECT_EQ(rotator->CachedLocalRotation().x, pitch) << "the bend stopped too";
 }
 
+// Claimed, the round moves on while the presentation's wait still runs: its
+// end must leave the rod's animator alone, or the next cast's clip stops.
+TEST_F(PullUpTest, AClaimedPresentationLeavesTheRodAnimatorToTheNextCast) {
+  auto animator = std::dynamic_pointer_cast<testing::NullRodAnimator>(rods->Rod.Value()->RodAnimator());
+  ASSERT_NE(animator, nullptr);
+  strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
+  engine.Step(20);
+  screen->ClaimClicked();
+  const auto before = animator->activeness;
+  engine.Step(60 * 30);
+  EXPECT_EQ(std::count(animator->activeness.begin() + before.size(), animator->activeness.end(), false), 0);
+}
+
+TEST_F(PullUpTest, AnUnclaimedPresentationSwitchesTheRodAnimatorOffAtItsEnd) {
+  auto animator = std::dynamic_pointer_cast<testing::NullRodAnimator>(rods->Rod.Value()->RodAnimator());
+  ASSERT_NE(animator, nullptr);
+  strategy->Start(std::make_shared<sm::BasicStateCallbacks>([this] { ++exits; }));
+  engine.Step(60 * 30);
+  ASSERT_FALSE(animator->activeness.empty());
+  EXPECT_FALSE(animator->activeness.back());
+}
+
 // The success state's neighbours, writing what is done to them into one log.
 using CallLog = std::vector<std::string>;
 class LoggedScreen final : public SuccessfulFishingController {
