@@ -13,6 +13,7 @@
 #include "game/ui/red_dots/red_dot_priority_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/testing/red_dot_doubles.h"
+#include "platform/engine/engine_random.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 
@@ -212,6 +213,9 @@ TEST_F(RedDots, HidingReportsNotShownAtOnceAndFadesBeforeDeactivating) {
 }
 
 TEST_F(RedDots, HidingMidShakePutsTheElementBackAtItsRotation) {
+  // Every swing at its full size: a random swing near its smallest would
+  // leave the element untilted at the moment of hiding.
+  const engine::Random::Script fullSwings(std::vector<double>(40, 0.5));
   auto dot = Mark(RedDotAnimatingShakeType::Loop);
   engine.Step(12);
   ASSERT_TRUE(dot->IsAnimating());
