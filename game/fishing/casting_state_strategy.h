@@ -27,7 +27,6 @@ namespace game::stand_ins {
 class BoostersSceneMechanics;
 class CameraAnimatorController;
 class CastArea;
-class CurrentLureInformationController;
 class FishingCheats;
 class FishPrefabManager;
 class IMarkerData;
@@ -37,6 +36,10 @@ class IVibrationSystem;
 class SplashController;
 class WaterCirclesController;
 }  // namespace game::stand_ins
+
+namespace game::fishing::hud {
+class CurrentLureInformationController;
+}  // namespace game::fishing::hud
 
 namespace game::fishing {
 
@@ -63,7 +66,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<stand_ins::SplashController> splashController;
     std::shared_ptr<stand_ins::WaterCirclesController> waterCirclesController;
     std::shared_ptr<CastingStateSettings> settings;
-    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController;
+    std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController;
     std::shared_ptr<stand_ins::BoostersSceneMechanics> boostersSceneMechanics;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;

@@ -16,6 +16,7 @@
 #include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/rod_rig_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/screen_alert_stand_in.h"
 
 namespace game::startup::bindings {
 
@@ -35,6 +36,7 @@ void BindPullingSettings(di::DiContainer& container, std::shared_ptr<fishing::Re
 
 void BindPulling(di::DiContainer& container) {
   container.BindInterfacesTo<fishing::CurrentLocationRodLineConfigProvider>().AsSingle();
+  container.Bind<ui::IScreenAlertService>().To<RecordingScreenAlertService>().AsSingle();
 }
 
 void BindPullingScene(di::DiContainer& container) {

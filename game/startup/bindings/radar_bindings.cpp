@@ -7,6 +7,7 @@
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/radar_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/lure_information_boosters_stand_in.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
 
@@ -29,6 +30,7 @@ void BindRadar(di::DiContainer& container) {
   container.Install<si::RadarProjectInstaller>();
   container.Bind<si::FishPathGetter>().AsSingle();
   container.Bind<si::SceneMonoControllerProxy>().AsSingle();
+  container.Bind<fishing::hud::ILureInformationBoosters>().To<PlayerStateLureInformationBoosters>().AsSingle();
 }
 
 void BindRadarScene(di::DiContainer& container) {
@@ -50,9 +52,6 @@ void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::IRadarLuresData>().AsSingle();
   container.Bind<si::ITargetSplashModel>().AsSingle();
   container.Bind<si::RadarFieldActivation>().AsSingle();
-  container.Bind<si::CurrentLureInformationController>().AsSingle();
-  container.Bind<si::BaitThrowingInterfaceController>().AsSingle();
-  container.Bind<si::BoosterHintController>().AsSingle();
   container.BindFactory<si::FishGameObjectFactory>().Binding().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and
