@@ -1,5 +1,7 @@
 #include "game/fishing/bait_throwing_game_strategy.h"
 
+#include "game/fishing/hud/booster_hints.h"
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
 
@@ -25,11 +27,11 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fi
                            ::game::ui::IShopModel, ::game::stand_ins::IRadarSystem,
                            ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
                            ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
-                           ::game::stand_ins::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
+                           ::game::fishing::hud::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
                            ::game::fishing::pulling::ReelInputController, ::game::fishing::ReelButtonController,
                            ::game::fishing::ReelButtonTextController,
-                           ::game::stand_ins::CurrentLureInformationController,
-                           ::game::fishing::IBoostersSlotsViewController, ::game::stand_ins::BoosterHintController,
+                           ::game::fishing::hud::CurrentLureInformationController,
+                           ::game::fishing::IBoostersSlotsViewController, ::game::fishing::hud::BoosterHintController,
                            ::platform::async::CancellationTokenSource, ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameAnalyticStrategy, ::game::fishing::BaitThrowingGameSettings);
 

@@ -28,9 +28,6 @@ class IBoostersService;
 class DuelStateModel;
 }
 namespace game::stand_ins {
-class BaitThrowingInterfaceController;
-class BoosterHintController;
-class CurrentLureInformationController;
 class IRadarLuresData;
 class IRadarResultModel;
 class IRadarSystem;
@@ -44,6 +41,12 @@ class IShopModel;
 namespace game::fishing::pulling {
 class ReelInputController;
 }
+
+namespace game::fishing::hud {
+class BaitThrowingInterfaceController;
+class BoosterHintController;
+class CurrentLureInformationController;
+}  // namespace game::fishing::hud
 
 namespace game::fishing {
 class ReelButtonController;
@@ -71,14 +74,14 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollection;
     std::shared_ptr<stand_ins::IRadarLuresData> radarLures;
     std::shared_ptr<stand_ins::ITargetSplashModel> targetSplash;
-    std::shared_ptr<stand_ins::BaitThrowingInterfaceController> screenUI;
+    std::shared_ptr<hud::BaitThrowingInterfaceController> screenUI;
     std::shared_ptr<stand_ins::RadarFieldActivation> radarFieldActivation;
     std::shared_ptr<pulling::ReelInputController> reelInputController;
     std::shared_ptr<ReelButtonController> reelButtonController;
     std::shared_ptr<ReelButtonTextController> reelButtonTextController;
-    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformation;
+    std::shared_ptr<hud::CurrentLureInformationController> currentLureInformation;
     std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosters;
-    std::shared_ptr<stand_ins::BoosterHintController> boosterHints;
+    std::shared_ptr<hud::BoosterHintController> boosterHints;
     std::shared_ptr<platform::async::CancellationTokenSource> globalCancellation;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };

@@ -1,5 +1,6 @@
 #include "game/fishing/casting_state_strategy.h"
 
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/cards/boosters_faces.h"
@@ -38,7 +39,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::game::stand_ins::ITargetsCollectionData, ::game::stand_ins::IMarkerData,
                            ::platform::di::Id<::game::fishing::SplashController, HookSplashId>,
                            ::game::fishing::WaterCirclesController, ::game::fishing::CastingStateSettings,
-                           ::game::stand_ins::CurrentLureInformationController,
+                           ::game::fishing::hud::CurrentLureInformationController,
                            ::game::fishing::IBoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::fishing::IGameRodProvider);

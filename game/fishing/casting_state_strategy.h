@@ -31,13 +31,16 @@ class SplashController;
 class WaterCirclesController;
 }  // namespace game::fishing
 namespace game::stand_ins {
-class CurrentLureInformationController;
 class FishingCheats;
 class IMarkerData;
 class IRadarResultData;
 class ITargetsCollectionData;
 class IVibrationSystem;
 }  // namespace game::stand_ins
+
+namespace game::fishing::hud {
+class CurrentLureInformationController;
+}  // namespace game::fishing::hud
 
 namespace game::fishing {
 
@@ -65,7 +68,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<SplashController> splashController;
     std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<CastingStateSettings> settings;
-    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController;
+    std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController;
     std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;

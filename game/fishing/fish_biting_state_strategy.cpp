@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/radar_services.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -13,7 +14,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::FishBitingStateStrategy, ::Quellbay::Utils::CoroutineManager,
                            ::game::fishing::FishBitingStateSettings, ::game::fishing::IRodMoveStrategy,
-                           ::game::stand_ins::CurrentLureInformationController,
+                           ::game::fishing::hud::CurrentLureInformationController,
                            ::game::fishing::FishingGameAudioSystem, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
@@ -24,7 +25,7 @@ using Quellbay::Utils::TweenCallbacker;
 FishBitingStateStrategy::FishBitingStateStrategy(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, std::shared_ptr<FishBitingStateSettings> settings,
     std::shared_ptr<fishing::IRodMoveStrategy> pullingRodMovingStrategy,
-    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
+    std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController,
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem, std::shared_ptr<IGameRodProvider> rodProvider)
     : _coroutineManager(std::move(coroutineManager)),
       _settings(std::move(settings)),

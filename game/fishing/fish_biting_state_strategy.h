@@ -15,8 +15,11 @@ namespace Quellbay::Utils {
 class CoroutineManager;
 }
 namespace game::stand_ins {
-class CurrentLureInformationController;
 }  // namespace game::stand_ins
+
+namespace game::fishing::hud {
+class CurrentLureInformationController;
+}  // namespace game::fishing::hud
 
 namespace game::fishing {
 
@@ -32,7 +35,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
   FishBitingStateStrategy(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                           std::shared_ptr<FishBitingStateSettings> settings,
                           std::shared_ptr<fishing::IRodMoveStrategy> pullingRodMovingStrategy,
-                          std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
+                          std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController,
                           std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem,
                           std::shared_ptr<IGameRodProvider> rodProvider);
   ~FishBitingStateStrategy() override;
@@ -49,7 +52,7 @@ class FishBitingStateStrategy final : public state_machine::BaseGameState<state_
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<FishBitingStateSettings> _settings;
   std::shared_ptr<fishing::IRodMoveStrategy> _pullingRodMovingStrategy;
-  std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
+  std::shared_ptr<hud::CurrentLureInformationController> _currentLureInformationController;
   std::shared_ptr<fishing::FishingGameAudioSystem> _audioSystem;
   std::shared_ptr<IRodLine> _rodLine;
   std::shared_ptr<IGameRodDeformer> _rodDeformer;

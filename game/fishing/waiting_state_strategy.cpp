@@ -1,5 +1,6 @@
 #include "game/fishing/waiting_state_strategy.h"
 
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/booster_panel_faces.h"
@@ -17,7 +18,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::WaitingStateStrategy, ::game::fishing::WaitingStateSettings,
                            ::game::fishing::IBoostersSceneMechanics,
-                           ::game::stand_ins::CurrentLureInformationController,
+                           ::game::fishing::hud::CurrentLureInformationController,
                            ::game::state_machine::IFishingModelProvider, ::game::player_state::FishingStateModel,
                            ::platform::async::CancellationTokenSource);
 
@@ -39,7 +40,7 @@ async::Task<> RandomRealtimeDelay(float min, float max, async::CancellationToken
 
 WaitingStateStrategy::WaitingStateStrategy(
     std::shared_ptr<WaitingStateSettings> settings, std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics,
-    std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
+    std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController,
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
     std::shared_ptr<async::CancellationTokenSource> globalCancellationTokenSource)

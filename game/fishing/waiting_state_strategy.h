@@ -21,8 +21,11 @@ namespace game::state_machine {
 class IFishingModelProvider;
 }
 namespace game::stand_ins {
-class CurrentLureInformationController;
 }  // namespace game::stand_ins
+
+namespace game::fishing::hud {
+class CurrentLureInformationController;
+}  // namespace game::fishing::hud
 
 namespace game::fishing {
 
@@ -32,7 +35,7 @@ class WaitingStateStrategy final : public state_machine::BaseGameState<state_mac
  public:
   WaitingStateStrategy(std::shared_ptr<WaitingStateSettings> settings,
                        std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics,
-                       std::shared_ptr<stand_ins::CurrentLureInformationController> currentLureInformationController,
+                       std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController,
                        std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
                        std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                        std::shared_ptr<platform::async::CancellationTokenSource> globalCancellationTokenSource);
@@ -51,7 +54,7 @@ class WaitingStateStrategy final : public state_machine::BaseGameState<state_mac
 
   std::shared_ptr<WaitingStateSettings> _settings;
   std::shared_ptr<::game::fishing::IBoostersSceneMechanics> _boostersSceneMechanics;
-  std::shared_ptr<stand_ins::CurrentLureInformationController> _currentLureInformationController;
+  std::shared_ptr<hud::CurrentLureInformationController> _currentLureInformationController;
   std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalCancellationTokenSource;

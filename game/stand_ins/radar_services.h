@@ -18,41 +18,6 @@
 
 namespace game::stand_ins {
 
-// The lure information panel of the round.
-class CurrentLureInformationController {
- public:
-  virtual ~CurrentLureInformationController() = default;
-  virtual void Show() {}
-  virtual void Hide() {}
-  // Shows the sonar area and the radar fish while sonar mode is on.
-  virtual void CheckForSonar() {}
-  virtual void UpdateMinigameResult(bool /*isGameEnded*/) {}
-  virtual void UpdateBoosters() {}
-  virtual void HideNextFishButton() {}
-  platform::Event<> OnNextFishButtonClick;
-};
-
-// The radar screen with its back button and the lure card selector.
-class BaitThrowingInterfaceController {
- public:
-  virtual ~BaitThrowingInterfaceController() = default;
-  platform::Event<> BackButtonClicked;
-  virtual void Show() {}
-  virtual void Hide() {}
-  virtual void HideBackButton() {}
-  // Shows the selector holding these lures.
-  virtual void ShowLureCardSelector(std::vector<int16_t> /*lureIds*/) {}
-  // Hides the selector and clears its data.
-  virtual void HideLureCardSelector() {}
-};
-
-class BoosterHintController {
- public:
-  virtual ~BoosterHintController() = default;
-  virtual void Hide() {}
-  // Shows the hint built from the booster's title and description.
-  virtual void ShowUpdated(::Common::Base::Types::Enums::BoosterTypeEnum /*booster*/) {}
-};
 class RadarProjectInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

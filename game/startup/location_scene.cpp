@@ -10,6 +10,9 @@
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_status_view.h"
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/radar/radar_layouts.h"
+#include "game/fishing/hud/view_injection.h"
+#include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/rod/reel_audio.h"
@@ -25,6 +28,8 @@
 #include "game/ui/toolkit/overlay_installers.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
 #include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/application_paths.h"
@@ -37,6 +42,7 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -396,6 +402,43 @@ void LocationScene::BuildBoosterViews(GameObject& root) {
   boostersStatus->_iconTemplate = UiObject("BoosterIcon", &stripObject->transform(), false)->AddComponent<platform::ui::Image>();
 }
 
+// The radar screen's layouts under the canvas, as the catalogue makes them.
+// The scene runs their installers and, once its container has resolved,
+// injects their views. The radar's own views (result and boosters panels)
+// bind to the radar, which the rounds do not play yet: their installer is
+// left out.
+void LocationScene::BuildRadarInterface() {
+  namespace radar = fishing::radar;
+  using platform::assets::Addressables;
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  std::vector<std::shared_ptr<platform::engine::Component>> views;
+  for (const char* address :
+       {radar::RadarLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress, radar::CurrentLureInformationLayoutAddress}) {
+    // The scene is built in one go: the template is loaded first, so the
+    // copy is made at once.
+    auto templateLoad = Addressables::LoadAssetAsync<GameObject>(address);
+    templateLoad.WaitForCompletion();
+    const auto handle = Addressables::InstantiateAsync(address, &ui->_mainCanvas->transform());
+    Addressables::Release(templateLoad);
+    const auto layout = handle.Result();
+    if (!layout) {
+      if (const auto error = handle.OperationException()) std::rethrow_exception(error);
+      throw platform::InvalidOperationException(std::string("The layout '") + address + "' made no object.");
+    }
+    layout->AddComponent<Quellbay::Utils::DestroyCallbackTrigger>()->DestroyCallback = [handle] {
+      Addressables::ReleaseInstance(handle);
+    };
+    radarLayouts.push_back(layout);
+    for (const auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      if (!std::dynamic_pointer_cast<radar::RadarViewInstaller>(installer)) installers.push_back(installer);
+    for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
+  }
+  context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+    fishing::InjectComponentsOnResolve(container, "RadarInterface", views);
+  });
+}
+
 void LocationScene::Build() {
   auto root = GameObject::Create("SceneContext");
   context = root->AddComponent<platform::engine::SceneContextComponent>();
@@ -461,6 +504,7 @@ void LocationScene::Build() {
   BuildTutorialOverlays(*root);
   BuildRoundInterface(*root);
   BuildBoosterViews(*root);
+  BuildRadarInterface();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 
@@ -488,6 +532,7 @@ void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson,
 void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { ReelAudioSettingsValues() = reelAudioSettingsJson; }
 
 void RegisterLocationScenes() {
+  fishing::radar::RegisterRadarLayouts();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

@@ -81,6 +81,9 @@ struct LocationScene {
   // The reel button and the fish health bar of the round's interface.
   std::shared_ptr<fishing::CastButtonInstaller> castButton;
   std::shared_ptr<fishing::FishHealthBarInstaller> healthBar;
+  // The radar screen with its booster hints, the radar icon's fly positions
+  // and the lure information panel, made from their catalogue layouts.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -99,6 +102,7 @@ struct LocationScene {
   void BuildTutorialOverlays(platform::engine::GameObject& root);
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
+  void BuildRadarInterface();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };
@@ -107,7 +111,8 @@ struct LocationScene {
 // a missing file or one that does not parse is refused, naming the file.
 nlohmann::json ReadLocationValues(const std::string& locationName);
 std::string LocationValuesFile(const std::string& locationName);
-// Registers the location scene's builder under every shipped scene name.
+// Registers the location scene's builder under every shipped scene name, and
+// the layouts of its interface that come from the asset catalogue.
 void RegisterLocationScenes();
 
 }  // namespace game::startup

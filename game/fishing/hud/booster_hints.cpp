@@ -141,4 +141,14 @@ void BaitThrowingInterfaceController::HideLureCardSelector() {
 
 void BaitThrowingInterfaceController::OnCloned(const engine::CloneMap& map) { map.Remap(_backButton); }
 
+void BaitThrowingGameUIInstaller::InstallBindings() {
+  Container().Bind<BaitThrowingInterfaceController>().FromInstance(_screenUI);
+  Container().Bind<BoosterHintController>().FromInstance(_boosterHints);
+}
+
+void BaitThrowingGameUIInstaller::OnCloned(const engine::CloneMap& map) {
+  map.Remap(_screenUI);
+  map.Remap(_boosterHints);
+}
+
 }  // namespace game::fishing::hud

@@ -12,6 +12,7 @@
 
 #include "game/fishing/radar/view_steps.h"
 #include "game/ui/model_view_controllers.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/async/task.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/transform.h"
@@ -133,6 +134,18 @@ class BaitThrowingInterfaceController : public ui::BaseViewController {
 
  private:
   platform::DisposablePtr _backClick;
+};
+
+// Binds the radar screen and its booster hints, as laid out, for the
+// bait-throwing state.
+class BaitThrowingGameUIInstaller final : public platform::engine::MonoInstaller {
+ public:
+  std::shared_ptr<BaitThrowingInterfaceController> _screenUI;
+  std::shared_ptr<BoosterHintController> _boosterHints;
+  void InstallBindings() override;
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 }  // namespace game::fishing::hud

@@ -16,7 +16,9 @@ void InjectComponentsOnResolve(platform::di::DiContainer& container, const std::
           if (component) component->Inject(*context.Container, none);
         return std::make_shared<ComponentsInjection>();
       })
-      .AsSingle()
+      // Cached per binding: a single would be shared by every id, and only
+      // the first installer's views would ever be injected.
+      .AsCached()
       .NonLazy();
 }
 

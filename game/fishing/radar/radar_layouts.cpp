@@ -140,6 +140,9 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
     reader.Float(hintValues, "_shownPivotX", at + "._boosterHints", (*hint)->_shownPivotX);
     reader.Float(hintValues, "_hiddenPivotX", at + "._boosterHints", (*hint)->_hiddenPivotX);
   }
+  auto uiInstaller = root->AddComponent<hud::BaitThrowingGameUIInstaller>();
+  uiInstaller->_screenUI = screenView;
+  uiInstaller->_boosterHints = controller;
   return root;
 }
 

@@ -183,7 +183,7 @@ class TargetSplashFactory
       platform::di::Deps<platform::di::DiContainer, services::dynamic_assets::IAssetPathGetter<TargetSplashLoadData>>;
   TargetSplashFactory(platform::di::DiContainer& container,
                       std::shared_ptr<services::dynamic_assets::IAssetPathGetter<TargetSplashLoadData>> pathGetter)
-      : AddressablesGameObjectFactory(container.shared_from_this(), std::move(pathGetter)) {}
+      : AddressablesGameObjectFactory(container.weak_from_this(), std::move(pathGetter)) {}
 };
 
 // Makes its view itself; firings before the view exists are skipped, and a

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/hud/booster_hints.h"
+#include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/bait_throwing_game_strategy.h"
@@ -185,17 +187,40 @@ class SonarBoosters final : public ps::IBoostersService {
   bool sonar = false;
 };
 
-class LurePanel final : public si::CurrentLureInformationController {
+// The panel's calls, recorded; its views are not laid out.
+class LurePanel final : public hud::CurrentLureInformationController {
  public:
-  explicit LurePanel(Log& log) : log_(log) {}
-  void Show() override { log_.push_back("Panel.Show"); }
-  void Hide() override { log_.push_back("Panel.Hide"); }
-  void CheckForSonar() override { log_.push_back("Panel.CheckForSonar"); }
-  void HideNextFishButton() override { log_.push_back("Panel.HideNextFishButton"); }
+  static std::shared_ptr<LurePanel> Make(Log& log) {
+    auto panel = platform::engine::GameObject::Create("LurePanel")->AddComponent<LurePanel>();
+    panel->log_ = &log;
+    return panel;
+  }
+  void Show() override { log_->push_back("Panel.Show"); }
+  void Hide(bool) override { log_->push_back("Panel.Hide"); }
+  void UpdateMinigameResult(bool) override {}
+  void UpdateBoosters() override {}
+  void CheckForSonar() override { log_->push_back("Panel.CheckForSonar"); }
+  void HideNextFishButton() override { log_->push_back("Panel.HideNextFishButton"); }
+
+ protected:
+  void Start() override {}
 
  private:
-  Log& log_;
+  Log* log_ = nullptr;
 };
+
+std::shared_ptr<hud::BaitThrowingInterfaceController> MakeBaitScreen() {
+  auto screen = platform::engine::GameObject::Create("BaitThrowingInterface")->AddComponent<hud::BaitThrowingInterfaceController>();
+  screen->_backButton = platform::engine::GameObject::Create("BackButton", &screen->transform())->AddComponent<platform::ui::Button>();
+  return screen;
+}
+
+std::shared_ptr<hud::BoosterHintController> MakeBoosterHints() {
+  auto hints = platform::engine::GameObject::Create("BoosterHints")->AddComponent<hud::BoosterHintController>();
+  for (auto* hint : {&hints->_firstHint, &hints->_secondHint})
+    *hint = platform::engine::GameObject::Create("Hint", &hints->transform())->AddComponent<hud::BoosterHint>();
+  return hints;
+}
 
 // Ends at the first shot with the scripted result.
 class Radar final : public si::IRadarSystem {
@@ -279,10 +304,10 @@ class CastRoad : public ps::testing::PlayerStateTest {
         game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
         shopModel, radar, radarResult, std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<si::IRadarLuresData>(), std::make_shared<si::ITargetSplashModel>(),
-        std::make_shared<si::BaitThrowingInterfaceController>(), std::make_shared<si::RadarFieldActivation>(), reelInput,
+        baitScreen, std::make_shared<si::RadarFieldActivation>(), reelInput,
         platform::engine::GameObject::Create("ReelButton")->AddComponent<ReelButtonController>(),
         platform::engine::GameObject::Create("ReelButtonText")->AddComponent<ReelButtonTextController>(), panel,
-        boosterSlots, std::make_shared<si::BoosterHintController>(), global, rodProvider});
+        boosterSlots, MakeBoosterHints(), global, rodProvider});
     waiting = std::make_shared<WaitingStateStrategy>(settings.Waiting, sceneMechanics, panel, provider, state, global);
     biting = std::make_shared<FishBitingStateStrategy>(host, settings.Biting, std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), panel,
                                                        audio, rodProvider);
@@ -338,7 +363,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<FakeFishingModel> model = std::make_shared<FakeFishingModel>(log);
   std::shared_ptr<FakeModelProvider> provider = std::make_shared<FakeModelProvider>(model);
   std::shared_ptr<SonarBoosters> boosters = std::make_shared<SonarBoosters>();
-  std::shared_ptr<LurePanel> panel = std::make_shared<LurePanel>(log);
+  std::shared_ptr<LurePanel> panel = LurePanel::Make(log);
+  std::shared_ptr<hud::BaitThrowingInterfaceController> baitScreen = MakeBaitScreen();
   std::shared_ptr<Radar> radar = std::make_shared<Radar>();
   std::shared_ptr<si::RadarResultModel> radarResult = std::make_shared<si::RadarResultModel>();
   std::shared_ptr<Audio> audio = std::make_shared<Audio>(log);
@@ -376,9 +402,12 @@ TEST_F(CastRoad, TheRoundRunsFromTheRadarToThePullWhileTheCastsReplyIsHeld) {
   StartMinigame();
   engine.Step(10);
   ASSERT_EQ(machine->State(), S::BaitThrowingMiniGame);
+  // The radar screen offers its way back only while the game runs.
+  EXPECT_TRUE(baitScreen->_backButton->gameObject().activeSelf());
   Shoot();
   EXPECT_EQ(machine->State(), S::StartCast);
   EXPECT_EQ(radarResult->Result().TargetIndex, 2);
+  EXPECT_FALSE(baitScreen->_backButton->gameObject().activeSelf());
 
   ASSERT_TRUE(StepTo(S::Casting));
   EXPECT_EQ(Count("CastRodAsync 0 0"), 1);

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/player_state/item_consts.h"
 #include "game/fishing/radar/probability_calculator.h"
@@ -387,7 +388,12 @@ TEST_F(Composition, TheSceneServesItsThirteenContractsWithTheEagerOnesMade) {
   views->Install<TargetSplashViewInstaller>();
   EXPECT_EQ(views->Resolve<services::dynamic_assets::IAssetPathGetter<TargetSplashLoadData>>()->GetPrefabPath({}),
             "FishSplashes/FishSplash.prefab");
+  // The splash factory it holds does not hold it in turn: the child goes
+  // when its owner lets it go.
+  ASSERT_NE(views->Resolve<TargetSplashFactory>(), nullptr);
+  const std::weak_ptr<platform::di::DiContainer> viewsAlive = views;
   views.reset();
+  EXPECT_TRUE(viewsAlive.expired());
   location.Close();
 }
 
@@ -456,6 +462,10 @@ TEST_F(Composition, TheShippedRadarLayoutsMakeTheirPresentersAgainstTheRealRadar
   EXPECT_EQ(dynamic_cast<TargetSplashView&>(*fieldInstaller->_targetSplashView)._verticalOffset, 0);
   EXPECT_EQ(scene->Resolve<RadarFieldActivation>(), fieldLayout->GetComponent<RadarFieldActivation>());
   EXPECT_EQ(scene->Resolve<hud::CurrentLureInformationController>(), panelLayout->GetComponent<hud::CurrentLureInformationController>());
+  // The bait-throwing state's radar screen and hints are the laid-out ones.
+  EXPECT_EQ(scene->Resolve<hud::BaitThrowingInterfaceController>(),
+            radarLayout->GetComponentInChildren<hud::BaitThrowingInterfaceController>(true));
+  EXPECT_EQ(scene->Resolve<hud::BoosterHintController>(), radarLayout->GetComponentInChildren<hud::BoosterHintController>(true));
   const auto flyPositions = scene->Resolve<RadarIconFlyPositions>();
   EXPECT_EQ(flyPositions, flyLayout->GetComponent<RadarIconFlyPositions>());
 

@@ -33,13 +33,21 @@ class AddressablesGameObjectFactory {
  public:
   AddressablesGameObjectFactory(std::shared_ptr<platform::di::DiContainer> diContainer,
                                 std::shared_ptr<IAssetPathGetter<TLoadData>> pathGetter)
+      : _diContainer(diContainer), _ownedContainer(std::move(diContainer)), _pathGetter(std::move(pathGetter)) {}
+  // Refers to the container without keeping it alive: for a factory bound in
+  // that very container, which would otherwise never be destroyed.
+  AddressablesGameObjectFactory(std::weak_ptr<platform::di::DiContainer> diContainer,
+                                std::shared_ptr<IAssetPathGetter<TLoadData>> pathGetter)
       : _diContainer(std::move(diContainer)), _pathGetter(std::move(pathGetter)) {}
   virtual ~AddressablesGameObjectFactory() = default;
 
-  // Fails when the template cannot be instantiated; null when the new object
-  // lacks a TResult component (the object stays).
+  // Fails when the template cannot be instantiated, or when the object is to
+  // be injected and the container is gone; null when the new object lacks a
+  // TResult component (the object stays).
   virtual platform::async::Task<std::shared_ptr<TResult>> Create(TLoadData data) {
     using platform::assets::Addressables;
+    // The factory may be gone when the load is done: the frame keeps its own copies.
+    auto owned = _ownedContainer;
     auto container = _diContainer;
     auto handle = Addressables::InstantiateAsync(_pathGetter->GetPrefabPath(data));
     co_await handle.Task();
@@ -48,11 +56,11 @@ class AddressablesGameObjectFactory {
       if (auto error = handle.OperationException()) std::rethrow_exception(error);
       throw platform::InvalidOperationException("The template instance made no object.");
     }
-    co_return InitAndBind(*container, object, handle, data.InjectGlobally());
+    co_return InitAndBind(owned ? owned : container.lock(), object, handle, data.InjectGlobally());
   }
 
  private:
-  static std::shared_ptr<TResult> InitAndBind(platform::di::DiContainer& container,
+  static std::shared_ptr<TResult> InitAndBind(const std::shared_ptr<platform::di::DiContainer>& container,
                                               const std::shared_ptr<platform::engine::GameObject>& object,
                                               platform::assets::AsyncOperationHandle<platform::engine::GameObject> handle,
                                               bool inject) {
@@ -60,8 +68,9 @@ class AddressablesGameObjectFactory {
       platform::assets::Addressables::ReleaseInstance(handle);
     };
     if (inject) {
+      if (!container) throw platform::InvalidOperationException("The container that injects the new object is gone.");
       platform::di::detail::Arguments none;
-      platform::engine::InjectGameObject(container, *object, none, [](const platform::engine::Component&) { return false; });
+      platform::engine::InjectGameObject(*container, *object, none, [](const platform::engine::Component&) { return false; });
     }
     if constexpr (std::is_same_v<TResult, platform::engine::GameObject>)
       return object;
@@ -69,7 +78,8 @@ class AddressablesGameObjectFactory {
       return object->GetComponent<TResult>();
   }
 
-  std::shared_ptr<platform::di::DiContainer> _diContainer;
+  std::weak_ptr<platform::di::DiContainer> _diContainer;
+  std::shared_ptr<platform::di::DiContainer> _ownedContainer;
   std::shared_ptr<IAssetPathGetter<TLoadData>> _pathGetter;
 };
 

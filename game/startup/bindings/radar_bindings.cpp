@@ -48,9 +48,6 @@ void BindRadarScene(di::DiContainer& container) {
   container.Bind<si::IRadarLuresData>().AsSingle();
   container.Bind<si::ITargetSplashModel>().AsSingle();
   container.Bind<si::RadarFieldActivation>().AsSingle();
-  container.Bind<si::CurrentLureInformationController>().AsSingle();
-  container.Bind<si::BaitThrowingInterfaceController>().AsSingle();
-  container.Bind<si::BoosterHintController>().AsSingle();
   container.Install<si::RadarSceneInstaller>();
   // A child with its own kernel, ticked and disposed with this container and
   // resolved once the scene's container has.

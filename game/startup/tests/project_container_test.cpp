@@ -6,6 +6,8 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/features/cards/reward_card_views.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
@@ -17,6 +19,7 @@
 #include "game/startup/cancellation_service.h"
 #include "game/startup/game_session.h"
 #include "game/startup/project_template.h"
+#include "game/startup/screen_alert_stand_in.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/project_fixture.h"
@@ -68,6 +71,11 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
   EXPECT_EQ(project->Resolve<services::localisation::LocalisationDataProvider>(), localisation);
   EXPECT_EQ(project->Resolve<services::localisation::IMeasurementProvider>().get(),
             project->Resolve<services::localisation::MeasurementProvider>().get());
+  // The lure panel reads the records the rounds read.
+  const auto panelBoosters = project->Resolve<fishing::hud::ILureInformationBoosters>();
+  EXPECT_EQ(panelBoosters->Boosters().size(), project->Resolve<player_state::IBoostersService>()->Boosters().size());
+  // Until the app's screen alerts come, the fight's alarms switch a recording alert.
+  EXPECT_NE(std::dynamic_pointer_cast<RecordingScreenAlertService>(project->Resolve<ui::IScreenAlertService>()), nullptr);
 }
 
 TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {

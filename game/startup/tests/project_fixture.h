@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/fishing/radar/radar_layouts.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
@@ -85,7 +86,12 @@ class ProjectFixture {
                          {"address": "HardCurrencyCard.prefab", "type": "template"},
                          {"address": "BoosterCard.prefab", "type": "template"},
                          {"address": "RodPartCard.prefab", "type": "template"},
-                         {"address": "LevelUpRewardCard.prefab", "type": "template"}]})";
+                         {"address": "LevelUpRewardCard.prefab", "type": "template"},
+                         {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
+                         {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
+                          "file": "Layouts/Radar/RadarIconFlyPositions.json"},
+                         {"address": "Assets/UI/Prefabs/CurrentLureInformation.prefab", "type": "template",
+                          "file": "Layouts/Radar/CurrentLureInformation.json"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
@@ -98,12 +104,16 @@ class ProjectFixture {
     // The shipped locations' designer values place their anchors.
     std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Locations", folder_ / "Locations",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The shipped layouts the location scene makes its radar screen from.
+    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Layouts", folder_ / "Layouts",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
     platform::engine::Application::SetVersion("1.2.3");
     platform::assets::Addressables::Initialize(folder_);
     RegisterCardViewTemplates();
+    fishing::radar::RegisterRadarLayouts();
     platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
       ++scenesBuilt;
       if (!objects_) return StartupScene::Build({});

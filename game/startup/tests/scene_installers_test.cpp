@@ -46,7 +46,10 @@
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_card.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/rod/reel_audio.h"
@@ -302,6 +305,35 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
   // The splashes are one contract: without an id it is ambiguous.
   EXPECT_NE(fields._hookSplashController, fields._fishSplashController);
   EXPECT_FALSE(scene->HasBinding<game::fishing::SplashController>());
+}
+
+// The radar screen, its hints and the lure panel the round states drive are
+// the ones the catalogue's layouts made, injected from the scene.
+TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.radarLayouts.size(), 3u);
+  const auto& radarLayout = *location.radarLayouts[0];
+  EXPECT_EQ(scene->Resolve<game::fishing::hud::BaitThrowingInterfaceController>(),
+            radarLayout.GetComponentInChildren<game::fishing::hud::BaitThrowingInterfaceController>(true));
+  EXPECT_EQ(scene->Resolve<game::fishing::hud::BoosterHintController>(),
+            radarLayout.GetComponentInChildren<game::fishing::hud::BoosterHintController>(true));
+  EXPECT_EQ(scene->Resolve<game::fishing::radar::RadarIconFlyPositions>(),
+            location.radarLayouts[1]->GetComponent<game::fishing::radar::RadarIconFlyPositions>());
+  const auto panel = scene->Resolve<game::fishing::hud::CurrentLureInformationController>();
+  EXPECT_EQ(panel, location.radarLayouts[2]->GetComponent<game::fishing::hud::CurrentLureInformationController>());
+  // Injected: it shows what the project's boosters and texts give, and its
+  // next-fish button raises the panel's event.
+  int nextFish = 0;
+  panel->OnNextFishButtonClick += [&nextFish] { ++nextFish; };
+  engine.Step();
+  panel->_nextFishButton->onClick();
+  EXPECT_EQ(nextFish, 1);
+  ASSERT_NE(panel->_areaExplore, nullptr);
+  panel->Show();
+  EXPECT_EQ(panel->_minigameResult->text(), "+0%");
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTheScene) {

@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/fishing/scene/fish_controller.h"
+#include "game/fishing/radar/radar_layouts.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
@@ -153,6 +155,34 @@ TEST(ShippedContent, EveryShippedFishTemplateIsAFishWithItsPointsAndTriggers) {
     platform::engine::Object::Destroy(object.get());
   }
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+}
+
+// The location scene makes its radar screen, the icon's fly positions and
+// the lure panel from the catalogue: each address reaches its layout's
+// designer file, which its factory accepts.
+TEST(ShippedCatalog, TheRadarLayoutsLoadWithTheirDesignerFiles) {
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  fishing::radar::RegisterRadarLayouts();
+  Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  namespace radar = fishing::radar;
+  for (const char* address : {radar::RadarLayoutAddress, radar::RadarFieldLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress,
+                              radar::CurrentLureInformationLayoutAddress}) {
+    SCOPED_TRACE(address);
+    auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(address);
+    EXPECT_NE(handle.WaitForCompletion(), nullptr);
+    EXPECT_EQ(handle.OperationException(), nullptr);
+    Addressables::Release(handle);
+  }
+  auto templateLoad = Addressables::LoadAssetAsync<platform::engine::GameObject>(radar::RadarLayoutAddress);
+  templateLoad.WaitForCompletion();
+  const auto instance = Addressables::InstantiateAsync(radar::RadarLayoutAddress);
+  Addressables::Release(templateLoad);
+  const auto layout = instance.Result();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_NE(layout->GetComponentInChildren<fishing::hud::BaitThrowingGameUIInstaller>(true), nullptr);
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+  Addressables::ReleaseInstance(instance);
 }
 
 // Every atlas the sprite providers preload or search holds the names the
