@@ -9,6 +9,7 @@
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_status_view.h"
+#include "game/fishing/hud/bar_layouts.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/hud/view_injection.h"
@@ -20,6 +21,7 @@
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
 #include "game/ui/toolkit/hints.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
 #include "game/ui/toolkit/tap_points.h"
@@ -407,27 +409,32 @@ void LocationScene::BuildBoosterViews(GameObject& root) {
 // injects their views. The radar's own views (result and boosters panels)
 // bind to the radar, which the rounds do not play yet: their installer is
 // left out.
+// One layout of the catalogue under `parent`, made at once (the template is
+// loaded first); the copy goes back to the catalogue when destroyed.
+std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platform::engine::Transform* parent) {
+  using platform::assets::Addressables;
+  auto templateLoad = Addressables::LoadAssetAsync<GameObject>(address);
+  templateLoad.WaitForCompletion();
+  const auto handle = Addressables::InstantiateAsync(address, parent);
+  Addressables::Release(templateLoad);
+  const auto layout = handle.Result();
+  if (!layout) {
+    if (const auto error = handle.OperationException()) std::rethrow_exception(error);
+    throw platform::InvalidOperationException("The layout '" + address + "' made no object.");
+  }
+  layout->AddComponent<Quellbay::Utils::DestroyCallbackTrigger>()->DestroyCallback = [handle] {
+    Addressables::ReleaseInstance(handle);
+  };
+  return layout;
+}
+
 void LocationScene::BuildRadarInterface() {
   namespace radar = fishing::radar;
-  using platform::assets::Addressables;
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
   std::vector<std::shared_ptr<platform::engine::Component>> views;
   for (const char* address :
        {radar::RadarLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress, radar::CurrentLureInformationLayoutAddress}) {
-    // The scene is built in one go: the template is loaded first, so the
-    // copy is made at once.
-    auto templateLoad = Addressables::LoadAssetAsync<GameObject>(address);
-    templateLoad.WaitForCompletion();
-    const auto handle = Addressables::InstantiateAsync(address, &ui->_mainCanvas->transform());
-    Addressables::Release(templateLoad);
-    const auto layout = handle.Result();
-    if (!layout) {
-      if (const auto error = handle.OperationException()) std::rethrow_exception(error);
-      throw platform::InvalidOperationException(std::string("The layout '") + address + "' made no object.");
-    }
-    layout->AddComponent<Quellbay::Utils::DestroyCallbackTrigger>()->DestroyCallback = [handle] {
-      Addressables::ReleaseInstance(handle);
-    };
+    const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
     radarLayouts.push_back(layout);
     for (const auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
       if (!std::dynamic_pointer_cast<radar::RadarViewInstaller>(installer)) installers.push_back(installer);
@@ -436,6 +443,26 @@ void LocationScene::BuildRadarInterface() {
   context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
     fishing::InjectComponentsOnResolve(container, "RadarInterface", views);
+  });
+}
+
+void LocationScene::BuildBarsInterface() {
+  // The variant is the balance's, known once the scene's container is
+  // installed (the store has synced by then).
+  context->AddInstaller([canvas = platform::engine::SharedOf(ui->_mainCanvas->transform()),
+                         made = barLayouts](platform::di::DiContainer& container) {
+    const auto balancing = container.TryResolve<ui::IUiRootBalancing>();
+    const auto config = balancing ? balancing->GlobalConfig() : nullptr;
+    std::vector<std::shared_ptr<platform::engine::Component>> views;
+    for (const auto& part : ui::TensionBarParts(config ? config->TensionBarVariant() : std::string())) {
+      const auto layout =
+          InstantiateLayout(ui::kUiTemplatesPrefix + part + ui::UiCarcaseModelProvider::kTemplateExtension, canvas.get());
+      made->push_back(layout);
+      for (const auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+        installer->InstallInto(container);
+      for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
+    }
+    fishing::InjectComponentsOnResolve(container, "TensionBars", std::move(views));
   });
 }
 
@@ -505,6 +532,7 @@ void LocationScene::Build() {
   BuildRoundInterface(*root);
   BuildBoosterViews(*root);
   BuildRadarInterface();
+  BuildBarsInterface();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 
@@ -533,6 +561,7 @@ void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { Reel
 
 void RegisterLocationScenes() {
   fishing::radar::RegisterRadarLayouts();
+  fishing::hud::RegisterBarLayouts();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

@@ -84,6 +84,10 @@ struct LocationScene {
   // The radar screen with its booster hints, the radar icon's fly positions
   // and the lure information panel, made from their catalogue layouts.
   std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
+  // The fight's bars of the balance's variant (with the hints and combo for
+  // B), made when the scene's container is installed.
+  std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> barLayouts =
+      std::make_shared<std::vector<std::shared_ptr<platform::engine::GameObject>>>();
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -103,6 +107,7 @@ struct LocationScene {
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
+  void BuildBarsInterface();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -548,3 +548,70 @@ void CoreMechanicsBarInstallerE::InstallInto(di::DiContainer& container) {
 }
 
 }  // namespace game::fishing
+
+namespace game::fishing {
+
+namespace {
+
+// A face's copy when the component behind it was copied with the layout.
+template <class Face>
+void RemapFace(const platform::engine::CloneMap& map, std::shared_ptr<Face>& face) {
+  const auto* object = dynamic_cast<const platform::engine::Object*>(face.get());
+  if (!object) return;
+  if (auto copy = std::dynamic_pointer_cast<Face>(map.Find(object))) face = std::move(copy);
+}
+
+}  // namespace
+
+void RedZonePartsMap::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(RedZoneSeparator);
+  map.Remap(RedZoneProgressFill);
+  map.Remap(NormalZoneProgressFill);
+}
+
+void RedZonePartsMapD::OnCloned(const platform::engine::CloneMap& map) {
+  RedZonePartsMap::OnCloned(map);
+  map.Remap(RedZoneBackground);
+  map.Remap(TensionBoundsRect);
+  map.Remap(ComboZoneGradient);
+}
+
+void RedZonePartsMapE::OnCloned(const platform::engine::CloneMap& map) {
+  RedZonePartsMap::OnCloned(map);
+  map.Remap(ComboZoneBackground);
+  map.Remap(TensionBoundsRect);
+  map.Remap(ComboZoneGradient);
+  map.Remap(ComboZoneContainer);
+  map.Remap(LowTensionZoneContainer);
+  map.Remap(HighTensionZoneContainer);
+}
+
+void FishermanUiController::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_fishermanIdle);
+  map.Remap(_fishermanComboStart);
+  map.Remap(_fishermanComboEngaged);
+  map.Remap(_fishermanPowerMove);
+}
+
+void CoreMechanicsBarInstallerDefault::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_barsController);
+  map.Remap(_tensionSlider);
+  RemapFace(map, _energySliderHorizontal);
+  RemapFace(map, _energySliderVertical);
+  map.Remap(_redAlertController);
+  map.Remap(_blinking);
+  map.Remap(_redZonePartsMap);
+  map.Remap(_powerBarUiPartsMap);
+}
+
+void CoreMechanicsBarInstallerE::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_barsController);
+  map.Remap(_tensionSlider);
+  map.Remap(_redZonePartsMap);
+  map.Remap(_comboZoneArrowsAlarm);
+  map.Remap(_lowAlertProgressBar);
+  map.Remap(_highAlertController);
+  map.Remap(_lowAlertController);
+}
+
+}  // namespace game::fishing

@@ -112,12 +112,14 @@ class RedZonePartsMap : public platform::engine::Component {
   std::shared_ptr<platform::engine::RectTransform> RedZoneSeparator;
   std::shared_ptr<platform::engine::RectTransform> RedZoneProgressFill;
   std::shared_ptr<platform::engine::RectTransform> NormalZoneProgressFill;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 class RedZonePartsMapD final : public RedZonePartsMap {
  public:
   std::shared_ptr<platform::engine::RectTransform> RedZoneBackground;
   std::shared_ptr<platform::engine::RectTransform> TensionBoundsRect;
   std::shared_ptr<platform::engine::RectTransform> ComboZoneGradient;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 class RedZonePartsMapE final : public RedZonePartsMap {
  public:
@@ -127,16 +129,19 @@ class RedZonePartsMapE final : public RedZonePartsMap {
   std::shared_ptr<platform::engine::RectTransform> ComboZoneContainer;
   std::shared_ptr<platform::engine::RectTransform> LowTensionZoneContainer;
   std::shared_ptr<platform::engine::RectTransform> HighTensionZoneContainer;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 class PowerBarUiPartsMap final : public platform::engine::Component {
  public:
   std::shared_ptr<platform::engine::GameObject> EnergyBarRoot;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(EnergyBarRoot); }
 };
 
 // Alarms.
 class RedAlertController final : public platform::engine::Component, public IActivatable {
  public:
   std::shared_ptr<platform::ui::Animator> _animator;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_animator); }
   void Activate() override;
   void Deactivate() override;
 };
@@ -144,6 +149,7 @@ class AnimatorAlertController final : public platform::engine::Component, public
  public:
   std::string BoolPropertyName;
   std::shared_ptr<platform::ui::Animator> _animator;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_animator); }
   void Activate() override;
   void Deactivate() override;
 };
@@ -167,6 +173,7 @@ class FinishBarAnimatorController final : public platform::engine::Component, pu
   static constexpr const char* kFinishTrigger = "FishingFinishShow";
   std::shared_ptr<platform::ui::Animator> _animator;
   bool InProgress = false;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_animator); }
   void PlayAnimation();
   void OnFinishAnimEnd() { InProgress = false; }
   void OnAnimationEvent(std::string_view functionName) override;
@@ -176,6 +183,10 @@ class CoreMechanicsBarsViewController final : public ui::BaseViewController, pub
  public:
   using ui::BaseViewController::Hide;
   std::shared_ptr<FinishBarAnimatorController> _finishAnimatorController;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    ui::BaseViewController::OnCloned(map);
+    map.Remap(_finishAnimatorController);
+  }
   bool IsAnimating() const override { return ui::BaseViewController::IsAnimating(); }
   void Show() override { ui::BaseViewController::Show(); }
   void Hide(bool skipAnimation) override { ui::BaseViewController::Hide(skipAnimation); }
@@ -414,6 +425,10 @@ class ProgressDeltaIndicatorControllerB final : public platform::engine::Compone
   std::shared_ptr<platform::engine::RectTransform> _indicatorRect;
   std::shared_ptr<platform::ui::ParticleSystem> _deltaParticles;
   float Duration = 1;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_indicatorRect);
+    map.Remap(_deltaParticles);
+  }
 
   void Construct(std::shared_ptr<player_state::FishingStateModel> fishingStateModel);
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
@@ -440,6 +455,7 @@ class ProgressDeltaIndicatorControllerB final : public platform::engine::Compone
 class ProgressDeltaIndicatorControllerC final : public platform::engine::Component, public ISimpleProgressBar {
  public:
   std::shared_ptr<platform::engine::GameObject> _light;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_light); }
   void Construct(std::shared_ptr<player_state::FishingStateModel> fishingStateModel) {
     _fishingStateModel = std::move(fishingStateModel);
   }
@@ -462,6 +478,7 @@ class FishermanUiController final : public platform::engine::Component {
   std::shared_ptr<platform::engine::GameObject> _fishermanComboEngaged;
   std::shared_ptr<platform::engine::GameObject> _fishermanPowerMove;
   void SetState(State state);
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class EnergyBarUpdateMechanicsB final : public IEnergyBarUpdateMechanics {
@@ -519,6 +536,7 @@ class CoreMechanicsBarsInstaller final : public platform::engine::MonoInstaller 
  public:
   std::shared_ptr<CoreMechanicsBarInstallerAbstract> _coreMechanicsBarInstaller;
   void InstallBindings() override;
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_coreMechanicsBarInstaller); }
 };
 
 class CoreMechanicsBarInstallerDefault : public CoreMechanicsBarInstallerAbstract {
@@ -533,6 +551,7 @@ class CoreMechanicsBarInstallerDefault : public CoreMechanicsBarInstallerAbstrac
   std::shared_ptr<PowerBarUiPartsMap> _powerBarUiPartsMap;
 
   void InstallInto(platform::di::DiContainer& container) override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  protected:
   virtual void SetupTensionBarUpdateMechanics(platform::di::DiContainer& container);
@@ -550,6 +569,10 @@ class CoreMechanicsBarInstallerB final : public CoreMechanicsBarInstallerDefault
   std::shared_ptr<CoreBarsMechanicsSettingsB> _settings;
   std::shared_ptr<ProgressDeltaIndicatorControllerB> _progressDeltaIndicatorControllerB;
   void InstallInto(platform::di::DiContainer& container) override;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    CoreMechanicsBarInstallerDefault::OnCloned(map);
+    map.Remap(_progressDeltaIndicatorControllerB);
+  }
 };
 
 class CoreMechanicsBarInstallerC : public CoreMechanicsBarInstallerDefault {
@@ -558,6 +581,11 @@ class CoreMechanicsBarInstallerC : public CoreMechanicsBarInstallerDefault {
   std::shared_ptr<FishermanUiController> _fishermanUiController;
   std::shared_ptr<ProgressDeltaIndicatorControllerC> _progressDeltaIndicatorControllerC;
   void InstallInto(platform::di::DiContainer& container) override;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    CoreMechanicsBarInstallerDefault::OnCloned(map);
+    map.Remap(_fishermanUiController);
+    map.Remap(_progressDeltaIndicatorControllerC);
+  }
 };
 
 class CoreMechanicsBarInstallerD final : public CoreMechanicsBarInstallerC {
@@ -579,6 +607,7 @@ class CoreMechanicsBarInstallerE final : public CoreMechanicsBarInstallerAbstrac
   std::shared_ptr<AnimatorAlertController> _lowAlertController;
 
   void InstallInto(platform::di::DiContainer& container) override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 }  // namespace game::fishing

@@ -379,3 +379,25 @@ void TensionHintsMechanicsInstaller::InstallBindings() {
 }
 
 }  // namespace game::fishing
+
+namespace game::fishing {
+
+void TensionHintsController::OnCloned(const platform::engine::CloneMap& map) {
+  ui::BaseViewController::OnCloned(map);
+  map.Remap(_parent);
+  map.Remap(_hintAnimator);
+  map.Remap(_text);
+}
+
+void TensionComboController::OnCloned(const platform::engine::CloneMap& map) {
+  ui::BaseViewController::OnCloned(map);
+  map.Remap(_comboVfxAnimator);
+  map.Remap(_comboAnimator);
+  map.Remap(_comboText);
+  map.Remap(_comboTextShadow);
+  map.Remap(_masterBonusText);
+  // The pulse is the copy's own, built when it is enabled.
+  _bonusAnimTween = nullptr;
+}
+
+}  // namespace game::fishing

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/radar/view_steps.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/ui/view_controllers.h"
 #include "libs/game_utils/easing.h"
@@ -103,6 +104,7 @@ class TensionHintsController final : public ui::BaseViewController, public platf
   std::shared_ptr<platform::ui::Animator> _hintAnimator;
   std::shared_ptr<platform::ui::Text> _text;
 
+  void OnCloned(const platform::engine::CloneMap& map) override;
   void Activate() override;
   void Deactivate() override;
   void ShowText(const std::string& text);
@@ -124,10 +126,8 @@ class TensionComboController final : public ui::BaseViewController, public platf
   static constexpr const char* kVfxStartTrigger = "ComboTextVFXStart";
   static constexpr const char* kVfxStopTrigger = "ComboTextVFXStop";
 
-  TensionComboController() = default;
-  TensionComboController(const TensionComboController&) = delete;
-
-  platform::Event<> OnUpdateComboText;
+  // A copy starts without listeners.
+  radar::ViewEvent<> OnUpdateComboText;
   std::shared_ptr<platform::ui::Animator> _comboVfxAnimator;
   std::shared_ptr<platform::ui::Animator> _comboAnimator;
   std::shared_ptr<platform::ui::Text> _comboText;
@@ -152,6 +152,7 @@ class TensionComboController final : public ui::BaseViewController, public platf
   void ShowBonus(int32_t value);
   int32_t GetCurrentBonus(bool applyBonus);
   void UpdateComboText() { OnUpdateComboText(); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
   void Deactivate() override;
   void OnAnimationEvent(std::string_view functionName) override;
   // The pulse runs (it restarts from the rest scale on a new text).
@@ -253,6 +254,10 @@ class TensionHintsMechanicsInstaller final : public platform::engine::MonoInstal
   std::shared_ptr<TensionHintsSettings> _settings;
   std::shared_ptr<TensionComboController> _tensionComboController;
   void InstallBindings() override;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_hintScontroller);
+    map.Remap(_tensionComboController);
+  }
 };
 
 }  // namespace game::fishing

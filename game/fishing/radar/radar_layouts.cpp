@@ -6,6 +6,7 @@
 
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/layout_parts.h"
 #include "game/fishing/radar/radar_field_views.h"
 #include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/radar/radar_target_views.h"
@@ -24,49 +25,10 @@ using engine::GameObject;
 using nlohmann::json;
 using services::balancing::AssetReader;
 
-std::shared_ptr<GameObject> Child(GameObject& parent, const std::string& name) {
-  auto child = GameObject::Create(name, &parent.transform());
-  child->AddComponent<engine::RectTransform>();
-  return child;
-}
-template <class T>
-std::shared_ptr<T> Part(GameObject& parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<T>();
-}
-std::shared_ptr<engine::RectTransform> RectOf(GameObject& object) {
-  return std::static_pointer_cast<engine::RectTransform>(engine::SharedOf(object.transform()));
-}
-
-// {"<state>": {"length", "events": [{"time", "functionName"}], "next"}}; the
-// first state is the default one, and every other is entered by a trigger
-// of its name.
-void ReadClips(const AssetReader& reader, const json& values, const std::string& at, ui::Animator& animator) {
-  const json& clips = reader.Object(values, "_clips", at);
-  animator.AddState("Idle");
-  for (const auto& [state, clipValues] : clips.items()) {
-    const std::string clipAt = at + "._clips." + state;
-    if (!clipValues.is_object()) reader.Refuse(clipAt, "an object");
-    ui::Animator::Clip clip;
-    reader.Float(clipValues, "length", clipAt, clip.length);
-    if (const auto next = clipValues.find("next"); next != clipValues.end()) {
-      if (!next->is_string()) reader.Refuse(clipAt + ".next", "a state name");
-      clip.next = next->get<std::string>();
-    }
-    if (const auto events = clipValues.find("events"); events != clipValues.end()) {
-      if (!events->is_array()) reader.Refuse(clipAt + ".events", "an array");
-      for (const auto& event : *events) {
-        ui::Animator::ClipEvent clipEvent;
-        reader.Float(event, "time", clipAt + ".events", clipEvent.time);
-        const auto name = event.find("functionName");
-        if (name == event.end() || !name->is_string()) reader.Refuse(clipAt + ".events.functionName", "a name");
-        clipEvent.functionName = name->get<std::string>();
-        clip.events.push_back(std::move(clipEvent));
-      }
-    }
-    animator.SetClip(state, std::move(clip));
-    animator.AddTransition("Idle", state, state);
-  }
-}
+using layouts::Child;
+using layouts::Part;
+using layouts::ReadClips;
+using layouts::RectOf;
 
 std::shared_ptr<TargetIcon> MakeIcon(GameObject& parent, const std::string& name) {
   auto icon = Child(parent, name);

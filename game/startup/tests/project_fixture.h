@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/fishing/hud/bar_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
@@ -91,7 +92,11 @@ class ProjectFixture {
                          {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                           "file": "Layouts/Radar/RadarIconFlyPositions.json"},
                          {"address": "Assets/UI/Prefabs/CurrentLureInformation.prefab", "type": "template",
-                          "file": "Layouts/Radar/CurrentLureInformation.json"}]})";
+                          "file": "Layouts/Radar/CurrentLureInformation.json"},
+                         {"address": "Assets/UI/Prefabs/ProgressBars/ProgressBarB.prefab", "type": "template",
+                          "file": "Layouts/ProgressBars/ProgressBarB.json"},
+                         {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
+                          "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
@@ -114,6 +119,7 @@ class ProjectFixture {
     platform::assets::Addressables::Initialize(folder_);
     RegisterCardViewTemplates();
     fishing::radar::RegisterRadarLayouts();
+    fishing::hud::RegisterBarLayouts();
     platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
       ++scenesBuilt;
       if (!objects_) return StartupScene::Build({});

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/core_mechanics_bars.h"
+#include "game/fishing/hud/tension_hints.h"
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
@@ -329,6 +331,24 @@ TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
   EXPECT_NE(panel->_areaExplore, nullptr);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// Without a balance the variant is B, which comes with the hints and combo.
+TEST_F(SceneInstallers, TheFightsBarsOfTheBalancesVariantServeTheirFaces) {
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.barLayouts->size(), 2u);
+  const auto& bars = *location.barLayouts->front();
+  EXPECT_EQ(bars.name(), "ProgressBarB(Clone)");
+  EXPECT_EQ(scene->Resolve<game::fishing::ICoreMechanicsBarsController>().get(),
+            static_cast<game::fishing::ICoreMechanicsBarsController*>(
+                bars.GetComponent<game::fishing::CoreMechanicsBarsViewController>().get()));
+  EXPECT_NE(scene->Resolve<game::fishing::ITensionBarUpdateMechanics>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::IEnergyBarUpdateMechanics>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::ITensionHintsMechanics>(), nullptr);
+  EXPECT_EQ(scene->Resolve<game::fishing::TensionHintsController>(),
+            location.barLayouts->back()->GetComponentInChildren<game::fishing::TensionHintsController>(true));
+  EXPECT_TRUE(unhandled.empty());
 }
 
 TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTheScene) {

@@ -87,6 +87,14 @@ std::string UpperAscii(std::string text) {
 
 }  // namespace
 
+std::vector<std::string> TensionBarParts(const std::string& variant) {
+  const std::string upper = UpperAscii(variant);
+  if (upper == "C") return {kBarC};
+  if (upper == "D") return {kBarD};
+  if (upper == "E") return {kBarE};
+  return {kBarB, kAdvancedCombo};
+}
+
 UiCarcaseNodeModelPtr UiRootUiCarcaseModelProvider::Provide() {
   auto root = std::make_shared<UiCarcaseNodeModel>(kRoot);
   Utils::AddNodeData(*root, GenAddressablePrefabData(kRoot, true));
@@ -102,17 +110,7 @@ UiCarcaseNodeModelPtr UiRootUiCarcaseModelProvider::Provide() {
   addAll(canvas, kBeforeStick);
   if (_balancing && _balancing->UseStickMechanics()) add(canvas, kStick);
   addAll(canvas, kBeforeTensionBar);
-  const std::string variant = config ? UpperAscii(config->TensionBarVariant()) : std::string();
-  if (variant == "C") {
-    add(canvas, kBarC);
-  } else if (variant == "D") {
-    add(canvas, kBarD);
-  } else if (variant == "E") {
-    add(canvas, kBarE);
-  } else {
-    add(canvas, kBarB);
-    add(canvas, kAdvancedCombo);
-  }
+  addAll(canvas, TensionBarParts(config ? config->TensionBarVariant() : std::string()));
   addAll(canvas, kBeforeDuelPopup);
   add(canvas, config && static_cast<int32_t>(config->DuelPopupVariant()) == 1 ? kDuelPopupBig : kDuelPopupSmall);
   addAll(canvas, kBeforeLayerRoot);

@@ -5,6 +5,7 @@
 // popup and whether the pulling stick is there; without it the defaults hold.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/networking/global_config.h"
 #include "game/services/location_loading/location_loading_services.h"
@@ -52,6 +53,10 @@ class UiRootEmptyCanvasProvider final : public UiCarcaseModelProvider {
   UiCarcaseNodeModelPtr Provide() override;
   std::string AddressablePrefix() const override { return kUiTemplatesPrefix; }
 };
+
+// The tension bar's template parts for a balance's variant: "C", "D" or
+// "E" in any case, else B with the advanced combo layout.
+std::vector<std::string> TensionBarParts(const std::string& variant);
 
 // Every template part the tree may name, variants included, for the
 // template registry and the catalogue.
