@@ -1,7 +1,9 @@
 #include "game/fishing/pull_up_state_strategy.h"
 
+#include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/hud/health_bar.h"
 #include <algorithm>
 #include <cmath>
 
@@ -41,10 +43,10 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::fishing::CameraAnimatorController, ::game::fishing::BlurAnimatorController,
                            ::game::fishing::TintAnimatorController, ::game::fishing::FishingGameInterfaceController,
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
-                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
+                           ::game::fishing::FishingGameAudioSystem, ::game::fishing::HealthBar,
                            ::game::fishing::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
                            ::game::stand_ins::UpperComboCounterController,
-                           ::game::stand_ins::ICoreMechanicsBarsController,
+                           ::game::fishing::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::player_state::FishingStateModel, ::game::fishing::IGameRodProvider);

@@ -40,12 +40,12 @@ class PullUpPoint;
 class SplashController;
 class TintAnimatorController;
 class WaterCirclesController;
+class HealthBar;
+class ICoreMechanicsBarsController;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class FishController;
 class FishPrefabManager;
-class HealthBar;
-class ICoreMechanicsBarsController;
 class IVibrationSystem;
 class UpperComboCounterController;
 }  // namespace game::stand_ins
@@ -92,11 +92,11 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<fishing::IReelAudioController> reelAudioController;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
-    std::shared_ptr<stand_ins::HealthBar> healthBar;
+    std::shared_ptr<HealthBar> healthBar;
     std::shared_ptr<IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
     std::shared_ptr<stand_ins::UpperComboCounterController> comboCounter;
-    std::shared_ptr<stand_ins::ICoreMechanicsBarsController> coreMechanicsBars;
+    std::shared_ptr<ICoreMechanicsBarsController> coreMechanicsBars;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;

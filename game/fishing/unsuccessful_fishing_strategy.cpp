@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/fishing/hud/health_bar.h"
 #include "game/fishing/result_screens.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_configs.h"
@@ -28,7 +29,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game:
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::player_state::UserInventory, ::Quellbay::Utils::CoroutineManager,
                            ::game::fishing::WaterCirclesController, ::game::state_machine::IFishingModelProvider,
-                           ::game::fishing::FishingGameAudioSystem, ::game::stand_ins::HealthBar,
+                           ::game::fishing::FishingGameAudioSystem, ::game::fishing::HealthBar,
                            ::game::player_state::DuelStateModel,
                            ::platform::di::Optional<::game::fishing::IReelAudioController>,
                            ::game::stand_ins::ITargetsCollectionModel, ::game::fishing::IGameRodProvider);

@@ -33,9 +33,9 @@ class IFishingModelProvider;
 namespace game::fishing {
 class CameraAnimatorController;
 class WaterCirclesController;
+class HealthBar;
 }  // namespace game::fishing
 namespace game::stand_ins {
-class HealthBar;
 class ITargetsCollectionModel;
 struct PullingStateSettings;
 }  // namespace game::stand_ins
@@ -61,7 +61,7 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
-    std::shared_ptr<stand_ins::HealthBar> healthBar;
+    std::shared_ptr<HealthBar> healthBar;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<fishing::IReelAudioController> reelAudioController;  // may be absent
     std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;

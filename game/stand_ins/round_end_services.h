@@ -1,9 +1,8 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the fish's health bar, the combo counter and
-// the bars of the fight (HUD), the rate-us, championship and
-// chest-reward models. Each does the least that lets a round end, and records
-// what tests look at; each goes when its subsystem lands.
+// the combo counter, the rate-us, championship and chest-reward models.
+// Each does the least that lets a round end, and records what tests look
+// at; each goes when its subsystem lands.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,18 +13,6 @@
 
 namespace game::stand_ins {
 
-class HealthBar {
- public:
-  virtual ~HealthBar() = default;
-  virtual void Show() { Shown = true; }
-  virtual void Hide() {
-    Shown = false;
-    ++Hides;
-  }
-  bool Shown = false;
-  int Hides = 0;
-};
-
 class UpperComboCounterController {
  public:
   virtual ~UpperComboCounterController() = default;
@@ -35,12 +22,6 @@ class UpperComboCounterController {
   int32_t Combo = 0;
   int32_t Percent = 0;
   bool Shown = false;
-};
-
-class ICoreMechanicsBarsController {
- public:
-  virtual ~ICoreMechanicsBarsController() = default;
-  virtual bool IsAnimating() const { return false; }
 };
 
 // The rate-us prompt's need and the championship's reward: never due here.

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/core_mechanics_bars.h"
+#include "game/fishing/hud/health_bar.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/hud/hud_layouts.h"
@@ -547,6 +549,12 @@ class NoBestFish final : public ps::IBestFishIds {
   int16_t RecordFishId(int16_t fishId) const override { return fishId; }
 };
 
+// A component on an object of its own.
+template <class T>
+std::shared_ptr<T> On(const char* name) {
+  return platform::engine::GameObject::Create(name)->AddComponent<T>();
+}
+
 class FailureStateTest : public RoundEndTest {
  protected:
   FailureStateTest() {
@@ -556,7 +564,7 @@ class FailureStateTest : public RoundEndTest {
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
         screen, state, std::make_shared<CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
         balancing, inventory, host, std::make_shared<WaterCirclesController>(), provider,
-        std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), std::make_shared<si::HealthBar>(), duel,
+        std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), On<HealthBar>("HealthBar"), duel,
         ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),
         std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
@@ -752,11 +760,6 @@ class OneFish final : public testing::FishPrefabManagerDouble {
   bool answersNull = false;  // with no fish: an empty answer instead of a failure
 };
 
-template <class T>
-std::shared_ptr<T> On(const char* name) {
-  return platform::engine::GameObject::Create(name)->AddComponent<T>();
-}
-
 class PullUpTest : public RoundEndTest {
  protected:
   PullUpTest() {
@@ -779,8 +782,8 @@ class PullUpTest : public RoundEndTest {
         On<CameraAnimatorController>("Camera"), On<BlurAnimatorController>("Blur"),
         On<TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
         ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
-        std::make_shared<si::HealthBar>(), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
-        std::make_shared<si::UpperComboCounterController>(), std::make_shared<si::ICoreMechanicsBarsController>(),
+        On<HealthBar>("HealthBar"), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
+        std::make_shared<si::UpperComboCounterController>(), On<CoreMechanicsBarsViewController>("Bars"),
         balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
   }
   ~PullUpTest() override {

@@ -95,9 +95,7 @@ void BindHubNeighbours(di::DiContainer& container) {
 // What the round's end drives of the HUD, the result screens and the
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
-  container.Bind<si::HealthBar>().AsSingle();
   container.Bind<si::UpperComboCounterController>().AsSingle();
-  container.Bind<si::ICoreMechanicsBarsController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
   container.Bind<si::IChampionshipData>().AsSingle();
   container.Bind<si::ChestRewardModel>().AsSingle();
