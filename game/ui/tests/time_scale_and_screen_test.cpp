@@ -145,6 +145,35 @@ TEST_F(ScreenTest, CompactScreensAreAtMostAsWideAsTheReference) {
   EXPECT_TRUE(animator->GetBool("Switch"));
 }
 
+// The canvas match value and the interface's particle scale are chosen once,
+// when the screen starts; both default to a 4:3 reference.
+TEST_F(ScreenTest, StartVariantsTakeTheirCompactValuesUpToTheReferenceRatio) {
+  struct Row {
+    int width, height;
+    bool compact;
+  };
+  for (const auto& row : std::vector<Row>{{2048, 1536, true}, {1600, 1200, true}, {2160, 1620, true},
+                                          {1920, 1080, false}, {1700, 1200, false}}) {
+    SCOPED_TRACE(row.width);
+    engine::Screen::SetResolution(row.width, row.height);
+    auto object = engine::GameObject::Create("screen");
+    object->SetActive(false);
+    auto canvas = object->AddComponent<CanvasScaleOnTablets>();
+    canvas->_canvasScaler = object->AddComponent<platform::ui::CanvasScaler>();
+    canvas->_canvasScaler->screenMatchMode = platform::ui::CanvasScaler::ScreenMatchMode::Expand;
+    canvas->_compactMatchValue = 0.2f;
+    auto particles = object->AddComponent<ParticleLayerScaleOnTablets>();
+    particles->_particleLayer = object->AddComponent<platform::ui::ParticleLayer>();
+    particles->_compactMatchValue = 0.5f;
+    object->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(canvas->_canvasScaler->screenMatchMode, platform::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    EXPECT_FLOAT_EQ(canvas->_canvasScaler->matchWidthOrHeight, row.compact ? 0.2f : 0.75f);
+    EXPECT_FLOAT_EQ(particles->_particleLayer->scale, row.compact ? 0.5f : 0.75f);
+    engine::GameObject::Destroy(object);
+  }
+}
+
 TEST_F(ScreenTest, TheSafeAreaLimitsTheNotchAndAddsTheCornerOffsetOnlyWithOne) {
   struct Row {
     float notch;  // share of the width
