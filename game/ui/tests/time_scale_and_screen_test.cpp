@@ -174,6 +174,54 @@ TEST_F(ScreenTest, StartVariantsTakeTheirCompactValuesUpToTheReferenceRatio) {
   }
 }
 
+// Tablets gather the contents in the grid and take the tablet placement;
+// the placement's reference is 1.523 unless set, so a 3:2 screen is compact.
+TEST_F(ScreenTest, TabletsRegroupTheContentsAndTakeTheTabletPlacement) {
+  struct Row {
+    int width, height;
+    bool compact;
+  };
+  for (const auto& row : std::vector<Row>{{1620, 1080, true}, {2048, 1536, true}, {1920, 1080, false}}) {
+    SCOPED_TRACE(row.width);
+    engine::Screen::SetResolution(row.width, row.height);
+    auto screen = engine::GameObject::Create("screen");
+    screen->SetActive(false);
+    auto grid = MakeRect("grid", &screen->transform())->gameObject().AddComponent<platform::ui::GridLayoutGroup>();
+    grid->gameObject().SetActive(false);
+    auto row1 = MakeRect("row", &screen->transform())->gameObject().AddComponent<platform::ui::LayoutGroup>();
+    auto layout = screen->AddComponent<ChangeLayoutOnTablets>();
+    layout->_gridLayout = grid;
+    layout->_horizontalLayout = row1;
+    layout->_minAspectRatioForCompact = {4, 3};
+    layout->_contents = {MakeRect("a", &screen->transform()), MakeRect("b", &screen->transform())};
+
+    auto regular = MakeRect("regular", &screen->transform());
+    regular->SetAnchoredPosition({10, 20});
+    regular->SetSizeDelta({100, 50});
+    auto tablet = MakeRect("tablet", &screen->transform());
+    tablet->SetAnchoredPosition({-30, 40});
+    tablet->SetSizeDelta({80, 60});
+    tablet->SetLocalScale({0.8f, 0.8f, 1});
+    auto rescale = screen->AddComponent<RescaleOnTablets>();
+    rescale->_regularGameReferencePoint = regular;
+    rescale->_tabletsGameReferencePoint = tablet;
+    rescale->_content = MakeRect("content", &screen->transform());
+    screen->SetActive(true);
+    engine.Step();
+
+    // Only a screen at most 4:3 wide uses the grid.
+    const bool grid43 = row.width * 3 <= row.height * 4;
+    EXPECT_EQ(grid->gameObject().activeSelf(), grid43);
+    for (const auto& content : layout->_contents)
+      EXPECT_EQ(content->parent(), grid43 ? &grid->transform() : &row1->transform()) << content->gameObject().name();
+    const auto& chosen = row.compact ? tablet : regular;
+    EXPECT_EQ(rescale->_content->anchoredPosition(), chosen->anchoredPosition());
+    EXPECT_EQ(rescale->_content->sizeDelta(), chosen->sizeDelta());
+    EXPECT_EQ(rescale->_content->localScale(), chosen->localScale());
+    engine::GameObject::Destroy(screen);
+  }
+}
+
 TEST_F(ScreenTest, TheSafeAreaLimitsTheNotchAndAddsTheCornerOffsetOnlyWithOne) {
   struct Row {
     float notch;  // share of the width
