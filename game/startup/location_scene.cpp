@@ -103,7 +103,7 @@ std::shared_ptr<T> Off(const std::shared_ptr<T>& component) {
 }  // namespace
 
 namespace {
-// A size or ratio the designers write as two whole numbers.
+// A ratio the designers write as two whole numbers x:y.
 ui::AspectRatio ReadRatio(const AssetReader& r, const nlohmann::json& parent, const char* name, const std::string& at,
                           ui::AspectRatio fallback) {
   const auto found = parent.find(name);
