@@ -32,7 +32,9 @@
 #include "game/ui/red_dots/red_dot_configurators.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
+#include "game/ui/toolkit/game_time_scale.h"
 #include "game/ui/toolkit/hints.h"
+#include "game/ui/toolkit/screen_adaptation.h"
 #include "game/ui/toolkit/shadow_highlight.h"
 #include "game/ui/toolkit/tap_points.h"
 #include "game/ui/toolkit/tutorial_guide.h"
@@ -412,6 +414,38 @@ TEST_F(SceneInstallers, AnOverlayValueOfTheWrongKindRefusesTheSceneNamingIt) {
   std::filesystem::remove(file);
   const auto missing = refusal();
   EXPECT_NE(missing.find("TutorialOverlays.json' was not found"), std::string::npos) << missing;
+}
+
+// The application's pieces of the toolkit: one time-scale service seen from
+// every scene, and the layout signal on the application's bus reaching a
+// switchable layout of the scene until the scene ends.
+TEST_F(SceneInstallers, TheSceneSharesTheTimeScaleServiceAndHearsTheLayoutSignal) {
+  Load();
+  auto scene = Scene();
+  EXPECT_EQ(scene->Resolve<ui::GameTimeScaleChangingService>(), Project()->Resolve<ui::GameTimeScaleChangingService>());
+  auto object = GameObject::Create("Layouts", &location.ui->_mainCanvas->transform());
+  auto layout = object->AddComponent<ui::SwitchableLayout>();
+  const auto rect = [&](const char* name, platform::engine::Vector2 at) {
+    auto made = GameObject::Create(name, &object->transform())->AddComponent<platform::engine::RectTransform>();
+    made->SetAnchoredPosition(at);
+    return made;
+  };
+  layout->_content = rect("Button", {0, 0});
+  layout->_regularGameReferencePoint = rect("Regular", {10, 20});
+  layout->_duelGameReferencePoint = rect("Duel", {300, 40});
+  auto controller = object->AddComponent<ui::SignalBusSwitchableLayoutController>();
+  controller->_baseSwitchableLayout = layout;
+  controller->Construct(scene->Resolve<di::SignalBus>(), scene->Resolve<services::performance::ISceneDestroyNotifier>());
+  const auto bus = Project()->Resolve<di::SignalBus>();
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::Duels});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{300, 40}));
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::RegularGame});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{10, 20}));
+  Unload();
+  // The scene is gone, and nothing of it still listens.
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::Duels});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{10, 20}));
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
