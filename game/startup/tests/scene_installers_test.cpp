@@ -416,7 +416,7 @@ TEST_F(SceneInstallers, AnOverlayValueOfTheWrongKindRefusesTheSceneNamingIt) {
   EXPECT_NE(missing.find("TutorialOverlays.json' was not found"), std::string::npos) << missing;
 }
 
-// The application's pieces of the toolkit: one time-scale service seen from
+// What the application holds of the toolkit: one time-scale service seen from
 // every scene, and the layout signal on the application's bus reaching a
 // switchable layout of the scene until the scene ends.
 TEST_F(SceneInstallers, TheSceneSharesTheTimeScaleServiceAndHearsTheLayoutSignal) {
