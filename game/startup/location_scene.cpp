@@ -17,6 +17,7 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/rod/reel_audio.h"
+#include "game/startup/bindings/ui_toolkit_bindings.h"
 #include "game/startup/hub_adapters.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/object_installers.h"
@@ -29,6 +30,7 @@
 #include "game/ui/toolkit/tutorial_ok_button.h"
 #include "game/ui/toolkit/overlay_installers.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
+#include "libs/game_utils/easing.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
@@ -50,6 +52,7 @@ namespace game::startup {
 
 namespace si = game::stand_ins;
 using platform::engine::GameObject;
+using services::balancing::AssetReader;
 
 namespace {
 
@@ -101,17 +104,64 @@ std::shared_ptr<T> Off(const std::shared_ptr<T>& component) {
 }
 }  // namespace
 
+namespace {
+// A ratio the designers write as two whole numbers x:y.
+ui::AspectRatio ReadRatio(const AssetReader& r, const nlohmann::json& parent, const char* name, const std::string& at,
+                          ui::AspectRatio fallback) {
+  const auto found = parent.find(name);
+  if (found == parent.end()) return fallback;
+  if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number_integer() || !(*found)[1].is_number_integer() ||
+      (*found)[1].get<int>() <= 0)
+    r.Refuse(at + "." + name, "two whole numbers x:y");
+  return {(*found)[0].get<int>(), (*found)[1].get<int>()};
+}
+
+Quellbay::Utils::EasingFunctions ReadEasing(const AssetReader& r, const nlohmann::json& parent, const char* name,
+                                            const std::string& at, Quellbay::Utils::EasingFunctions fallback) {
+  int32_t id = static_cast<int32_t>(fallback);
+  r.Integer(parent, name, at, id);
+  const auto easing = static_cast<Quellbay::Utils::EasingFunctions>(id);
+  try {
+    Quellbay::Utils::EasingFunctionsUtils::GetEasingMethod(easing);
+  } catch (const platform::KeyNotFoundException&) {
+    r.Refuse(at + "." + name, "an easing number");
+  }
+  return easing;
+}
+
+std::shared_ptr<platform::engine::RectTransform> Sized(const std::shared_ptr<GameObject>& object,
+                                                       platform::engine::Vector2 size) {
+  auto rect = object->GetComponent<platform::engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+}  // namespace
+
 // The tutorial overlays over the whole interface, each off until a step
-// uses it, with the templates their pools copy and their installers.
+// uses it, with the templates their pools copy and their installers. A
+// value of the wrong kind refuses the scene, naming the asset and the value.
 void LocationScene::BuildTutorialOverlays(GameObject& root) {
+  using platform::engine::Vector2;
+  const auto values = bindings::ReadUiToolkitAsset(bindings::TutorialOverlaysAsset);
+  const AssetReader r(bindings::TutorialOverlaysAsset);
+  if (!values.is_object()) r.Refuse("the asset", "an object");
   auto overlays = UiObject("TutorialOverlays", &ui->_mainCanvas->transform());
   auto* at = &overlays->transform();
 
+  const auto& shadowValues = r.Object(values, "Shadow", "the asset");
   auto shadowObject = UiObject("Shadow", at);
   shadow = root.AddComponent<ui::ShadowUiHighlightInstaller>();
   auto shadowView = shadowObject->AddComponent<ui::ShadowsUiHighlightController>();
   shadowView->_overlay = shadowObject->AddComponent<platform::ui::Image>();
-  shadowView->_overlay->SetColor({0, 0, 0, 0.7f});
+  shadowView->_overlay->SetColor(r.Color(shadowValues, "OverlayColor", "Shadow", {0, 0, 0, 0.7f}));
+  shadowView->_easing = ReadEasing(r, shadowValues, "Easing", "Shadow", shadowView->_easing);
+  r.Float(shadowValues, "AppearingTime", "Shadow", shadowView->_appearingTime);
+  auto tapLabel = UiObject("TapToContinue", &shadowObject->transform(), false)->AddComponent<platform::ui::Text>();
+  std::string tapText;
+  r.String(shadowValues, "TapToContinueText", "Shadow", tapText);
+  tapLabel->SetText(tapText);
+  tapLabel->SetColor(r.Color(shadowValues, "TapToContinueColor", "Shadow", {1, 1, 1, 1}));
+  shadowView->_tapToContinue = tapLabel;
   shadowView->_poolRoot = platform::engine::SharedOf(UiObject("CutOuts", at)->transform());
   auto cutOut = UiObject("CutOut", at, false)->AddComponent<ui::ImageMaskBridge>();
   cutOut->_image = cutOut->gameObject().AddComponent<platform::ui::Image>();
@@ -119,16 +169,22 @@ void LocationScene::BuildTutorialOverlays(GameObject& root) {
   shadow->_unmaskPrototype = cutOut;
   shadow->_highlightController = Off(shadowView);
 
+  const auto& arrowValues = r.Object(values, "Arrows", "the asset");
+  const Vector2 arrowSize = r.Vector2(arrowValues, "ArrowSize", "Arrows", {96, 96});
   auto arrowsObject = UiObject("Arrows", at);
   arrows = root.AddComponent<ui::ArrowUiHighlightInstaller>();
   auto arrowsView = arrowsObject->AddComponent<ui::ArrowsUiHighlightController>();
-  arrowsView->_arrowBoundsRect = UiObject("ArrowBounds", &arrowsObject->transform())->GetComponent<platform::engine::RectTransform>();
-  arrows->_arrowPrototype = UiObject("Arrow", &arrowsObject->transform(), false)->AddComponent<ui::ArrowViewController>();
+  arrowsView->_arrowBoundsRect = Sized(UiObject("ArrowBounds", &arrowsObject->transform()), arrowSize);
+  auto arrowObject = UiObject("Arrow", &arrowsObject->transform(), false);
+  Sized(arrowObject, arrowSize);
+  arrows->_arrowPrototype = arrowObject->AddComponent<ui::ArrowViewController>();
   arrows->_arrowsUiHighlightController = Off(arrowsView);
 
   auto pointsObject = UiObject("TapPoints", at);
   tapPoints = root.AddComponent<ui::TapPointHighlightInstaller>();
-  tapPoints->_pointHighlight = UiObject("TapPoint", &pointsObject->transform(), false)->AddComponent<ui::TapPointHighlight>();
+  auto pointObject = UiObject("TapPoint", &pointsObject->transform(), false);
+  Sized(pointObject, r.Vector2(r.Object(values, "TapPoints", "the asset"), "PointSize", "TapPoints", {120, 120}));
+  tapPoints->_pointHighlight = pointObject->AddComponent<ui::TapPointHighlight>();
   tapPoints->_controller = Off(pointsObject->AddComponent<ui::TapPointHighlightController>());
   root.AddComponent<ui::DimmingInstaller>();
 
@@ -136,27 +192,95 @@ void LocationScene::BuildTutorialOverlays(GameObject& root) {
   okButton = root.AddComponent<ui::ButtonUiHighlightControllerInstaller>();
   auto okView = okObject->AddComponent<ui::ButtonUiHighlightController>();
   auto okButtonObject = UiObject("Button", &okObject->transform());
+  Sized(okButtonObject, r.Vector2(r.Object(values, "OkButton", "the asset"), "ButtonSize", "OkButton", {240, 96}));
   okView->_button = okButtonObject->AddComponent<ui::ButtonUiHighlightViewController>();
   okView->_button->Setup(okButtonObject->AddComponent<platform::ui::Button>(),
                          UiObject("Label", &okButtonObject->transform())->AddComponent<platform::ui::Text>());
   okView->_overlay = UiObject("Blocker", &okObject->transform());
   okButton->_buttonUiHighlightController = Off(okView);
 
+  const auto& hintValues = r.Object(values, "Hints", "the asset");
   auto hintsObject = UiObject("Hints", at);
   hints = root.AddComponent<ui::HintInstaller>();
   auto layer = hintsObject->AddComponent<ui::ViewHighlightComponent>();
-  layer->_border = UiObject("Border", &hintsObject->transform())->GetComponent<platform::engine::RectTransform>();
+  layer->_border = Sized(UiObject("Border", &hintsObject->transform()), r.Vector2(hintValues, "BorderSize", "Hints", {80, 80}));
+  float hintFontSize = 32;
+  r.Float(hintValues, "FontSize", "Hints", hintFontSize);
+  const Vector2 hintArrowSize = r.Vector2(hintValues, "ArrowSize", "Hints", {48, 32});
   auto bubble = [&](const char* name) {
     auto object = UiObject(name, &hintsObject->transform(), false);
     auto view = object->AddComponent<ui::HintItemView>();
     view->_background = UiObject("Background", &object->transform())->AddComponent<platform::ui::Image>();
     view->_text = UiObject("Text", &object->transform())->AddComponent<platform::ui::Text>();
-    view->_arrow = UiObject("Arrow", &object->transform())->GetComponent<platform::engine::RectTransform>();
+    view->_text->fontSize = hintFontSize;
+    view->_arrow = Sized(UiObject("Arrow", &object->transform()), hintArrowSize);
     return view;
   };
   hints->_lightPrototype = bubble("LightHint");
   hints->_darkPrototype = bubble("DarkHint");
   hints->_viewHighlightComponent = Off(layer);
+  indents = root.AddComponent<ui::IntentsInstaller>();
+  indents->_rectTransform =
+      Sized(UiObject("Indents", at, false), r.Vector2(r.Object(values, "Indents", "the asset"), "Size", "Indents", {60, 60}));
+
+  const auto& guideValues = r.Object(values, "Guide", "the asset");
+  auto guideObject = UiObject("Guide", at);
+  guide = root.AddComponent<ui::TutorialNpcInstaller>();
+  auto guideView = guideObject->AddComponent<ui::TutorialNpcController>();
+  auto portrait = UiObject("Portrait", &guideObject->transform());
+  Sized(portrait, r.Vector2(guideValues, "PortraitSize", "Guide", {420, 720}));
+  guideView->_image = portrait->AddComponent<platform::ui::Image>();
+  guideView->_name = UiObject("Name", &portrait->transform())->AddComponent<platform::ui::Text>();
+  guideView->_textHintRect = UiObject("Bubble", &guideObject->transform())->GetComponent<platform::engine::RectTransform>();
+  auto bubbleText = UiObject("Text", guideView->_textHintRect.get())->AddComponent<platform::ui::Text>();
+  r.Float(guideValues, "FontSize", "Guide", bubbleText->fontSize);
+  bubbleText->margin = r.Vector4(guideValues, "TextMargin", "Guide");
+  guideView->_text = bubbleText;
+  guideView->_textHintArrowRect =
+      UiObject("Pointer", guideView->_textHintRect.get())->GetComponent<platform::engine::RectTransform>();
+  guideView->_sideElementRect = UiObject("SideStrip", &guideObject->transform())->GetComponent<platform::engine::RectTransform>();
+  guideView->_anchors._minAspectRatioForCompact =
+      ReadRatio(r, guideValues, "MinAspectRatioForCompact", "Guide", guideView->_anchors._minAspectRatioForCompact);
+  guideView->_anchors._regularAnchors = r.Vector2(guideValues, "RegularAnchors", "Guide");
+  guideView->_anchors._tabletAnchors = r.Vector2(guideValues, "TabletAnchors", "Guide");
+  guide->_tutorialNpcController = Off(guideView);
+
+  auto iconsObject = UiObject("SpecialIcons", at);
+  icons = root.AddComponent<ui::SpecialTutorialIconsInstaller>();
+  auto iconsView = iconsObject->AddComponent<ui::SpecialTutorialIconsController>();
+  const auto icon = [&](const char* name) {
+    return UiObject(name, &iconsObject->transform(), false)->GetComponent<platform::engine::RectTransform>();
+  };
+  iconsView->_roundArrows = icon("RotateArrows");
+  iconsView->_bigRoundArrows = icon("BigRotateArrows");
+  iconsView->_powerUpHint = icon("PowerUpHint");
+  icons->_controller = Off(iconsView);
+
+  const auto& skipValues = r.Object(values, "SkipButton", "the asset");
+  auto skipObject = UiObject("SkipButton", at);
+  auto skipRect = Sized(skipObject, r.Vector2(skipValues, "ButtonSize", "SkipButton", {200, 80}));
+  skipRect->SetAnchorMin({1, 1});
+  skipRect->SetAnchorMax({1, 1});
+  skipRect->SetAnchoredPosition(r.Vector2(skipValues, "AnchoredPosition", "SkipButton"));
+  skipButton = root.AddComponent<ui::SkipButtonControllerInstaller>();
+  auto skipView = skipObject->AddComponent<ui::TutorialSkipButtonController>();
+  skipView->_button = skipObject->AddComponent<platform::ui::Button>();
+  skipButton->_tutorialSkipButtonController = Off(skipView);
+
+  auto blockObject = UiObject("UpgradeInformationBlock", at);
+  Sized(blockObject, r.Vector2(r.Object(values, "InformationBlock", "the asset"), "Size", "InformationBlock", {640, 420}));
+  informationBlock = root.AddComponent<ui::UpgradeInformationBlockInstaller>();
+  auto blockView = blockObject->AddComponent<ui::UpgradeInformationBlockController>();
+  const auto line = [&](const char* name) {
+    return UiObject(name, &blockObject->transform())->AddComponent<platform::ui::Text>();
+  };
+  blockView->_header = line("Header");
+  blockView->_chance = line("Chance");
+  blockView->_hp = line("Hp");
+  blockView->_weight = line("Weight");
+  blockView->_xp = line("Xp");
+  blockView->_okButton = UiObject("Ok", &blockObject->transform())->AddComponent<platform::ui::Button>();
+  informationBlock->_upgradeInformationBlockController = Off(blockView);
 
   // The lock goes last, over every other overlay.
   auto lockObject = UiObject("InputLock", at);
@@ -222,8 +346,6 @@ void LocationScene::BuildRoundInterface(GameObject& root) {
 }
 
 namespace {
-
-using services::balancing::AssetReader;
 
 std::filesystem::path LocationValuesPath(const std::string& locationName) {
   return platform::engine::ApplicationPaths::resourcesPath() / "Locations" / (locationName + ".json");

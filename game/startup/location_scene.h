@@ -29,8 +29,13 @@ class ArrowUiHighlightInstaller;
 class ButtonUiHighlightControllerInstaller;
 class HintInstaller;
 class InputLockInstaller;
+class IntentsInstaller;
 class ShadowUiHighlightInstaller;
+class SkipButtonControllerInstaller;
+class SpecialTutorialIconsInstaller;
 class TapPointHighlightInstaller;
+class TutorialNpcInstaller;
+class UpgradeInformationBlockInstaller;
 }
 
 namespace game::fishing {
@@ -78,6 +83,11 @@ struct LocationScene {
   std::shared_ptr<ui::TapPointHighlightInstaller> tapPoints;
   std::shared_ptr<ui::ButtonUiHighlightControllerInstaller> okButton;
   std::shared_ptr<ui::HintInstaller> hints;
+  std::shared_ptr<ui::IntentsInstaller> indents;
+  std::shared_ptr<ui::TutorialNpcInstaller> guide;
+  std::shared_ptr<ui::SpecialTutorialIconsInstaller> icons;
+  std::shared_ptr<ui::SkipButtonControllerInstaller> skipButton;
+  std::shared_ptr<ui::UpgradeInformationBlockInstaller> informationBlock;
   // The reel button and the fish health bar of the round's interface.
   std::shared_ptr<fishing::CastButtonInstaller> castButton;
   std::shared_ptr<fishing::FishHealthBarInstaller> healthBar;
@@ -103,6 +113,8 @@ struct LocationScene {
   // Values that do not parse refuse the scene, naming their file.
   void Build();
   void BuildFishingScene(const nlohmann::json& values, const std::string& file);
+  // The overlays' look comes from the toolkit's designer asset
+  // "TutorialOverlays.json".
   void BuildTutorialOverlays(platform::engine::GameObject& root);
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);

@@ -106,4 +106,11 @@ class ParticleSystem final : public engine::Component {
   bool playing_ = false;
 };
 
+// Draws the particle systems below it inside the interface, enlarged by
+// `scale` so that effects keep their size against the canvas.
+class ParticleLayer final : public engine::Component {
+ public:
+  float scale = 1;
+};
+
 }  // namespace platform::ui

@@ -2,8 +2,10 @@
 // Reads the designer values of a settings asset from its JSON: a value of the
 // wrong kind refuses the whole asset with a FormatException naming the asset
 // and the value; an absent value keeps its default.
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,35 @@ class AssetReader {
       Refuse(at + "." + name, "a whole number in range");
     value = static_cast<Int>(found->get<int64_t>());
   }
+  void String(const nlohmann::json& parent, const char* name, const std::string& at, std::string& value) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return;
+    if (!found->is_string()) Refuse(at + "." + name, "a string");
+    value = found->get<std::string>();
+  }
+  // Two numbers [x, y].
+  platform::engine::Vector2 Vector2(const nlohmann::json& parent, const char* name, const std::string& at,
+                                    platform::engine::Vector2 fallback = {}) const {
+    const auto n = Numbers<2>(parent, name, at, "two numbers");
+    return n ? platform::engine::Vector2{(*n)[0], (*n)[1]} : fallback;
+  }
   // Three numbers [x, y, z].
   platform::engine::Vector3 Vector3(const nlohmann::json& parent, const char* name, const std::string& at,
                                     platform::engine::Vector3 fallback = {}) const {
-    const auto found = parent.find(name);
-    if (found == parent.end()) return fallback;
-    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
-        !(*found)[2].is_number())
-      Refuse(at + "." + name, "three numbers");
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    const auto n = Numbers<3>(parent, name, at, "three numbers");
+    return n ? platform::engine::Vector3{(*n)[0], (*n)[1], (*n)[2]} : fallback;
+  }
+  // Four numbers [x, y, z, w].
+  platform::engine::Vector4 Vector4(const nlohmann::json& parent, const char* name, const std::string& at,
+                                    platform::engine::Vector4 fallback = {}) const {
+    const auto n = Numbers<4>(parent, name, at, "four numbers");
+    return n ? platform::engine::Vector4{(*n)[0], (*n)[1], (*n)[2], (*n)[3]} : fallback;
+  }
+  // Four numbers [red, green, blue, alpha].
+  platform::engine::Color Color(const nlohmann::json& parent, const char* name, const std::string& at,
+                                platform::engine::Color fallback = {}) const {
+    const auto n = Numbers<4>(parent, name, at, "four numbers (red, green, blue, alpha)");
+    return n ? platform::engine::Color{(*n)[0], (*n)[1], (*n)[2], (*n)[3]} : fallback;
   }
   // An array of keys {time, value, inTangent, outTangent}.
   platform::engine::AnimationCurve Curve(const nlohmann::json& parent, const char* name, const std::string& at,
@@ -84,6 +106,20 @@ class AssetReader {
   }
 
  private:
+  template <size_t N>
+  std::optional<std::array<float, N>> Numbers(const nlohmann::json& parent, const char* name, const std::string& at,
+                                              const char* expected) const {
+    const auto found = parent.find(name);
+    if (found == parent.end()) return std::nullopt;
+    if (!found->is_array() || found->size() != N) Refuse(at + "." + name, expected);
+    std::array<float, N> numbers{};
+    for (size_t i = 0; i < N; ++i) {
+      if (!(*found)[i].is_number()) Refuse(at + "." + name, expected);
+      numbers[i] = (*found)[i].template get<float>();
+    }
+    return numbers;
+  }
+
   const char* asset_;
 };
 

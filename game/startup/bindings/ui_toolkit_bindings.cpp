@@ -25,11 +25,7 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
-namespace {
-
-// A designer asset of the toolkit's folder; a missing file or one that does
-// not parse is refused with its name.
-nlohmann::json ReadDesignerAsset(const std::string& file) {
+nlohmann::json ReadUiToolkitAsset(const std::string& file) {
   const auto path = platform::engine::ApplicationPaths::resourcesPath() / UiToolkitAssetsFolder / file;
   const auto text = platform::storage::ReadFileIfExists(path, 1u << 20);
   if (!text) throw platform::IOException("The designer asset '" + path.string() + "' was not found.");
@@ -40,22 +36,20 @@ nlohmann::json ReadDesignerAsset(const std::string& file) {
   }
 }
 
-}  // namespace
-
 void BindUiToolkitSettings(di::DiContainer& container) {
   const std::string prioritiesFile = std::string(ui::RedDotPrioritySettings::AssetName) + ".json";
   container.Bind<ui::RedDotPrioritySettings>().FromInstance(
-      ui::RedDotPrioritySettings::FromJson(ReadDesignerAsset(prioritiesFile), prioritiesFile));
+      ui::RedDotPrioritySettings::FromJson(ReadUiToolkitAsset(prioritiesFile), prioritiesFile));
   const std::string dotFile = std::string(ui::RedDotControllerSettings::AssetName) + ".json";
   container.Bind<ui::RedDotControllerSettings>().FromInstance(
-      ui::RedDotControllerSettings::FromJson(ReadDesignerAsset(dotFile), dotFile));
+      ui::RedDotControllerSettings::FromJson(ReadUiToolkitAsset(dotFile), dotFile));
   container.BindInterfacesAndSelfTo<si::RewardsClaimFlowSettings>().FromInstance(std::make_shared<si::RewardsClaimFlowSettings>());
   const std::string effectsFile = std::string(ui::UiFlyingItemEffectAssetProvider::AssetName) + ".json";
-  auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadDesignerAsset(effectsFile), effectsFile);
+  auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadUiToolkitAsset(effectsFile), effectsFile);
   effects->Setup();
   container.Bind<ui::UiFlyingItemEffectAssetProvider>().FromInstance(effects);
   const std::string deltasFile = std::string(ui::RedDotDeltasSettings::AssetName) + ".json";
-  container.Bind<ui::RedDotDeltasSettings>().FromInstance(ui::RedDotDeltasSettings::FromJson(ReadDesignerAsset(deltasFile), deltasFile));
+  container.Bind<ui::RedDotDeltasSettings>().FromInstance(ui::RedDotDeltasSettings::FromJson(ReadUiToolkitAsset(deltasFile), deltasFile));
 }
 
 void BindUiToolkit(di::DiContainer& container) {

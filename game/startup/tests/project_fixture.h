@@ -96,7 +96,8 @@ class ProjectFixture {
                          {"address": "Assets/UI/Prefabs/ProgressBars/ProgressBarB.prefab", "type": "template",
                           "file": "Layouts/ProgressBars/ProgressBarB.json"},
                          {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
-                          "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"}]})";
+                          "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
+                         {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
@@ -112,6 +113,10 @@ class ProjectFixture {
     // The shipped layouts the location scene makes its radar screen from.
     std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Layouts", folder_ / "Layouts",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The guide's portraits.
+    std::filesystem::create_directories(folder_ / "Atlases");
+    std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
+                               folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");

@@ -20,6 +20,7 @@
 #include "game/services/location_loading/location_dependencies_loader.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/fish_templates.h"
+#include "game/ui/toolkit/tutorial_guide.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/asset_types.h"
 #include "platform/engine/frame_driver.h"
@@ -115,6 +116,14 @@ TEST(ShippedCatalog, EveryAddressTheGameAsksForIsCataloguedAndLoads) {
       EXPECT_TRUE(exists("Materials/" + folderName + "/" + rarity, typeid(platform::assets::Material))) << folderName << rarity;
   EXPECT_TRUE(exists("ColorPalettes/ChestsColorPalette", typeid(platform::assets::ColorPalette)));
   EXPECT_TRUE(exists("CategoryIcons.spriteatlas", typeid(platform::assets::SpriteAtlas)));
+  // The guide's portrait is named by her side, size and pose.
+  auto guide = Addressables::LoadAssetAsync<platform::assets::SpriteAtlas>(ui::TutorialNpcController::Spriteatlas).WaitForCompletion();
+  ASSERT_TRUE(guide);
+  for (const auto side : {ui::TutorialNpcPosition::Right, ui::TutorialNpcPosition::Left}) {
+    ui::TutorialNpcModel model;
+    model.Position = side;
+    EXPECT_TRUE(guide->GetSprite(ui::TutorialNpcController::SpriteName(model))) << ui::TutorialNpcController::SpriteName(model);
+  }
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 

@@ -10,13 +10,7 @@ std::shared_ptr<RedDotDeltasSettings> RedDotDeltasSettings::FromJson(const nlohm
   const services::balancing::AssetReader reader(source.c_str());
   if (!values.is_object()) reader.Refuse("the asset", "an object");
   auto settings = std::make_shared<RedDotDeltasSettings>();
-  auto read = [&](const char* name, platform::engine::Vector2& offset) {
-    const auto found = values.find(name);
-    if (found == values.end()) return;
-    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number())
-      reader.Refuse(name, "an array of two numbers");
-    offset = {(*found)[0].get<float>(), (*found)[1].get<float>()};
-  };
+  auto read = [&](const char* name, platform::engine::Vector2& offset) { offset = reader.Vector2(values, name, "the asset", offset); };
   read("LureCardRedDotReadToFishingStateStrategy", settings->LureCardRedDotReadToFishingStateStrategy);
   read("FreeOfferRedDotReadyToFishingStateStrategy", settings->FreeOfferRedDotReadyToFishingStateStrategy);
   read("CollectionsButtonRedDotReadyToFishingStateStrategy", settings->CollectionsButtonRedDotReadyToFishingStateStrategy);

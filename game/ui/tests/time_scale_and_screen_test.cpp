@@ -145,6 +145,83 @@ TEST_F(ScreenTest, CompactScreensAreAtMostAsWideAsTheReference) {
   EXPECT_TRUE(animator->GetBool("Switch"));
 }
 
+// The canvas match value and the interface's particle scale are chosen once,
+// when the screen starts; both default to a 4:3 reference.
+TEST_F(ScreenTest, StartVariantsTakeTheirCompactValuesUpToTheReferenceRatio) {
+  struct Row {
+    int width, height;
+    bool compact;
+  };
+  for (const auto& row : std::vector<Row>{{2048, 1536, true}, {1600, 1200, true}, {2160, 1620, true},
+                                          {1920, 1080, false}, {1700, 1200, false}}) {
+    SCOPED_TRACE(row.width);
+    engine::Screen::SetResolution(row.width, row.height);
+    auto object = engine::GameObject::Create("screen");
+    object->SetActive(false);
+    auto canvas = object->AddComponent<CanvasScaleOnTablets>();
+    canvas->_canvasScaler = object->AddComponent<platform::ui::CanvasScaler>();
+    canvas->_canvasScaler->screenMatchMode = platform::ui::CanvasScaler::ScreenMatchMode::Expand;
+    canvas->_compactMatchValue = 0.2f;
+    auto particles = object->AddComponent<ParticleLayerScaleOnTablets>();
+    particles->_particleLayer = object->AddComponent<platform::ui::ParticleLayer>();
+    particles->_compactMatchValue = 0.5f;
+    object->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(canvas->_canvasScaler->screenMatchMode, platform::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    EXPECT_FLOAT_EQ(canvas->_canvasScaler->matchWidthOrHeight, row.compact ? 0.2f : 0.75f);
+    EXPECT_FLOAT_EQ(particles->_particleLayer->scale, row.compact ? 0.5f : 0.75f);
+    engine::GameObject::Destroy(object);
+  }
+}
+
+// Tablets gather the contents in the grid and take the tablet placement;
+// the placement's reference is 1.523 unless set, so a 3:2 screen is compact.
+TEST_F(ScreenTest, TabletsRegroupTheContentsAndTakeTheTabletPlacement) {
+  struct Row {
+    int width, height;
+    bool compact;
+  };
+  for (const auto& row : std::vector<Row>{{1620, 1080, true}, {2048, 1536, true}, {1920, 1080, false}}) {
+    SCOPED_TRACE(row.width);
+    engine::Screen::SetResolution(row.width, row.height);
+    auto screen = engine::GameObject::Create("screen");
+    screen->SetActive(false);
+    auto grid = MakeRect("grid", &screen->transform())->gameObject().AddComponent<platform::ui::GridLayoutGroup>();
+    grid->gameObject().SetActive(false);
+    auto row1 = MakeRect("row", &screen->transform())->gameObject().AddComponent<platform::ui::LayoutGroup>();
+    auto layout = screen->AddComponent<ChangeLayoutOnTablets>();
+    layout->_gridLayout = grid;
+    layout->_horizontalLayout = row1;
+    layout->_minAspectRatioForCompact = {4, 3};
+    layout->_contents = {MakeRect("a", &screen->transform()), MakeRect("b", &screen->transform())};
+
+    auto regular = MakeRect("regular", &screen->transform());
+    regular->SetAnchoredPosition({10, 20});
+    regular->SetSizeDelta({100, 50});
+    auto tablet = MakeRect("tablet", &screen->transform());
+    tablet->SetAnchoredPosition({-30, 40});
+    tablet->SetSizeDelta({80, 60});
+    tablet->SetLocalScale({0.8f, 0.8f, 1});
+    auto rescale = screen->AddComponent<RescaleOnTablets>();
+    rescale->_regularGameReferencePoint = regular;
+    rescale->_tabletsGameReferencePoint = tablet;
+    rescale->_content = MakeRect("content", &screen->transform());
+    screen->SetActive(true);
+    engine.Step();
+
+    // Only a screen at most 4:3 wide uses the grid.
+    const bool grid43 = row.width * 3 <= row.height * 4;
+    EXPECT_EQ(grid->gameObject().activeSelf(), grid43);
+    for (const auto& content : layout->_contents)
+      EXPECT_EQ(content->parent(), grid43 ? &grid->transform() : &row1->transform()) << content->gameObject().name();
+    const auto& chosen = row.compact ? tablet : regular;
+    EXPECT_EQ(rescale->_content->anchoredPosition(), chosen->anchoredPosition());
+    EXPECT_EQ(rescale->_content->sizeDelta(), chosen->sizeDelta());
+    EXPECT_EQ(rescale->_content->localScale(), chosen->localScale());
+    engine::GameObject::Destroy(screen);
+  }
+}
+
 TEST_F(ScreenTest, TheSafeAreaLimitsTheNotchAndAddsTheCornerOffsetOnlyWithOne) {
   struct Row {
     float notch;  // share of the width

@@ -118,7 +118,7 @@ class Guide : public testing::OverlayTest {
           requested.push_back(data.Atlas() + ":" + data.Sprite());
           return std::make_shared<engine::Sprite>(data.Sprite(), Vector2{1, 1});
         },
-        KeyTexts());
+        "Old Tom");
   }
   std::shared_ptr<TutorialNpcModel> Request(TutorialNpcPosition side, std::string text) {
     auto model = std::make_shared<TutorialNpcModel>();
@@ -133,7 +133,7 @@ class Guide : public testing::OverlayTest {
 
 TEST_F(Guide, SidesMirrorTheBubbleAndSwapWithoutDrift) {
   engine::Screen::SetResolution(1920, 1080);
-  EXPECT_EQ(guide->_name->text(), "<FirstNPCName>");
+  EXPECT_EQ(guide->_name->text(), "Old Tom");
   for (int round = 0; round < 2; ++round) {
     guide->Show(Request(TutorialNpcPosition::Right, "Hi"));
     EXPECT_NEAR(guide->_textHintRect->anchorMin().x, 1 - (0.3f + 0.05f), 1e-5);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/networking/localisation_data_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -111,6 +113,15 @@ void UpgradeInformationBlockInstaller::InstallBindings() {
                            "_upgradeInformationBlockController"),
                     [](di::DiContainer& c, UpgradeInformationBlockController& block) {
                       block.Construct(c.Resolve<networking::ILocalisationDataProvider>());
+                    });
+}
+
+void TutorialNpcInstaller::InstallBindings() {
+  BindSceneInstance(Container(), Filled(_tutorialNpcController, "TutorialNpcInstaller", "_tutorialNpcController"),
+                    [](di::DiContainer& c, TutorialNpcController& guide) {
+                      const auto name = c.Resolve<services::localisation::LocalisationDataProvider>()->GetLocalisedText(
+                          ::Common::Base::Types::Enums::LocalizationEnum::FirstNPCName);
+                      guide.Construct(SpritesOf(c.Resolve<services::dynamic_assets::AddressableSpriteFactory>()), name);
                     });
 }
 

@@ -19,6 +19,7 @@ class ShadowsUiHighlightController;
 class SpecialTutorialIconsController;
 class TapPointHighlight;
 class TapPointHighlightController;
+class TutorialNpcController;
 class TutorialSkipButtonController;
 class UpgradeInformationBlockController;
 class ViewHighlightComponent;
@@ -79,6 +80,13 @@ class SkipButtonControllerInstaller final : public platform::engine::MonoInstall
 class UpgradeInformationBlockInstaller final : public platform::engine::MonoInstaller {
  public:
   std::shared_ptr<UpgradeInformationBlockController> _upgradeInformationBlockController;
+  void InstallBindings() override;
+};
+
+// The guide takes her portraits from the application's sprite factory.
+class TutorialNpcInstaller final : public platform::engine::MonoInstaller {
+ public:
+  std::shared_ptr<TutorialNpcController> _tutorialNpcController;
   void InstallBindings() override;
 };
 

@@ -48,8 +48,7 @@ void SafeAreaContainerFixer::Fix() {
 void CanvasScaleOnTablets::Adapt() {
   if (!_canvasScaler) return;
   _canvasScaler->screenMatchMode = platform::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-  _canvasScaler->matchWidthOrHeight =
-      ScreenAspect::IsCompact(_maxAspectRatioForCompact.Value()) ? _compactMatchValue : _regularMatchValue;
+  _canvasScaler->matchWidthOrHeight = MatchValue();
 }
 
 void ChangeLayoutOnTablets::Adapt() {
@@ -85,6 +84,11 @@ void FontSizeOnTablets::Adapt() {
   if (!_contentText) return;
   _contentText->fontSize =
       ScreenAspect::IsCompact(_minAspectRatioForCompact.Value()) ? _tabletGameFontSize : _regularGameFontSize;
+}
+
+void ParticleLayerScaleOnTablets::Adapt() {
+  if (!_particleLayer) return;
+  _particleLayer->scale = MatchValue();
 }
 
 void AnimationSwitch::OnEnable() {

@@ -13,6 +13,7 @@
 #include "platform/system/disposable.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/render_quality.h"
 #include "platform/ui/widgets.h"
 
 namespace game::services::performance {
@@ -63,16 +64,26 @@ struct AnchorsOnTablets {
   float GetReferenceAspectRatio() const { return _minAspectRatioForCompact.Value(); }
 };
 
-class CanvasScaleOnTablets final : public platform::engine::Component {
+// A value chosen once, at start: the compact one on screens at most as wide
+// as the reference.
+class MatchValueOnTablets : public platform::engine::Component {
  public:
-  std::shared_ptr<platform::ui::CanvasScaler> _canvasScaler;
   AspectRatio _maxAspectRatioForCompact{4, 3};
   float _regularMatchValue = 0.75f;
   float _compactMatchValue = 0;
-  void Adapt();
+  float MatchValue() const {
+    return ScreenAspect::IsCompact(_maxAspectRatioForCompact.Value()) ? _compactMatchValue : _regularMatchValue;
+  }
+  virtual void Adapt() = 0;
 
  protected:
   void Start() override { Adapt(); }
+};
+
+class CanvasScaleOnTablets final : public MatchValueOnTablets {
+ public:
+  std::shared_ptr<platform::ui::CanvasScaler> _canvasScaler;
+  void Adapt() override;
 };
 
 class ChangeLayoutOnTablets final : public platform::engine::Component {
@@ -121,6 +132,12 @@ class FontSizeOnTablets final : public platform::engine::Component {
 
  protected:
   void Start() override { Adapt(); }
+};
+
+class ParticleLayerScaleOnTablets final : public MatchValueOnTablets {
+ public:
+  std::shared_ptr<platform::ui::ParticleLayer> _particleLayer;
+  void Adapt() override;
 };
 
 class AnimationSwitch final : public platform::engine::Component {

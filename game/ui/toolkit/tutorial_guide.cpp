@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/networking/localisation_data_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/sprite_load_data.h"
 
 namespace game::ui {
@@ -10,6 +11,13 @@ namespace game::ui {
 namespace engine = platform::engine;
 using engine::Vector2;
 using platform::ui::TextAlignment;
+
+SpriteSource SpritesOf(std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> factory) {
+  if (!factory) return {};
+  return [factory = std::move(factory)](const services::dynamic_assets::IAddressablesSpriteLoadData& data) {
+    return factory->Create(data);
+  };
+}
 
 TutorialNpcController::TutorialNpcController(const TutorialNpcController& other)
     : BaseViewController(other),
@@ -30,9 +38,9 @@ void TutorialNpcController::OnCloned(const engine::CloneMap& map) {
   map.Remap(_sideElementRect);
 }
 
-void TutorialNpcController::Construct(SpriteSource spriteFactory, const networking::ILocalisationDataProvider& localisation) {
+void TutorialNpcController::Construct(SpriteSource spriteFactory, const std::string& name) {
   _spriteFactory = std::move(spriteFactory);
-  if (_name) _name->SetText(localisation.GetTutorialText(NameKey));
+  if (_name) _name->SetText(name);
   if (_text) _cashedTextMargin = _text->margin;
 }
 

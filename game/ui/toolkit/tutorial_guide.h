@@ -17,6 +17,7 @@ namespace game::networking {
 class ILocalisationDataProvider;
 }
 namespace game::services::dynamic_assets {
+class AddressableSpriteFactory;
 class IAddressablesSpriteLoadData;
 }
 
@@ -39,11 +40,13 @@ class TutorialNpcModel {
 using SpriteSource =
     std::function<std::shared_ptr<platform::engine::Sprite>(const services::dynamic_assets::IAddressablesSpriteLoadData&)>;
 
+// The sprite factory as a sprite source: an atlas is loaded on its first
+// request and kept for the later ones.
+SpriteSource SpritesOf(std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> factory);
+
 class TutorialNpcController final : public BaseViewController {
  public:
   static constexpr const char* Spriteatlas = "TutorialNpc.spriteatlas";
-  // The localisation row of the guide's name.
-  static constexpr const char* NameKey = "FirstNPCName";
 
   // Scene content.
   std::shared_ptr<platform::ui::Image> _image;
@@ -57,8 +60,9 @@ class TutorialNpcController final : public BaseViewController {
   TutorialNpcController() = default;
   TutorialNpcController(const TutorialNpcController& other);
 
-  // Names the guide and caches the bubble text's scene margins.
-  void Construct(SpriteSource spriteFactory, const networking::ILocalisationDataProvider& localisation);
+  // Names the guide (her name is a row of the localisation table) and
+  // caches the bubble text's scene margins.
+  void Construct(SpriteSource spriteFactory, const std::string& name);
   void Show(const std::shared_ptr<TutorialNpcModel>& model);
   using BaseViewController::Show;
   static std::string SpriteName(const TutorialNpcModel& model);
