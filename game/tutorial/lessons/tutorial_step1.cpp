@@ -44,13 +44,16 @@ void ReadyToFishingStateTutorialStep1Strategy::OnFishingButtonPress() {
 }
 
 void ReadyToFishingStateTutorialStep1Strategy::OnStopped() {
-  _stopped.reset();
+  _stopped.Reset();
   _gameInterfaceController->RevertAndInvokeOriginalFishingButtonClickCallback();
 }
 
 void ReadyToFishingStateTutorialStep1Strategy::Exit() {
-  _dimmed.reset();
-  _undimmed.reset();
+  _dimmed.Reset();
+  _undimmed.Reset();
+  // A press still waiting for the shadow must not start a round from
+  // outside the hub.
+  _stopped.Reset();
   _tutorialScreenDimmingMechanics->Stop(false);
   StartFirstFishing();
   _tutorialStateModel->FirstFishingEntered.SetValue(true);

@@ -9,6 +9,7 @@
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "platform/di/dependencies.h"
@@ -58,9 +59,9 @@ class ReadyToFishingStateTutorialStep1Strategy final
   std::shared_ptr<ui::TutorialScreenDimmingMechanics> _tutorialScreenDimmingMechanics;
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<platform::engine::RectTransform> _startFishingButtonRect;
-  platform::DisposablePtr _dimmed;
-  platform::DisposablePtr _undimmed;
-  platform::DisposablePtr _stopped;
+  Subscription _dimmed;
+  Subscription _undimmed;
+  Subscription _stopped;
 };
 
 class SuccessfulFishingStateTutorialStep1Strategy final

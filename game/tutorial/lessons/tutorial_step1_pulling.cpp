@@ -1,5 +1,6 @@
 #include "game/tutorial/lessons/tutorial_step1_pulling.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/fishing/hud/core_mechanics_bars.h"
@@ -72,6 +73,11 @@ void PullingStateTutorialStep1Strategy::Exit() {
   if (_rodBalancingOverride) _round.fishingStateModel->RemoveRodBalancingOverride(_rodBalancingOverride);
   _rodBalancingOverride.reset();
   _toolkit.timeScale->SetTimeScale(1, 0);
+  // A slow-down still easing would go on writing its scale after this one;
+  // an ease to 1 that ends no earlier has the last word every frame.
+  const double now = platform::engine::Time::realtimeSinceStartup();
+  if (now < _scaleChangesEnd) _toolkit.timeScale->SetTimeScale(1, static_cast<float>(_scaleChangesEnd - now) + 0.05f);
+  _scaleChangesEnd = 0;
   _round.fishingStateModel->TensionTapChangeCoefficient = 1;
   StopRoutines();
   HideHighlights();
@@ -236,15 +242,19 @@ Routine PullingStateTutorialStep1Strategy::ShowOkButton(const char* stepId, bool
   if (pause) Resume(DefaultResume);
 }
 
-void PullingStateTutorialStep1Strategy::Pause(const services::balancing::TimeScalingData& data) {
+void PullingStateTutorialStep1Strategy::ChangeTimeScale(const services::balancing::TimeScalingData& data) {
   _round.fishingStateModel->TensionTapChangeCoefficient = data.TimeScale;
   _toolkit.timeScale->SetTimeScale(data.TimeScale, data.Duration);
+  _scaleChangesEnd = std::max(_scaleChangesEnd, platform::engine::Time::realtimeSinceStartup() + data.Duration);
+}
+
+void PullingStateTutorialStep1Strategy::Pause(const services::balancing::TimeScalingData& data) {
+  ChangeTimeScale(data);
   _round.reelAudio->Stop();
 }
 
 void PullingStateTutorialStep1Strategy::Resume(const services::balancing::TimeScalingData& data) {
-  _round.fishingStateModel->TensionTapChangeCoefficient = data.TimeScale;
-  _toolkit.timeScale->SetTimeScale(data.TimeScale, data.Duration);
+  ChangeTimeScale(data);
   _round.reelAudio->PlaySlowSpeed();
 }
 

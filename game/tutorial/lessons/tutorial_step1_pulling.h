@@ -104,6 +104,7 @@ class PullingStateTutorialStep1Strategy final
   platform::engine::Routine TensionCommentary();
   platform::engine::Routine ShowOkButton(const char* stepId, bool pause);
 
+  void ChangeTimeScale(const services::balancing::TimeScalingData& data);
   void Pause(const services::balancing::TimeScalingData& data);
   void Resume(const services::balancing::TimeScalingData& data);
   void HideHighlights();
@@ -122,6 +123,8 @@ class PullingStateTutorialStep1Strategy final
   std::shared_ptr<platform::engine::RectTransform> _powerBarRect;
   std::shared_ptr<platform::engine::RectTransform> _reelButtonRect;
   std::shared_ptr<const player_state::IRodUpgradeConfig> _rodBalancingOverride;
+  // Real time at which the last time-scale ease this strategy started ends.
+  double _scaleChangesEnd = 0;
   platform::engine::RoutineHandle _mainRoutine;
   platform::engine::RoutineHandle _tensionRoutine;
 };
