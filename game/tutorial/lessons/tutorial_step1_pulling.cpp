@@ -162,7 +162,7 @@ Routine PullingStateTutorialStep1Strategy::Step4bAnd4c() {
     _toolkit.hints->HideAllHints();
     _round.energyOverlay->Hide();
   }
-  _toolkit.arrows->HideArrows();
+  _toolkit.arrows->Hide(false);
   co_yield WaitForSecondsRealtime{_config->From4cTo4dStepsDelay()};
 }
 
@@ -260,7 +260,7 @@ void PullingStateTutorialStep1Strategy::Resume(const services::balancing::TimeSc
 
 void PullingStateTutorialStep1Strategy::HideHighlights() {
   _toolkit.shadows->Hide();
-  _toolkit.arrows->HideArrows();
+  _toolkit.arrows->Hide(false);
   _toolkit.hints->HideAllHints(std::numeric_limits<int>::max());
 }
 

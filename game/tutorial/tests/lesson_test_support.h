@@ -151,7 +151,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
   int roundsStarted = 0;
 
   std::shared_ptr<player_state::FishingStateModel> fishingState =
-      std::make_shared<player_state::FishingStateModel>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+      std::make_shared<player_state::FishingStateModel>(nullptr, nullptr, nullptr, nullptr,
+                                                        std::make_shared<player_state::TensionData>(), nullptr);
   std::shared_ptr<fishing::pulling::ReelInputController> reelInput = std::make_shared<fishing::pulling::ReelInputController>();
   std::shared_ptr<fishing::ReelButtonController> reelButton;
   std::shared_ptr<fishing::CoreMechanicsBarsViewController> bars;
