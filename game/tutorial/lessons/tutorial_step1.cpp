@@ -82,53 +82,29 @@ TutorialStep1StatesConfigurator::TutorialStep1StatesConfigurator(
     : _machine(std::move(machine)),
       _readyToFishing(readyToFishing),
       _castingSettings(std::move(castingSettings)),
-      _pulling(pulling),
-      _readyToFishingActions(StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::ReadyToFishingStateCallbacks>(
-          _machine, S::ReadyToFishing, std::move(readyToFishing))),
       _pullingActions(StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::PullingStateCallbacks>(
           _machine, S::Pulling, std::move(pulling))),
-      _successfulFishingActions(StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::BasicStateCallbacks>(
-          _machine, S::SuccessfulFishing, std::move(successfulFishing))) {}
+      _group(_machine, S::ReadyToFishing,
+             {StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::ReadyToFishingStateCallbacks>(
+                  _machine, S::ReadyToFishing, std::move(readyToFishing)),
+              _pullingActions,
+              StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::BasicStateCallbacks>(
+                  _machine, S::SuccessfulFishing, std::move(successfulFishing))},
+             [this] { _castingSettings->AddOverride(); }) {}
 
-void TutorialStep1StatesConfigurator::AddOverride() {
-  if (_actionsAdded || _pending) return;
-  _pending = std::make_shared<TutorialStep1StatesConfigurator*>(this);
-  // A one-shot that runs after a removal, or after this configurator is
-  // gone, finds its token released and does nothing.
-  std::weak_ptr<TutorialStep1StatesConfigurator*> token = _pending;
-  _machine->RunActionDependingOnState(platform::Action([token] {
-                                        if (auto live = token.lock()) (*live)->AddActions();
-                                      }),
-                                      S::ReadyToFishing);
-}
-
-void TutorialStep1StatesConfigurator::AddActions() {
-  _pending.reset();
-  if (_actionsAdded) return;
-  _actionsAdded = true;
-  _readyToFishingActions.Attach();
-  _pullingActions.Attach();
-  _successfulFishingActions.Attach();
-  _castingSettings->AddOverride();
-  // The hub is current: an entry action added now would wait for the next entry.
-  _readyToFishingActions.RunEntry();
-}
+void TutorialStep1StatesConfigurator::AddOverride() { _group.Add(); }
 
 void TutorialStep1StatesConfigurator::RemoveOverride() {
-  if (_actionsAdded) {
+  if (_group.ActionsAdded()) {
     if (_machine->State() == S::Pulling) _pullingActions.RunExit();
-    if (_machine->State() == S::ReadyToFishing) _readyToFishingActions.RunExit();
+    if (_machine->State() == S::ReadyToFishing) _group.StateCompanion().RunExit();
   }
-  _pending.reset();
-  _readyToFishingActions.Detach();
-  _pullingActions.Detach();
-  _successfulFishingActions.Detach();
+  _group.Remove();
   _castingSettings->RemoveOverride();
-  _actionsAdded = false;
 }
 
 void TutorialStep1StatesConfigurator::Dispose() {
-  _pending.reset();
+  _group.Remove();
   _readyToFishing->Dispose();
   _castingSettings->Dispose();
 }

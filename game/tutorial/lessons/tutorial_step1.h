@@ -9,6 +9,7 @@
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/tutorial/framework/deferred_states_group.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
@@ -112,18 +113,12 @@ class TutorialStep1StatesConfigurator final : public fishing::IOverrideConfigura
   void Dispose() override;
 
  private:
-  void AddActions();
-
   std::shared_ptr<state_machine::FishingGameStateMachine> _machine;
   std::shared_ptr<ReadyToFishingStateTutorialStep1Strategy> _readyToFishing;
   std::shared_ptr<CastingStateTutorialStepSettingsOverrider> _castingSettings;
-  std::shared_ptr<PullingStateTutorialStep1Strategy> _pulling;
-  StateActions _readyToFishingActions;
   StateActions _pullingActions;
-  StateActions _successfulFishingActions;
-  bool _actionsAdded = false;
-  // Alive while the deferred attachment waits for the hub.
-  std::shared_ptr<TutorialStep1StatesConfigurator*> _pending;
+  // The hub's companion first, then the pull's and the success screen's.
+  DeferredStatesGroup _group;
 };
 
 class TutorialStep1StatesActivationStrategy final
