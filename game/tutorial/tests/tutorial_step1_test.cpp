@@ -153,5 +153,66 @@ TEST_F(TutorialStep1, RemovedDuringThePullItEndsTheGuidedPullFirstAndGivesTheLur
   EXPECT_TRUE(toolkit->HintAt(*PowerBar()).empty());
 }
 
+// The regular pull as far as the line is concerned: its start sets up the
+// round's rod (which clears every record pushed on it), and each frame the
+// line breaks once the tension passes the current break value.
+class LineBreakingPull {
+ public:
+  LineBreakingPull(TutorialTestScene& scene, std::shared_ptr<player_state::FishingStateModel> fishingState,
+                   std::shared_ptr<const player_state::IRodUpgradeConfig> rod)
+      : _scene(scene), _fishingState(std::move(fishingState)), _rod(std::move(rod)) {
+    scene.machine->Configure(S::Pulling)
+        .OnEntry(platform::Action(this, &LineBreakingPull::Entry))
+        .OnExit(platform::Action(this, &LineBreakingPull::Exit));
+  }
+  void Entry() {
+    _fishingState->SetNewRodUpgrade(_rod);
+    _frames = _scene.host->RunCoroutine(Check());
+  }
+  void Exit() { _scene.host->TerminateCoroutine(_frames); }
+  bool broke = false;
+
+ private:
+  using S = state_machine::FishingGameStates;
+  platform::engine::Routine Check() {
+    while (true) {
+      co_yield nullptr;
+      if (_fishingState->TensionBar() >= _fishingState->RodUpgradeConfig->PowerValueToBrokeLineImmediately()) {
+        broke = true;
+        _scene.machine->Fire(state_machine::FishingGameTriggers::UnsuccessfulFishingComplete);
+        co_return;
+      }
+    }
+  }
+  TutorialTestScene& _scene;
+  std::shared_ptr<player_state::FishingStateModel> _fishingState;
+  std::shared_ptr<const player_state::IRodUpgradeConfig> _rod;
+  platform::engine::RoutineHandle _frames;
+};
+
+TEST_F(TutorialStep1, TheFirstLineHoldsEvenOnARodThatBreaksAtTheSlightestTension) {
+  auto fragile = std::make_shared<player_state::RodUpgradeConfigData>();
+  fragile->SetTimeToBreakTheLine(0.01f);
+  fragile->SetPowerValueToBrokeLineImmediately(0.05f);
+  LineBreakingPull regular(scene, fishingState, fragile);
+  AddStrategy();
+  scene.Advance(S::ReadyToFishing);
+  TutorialToolkit::Tap(*StartButton());
+  scene.Advance(S::Pulling);
+  fishingState->SetTensionBar(0.99f);
+  Seconds(3);
+  EXPECT_FALSE(regular.broke);
+  EXPECT_EQ(scene.State(), S::Pulling);
+  EXPECT_FLOAT_EQ(fishingState->RodUpgradeConfig->TimeToBreakTheLine(), PullingStateTutorialStep1Strategy::UnreachableLineBreak);
+
+  // Once step 1 is over the rod's own values rule again.
+  scene.Advance(S::SuccessfulFishing);
+  scene.Advance(S::ReadyToFishing);
+  TutorialToolkit::Tap(*StartButton());
+  scene.Advance(S::Pulling);
+  Seconds(0.2f);
+  EXPECT_TRUE(regular.broke);
+}
+
 }  // namespace
 }  // namespace game::tutorial::testing
