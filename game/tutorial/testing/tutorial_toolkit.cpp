@@ -131,7 +131,8 @@ TutorialToolkit::TutorialToolkit(std::shared_ptr<Quellbay::Utils::CoroutineManag
   okButton = okObject->AddComponent<ui::ButtonUiHighlightController>();
   auto okRect = MakeRect("button", {120, 60}, {0, 0}, &okObject->transform());
   auto okView = okRect->gameObject().AddComponent<ui::ButtonUiHighlightViewController>();
-  okView->Setup(okRect->gameObject().AddComponent<platform::ui::Button>(),
+  okButtonWidget = okRect->gameObject().AddComponent<platform::ui::Button>();
+  okView->Setup(okButtonWidget,
                 MakeRect("label", {100, 40}, {0, 0}, okRect.get())->gameObject().AddComponent<platform::ui::Text>());
   okButton->_button = okView;
   okButton->_overlay = GameObject::Create("blocker", &okObject->transform());

@@ -66,6 +66,8 @@ class TutorialToolkit {
   std::shared_ptr<ui::TutorialScreenDimmingMechanics> dimming;
   std::shared_ptr<ui::HintService> hints;
   std::shared_ptr<ui::ButtonUiHighlightController> okButton;
+  // The "Ok" button's own widget, for pressing it.
+  std::shared_ptr<platform::ui::Button> okButtonWidget;
   std::shared_ptr<ui::TutorialNpcController> guide;
   std::shared_ptr<ui::IntentsConstants> intents;
   std::shared_ptr<MutedChannels> audio = std::make_shared<MutedChannels>();

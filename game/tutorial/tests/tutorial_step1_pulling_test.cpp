@@ -72,6 +72,34 @@ TEST_F(GuidedPull, TheTensionAndHoldHintsShowTogetherInFrozenTimeUntilTheirDelay
   EXPECT_FALSE(scene.Tutorial().TensionHintConfirmed.Value());
 }
 
+TEST_F(GuidedPull, StepsWithAnOkButtonWaitForItsPressAndPauseAroundIt) {
+  state2->config->useOkButtonFor3a = true;
+  state2->config->useOkButtonFor4b = true;
+  Enter();
+  Seconds(3);
+  EXPECT_TRUE(toolkit->okButton->gameObject().activeSelf());
+  EXPECT_EQ(PowerBarHint(), "<TutorialLineTensionHint>");
+  EXPECT_TRUE(toolkit->HintAt(*ReelRect()).empty()) << "the hold hint waits for the press";
+  EXPECT_FALSE(scene.Tutorial().TensionHintConfirmed.Value());
+
+  toolkit->okButtonWidget->Click();
+  Seconds(0.2f);
+  EXPECT_TRUE(scene.Tutorial().TensionHintConfirmed.Value());
+  EXPECT_TRUE(PowerBarHint().empty());
+  EXPECT_TRUE(toolkit->HintAt(*ReelRect()).empty());
+  EXPECT_TRUE(toolkit->ArrowAt(*ReelRect())) << "only the arrow and the lit reel button remain";
+  EXPECT_FALSE(toolkit->ArrowAt(*PowerBar()));
+
+  PassHold();
+  Seconds(5);
+  EXPECT_EQ(PowerBarHint(), "<TutorialKeepInZoneHint>");
+  EXPECT_EQ(Time::timeScale(), 0) << "paused around the button";
+  toolkit->okButtonWidget->Click();
+  Seconds(0.7f);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_TRUE(PowerBarHint().empty());
+}
+
 TEST_F(GuidedPull, OnlyAnUnbrokenHoldCompletesTheHoldStep) {
   Enter();
   Seconds(1.2f);
