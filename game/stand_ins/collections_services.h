@@ -4,6 +4,7 @@
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -17,6 +18,13 @@ class CollectionRewardsNetworkHandler final : public ICollectionRewardsNetworkHa
   using Interfaces = platform::di::Contracts<ICollectionRewardsNetworkHandler>;
 };
 class CollectionRewardsData final {};
+// The collection reward lessons' flags, false until those lessons set them;
+// the tutorial's step 2 waits for the first-reward one.
+class FishCollectionsTutorialData final {
+ public:
+  platform::reactive::ReactiveProperty<bool> FirstRewardTutorialReady{false}, FirstRewardTutorialArmed{false},
+      FirstRewardTutorialCompleted{false}, LocationRewardTutorialReady{false}, LocationRewardTutorialArmed{false};
+};
 class MockFishCollections final {};
 
 class FishCollectionsInstaller final : public platform::di::Installer {

@@ -64,6 +64,14 @@ std::string& FcMechanicsValues() {
   static std::string values = "{}";
   return values;
 }
+std::string& TutorialState2SettingsValues() {
+  static std::string values = "{}";
+  return values;
+}
+std::string& TutorialTensionLimitSettingsValues() {
+  static std::string values = "{}";
+  return values;
+}
 std::string& ReelAudioSettingsValues() {
   static std::string values = "{}";
   return values;
@@ -607,8 +615,10 @@ void LocationScene::Build() {
   settings->_fishingProcessConfig = std::make_shared<sb::FishingProcessConfigScriptableObjProvider>();
   settings->_LongHoldMechanicsConfig = std::make_shared<sb::ILongHoldMechanicsConfigScriptableObjProvider>();
   settings->_tutorialStep3Settings = std::make_shared<si::TutorialStep3Settings>();
-  settings->_tutorialState2Settings = std::make_shared<si::TutorialState2Settings>();
-  settings->_tutorialTensionLimitPullingState = std::make_shared<si::TutorialTensionLimitPullingStateSettings>();
+  settings->_tutorialState2Settings =
+      tutorial::TutorialState2Settings::FromJson(nlohmann::json::parse(TutorialState2SettingsValues()));
+  settings->_tutorialTensionLimitPullingState =
+      tutorial::TutorialTensionLimitPullingStateSettings::FromJson(nlohmann::json::parse(TutorialTensionLimitSettingsValues()));
 
   scene->_fishBaitController = Made<fishing::FishBaitController>("Bait");
   scene->_rodPreloadController = Made<fishing::RodPreloadController>("RodPreload");
@@ -677,6 +687,11 @@ void LocationScene::BuildInactive() {
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson) {
   RodUpgradeLocalSettingsValues() = rodUpgradeLocalSettingsJson;
   FcMechanicsValues() = fcMechanicsJson;
+}
+
+void SetTutorialSettingsValues(const std::string& state2Json, const std::string& tensionLimitJson) {
+  TutorialState2SettingsValues() = state2Json;
+  TutorialTensionLimitSettingsValues() = tensionLimitJson;
 }
 
 void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { ReelAudioSettingsValues() = reelAudioSettingsJson; }

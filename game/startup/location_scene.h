@@ -62,6 +62,9 @@ class ServerResponseLoaderInstaller;
 // the mechanics' debug switches), read from the project template's designer
 // values "_editorGameSettings" when it is made; absent ones keep defaults.
 void SetEditorGameSettingsValues(const std::string& rodUpgradeLocalSettingsJson, const std::string& fcMechanicsJson);
+// The guided pulls' timing assets, from the same designer values
+// ("_tutorialState2Settings", "_tutorialTensionLimitPullingState").
+void SetTutorialSettingsValues(const std::string& state2Json, const std::string& tensionLimitJson);
 // The reel sounds' designer values for every location scene built later.
 void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson);
 

@@ -17,6 +17,7 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/tutorial_scene_services.h"
+#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "platform/di/di_container.h"
@@ -107,8 +108,8 @@ class EditorGameSettingsInstaller final : public platform::engine::Configuration
   std::shared_ptr<sb::FishingProcessConfigScriptableObjProvider> _fishingProcessConfig;
   std::shared_ptr<sb::ILongHoldMechanicsConfigScriptableObjProvider> _LongHoldMechanicsConfig;
   std::shared_ptr<si::TutorialStep3Settings> _tutorialStep3Settings;
-  std::shared_ptr<si::TutorialState2Settings> _tutorialState2Settings;
-  std::shared_ptr<si::TutorialTensionLimitPullingStateSettings> _tutorialTensionLimitPullingState;
+  std::shared_ptr<tutorial::TutorialState2Settings> _tutorialState2Settings;
+  std::shared_ptr<tutorial::TutorialTensionLimitPullingStateSettings> _tutorialTensionLimitPullingState;
 };
 
 // Stand-in for the tutorial subsystem's overrides of the fishing and duel

@@ -21,6 +21,7 @@
 #include "game/fishing/rod/rod_line.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/startup_scene.h"
+#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/container_contexts.h"
 
@@ -76,6 +77,13 @@ void RegisterProjectComposition() {
         const auto editor = designerValues.value("_editorGameSettings", empty);
         SetEditorGameSettingsValues(editor.value("_rodUpgradeLocalSettings", empty).dump(),
                                     editor.value("_fcMechanics", empty).dump());
+        // Read here too, so that a file the designers broke is refused when
+        // the project loads, naming the asset.
+        const auto state2 = editor.value("_tutorialState2Settings", empty);
+        const auto tensionLimit = editor.value("_tutorialTensionLimitPullingState", empty);
+        tutorial::TutorialState2Settings::FromJson(state2);
+        tutorial::TutorialTensionLimitPullingStateSettings::FromJson(tensionLimit);
+        SetTutorialSettingsValues(state2.dump(), tensionLimit.dump());
         // Read here so a value of the wrong kind is refused when the project loads.
         const auto reelAudio = designerValues.value("_reelAudioSettings", empty);
         fishing::ReelAudioSettings::FromJson(reelAudio);
