@@ -143,7 +143,7 @@ TutorialToolkit::TutorialToolkit(std::shared_ptr<Quellbay::Utils::CoroutineManag
   guideObject->AddComponent<RectTransform>();
   guide = guideObject->AddComponent<ui::TutorialNpcController>();
   guide->_text = MakeRect("text", {400, 100}, {0, 0}, &guideObject->transform())->gameObject().AddComponent<platform::ui::Text>();
-  guide->Construct({}, *texts);
+  guide->Construct({}, "Guide");
   guideObject->SetActive(false);
 
   auto indents = MakeRect("Indents", {10, 50}, {0, 0});
