@@ -10,6 +10,9 @@
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_status_view.h"
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/hud/tension_hints.h"
+#include "game/fishing/states/pulling/fish_move_strategy.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/radar/radar_result_views.h"
@@ -217,6 +220,36 @@ void LocationScene::BuildRoundInterface(GameObject& root) {
   mover->_fishingArea = scene->_fishArea;
   healthBar->_healthBar = bar;
   healthBar->_healthBarMover = mover;
+
+  tensionHints = root.AddComponent<fishing::TensionHintsMechanicsInstaller>();
+  auto hintsObject = UiObject("TensionHints", canvas);
+  auto hintsView = hintsObject->AddComponent<fishing::TensionHintsController>();
+  hintsView->_parent = UiObject("HintsParent", &hintsObject->transform());
+  hintsView->_hintAnimator = hintsObject->AddComponent<platform::ui::Animator>();
+  hintsView->_text = UiObject("Text", &hintsObject->transform())->AddComponent<platform::ui::Text>();
+  auto comboObject = UiObject("TensionCombo", canvas);
+  auto combo = comboObject->AddComponent<fishing::TensionComboController>();
+  combo->_comboAnimator = comboObject->AddComponent<platform::ui::Animator>();
+  combo->_comboVfxAnimator = UiObject("Vfx", &comboObject->transform())->AddComponent<platform::ui::Animator>();
+  combo->_comboText = UiObject("ComboText", &comboObject->transform())->AddComponent<platform::ui::Text>();
+  combo->_comboTextShadow = UiObject("Shadow", &comboObject->transform())->AddComponent<platform::ui::Text>();
+  combo->_masterBonusText = UiObject("Bonus", &comboObject->transform())->AddComponent<platform::ui::Text>();
+  tensionHints->_hintScontroller = hintsView;
+  tensionHints->_tensionComboController = combo;
+  tensionHints->_settings = std::make_shared<fishing::TensionHintsSettings>();
+}
+
+// The fish's path during a fight (the free wander ignores it unless the
+// settings ask for it) and the pulling state's settings.
+void LocationScene::BuildFishTrajectory(GameObject& root, const nlohmann::json& values, const std::string& file) {
+  trajectory = root.AddComponent<fishing::FishTrajectoryInstaller>();
+  const auto settings = values.find("PullingStateSettings");
+  trajectory->_settings = fishing::PullingStateSettings::FromJson(
+      settings == values.end() ? nlohmann::json::object() : *settings, file);
+  auto points = Made<fishing::FishTrajectoryPointsProvider>("FishTrajectory");
+  const auto path = values.find("FishTrajectory");
+  if (path != values.end()) points->ReadJson(*path, file);
+  trajectory->_pointsProvider = points;
 }
 
 namespace {
@@ -467,7 +500,9 @@ void LocationScene::Build() {
   auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());
   rodAnchor->transform().SetLocalPosition({0, 2, -5});
   scene->_rodPreloadController->SetRodAnchor(&rodAnchor->transform());
-  BuildFishingScene(ReadLocationValues(locationName), LocationValuesFile(locationName));
+  const auto locationValues = ReadLocationValues(locationName);
+  BuildFishingScene(locationValues, LocationValuesFile(locationName));
+  BuildFishTrajectory(*root, locationValues, LocationValuesFile(locationName));
   scene->_sceneCamera = Made<platform::engine::Camera>("Main Camera");
 
   ui->_mainCanvas = Made<platform::ui::Canvas>("Canvas");

@@ -25,69 +25,6 @@ namespace sm = game::state_machine;
 namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::Routine;
-using States = sm::FishingGameStates;
-
-ClassicPullingStateStrategy::ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-                                                         std::shared_ptr<sm::FishingGameStateMachine> stateMachine,
-                                                         std::shared_ptr<sm::IFishingModelProvider> fishingModelProvider,
-                                                         std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
-    : _fishingStateModel(std::move(fishingStateModel)),
-      _stateMachine(std::move(stateMachine)),
-      _fishingModelProvider(std::move(fishingModelProvider)),
-      _coroutineManager(std::move(coroutineManager)) {
-  // A cast the server refused records an escaped fish before the fight: no
-  // fish is on the line then.
-  _subscriptions.push_back(_stateMachine->OnTransitionHappen.Add([this](const auto& transition) {
-    if (transition.Destination == States::StartCast) _castFailed = false;
-  }));
-  _subscriptions.push_back(_fishingStateModel->FishEscaped.Add([this] {
-    const auto state = _stateMachine->State();
-    if (state == States::StartCast || state == States::Casting || state == States::Waiting || state == States::Biting)
-      _castFailed = true;
-  }));
-}
-
-ClassicPullingStateStrategy::~ClassicPullingStateStrategy() { Dispose(); }
-
-void ClassicPullingStateStrategy::Dispose() {
-  for (const auto& s : _subscriptions) s->Dispose();
-  _subscriptions.clear();
-}
-
-void ClassicPullingStateStrategy::Start(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
-  BaseGameState::Start(callbacks);
-  _fishingStateModel->ComboBonus = 0;
-  _fishingStateModel->PowerMoveActivations = 0;
-  if (_fight) _coroutineManager->TerminateCoroutine(_fight);
-  _fight = _coroutineManager->RunCoroutine(Fight(std::move(callbacks)));
-}
-
-void ClassicPullingStateStrategy::Exit() {
-  if (!_completing && _fight) _coroutineManager->TerminateCoroutine(_fight);
-  _fight = {};
-}
-
-Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
-  for (int frame = 0; frame < kFightFrames; ++frame) co_yield nullptr;
-  // Drawn every round, so the stream of draws does not depend on the casts.
-  const bool caught = si::HeadlessRandom::Next() < kCatchChance && !_castFailed;
-  _completing = true;
-  if (caught)
-    callbacks->ExitState();
-  else
-    callbacks->LineBroke();
-  _completing = false;
-  _fight = {};
-  ReportPull(caught).Forget();
-}
-
-platform::async::Task<> ClassicPullingStateStrategy::ReportPull(bool caught) {
-  try {
-    co_await _fishingModelProvider->GetFishingModel()->PullRodAsync(caught, true);
-  } catch (...) {
-    // The model has recorded the failure; the round goes on from its record.
-  }
-}
 
 void HeadlessSuccessScreen::ShowAndUpdate(const player_state::FishingStateModel& /*model*/) {
   Show();
@@ -160,6 +97,11 @@ void BindRoundControls(di::DiContainer& container) { container.Bind<RoundControl
 
 void BindRoundStandInsScene(di::DiContainer& container) {
   using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+  container.Bind<fishing::ICoreMechanicsBarsController>()
+      .FromMethod([] { return std::static_pointer_cast<fishing::ICoreMechanicsBarsController>(MakeView<HeadlessFightBars>("FightBars")); })
+      .AsSingle();
+  container.Bind<fishing::ITensionBarUpdateMechanics>().To<HeadlessTensionBarMechanics>().AsSingle();
+  container.Bind<fishing::IEnergyBarUpdateMechanics>().To<fishing::DummyEnergyBarUpdateMechanics>().AsSingle();
   container.Bind<HeadlessSuccessScreen>()
       .FromMethod([] {
         auto screen = MakeView<HeadlessSuccessScreen>("SuccessfulFishingScreen");

@@ -1,12 +1,12 @@
 #pragma once
 // The headless round's stand-ins that need the game's bases, until their
-// subsystems land: the pulling fight (a fixed-length "fight" decided by a
-// draw), the success and failure screens as views with their buttons, and
+// subsystems land: the success and failure screens as views with their buttons, and
 // the round's controls the headless player presses, published to the project
 // container.
 #include <memory>
 #include <optional>
 
+#include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/result_screens.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
@@ -37,39 +37,22 @@ class ReelInputController;
 
 namespace game::startup {
 
-// The fight until the pulling state lands: no combo, no power move, 90
-// frames, then caught when a draw of the headless generator is below 0.8 and
-// the cast did not fail (the fish escaped between the cast and the pull).
-class ClassicPullingStateStrategy final : public state_machine::BaseGameState<state_machine::PullingStateCallbacks>,
-                                          public platform::IDisposable {
+// The tension and energy bars until the scene builds one of their layouts:
+// a view that shows and hides with the fight, and mechanics that draw
+// nothing. The fight itself keeps the values in the round state.
+class HeadlessFightBars final : public ui::BaseViewController, public fishing::ICoreMechanicsBarsController {
  public:
-  static constexpr int kFightFrames = 90;
-  static constexpr double kCatchChance = 0.8;
-
-  using Dependencies = platform::di::Deps<player_state::FishingStateModel, state_machine::FishingGameStateMachine,
-                                          state_machine::IFishingModelProvider, Quellbay::Utils::CoroutineManager>;
-  ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-                              std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine,
-                              std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
-                              std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
-  ~ClassicPullingStateStrategy() override;
-
-  void Start(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks) override;
-  void Exit() override;
-  void Dispose() override;
-
- private:
-  platform::engine::Routine Fight(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
-  platform::async::Task<> ReportPull(bool caught);
-
-  std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
-  std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
-  std::vector<platform::DisposablePtr> _subscriptions;
-  platform::engine::RoutineHandle _fight;
-  bool _castFailed = false;
-  bool _completing = false;
+  using ui::BaseViewController::Hide;
+  bool IsAnimating() const override { return ui::BaseViewController::IsAnimating(); }
+  void Show() override { ui::BaseViewController::Show(); }
+  void Hide(bool skipAnimation) override { ui::BaseViewController::Hide(skipAnimation); }
+  void Activate() override { ui::BaseViewController::Activate(); }
+  void Deactivate() override { ui::BaseViewController::Deactivate(); }
+};
+class HeadlessTensionBarMechanics final : public fishing::ITensionBarUpdateMechanics {
+ public:
+  void Reset() override {}
+  void Update() override {}
 };
 
 // The success screen: a claim button that the state blocks until the fish is
