@@ -1,5 +1,6 @@
 #include "game/startup/round_stand_ins.h"
 
+#include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
@@ -79,15 +80,20 @@ std::shared_ptr<platform::ui::Button> AddButton(platform::engine::Component& vie
 class RoundControlsPublisher final {
  public:
   using Dependencies = di::Deps<RoundControls, HeadlessSuccessScreen, HeadlessFailureScreen, fishing::ReelButtonController,
-                                fishing::pulling::ReelInputController>;
+                                fishing::pulling::ReelInputController, fishing::ReelButtonTextController,
+                                fishing::pulling::ICoreMechanicsModel>;
   RoundControlsPublisher(const std::shared_ptr<RoundControls>& controls, const std::shared_ptr<HeadlessSuccessScreen>& success,
                          const std::shared_ptr<HeadlessFailureScreen>& failure,
                          const std::shared_ptr<fishing::ReelButtonController>& reelButton,
-                         const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput) {
+                         const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput,
+                         const std::shared_ptr<fishing::ReelButtonTextController>& reelButtonText,
+                         const std::shared_ptr<fishing::pulling::ICoreMechanicsModel>& fight) {
     controls->SuccessScreen = success;
     controls->FailureScreen = failure;
     controls->ReelButton = reelButton;
     controls->ReelInput = reelInput;
+    controls->ReelButtonText = reelButtonText;
+    controls->Fight = fight;
   }
 };
 

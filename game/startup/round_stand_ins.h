@@ -29,10 +29,12 @@ class IFishingModelProvider;
 }  // namespace game::state_machine
 namespace game::fishing {
 class ReelButtonController;
+class ReelButtonTextController;
 class UnsuccessfulFishingSettings;
 namespace pulling {
+class ICoreMechanicsModel;
 class ReelInputController;
-}
+}  // namespace pulling
 }  // namespace game::fishing
 
 namespace game::startup {
@@ -111,6 +113,10 @@ class RoundControls {
   std::weak_ptr<HeadlessFailureScreen> FailureScreen;
   std::weak_ptr<fishing::ReelButtonController> ReelButton;
   std::weak_ptr<fishing::pulling::ReelInputController> ReelInput;
+  // The fight as the screen shows it: the caption under the button and the
+  // fight's own outcome.
+  std::weak_ptr<fishing::ReelButtonTextController> ReelButtonText;
+  std::weak_ptr<fishing::pulling::ICoreMechanicsModel> Fight;
 };
 
 // The project container's part: the controls the watch reads.
