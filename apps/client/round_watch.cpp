@@ -91,7 +91,10 @@ void RoundWatch::PressPopups() {
 
 void RoundWatch::EndRound(RoundOutcome outcome) {
   round_.reset();
+  // A refused cast has no fish to fight.
+  const bool fought = outcome.Outcome != RoundOutcome::Kind::CastRefused && outcome.Outcome != RoundOutcome::Kind::Cancelled;
   outcome.Fight = fight_.Take();
+  if (!fought) outcome.Fight.reset();
   player_.RoundEnded(outcome, clock_());
 }
 

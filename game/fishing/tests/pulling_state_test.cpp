@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,12 +191,15 @@ class PullModel final : public sm::IFishingModel {
     log_.push_back(std::string("PullRodAsync ") + (successful ? "caught" : "lost") + (throwException ? " throwing" : ""));
     if (held) co_await held->Task();
     if (failure) std::rethrow_exception(failure);
+    if (onReply) onReply(successful);
     ps::FishRewards rewards;
     rewards.Gold = 70;
     co_return rewards;
   }
   std::optional<platform::async::TaskCompletionSource<>> held;
   std::exception_ptr failure;
+  // What the round state does with the reply.
+  std::function<void(bool successful)> onReply;
 
  private:
   Calls& log_;
@@ -519,6 +523,37 @@ TEST_F(PullingState, WithoutARodTheStateWritesOneErrorLeavesAsBrokenAndReportsAL
   const auto errors = log->Texts(platform::engine::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ClassicPullingStateStrategy"), std::string::npos);
+}
+
+TEST_F(PullingState, AFishLostBeforeTheFightLeavesAsBrokenUntilACastBringsOne) {
+  state->FishEscaped();  // the cast was refused
+  Enter();
+  ASSERT_GT(StepUntilLogged("PullRodAsync lost throwing"), 0);
+  EXPECT_FALSE(Logged("Core.Update"));
+  EXPECT_TRUE(Logged("LineBroke"));
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+  engine.Step(2);
+
+  state->FishReceived();
+  calls.clear();
+  Enter();
+  ASSERT_GT(StepUntilLogged("PullRodAsync caught throwing"), 0);
+  EXPECT_TRUE(Logged("Core.Update"));
+  engine.Step(2);
+  // A fish lost in its fight escapes with the report's reply, and a retry
+  // fights it again.
+  model->onReply = [this](bool successful) {
+    if (!successful) state->FishEscaped();
+  };
+  fight->broken = true;
+  calls.clear();
+  Enter();
+  ASSERT_GT(StepUntilLogged("PullRodAsync lost throwing"), 0);
+  engine.Step(2);
+  fight->broken = false;
+  calls.clear();
+  Enter();
+  EXPECT_EQ(StepUntilLogged("Core.Update"), 1);
 }
 
 TEST(PullingDuelState, TheDuelsParticipantsMoveOutOnlyWhenTheLineBroke) {

@@ -111,6 +111,12 @@ ClassicPullingStateStrategy::ClassicPullingStateStrategy(
     _rodAnimator = rod->RodAnimator();
     _rodLine = rod->RodLine();
   }));
+  // A cast the server refused marks the fish escaped before any fight: the
+  // line has no fish on it until the next cast brings one.
+  _disposables.push_back(_fishingState->FishEscaped.Add([this] {
+    if (!_fighting) _noFishOnLine = true;
+  }));
+  _disposables.push_back(_fishingState->FishReceived.Add([this] { _noFishOnLine = false; }));
 }
 
 ClassicPullingStateStrategy::~ClassicPullingStateStrategy() {
@@ -125,9 +131,14 @@ void ClassicPullingStateStrategy::Dispose() {
 
 void ClassicPullingStateStrategy::Start(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   BaseGameState::Start(callbacks);
+  _fighting = true;
   if (!_hook || !_rodAnimator || !_rodLine) {
     platform::engine::EngineLog::LogError("ClassicPullingStateStrategy: no rod is loaded, the fight is not run");
-    _routine = _coroutineManager->RunCoroutine(NoRod(std::move(callbacks)));
+    _routine = _coroutineManager->RunCoroutine(NoFight(std::move(callbacks)));
+    return;
+  }
+  if (_noFishOnLine) {
+    _routine = _coroutineManager->RunCoroutine(NoFight(std::move(callbacks)));
     return;
   }
   _dataSetup->SetupData();
@@ -206,6 +217,7 @@ void ClassicPullingStateStrategy::UpdateInterface() {
 
 Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   if (_settings->SkipState) {
+    _fighting = false;
     callbacks->ExitState();
     co_return;
   }
@@ -246,12 +258,14 @@ Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallb
   else
     callbacks->ExitState();
   co_yield Report(!broken);
+  _fighting = false;
   co_yield nullptr;
 }
 
-Routine ClassicPullingStateStrategy::NoRod(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
+Routine ClassicPullingStateStrategy::NoFight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   callbacks->LineBroke();
   co_yield Report(false);
+  _fighting = false;
   co_yield nullptr;
 }
 

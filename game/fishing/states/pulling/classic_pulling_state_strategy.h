@@ -109,7 +109,8 @@ class ClassicPullingStateStrategy final : public PullingStateStrategy, public pl
 
  private:
   platform::engine::Routine Fight(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
-  platform::engine::Routine NoRod(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
+  // No rod, or no fish on the line: leave as a broken line and report a loss.
+  platform::engine::Routine NoFight(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
   platform::engine::Routine Report(bool successful);
   void SetHookPosition(platform::engine::Vector3 position);
   void MoveHookAndBait();
@@ -137,6 +138,9 @@ class ClassicPullingStateStrategy final : public PullingStateStrategy, public pl
   std::shared_ptr<IGameRodAnimator> _rodAnimator;
   std::shared_ptr<IRodLine> _rodLine;
   platform::engine::RoutineHandle _routine;
+  // From Start until the report has finished.
+  bool _fighting = false;
+  bool _noFishOnLine = false;
 };
 
 // The duel's part of the Pulling state: a broken line sends the duel's
