@@ -17,6 +17,7 @@
 #include "game/fishing/states/pulling/fish_move_strategy.h"
 #include "game/fishing/states/pulling/fishing_data_setup_strategy.h"
 #include "game/fishing/states/pulling/pulling_state_settings.h"
+#include "game/fishing/states/pulling/pulling_state_steps.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/developer_tools_services.h"
@@ -24,7 +25,6 @@
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screen_alert_service.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "platform/async/task.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -42,28 +42,6 @@ namespace game::fishing {
 namespace sm = game::state_machine;
 using platform::engine::Routine;
 using platform::engine::Time;
-
-namespace {
-
-// The pull's report as a task; `done` is set however it ends.
-platform::async::Task<> ReportPull(std::shared_ptr<sm::IFishingModelProvider> provider,
-                                   std::shared_ptr<player_state::ICoreGameCurrencyAccountingModel> accounting,
-                                   std::shared_ptr<player_state::FishingStateModel> state, bool successful,
-                                   std::shared_ptr<bool> done) {
-  std::exception_ptr failure;
-  try {
-    const auto model = provider->GetFishingModel();
-    const auto rewards = co_await model->PullRodAsync(successful, true);
-    accounting->OnFishPulled(rewards);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  // The round state turns a failure into an escaped fish; it goes no further.
-  if (failure) state->ProcessFailedRodPull(failure);
-  *done = true;
-}
-
-}  // namespace
 
 std::shared_ptr<PullingInterface> ResolvePullingInterface(platform::di::DiContainer& c) {
   auto ui = std::make_shared<PullingInterface>();
@@ -177,9 +155,7 @@ void ClassicPullingStateStrategy::PowerMoveStateChanged(bool active) {
 }
 
 void ClassicPullingStateStrategy::SetHookPosition(platform::engine::Vector3 position) {
-  if (_currentRodRotator && _currentRodRotator->UseTestPoint && _currentRodRotator->TestPoint)
-    position = _currentRodRotator->TestPoint->position();
-  _fishingState->HookPosition = position;
+  _fishingState->HookPosition = HookPositionFor(position, _currentRodRotator.get());
 }
 
 void ClassicPullingStateStrategy::MoveHookAndBait() {
@@ -270,10 +246,10 @@ Routine ClassicPullingStateStrategy::NoFight(std::shared_ptr<sm::PullingStateCal
 }
 
 Routine ClassicPullingStateStrategy::Report(bool successful) {
-  auto done = std::make_shared<bool>(false);
-  ReportPull(_fishingModelProvider, _currencyAccounting, _fishingState, successful, done).Forget();
-  bool* finished = done.get();
-  co_yield platform::engine::WaitUntil{[finished] { return *finished; }};
+  return ReportPull(_fishingModelProvider, _fishingState, successful,
+                    [accounting = _currencyAccounting](const player_state::FishRewards& rewards) {
+                      accounting->OnFishPulled(rewards);
+                    });
 }
 
 void PullingDuelStateStrategy::Exit() {
