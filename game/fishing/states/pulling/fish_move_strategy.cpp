@@ -8,6 +8,7 @@
 #include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/designer_values_reader.h"
+#include "game/services/balancing/game_balancing_provider.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -177,7 +178,9 @@ void FishTrajectoryInstaller::InstallBindings() {
         return std::make_shared<FishMoveStrategyFactory>([c, useStick]() -> std::shared_ptr<IFishMoveStrategy> {
           const auto state = c->Resolve<player_state::FishingStateModel>();
           const auto settings = c->Resolve<PullingStateSettings>();
-          if (settings->UseTrajectory || (useStick && useStick()))
+          const auto balancing = c->TryResolve<services::balancing::GameBalancingProvider>();
+          const bool stick = useStick ? useStick() : balancing && balancing->UseStickMechanics();
+          if (settings->UseTrajectory || stick)
             return std::make_shared<TrajectoryFishMoveStrategy>(settings, state, c->Resolve<FishTrajectoryPointsProvider>());
           return std::make_shared<BaseFishMoveStrategy>(c->Resolve<Area>(AreaType::Fish), state);
         });

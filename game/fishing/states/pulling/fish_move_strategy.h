@@ -135,8 +135,9 @@ class FishTrajectoryInstaller final : public platform::engine::MonoInstaller {
  public:
   std::shared_ptr<FishTrajectoryPointsProvider> _pointsProvider;
   std::shared_ptr<PullingStateSettings> _settings;
-  // The balancing flag of the stick fight, read when a strategy is made.
-  std::function<bool()> _useStickMechanics = [] { return false; };
+  // The stick fight's switch, read when a strategy is made; unset, the
+  // balancing's UseStickMechanics decides.
+  std::function<bool()> _useStickMechanics;
   void InstallBindings() override;
 };
 
