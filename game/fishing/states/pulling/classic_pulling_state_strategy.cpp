@@ -92,7 +92,7 @@ ClassicPullingStateStrategy::ClassicPullingStateStrategy(
   // A cast the server refused marks the fish escaped before any fight: the
   // line has no fish on it until the next cast brings one.
   _disposables.push_back(_fishingState->FishEscaped.Add([this] {
-    if (!_fighting) _noFishOnLine = true;
+    if (_fightsRunning == 0) _noFishOnLine = true;
   }));
   _disposables.push_back(_fishingState->FishReceived.Add([this] { _noFishOnLine = false; }));
 }
@@ -109,7 +109,7 @@ void ClassicPullingStateStrategy::Dispose() {
 
 void ClassicPullingStateStrategy::Start(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   BaseGameState::Start(callbacks);
-  _fighting = true;
+  ++_fightsRunning;
   if (!_hook || !_rodAnimator || !_rodLine) {
     platform::engine::EngineLog::LogError("ClassicPullingStateStrategy: no rod is loaded, the fight is not run");
     _routine = _coroutineManager->RunCoroutine(NoFight(std::move(callbacks)));
@@ -193,7 +193,7 @@ void ClassicPullingStateStrategy::UpdateInterface() {
 
 Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   if (_settings->SkipState) {
-    _fighting = false;
+    --_fightsRunning;
     callbacks->ExitState();
     co_return;
   }
@@ -234,14 +234,14 @@ Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallb
   else
     callbacks->ExitState();
   co_yield Report(!broken);
-  _fighting = false;
+  --_fightsRunning;
   co_yield nullptr;
 }
 
 Routine ClassicPullingStateStrategy::NoFight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
   callbacks->LineBroke();
   co_yield Report(false);
-  _fighting = false;
+  --_fightsRunning;
   co_yield nullptr;
 }
 

@@ -138,8 +138,9 @@ class ClassicPullingStateStrategy final : public PullingStateStrategy, public pl
   std::shared_ptr<IGameRodAnimator> _rodAnimator;
   std::shared_ptr<IRodLine> _rodLine;
   platform::engine::RoutineHandle _routine;
-  // From Start until the report has finished.
-  bool _fighting = false;
+  // Fights from Start until their report has finished; a retry may start
+  // one while the last one's report is still out.
+  int _fightsRunning = 0;
   bool _noFishOnLine = false;
 };
 
