@@ -197,7 +197,37 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
       out_ << "cancelled in " << EscapeControl(outcome.State);
       break;
   }
+  if (outcome.Fight) out_ << "; " << FightText(*outcome.Fight);
   out_ << "\n";
+}
+
+std::string FightBarLine(const FightFrame& frame) {
+  static constexpr int kCells = 40;
+  const auto cells = [](float value) { return std::clamp(static_cast<int>(std::lround(value * kCells)), 0, kCells); };
+  const int filled = cells(frame.Tension);
+  const int redZone = cells(frame.RedZone);
+  std::string bar;
+  bar.reserve(kCells + 1);
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (cell == redZone) bar += '|';
+    const bool full = cell < filled;
+    bar += cell < redZone ? (full ? '#' : '.') : (full ? '!' : '_');
+  }
+  if (redZone == kCells) bar += '|';
+  return fmt::format("  {:.1f}s [{}] {:.2f} {}  energy {:.0f}%  fish {}/{} {}", frame.Seconds, bar, frame.Tension,
+                     frame.Caption, frame.Energy * 100.0f, frame.Health, frame.MaxHealth, frame.FishState);
+}
+
+std::string FightText(const FightRecord& fight) {
+  if (!fight.Caught) return fmt::format("line broke after {:.1f} s", fight.Seconds);
+  return fmt::format("caught after {:.1f} s, {} power move{}, combo {}", fight.Seconds, fight.PowerMoves,
+                     fight.PowerMoves == 1 ? "" : "s", fight.Combo);
+}
+
+void HeadlessPlayer::FightLine(std::string_view line) {
+  if (exit_) return;
+  EndProgressLine();
+  out_ << line << "\n";
 }
 
 void HeadlessPlayer::Failed(std::string_view line) {

@@ -44,6 +44,34 @@ struct PlayerLimits {
   int Rounds = 0;
 };
 
+// One moment of a fight as the screen shows it.
+struct FightFrame {
+  double Seconds = 0;
+  float Tension = 0;
+  // The rod's red zone on the tension bar.
+  float RedZone = 1;
+  std::string Caption;
+  float Energy = 0;
+  int Health = 0;
+  int MaxHealth = 0;
+  std::string FishState;
+};
+
+// How the fight of a round went.
+struct FightRecord {
+  bool Caught = false;
+  double Seconds = 0;
+  int PowerMoves = 0;
+  int Combo = 0;
+};
+
+// "  6.5s [####|!!__] 0.82 Tap  energy 40%  fish 120/200 Resisting": a
+// 40-cell tension bar, `|` at the red zone, `!` and `_` the filled and empty
+// cells beyond it.
+std::string FightBarLine(const FightFrame& frame);
+// "caught after 23.4 s, 1 power move, combo 14" or "line broke after 8.2 s".
+std::string FightText(const FightRecord& fight);
+
 // How a round ended, as the player saw it.
 struct RoundOutcome {
   enum class Kind { Caught, PullRefused, LineBroke, CastRefused, Cancelled };
@@ -54,6 +82,8 @@ struct RoundOutcome {
   int Gold = 0;
   // Where a cancelled round left for the hub.
   std::string State;
+  // The round's fight, when it had one.
+  std::optional<FightRecord> Fight;
 };
 
 class HeadlessPlayer {
@@ -83,6 +113,8 @@ class HeadlessPlayer {
   // now; after the last round the run ends with the summary.
   bool ReadyToFish(double nowSeconds);
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
+  // A line of the fight in progress.
+  void FightLine(std::string_view line);
   // The state the round is in, named in a give-up.
   void InState(std::string_view state) { state_ = state; }
   // A one-button popup of the game's popup service: printed, counted like

@@ -11,6 +11,7 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/time.h"
 
 namespace client {
 
@@ -90,6 +91,10 @@ void RoundWatch::PressPopups() {
 
 void RoundWatch::EndRound(RoundOutcome outcome) {
   round_.reset();
+  // A refused cast has no fish to fight.
+  const bool fought = outcome.Outcome != RoundOutcome::Kind::CastRefused && outcome.Outcome != RoundOutcome::Kind::Cancelled;
+  outcome.Fight = fight_.Take();
+  if (!fought) outcome.Fight.reset();
   player_.RoundEnded(outcome, clock_());
 }
 
@@ -124,6 +129,7 @@ void RoundWatch::WatchRound() {
     const auto hub = p.hub->Instance();
     if (state == States::ReadyToFishing && hub && hub->_startFishingButton->IsInteractable() && player_.ReadyToFish(now)) {
       round_ = std::make_unique<Round>();
+      fight_.Reset();
       hub->_startFishingButton->Click();
     }
     return;
@@ -153,7 +159,9 @@ void RoundWatch::WatchRound() {
   }
 
   const auto controls = p.controls;
-  if (const auto reelButton = controls->ReelButton.lock()) {
+  if (state == States::Pulling) {
+    fight_.Frame(*controls, fishing, platform::engine::Time::time());
+  } else if (const auto reelButton = controls->ReelButton.lock()) {
     if (!reelButton->HasOwner() || !reelButton->gameObject().activeSelf()) {
       r.reelPressed = false;
     } else if (!r.reelPressed) {

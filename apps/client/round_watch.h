@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/fight_watch.h"
 #include "apps/client/headless_player.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
@@ -37,6 +38,7 @@ class RoundWatch {
   const std::function<double()> clock_;
   std::unique_ptr<Project> project_;
   std::unique_ptr<Round> round_;
+  FightWatch fight_{player_};
 };
 
 }  // namespace client

@@ -14,6 +14,9 @@
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 #include "game/fishing/settings_popup_presenter.h"
 #include "game/fishing/shop_state_strategy.h"
+#include "game/fishing/states/pulling/classic_pulling_state_strategy.h"
+#include "game/fishing/pulling/core_mechanics_model.h"
+#include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/pull_up_state_strategy.h"
 #include "game/fishing/round_end_duel_strategies.h"
@@ -81,6 +84,11 @@ void FishingGameStateMachineInstaller::InstallBindings() {
                                                                                        strategy_ids::Waiting.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, FishBitingStateStrategy>(container,
                                                                                         strategy_ids::FishBiting.value);
+  container.Bind<PullingInterface>()
+      .FromMethod([](platform::di::InjectContext& context) { return ResolvePullingInterface(*context.Container); })
+      .AsSingle();
+  BindStateStrategy<sm::BaseGameState<sm::PullingStateCallbacks>, ClassicPullingStateStrategy>(container,
+                                                                                               strategy_ids::Pulling.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, PullUpStateStrategy>(container, strategy_ids::PullUp.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, SuccessfulFishingStateStrategy>(
       container, strategy_ids::SuccessfulFishing.value);
@@ -122,6 +130,8 @@ void FishingGameStateMachineDuelsOverrideInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<FishingGameStateDuelsOverrideConfigurator>().AsSingle();
   BindStateStrategy<sm::BaseGameState<sm::ReadyToFishingStateCallbacks>, ReadyToFishingDuelStateStrategy>(
       container, strategy_ids::ReadyToFishingDuel.value);
+  BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, PullingDuelStateStrategy>(
+      container, strategy_ids::PullingDuel.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, PullUpDuelStateStrategy>(container,
                                                                                        strategy_ids::PullUpDuel.value);
   BindStateStrategy<sm::BaseGameState<sm::BasicStateCallbacks>, SuccessfulFishingDuelStateStrategy>(

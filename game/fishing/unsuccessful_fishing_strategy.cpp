@@ -11,7 +11,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
-#include "game/stand_ins/pulling_services.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/stand_ins/radar_scene_services.h"
@@ -25,7 +25,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game::fishing::UnsuccessfulFishingController,
                            ::game::player_state::FishingStateModel, ::game::fishing::CameraAnimatorController,
-                           ::game::stand_ins::PullingStateSettings,
+                           ::game::fishing::PullingStateSettings,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::player_state::UserInventory, ::Quellbay::Utils::CoroutineManager,
                            ::game::fishing::WaterCirclesController, ::game::state_machine::IFishingModelProvider,

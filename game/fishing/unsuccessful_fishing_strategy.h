@@ -32,12 +32,12 @@ class IFishingModelProvider;
 }
 namespace game::fishing {
 class CameraAnimatorController;
+class PullingStateSettings;
 class WaterCirclesController;
 class HealthBar;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class ITargetsCollectionModel;
-struct PullingStateSettings;
 }  // namespace game::stand_ins
 
 namespace game::fishing {
@@ -54,7 +54,7 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<UnsuccessfulFishingController> screen;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
-    std::shared_ptr<stand_ins::PullingStateSettings> pullingStateSettings;
+    std::shared_ptr<PullingStateSettings> pullingStateSettings;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
     std::shared_ptr<player_state::UserInventory> userInventory;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;

@@ -12,6 +12,8 @@ namespace game::stand_ins {
 class FishingCheats final {
  public:
   void ApplyFishCheats() {}
+  // The power-move cheats; none in this build.
+  void ApplyPowerCheats() {}
 };
 class CheatsRectManager final {};
 class BenchmarkUserAi final {};

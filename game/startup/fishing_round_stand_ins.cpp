@@ -20,12 +20,6 @@ namespace ids = game::fishing::strategy_ids;
 
 namespace {
 
-// Cached: one object per binding, though several share a class.
-template <class TCallbacks>
-void BindEmpty(di::DiContainer& container, const char* id) {
-  container.Bind<sm::BaseGameState<TCallbacks>>().template To<EmptyStateStrategy<TCallbacks>>().WithId(id).AsCached();
-}
-
 // Its own class and the popup-state interface with `id`.
 template <class TPresenter>
 void BindPopupPresenter(di::DiContainer& container, const char* id) {
@@ -37,20 +31,10 @@ void BindPopupPresenter(di::DiContainer& container, const char* id) {
 
 void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
-  container.Bind<ClassicPullingStateStrategy>().AsSingle();
-  container.Bind<sm::BaseGameState<sm::PullingStateCallbacks>>()
-      .To<ClassicPullingStateStrategy>()
-      .WithId(ids::Pulling.value)
-      .FromResolve();
   BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
   BindPopupPresenter<DailyChallengePresenter>(container, ids::DailyChallenge.value);
-}
-
-void StandInDuelStateStrategiesInstaller::InstallBindings() {
-  auto& container = Container();
-  BindEmpty<sm::BasicStateCallbacks>(container, ids::PullingDuel.value);
 }
 
 namespace {

@@ -36,14 +36,8 @@ class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
   std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
-// The pulling state's stand-in fight, and the recording presenters of the
-// fishing screen's popups not built yet.
+// The recording presenters of the fishing screen's popups not built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-// The duel override's pulling strategy.
-class StandInDuelStateStrategiesInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };

@@ -11,6 +11,8 @@
 #include "game/features/cards/boosters/boosters_status_view.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/states/pulling/fish_move_strategy.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/radar/radar_result_views.h"
@@ -353,6 +355,19 @@ void LocationScene::BuildRoundInterface(GameObject& root) {
   healthBar->_healthBarMover = mover;
 }
 
+// The fish's path during a fight (the free wander ignores it unless the
+// settings ask for it) and the pulling state's settings.
+void LocationScene::BuildFishTrajectory(GameObject& root, const nlohmann::json& values, const std::string& file) {
+  trajectory = root.AddComponent<fishing::FishTrajectoryInstaller>();
+  const auto settings = values.find("PullingStateSettings");
+  trajectory->_settings = fishing::PullingStateSettings::FromJson(
+      settings == values.end() ? nlohmann::json::object() : *settings, file);
+  auto points = Made<fishing::FishTrajectoryPointsProvider>("FishTrajectory");
+  const auto path = values.find("FishTrajectory");
+  if (path != values.end()) points->ReadJson(*path, file);
+  trajectory->_pointsProvider = points;
+}
+
 namespace {
 
 std::filesystem::path LocationValuesPath(const std::string& locationName) {
@@ -626,7 +641,9 @@ void LocationScene::Build() {
   auto rodAnchor = GameObject::Create("RodAnchor", &scene->_rodPreloadController->transform());
   rodAnchor->transform().SetLocalPosition({0, 2, -5});
   scene->_rodPreloadController->SetRodAnchor(&rodAnchor->transform());
-  BuildFishingScene(ReadLocationValues(locationName), LocationValuesFile(locationName));
+  const auto locationValues = ReadLocationValues(locationName);
+  BuildFishingScene(locationValues, LocationValuesFile(locationName));
+  BuildFishTrajectory(*root, locationValues, LocationValuesFile(locationName));
   scene->_sceneCamera = Made<platform::engine::Camera>("Main Camera");
 
   ui->_mainCanvas = Made<platform::ui::Canvas>("Canvas");

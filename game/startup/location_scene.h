@@ -41,6 +41,7 @@ class UpgradeInformationBlockInstaller;
 namespace game::fishing {
 class CastButtonInstaller;
 class FishHealthBarInstaller;
+class FishTrajectoryInstaller;
 }  // namespace game::fishing
 
 namespace game::features::cards {
@@ -94,6 +95,9 @@ struct LocationScene {
   // The reel button and the fish health bar of the round's interface.
   std::shared_ptr<fishing::CastButtonInstaller> castButton;
   std::shared_ptr<fishing::FishHealthBarInstaller> healthBar;
+  // The fish's trajectory during a fight and the pulling state's settings,
+  // both from the location's designer values.
+  std::shared_ptr<fishing::FishTrajectoryInstaller> trajectory;
   // The radar screen with its booster hints, the radar icon's fly positions
   // and the lure information panel, made from their catalogue layouts.
   std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
@@ -116,6 +120,7 @@ struct LocationScene {
   // Values that do not parse refuse the scene, naming their file.
   void Build();
   void BuildFishingScene(const nlohmann::json& values, const std::string& file);
+  void BuildFishTrajectory(platform::engine::GameObject& root, const nlohmann::json& values, const std::string& file);
   // The overlays' look comes from the toolkit's designer asset
   // "TutorialOverlays.json".
   void BuildTutorialOverlays(platform::engine::GameObject& root);

@@ -16,6 +16,7 @@
 #include "game/startup/bindings/ui_toolkit_bindings.h"
 #include "game/startup/installer_fields.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/pulling/fishing_data_setup_strategy.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 
@@ -84,6 +85,7 @@ void GameSceneInstaller::InstallBindings() {
   // Each subsystem's part of the scene, in an order that keeps the eager
   // objects, the disposable ones and the isolated children where they were.
   using namespace bindings;
+  container.Install<fishing::FishingDataSetupStrategyInstaller>();
   BindPullingScene(container);
   BindPlayerStateScene(container);
   BindRewardsScreensScene(container);

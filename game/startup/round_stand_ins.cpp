@@ -1,5 +1,6 @@
 #include "game/startup/round_stand_ins.h"
 
+#include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
@@ -25,69 +26,6 @@ namespace sm = game::state_machine;
 namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::Routine;
-using States = sm::FishingGameStates;
-
-ClassicPullingStateStrategy::ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-                                                         std::shared_ptr<sm::FishingGameStateMachine> stateMachine,
-                                                         std::shared_ptr<sm::IFishingModelProvider> fishingModelProvider,
-                                                         std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
-    : _fishingStateModel(std::move(fishingStateModel)),
-      _stateMachine(std::move(stateMachine)),
-      _fishingModelProvider(std::move(fishingModelProvider)),
-      _coroutineManager(std::move(coroutineManager)) {
-  // A cast the server refused records an escaped fish before the fight: no
-  // fish is on the line then.
-  _subscriptions.push_back(_stateMachine->OnTransitionHappen.Add([this](const auto& transition) {
-    if (transition.Destination == States::StartCast) _castFailed = false;
-  }));
-  _subscriptions.push_back(_fishingStateModel->FishEscaped.Add([this] {
-    const auto state = _stateMachine->State();
-    if (state == States::StartCast || state == States::Casting || state == States::Waiting || state == States::Biting)
-      _castFailed = true;
-  }));
-}
-
-ClassicPullingStateStrategy::~ClassicPullingStateStrategy() { Dispose(); }
-
-void ClassicPullingStateStrategy::Dispose() {
-  for (const auto& s : _subscriptions) s->Dispose();
-  _subscriptions.clear();
-}
-
-void ClassicPullingStateStrategy::Start(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
-  BaseGameState::Start(callbacks);
-  _fishingStateModel->ComboBonus = 0;
-  _fishingStateModel->PowerMoveActivations = 0;
-  if (_fight) _coroutineManager->TerminateCoroutine(_fight);
-  _fight = _coroutineManager->RunCoroutine(Fight(std::move(callbacks)));
-}
-
-void ClassicPullingStateStrategy::Exit() {
-  if (!_completing && _fight) _coroutineManager->TerminateCoroutine(_fight);
-  _fight = {};
-}
-
-Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
-  for (int frame = 0; frame < kFightFrames; ++frame) co_yield nullptr;
-  // Drawn every round, so the stream of draws does not depend on the casts.
-  const bool caught = si::HeadlessRandom::Next() < kCatchChance && !_castFailed;
-  _completing = true;
-  if (caught)
-    callbacks->ExitState();
-  else
-    callbacks->LineBroke();
-  _completing = false;
-  _fight = {};
-  ReportPull(caught).Forget();
-}
-
-platform::async::Task<> ClassicPullingStateStrategy::ReportPull(bool caught) {
-  try {
-    co_await _fishingModelProvider->GetFishingModel()->PullRodAsync(caught, true);
-  } catch (...) {
-    // The model has recorded the failure; the round goes on from its record.
-  }
-}
 
 void HeadlessSuccessScreen::ShowAndUpdate(const player_state::FishingStateModel& /*model*/) {
   Show();
@@ -142,15 +80,20 @@ std::shared_ptr<platform::ui::Button> AddButton(platform::engine::Component& vie
 class RoundControlsPublisher final {
  public:
   using Dependencies = di::Deps<RoundControls, HeadlessSuccessScreen, HeadlessFailureScreen, fishing::ReelButtonController,
-                                fishing::pulling::ReelInputController>;
+                                fishing::pulling::ReelInputController, fishing::ReelButtonTextController,
+                                fishing::pulling::ICoreMechanicsModel>;
   RoundControlsPublisher(const std::shared_ptr<RoundControls>& controls, const std::shared_ptr<HeadlessSuccessScreen>& success,
                          const std::shared_ptr<HeadlessFailureScreen>& failure,
                          const std::shared_ptr<fishing::ReelButtonController>& reelButton,
-                         const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput) {
+                         const std::shared_ptr<fishing::pulling::ReelInputController>& reelInput,
+                         const std::shared_ptr<fishing::ReelButtonTextController>& reelButtonText,
+                         const std::shared_ptr<fishing::pulling::ICoreMechanicsModel>& fight) {
     controls->SuccessScreen = success;
     controls->FailureScreen = failure;
     controls->ReelButton = reelButton;
     controls->ReelInput = reelInput;
+    controls->ReelButtonText = reelButtonText;
+    controls->Fight = fight;
   }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // The headless round's stand-ins that need the game's bases, until their
-// subsystems land: the pulling fight (a fixed-length "fight" decided by a
-// draw), the success and failure screens as views with their buttons, and
+// subsystems land: the success and failure screens as views with their buttons, and
 // the round's controls the headless player presses, published to the project
 // container.
 #include <memory>
@@ -29,48 +28,15 @@ class IFishingModelProvider;
 }  // namespace game::state_machine
 namespace game::fishing {
 class ReelButtonController;
+class ReelButtonTextController;
 class UnsuccessfulFishingSettings;
 namespace pulling {
+class ICoreMechanicsModel;
 class ReelInputController;
-}
+}  // namespace pulling
 }  // namespace game::fishing
 
 namespace game::startup {
-
-// The fight until the pulling state lands: no combo, no power move, 90
-// frames, then caught when a draw of the headless generator is below 0.8 and
-// the cast did not fail (the fish escaped between the cast and the pull).
-class ClassicPullingStateStrategy final : public state_machine::BaseGameState<state_machine::PullingStateCallbacks>,
-                                          public platform::IDisposable {
- public:
-  static constexpr int kFightFrames = 90;
-  static constexpr double kCatchChance = 0.8;
-
-  using Dependencies = platform::di::Deps<player_state::FishingStateModel, state_machine::FishingGameStateMachine,
-                                          state_machine::IFishingModelProvider, Quellbay::Utils::CoroutineManager>;
-  ClassicPullingStateStrategy(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-                              std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine,
-                              std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
-                              std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
-  ~ClassicPullingStateStrategy() override;
-
-  void Start(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks) override;
-  void Exit() override;
-  void Dispose() override;
-
- private:
-  platform::engine::Routine Fight(std::shared_ptr<state_machine::PullingStateCallbacks> callbacks);
-  platform::async::Task<> ReportPull(bool caught);
-
-  std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
-  std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
-  std::vector<platform::DisposablePtr> _subscriptions;
-  platform::engine::RoutineHandle _fight;
-  bool _castFailed = false;
-  bool _completing = false;
-};
 
 // The success screen: a claim button that the state blocks until the fish is
 // placed.
@@ -128,6 +94,10 @@ class RoundControls {
   std::weak_ptr<HeadlessFailureScreen> FailureScreen;
   std::weak_ptr<fishing::ReelButtonController> ReelButton;
   std::weak_ptr<fishing::pulling::ReelInputController> ReelInput;
+  // The fight as the screen shows it: the caption under the button and the
+  // fight's own outcome.
+  std::weak_ptr<fishing::ReelButtonTextController> ReelButtonText;
+  std::weak_ptr<fishing::pulling::ICoreMechanicsModel> Fight;
 };
 
 // The project container's part: the controls the watch reads.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -138,7 +141,7 @@ TEST(HeadlessPlayerTest, PlayIsPressedOnceAndAReloadStartsTheProgressOver) {
 namespace client {
 namespace {
 
-RoundOutcome Caught(int fish) { return {RoundOutcome::Kind::Caught, fish, 2, 140, 25, {}}; }
+RoundOutcome Caught(int fish) { return {RoundOutcome::Kind::Caught, fish, 2, 140, 25, {}, {}}; }
 
 // A run entered at 10 s on the player's clock, for `rounds` rounds.
 struct RoundsRun {
@@ -157,8 +160,8 @@ struct RoundsRun {
 TEST(HeadlessPlayerTest, PlaysTheRoundsAskedForThenPrintsTheSummaryOnTheNextReadyHub) {
   RoundsRun run(3);
   EXPECT_EQ(run.player.Exit(), std::nullopt) << "the run goes on after Play";
-  const RoundOutcome outcomes[] = {Caught(7), {RoundOutcome::Kind::LineBroke, 12, 0, 0, 0, {}},
-                                   {RoundOutcome::Kind::CastRefused, 0, 0, 0, 0, {}}};
+  const RoundOutcome outcomes[] = {Caught(7), {RoundOutcome::Kind::LineBroke, 12, 0, 0, 0, {}, {}},
+                                   {RoundOutcome::Kind::CastRefused, 0, 0, 0, 0, {}, {}}};
   for (const auto& outcome : outcomes) {
     ASSERT_TRUE(run.player.ReadyToFish(11));
     EXPECT_FALSE(run.player.ReadyToFish(11)) << "one press per round";
@@ -177,15 +180,52 @@ TEST(HeadlessPlayerTest, PlaysTheRoundsAskedForThenPrintsTheSummaryOnTheNextRead
 
 TEST(HeadlessPlayerTest, EachRoundLinePrintsItsOutcome) {
   const std::pair<RoundOutcome, const char*> cases[] = {
-      {{RoundOutcome::Kind::PullRefused, 31, 0, 0, 0, {}}, "round 1/1: landed fish 31, pull refused, nothing granted\n"},
-      {{RoundOutcome::Kind::Cancelled, 0, 0, 0, 0, "BaitThrowingMiniGame"}, "round 1/1: cancelled in BaitThrowingMiniGame\n"},
-      {{RoundOutcome::Kind::Caught, 5, 3, 0, 0, {}}, "round 1/1: caught fish 5, 3 stars, 0 points, +0 gold\n"},
+      {{RoundOutcome::Kind::PullRefused, 31, 0, 0, 0, {}, {}}, "round 1/1: landed fish 31, pull refused, nothing granted\n"},
+      {{RoundOutcome::Kind::Cancelled, 0, 0, 0, 0, "BaitThrowingMiniGame", {}}, "round 1/1: cancelled in BaitThrowingMiniGame\n"},
+      {{RoundOutcome::Kind::Caught, 5, 3, 0, 0, {}, {}}, "round 1/1: caught fish 5, 3 stars, 0 points, +0 gold\n"},
   };
   for (const auto& [outcome, line] : cases) {
     RoundsRun run(1);
     ASSERT_TRUE(run.player.ReadyToFish(11));
     run.player.RoundEnded(outcome, 12);
     EXPECT_TRUE(run.out.str().ends_with(line)) << run.out.str();
+  }
+}
+
+TEST(HeadlessPlayerTest, TheFightBarMarksTheRedZoneAndWhatLiesBeyondIt) {
+  struct Case {
+    float tension, redZone;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {0.82f, 0.75f, "[##############################|!!!_______]"},
+      {0.3f, 0.75f, "[############..................|__________]"},
+      {0, 0.5f, "[....................|____________________]"},
+      {1.2f, 1, "[########################################|]"},
+      {0.1f, 0, "[|!!!!_ ___________________________________]"},
+  };
+  for (const Case& c : cases) {
+    FightFrame frame{6.5, c.tension, c.redZone, "Tap", 0.4f, 120, 200, "Resisting"};
+    std::string expected = c.bar;
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    EXPECT_EQ(FightBarLine(frame), fmt::format("  6.5s {} {:.2f} Tap  energy 40%  fish 120/200 Resisting", expected, c.tension))
+        << c.tension << " " << c.redZone;
+  }
+}
+
+TEST(HeadlessPlayerTest, TheRoundLineEndsWithHowTheFightWent) {
+  const std::pair<FightRecord, const char*> cases[] = {
+      {{true, 23.44, 1, 14}, "; caught after 23.4 s, 1 power move, combo 14\n"},
+      {{true, 9, 2, 0}, "; caught after 9.0 s, 2 power moves, combo 0\n"},
+      {{false, 8.18, 0, 30}, "; line broke after 8.2 s\n"},
+  };
+  for (const auto& [fight, ending] : cases) {
+    RoundsRun run(1);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    RoundOutcome outcome = Caught(3);
+    outcome.Fight = fight;
+    run.player.RoundEnded(outcome, 12);
+    EXPECT_TRUE(run.out.str().ends_with(std::string("+25 gold") + ending)) << run.out.str();
   }
 }
 

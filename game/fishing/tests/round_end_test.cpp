@@ -57,7 +57,7 @@
 #include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/radar_services.h"
 #include "platform/engine/game_object.h"
-#include "game/stand_ins/pulling_services.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
@@ -562,7 +562,7 @@ class FailureStateTest : public RoundEndTest {
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<::game::player_state::SettableEquippedRodCardsData>(), rules, weights,
                                                     std::make_shared<ps::TensionData>(), std::make_shared<NoBestFish>());
     strategy = std::make_shared<UnsuccessfulFishingStrategy>(UnsuccessfulFishingStrategy::Collaborators{
-        screen, state, std::make_shared<CameraAnimatorController>(), std::make_shared<si::PullingStateSettings>(),
+        screen, state, std::make_shared<CameraAnimatorController>(), std::make_shared<PullingStateSettings>(),
         balancing, inventory, host, std::make_shared<WaterCirclesController>(), provider,
         std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), On<HealthBar>("HealthBar"), duel,
         ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),

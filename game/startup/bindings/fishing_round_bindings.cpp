@@ -29,7 +29,6 @@
 #include "game/startup/round_stand_ins.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/round_end_settings.h"
-#include "game/stand_ins/pulling_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -57,7 +56,6 @@ void BindFishingRoundSettings(di::DiContainer& container, const fishing::Fishing
   BindBlankSettings<si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
   container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
   container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);
-  container.Bind<si::PullingStateSettings>().FromInstance(std::make_shared<si::PullingStateSettings>());
   container.Bind<fishing::CastingStateSettings>().FromInstance(settings.Casting);
   container.Bind<fishing::StartCastSettings>().FromInstance(settings.StartCast);
   container.Bind<fishing::BaitThrowingGameSettings>().FromInstance(settings.BaitThrowing);
@@ -122,7 +120,6 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();
-  container.Install<StandInDuelStateStrategiesInstaller>();
   // The transition lines are debug lines: written only when the game's log admits them.
   using Orvendal::Logger::LogLevel;
   if ((networking::LogClient::Level & LogLevel::Debug) == LogLevel::Debug) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/fishing/states/pulling/fish_move_strategy.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -468,6 +471,9 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
       {"the rod preload controller", scene->Resolve<game::fishing::RodPreloadController>(), fields._rodPreloadController},
       {"the canvas", scene->Resolve<platform::ui::Canvas>(), location.ui->_mainCanvas},
       {"the reel audio settings", scene->Resolve<game::fishing::ReelAudioSettings>(), location.audio->_reelAudioSettings},
+      {"the pulling state's settings", scene->Resolve<game::fishing::PullingStateSettings>(), location.trajectory->_settings},
+      {"the fish's trajectory", scene->Resolve<game::fishing::FishTrajectoryPointsProvider>(),
+       location.trajectory->_pointsProvider},
       {"the long-hold mechanics asset", scene->Resolve<sb::ILongHoldMechanicsConfigScriptableObjProvider>(),
        location.settings->_LongHoldMechanicsConfig},
       {"the hub", scene->Resolve<game::fishing::FishingGameInterfaceController>(),
@@ -759,6 +765,12 @@ TEST_F(SceneInstallers, EveryShippedLocationPlacesItsAnchorsFromItsValues) {
     EXPECT_EQ(scene.scene->_blurAnimatorController->enabled(), values["Blur"].value("Enabled", true));
     EXPECT_FLOAT_EQ(scene.scene->_locationController->WaterSurfaceY(), values["WaterSurface"][1].get<float>());
     EXPECT_FALSE(scene.scene->_hookSplashController->gameObject().activeSelf()) << "off until it splashes";
+    // The fish's trajectory stays in the area it may move in.
+    const auto points = scene.trajectory->_pointsProvider->Points();
+    EXPECT_EQ(points.size(), values["FishTrajectory"]["Points"].size());
+    for (const auto& point : points) EXPECT_TRUE(scene.scene->_fishArea->IsPointInArea(point));
+    EXPECT_FLOAT_EQ(scene.trajectory->_settings->RodWobbleFadeOffTime,
+                    values["PullingStateSettings"]["RodWobbleFadeOffTime"].get<float>());
     GameObject::Destroy(&scene.context->gameObject());
   }
 }
