@@ -44,6 +44,15 @@ struct PlayerLimits {
   int Rounds = 0;
 };
 
+// How the aiming game of a round ended: nothing to aim while locked, else
+// the shot target's chance (0..1) and its grade ("Perfect", "Great", "Nice").
+struct RadarOutcome {
+  bool Locked = false;
+  float Chance = 0;
+  std::string Grade;
+  bool operator==(const RadarOutcome&) const = default;
+};
+
 // How a round ended, as the player saw it.
 struct RoundOutcome {
   enum class Kind { Caught, PullRefused, LineBroke, CastRefused, Cancelled };
@@ -82,6 +91,8 @@ class HeadlessPlayer {
   // The hub is ready for a cast: true when the player starts the next round
   // now; after the last round the run ends with the summary.
   bool ReadyToFish(double nowSeconds);
+  // The round's aiming game handed its shot to the cast; its line names it.
+  void AimingEnded(const RadarOutcome& outcome) { radar_ = outcome; }
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
   // The state the round is in, named in a give-up.
   void InState(std::string_view state) { state_ = state; }
@@ -113,6 +124,7 @@ class HeadlessPlayer {
   int caught_ = 0;
   double roundStart_ = 0;
   std::string state_;
+  std::optional<RadarOutcome> radar_;
   int hardReloads_ = 0;
   bool playPressed_ = false;
   // The last tenth printed (-1: none), or whether the bar is on screen.

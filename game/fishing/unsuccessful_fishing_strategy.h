@@ -36,9 +36,11 @@ class WaterCirclesController;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class HealthBar;
-class ITargetsCollectionModel;
 struct PullingStateSettings;
 }  // namespace game::stand_ins
+namespace game::fishing::radar {
+class ITargetsCollectionModel;
+}  // namespace game::fishing::radar
 
 namespace game::fishing {
 
@@ -64,7 +66,7 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<stand_ins::HealthBar> healthBar;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<fishing::IReelAudioController> reelAudioController;  // may be absent
-    std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
+    std::shared_ptr<radar::ITargetsCollectionModel> targetsCollectionModel;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };
 
