@@ -29,7 +29,6 @@ namespace {
 
 namespace PS = game::player_state;
 namespace GF = game::fishing;
-namespace si = game::stand_ins;
 using Enums = ::Common::Base::Types::Enums::ItemType;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 using OpCode = ::Common::Protocol::CustomOperationCode;
