@@ -432,7 +432,8 @@ void LocationScene::BuildRadarInterface() {
       Addressables::ReleaseInstance(handle);
     };
     radarLayouts.push_back(layout);
-    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true)) installers.push_back(std::move(installer));
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
     for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
   }
   context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {

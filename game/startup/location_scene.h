@@ -81,8 +81,9 @@ struct LocationScene {
   // The reel button and the fish health bar of the round's interface.
   std::shared_ptr<fishing::CastButtonInstaller> castButton;
   std::shared_ptr<fishing::FishHealthBarInstaller> healthBar;
-  // The radar screen with its booster hints, the radar icon's fly positions
-  // and the lure information panel, made from their catalogue layouts.
+  // The radar screen with its booster hints, the radar icon's fly positions,
+  // the lure information panel and the radar field, made from their
+  // catalogue layouts in that order.
   std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
