@@ -469,6 +469,22 @@ namespace {
 // The client playing rounds, against the test server or its own child.
 class ClientRounds : public ClientEndToEnd {
  protected:
+  // What a round line says of its radar: "locked", "aimed, graded" for a
+  // percent from 0 to 100 with a grade, else the text found.
+  static std::string RadarPart(const std::string& line) {
+    const auto start = line.find(": radar ");
+    if (start == std::string::npos) return "none";
+    const auto from = start + 8;
+    const auto end = line.find(", ", from);
+    const std::string part = line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (part == "locked") return part;
+    const auto percent = part.find("% ");
+    if (percent == std::string::npos || percent == 0 || percent > 3) return part;
+    if (part.find_first_not_of("0123456789") != percent) return part;
+    if (std::stoi(part.substr(0, percent)) > 100) return part;
+    const std::string grade = part.substr(percent + 2);
+    return grade == "Perfect" || grade == "Great" || grade == "Nice" ? "aimed, graded" : part;
+  }
   int Play(const std::string& arguments, const fs::path& data) {
     return RunCommand("'" + std::string(CLIENT_PATH) + "' --data-dir '" + data.string() + "' --fast " + arguments +
                       " </dev/null");
@@ -517,7 +533,9 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
     } else {
       expected.push_back(Code::HardcodeRodPull);
     }
-    if (line.find(": caught fish ") != std::string::npos) ++caught;
+    // Each round aimed first: on the locked radar, or at a graded chance.
+    EXPECT_TRUE(RadarPart(line) == "locked" || RadarPart(line) == "aimed, graded") << line;
+    if (line.find(", caught fish ") != std::string::npos) ++caught;
   }
   std::vector<Code> fishing;
   for (const Code code : api_->Received())
@@ -526,6 +544,21 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
   EXPECT_EQ(fishing, expected) << output_;
   EXPECT_EQ(summary.front(), "rounds: 3 played, " + std::to_string(caught) + " caught, " + std::to_string(3 - caught) + " lost");
   EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
+}
+
+// A fresh player's radar is locked until two fishings have succeeded; from
+// then on the player aims and the line names the shot's chance and grade.
+TEST_F(ClientRounds, TheRadarPlaysOnceTwoFishingsHaveSucceeded) {
+  ASSERT_EQ(Play("--rounds 5 --seed 7", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 5u) << output_;
+  int caught = 0;
+  for (const auto& line : rounds) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(RadarPart(line), caught < 2 ? "locked" : "aimed, graded");
+    if (line.find(", caught fish ") != std::string::npos) ++caught;
+  }
+  EXPECT_GE(caught, 3) << "no round played the radar: " << output_;
 }
 
 // The fight draws from the engine's generator, which the loading hints (on
@@ -582,7 +615,7 @@ TEST_F(ClientRounds, EachRoundFightsWithBarLinesAndEndsWithTheFightsOutcome) {
       ++bars;
     } else if (line.starts_with("round ")) {
       EXPECT_GT(bars, 0) << "a round without bar lines: " << line;
-      const bool caught = line.find(": caught fish ") != std::string::npos;
+      const bool caught = line.find(" caught fish ") != std::string::npos;
       // A catch's line says so twice; a broken line lost its fish.
       EXPECT_EQ(line.find("; caught after ") != std::string::npos, caught) << line;
       EXPECT_EQ(line.find("; line broke after ") != std::string::npos, !caught) << line;
@@ -599,7 +632,7 @@ TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
   ASSERT_EQ(Play("--server " + url + " --rounds 2", Data()), 0) << output_;
   const auto rounds = Lines("round ");
   ASSERT_EQ(rounds.size(), 2u) << output_;
-  EXPECT_EQ(rounds[0], "round 1/2: cast refused, no fish, no retry") << output_;
+  EXPECT_EQ(rounds[0], "round 1/2: radar locked, cast refused, no fish, no retry") << output_;
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
 }
 

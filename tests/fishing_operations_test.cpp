@@ -16,7 +16,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_result.h"
 #include "libs/protocol_client/engine_transport_layer.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "libs/storage/storage_initializer.h"
@@ -29,7 +29,6 @@ namespace {
 
 namespace PS = game::player_state;
 namespace GF = game::fishing;
-namespace si = game::stand_ins;
 using Enums = ::Common::Base::Types::Enums::ItemType;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 using OpCode = ::Common::Protocol::CustomOperationCode;
@@ -105,7 +104,7 @@ class FishingOperations : public EndToEndTest {
                                                      std::make_shared<PS::testing::FakeFishingResultBalancingProvider>(),
                                                      std::make_shared<PS::TensionData>(), std::make_shared<NoBestFish>());
     state_->FishEscaped += [this] { ++escaped_; };
-    radar_->SaveResult({0, 0, {}, {}, {0.5f, si::ProbabilityResultType::Nice}});
+    radar_->SetProbabilityResult({0.5f, GF::radar::RadarResultType::Nice});
     auto scriptedHandler = std::make_shared<GF::HardcodedFishingHandler>(std::make_shared<GF::FishProvider>(), network_,
                                                                          inventory_, std::make_shared<game::player_state::testing::FakeEquippedLureCardsData>());
     model_ = std::make_shared<GF::FishingModel>(inventory_, scriptedHandler,
@@ -138,7 +137,7 @@ class FishingOperations : public EndToEndTest {
   std::shared_ptr<game::startup::AppEventsData> appEvents_ = std::make_shared<game::startup::AppEventsData>();
   // Hooked into the binding the model's replies pass through.
   std::shared_ptr<PS::UserInventory> inventory_ = MakeInventory(binding_, balancing_, appEvents_, engine_);
-  std::shared_ptr<si::RadarResultModel> radar_ = std::make_shared<si::RadarResultModel>();
+  std::shared_ptr<GF::radar::RadarResultData> radar_ = std::make_shared<GF::radar::RadarResultData>();
   std::shared_ptr<CustomNetwork> network_;
   std::shared_ptr<PS::FishingStateModel> state_;
   std::shared_ptr<GF::FishingModel> model_;

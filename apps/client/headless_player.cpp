@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace client {
 
@@ -166,6 +167,7 @@ bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   }
   roundRunning_ = true;
   roundStart_ = nowSeconds;
+  radar_.reset();
   return true;
 }
 
@@ -177,6 +179,9 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
   popupsSinceStep_ = 0;
   EndProgressLine();
   out_ << "round " << played_ << "/" << limits_.Rounds << ": ";
+  if (const auto radar = std::exchange(radar_, std::nullopt))
+    out_ << (radar->Locked ? std::string("radar locked, ")
+                           : fmt::format("radar {:.0f}% {}, ", radar->Chance * 100.0f, EscapeControl(radar->Grade)));
   using Kind = RoundOutcome::Kind;
   switch (outcome.Outcome) {
     case Kind::Caught:

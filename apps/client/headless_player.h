@@ -72,6 +72,15 @@ std::string FightBarLine(const FightFrame& frame);
 // "caught after 23.4 s, 1 power move, combo 14" or "line broke after 8.2 s".
 std::string FightText(const FightRecord& fight);
 
+// How the aiming game of a round ended: nothing to aim while locked, else
+// the shot target's chance (0..1) and its grade ("Perfect", "Great", "Nice").
+struct RadarOutcome {
+  bool Locked = false;
+  float Chance = 0;
+  std::string Grade;
+  bool operator==(const RadarOutcome&) const = default;
+};
+
 // How a round ended, as the player saw it.
 struct RoundOutcome {
   enum class Kind { Caught, PullRefused, LineBroke, CastRefused, Cancelled };
@@ -112,6 +121,8 @@ class HeadlessPlayer {
   // The hub is ready for a cast: true when the player starts the next round
   // now; after the last round the run ends with the summary.
   bool ReadyToFish(double nowSeconds);
+  // The round's aiming game handed its shot to the cast; its line names it.
+  void AimingEnded(const RadarOutcome& outcome) { radar_ = outcome; }
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
   // A line of the fight in progress.
   void FightLine(std::string_view line);
@@ -145,6 +156,7 @@ class HeadlessPlayer {
   int caught_ = 0;
   double roundStart_ = 0;
   std::string state_;
+  std::optional<RadarOutcome> radar_;
   int hardReloads_ = 0;
   bool playPressed_ = false;
   // The last tenth printed (-1: none), or whether the bar is on screen.

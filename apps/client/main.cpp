@@ -9,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -21,7 +20,6 @@
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
 #include "game/networking/log_client.h"
-#include "game/stand_ins/headless_round.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/boot.h"
@@ -229,9 +227,6 @@ int main(int argc, char** argv) {
     // differ only above bit 31 still give different streams.
     platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
     Orvendal::Common::CustomRandom::Reseed(options.seed);
-    game::stand_ins::HeadlessRandom::Reseed(options.seed);
-  } else {
-    game::stand_ins::HeadlessRandom::Reseed((static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
   }
 
   std::unique_ptr<LocalServer::LocalServerProcess> localServer;

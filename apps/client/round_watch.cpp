@@ -1,9 +1,13 @@
 #include "apps/client/round_watch.h"
 
+#include "apps/client/player_policies.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/radar/radar_field.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/fishing/radar/radar_targets.h"
+#include "game/fishing/radar/radar_unlocks.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/project_template.h"
@@ -11,12 +15,14 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/engine/time.h"
 
 namespace client {
 
 namespace gs = game::startup;
 namespace sm = game::state_machine;
+namespace radar = game::fishing::radar;
 using States = sm::FishingGameStates;
 template <class T>
 using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
@@ -27,6 +33,7 @@ struct RoundWatch::Project {
   std::shared_ptr<Provider<game::fishing::FishingGameInterfaceController>> hub;
   std::shared_ptr<game::player_state::FishingStateModel> fishing;
   std::shared_ptr<gs::RoundControls> controls;
+  std::shared_ptr<radar::IRadarResultData> radarResult;
   // One-button popups shown and not yet answered.
   std::vector<std::weak_ptr<gs::OneButtonPopupView>> popupsShown;
   std::vector<platform::DisposablePtr> subscriptions;
@@ -39,6 +46,27 @@ struct RoundWatch::Project {
   }
 };
 
+// The location scene's radar as the player sees it, and the hand on the reel
+// for one aiming game.
+struct RoundWatch::AimingGame {
+  AimingGame(std::shared_ptr<game::fishing::pulling::ReelInputController> reel,
+             const std::shared_ptr<platform::di::DiContainer>& scene)
+      : input(std::move(reel)),
+        policy(*input),
+        unlock(scene->Resolve<radar::IRadarUnlockData>()),
+        marker(scene->Resolve<radar::IMarkerData>()),
+        targets(scene->Resolve<radar::ITargetsCollectionData>()) {}
+  std::shared_ptr<game::fishing::pulling::ReelInputController> input;
+  RadarPolicy policy;
+  std::shared_ptr<radar::IRadarUnlockData> unlock;
+  std::shared_ptr<radar::IMarkerData> marker;
+  std::shared_ptr<radar::ITargetsCollectionData> targets;
+  std::optional<float> lastMarkerPosition;
+  bool markerShown = false;
+  bool markerMoved = false;
+  bool locked = false;
+};
+
 // What the player has seen of the round in progress.
 struct RoundWatch::Round {
   bool pulledUp = false;
@@ -47,11 +75,34 @@ struct RoundWatch::Round {
   bool claimed = false;
   bool gaveUp = false;
   bool reelPressed = false;
+  // The aiming game handed its result to the cast.
+  bool aimed = false;
   // The machine has left the round for the ceremonies or the hub.
   bool movedOn = false;
   States lastState = States::ReadyToFishing;
   States leftFrom = States::ReadyToFishing;
+  // The aiming game in progress.
+  std::optional<AimingGame> aiming;
 };
+
+
+namespace {
+
+std::string GradeName(radar::RadarResultType grade) {
+  switch (grade) {
+    case radar::RadarResultType::Perfect:
+      return "Perfect";
+    case radar::RadarResultType::Great:
+      return "Great";
+    case radar::RadarResultType::Nice:
+      return "Nice";
+    case radar::RadarResultType::None:
+      break;
+  }
+  return "ungraded";
+}
+
+}  // namespace
 
 RoundWatch::RoundWatch(HeadlessPlayer& player, std::function<double()> clock)
     : player_(player), clock_(std::move(clock)) {}
@@ -66,6 +117,7 @@ void RoundWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& contai
   p.hub = container->Resolve<Provider<game::fishing::FishingGameInterfaceController>>();
   p.fishing = container->Resolve<game::player_state::FishingStateModel>();
   p.controls = container->Resolve<gs::RoundControls>();
+  p.radarResult = container->Resolve<radar::IRadarResultData>();
   Project* project = &p;
   p.subscriptions.push_back(container->Resolve<game::ui::IQbPopupService>()->OnPopupShown().Add(
       [project](game::ui::QuellbayPopups, const std::shared_ptr<game::ui::IPopup>& popup) {
@@ -110,6 +162,7 @@ void RoundWatch::WatchRound() {
       Round& r = *round_;
       if (t.Destination == States::Pulling) r.pulling = true;
       if (t.Destination == States::StartCast) r.pulling = false;
+      if (t.Source == States::BaitThrowingMiniGame && t.Destination == States::StartCast) r.aimed = true;
       if (!r.movedOn && r.lastState != States::ReadyToFishing &&
           (t.Destination == States::PreFishingCeremonies || t.Destination == States::ReadyToFishing)) {
         r.movedOn = true;
@@ -158,6 +211,12 @@ void RoundWatch::WatchRound() {
     return;
   }
 
+  if (state == States::BaitThrowingMiniGame) {
+    Aim(r);
+    return;
+  }
+  if (r.aiming) EndAiming(r);
+
   const auto controls = p.controls;
   if (state == States::Pulling) {
     fight_.Frame(*controls, fishing, platform::engine::Time::time());
@@ -180,6 +239,47 @@ void RoundWatch::WatchRound() {
     r.gaveUp = true;
     failure->GiveUpButton->Click();
   }
+}
+
+// Once the marker sweeps (a press while the field appears is lost), the
+// policy presses by the grade of the target's chance.
+void RoundWatch::Aim(Round& r) {
+  if (!r.aiming) {
+    const auto input = project_->controls->ReelInput.lock();
+    auto* scene = platform::engine::SceneContextComponent::Active();
+    if (!input || !scene || !scene->HasRun()) return;
+    const auto container = scene->Container();
+    if (!container || !container->HasBinding<radar::IRadarUnlockData>()) return;
+    r.aiming.emplace(input, container);
+  }
+  AimingGame& a = *r.aiming;
+  a.locked = !a.unlock->Unlocked().Value();
+  const bool shown = a.marker->Shown().Value();
+  const float position = a.marker->Position().Value();
+  // Moved from one shown frame to the next: the reset before the field
+  // appears happens while the marker is hidden.
+  if (!shown) a.markerMoved = false;
+  else if (a.markerShown && a.lastMarkerPosition && *a.lastMarkerPosition != position) a.markerMoved = true;
+  a.markerShown = shown;
+  a.lastMarkerPosition = position;
+  RadarSight sight;
+  sight.Locked = a.locked;
+  sight.MarkerMoving = a.markerMoved;
+  if (const auto target = a.targets->TryGetTarget(0)) sight.ShownGrade = target->Data->ProbabilityResult().Value().ResultType;
+  a.policy.Frame(sight, platform::engine::Time::time());
+}
+
+void RoundWatch::EndAiming(Round& r) {
+  r.aiming->policy.Reset();
+  if (r.aimed) {
+    RadarOutcome outcome;
+    outcome.Locked = r.aiming->locked;
+    const auto result = project_->radarResult->ProbabilityResult();
+    outcome.Chance = result.Probability;
+    outcome.Grade = GradeName(result.ResultType);
+    player_.AimingEnded(outcome);
+  }
+  r.aiming.reset();
 }
 
 void RoundWatch::Update() {

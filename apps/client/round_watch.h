@@ -29,10 +29,14 @@ class RoundWatch {
  private:
   struct Project;
   struct Round;
+  struct AimingGame;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
   void PressPopups();
   void WatchRound();
   void EndRound(RoundOutcome outcome);
+  // The aiming game, played frame by frame while the round is in it.
+  void Aim(Round& r);
+  void EndAiming(Round& r);
 
   HeadlessPlayer& player_;
   const std::function<double()> clock_;

@@ -10,8 +10,13 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/fishing/booster_panel_faces.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/fishing/radar/radar_system.h"
+#include "game/fishing/radar/radar_target_views.h"
+#include "game/fishing/radar/radar_targets.h"
+#include "game/fishing/radar/radar_unlocks.h"
+#include "game/fishing/radar/target_splashes.h"
+#include "game/player_state/cards/lure_card_data.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/ui/screens_neighbours.h"
@@ -24,10 +29,10 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BaitThrowingGameStrategy, ::game::fishing::FishingGameInterfaceController,
                            ::game::fishing::BaitThrowingGameSettings, ::game::fishing::CastingStateSettings,
                            ::game::player_state::IBoostersService, ::game::player_state::DuelStateModel,
-                           ::game::ui::IShopModel, ::game::stand_ins::IRadarSystem,
-                           ::game::stand_ins::IRadarResultModel, ::game::stand_ins::ITargetsCollectionModel,
-                           ::game::stand_ins::IRadarLuresData, ::game::stand_ins::ITargetSplashModel,
-                           ::game::fishing::hud::BaitThrowingInterfaceController, ::game::stand_ins::RadarFieldActivation,
+                           ::game::ui::IShopModel, ::game::fishing::radar::IRadarSystem,
+                           ::game::fishing::radar::IRadarResultModel, ::game::fishing::radar::ITargetsCollectionModel,
+                           ::game::fishing::radar::IRadarLuresData, ::game::fishing::radar::ITargetSplashModel,
+                           ::game::fishing::hud::BaitThrowingInterfaceController, ::game::fishing::radar::RadarFieldActivation,
                            ::game::fishing::pulling::ReelInputController, ::game::fishing::ReelButtonController,
                            ::game::fishing::ReelButtonTextController,
                            ::game::fishing::hud::CurrentLureInformationController,
@@ -158,7 +163,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   if (token.IsCancellationRequested()) co_return;
 
   _c.targetsCollection->StopTimers();
-  _c.targetSplash->SetDisplayMode(stand_ins::TargetSplashDisplayMode::Minigame);
+  _c.targetSplash->SetDisplayMode(radar::DisplayMode::Minigame);
   if (!_c.settings->GameEnabled) TerminateMinigameWithExitStateCallback(run->callbacks->ExitState);
 
   _sessionTimeDisposables.push_back(_c.screenUI->BackButtonClicked.Add(platform::Action([this, run] {
@@ -175,7 +180,8 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   _c.boosterHints->Hide();
   _c.screenUI->Show();
   _c.radarFieldActivation->Activate();
-  _c.screenUI->ShowLureCardSelector({_c.radarLures->ActiveLure.Value()});
+  const auto& activeLure = _c.radarLures->ActiveLure().Value();
+  _c.screenUI->ShowLureCardSelector({activeLure ? activeLure->ItemId : int16_t{0}});
 
   try {
     co_await async::Delay(static_cast<int64_t>(_c.settings->StartInSecond * 1000.0f), false, async::FramePhase::Update,
@@ -191,7 +197,7 @@ async::Task<> BaitThrowingGameStrategy::RunMinigameAsync(std::shared_ptr<Run> ru
   _c.reelInputController->SetReelMode();
   _pointerDown = _c.reelInputController->PointerDown.Add(platform::Action([radar = _c.radarSystem] { radar->Shoot(); }));
 
-  stand_ins::MinigameResult result;
+  radar::MinigameResult result;
   try {
     result = co_await _c.radarSystem->PlayMinigameAsync(token);
   } catch (const platform::OperationCanceledException&) {

@@ -27,14 +27,14 @@ class BoosterData;
 class IBoostersService;
 class DuelStateModel;
 }
-namespace game::stand_ins {
+namespace game::fishing::radar {
 class IRadarLuresData;
 class IRadarResultModel;
 class IRadarSystem;
 class ITargetSplashModel;
 class ITargetsCollectionModel;
 class RadarFieldActivation;
-}  // namespace game::stand_ins
+}  // namespace game::fishing::radar
 namespace game::ui {
 class IShopModel;
 }
@@ -69,13 +69,13 @@ class BaitThrowingGameStrategy final : public state_machine::BaseGameState<state
     std::shared_ptr<player_state::IBoostersService> boostersService;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<ui::IShopModel> shopModel;
-    std::shared_ptr<stand_ins::IRadarSystem> radarSystem;
-    std::shared_ptr<stand_ins::IRadarResultModel> radarResult;
-    std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollection;
-    std::shared_ptr<stand_ins::IRadarLuresData> radarLures;
-    std::shared_ptr<stand_ins::ITargetSplashModel> targetSplash;
+    std::shared_ptr<radar::IRadarSystem> radarSystem;
+    std::shared_ptr<radar::IRadarResultModel> radarResult;
+    std::shared_ptr<radar::ITargetsCollectionModel> targetsCollection;
+    std::shared_ptr<radar::IRadarLuresData> radarLures;
+    std::shared_ptr<radar::ITargetSplashModel> targetSplash;
     std::shared_ptr<hud::BaitThrowingInterfaceController> screenUI;
-    std::shared_ptr<stand_ins::RadarFieldActivation> radarFieldActivation;
+    std::shared_ptr<radar::RadarFieldActivation> radarFieldActivation;
     std::shared_ptr<pulling::ReelInputController> reelInputController;
     std::shared_ptr<ReelButtonController> reelButtonController;
     std::shared_ptr<ReelButtonTextController> reelButtonTextController;

@@ -13,8 +13,9 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/radar/radar_field.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/fishing/radar/radar_targets.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "platform/async/frame_awaitables.h"
@@ -35,8 +36,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::game::fishing::CastArea, ::game::fishing::FishPrefabManager,
                            ::game::fishing::CameraAnimatorController, ::game::fishing::StartCastSettings,
                            ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
-                           ::game::player_state::IBoostersService, ::game::stand_ins::IRadarResultData,
-                           ::game::stand_ins::ITargetsCollectionData, ::game::stand_ins::IMarkerData,
+                           ::game::player_state::IBoostersService, ::game::fishing::radar::IRadarResultData,
+                           ::game::fishing::radar::ITargetsCollectionData, ::game::fishing::radar::IMarkerData,
                            ::platform::di::Id<::game::fishing::SplashController, HookSplashId>,
                            ::game::fishing::WaterCirclesController, ::game::fishing::CastingStateSettings,
                            ::game::fishing::hud::CurrentLureInformationController,
@@ -210,12 +211,12 @@ async::Task<> CastingStateStrategy::RunNetworkOperations() {
 }
 
 platform::engine::Vector3 CastingStateStrategy::GetCastEndpoint() const {
-  const auto result = _c.radarResultData->Result();
+  const auto result = _c.radarResultData->Result().Value();
   float x = 0.5f;
   float y = 0.5f;
   if (const auto target = _c.targetsCollectionData->TryGetTarget(result.TargetIndex)) {
     x = _c.markerData->RelativePosition();
-    y = target->y;
+    y = target->Data->RelativePosition().y;
   } else {
     Log::LogWarning("Could not get point from radar");
   }

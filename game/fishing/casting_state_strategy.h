@@ -32,11 +32,13 @@ class WaterCirclesController;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class FishingCheats;
+class IVibrationSystem;
+}  // namespace game::stand_ins
+namespace game::fishing::radar {
 class IMarkerData;
 class IRadarResultData;
 class ITargetsCollectionData;
-class IVibrationSystem;
-}  // namespace game::stand_ins
+}  // namespace game::fishing::radar
 
 namespace game::fishing::hud {
 class CurrentLureInformationController;
@@ -62,9 +64,9 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<player_state::IBoostersService> boostersService;
-    std::shared_ptr<stand_ins::IRadarResultData> radarResultData;
-    std::shared_ptr<stand_ins::ITargetsCollectionData> targetsCollectionData;
-    std::shared_ptr<stand_ins::IMarkerData> markerData;
+    std::shared_ptr<radar::IRadarResultData> radarResultData;
+    std::shared_ptr<radar::ITargetsCollectionData> targetsCollectionData;
+    std::shared_ptr<radar::IMarkerData> markerData;
     std::shared_ptr<SplashController> splashController;
     std::shared_ptr<WaterCirclesController> waterCirclesController;
     std::shared_ptr<CastingStateSettings> settings;

@@ -5,7 +5,6 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/stand_ins/radar_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
 #include "platform/di/di_container.h"

@@ -3,7 +3,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_result.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
@@ -22,7 +22,7 @@ FishingModel::FishingModel(std::shared_ptr<player_state::UserInventory> userInve
                            std::shared_ptr<IFishingHandler> hardcodedFishingHandler,
                            std::shared_ptr<IFishingHandler> networkingFishingHandler,
                            std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-                           std::shared_ptr<stand_ins::IRadarResultData> radarResultData)
+                           std::shared_ptr<radar::IRadarResultData> radarResultData)
     : _userInventory(std::move(userInventory)),
       _hardcodedFishingHandler(std::move(hardcodedFishingHandler)),
       _networkingFishingHandler(std::move(networkingFishingHandler)),

@@ -18,9 +18,9 @@ class UserInventory;
 class FishingStateModel;
 class DuelStateModel;
 }  // namespace game::player_state
-namespace game::stand_ins {
+namespace game::fishing::radar {
 class IRadarResultData;
-}
+}  // namespace game::fishing::radar
 
 namespace game::fishing {
 
@@ -30,14 +30,14 @@ class NetworkingFishingHandler;
 class FishingModel final : public state_machine::IFishingModel {
  public:
   using Dependencies = platform::di::Deps<player_state::UserInventory, HardcodedFishingHandler, NetworkingFishingHandler,
-                                          player_state::FishingStateModel, stand_ins::IRadarResultData>;
+                                          player_state::FishingStateModel, radar::IRadarResultData>;
   using Interfaces = platform::di::Contracts<state_machine::IFishingModel>;
 
   FishingModel(std::shared_ptr<player_state::UserInventory> userInventory,
                std::shared_ptr<IFishingHandler> hardcodedFishingHandler,
                std::shared_ptr<IFishingHandler> networkingFishingHandler,
                std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-               std::shared_ptr<stand_ins::IRadarResultData> radarResultData);
+               std::shared_ptr<radar::IRadarResultData> radarResultData);
 
   // The last radar result's probability, read anew on each access.
   float MinigameProbability() const;
@@ -58,7 +58,7 @@ class FishingModel final : public state_machine::IFishingModel {
   std::shared_ptr<IFishingHandler> _hardcodedFishingHandler;
   std::shared_ptr<IFishingHandler> _networkingFishingHandler;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<stand_ins::IRadarResultData> _radarResultData;
+  std::shared_ptr<radar::IRadarResultData> _radarResultData;
 };
 
 class FishingModelTypeSelector final : public state_machine::IFishingModelTypeSelector {

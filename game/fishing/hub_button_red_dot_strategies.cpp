@@ -6,7 +6,6 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/stand_ins/ui_toolkit_services.h"

@@ -6,7 +6,6 @@
 #include "game/fishing/hub_button_red_dot_strategies.h"
 
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"

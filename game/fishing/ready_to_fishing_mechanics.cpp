@@ -5,8 +5,6 @@
 
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/scene/scene_cameras.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"

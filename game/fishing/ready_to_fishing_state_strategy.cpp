@@ -8,8 +8,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/radar/target_splashes.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
@@ -39,7 +38,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::PlayerSettingsViewEntrySystem, ::game::ui::ChestSlotsViewEntrySystem,
     ::game::ui::LuresMenuViewEntrySystem, ::game::ui::QuestEventsViewEntrySystem,
     ::game::ui::QuestEventsRewardsViewEntrySystem, ::game::ui::RodSelectorViewEntrySystem,
-    ::game::ui::RodSelectorViewEntryData, ::game::ui::QuestEventsViewEntryData, ::game::stand_ins::ITargetSplashModel,
+    ::game::ui::RodSelectorViewEntryData, ::game::ui::QuestEventsViewEntryData, ::game::fishing::radar::ITargetSplashModel,
     ::game::stand_ins::IQuestEventsSystemData, ::game::player_state::IEquippedLureCardsData,
     ::platform::async::CancellationTokenSource);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::stand_ins::IDuelInterfaceController,
@@ -87,7 +86,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::RodSelectorViewEntrySystem> rodSelectorViewEntrySystem,
     std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorViewEntryData,
     std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
-    std::shared_ptr<si::ITargetSplashModel> radarTargetSplash,
+    std::shared_ptr<radar::ITargetSplashModel> radarTargetSplash,
     std::shared_ptr<si::IQuestEventsSystemData> questEventsSystemData,
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
     std::shared_ptr<CancellationTokenSource> globalToken)
@@ -224,7 +223,7 @@ Task<> ReadyToFishingGameStateStrategy::FinishEntry(bool exitRequested, Cancella
   _hookSetup->SetupHook();
   _rodSetup->SetupRod();
   _radarTargetSplash->Start();
-  _radarTargetSplash->SetDisplayMode(si::TargetSplashDisplayMode::Normal);
+  _radarTargetSplash->SetDisplayMode(radar::DisplayMode::Normal);
   TryShowQueuedDuelPopup();
   if (!_duelStateModel->IsInDuel().Value()) _areaRewardViewEntrySystem->ShowOneReward();
 }

@@ -27,9 +27,11 @@ class ChestsSlotsViewController;
 class AreaSelectorModel;
 class IDuelUnlockStates;
 class IDuelInterfaceController;
-class ITargetSplashModel;
 class IQuestEventsSystemData;
 }  // namespace game::stand_ins
+namespace game::fishing::radar {
+class ITargetSplashModel;
+}  // namespace game::fishing::radar
 namespace game::player_state {
 class IEquippedLureCardsData;
 class FishingStateModel;
@@ -107,7 +109,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::RodSelectorViewEntrySystem> rodSelectorViewEntrySystem,
       std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorViewEntryData,
       std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
-      std::shared_ptr<stand_ins::ITargetSplashModel> radarTargetSplash,
+      std::shared_ptr<radar::ITargetSplashModel> radarTargetSplash,
       std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
       std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
       std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
@@ -168,7 +170,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::RodSelectorViewEntrySystem> _rodSelectorViewEntrySystem;
   std::shared_ptr<ui::RodSelectorViewEntryData> _rodSelectorViewEntryData;
   std::shared_ptr<ui::QuestEventsViewEntryData> _questEventsViewEntryData;
-  std::shared_ptr<stand_ins::ITargetSplashModel> _radarTargetSplash;
+  std::shared_ptr<radar::ITargetSplashModel> _radarTargetSplash;
   std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
   std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;

@@ -13,8 +13,6 @@
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"

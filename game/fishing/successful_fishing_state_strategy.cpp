@@ -8,8 +8,7 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/radar/radar_targets.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/resources_bar.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -27,7 +26,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SuccessfulFishingStateStrategy,
                            ::game::fishing::FishPresentationRotator, ::game::fishing::PullUpStateSettings,
                            ::game::fishing::FishingGameAudioSystem, ::game::ui::ResourcesModelViewController,
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IFishResultMechanics,
-                           ::game::stand_ins::ITargetsCollectionModel);
+                           ::game::fishing::radar::ITargetsCollectionModel);
 
 namespace game::fishing {
 

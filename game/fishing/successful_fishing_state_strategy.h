@@ -34,9 +34,9 @@ class BlurAnimatorController;
 class CameraAnimatorController;
 class TintAnimatorController;
 }  // namespace game::fishing
-namespace game::stand_ins {
+namespace game::fishing::radar {
 class ITargetsCollectionModel;
-}  // namespace game::stand_ins
+}  // namespace game::fishing::radar
 
 namespace game::fishing {
 
@@ -90,7 +90,7 @@ class SuccessfulFishingStateStrategy final : public state_machine::BaseGameState
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<IFishResultMechanics> fishResultMechanics;
-    std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
+    std::shared_ptr<radar::ITargetsCollectionModel> targetsCollectionModel;
   };
 
   explicit SuccessfulFishingStateStrategy(Collaborators collaborators);

@@ -14,7 +14,7 @@
 #include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_targets.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -32,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::UnsuccessfulFishingStrategy, ::game:
                            ::game::fishing::FishingGameAudioSystem, ::game::fishing::HealthBar,
                            ::game::player_state::DuelStateModel,
                            ::platform::di::Optional<::game::fishing::IReelAudioController>,
-                           ::game::stand_ins::ITargetsCollectionModel, ::game::fishing::IGameRodProvider);
+                           ::game::fishing::radar::ITargetsCollectionModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
 

@@ -36,9 +36,9 @@ class PullingStateSettings;
 class WaterCirclesController;
 class HealthBar;
 }  // namespace game::fishing
-namespace game::stand_ins {
+namespace game::fishing::radar {
 class ITargetsCollectionModel;
-}  // namespace game::stand_ins
+}  // namespace game::fishing::radar
 
 namespace game::fishing {
 
@@ -64,7 +64,7 @@ class UnsuccessfulFishingStrategy final : public state_machine::BaseGameState<st
     std::shared_ptr<HealthBar> healthBar;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<fishing::IReelAudioController> reelAudioController;  // may be absent
-    std::shared_ptr<stand_ins::ITargetsCollectionModel> targetsCollectionModel;
+    std::shared_ptr<radar::ITargetsCollectionModel> targetsCollectionModel;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };
 

@@ -4,7 +4,6 @@
 #include "game/fishing/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/booster_panel_faces.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "libs/serializer/enum_decl.h"

@@ -13,6 +13,7 @@
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/states/pulling/fish_move_strategy.h"
 #include "game/fishing/states/pulling/pulling_state_settings.h"
+#include "game/fishing/radar/radar_field_views.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/radar/radar_result_views.h"
@@ -517,6 +518,9 @@ std::shared_ptr<features::cards::BoosterSlotViewController> BoosterSlot(const ch
   slot->_plus = UiObject("Plus", &object->transform(), false);
   return slot;
 }
+
+// Made once the scene's container has resolved: the radar views' presenters.
+struct RadarPresenters {};
 }  // namespace
 
 // The fishing screen's booster panel and the boosters strip shown over
@@ -549,11 +553,8 @@ void LocationScene::BuildBoosterViews(GameObject& root) {
   boostersStatus->_iconTemplate = UiObject("BoosterIcon", &stripObject->transform(), false)->AddComponent<platform::ui::Image>();
 }
 
-// The radar screen's layouts under the canvas, as the catalogue makes them.
-// The scene runs their installers and, once its container has resolved,
-// injects their views. The radar's own views (result and boosters panels)
-// bind to the radar, which the rounds do not play yet: their installer is
-// left out.
+namespace {
+
 // One layout of the catalogue under `parent`, made at once (the template is
 // loaded first); the copy goes back to the catalogue when destroyed.
 std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platform::engine::Transform* parent) {
@@ -573,21 +574,43 @@ std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platfo
   return layout;
 }
 
+}  // namespace
+
+// The radar screen's layouts under the canvas, as the catalogue makes them.
+// The scene runs their installers and, once its container has resolved,
+// injects their views and makes the presenters of the installers' child
+// containers, which bind the views to the scene's radar.
 void LocationScene::BuildRadarInterface() {
   namespace radar = fishing::radar;
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
   std::vector<std::shared_ptr<platform::engine::Component>> views;
-  for (const char* address :
-       {radar::RadarLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress, radar::CurrentLureInformationLayoutAddress}) {
+  for (const char* address : {radar::RadarLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress,
+                              radar::CurrentLureInformationLayoutAddress, radar::RadarFieldLayoutAddress}) {
     const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
     radarLayouts.push_back(layout);
-    for (const auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
-      if (!std::dynamic_pointer_cast<radar::RadarViewInstaller>(installer)) installers.push_back(installer);
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
     for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
   }
   context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
     fishing::InjectComponentsOnResolve(container, "RadarInterface", views);
+    // After the views' injection: the presenters show through them at once.
+    // Held weakly: an installer's child container holds this container.
+    std::vector<std::weak_ptr<platform::engine::MonoInstaller>> weak(installers.begin(), installers.end());
+    container.Bind<RadarPresenters>()
+        .FromMethod([weak = std::move(weak)] {
+          for (const auto& held : weak) {
+            const auto installer = held.lock();
+            std::shared_ptr<platform::di::DiContainer> child;
+            if (const auto view = std::dynamic_pointer_cast<radar::RadarViewInstaller>(installer)) child = view->Child();
+            if (const auto field = std::dynamic_pointer_cast<radar::RadarFieldViewInstaller>(installer)) child = field->Child();
+            if (child) child->ResolveRoots();
+          }
+          return std::make_shared<RadarPresenters>();
+        })
+        .AsSingle()
+        .NonLazy();
   });
 }
 

@@ -98,8 +98,9 @@ struct LocationScene {
   // The fish's trajectory during a fight and the pulling state's settings,
   // both from the location's designer values.
   std::shared_ptr<fishing::FishTrajectoryInstaller> trajectory;
-  // The radar screen with its booster hints, the radar icon's fly positions
-  // and the lure information panel, made from their catalogue layouts.
+  // The radar screen with its booster hints, the radar icon's fly positions,
+  // the lure information panel and the radar field, made from their
+  // catalogue layouts in that order.
   std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
   // The fight's bars of the balance's variant (with the hints and combo for
   // B), made when the scene's container is installed.

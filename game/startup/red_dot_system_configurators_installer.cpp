@@ -10,7 +10,6 @@
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/quest_events_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"

@@ -4,7 +4,6 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/headless_round.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"

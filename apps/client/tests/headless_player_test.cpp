@@ -229,6 +229,27 @@ TEST(HeadlessPlayerTest, TheRoundLineEndsWithHowTheFightWent) {
   }
 }
 
+// The aiming game comes first in its round's line: locked, or the shot's
+// chance as the radar shows it (halves to even) and its grade.
+TEST(HeadlessPlayerTest, ARoundLineNamesItsAimingGameFirst) {
+  const std::pair<RadarOutcome, const char*> cases[] = {
+      {{true, 0.5f, "Great"}, "round 1/2: radar locked, line broke, fish 12 escaped, no retry\n"},
+      {{false, 0.125f, "Nice"}, "round 1/2: radar 12% Nice, line broke, fish 12 escaped, no retry\n"},
+      {{false, 0.875f, "Perfect"}, "round 1/2: radar 88% Perfect, line broke, fish 12 escaped, no retry\n"},
+  };
+  for (const auto& [radar, line] : cases) {
+    RoundsRun run(2);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    run.player.AimingEnded(radar);
+    run.player.RoundEnded({RoundOutcome::Kind::LineBroke, 12, 0, 0, 0, {}, {}}, 12);
+    EXPECT_TRUE(run.out.str().ends_with(line)) << run.out.str();
+    // A round that never got to the aim names none.
+    ASSERT_TRUE(run.player.ReadyToFish(13));
+    run.player.RoundEnded({RoundOutcome::Kind::CastRefused, 0, 0, 0, 0, {}, {}}, 14);
+    EXPECT_TRUE(run.out.str().ends_with("round 2/2: cast refused, no fish, no retry\n")) << run.out.str();
+  }
+}
+
 TEST(HeadlessPlayerTest, ARoundOverTheTimeLimitGivesUpNamingItsState) {
   RoundsRun run(2, PlayerLimits{.TimeoutSeconds = 30});
   ASSERT_TRUE(run.player.ReadyToFish(20));

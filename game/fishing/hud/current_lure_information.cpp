@@ -11,7 +11,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/game_utils/scene_components.h"

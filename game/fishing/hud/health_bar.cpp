@@ -8,7 +8,6 @@
 #include "game/fishing/hud/view_injection.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"

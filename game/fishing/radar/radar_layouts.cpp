@@ -108,6 +108,20 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
   return root;
 }
 
+namespace {
+
+// A splash view on `object`, with its particles and splash object below it.
+std::shared_ptr<TargetSplashView> MakeSplashView(GameObject& object, const AssetReader& reader, const json& values,
+                                                 const std::string& at) {
+  auto splash = object.AddComponent<TargetSplashView>();
+  reader.Float(values, "_verticalOffset", at, splash->_verticalOffset);
+  splash->_particleSystem = Part<ui::ParticleSystem>(object, "Particles");
+  splash->_splashObject = Child(object, "Splash");
+  return splash;
+}
+
+}  // namespace
+
 std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   const AssetReader reader("RadarField");
   const std::string at = "the layout";
@@ -168,12 +182,14 @@ std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   targetView->_targetZone = zone;
   targetView->_upgradeEffect = Part<ui::ParticleSystem>(*target, "UpgradeEffect");
 
-  auto splashObject = Child(*root, "TargetSplash");
-  auto splash = splashObject->AddComponent<TargetSplashView>();
-  reader.Float(reader.Object(designerValues, "_targetSplash", at), "_verticalOffset", at + "._targetSplash", splash->_verticalOffset);
-  splash->_particleSystem = Part<ui::ParticleSystem>(*splashObject, "Particles");
-  splash->_splashObject = Child(*splashObject, "Splash");
-  installer->_targetSplashView = splash;
+  installer->_targetSplashView =
+      MakeSplashView(*Child(*root, "TargetSplash"), reader, reader.Object(designerValues, "_targetSplash", at), at + "._targetSplash");
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeSceneTargetSplash(const json& designerValues) {
+  auto root = GameObject::CreateTemplate("FishSplash");
+  MakeSplashView(*root, AssetReader("FishSplash"), designerValues, "the template");
   return root;
 }
 
@@ -234,6 +250,7 @@ void RegisterRadarLayouts() {
   Addressables::RegisterTemplate(RadarFieldLayoutAddress, MakeRadarFieldLayout);
   Addressables::RegisterTemplate(RadarIconFlyPositionsLayoutAddress, MakeRadarIconFlyPositionsLayout);
   Addressables::RegisterTemplate(CurrentLureInformationLayoutAddress, MakeCurrentLureInformationLayout);
+  Addressables::RegisterTemplate(TargetSplashPathGetter::Path, MakeSceneTargetSplash);
 }
 
 }  // namespace game::fishing::radar

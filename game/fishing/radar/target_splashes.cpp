@@ -5,7 +5,6 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/transform.h"

@@ -22,6 +22,9 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/fishing_test_support.h"
+#include "game/fishing/radar/radar_system.h"
+#include "game/fishing/radar/radar_target_views.h"
+#include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
@@ -35,8 +38,6 @@
 #include "game/stand_ins/duel_participants.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/startup_services.h"
@@ -223,9 +224,9 @@ std::shared_ptr<hud::BoosterHintController> MakeBoosterHints() {
 }
 
 // Ends at the first shot with the scripted result.
-class Radar final : public si::IRadarSystem {
+class Radar final : public radar::IRadarSystem {
  public:
-  Task<si::MinigameResult> PlayMinigameAsync(platform::async::CancellationToken token) override {
+  Task<radar::MinigameResult> PlayMinigameAsync(platform::async::CancellationToken token) override {
     ++games;
     shot_.emplace();
     auto shot = *shot_;
@@ -236,24 +237,31 @@ class Radar final : public si::IRadarSystem {
     if (shot_) shot_->TrySetResult(result);
     shot_.reset();
   }
-  si::MinigameResult result{4, 2, {}, {}, {0.75f, si::ProbabilityResultType::Great}};
+  void AddShootValidation(radar::ShootValidationDelegate) override {}
+  void RemoveShootValidation() override {}
+  void Dispose() override {}
+  radar::MinigameResult result{4, 2, {}, {}, {0.75f, radar::RadarResultType::Great}};
   int games = 0;
 
  private:
-  std::optional<platform::async::TaskCompletionSource<si::MinigameResult>> shot_;
+  std::optional<platform::async::TaskCompletionSource<radar::MinigameResult>> shot_;
 };
 
-class Targets final : public si::ITargetsCollectionData {
- public:
-  std::optional<platform::engine::Vector2> TryGetTarget(int32_t index) const override {
-    if (index == 2) return platform::engine::Vector2{0.9f, 0.8f};
-    return std::nullopt;
+// Three targets; the last at (0.9, 0.8).
+std::shared_ptr<radar::TargetsCollectionData> Targets() {
+  auto targets = std::make_shared<radar::TargetsCollectionData>();
+  for (int32_t index = 0; index < 3; ++index) {
+    auto data = std::make_shared<radar::TargetData>(index);
+    data->SetRelativePosition(index == 2 ? platform::engine::Vector2{0.9f, 0.8f} : platform::engine::Vector2{0.1f, 0.1f});
+    targets->AddTarget({nullptr, data});
   }
-};
-class Marker final : public si::IMarkerData {
- public:
-  float RelativePosition() const override { return 0.25f; }
-};
+  return targets;
+}
+std::shared_ptr<radar::MarkerData> Marker() {
+  auto marker = std::make_shared<radar::MarkerData>();
+  marker->SetRelativePosition(0.25f);
+  return marker;
+}
 
 class Audio final : public fishing::FishingGameAudioSystem {
  public:
@@ -297,14 +305,14 @@ class CastRoad : public ps::testing::PlayerStateTest {
     casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
         state, UnitCastArea(), std::make_shared<testing::FishPrefabManagerDouble>(),
         std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
-        audio, boosters, radarResult, std::make_shared<Targets>(), std::make_shared<Marker>(), splash,
+        audio, boosters, radarResults.data, Targets(), Marker(), splash,
         std::make_shared<WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
         rodCards, rodProvider});
     baitThrowing = std::make_shared<BaitThrowingGameStrategy>(BaitThrowingGameStrategy::Collaborators{
         game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
-        shopModel, radar, radarResult, std::make_shared<si::ITargetsCollectionModel>(),
-        std::make_shared<si::IRadarLuresData>(), std::make_shared<si::ITargetSplashModel>(),
-        baitScreen, std::make_shared<si::RadarFieldActivation>(), reelInput,
+        shopModel, radar, radarResults.model, std::make_shared<testing::IdleTargetsCollection>(),
+        std::make_shared<testing::NoRadarLures>(), std::make_shared<testing::IdleTargetSplash>(), baitScreen,
+        platform::engine::GameObject::Create("RadarField")->AddComponent<radar::RadarFieldActivation>(), reelInput,
         platform::engine::GameObject::Create("ReelButton")->AddComponent<ReelButtonController>(),
         platform::engine::GameObject::Create("ReelButtonText")->AddComponent<ReelButtonTextController>(), panel,
         boosterSlots, MakeBoosterHints(), global, rodProvider});
@@ -366,7 +374,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<LurePanel> panel = LurePanel::Make(log);
   std::shared_ptr<hud::BaitThrowingInterfaceController> baitScreen = MakeBaitScreen();
   std::shared_ptr<Radar> radar = std::make_shared<Radar>();
-  std::shared_ptr<si::RadarResultModel> radarResult = std::make_shared<si::RadarResultModel>();
+  testing::RadarResults radarResults;
   std::shared_ptr<Audio> audio = std::make_shared<Audio>(log);
   std::shared_ptr<Vibration> vibration = std::make_shared<Vibration>(log);
   std::shared_ptr<SplashController> splash = MadeSplash("HookSplash");
@@ -406,7 +414,7 @@ TEST_F(CastRoad, TheRoundRunsFromTheRadarToThePullWhileTheCastsReplyIsHeld) {
   EXPECT_TRUE(baitScreen->_backButton->gameObject().activeSelf());
   Shoot();
   EXPECT_EQ(machine->State(), S::StartCast);
-  EXPECT_EQ(radarResult->Result().TargetIndex, 2);
+  EXPECT_EQ(radarResults.data->Result().Value().TargetIndex, 2);
   EXPECT_FALSE(baitScreen->_backButton->gameObject().activeSelf());
 
   ASSERT_TRUE(StepTo(S::Casting));
@@ -519,7 +527,7 @@ TEST_F(CastRoad, ABoosterCancelBeforeTheSwingReturnsToTheHubWithNothingSent) {
   EXPECT_EQ(Count("Panel.Hide"), 1);
   // After the swing's hand-over the event no longer reaches the cast. (The
   // next game waits for the last one's presentation first.)
-  radarResult->ReportPresented();
+  radarResults.model->ReportPresented();
   readyToFishing->Last().ExitState();
   engine.Step(10);
   Shoot();

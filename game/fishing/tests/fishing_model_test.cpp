@@ -15,7 +15,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/locations_data.h"
 #include "game/player_state/tests/player_state_test_support.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_result.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
@@ -90,7 +90,7 @@ class FishingModelTest : public ps::testing::PlayerStateTest {
                                                     weights, std::make_shared<ps::TensionData>(),
                                                     std::make_shared<NoBestFish>());
     state->FishEscaped += [this] { ++escaped; };
-    radar->SaveResult({0, 0, {}, {}, {0.75f, stand_ins::ProbabilityResultType::Great}});
+    radar->SetProbabilityResult({0.75f, radar::RadarResultType::Great});
     model = std::make_shared<FishingModel>(inventory, scripted, network, state, radar);
   }
   ~FishingModelTest() override {
@@ -104,7 +104,7 @@ class FishingModelTest : public ps::testing::PlayerStateTest {
   std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
   std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
       std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
-  std::shared_ptr<stand_ins::RadarResultModel> radar = std::make_shared<stand_ins::RadarResultModel>();
+  std::shared_ptr<radar::RadarResultData> radar = std::make_shared<radar::RadarResultData>();
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<FishingModel> model;
   int escaped = 0;

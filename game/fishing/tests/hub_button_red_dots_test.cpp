@@ -13,7 +13,6 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"

@@ -44,7 +44,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
 #include "platform/di/di_container.h"

@@ -21,8 +21,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
+#include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_model.h"
@@ -171,11 +170,11 @@ class LoggingMechanics final : public IReadyToFishingInterfaceShow, public IRead
   Log& log_;
 };
 
-class LoggingSplash final : public si::ITargetSplashModel {
+class LoggingSplash final : public IdleTargetSplash {
  public:
   explicit LoggingSplash(Log& log) : log_(log) {}
   void Start() override { ORV_LOGS("Splash.Start"); }
-  void SetDisplayMode(si::TargetSplashDisplayMode mode) override { log_.push_back("Splash.Mode " + std::to_string(static_cast<int>(mode))); }
+  void SetDisplayMode(radar::DisplayMode mode) override { log_.push_back("Splash.Mode " + std::to_string(static_cast<int>(mode))); }
 
  private:
   Log& log_;

@@ -54,11 +54,9 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/headless_round.h"
-#include "game/stand_ins/radar_services.h"
 #include "platform/engine/game_object.h"
 #include "game/fishing/states/pulling/pulling_state_settings.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/tests/radar_doubles.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -565,7 +563,7 @@ class FailureStateTest : public RoundEndTest {
         screen, state, std::make_shared<CameraAnimatorController>(), std::make_shared<PullingStateSettings>(),
         balancing, inventory, host, std::make_shared<WaterCirclesController>(), provider,
         std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()), On<HealthBar>("HealthBar"), duel,
-        ReelAudio(), std::make_shared<si::ITargetsCollectionModel>(),
+        ReelAudio(), std::make_shared<testing::IdleTargetsCollection>(),
         std::make_shared<game::fishing::testing::TestRodProvider>()});
   }
   ~FailureStateTest() override {
@@ -651,7 +649,7 @@ TEST_F(FailureStateTest, ARetryKeepsRetryModeAndEndsTheStateOnceItsRequestHasAns
 TEST_F(FailureStateTest, ARetryTheServerRefusesStillEndsTheStateOnceWithRetryModeSet) {
   auto handler = std::make_shared<RefusingHandler>();
   provider->current = std::make_shared<FishingModel>(inventory, handler, handler, state,
-                                                     std::make_shared<si::RadarResultModel>());
+                                                     std::make_shared<radar::RadarResultData>());
   int escaped = 0;
   state->FishEscaped += [&escaped] { ++escaped; };
   Enter();
@@ -1174,7 +1172,7 @@ class SuccessStateTest : public RoundEndTest {
     strategy = std::make_shared<SuccessfulFishingStateStrategy>(SuccessfulFishingStateStrategy::Collaborators{
         game::fishing::testing::MakeHub(), screen, On<CameraAnimatorController>("Camera"), fishes,
         blur, tint, state, rotator, std::make_shared<PullUpStateSettings>(), std::make_shared<LoggedAudio>(calls),
-        MakeResourcesBar(), host, result, std::make_shared<si::ITargetsCollectionModel>()});
+        MakeResourcesBar(), host, result, std::make_shared<testing::IdleTargetsCollection>()});
   }
   ~SuccessStateTest() override {
     services::render_passes::DualBlurFeature::Enabled = false;

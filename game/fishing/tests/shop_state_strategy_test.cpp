@@ -17,8 +17,6 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/radar_scene_services.h"
-#include "game/stand_ins/radar_services.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/resources_bar.h"

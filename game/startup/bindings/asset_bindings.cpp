@@ -14,7 +14,6 @@
 #include "game/services/dynamic_assets/material_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/stand_ins/developer_tools_services.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/installer_fields.h"
 #include "game/startup/location_scene_installers.h"

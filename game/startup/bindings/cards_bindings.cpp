@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/features/cards/boosters/boosters_scene_mechanics.h"
+#include "game/fishing/radar/radar_result.h"
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_services_installer.h"
 #include "game/features/cards/boosters/lure_information_boosters.h"
@@ -38,7 +39,6 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/radar_scene_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"

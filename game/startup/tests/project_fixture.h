@@ -13,13 +13,17 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
+#include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/card_view_stand_ins.h"
 #include "game/startup/project_template.h"
+#include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/ui/popup_stack.h"
@@ -97,7 +101,10 @@ class ProjectFixture {
                           "file": "Layouts/ProgressBars/ProgressBarB.json"},
                          {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
                           "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
-                         {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"}]})";
+                         {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
+                         {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
+                          "file": "Layouts/Radar/RadarField.json"},
+                         {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
     std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
     std::filesystem::create_directories(folder_ / "Cards");
     std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
@@ -117,6 +124,8 @@ class ProjectFixture {
     std::filesystem::create_directories(folder_ / "Atlases");
     std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
                                folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "FishSplashes", folder_ / "FishSplashes",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();
     platform::engine::ApplicationPaths::SetResourcesPath(folder_);
     platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
@@ -139,6 +148,14 @@ class ProjectFixture {
       platform::engine::GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
     });
     auto projectTemplate = MakeProjectContextTemplate("b7");
+    // The shipped radar layouts of the locations: the scene's radar reads its location's.
+    {
+      const auto designerValues = nlohmann::json::parse(
+          std::ifstream(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "ProjectContext.json"));
+      auto& settings = *projectTemplate->GetComponent<QuellbayProjectSettingsInstaller>();
+      settings._radarLocationConfigs = services::balancing::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs"));
+      settings._targetSplashConfig = services::balancing::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig"));
+    }
     projectTemplate->AddComponent<TestProjectInstaller>();
     platform::engine::ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
       ++projectsMade;

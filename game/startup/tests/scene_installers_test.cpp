@@ -63,13 +63,16 @@
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_result_views.h"
+#include "game/fishing/radar/radar_target_views.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/startup/hub_adapters.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_animation.h"
+#include "game/fishing/tests/radar_test_support.h"
 #include "game/startup/tests/project_fixture.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/detached_objects.h"
@@ -107,6 +110,20 @@ nlohmann::json SmallRod() {
   })");
 }
 
+class NoBoosters final : public player_state::IBoostersService {
+ public:
+  const std::map<::Common::Base::Types::Enums::BoosterTypeEnum, player_state::BoosterDataPtr>& Boosters() const override {
+    return none_;
+  }
+  bool CheckBoosterActivated(::Common::Base::Types::Enums::BoosterTypeEnum) const override { return false; }
+  int32_t GetBoosterIdByType(::Common::Base::Types::Enums::BoosterTypeEnum type) const override {
+    return player_state::BoostersExtensions::ParseAsId(type);
+  }
+
+ private:
+  std::map<::Common::Base::Types::Enums::BoosterTypeEnum, player_state::BoosterDataPtr> none_;
+};
+
 class SceneInstallers : public ProjectContainerTest {
  protected:
   // The project container on the start-up scene, then the location scene
@@ -124,6 +141,14 @@ class SceneInstallers : public ProjectContainerTest {
     SceneManager::RegisterScene("TestLocation", [this, edit](platform::engine::Scene) {
       location = LocationScene{};
       location.Build();
+      // This project has no store: its boosters service holds no records and
+      // its radar tables never sync, and the radar reads both when the scene
+      // is built.
+      location.context->AddInstaller([](di::DiContainer& scene) {
+        scene.Bind<player_state::IBoostersService>().FromInstance(std::make_shared<NoBoosters>());
+        scene.Bind<services::balancing::IRadarBalancingProvider>().FromInstance(
+            std::make_shared<game::fishing::radar::testing::FakeRadarBalancing>());
+      });
       if (edit) edit(location);
     });
     auto load = SceneManager::LoadSceneAsync("TestLocation", platform::engine::LoadSceneMode::Additive);
@@ -494,12 +519,14 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
   EXPECT_FALSE(scene->HasBinding<game::fishing::SplashController>());
 }
 
-// The radar screen, its hints and the lure panel the round states drive are
-// the ones the catalogue's layouts made, injected from the scene.
+// The radar screen, its field, its hints and the lure panel the round states
+// drive are the ones the catalogue's layouts made, injected from the scene.
 TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
   Load();
   auto scene = Scene();
-  ASSERT_EQ(location.radarLayouts.size(), 3u);
+  ASSERT_EQ(location.radarLayouts.size(), 4u);
+  EXPECT_EQ(scene->Resolve<game::fishing::radar::RadarFieldActivation>(),
+            location.radarLayouts[3]->GetComponent<game::fishing::radar::RadarFieldActivation>());
   const auto& radarLayout = *location.radarLayouts[0];
   EXPECT_EQ(scene->Resolve<game::fishing::hud::BaitThrowingInterfaceController>(),
             radarLayout.GetComponentInChildren<game::fishing::hud::BaitThrowingInterfaceController>(true));
@@ -514,6 +541,11 @@ TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
   // the rounds of the client's end-to-end tests show it over the shipped one.
   engine.Step();
   EXPECT_NE(panel->_areaExplore, nullptr);
+  // The field's presenter was made against the scene's radar: the field is
+  // shown by its view's report, long before the model's fallback.
+  auto shown = scene->Resolve<game::fishing::radar::IFieldModel>()->ShowAsync();
+  engine.Step(60);
+  EXPECT_TRUE(shown.IsCompleted());
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }

@@ -13,6 +13,7 @@
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/fishing/scene/fish_controller.h"
 #include "game/fishing/radar/radar_layouts.h"
+#include "game/fishing/radar/target_splashes.h"
 #include "game/services/audio/audio_object.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/handles_tracking_addressables_factory.h"
@@ -166,8 +167,8 @@ TEST(ShippedContent, EveryShippedFishTemplateIsAFishWithItsPointsAndTriggers) {
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 
-// The location scene makes its radar screen, the icon's fly positions and
-// the lure panel from the catalogue: each address reaches its layout's
+// The location scene makes its radar screen, the icon's fly positions, the
+// lure panel and the target's splash from the catalogue: each address reaches its layout's
 // designer file, which its factory accepts.
 TEST(ShippedCatalog, TheRadarLayoutsLoadWithTheirDesignerFiles) {
   platform::engine::FrameDriver engine;
@@ -176,7 +177,7 @@ TEST(ShippedCatalog, TheRadarLayoutsLoadWithTheirDesignerFiles) {
   Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
   namespace radar = fishing::radar;
   for (const char* address : {radar::RadarLayoutAddress, radar::RadarFieldLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress,
-                              radar::CurrentLureInformationLayoutAddress}) {
+                              radar::CurrentLureInformationLayoutAddress, radar::TargetSplashPathGetter::Path}) {
     SCOPED_TRACE(address);
     auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(address);
     EXPECT_NE(handle.WaitForCompletion(), nullptr);

@@ -10,7 +10,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_result.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/state_machine/fishing_model.h"
@@ -42,7 +42,7 @@ BoostersSceneMechanics::BoostersSceneMechanics(
     std::shared_ptr<BoostersService> boostersService,
     std::shared_ptr<BoostersSlotsViewController> boostersSlotsViewController,
     std::shared_ptr<fishing::hud::CurrentLureInformationController> currentLureInformationController,
-    std::shared_ptr<stand_ins::IRadarResultData> radarResultData,
+    std::shared_ptr<fishing::radar::IRadarResultData> radarResultData,
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
     std::shared_ptr<player_state::UserInventory> userInventory,
     std::shared_ptr<fishing::FishPrefabManager> fishPrefabManager,

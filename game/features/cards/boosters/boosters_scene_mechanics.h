@@ -30,8 +30,10 @@ class SceneMonoController;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class DuelFlowManager;
-class IRadarResultData;
 }  // namespace game::stand_ins
+namespace game::fishing::radar {
+class IRadarResultData;
+}  // namespace game::fishing::radar
 namespace game::fishing::hud {
 class CurrentLureInformationController;
 }
@@ -48,7 +50,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
   using Dependencies =
       platform::di::Deps<BoostersService, BoostersSlotsViewController,
                          platform::di::Optional<fishing::hud::CurrentLureInformationController>,
-                         stand_ins::IRadarResultData, player_state::IEquippedLureCardsData, player_state::UserInventory,
+                         fishing::radar::IRadarResultData, player_state::IEquippedLureCardsData, player_state::UserInventory,
                          fishing::FishPrefabManager, player_state::FishingStateModel, stand_ins::DuelFlowManager,
                          state_machine::IFishingModelProvider, fishing::SceneMonoController>;
   using Interfaces = platform::di::Contracts<fishing::IBoostersSceneMechanics, platform::IDisposable>;
@@ -59,7 +61,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
       std::shared_ptr<BoostersService> boostersService,
       std::shared_ptr<BoostersSlotsViewController> boostersSlotsViewController,
       std::shared_ptr<fishing::hud::CurrentLureInformationController> currentLureInformationController,
-      std::shared_ptr<stand_ins::IRadarResultData> radarResultData,
+      std::shared_ptr<fishing::radar::IRadarResultData> radarResultData,
       std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
       std::shared_ptr<player_state::UserInventory> userInventory,
       std::shared_ptr<fishing::FishPrefabManager> fishPrefabManager,
@@ -87,7 +89,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
   std::shared_ptr<BoostersService> _boostersService;
   std::shared_ptr<BoostersSlotsViewController> _boostersSlotsViewController;
   std::shared_ptr<fishing::hud::CurrentLureInformationController> _currentLureInformationController;
-  std::shared_ptr<stand_ins::IRadarResultData> _radarResultData;
+  std::shared_ptr<fishing::radar::IRadarResultData> _radarResultData;
   std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
   std::shared_ptr<player_state::UserInventory> _userInventory;
   std::shared_ptr<fishing::FishPrefabManager> _fishPrefabManager;

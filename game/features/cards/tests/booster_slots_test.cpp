@@ -22,7 +22,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/radar_scene_services.h"
+#include "game/fishing/radar/radar_result.h"
 #include "game/state_machine/fishing_model.h"
 #include "platform/engine/transform.h"
 
@@ -147,7 +147,7 @@ class BoosterSlotsTest : public CardsTest {
         std::make_shared<player_state::testing::FakeGameRulesBalancing>(),
         std::make_shared<player_state::testing::FakeFishingResultBalancingProvider>(),
         std::make_shared<player_state::TensionData>(), std::make_shared<player_state::CustomFishBestFishIds>());
-    radar->SaveResult({0, 0, {}, {}, {0.5f, si::ProbabilityResultType::Nice}});
+    radar->SetProbabilityResult({0.5f, ::game::fishing::radar::RadarResultType::Nice});
     sceneObject = engine::GameObject::Create("Scene")->AddComponent<::game::fishing::SceneMonoController>();
     mechanics = std::make_shared<BoostersSceneMechanics>(service, panel, lurePanel, radar, lure, inventory, preloads,
                                                          state, duels, fishing, sceneObject);
@@ -193,7 +193,7 @@ class BoosterSlotsTest : public CardsTest {
   std::shared_ptr<RecordingLurePanel> lurePanel;
   std::shared_ptr<ScriptedFishingModel> fishing;
   std::shared_ptr<player_state::FishingStateModel> state;
-  std::shared_ptr<si::RadarResultModel> radar = std::make_shared<si::RadarResultModel>();
+  std::shared_ptr<::game::fishing::radar::RadarResultData> radar = std::make_shared<::game::fishing::radar::RadarResultData>();
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lure =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<RecordingPreloads> preloads = std::make_shared<RecordingPreloads>();

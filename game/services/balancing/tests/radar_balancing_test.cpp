@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
@@ -153,6 +155,31 @@ TEST(RadarShippedContentTest, TheShippedLayoutsHoldLocationOneAndEveryImplemente
     EXPECT_LT(field.LeftEdge, field.RightEdge);
   }
   EXPECT_GT(ReadTargetSplashConfig(designerValues.at("_targetSplashConfig"))->TimeRange().MaxTime, 0);
+}
+
+// The marker is graded Perfect only inside the dead zone: a frame's step
+// (1/60 s) wider than the starter lure's dead zone could jump over it.
+TEST(RadarShippedContentTest, AFramesMarkerStepStaysBelowTheStarterLuresDeadZoneInEveryLocation) {
+  const auto root = std::filesystem::path(ORV_BALANCE_SOURCES);
+  const json designerValues = json::parse(std::ifstream(root / ".." / "AssetCatalog" / "ProjectContext.json"));
+  const auto layouts = ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs"));
+  const json aim = json::parse(std::ifstream(root / "AimConfigGSI.json"));
+  const float coefficient = aim["rows"][0]["values"].at("AimSpeedCoefficient").get<float>();
+  std::optional<float> deadZone;
+  const json defaults = json::parse(std::ifstream(root / "DefaultResourcesItemDGSI.json"));
+  std::string starterLure;
+  for (const auto& row : defaults["rows"])
+    if (row["key"].get<std::string>().rfind("Lure,", 0) == 0) starterLure = row["key"].get<std::string>().substr(5);
+  ASSERT_FALSE(starterLure.empty());
+  const json upgrades = json::parse(std::ifstream(root / "LureUpgradeGSI.json"));
+  for (const auto& row : upgrades["rows"])
+    if (row["key"].get<std::string>() == starterLure + ",1") deadZone = row["values"].at("FishingDiameterDeadZone").get<float>();
+  ASSERT_TRUE(deadZone) << "no first level of lure " << starterLure;
+  ASSERT_FALSE(layouts->Configs().empty());
+  for (const auto& [location, config] : layouts->Configs()) {
+    SCOPED_TRACE(location);
+    EXPECT_LT(config->MarkerSpeed() * coefficient / 60.0f, *deadZone);
+  }
 }
 
 }  // namespace
