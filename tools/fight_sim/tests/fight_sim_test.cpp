@@ -125,7 +125,7 @@ TEST(FightSim, TheShippedStoreGivesAFightWithAnOutcome) {
                                    " --rod 1 --reel 1 --line 1 --fish 1 --location 1 --seed 3");
   ASSERT_EQ(code, 0);
   EXPECT_EQ(out.rfind("frame,time,unscaled_time,", 0), 0u);
-  // Fish 1 of the shipped rows has 40 to 90 health: the first frame's health
+  // Fish 1 of the shipped rows has 80 to 160 health: the first frame's health
   // shows the row was read from the right bytes.
   std::istringstream lines(out);
   std::string header, first, cell;
@@ -134,8 +134,8 @@ TEST(FightSim, TheShippedStoreGivesAFightWithAnOutcome) {
   std::istringstream cells(first);
   for (int column = 0; column <= 15; ++column) std::getline(cells, cell, ',');
   ASSERT_NE(header.find(",damage_cumulative,health,"), std::string::npos) << header;
-  EXPECT_GT(std::stod(cell), 0.0) << first;
-  EXPECT_LE(std::stod(cell), 90.0) << first;
+  EXPECT_GE(std::stod(cell), 80.0) << first;
+  EXPECT_LE(std::stod(cell), 160.0) << first;
   const auto last = out.substr(out.rfind('\n', out.size() - 2) + 1);
   EXPECT_TRUE(last.rfind("outcome: caught ", 0) == 0 || last.rfind("outcome: broken ", 0) == 0 ||
               last.rfind("outcome: limit ", 0) == 0)
