@@ -19,6 +19,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/tutorial/lessons/pulling_hint_lessons.h"
 #include "game/tutorial/lessons/pulling_lessons.h"
+#include "game/tutorial/lessons/success_hint_lessons.h"
 #include "game/tutorial/testing/tutorial_test_scene.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/system/exceptions.h"
@@ -93,6 +94,7 @@ class PullingLessons : public services::balancing::testing::BalancingTest {
       Ext::BindRemoteOverridableActivationStrategy<ZeroEnergyStatesActivationStrategy, ZeroEnergyStatesConfigurator>(c);
       if (more) more(c);
     });
+    sceneContainer = &container;
     scene->AnnounceSceneLoaded();
     rod = container.Resolve<ModifyRodBalancingStatesActivationStrategy>();
     line = container.Resolve<UnbreakableLineStatesActivationStrategy>();
@@ -125,6 +127,7 @@ class PullingLessons : public services::balancing::testing::BalancingTest {
   std::shared_ptr<TensionClampHolder> mechanics = std::make_shared<TensionClampHolder>();
   std::shared_ptr<fishing::pulling::UnbreakableLinePullingStateSettings> lineSettings =
       std::make_shared<fishing::pulling::UnbreakableLinePullingStateSettings>();
+  platform::di::DiContainer* sceneContainer = nullptr;
   std::shared_ptr<ModifyRodBalancingStatesActivationStrategy> rod;
   std::shared_ptr<UnbreakableLineStatesActivationStrategy> line;
   std::shared_ptr<ZeroEnergyStatesActivationStrategy> energy;
@@ -424,6 +427,62 @@ TEST_F(PullingHintLessons, RemovalMidFightEndsBothHintsAndTheLock) {
   EXPECT_FALSE(hints->locked);
   for (int frame = 0; frame < 3; ++frame) Frame(0.9f, 1.0f);
   EXPECT_EQ(Taken(), Calls{});
+}
+
+// The success screen's arrows share the scene and its icons with the fight
+// lessons; they run up to and including the catch that unlocks duels.
+class SuccessArrows : public PullingHintLessons {
+ protected:
+  void SetUp() override {
+    PullingHintLessons::SetUp();
+    icons->_roundArrows = MakeRect("arrows icon", {40, 40}, {0, 0, 0});
+    icons->_roundArrows->gameObject().SetActive(false);
+    icons->Construct();
+    companion = std::make_shared<ShowArrowsSuccessfulFishingStateStrategy>(icons);
+    auto factory = std::make_shared<ArrowsFactory>(scene->machine, companion);
+    strategy = std::make_shared<SuccessStatesActivationStrategy>(sceneContainer->Resolve<player_state::TutorialStateModel>(), factory, balancing);
+    strategy->Init();
+  }
+  void TearDown() override {
+    strategy->Dispose();
+    PullingLessons::TearDown();
+  }
+  bool ArrowsUp() const { return icons->_roundArrows->gameObject().activeSelf(); }
+
+  class ArrowsFactory final : public platform::di::IFactory<SuccessStatesConfigurator> {
+   public:
+    ArrowsFactory(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
+                  std::shared_ptr<ShowArrowsSuccessfulFishingStateStrategy> companion)
+        : machine_(std::move(machine)), companion_(std::move(companion)) {}
+    std::shared_ptr<SuccessStatesConfigurator> Create() override {
+      return std::make_shared<SuccessStatesConfigurator>(machine_, companion_);
+    }
+
+   private:
+    std::shared_ptr<state_machine::FishingGameStateMachine> machine_;
+    std::shared_ptr<ShowArrowsSuccessfulFishingStateStrategy> companion_;
+  };
+
+  std::shared_ptr<ShowArrowsSuccessfulFishingStateStrategy> companion;
+  std::shared_ptr<SuccessStatesActivationStrategy> strategy;
+};
+
+TEST_F(SuccessArrows, TheArrowsShowOnTheSuccessScreenUpToTheDuelUnlockCount) {
+  const struct {
+    int32_t catches;
+    bool shown;
+  } cases[] = {{0, true}, {4, true}, {5, false}, {2, true}};
+  for (const auto& c : cases) {
+    SetCatches(c.catches);
+    scene->Advance(S::SuccessfulFishing);
+    EXPECT_EQ(ArrowsUp(), c.shown) << c.catches;
+    scene->Advance(S::Pulling);
+    EXPECT_FALSE(ArrowsUp()) << "gone with the screen, " << c.catches;
+  }
+  scene->Advance(S::SuccessfulFishing);
+  ASSERT_TRUE(ArrowsUp());
+  companion->Dispose();
+  EXPECT_FALSE(ArrowsUp()) << "the scene's end hides them";
 }
 
 TEST(UnbreakableLineSettings, DesignerValuesOverTheDefaultsAndAValueOfTheWrongKindRefusesTheAsset) {
