@@ -30,33 +30,25 @@ TutorialTensionLimitPullingStateStrategy::TutorialTensionLimitPullingStateStrate
     std::shared_ptr<ui::IntentsConstants> intentsConstants,
     const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing,
     const std::shared_ptr<fishing::CoreMechanicsBarsViewController>& bars)
-    : _fishingStateModel(std::move(fishingStateModel)),
-      _coroutineManager(std::move(coroutineManager)),
+    : CheckingPullingCompanion(std::move(coroutineManager)),
+      _fishingStateModel(std::move(fishingStateModel)),
       _hintService(std::move(hintService)),
       _localisation(std::move(localisation)),
       _intentsConstants(std::move(intentsConstants)),
       _config(balancing->GetTutorialTensionLimitPullingStateConfig()),
       _barsPanel(bars->RectTransform()) {}
 
-TutorialTensionLimitPullingStateStrategy::~TutorialTensionLimitPullingStateStrategy() { StopCheck(); }
-
 void TutorialTensionLimitPullingStateStrategy::Entry() {
   _lowHint = HintRequest(*_localisation, "TutorialTensionTooLowHint", ui::TextPosition::Down,
                          _intentsConstants->IndentWithArrow);
   _highHint = HintRequest(*_localisation, "TutorialTensionTooHighHint", ui::TextPosition::Down,
                           _intentsConstants->IndentWithArrow);
-  StopCheck();
-  _check = _coroutineManager->RunCoroutine(Check());
+  RestartCheck(Check());
 }
 
 void TutorialTensionLimitPullingStateStrategy::Exit() {
   StopCheck();
   Hide();
-}
-
-void TutorialTensionLimitPullingStateStrategy::StopCheck() {
-  if (_check) _coroutineManager->TerminateCoroutine(_check);
-  _check = {};
 }
 
 platform::engine::Routine TutorialTensionLimitPullingStateStrategy::Check() {
@@ -100,8 +92,8 @@ PowerMoveReadyPullingStateStrategy::PowerMoveReadyPullingStateStrategy(
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
     std::shared_ptr<ui::IntentsConstants> intentsConstants, std::shared_ptr<ui::SpecialTutorialIconsController> icons,
     const std::shared_ptr<fishing::CoreMechanicsBarsViewController>& bars)
-    : _fishingStateModel(std::move(fishingStateModel)),
-      _coroutineManager(std::move(coroutineManager)),
+    : CheckingPullingCompanion(std::move(coroutineManager)),
+      _fishingStateModel(std::move(fishingStateModel)),
       _hintService(std::move(hintService)),
       _localisation(std::move(localisation)),
       _intentsConstants(std::move(intentsConstants)),
@@ -113,22 +105,14 @@ PowerMoveReadyPullingStateStrategy::PowerMoveReadyPullingStateStrategy(
   _iconPosition = {panel.x, panel.y - iconHeight / 2};
 }
 
-PowerMoveReadyPullingStateStrategy::~PowerMoveReadyPullingStateStrategy() { StopCheck(); }
-
 void PowerMoveReadyPullingStateStrategy::Entry() {
   _hint = HintRequest(*_localisation, "SwipeUp", ui::TextPosition::Right, _intentsConstants->Indent);
-  StopCheck();
-  _check = _coroutineManager->RunCoroutine(Check());
+  RestartCheck(Check());
 }
 
 void PowerMoveReadyPullingStateStrategy::Exit() {
   StopCheck();
   Hide();
-}
-
-void PowerMoveReadyPullingStateStrategy::StopCheck() {
-  if (_check) _coroutineManager->TerminateCoroutine(_check);
-  _check = {};
 }
 
 platform::engine::Routine PowerMoveReadyPullingStateStrategy::Check() {

@@ -21,7 +21,7 @@ namespace game::tutorial {
 // Shows the low or the high tension hint over the bars panel when the
 // tension reaches an end, and hides it once the tension has spent the hint
 // time between the two.
-class TutorialTensionLimitPullingStateStrategy final : public PullingCompanion {
+class TutorialTensionLimitPullingStateStrategy final : public CheckingPullingCompanion {
  public:
   using Dependencies =
       platform::di::Deps<player_state::FishingStateModel, Quellbay::Utils::CoroutineManager, ui::IHintService,
@@ -35,7 +35,6 @@ class TutorialTensionLimitPullingStateStrategy final : public PullingCompanion {
                                            std::shared_ptr<ui::IntentsConstants> intentsConstants,
                                            const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing,
                                            const std::shared_ptr<fishing::CoreMechanicsBarsViewController>& bars);
-  ~TutorialTensionLimitPullingStateStrategy() override;
 
   void Entry() override;
   void Exit() override;
@@ -45,10 +44,8 @@ class TutorialTensionLimitPullingStateStrategy final : public PullingCompanion {
   platform::engine::Routine Check();
   void Show(const std::shared_ptr<ui::HintData>& hint);
   void Hide();
-  void StopCheck();
 
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<ui::IHintService> _hintService;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<ui::IntentsConstants> _intentsConstants;
@@ -56,7 +53,6 @@ class TutorialTensionLimitPullingStateStrategy final : public PullingCompanion {
   std::shared_ptr<platform::engine::RectTransform> _barsPanel;
   std::shared_ptr<ui::HintData> _lowHint;
   std::shared_ptr<ui::HintData> _highHint;
-  platform::engine::RoutineHandle _check;
   bool _lowHintShown = false;
   bool _highHintShown = false;
   float timeToHidePopup = 0;
@@ -64,7 +60,7 @@ class TutorialTensionLimitPullingStateStrategy final : public PullingCompanion {
 
 // Points at the power move while the energy bar is full; every other hint
 // goes and none may appear meanwhile.
-class PowerMoveReadyPullingStateStrategy final : public PullingCompanion {
+class PowerMoveReadyPullingStateStrategy final : public CheckingPullingCompanion {
  public:
   using Dependencies =
       platform::di::Deps<player_state::FishingStateModel, Quellbay::Utils::CoroutineManager, ui::IHintService,
@@ -78,7 +74,6 @@ class PowerMoveReadyPullingStateStrategy final : public PullingCompanion {
                                      std::shared_ptr<ui::IntentsConstants> intentsConstants,
                                      std::shared_ptr<ui::SpecialTutorialIconsController> icons,
                                      const std::shared_ptr<fishing::CoreMechanicsBarsViewController>& bars);
-  ~PowerMoveReadyPullingStateStrategy() override;
 
   void Entry() override;
   void Exit() override;
@@ -87,10 +82,8 @@ class PowerMoveReadyPullingStateStrategy final : public PullingCompanion {
   platform::engine::Routine Check();
   void Show();
   void Hide();
-  void StopCheck();
 
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<ui::IHintService> _hintService;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<ui::IntentsConstants> _intentsConstants;
@@ -98,7 +91,6 @@ class PowerMoveReadyPullingStateStrategy final : public PullingCompanion {
   std::shared_ptr<platform::engine::RectTransform> _iconRect;
   platform::engine::Vector2 _iconPosition{};
   std::shared_ptr<ui::HintData> _hint;
-  platform::engine::RoutineHandle _check;
   bool _hintShown = false;
 };
 

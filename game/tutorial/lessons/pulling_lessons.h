@@ -3,6 +3,7 @@
 // tension band the line cannot break in, and no energy for power moves,
 // each in force over a range of the player's catch count.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/fishing/override_strategies.h"
@@ -23,6 +24,30 @@
 namespace game::tutorial {
 
 using PullingCompanion = state_machine::BaseGameState<state_machine::PullingStateCallbacks>;
+
+// A companion whose check runs once a frame on the routine host from its
+// Entry to its Exit, and never past its own end.
+class CheckingPullingCompanion : public PullingCompanion {
+ public:
+  explicit CheckingPullingCompanion(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
+      : _coroutineManager(std::move(coroutineManager)) {}
+  ~CheckingPullingCompanion() override { StopCheck(); }
+
+ protected:
+  void RestartCheck(platform::engine::Routine check) {
+    StopCheck();
+    _check = _coroutineManager->RunCoroutine(std::move(check));
+  }
+  void StopCheck() {
+    if (_check) _coroutineManager->TerminateCoroutine(_check);
+    _check = {};
+  }
+
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+
+ private:
+  platform::engine::RoutineHandle _check;
+};
 
 // Pushes the modification of rod 1 at level 2 over the round's rod for the
 // fight. The push waits a frame: the regular start sets up the round's rod,
@@ -142,45 +167,39 @@ class CatchCountActivationStrategy : public fishing::AbstractConfiguratorInitStr
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
 };
 
+// In force while the catch count stands to one threshold of the tutorial
+// table as `Holds` says.
+template <class TConfigurator, int32_t (services::balancing::GameBalancingProvider::*Threshold)() const, class Holds>
+class CatchThresholdActivationStrategy : public CatchCountActivationStrategy<TConfigurator> {
+  using Base = CatchCountActivationStrategy<TConfigurator>;
+
+ public:
+  CatchThresholdActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+                                   std::shared_ptr<typename Base::ConfiguratorFactory> configuratorFactory,
+                                   const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
+      : Base(std::move(tutorialStateModel), std::move(configuratorFactory)), _threshold(((*balancing).*Threshold)()) {}
+  bool AddCondition() override { return Holds{}(this->FishingSuccess(), _threshold); }
+
+ private:
+  int32_t _threshold;
+};
+
+using GameBalancing = services::balancing::GameBalancingProvider;
+
 class ModifyRodBalancingStatesActivationStrategy final
-    : public CatchCountActivationStrategy<ModifyRodBalancingStatesConfigurator> {
- public:
-  ModifyRodBalancingStatesActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                             std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                             const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
-      : CatchCountActivationStrategy(std::move(tutorialStateModel), std::move(configuratorFactory)),
-        _failProtectCount(balancing->FishingCountsForFailProtect()) {}
-  bool AddCondition() override { return FishingSuccess() <= _failProtectCount; }
-
- private:
-  int32_t _failProtectCount;
+    : public CatchThresholdActivationStrategy<ModifyRodBalancingStatesConfigurator,
+                                              &GameBalancing::FishingCountsForFailProtect, std::less_equal<>> {
+  using CatchThresholdActivationStrategy::CatchThresholdActivationStrategy;
 };
-
 class UnbreakableLineStatesActivationStrategy final
-    : public CatchCountActivationStrategy<UnbreakableLineStatesConfigurator> {
- public:
-  UnbreakableLineStatesActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                          std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                          const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
-      : CatchCountActivationStrategy(std::move(tutorialStateModel), std::move(configuratorFactory)),
-        _unbreakableLineCount(balancing->FishingCountsForUnbreakableLineTutorial()) {}
-  bool AddCondition() override { return FishingSuccess() < _unbreakableLineCount; }
-
- private:
-  int32_t _unbreakableLineCount;
+    : public CatchThresholdActivationStrategy<UnbreakableLineStatesConfigurator,
+                                              &GameBalancing::FishingCountsForUnbreakableLineTutorial, std::less<>> {
+  using CatchThresholdActivationStrategy::CatchThresholdActivationStrategy;
 };
-
-class ZeroEnergyStatesActivationStrategy final : public CatchCountActivationStrategy<ZeroEnergyStatesConfigurator> {
- public:
-  ZeroEnergyStatesActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                     std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                     const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
-      : CatchCountActivationStrategy(std::move(tutorialStateModel), std::move(configuratorFactory)),
-        _zeroEnergyCount(balancing->FishingCountsForZeroEnergyTutorial()) {}
-  bool AddCondition() override { return FishingSuccess() < _zeroEnergyCount; }
-
- private:
-  int32_t _zeroEnergyCount;
+class ZeroEnergyStatesActivationStrategy final
+    : public CatchThresholdActivationStrategy<ZeroEnergyStatesConfigurator,
+                                              &GameBalancing::FishingCountsForZeroEnergyTutorial, std::less<>> {
+  using CatchThresholdActivationStrategy::CatchThresholdActivationStrategy;
 };
 
 }  // namespace game::tutorial

@@ -2,6 +2,7 @@
 // The landed-fish screen of a new player's early catches shows the rotate
 // arrows until duels unlock.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/services/balancing/game_balancing_provider.h"
@@ -45,17 +46,10 @@ class SuccessStatesConfigurator final : public TutorialStatesConfigurator {
 };
 
 // Up to and including the catch count that unlocks duels.
-class SuccessStatesActivationStrategy final : public CatchCountActivationStrategy<SuccessStatesConfigurator> {
- public:
-  SuccessStatesActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                  std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                  const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
-      : CatchCountActivationStrategy(std::move(tutorialStateModel), std::move(configuratorFactory)),
-        _duelUnlockCount(balancing->FishingCountsForDuelUnlockTutorial()) {}
-  bool AddCondition() override { return FishingSuccess() <= _duelUnlockCount; }
-
- private:
-  int32_t _duelUnlockCount;
+class SuccessStatesActivationStrategy final
+    : public CatchThresholdActivationStrategy<SuccessStatesConfigurator,
+                                              &GameBalancing::FishingCountsForDuelUnlockTutorial, std::less_equal<>> {
+  using CatchThresholdActivationStrategy::CatchThresholdActivationStrategy;
 };
 
 }  // namespace game::tutorial
