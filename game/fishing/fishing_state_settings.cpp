@@ -69,6 +69,8 @@ FishingStateSettings ReadFishingStateSettings(const json& designerValues) {
   }
   settings.PullUp = ReadPullUpStateSettings(designerValues);
   settings.Unsuccessful = ReadUnsuccessfulFishingSettings(designerValues);
+  settings.UnbreakableLine = pulling::UnbreakableLinePullingStateSettings::FromJson(
+      designerValues.value("_unbreakableLinePullingStateSettings", json::object()));
   return settings;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/fishing/pulling/settings/unbreakable_line_pulling_state_settings.h"
 #include "game/fishing/round_end_settings.h"
 #include "platform/engine/animation_curve.h"
 
@@ -61,6 +62,8 @@ struct FishingStateSettings {
   std::shared_ptr<FishBitingStateSettings> Biting = std::make_shared<FishBitingStateSettings>();
   std::shared_ptr<PullUpStateSettings> PullUp = std::make_shared<PullUpStateSettings>();
   std::shared_ptr<UnsuccessfulFishingSettings> Unsuccessful = std::make_shared<UnsuccessfulFishingSettings>();
+  std::shared_ptr<pulling::UnbreakableLinePullingStateSettings> UnbreakableLine =
+      std::make_shared<pulling::UnbreakableLinePullingStateSettings>();
 };
 
 // {"_castingStateSettings": {"_showCurrentLureInfo", "_delaySinceHookFlightStarted",
@@ -69,7 +72,8 @@ struct FishingStateSettings {
 // "_baitThrowingGameSettings": {"_startInSecond", "_gameEnabled", "_boosterTipAnimationDuration",
 // "_boosterTipShownDuration"}, "_waitingStateSettings": {"_minWaitTime", "_maxWaitTime",
 // "_minSonarWaitTime", "_maxSonarWaitTime"}, "_fishBitingStateSettings": {"_lineStretchTime",
-// "_afterBiteDelay", "_rodPrepearingTime", "_rodFullStretchTime"}}
+// "_afterBiteDelay", "_rodPrepearingTime", "_rodFullStretchTime"}},
+// "_unbreakableLinePullingStateSettings": {"MinPowerBarValue", "MaxPowerBarValue"}
 FishingStateSettings ReadFishingStateSettings(const nlohmann::json& designerValues);
 
 }  // namespace game::fishing

@@ -10,6 +10,5 @@ namespace game::stand_ins {
 
 // Editor-set state settings of the round.
 class LureSelectionStateSettings final {};
-class UnbreakableLinePullingStateSettings final {};
 
 }  // namespace game::stand_ins

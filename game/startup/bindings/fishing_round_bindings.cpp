@@ -53,7 +53,8 @@ class FishingGameStatesLogging final {
 }  // namespace
 
 void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
-  BindBlankSettings<si::LureSelectionStateSettings, si::UnbreakableLinePullingStateSettings>(container);
+  BindBlankSettings<si::LureSelectionStateSettings>(container);
+  container.Bind<fishing::pulling::UnbreakableLinePullingStateSettings>().FromInstance(settings.UnbreakableLine);
   container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
   container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);
   container.Bind<fishing::CastingStateSettings>().FromInstance(settings.Casting);
