@@ -8,6 +8,7 @@
 
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
@@ -25,25 +26,13 @@ namespace ps = game::player_state;
 namespace pulling = game::fishing::pulling;
 using platform::engine::GameObject;
 
-class SettableFight final : public pulling::ICoreMechanicsModel {
+class SettableFight final : public pulling::testing::NullCoreMechanicsModel {
  public:
   bool LineIsBroken() const override { return broken; }
   bool FishIsCaught() const override { return complete && !broken; }
   bool FishingComplete() const override { return complete; }
-  bool IsPowerMoveActive() const override { return false; }
-  std::optional<pulling::TensionRange> TensionClamp() const override { return std::nullopt; }
-  void SetTensionClamp(std::optional<pulling::TensionRange>) override {}
-  void ResetAdditionalData() override {}
-  void SetFishStateAndDuration(pulling::FishState) override {}
-  void InitMechanics() override {}
-  void ResetMechanics() override {}
-  const pulling::ReactiveBool& UpdateEnabled() const override { return enabled_; }
-  void Update() override {}
   bool complete = false;
   bool broken = false;
-
- private:
-  pulling::ReactiveBool enabled_{true};
 };
 
 class FightWatchTest : public ::testing::Test {

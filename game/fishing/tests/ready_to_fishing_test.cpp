@@ -1,4 +1,5 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/ready_to_fishing_state_strategy.h"
 
@@ -114,24 +115,10 @@ class LoggingDeformer final : public game::fishing::testing::NullRodDeformer {
 };
 
 // The pulling data the rod set-up resets; nothing else is asked of it.
-class ResetRecordingMechanics final : public game::fishing::pulling::ICoreMechanicsModel {
+class ResetRecordingMechanics final : public game::fishing::pulling::testing::NullCoreMechanicsModel {
  public:
-  void InitMechanics() override {}
-  void ResetMechanics() override {}
-  const game::fishing::pulling::ReactiveBool& UpdateEnabled() const override { return enabled_; }
-  void Update() override {}
-  bool LineIsBroken() const override { return false; }
-  bool FishIsCaught() const override { return false; }
-  bool FishingComplete() const override { return false; }
-  bool IsPowerMoveActive() const override { return false; }
-  std::optional<game::fishing::pulling::TensionRange> TensionClamp() const override { return std::nullopt; }
-  void SetTensionClamp(std::optional<game::fishing::pulling::TensionRange>) override {}
   void ResetAdditionalData() override { ++resets; }
-  void SetFishStateAndDuration(game::fishing::pulling::FishState) override {}
   int resets = 0;
-
- private:
-  game::fishing::pulling::ReactiveBool enabled_{true};
 };
 
 class FakeRod final : public game::fishing::testing::TestRod {

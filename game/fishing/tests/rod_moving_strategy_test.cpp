@@ -8,6 +8,7 @@
 
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/fishing/rod/rod_animation.h"
@@ -25,25 +26,13 @@ using platform::engine::GameObject;
 
 // The fight as the rod sees it: only whether a power move runs, which the
 // round state's flag says.
-class PowerMoveFlag final : public pulling::ICoreMechanicsModel {
+class PowerMoveFlag final : public pulling::testing::NullCoreMechanicsModel {
  public:
   explicit PowerMoveFlag(std::shared_ptr<player_state::FishingStateModel> state) : _state(std::move(state)) {}
-  bool LineIsBroken() const override { return false; }
-  bool FishIsCaught() const override { return false; }
-  bool FishingComplete() const override { return false; }
   bool IsPowerMoveActive() const override { return _state->PowerMoveIsActive(); }
-  std::optional<pulling::TensionRange> TensionClamp() const override { return std::nullopt; }
-  void SetTensionClamp(std::optional<pulling::TensionRange>) override {}
-  void ResetAdditionalData() override {}
-  void SetFishStateAndDuration(pulling::FishState) override {}
-  void InitMechanics() override {}
-  void ResetMechanics() override {}
-  const pulling::ReactiveBool& UpdateEnabled() const override { return _enabled; }
-  void Update() override {}
 
  private:
   std::shared_ptr<player_state::FishingStateModel> _state;
-  pulling::ReactiveBool _enabled{true};
 };
 
 class MovingRod final : public TestRod {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/tutorial/lessons/pulling_hint_lessons.h"
@@ -34,23 +35,12 @@ using services::balancing::testing::ShippedRows;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 // The clamp as the pulling mechanic would hold it.
-class TensionClampHolder final : public fishing::pulling::ICoreMechanicsModel {
+class TensionClampHolder final : public fishing::pulling::testing::NullCoreMechanicsModel {
  public:
-  bool LineIsBroken() const override { return false; }
-  bool FishIsCaught() const override { return false; }
-  bool FishingComplete() const override { return false; }
-  bool IsPowerMoveActive() const override { return false; }
   std::optional<fishing::pulling::TensionRange> TensionClamp() const override { return clamp; }
   void SetTensionClamp(std::optional<fishing::pulling::TensionRange> value) override { clamp = value; }
-  void ResetAdditionalData() override {}
-  void SetFishStateAndDuration(fishing::pulling::FishState) override {}
-  void InitMechanics() override {}
-  void ResetMechanics() override {}
-  const fishing::pulling::ReactiveBool& UpdateEnabled() const override { return enabled; }
-  void Update() override {}
 
   std::optional<fishing::pulling::TensionRange> clamp;
-  fishing::pulling::ReactiveBool enabled{true};
 };
 
 // The round's own rod, as the regular start sets it up.
