@@ -22,6 +22,7 @@
 
 #include "bench/common/counting_allocator.h"
 #include "bench/fight_bench/line_bench.h"
+#include "bench/fight_bench/scene_frame.h"
 
 namespace {
 
@@ -198,5 +199,6 @@ int main(int argc, char** argv) {
                 line.name, frame / baseline, frame / (1.0 / 60) * 100, AllocationsOverTenSeconds(line.setting));
   }
   PrintLineRatio(reporter);
+  PrintSceneFrameRatio(reporter);
   return 0;
 }
