@@ -157,8 +157,10 @@ class GameSession {
   }
 
   // Plays on, frame by frame, until `reached`; a run that never gets there
-  // in ten minutes of wall time is a broken game, not a slow one. Whether any
-  // frame had to run.
+  // in ten minutes of wall time is a broken game, not a slow one. The check
+  // comes between a frame and the player's turn: the player presses the hub's
+  // start in the very turn after the frame that made it usable, so the hub is
+  // seen only there. Whether any frame had to run.
   template <class Reached>
   bool PlayUntil(Reached reached) {
     const auto limit = Clock::now() + std::chrono::minutes(10);
@@ -166,8 +168,9 @@ class GameSession {
     while (!reached()) {
       if (Clock::now() > limit) Fail("the game did not reach the measured state in ten minutes");
       Frame();
-      Play();
       ran = true;
+      if (reached()) break;
+      Play();
     }
     return ran;
   }
