@@ -4,7 +4,9 @@
 // zone with long hold and cycled taps; scripted idle play; a power move. It
 // prints each ratio (aim: at most 5), each frame's share of a 60 fps budget,
 // and the heap allocations over ten seconds of frames after the first (only
-// the round's tension history is expected to grow).
+// the round's tension history is expected to grow). Then the slack line
+// against its known curve, and a whole Pulling frame of the location scene,
+// played by the real client in-process, against the same scene's hub frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
