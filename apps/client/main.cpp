@@ -12,19 +12,15 @@
 #include <string>
 #include <unistd.h>
 
+#include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
 #include "apps/client/log_level.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
-#include "game/networking/custom_network.h"
-#include "game/networking/environment_controller.h"
 #include "game/networking/log_client.h"
-#include "game/stand_ins/shop_services.h"
-#include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"
-#include "game/startup/network_state_observer_installer.h"
 #include "game/startup/project_template.h"
 #include "libs/foundation/build_version.h"
 #include "libs/foundation/custom_random.h"
@@ -37,7 +33,6 @@
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
-#include "platform/ui/widgets.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/storage/data_folder.h"
@@ -67,47 +62,6 @@ struct Options {
   bool fast = false;
 };
 
-// Reads the environment's networking and advertisement configurations, so a
-// file that is missing or does not parse stops the run before anything is
-// written. The networking lookup keeps what it loaded, so the container finds
-// it so.
-std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig> LoadConfigurations() {
-  const auto environment = game::networking::EnvironmentController().Environment();
-  game::startup::FindAdvertisementConfiguration(environment);
-  try {
-    return Orvendal::Exapmle::Networking::CustomNetwork::GetNetworkingConfigFromEnvironment(environment);
-  } catch (const platform::InvalidOperationException& e) {
-    // The lookup's own text does not say what it looked for.
-    throw platform::InvalidOperationException("The networking configuration for the environment \"" + environment + "\": " + e.Message());
-  }
-}
-
-// Points the networking configuration and the ping at the server: its
-// scheme, host and port in front of the configured path.
-void AimAt(const client::ServerAddress& server, Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig& config) {
-  config.ServerUrl = server.Rebase(config.ServerUrl);
-  game::startup::NetworkStateObserverInstaller::PingAddress = server.Host;
-  game::startup::NetworkStateObserverInstaller::PingPort = server.Port;
-}
-
-// The first scene: the project composition registered and the boot object
-// with its two splash layers.
-std::shared_ptr<game::startup::Boot> BootGame() {
-  using platform::engine::GameObject;
-  game::startup::RegisterProjectComposition();
-  auto bootObject = GameObject::Create("Boot");
-  bootObject->SetActive(false);
-  auto background = GameObject::Create("Back", &bootObject->transform());
-  auto logo = GameObject::Create("Logo", &bootObject->transform());
-  auto boot = bootObject->AddComponent<game::startup::Boot>();
-  boot->_background = background->AddComponent<platform::ui::Image>();
-  boot->_backgroundFitter = background->AddComponent<platform::ui::AspectRatioFitter>();
-  boot->_logo = logo->AddComponent<platform::ui::Image>();
-  boot->_logoFitter = logo->AddComponent<platform::ui::AspectRatioFitter>();
-  bootObject->SetActive(true);
-  return boot;
-}
-
 // Boots the game, plays the start-up to Play and then the rounds asked for,
 // at 60 frames per second or back to back under --fast, printing what a
 // player would see; the exit code of the run. The time limits are on the
@@ -136,7 +90,7 @@ int Play(const Options& options) {
     if (player.Exit()) driver.RequestStop();
   };
   try {
-    boot = BootGame();
+    boot = client::BootGame();
     driver.Run();
   } catch (const std::exception& e) {
     player.Failed(std::string("the game could not start: ") + e.what());
@@ -202,7 +156,7 @@ int main(int argc, char** argv) {
   try {
     resources = LocalServer::DefaultServerProgram().parent_path().parent_path() / "resources";
     platform::engine::ApplicationPaths::SetResourcesPath(resources);
-    networking = LoadConfigurations();
+    networking = client::LoadConfigurations();
   } catch (const std::exception& e) {
     std::cout << e.what() << "\n";
     return 1;
@@ -247,7 +201,7 @@ int main(int argc, char** argv) {
       std::cout << "The server address '" << options.server << "' is not an http or https URL with a host\n";
       return 1;
     }
-    AimAt(*server, *networking);
+    client::AimAt(*server, *networking);
   } catch (const std::exception& e) {
     std::cout << e.what() << "\n";
     return 1;

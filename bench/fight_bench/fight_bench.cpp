@@ -4,7 +4,9 @@
 // zone with long hold and cycled taps; scripted idle play; a power move. It
 // prints each ratio (aim: at most 5), each frame's share of a 60 fps budget,
 // and the heap allocations over ten seconds of frames after the first (only
-// the round's tension history is expected to grow).
+// the round's tension history is expected to grow). Then the slack line
+// against its known curve, and a whole Pulling frame of the location scene,
+// played by the real client in-process, against the same scene's hub frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 
 #include "bench/common/counting_allocator.h"
 #include "bench/fight_bench/line_bench.h"
+#include "bench/fight_bench/scene_frame.h"
 
 namespace {
 
@@ -198,5 +201,6 @@ int main(int argc, char** argv) {
                 line.name, frame / baseline, frame / (1.0 / 60) * 100, AllocationsOverTenSeconds(line.setting));
   }
   PrintLineRatio(reporter);
+  PrintSceneFrameRatio(reporter);
   return 0;
 }
