@@ -90,11 +90,11 @@ void TutorialTestScene::Respond(const ::Common::Protocol::Data::ChangeProperties
   binding->PostProcessHandler()(action, delta);
 }
 
-void TutorialTestScene::RespondTutorialStep(int32_t step) {
+void TutorialTestScene::RespondCounter(player_state::CounterItemType type, int32_t value) {
   ::Common::Protocol::Data::ChangePropertiesDTO delta;
-  const auto counter = player_state::UserInventory::Counter(player_state::CounterItemType::TutorialStep);
+  const auto counter = player_state::UserInventory::Counter(type);
   delta.ResourcesItemsChanged = std::vector<::Common::Protocol::Data::ResourcesItemDTO>{
-      {counter.ItemType, counter.ItemId, step}};
+      {counter.ItemType, counter.ItemId, value}};
   Respond(delta);
 }
 

@@ -82,8 +82,10 @@ class TutorialTestScene {
   // One server reply carrying `delta`: both passes, as the response handler
   // binding runs them.
   void Respond(const ::Common::Protocol::Data::ChangePropertiesDTO& delta);
-  // A reply that sets the last completed step.
-  void RespondTutorialStep(int32_t step);
+  // A reply that sets one counter: the last completed step, the catches.
+  void RespondCounter(player_state::CounterItemType type, int32_t value);
+  void RespondTutorialStep(int32_t step) { RespondCounter(player_state::CounterItemType::TutorialStep, step); }
+  void RespondCatches(int32_t count) { RespondCounter(player_state::CounterItemType::FishingSuccess, count); }
 
   // Fires triggers along the round (Idle, Initial, PreFishingCeremonies,
   // ReadyToFishing, BaitThrowingMiniGame, StartCast, Casting, Waiting,

@@ -91,13 +91,7 @@ class PullingLessons : public services::balancing::testing::BalancingTest {
     energy = container.Resolve<ZeroEnergyStatesActivationStrategy>();
   }
 
-  void SetCatches(int32_t count) {
-    ::Common::Protocol::Data::ChangePropertiesDTO delta;
-    const auto counter = player_state::UserInventory::Counter(player_state::CounterItemType::FishingSuccess);
-    delta.ResourcesItemsChanged =
-        std::vector<::Common::Protocol::Data::ResourcesItemDTO>{{counter.ItemType, counter.ItemId, count}};
-    scene->Respond(delta);
-  }
+  void SetCatches(int32_t count) { scene->RespondCatches(count); }
 
   // The modification pushed over the round's rod, or null.
   std::shared_ptr<const player_state::IRodUpgradeConfig> Pushed() const {

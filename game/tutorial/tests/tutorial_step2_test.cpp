@@ -79,13 +79,7 @@ class AfterTheFirstCatch : public LessonTest {
     aiming = std::make_shared<MinigameTutorialActivationStrategy>(factory, Model(), duel, *config);
     aiming->Init();
   }
-  void SetCatches(int32_t count) {
-    ::Common::Protocol::Data::ChangePropertiesDTO delta;
-    const auto counter = player_state::UserInventory::Counter(player_state::CounterItemType::FishingSuccess);
-    delta.ResourcesItemsChanged =
-        std::vector<::Common::Protocol::Data::ResourcesItemDTO>{{counter.ItemType, counter.ItemId, count}};
-    scene.Respond(delta);
-  }
+  void SetCatches(int32_t count) { scene.RespondCatches(count); }
   void AddTarget(float probability) {
     auto data = std::make_shared<fishing::radar::TargetData>(static_cast<int32_t>(targets->Targets().Count()));
     data->SetProbabilityResult({probability, fishing::radar::RadarResultType::None});
