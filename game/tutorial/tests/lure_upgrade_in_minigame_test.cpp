@@ -197,5 +197,29 @@ TEST_F(LureUpgradeInRadar, LeavingBeforeTheCastClearsAllAndALaterLevelRiseShowsN
   }
 }
 
+TEST_F(LureUpgradeInRadar, AddedInTheRadarItStartsAtOnceAndItsRemovalThereClearsAllAndStopsTheWait) {
+  scene.RespondCatches(3);
+  AddLesson();
+  scene.Advance(S::BaitThrowingMiniGame);
+  ExpectClear();
+  scene.RespondCatches(4);
+  EXPECT_EQ(GuideText(), "<UpgradeInMinigameInit>");
+  EXPECT_EQ(toolkit->lock->HoleCount(), 1);
+  TapOutside();
+  ASSERT_TRUE(toolkit->ArrowAt(*upgradeButton));
+
+  scene.RespondCatches(5);
+  EXPECT_FALSE(Added());
+  ExpectClear();
+  Upgrade();
+  TapOutside();
+  reelInput->PointerDown();
+  ExpectClear();
+  EXPECT_FALSE(scene.Tutorial().FishingNumberUpgradeTutorialShow.Value());
+  scene.Advance(S::StartCast);
+  scene.Advance(S::BaitThrowingMiniGame);
+  ExpectClear();
+}
+
 }  // namespace
 }  // namespace game::tutorial::testing
