@@ -54,14 +54,6 @@ std::shared_ptr<ui::Animator> Animated(GameObject& object, const AssetReader& re
   return animator;
 }
 
-std::string String(const AssetReader& reader, const json& parent, const char* name, const std::string& at,
-                   std::string fallback) {
-  const auto found = parent.find(name);
-  if (found == parent.end()) return fallback;
-  if (!found->is_string()) reader.Refuse(at + "." + name, "a text");
-  return found->get<std::string>();
-}
-
 struct Common {
   std::shared_ptr<GameObject> root;
   std::shared_ptr<CoreMechanicsBarsInstaller> installer;
@@ -192,8 +184,9 @@ std::shared_ptr<GameObject> MakeE(const AssetReader& reader, const json& values)
     auto object = Child(*c.root, name);
     auto controller = object->AddComponent<AnimatorAlertController>();
     controller->_animator = object->AddComponent<ui::Animator>();
-    controller->BoolPropertyName = String(reader, reader.Object(values, field, "the layout"), "BoolPropertyName",
-                                          std::string("the layout.") + field, "Enabled");
+    controller->BoolPropertyName = "Enabled";
+    reader.String(reader.Object(values, field, "the layout"), "BoolPropertyName", std::string("the layout.") + field,
+                  controller->BoolPropertyName);
     return controller;
   };
   e->_highAlertController = alert("HighAlert", "_highAlert");
