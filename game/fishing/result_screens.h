@@ -4,7 +4,9 @@
 // up and paid retry. The result screens' subsystem implements them; the
 // states only show, fill, block and listen.
 #include <cstdint>
+#include <memory>
 
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 
 namespace platform::engine {
@@ -31,6 +33,12 @@ class SuccessfulFishingController {
   virtual bool StarsAnimationPlayed() const = 0;
   // The won coins fly from the screen to `target`.
   virtual void MoveCoins(platform::engine::RectTransform* target, int32_t amount) = 0;
+
+  // True once the screen has presented the result; false again when it is
+  // prepared for the next one. The screen sets it.
+  platform::reactive::ReactiveProperty<bool> IsResultPresented{false};
+  // The screen's row of stars.
+  std::shared_ptr<platform::engine::RectTransform> StarsRect;
 };
 
 class UnsuccessfulFishingController {

@@ -6,6 +6,7 @@
 // the configured catch count, outside duels, the radar takes only a shot
 // good enough and explains aiming through the guide.
 #include <memory>
+#include <string>
 
 #include "game/fishing/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
@@ -15,6 +16,7 @@
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "platform/di/dependencies.h"
+#include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
 namespace platform::engine {
@@ -50,6 +52,8 @@ class IHintService;
 class InputLockController;
 class ShadowsUiHighlightController;
 class TutorialNpcController;
+class TutorialNpcModel;
+enum class TutorialNpcPosition;
 }  // namespace game::ui
 
 namespace game::tutorial {
@@ -61,6 +65,11 @@ struct GuideOverlays {
   std::shared_ptr<ui::InputLockController> inputLock;
   std::shared_ptr<ui::TutorialNpcController> guide;
 };
+
+// The guide at `position`, mid-sized in her normal pose, saying `text` in a
+// bubble moved by `offset`.
+std::shared_ptr<ui::TutorialNpcModel> GuideSaying(ui::TutorialNpcPosition position, std::string text,
+                                                  platform::engine::Vector2 offset);
 
 class ReadyToFishingStateTutorialStep2Strategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {

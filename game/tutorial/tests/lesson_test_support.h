@@ -69,12 +69,7 @@ class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    Load({{"TutorialFishingGSI", json{{"rows", rows}}}});
+    LoadTables();
     localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
         nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
     toolkit = std::make_unique<TutorialToolkit>(scene.host, localisation);
@@ -114,6 +109,18 @@ class LessonTest : public services::balancing::testing::BalancingTest {
     BalancingTest::TearDown();
   }
 
+  // The texts and `tables`, as one store; again after `tables` changed.
+  void LoadTables() {
+    using services::balancing::testing::json;
+    json rows = json::array();
+    for (const auto& row : services::localisation::LocalisationKeyRows)
+      rows.push_back({{"key", std::to_string(row.Id)},
+                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
+    json all = tables;
+    all["TutorialFishingGSI"] = json{{"rows", rows}};
+    Load(all);
+  }
+
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
     return std::make_shared<PullingStateTutorialStep1Strategy>(
         Model(), PullingStateTutorialStep1Strategy::Round{fishingState, reelInput, reelButton, bars, reelAudio, energyOverlay},
@@ -141,6 +148,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
   }
 
   using S = state_machine::FishingGameStates;
+  // Balance tables a lesson needs besides the texts, set before SetUp.
+  services::balancing::testing::json tables = services::balancing::testing::json::object();
   TutorialTestScene scene;
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
   std::unique_ptr<TutorialToolkit> toolkit;
