@@ -18,6 +18,9 @@ class GameBalancingProvider;
 namespace game::stand_ins {
 class DuelTutorialScreen;
 }
+namespace game::startup {
+class AppEventsData;
+}
 
 namespace game::features::duels {
 
@@ -26,20 +29,26 @@ class DuelTutorialScreenStateStrategy final : public state_machine::BaseGameStat
   DuelTutorialScreenStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                   std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                   std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
-                                  std::shared_ptr<stand_ins::DuelTutorialScreen> screen);
+                                  std::shared_ptr<stand_ins::DuelTutorialScreen> screen,
+                                  std::shared_ptr<startup::AppEventsData> appEvents);
   ~DuelTutorialScreenStateStrategy() override;
   void Entry() override;
   void Exit() override;
 
  private:
   void OnScreenStartHide();
+  // The countdown stays paused while the application is in the background.
+  void OnAppDisabled();
+  void OnAppEnabled();
   void DropSubscriptions();
 
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
   std::shared_ptr<stand_ins::DuelTutorialScreen> _screen;
-  platform::DisposablePtr _startHide;
+  std::shared_ptr<startup::AppEventsData> _appEvents;
+  bool _pausedBeforeDisable = false;
+  platform::DisposablePtr _startHide, _appDisabled, _appEnabled;
 };
 
 }  // namespace game::features::duels
