@@ -61,9 +61,10 @@ void TutorialStatesConfigurator::RemoveOverride() {
     const bool wasAdded = attachment->actionsAdded;
     attachment->actionsAdded = false;
     attachment->pending.reset();
-    if (wasAdded && attachment->exit == ExitOnRemoval::WhenInState && attachment->actions.IsCurrent())
-      attachment->actions.RunExit();
     attachment->actions.Detach();
+    if (wasAdded && (attachment->exit == ExitOnRemoval::Always ||
+                     (attachment->exit == ExitOnRemoval::WhenInState && attachment->actions.IsCurrent())))
+      attachment->actions.RunExit();
   }
 }
 

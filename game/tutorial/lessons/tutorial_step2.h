@@ -14,6 +14,7 @@
 #include "game/tutorial/framework/deferred_states_group.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
+#include "game/tutorial/lessons/guide_overlays.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
@@ -53,14 +54,6 @@ class TutorialNpcController;
 }  // namespace game::ui
 
 namespace game::tutorial {
-
-// The overlays the two lessons use.
-struct GuideOverlays {
-  std::shared_ptr<ui::ArrowsUiHighlightController> arrows;
-  std::shared_ptr<ui::ShadowsUiHighlightController> shadows;
-  std::shared_ptr<ui::InputLockController> inputLock;
-  std::shared_ptr<ui::TutorialNpcController> guide;
-};
 
 class ReadyToFishingStateTutorialStep2Strategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
