@@ -30,7 +30,8 @@ ReadyToFishingStateTutorialStep4Strategy::ReadyToFishingStateTutorialStep4Strate
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation, std::shared_ptr<ui::IHintService> hints,
     std::shared_ptr<fishing::IBoostersSlotsViewController> boostersSlots, GuideOverlays overlays,
-    std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager, const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)
+    std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+    const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing, bool forceFirstDuel)
     : _tutorialStateModel(std::move(tutorialStateModel)),
       _gameInterfaceController(std::move(gameInterfaceController)),
       _localisation(std::move(localisation)),
@@ -41,7 +42,7 @@ ReadyToFishingStateTutorialStep4Strategy::ReadyToFishingStateTutorialStep4Strate
       _startFishingButtonRect(_gameInterfaceController->_fishingButtonRectTransform),
       _duelButtonRect(RectOf(_gameInterfaceController->DuelsButtonRect())),
       _fishingCountsForDuelUnlock(balancing->FishingCountsForDuelUnlockTutorial()),
-      _forceFirstDuel(balancing->TutorialForceFirstDuel()) {}
+      _forceFirstDuel(forceFirstDuel) {}
 
 ReadyToFishingStateTutorialStep4Strategy::~ReadyToFishingStateTutorialStep4Strategy() {
   _coroutineManager->TerminateCoroutine(_engageToDuels);

@@ -55,7 +55,9 @@ class ReadyToFishingStateTutorialStep4Strategy final
                                            std::shared_ptr<fishing::IBoostersSlotsViewController> boostersSlots,
                                            GuideOverlays overlays,
                                            std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                                           const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing);
+                                           const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing,
+                                           // The balancing's first-duel switch, read once by the installer.
+                                           bool forceFirstDuel);
   ~ReadyToFishingStateTutorialStep4Strategy() override;
 
   void Entry() override;

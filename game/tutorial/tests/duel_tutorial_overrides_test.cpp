@@ -112,9 +112,10 @@ TEST_F(FirstDuels, TheSurrenderButtonIsHiddenAndFrozenForEachDuelBelowTheThresho
     button->SetActive(true);
     EXPECT_EQ(!button->IsActive(), c.hidden) << c.won << " won: a later show is ignored while frozen";
     EndTheDuel(false);
-    EXPECT_EQ(button->IsLocked(), c.hidden) << c.won << " won: frozen until the duel is over";
+    EXPECT_FALSE(button->IsLocked()) << c.won << " won: leaving the duel unfreezes it";
+    EXPECT_EQ(surrender->OverrideAdded().Value(), c.hidden) << c.won << " won: until the duel's end is known";
     DuelRunning(false);
-    EXPECT_FALSE(button->IsLocked()) << c.won << " won: the end of the duel unfreezes it";
+    EXPECT_FALSE(button->IsLocked()) << c.won << " won";
     EXPECT_EQ(!button->IsActive(), c.hidden) << c.won << " won: unfreezing shows nothing";
     EXPECT_FALSE(surrender->OverrideAdded().Value());
   }

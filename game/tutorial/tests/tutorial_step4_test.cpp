@@ -12,7 +12,6 @@ namespace game::tutorial::testing {
 namespace {
 
 using services::balancing::testing::json;
-using services::balancing::testing::Rows;
 using services::balancing::testing::ShippedRows;
 using D = state_machine::DuelGameStates;
 
@@ -30,8 +29,7 @@ class HigherLesson final : public fishing::IPriorityConfigurationInitStrategy {
 class RoadToTheFirstDuel : public LessonTest {
  protected:
   json LessonTables() const override {
-    return {{"TutorialConfigGSI", ShippedRows("TutorialConfigGSI", {{"FishingNumberDuelUnlock", {{"Value", DuelUnlock}}}})},
-            {"GlobalConfigGSI", Rows({{"1", {{"ForceFirstDuel", forceFirstDuel ? 1 : 0}}}})}};
+    return {{"TutorialConfigGSI", ShippedRows("TutorialConfigGSI", {{"FishingNumberDuelUnlock", {{"Value", DuelUnlock}}}})}};
   }
   void SetUp() override {
     LessonTest::SetUp();
@@ -50,7 +48,7 @@ class RoadToTheFirstDuel : public LessonTest {
   }
   void AddStep4() {
     auto hubCompanion = std::make_shared<ReadyToFishingStateTutorialStep4Strategy>(
-        Model(), hub, localisation, toolkit->hints, boosters, overlays, scene.host, balancing);
+        Model(), hub, localisation, toolkit->hints, boosters, overlays, scene.host, balancing, forceFirstDuel);
     auto lureSelection = std::make_shared<features::duels::LureSelectionTutorialEndFishing4Strategy>(Model());
     auto baitThrow = std::make_shared<BaitThrowGameTutorialStateStrategy>(Model(), balancing);
     auto factory = std::make_shared<MakingFactory<TutorialStep4StatesConfigurator>>([=, this] {
