@@ -26,22 +26,7 @@ namespace {
 
 using S = state_machine::FishingGameStates;
 
-std::shared_ptr<ui::TutorialNpcModel> GuideOnTheLeft(std::string text, platform::engine::Vector2 offset = {}) {
-  return GuideSaying(ui::TutorialNpcPosition::Left, std::move(text), offset);
-}
-
 }  // namespace
-
-std::shared_ptr<ui::TutorialNpcModel> GuideSaying(ui::TutorialNpcPosition position, std::string text,
-                                                  platform::engine::Vector2 offset) {
-  auto model = std::make_shared<ui::TutorialNpcModel>();
-  model->Position = position;
-  model->Scale = ui::TutorialNpcScale::Mid;
-  model->Pose = ui::TutorialNpcPose::Normal;
-  model->Text = std::move(text);
-  model->TextHintOffset = offset;
-  return model;
-}
 
 ReadyToFishingStateTutorialStep2Strategy::ReadyToFishingStateTutorialStep2Strategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,

@@ -15,6 +15,7 @@
 #include "game/tutorial/framework/deferred_states_group.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
+#include "game/tutorial/lessons/guide_overlays.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
@@ -57,19 +58,6 @@ enum class TutorialNpcPosition;
 }  // namespace game::ui
 
 namespace game::tutorial {
-
-// The overlays the two lessons use.
-struct GuideOverlays {
-  std::shared_ptr<ui::ArrowsUiHighlightController> arrows;
-  std::shared_ptr<ui::ShadowsUiHighlightController> shadows;
-  std::shared_ptr<ui::InputLockController> inputLock;
-  std::shared_ptr<ui::TutorialNpcController> guide;
-};
-
-// The guide at `position`, mid-sized in her normal pose, saying `text` in a
-// bubble moved by `offset`.
-std::shared_ptr<ui::TutorialNpcModel> GuideSaying(ui::TutorialNpcPosition position, std::string text,
-                                                  platform::engine::Vector2 offset);
 
 class ReadyToFishingStateTutorialStep2Strategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {

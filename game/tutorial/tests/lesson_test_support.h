@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/hud_layouts.h"
@@ -45,6 +46,14 @@ class MakingFactory final : public platform::di::IFactory<T> {
   std::function<std::shared_ptr<T>()> make_;
 };
 
+// Whether the hub's booster slots take input.
+class RecordingBoosterSlots final : public fishing::IBoostersSlotsViewController {
+ public:
+  void LockInput() override { locked = true; }
+  void UnLockInput() override { locked = false; }
+  bool locked = false;
+};
+
 class RecordingReelAudio final : public fishing::IReelAudioController {
  public:
   void PlaySlowSpeed() override { calls.push_back("PlaySlowSpeed"); }
@@ -69,6 +78,7 @@ class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
+    tables.update(LessonTables());
     LoadTables();
     localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
         nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
@@ -120,6 +130,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
     all["TutorialFishingGSI"] = json{{"rows", rows}};
     Load(all);
   }
+  // The balance tables a lesson reads besides the texts.
+  virtual services::balancing::testing::json LessonTables() const { return services::balancing::testing::json::object(); }
 
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
     return std::make_shared<PullingStateTutorialStep1Strategy>(
