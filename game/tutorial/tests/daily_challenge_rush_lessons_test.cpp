@@ -143,6 +143,8 @@ TEST_F(DailyChallengeRushLessons, ArmedOnAResultScreenTheLessonShowsAtOnceAndOnl
 
     TapAnywhere();
     EXPECT_FALSE(toolkit->GuideShown());
+    // The dimming fades out.
+    Seconds(0.5f);
     EXPECT_FALSE(toolkit->ShadowShown());
     ExpectLockReleased();
     EXPECT_EQ(Recorded(), recorded);
@@ -170,6 +172,7 @@ TEST_F(DailyChallengeRushLessons, LeavingTheResultBeforeATapLiftsTheLockAndBothL
 
     DuelTo(D::CleanUp);
     EXPECT_FALSE(toolkit->GuideShown());
+    Seconds(0.5f);
     EXPECT_FALSE(toolkit->ShadowShown());
     ExpectLockReleased();
     EXPECT_EQ(scene.network->calls, Strings{"DailyChallengeTutorialSteps 1"});
