@@ -114,6 +114,16 @@ class LessonTest : public services::balancing::testing::BalancingTest {
                         .AddComponent<fishing::EnergyPowerBarTutorialOverlayController>();
     energyOverlay->gameObject().SetActive(false);
   }
+  // Every tutorial text row, reading "<key>" at priority 1; a test that
+  // loads tables of its own loads these with them.
+  static services::balancing::testing::json TutorialTexts() {
+    using services::balancing::testing::json;
+    json rows = json::array();
+    for (const auto& row : services::localisation::LocalisationKeyRows)
+      rows.push_back({{"key", std::to_string(row.Id)},
+                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
+    return json{{"rows", rows}};
+  }
   void TearDown() override {
     platform::engine::Time::SetTimeScale(1);
     BalancingTest::TearDown();
@@ -121,13 +131,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
 
   // The texts and `tables`, as one store; again after `tables` changed.
   void LoadTables() {
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    json all = tables;
-    all["TutorialFishingGSI"] = json{{"rows", rows}};
+    auto all = tables;
+    all["TutorialFishingGSI"] = TutorialTexts();
     Load(all);
   }
   // The balance tables a lesson reads besides the texts.
