@@ -17,7 +17,11 @@ class ServerResponseLoaderPresenter final {
   using Dependencies = platform::di::Deps<ServerResponseLoaderPopupController>;
   explicit ServerResponseLoaderPresenter(std::shared_ptr<ServerResponseLoaderPopupController> popup)
       : Popup(std::move(popup)) {}
+  // Wanted while shown and not yet hidden; the popup itself is not drawn here.
+  void ServerResponseLoaderShow() { Wanted = true; }
+  void ServerResponseLoaderHide() { Wanted = false; }
   std::shared_ptr<ServerResponseLoaderPopupController> Popup;
+  bool Wanted = false;
 };
 
 class HighLatencyView final : public platform::engine::Component {};

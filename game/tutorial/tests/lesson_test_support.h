@@ -69,12 +69,7 @@ class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    Load({{"TutorialFishingGSI", json{{"rows", rows}}}});
+    Load({{"TutorialFishingGSI", TutorialTexts()}});
     localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
         nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
     toolkit = std::make_unique<TutorialToolkit>(scene.host, localisation);
@@ -112,6 +107,23 @@ class LessonTest : public services::balancing::testing::BalancingTest {
   void TearDown() override {
     platform::engine::Time::SetTimeScale(1);
     BalancingTest::TearDown();
+  }
+
+  // The texts above, with the shipped tutorial configuration changed in
+  // the rows named; the balancing facade then reads them.
+  std::shared_ptr<services::balancing::GameBalancingProvider> LoadTutorialConfig(
+      std::initializer_list<std::pair<std::string, services::balancing::testing::json>> changes) {
+    Load({{"TutorialFishingGSI", TutorialTexts()},
+          {"TutorialConfigGSI", services::balancing::testing::ShippedRows("TutorialConfigGSI", changes)}});
+    return Facade();
+  }
+  static services::balancing::testing::json TutorialTexts() {
+    using services::balancing::testing::json;
+    json rows = json::array();
+    for (const auto& row : services::localisation::LocalisationKeyRows)
+      rows.push_back({{"key", std::to_string(row.Id)},
+                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
+    return json{{"rows", rows}};
   }
 
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
