@@ -28,8 +28,9 @@ using platform::async::Task;
 using Log = platform::engine::EngineLog;
 
 // Waits each frame until `clicked` is set; cancellable.
-Task<void> WaitForClick(const std::shared_ptr<bool>& clicked, CancellationToken token) {
-  co_await platform::async::WaitUntil([clicked] { return *clicked; }, platform::async::FramePhase::Update, token);
+Task<void> WaitForClick(std::shared_ptr<bool> clicked, CancellationToken token) {
+  return platform::async::WaitUntil([clicked = std::move(clicked)] { return *clicked; }, platform::async::FramePhase::Update,
+                                    std::move(token));
 }
 }  // namespace
 

@@ -266,8 +266,9 @@ TEST_F(ChangeRodLesson, APreemptedLessonIsTakenDownOnTheHub) {
   EnterHub();
   TapButton(*selectorButtonChild);
   ASSERT_TRUE(PointsAt(*wheel->Items[1].button));
-  scene.priorityManager->Register(std::make_shared<Outranking>());
-  scene.engine.Step();
+  const auto outranking = std::make_shared<Outranking>();
+  scene.priorityManager->Register(outranking);
+  scene.engine.Step(2);
   EXPECT_FALSE(Added());
   ExpectOverlayDown();
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
