@@ -94,11 +94,12 @@ class AppLoadingAnalyticsConfigurator final {};
 class AttributionSdkProvider final {};
 class SocialSdkProvider final {};
 class AnalyticsSdkProvider final {};
-// The development log: each line is kept in order.
-class DTDLogger final {
+// The development-log event: each text is kept, in order.
+class DTDLogger {
  public:
-  void Log(const std::string& text) { Lines.push_back(text); }
-  std::vector<std::string> Lines;
+  virtual ~DTDLogger() = default;
+  virtual void Log(const std::string& text) { Texts.push_back(text); }
+  std::vector<std::string> Texts;
 };
 class PlayerScreenFlowManager final {};
 class AccumulativeChestDataFactory final {};

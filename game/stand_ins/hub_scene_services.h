@@ -80,6 +80,11 @@ class IQuestEventsSystemData {
   // Whether an event runs, and whether it asks the player to open its screen.
   virtual bool HasActiveQuestEvent() const { return false; }
   virtual bool ForcePlayerEnterScreenRequired() const { return false; }
+  // The same demand as it changes; never raised until quest events land.
+  virtual const platform::reactive::IReadOnlyReactiveProperty<bool>& ForcePlayerEnterScreenRequiredProperty() const {
+    static const platform::reactive::ReactiveProperty<bool> never{false};
+    return never;
+  }
 };
 // No quest event runs yet.
 class QuestEventsSystemData final : public IQuestEventsSystemData {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/cards_menu/lures_menu_view.h"
+#include "game/features/championship/championship_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
@@ -22,6 +24,8 @@ namespace game::startup {
 
 using ui::ProfileScreenController;
 using ui::SettingsPopup;
+using features::cards_menu::LuresMenuView;
+using features::championship::ChampionshipsView;
 
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
@@ -30,10 +34,8 @@ ORV_STAND_IN_VIEW(ChestPositionedPopupController)
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
-ORV_STAND_IN_VIEW(ChampionshipsView)
 ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_VIEW(RodsRootView)
-ORV_STAND_IN_VIEW(LuresMenuView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW

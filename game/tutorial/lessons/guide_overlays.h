@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/networking/localisation_data_provider.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "platform/engine/value_types.h"
 
@@ -37,6 +38,12 @@ inline std::shared_ptr<ui::TutorialNpcModel> GuideSaying(ui::TutorialNpcPosition
 
 inline std::shared_ptr<ui::TutorialNpcModel> GuideOnTheLeft(std::string text, platform::engine::Vector2 offset = {}) {
   return GuideSaying(ui::TutorialNpcPosition::Left, std::move(text), offset);
+}
+
+// Shows the guide saying the tutorial text of `key`.
+inline void ShowGuideHint(ui::TutorialNpcController& guide, networking::ILocalisationDataProvider& texts,
+                          ui::TutorialNpcPosition position, const char* key, platform::engine::Vector2 textOffset = {}) {
+  guide.Show(GuideSaying(position, texts.GetTutorialText(key), textOffset));
 }
 
 }  // namespace game::tutorial

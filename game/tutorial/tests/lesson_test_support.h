@@ -137,6 +137,14 @@ class LessonTest : public services::balancing::testing::BalancingTest {
   }
   // The balance tables a lesson reads besides the texts.
   virtual services::balancing::testing::json LessonTables() const { return services::balancing::testing::json::object(); }
+  // The texts above, with the shipped tutorial configuration changed in
+  // the rows named; the balancing facade then reads them.
+  std::shared_ptr<services::balancing::GameBalancingProvider> LoadTutorialConfig(
+      std::initializer_list<std::pair<std::string, services::balancing::testing::json>> changes) {
+    Load({{"TutorialFishingGSI", TutorialTexts()},
+          {"TutorialConfigGSI", services::balancing::testing::ShippedRows("TutorialConfigGSI", changes)}});
+    return Facade();
+  }
 
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
     return std::make_shared<PullingStateTutorialStep1Strategy>(

@@ -270,7 +270,7 @@ TEST_F(LureUpgradeHint, TheGuidePointsAtTheLuresButtonAtEveryHubEntryWhileTheLur
     scene.RespondCatches(4 + visit);
     EXPECT_TRUE(Added()) << "nor does passing the catch count";
   }
-  EXPECT_EQ(developmentLog->Lines, (Strings{"ShowLureHint", "ShowLureHint"}));
+  EXPECT_EQ(developmentLog->Texts, (Strings{"ShowLureHint", "ShowLureHint"}));
   EXPECT_EQ(Completions(), 0);
   EXPECT_TRUE(loader->Calls.empty());
 }
