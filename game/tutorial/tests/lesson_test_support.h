@@ -69,12 +69,7 @@ class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    Load({{"TutorialFishingGSI", json{{"rows", rows}}}});
+    Load({{"TutorialFishingGSI", TutorialTexts()}});
     localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
         nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
     toolkit = std::make_unique<TutorialToolkit>(scene.host, localisation);
@@ -108,6 +103,15 @@ class LessonTest : public services::balancing::testing::BalancingTest {
                         ->gameObject()
                         .AddComponent<fishing::EnergyPowerBarTutorialOverlayController>();
     energyOverlay->gameObject().SetActive(false);
+  }
+  // Every tutorial text as "<key>", priority 1.
+  static services::balancing::testing::json TutorialTexts() {
+    using services::balancing::testing::json;
+    json rows = json::array();
+    for (const auto& row : services::localisation::LocalisationKeyRows)
+      rows.push_back({{"key", std::to_string(row.Id)},
+                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
+    return json{{"rows", rows}};
   }
   void TearDown() override {
     platform::engine::Time::SetTimeScale(1);
