@@ -93,11 +93,12 @@ platform::engine::Routine BoostersTutorialReadyToFishingStateStrategy::NonDuelRo
 
 void BoostersTutorialReadyToFishingStateStrategy::DuelsPressed() {
   _overlays.hints->HideHint(*_duelButtonRect);
+  // Before the hide starts: the lock refuses to go while a hole is open.
+  _overlays.inputLock->RemoveAllHoles();
   _shadowHide = _overlays.shadows->OnStartHide().Add(
       platform::Action(this, &BoostersTutorialReadyToFishingStateStrategy::OnShadowStartHide));
   _overlays.shadows->Hide();
   _overlays.arrows->Hide(false);
-  _overlays.inputLock->RemoveAllHoles();
 }
 
 void BoostersTutorialReadyToFishingStateStrategy::OnShadowStartHide() {

@@ -76,6 +76,8 @@ class DuelLessonTest : public LessonTest {
       x += 150;
     }
     boostersSlots->Construct(boosters);
+    // The tutorial state follows the chests from their first update on.
+    Model();
   }
 
   // The tutorial table with `changes`, the texts as every lesson has them.

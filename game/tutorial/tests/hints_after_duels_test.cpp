@@ -194,8 +194,9 @@ TEST_F(HintsAfterDuels, WithoutTheTutorialChestInATimedSlotTheDuelButtonRecordsT
     EXPECT_EQ(duelsStarted, 1);
     EXPECT_EQ(stepsWhenDuelStarted, (std::vector<std::string>{"CompleteTutorialSteps OpenChest"}));
     EXPECT_EQ(toolkit->HintAt(*DuelButton()), "");
-    EXPECT_FALSE(toolkit->ShadowShown());
     EXPECT_FALSE(duel2->OverrideAdded().Value()) << "the recorded step ends the override";
+    Seconds(1);
+    EXPECT_FALSE(toolkit->ShadowShown());
     scene.Advance(S::BaitThrowingMiniGame);
     Drop(duel2);
     toolkit->lock->RemoveHolesAndDeactivate();
