@@ -46,11 +46,16 @@ class UnsuccessfulFishingController {
   virtual ~UnsuccessfulFishingController() = default;
   platform::Event<> GiveUpClicked;
   platform::Event<> RetryClicked;
+  // Raised once the screen has been filled with the round's data.
+  platform::Event<> OnShown;
   virtual void ShowAndUpdate(const player_state::FishingStateModel& model) = 0;
   virtual void Hide() = 0;
   virtual void SetButtonsInteractable(bool interactable) = 0;
   virtual void SetRetryInteractable(bool interactable) = 0;
   virtual void ShowRetryLoader(bool shown) = 0;
+  // Whether the give-up button takes a press.
+  virtual void ToggleGiveUpButton(bool interactable) = 0;
+  virtual std::shared_ptr<platform::engine::RectTransform> RetryButtonRect() const = 0;
 };
 
 }  // namespace game::fishing

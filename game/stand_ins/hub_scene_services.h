@@ -26,6 +26,11 @@ class ChestsSlotsViewController {
   bool Shown = false;
   // Where each slot controller's red dot sits, one entry per slot.
   std::vector<platform::engine::RectTransform*> SlotRedDotRects;
+  // The panel's own rectangle, and one slot view per chest entry index.
+  std::shared_ptr<platform::engine::RectTransform> _holder;
+  std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotViews;
+  // With the pressed slot's index.
+  platform::Event<int32_t> OnSlotPressed;
 };
 
 // Chests: the free chest's window.

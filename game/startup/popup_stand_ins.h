@@ -10,6 +10,7 @@
 
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/features/championship/championship_views.h"
+#include "game/stand_ins/chests_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
@@ -42,11 +43,18 @@ ORV_STAND_IN_VIEW(DailyChallengeView)
 
 // Until the chests subsystem brings its screen: the slots' chest icons a
 // flying chest lands on, none by default.
-class ChestSlotsView final : public ui::BaseViewController, public ui::IChestSlotsFlyTargets {
+class ChestSlotsView final : public ui::BaseViewController,
+                             public ui::IChestSlotsFlyTargets,
+                             public stand_ins::IChestSlotsView {
  public:
   platform::engine::RectTransform* GetSlotChestIcon(int slot) const override { return SlotIcon(slot).get(); }
   void SetSlotChestIconVisible(int slot, bool visible) override { SlotIcon(slot)->gameObject().SetActive(visible); }
+  void LockInput() override { InputLocked = true; }
+  void UnlockInput() override { InputLocked = false; }
+  // No slot views of its own.
+  std::shared_ptr<stand_ins::ChestSlotView> SlotView(int32_t /*index*/) const override { return nullptr; }
   std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotChestIcons;
+  bool InputLocked = false;
 
  private:
   const std::shared_ptr<platform::engine::RectTransform>& SlotIcon(int slot) const {

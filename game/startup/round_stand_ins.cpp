@@ -43,6 +43,11 @@ void HeadlessFailureScreen::ShowAndUpdate(const player_state::FishingStateModel&
   Show();
   _shown = true;
   _shownAt = platform::engine::Time::time();
+  OnShown();
+}
+
+std::shared_ptr<platform::engine::RectTransform> HeadlessFailureScreen::RetryButtonRect() const {
+  return RetryButton ? RetryButton->gameObject().GetComponent<platform::engine::RectTransform>() : nullptr;
 }
 
 void HeadlessFailureScreen::Hide(bool skipAnimation) {
