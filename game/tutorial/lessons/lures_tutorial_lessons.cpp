@@ -156,6 +156,30 @@ void LockShopGroupReadyToFishingStateStrategy::Toggle(bool interactable) {
   _resourcesBar->TogglePlusButtons(interactable);
 }
 
+LockShopGroupCardsMenuPresenter::LockShopGroupCardsMenuPresenter(
+    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+    const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing,
+    const std::shared_ptr<ui::LuresMenuViewEntryData>& luresMenu, const std::shared_ptr<ui::RodsMenuViewEntryData>& rodsMenu,
+    std::shared_ptr<ui::ResourcesModelViewController> resourcesBar)
+    : _tutorialStateModel(std::move(tutorialStateModel)),
+      _resourcesBar(std::move(resourcesBar)),
+      _fishingsCountToUnlockShopButtons(balancing->FishingsCountToUnlockShopButtons()) {
+  _subscriptions.push_back(
+      luresMenu->State().Subscribe([this](const ui::LuresMenuViewEntryState& state) { TabShown(state.Enabled); }));
+  _subscriptions.push_back(
+      rodsMenu->State().Subscribe([this](const ui::RodsMenuViewEntryState& state) { TabShown(state.Enabled); }));
+}
+
+void LockShopGroupCardsMenuPresenter::TabShown(bool enabled) {
+  if (enabled && _tutorialStateModel->FishingSuccess().Value() < _fishingsCountToUnlockShopButtons)
+    _resourcesBar->TogglePlusButtons(false);
+}
+
+void LockShopGroupCardsMenuPresenter::Dispose() {
+  for (auto& subscription : _subscriptions) subscription->Dispose();
+  _subscriptions.clear();
+}
+
 LuresTutorialStatesActivationStrategy::LuresTutorialStatesActivationStrategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<ConfiguratorFactory> configuratorFactory,
     const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing)

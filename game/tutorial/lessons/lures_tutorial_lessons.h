@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/fishing/override_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -19,6 +20,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/lessons/pulling_lessons.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
+#include "game/ui/view_entries.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
@@ -151,6 +153,28 @@ class LockShopGroupReadyToFishingStateStrategy final : public HubCompanion {
 
   std::shared_ptr<fishing::FishingGameInterfaceController> _hub;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
+};
+
+// Before the shop unlocks, opening the lures or the rods tab switches the
+// currency plus buttons off; nothing here switches them on again.
+class LockShopGroupCardsMenuPresenter final : public platform::IDisposable {
+ public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider,
+                                          ui::LuresMenuViewEntryData, ui::RodsMenuViewEntryData, ui::ResourcesModelViewController>;
+  LockShopGroupCardsMenuPresenter(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+                                  const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing,
+                                  const std::shared_ptr<ui::LuresMenuViewEntryData>& luresMenu,
+                                  const std::shared_ptr<ui::RodsMenuViewEntryData>& rodsMenu,
+                                  std::shared_ptr<ui::ResourcesModelViewController> resourcesBar);
+  void Dispose() override;
+
+ private:
+  void TabShown(bool enabled);
+
+  std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
+  std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
+  const int32_t _fishingsCountToUnlockShopButtons;
+  std::vector<platform::DisposablePtr> _subscriptions;
 };
 
 // One hub companion, attached at the next hub entry or at once in the hub,

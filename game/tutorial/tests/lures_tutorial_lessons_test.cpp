@@ -408,6 +408,33 @@ TEST_F(ButtonLocks, EachLockHoldsInTheHubBelowItsCatchCount) {
   }
 }
 
+TEST_F(ButtonLocks, ACardsTabOpenedBeforeTheShopUnlocksSwitchesThePlusButtonsOffForGood) {
+  auto lures = std::make_shared<ui::LuresMenuViewEntryData>();
+  auto rods = std::make_shared<ui::RodsMenuViewEntryData>();
+  scene.RespondCatches(1);
+  auto presenter = std::make_shared<LockShopGroupCardsMenuPresenter>(Model(), balancing, lures, rods, resourcesBar);
+  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "a closed tab locks nothing";
+  lures->WriteState().SetValue({true});
+  EXPECT_FALSE(resourcesBar->PlusButtonsOn);
+  resourcesBar->TogglePlusButtons(true);
+  lures->WriteState().SetValue({false});
+  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "closing the tab gives nothing back and takes nothing";
+  rods->WriteState().SetValue({true});
+  EXPECT_FALSE(resourcesBar->PlusButtonsOn);
+
+  resourcesBar->TogglePlusButtons(true);
+  rods->WriteState().SetValue({false});
+  scene.RespondCatches(4);
+  lures->WriteState().SetValue({true});
+  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "the shop is open from its catch count on";
+
+  lures->WriteState().SetValue({false});
+  scene.RespondCatches(1);
+  presenter->Dispose();
+  rods->WriteState().SetValue({true});
+  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "disposed, it listens no more";
+}
+
 TEST_F(ButtonLocks, TheLocksLiftAtOnceWhenTheCountIsReachedWhileTheHubShows) {
   scene.RespondCatches(1);
   AddLessons();
