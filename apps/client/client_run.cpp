@@ -14,6 +14,7 @@
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
+#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/networking/log_client.h"
 #include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"
@@ -24,6 +25,7 @@
 #include "libs/protocol_client/networking_config.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/async/outside_work.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
@@ -66,7 +68,10 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
     return std::nullopt;
   });
   RoundWatch rounds(player, now);
-  const auto turn = loop.OnLateUpdate.Add([&] {
+  // The player looks and acts in the input phase, as a finger's events reach
+  // a frame before its updates: a press made later in the frame would see
+  // the reel's late update clear its tap before the fight had read it.
+  const auto turn = loop.OnInput.Add([&] {
     watch.Update();
     rounds.Update();
     if (player.Exit()) frames.Stop();
@@ -140,6 +145,11 @@ void LockstepFrames::Frame() {
 void PrepareClientProcess(const char* version) {
   // The engine's earliest initialisation stage, before anything boots.
   Quellbay::Utils::DetachedObjects::Reload();
+  // Nothing of a run before is kept: no asset catalogue or loaded asset (a
+  // cached asset loads frames sooner), and what the game offers once per
+  // application run is offered again.
+  platform::assets::Addressables::Forget();
+  game::fishing::PreFishingCeremoniesStateStrategy::ResetForNewRun();
   // The server URL of the networking configuration carries the version.
   platform::engine::Application::SetVersion(version);
   // The balance store trusts and records its digest only on this thread.

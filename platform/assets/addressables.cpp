@@ -423,6 +423,14 @@ AsyncOperationHandle<engine::Object> Addressables::CompletedOperation() {
 
 bool Addressables::IsInitialized() { return detail::State().initialized; }
 
+void Addressables::Forget() {
+  auto& state = detail::State();
+  state.initialized = false;
+  state.folder.clear();
+  state.entries.clear();
+  state.cache.clear();
+}
+
 void Addressables::RegisterTemplate(std::string address, TemplateFactory factory) {
   detail::State().factories[std::move(address)] = std::move(factory);
 }

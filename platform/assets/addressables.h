@@ -158,6 +158,9 @@ class Addressables {
   // error Initialize would throw.
   static AsyncOperationHandle<engine::Object> InitializeAsync(const std::filesystem::path& folder);
   static bool IsInitialized();
+  // Drops the catalogue and every cached asset, as a new process starts
+  // without them; registered templates, asset classes and locators stay.
+  static void Forget();
   // A handle that is done and succeeded with nothing.
   static AsyncOperationHandle<engine::Object> CompletedOperation();
   static void RegisterTemplate(std::string address, TemplateFactory factory);

@@ -150,6 +150,29 @@ TEST_F(AddressablesTest, MissingKeysAndFilesFailTheHandleWithAClearError) {
   EXPECT_THROW(Addressables::Initialize(std::filesystem::path(ORV_TEST_DATA_DIR) / "none"), IOException);
 }
 
+// A run that starts over in the same process finds nothing of the one
+// before: no catalogue, and an asset once cached is read again.
+TEST_F(AddressablesTest, ForgettingDropsTheCatalogueAndItsCachedAssetsButKeepsRegistrations) {
+  auto kept = Addressables::LoadAssetAsync<TextAsset>("Texts/Hello");
+  Pump(kept);
+  const auto before = kept.Result();
+  Addressables::Forget();
+  EXPECT_FALSE(Addressables::IsInitialized());
+  EXPECT_TRUE(Addressables::ResourceLocators().empty());
+  EXPECT_EQ(Addressables::LoadAssetAsync<TextAsset>("Texts/Hello").Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(Addressables::ReferenceCount("Texts/Hello"), 0);
+
+  Addressables::Initialize(platform::test_data::Fixture("catalog"));
+  auto again = Addressables::LoadAssetAsync<TextAsset>("Texts/Hello");
+  EXPECT_FALSE(again.IsDone());
+  Pump(again);
+  EXPECT_NE(again.Result(), before);
+  EXPECT_EQ(again.Result()->text(), "hello");
+  auto badge = Addressables::LoadAssetAsync<GameObject>("Prefabs/Badge");
+  Pump(badge);
+  EXPECT_EQ(badge.Status(), AsyncOperationStatus::Succeeded);
+}
+
 TEST_F(AddressablesTest, LocatorsDownloadSizesAndScenes) {
   std::vector<ResourceLocation> found;
   auto locators = Addressables::ResourceLocators();
