@@ -565,7 +565,9 @@ TEST_F(ClientRounds, TheRadarPlaysOnceTwoFishingsHaveSucceeded) {
 // frames that wait for the server) and the radar's targets (on the device
 // clock) draw from too, so a seeded binary run repeats its rounds only up
 // to the wall time those take: here a seed is only shown to play its rounds
-// through, twice, each run's server gone with it.
+// through, twice, each run's server gone with it. The line-for-line
+// comparison runs the client in-process, on frames in lockstep with its
+// server (the client's own tests).
 TEST_F(ClientRounds, OneSeedPlaysItsRoundsTwiceAndLeavesNoServer) {
   ASSERT_EQ(Play("--rounds 3 --seed 7", root_ / "first"), 0) << output_;
   ASSERT_EQ(RoundLines().size(), 4u) << output_;

@@ -58,7 +58,7 @@ void FightWatch::Frame(const game::startup::RoundControls& controls, const game:
   }
   if (state.PowerMoveActivations > powerMoves_) {
     powerMoves_ = state.PowerMoveActivations;
-    player_.FightLine(fmt::format("  {:.1f}s power move {}", elapsed, powerMoves_));
+    player_.Line(fmt::format("  {:.1f}s power move {}", elapsed, powerMoves_));
   }
   // The game time of a frame is a float sum: a small slack keeps a line on
   // the frame that reaches its half second.
@@ -72,7 +72,7 @@ void FightWatch::Frame(const game::startup::RoundControls& controls, const game:
     frame.Health = static_cast<int>(state.FishData.Health);
     frame.MaxHealth = static_cast<int>(state.FishData.TotalHealth);
     frame.FishState = ToString(state.FishData.FishState);
-    player_.FightLine(FightBarLine(frame));
+    player_.Line(FightBarLine(frame));
     while (gameSeconds + 1e-6 >= nextLine_) nextLine_ += kLineEverySeconds;
   }
   FightSight sight;

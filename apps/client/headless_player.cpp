@@ -229,10 +229,15 @@ std::string FightText(const FightRecord& fight) {
                      fight.PowerMoves == 1 ? "" : "s", fight.Combo);
 }
 
-void HeadlessPlayer::FightLine(std::string_view line) {
+void HeadlessPlayer::Line(std::string_view line) {
   if (exit_) return;
   EndProgressLine();
   out_ << line << "\n";
+}
+
+void HeadlessPlayer::GiveUp(std::string line) {
+  if (exit_) return;
+  Finish(2, std::move(line));
 }
 
 void HeadlessPlayer::Failed(std::string_view line) {

@@ -124,8 +124,10 @@ class HeadlessPlayer {
   // The round's aiming game handed its shot to the cast; its line names it.
   void AimingEnded(const RadarOutcome& outcome) { radar_ = outcome; }
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
-  // A line of the fight in progress.
-  void FightLine(std::string_view line);
+  // A line of the round in progress: the fight's, the tutorial's.
+  void Line(std::string_view line);
+  // Stuck on something that is not a popup or a round's time: exit 2.
+  void GiveUp(std::string line);
   // The state the round is in, named in a give-up.
   void InState(std::string_view state) { state_ = state; }
   // A one-button popup of the game's popup service: printed, counted like

@@ -4,7 +4,9 @@
 // up and paid retry. The result screens' subsystem implements them; the
 // states only show, fill, block and listen.
 #include <cstdint>
+#include <memory>
 
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 
 namespace platform::engine {
@@ -31,6 +33,12 @@ class SuccessfulFishingController {
   virtual bool StarsAnimationPlayed() const = 0;
   // The won coins fly from the screen to `target`.
   virtual void MoveCoins(platform::engine::RectTransform* target, int32_t amount) = 0;
+
+  // True once the screen has presented the result; false again when it is
+  // prepared for the next one. The screen sets it.
+  platform::reactive::ReactiveProperty<bool> IsResultPresented{false};
+  // The screen's row of stars.
+  std::shared_ptr<platform::engine::RectTransform> StarsRect;
 };
 
 class UnsuccessfulFishingController {
@@ -38,11 +46,16 @@ class UnsuccessfulFishingController {
   virtual ~UnsuccessfulFishingController() = default;
   platform::Event<> GiveUpClicked;
   platform::Event<> RetryClicked;
+  // Raised once the screen has been filled with the round's data.
+  platform::Event<> OnShown;
   virtual void ShowAndUpdate(const player_state::FishingStateModel& model) = 0;
   virtual void Hide() = 0;
   virtual void SetButtonsInteractable(bool interactable) = 0;
   virtual void SetRetryInteractable(bool interactable) = 0;
   virtual void ShowRetryLoader(bool shown) = 0;
+  // Whether the give-up button takes a press.
+  virtual void ToggleGiveUpButton(bool interactable) = 0;
+  virtual std::shared_ptr<platform::engine::RectTransform> RetryButtonRect() const = 0;
 };
 
 }  // namespace game::fishing

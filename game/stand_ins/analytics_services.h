@@ -1,6 +1,9 @@
 #pragma once
 // Stand-ins for the analytics, SDK bridges and app services subsystem, which replaces them with
 // its SDK services, versioning, vibrations, app update and analytics. They only exist to be bound, unless start-up calls them.
+#include <string>
+#include <vector>
+
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -91,7 +94,13 @@ class AppLoadingAnalyticsConfigurator final {};
 class AttributionSdkProvider final {};
 class SocialSdkProvider final {};
 class AnalyticsSdkProvider final {};
-class DTDLogger final {};
+// The development-log event: each text is kept, in order.
+class DTDLogger {
+ public:
+  virtual ~DTDLogger() = default;
+  virtual void Log(const std::string& text) { Texts.push_back(text); }
+  std::vector<std::string> Texts;
+};
 class PlayerScreenFlowManager final {};
 class AccumulativeChestDataFactory final {};
 class FirstUserFlowEventsInstaller final : public platform::di::Installer {

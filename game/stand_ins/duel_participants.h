@@ -27,6 +27,8 @@ class IDuelParticipantModel {
   virtual void SelectLure(int16_t lureId) = 0;
   // The lure chosen for the duel; 0 for none.
   virtual const platform::reactive::IReadOnlyReactiveProperty<int16_t>& SelectedLureId() const = 0;
+  // The fish caught in the current duel.
+  virtual int32_t FishCount() const = 0;
   virtual void ProcessPastActions(const std::vector<::Common::Protocol::Data::DuelRodThrowDTO>& throws) = 0;
   virtual void Reset() = 0;
   // The bot's side only.
@@ -42,6 +44,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   const platform::reactive::IReadOnlyReactiveProperty<int32_t>& TotalPointsProperty() const override { return points; }
   platform::reactive::IReactiveProperty<BattleState>& Winning() override { return winning; }
   const platform::reactive::IReadOnlyReactiveProperty<int16_t>& SelectedLureId() const override { return selectedLureId; }
+  int32_t FishCount() const override { return fishCount; }
   void SetOpponent(std::weak_ptr<IDuelParticipantModel> o) override { opponent = std::move(o); }
   void InitializePoints(::Common::Base::Types::Enums::DuelType duelType) override {
     calls.push_back("InitializePoints " + std::to_string(static_cast<int>(duelType)));
@@ -79,6 +82,7 @@ class FakeDuelParticipantModel final : public IDuelParticipantModel {
   std::vector<int16_t> availableLures;
   int16_t selectedLure = 0;
   platform::reactive::ReactiveProperty<int16_t> selectedLureId{0};
+  int32_t fishCount = 0;
   std::vector<std::string> calls;
 };
 

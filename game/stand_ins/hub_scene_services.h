@@ -26,6 +26,11 @@ class ChestsSlotsViewController {
   bool Shown = false;
   // Where each slot controller's red dot sits, one entry per slot.
   std::vector<platform::engine::RectTransform*> SlotRedDotRects;
+  // The panel's own rectangle, and one slot view per chest entry index.
+  std::shared_ptr<platform::engine::RectTransform> _holder;
+  std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotViews;
+  // With the pressed slot's index.
+  platform::Event<int32_t> OnSlotPressed;
 };
 
 // Chests: the free chest's window.
@@ -80,6 +85,11 @@ class IQuestEventsSystemData {
   // Whether an event runs, and whether it asks the player to open its screen.
   virtual bool HasActiveQuestEvent() const { return false; }
   virtual bool ForcePlayerEnterScreenRequired() const { return false; }
+  // The same demand as it changes; never raised until quest events land.
+  virtual const platform::reactive::IReadOnlyReactiveProperty<bool>& ForcePlayerEnterScreenRequiredProperty() const {
+    static const platform::reactive::ReactiveProperty<bool> never{false};
+    return never;
+  }
 };
 // No quest event runs yet.
 class QuestEventsSystemData final : public IQuestEventsSystemData {

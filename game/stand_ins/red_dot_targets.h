@@ -31,6 +31,8 @@ class IQuestEventsButtonView {
   platform::engine::RectTransform* Rect = nullptr;
   bool ButtonActive = false;
   bool RedDotActive = false;
+  // Raised by a press of the button.
+  platform::Event<> Clicked;
 };
 
 // UI toolkit: the tutorial's dimming around one target.

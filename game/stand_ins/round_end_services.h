@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
@@ -30,10 +31,16 @@ class IRateUsData {
   virtual ~IRateUsData() = default;
   virtual bool NeedToShow() const { return false; }
 };
+enum class ChampionshipStatus : int32_t { Pending = 0, InProgress = 1, Completed = 2, Empty = 3 };
+// No championship runs until the championship subsystem lands.
 class IChampionshipData {
  public:
   virtual ~IChampionshipData() = default;
   virtual bool RewardAvailable() const { return false; }
+  virtual const platform::reactive::IReadOnlyReactiveProperty<ChampionshipStatus>& CurrentChampionshipStatus() const {
+    return status;
+  }
+  platform::reactive::ReactiveProperty<ChampionshipStatus> status{ChampionshipStatus::Empty};
 };
 
 // The chest reward of a location: it completes at once, raising the claimed

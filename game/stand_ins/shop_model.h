@@ -81,6 +81,8 @@ class ShopItemModel {
 class OfferShopItemModel final : public ShopItemModel {
  public:
   bool PopupShown = false;
+  // The shop keeps the mark in the local preferences once it exists.
+  void OnPopupShown() { PopupShown = true; }
 };
 
 class IShopModel {

@@ -61,6 +61,16 @@ class ShopService final : public IShopService {
   Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) override { return BuyItem(std::move(item)); }
 };
 
+// The offer details window of the game scene; its buy button raises
+// BuyButtonClicked with the item shown.
+class OfferPackDetailsWindow {
+ public:
+  virtual ~OfferPackDetailsWindow() = default;
+  platform::Event<std::shared_ptr<ShopItemModel>> BuyButtonClicked;
+  virtual void Open(std::shared_ptr<ShopItemModel> item) { Item = std::move(item); }
+  std::shared_ptr<ShopItemModel> Item;
+};
+
 // An item's card in the shop and a tab's content page; the shop subsystem draws them.
 class ShopItemView : public platform::engine::Component {};
 class ShopTabContent : public platform::engine::Component {};

@@ -4,7 +4,9 @@
 // server-response loader and bad-connection presenters and views. They only
 // exist to be bound.
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/di/dependencies.h"
 #include "platform/engine/game_object.h"
@@ -17,7 +19,19 @@ class ServerResponseLoaderPresenter final {
   using Dependencies = platform::di::Deps<ServerResponseLoaderPopupController>;
   explicit ServerResponseLoaderPresenter(std::shared_ptr<ServerResponseLoaderPopupController> popup)
       : Popup(std::move(popup)) {}
+  // The screen-blocking loader is wanted, and no longer wanted; the popup
+  // itself is not drawn here.
+  void ServerResponseLoaderShow() {
+    Calls.push_back("ServerResponseLoaderShow");
+    Wanted = true;
+  }
+  void ServerResponseLoaderHide() {
+    Calls.push_back("ServerResponseLoaderHide");
+    Wanted = false;
+  }
   std::shared_ptr<ServerResponseLoaderPopupController> Popup;
+  std::vector<std::string> Calls;
+  bool Wanted = false;
 };
 
 class HighLatencyView final : public platform::engine::Component {};

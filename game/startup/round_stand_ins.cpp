@@ -27,8 +27,11 @@ using platform::engine::GameObject;
 using platform::engine::Routine;
 
 void HeadlessSuccessScreen::ShowAndUpdate(const player_state::FishingStateModel& /*model*/) {
+  IsResultPresented.SetValue(false);
   Show();
   _shown = true;
+  // Nothing animates headless: the result is there as soon as the screen is.
+  IsResultPresented.SetValue(true);
 }
 
 void HeadlessSuccessScreen::Hide(bool skipAnimation) {
@@ -40,6 +43,11 @@ void HeadlessFailureScreen::ShowAndUpdate(const player_state::FishingStateModel&
   Show();
   _shown = true;
   _shownAt = platform::engine::Time::time();
+  OnShown();
+}
+
+std::shared_ptr<platform::engine::RectTransform> HeadlessFailureScreen::RetryButtonRect() const {
+  return RetryButton ? RetryButton->gameObject().GetComponent<platform::engine::RectTransform>() : nullptr;
 }
 
 void HeadlessFailureScreen::Hide(bool skipAnimation) {
@@ -107,6 +115,8 @@ void BindRoundStandInsScene(di::DiContainer& container) {
         auto screen = MakeView<HeadlessSuccessScreen>("SuccessfulFishingScreen");
         HeadlessSuccessScreen* raw = screen.get();
         screen->ClaimButton = AddButton(*screen, "Claim", platform::Action([raw] { raw->ClaimClicked(); }));
+        screen->StarsRect =
+            GameObject::Create("Stars", &screen->transform())->AddComponent<platform::engine::RectTransform>();
         return screen;
       })
       .AsSingle();

@@ -71,6 +71,8 @@ class HeadlessFailureScreen final : public ui::BaseViewController, public fishin
   void SetButtonsInteractable(bool interactable) override;
   void SetRetryInteractable(bool interactable) override { RetryButton->SetInteractable(interactable); }
   void ShowRetryLoader(bool shown) override { RetryLoaderShown = shown; }
+  void ToggleGiveUpButton(bool interactable) override { GiveUpButton->SetInteractable(interactable); }
+  std::shared_ptr<platform::engine::RectTransform> RetryButtonRect() const override;
   bool Shown() const { return _shown; }
   // The give-up button is on screen and takes a press.
   bool GiveUpShown() const;

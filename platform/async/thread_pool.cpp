@@ -2,6 +2,7 @@
 
 #include "platform/async/error_sink.h"
 #include "platform/async/flow_local.h"
+#include "platform/async/outside_work.h"
 
 namespace platform::async {
 
@@ -33,9 +34,15 @@ ThreadPool& ThreadPool::Default() {
 }
 
 void ThreadPool::QueueUserWorkItem(std::function<void()> job) {
-  auto flowing = [context = FlowContext::Current(), job = std::move(job)] {
+  // Under way from queued until run or dropped: what the job posts to the
+  // main thread is posted by then.
+  auto flowing = [context = FlowContext::Current(), job = std::move(job),
+                  underWay = std::make_shared<OutsideWork::Token>()]() mutable {
     FlowContextScope scope(context);
     job();
+    // The job's captures go before the work counts as ended.
+    job = nullptr;
+    underWay.reset();
   };
   {
     std::lock_guard lock(mutex_);

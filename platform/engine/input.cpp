@@ -22,24 +22,43 @@ std::array<KeyState, static_cast<std::size_t>(KeyCode::Count)>& Keys() {
 
 KeyState& Key(KeyCode key) { return Keys()[static_cast<std::size_t>(key)]; }
 
-}  // namespace
-
-bool Input::GetKeyDown(KeyCode key) { return Key(key).downFrame == Time::frameCount(); }
-
-bool Input::GetKey(KeyCode key) {
-  const KeyState& state = Key(key);
-  return state.held && state.downFrame <= Time::frameCount();
+KeyState& Pointer() {
+  static KeyState pointer;
+  return pointer;
 }
 
-void Input::PressKey(KeyCode key) {
-  KeyState& state = Key(key);
+bool Held(const KeyState& state) { return state.held && state.downFrame <= Time::frameCount(); }
+
+void Press(KeyState& state) {
   if (state.held) return;  // no repeat while held
   state.held = true;
   state.downFrame = Time::frameCount() + 1;
 }
 
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return Key(key).downFrame == Time::frameCount(); }
+
+bool Input::GetKey(KeyCode key) { return Held(Key(key)); }
+
+void Input::PressKey(KeyCode key) { Press(Key(key)); }
+
 void Input::ReleaseKey(KeyCode key) { Key(key).held = false; }
 
-void detail::ResetInput() { Keys().fill({}); }
+void Input::PressPointer() { Press(Pointer()); }
+
+void Input::ReleasePointer() { Pointer().held = false; }
+
+bool Input::AnyHeld() {
+  if (Held(Pointer())) return true;
+  for (const auto& key : Keys())
+    if (Held(key)) return true;
+  return false;
+}
+
+void detail::ResetInput() {
+  Keys().fill({});
+  Pointer() = {};
+}
 
 }  // namespace platform::engine

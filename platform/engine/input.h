@@ -18,6 +18,13 @@ class Input {
 
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
+
+  // A touch or a mouse button, as one pointer: held from the frame after
+  // the press until the release.
+  static void PressPointer();
+  static void ReleasePointer();
+  // True while any key or the pointer is held.
+  static bool AnyHeld();
 };
 
 namespace detail {

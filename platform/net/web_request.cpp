@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/async/main_thread.h"
+#include "platform/async/outside_work.h"
 #include "platform/engine/loop_attachment.h"
 #include "platform/net/curl_easy.h"
 #include "platform/system/exceptions.h"
@@ -35,12 +36,28 @@ class WebRequestPump {
  private:
   WebRequestPump()
       : attachment_([this](engine::FrameLoop& loop) { return std::vector<DisposablePtr>{loop.OnUpdate.Add([this] { Poll(); })}; },
-                    [] {}) {}
+                    [] {}),
+        settler_(async::OutsideWork::AddSettler([this] { Settle(); })) {}
+  ~WebRequestPump() { settler_->Dispose(); }
+
+  // Between frames, in lockstep: every running transfer taken to its end, to
+  // be reported at the next poll.
+  void Settle() {
+    if (running_ == 0) return;
+    int still = 0;
+    curl_multi_perform(multi_, &still);
+    while (still > 0) {
+      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      curl_multi_perform(multi_, &still);
+    }
+  }
 
   void Poll() {
     if (running_ == 0) return;
     int still = 0;
-    curl_multi_perform(multi_, &still);
+    // In lockstep a transfer moves on only when settled, so it reports at the
+    // first poll after it began whatever the wall time it took.
+    if (!async::OutsideWork::Lockstep()) curl_multi_perform(multi_, &still);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
@@ -54,6 +71,7 @@ class WebRequestPump {
   }
 
   engine::LoopAttachment attachment_;
+  DisposablePtr settler_;
   CURLM* multi_ = nullptr;
   size_t running_ = 0;
 };

@@ -1,6 +1,7 @@
 // The headless player's policy and printing, driven by hand: events as the
 // main job reports them and readings of a clock that only the test moves.
 #include "apps/client/headless_player.h"
+#include "apps/client/tutorial_responder.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,131 @@ TEST(HeadlessPlayerTest, NoRoundsEndsAtTimeToPlay) {
   player.EnteredGame(2);
   EXPECT_EQ(player.Exit(), (PlayerExit{0, "time to Play: 2.00 s"}));
   EXPECT_FALSE(player.ReadyToFish(3));
+}
+
+
+// The tutorial's prompts, answered frame by frame at 60 frames a second.
+struct TutorialRun {
+  std::ostringstream out;
+  HeadlessPlayer player{out, false, PlayerLimits{.Rounds = 3}, 0};
+  TutorialResponder responder{player};
+  double now = 10;
+  std::vector<TutorialDecision> actions;
+
+  // Runs `frames` frames of one sight; the decisions that did something.
+  void Frames(const TutorialSight& sight, int frames) {
+    for (int i = 0; i < frames; ++i, now += 1.0 / 60) {
+      const auto decision = responder.Frame(sight, now);
+      if (decision.Action != TutorialAction::None) actions.push_back(decision);
+    }
+  }
+};
+
+TutorialSight OkShown(std::string step) { return {.OkButton = std::move(step), .Progress = "Pulling 0"}; }
+TutorialSight LockWithHoles(std::vector<std::string> holes, std::string progress = "ReadyToFishing 0") {
+  return {.Locked = true, .Holes = std::move(holes), .Progress = std::move(progress)};
+}
+
+TEST(HeadlessPlayerTest, TheTutorialsPromptsAreAnsweredOnceAndAgainEverySecondTheyStay) {
+  struct Case {
+    const char* name;
+    TutorialSight sight;
+    TutorialDecision expected;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"an Ok button is pressed", OkShown("Step_3a"), {TutorialAction::PressOk, "Step_3a", false}, "tutorial: ok Step_3a"},
+      {"a lock with holes: the newest hole's control", LockWithHoles({"CastButton", "DuelsButton"}),
+       {TutorialAction::PressControl, "DuelsButton", false}, "tutorial: press DuelsButton"},
+      {"a lock without holes waits for a tap outside", LockWithHoles({}), {TutorialAction::TapOutside, {}, false},
+       "tutorial: tap outside"},
+      {"a tap-to-continue shadow", TutorialSight{.TapToContinue = true}, {TutorialAction::TapOutside, {}, false},
+       "tutorial: tap outside"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TutorialRun run;
+    run.Frames(c.sight, 60);
+    ASSERT_EQ(run.actions.size(), 1u) << "not again within the second";
+    EXPECT_EQ(run.actions[0], c.expected);
+    run.Frames(c.sight, 1);
+    EXPECT_EQ(run.actions.size(), 2u) << "again once the second is over";
+    EXPECT_EQ(run.out.str(), fmt::format("{0}\n{0}\n", c.line));
+  }
+  TutorialRun idle;
+  idle.Frames(TutorialSight{.Progress = "ReadyToFishing 0"}, 120);
+  EXPECT_TRUE(idle.actions.empty());
+  EXPECT_EQ(idle.out.str(), "");
+}
+
+TEST(HeadlessPlayerTest, TheGuidedPullIsHeldUntilTheLessonSawItAndLetGoWhenItSlowsAgain) {
+  TutorialRun run;
+  TutorialSight pull{.InPulling = true, .TimeScale = 0, .Progress = "Pulling 0"};
+  run.Frames(pull, 10);
+  EXPECT_TRUE(run.actions.empty()) << "no hold before the hint";
+  pull.HoldHintShown = true;
+  run.Frames(pull, 90);
+  ASSERT_EQ(run.actions.size(), 1u);
+  EXPECT_EQ(run.actions[0], (TutorialDecision{TutorialAction::HoldReel, {}, true}));
+  EXPECT_TRUE(run.responder.Frame(pull, run.now).HoldsReel) << "the fight policy keeps off the held reel";
+
+  pull.HeldReelButton = true;
+  pull.TimeScale = 1;
+  run.Frames(pull, 30);
+  EXPECT_FALSE(run.responder.Frame(pull, run.now).HoldsReel) << "back at full speed the fight is the player's";
+  pull.TimeScale = 0.2f;
+  run.Frames(pull, 60);
+  ASSERT_EQ(run.actions.size(), 2u);
+  EXPECT_EQ(run.actions[1], (TutorialDecision{TutorialAction::ReleaseReel, {}, true}));
+  EXPECT_EQ(run.out.str(), "tutorial: hold the reel\ntutorial: release the reel\n");
+
+  // The next pull starts the lesson's hold again.
+  run.Frames(TutorialSight{.Progress = "SuccessfulFishing 1"}, 1);
+  run.Frames({.InPulling = true, .HoldHintShown = true, .TimeScale = 0, .Progress = "Pulling 1"}, 1);
+  EXPECT_EQ(run.actions.back().Action, TutorialAction::HoldReel);
+}
+
+TEST(HeadlessPlayerTest, APromptAnsweredFiveTimesWithNothingMovingOnGivesUp) {
+  TutorialRun stuck;
+  stuck.Frames(LockWithHoles({"DuelsButton"}), 60 * 6);
+  EXPECT_EQ(stuck.actions.size(), 5u);
+  EXPECT_EQ(stuck.player.Exit(), (PlayerExit{2, "tutorial stuck at press DuelsButton"}));
+  EXPECT_EQ(stuck.responder.Frame(LockWithHoles({"DuelsButton"}), stuck.now + 5).Action, TutorialAction::None);
+
+  TutorialRun moving;
+  for (int step = 0; step < 4; ++step) moving.Frames(LockWithHoles({"DuelsButton"}, fmt::format("Hub {}", step)), 60 * 4);
+  EXPECT_EQ(moving.player.Exit(), std::nullopt) << "each change of the tutorial or the machine starts the count again";
+  EXPECT_EQ(moving.actions.size(), 16u);
+}
+
+TEST(HeadlessPlayerTest, TheAimingLessonsShotWaitsForAGoodEnoughTarget) {
+  const struct {
+    TutorialSight sight;
+    bool shoot;
+  } cases[] = {
+      {{}, true},
+      {{.AimingLesson = true, .BestChance = 0.5f, .AimThreshold = 0.8f}, false},
+      {{.AimingLesson = true, .BestChance = 0.8f, .AimThreshold = 0.8f}, true},
+      {{.BestChance = 0.1f, .AimThreshold = 0.8f}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TutorialResponder::RadarMayShoot(c.sight), c.shoot) << c.sight.BestChance;
+}
+
+TEST(HeadlessPlayerTest, TheTutorialsWordsPrintEscaped) {
+  TutorialRun run;
+  run.responder.Guide("Cast \x1b[2Jhere");
+  run.responder.Hint("Hold the reel");
+  run.responder.StepRecorded("EndFishing1");
+  run.responder.PassRecorded("LureUpgradeTutorialPass");
+  run.responder.Summary("EndFishing2", {"LureUpgradeTutorialPass", "QuestEventTutorialPass"});
+  run.responder.Summary("None", {});
+  EXPECT_EQ(run.out.str(),
+            "tutorial: guide: Cast \\x1b[2Jhere\n"
+            "tutorial: hint: Hold the reel\n"
+            "tutorial: step EndFishing1 recorded\n"
+            "tutorial: pass LureUpgradeTutorialPass recorded\n"
+            "tutorial: last step EndFishing2, passes: LureUpgradeTutorialPass, QuestEventTutorialPass\n"
+            "tutorial: last step None, passes: none\n");
 }
 
 }  // namespace

@@ -474,6 +474,8 @@ class FailureScreen final : public UnsuccessfulFishingController {
   void SetButtonsInteractable(bool interactable) override { buttons = interactable; }
   void SetRetryInteractable(bool interactable) override { retry = interactable; }
   void ShowRetryLoader(bool) override {}
+  void ToggleGiveUpButton(bool) override {}
+  std::shared_ptr<platform::engine::RectTransform> RetryButtonRect() const override { return nullptr; }
   int shows = 0;
   int hides = 0;
   bool buttons = true;

@@ -61,9 +61,9 @@ void TutorialStatesConfigurator::RemoveOverride() {
     const bool wasAdded = attachment->actionsAdded;
     attachment->actionsAdded = false;
     attachment->pending.reset();
-    if (wasAdded && attachment->exit == ExitOnRemoval::WhenInState && attachment->actions.IsCurrent())
-      attachment->actions.RunExit();
+    const bool inState = wasAdded && attachment->exit == ExitOnRemoval::WhenInState && attachment->actions.IsCurrent();
     attachment->actions.Detach();
+    if (inState || attachment->exit == ExitOnRemoval::Always) attachment->actions.RunExit();
   }
 }
 

@@ -11,8 +11,8 @@
 //    Entry then runs once directly; adding again while they are attached does
 //    nothing, and a removal before that entry withdraws the attachment.
 // A removal detaches every action by identity, so detaching what was never
-// attached does nothing; where asked, it first ends the companion's
-// behaviour by calling its Exit when the machine is in its state.
+// attached does nothing; where asked, it also ends the companion's behaviour
+// by calling its Exit: when the machine is in its state, or every time.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,7 +75,7 @@ class StateActions {
   std::function<bool()> isCurrent_;
 };
 
-enum class ExitOnRemoval { No, WhenInState };
+enum class ExitOnRemoval { No, WhenInState, Always };
 
 // The base of the tutorial configurators: a derived one lists its
 // companions once, at construction, and the base adds and removes them.

@@ -37,13 +37,8 @@ LureUpgradeInMinigameStatesStrategy::~LureUpgradeInMinigameStatesStrategy() {
 }
 
 void LureUpgradeInMinigameStatesStrategy::ShowGuide(bool onTheRight, const char* key) {
-  auto model = std::make_shared<ui::TutorialNpcModel>();
-  model->Position = onTheRight ? ui::TutorialNpcPosition::Right : ui::TutorialNpcPosition::Left;
-  model->Scale = ui::TutorialNpcScale::Mid;
-  model->Pose = ui::TutorialNpcPose::Normal;
-  model->Text = _localisation->GetTutorialText(key);
-  model->TextHintOffset = {0.03f, -0.17f};
-  _overlays.guide->Show(model);
+  _overlays.guide->Show(GuideSaying(onTheRight ? ui::TutorialNpcPosition::Right : ui::TutorialNpcPosition::Left,
+                                    _localisation->GetTutorialText(key), {0.03f, -0.17f}));
 }
 
 int32_t LureUpgradeInMinigameStatesStrategy::ActiveLureLevel() const {

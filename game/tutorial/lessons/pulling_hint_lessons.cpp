@@ -3,25 +3,11 @@
 #include <limits>
 
 #include "game/services/balancing/tutorial_steps/tutorial_step_configs.h"
+#include "game/tutorial/lessons/tutorial_hints.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 
 namespace game::tutorial {
-
-namespace {
-
-std::shared_ptr<ui::HintData> HintRequest(const services::localisation::LocalisationDataProvider& localisation,
-                                          const char* key, ui::TextPosition position, float indent) {
-  auto hint = std::make_shared<ui::HintData>();
-  hint->Text = localisation.GetTutorialText(key);
-  hint->HintType = ui::HintType::Light;
-  hint->Position = position;
-  hint->Indent = indent;
-  hint->Priority = localisation.GetTutorialHintPriority(key);
-  return hint;
-}
-
-}  // namespace
 
 TutorialTensionLimitPullingStateStrategy::TutorialTensionLimitPullingStateStrategy(
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,

@@ -26,16 +26,6 @@ namespace {
 
 using S = state_machine::FishingGameStates;
 
-std::shared_ptr<ui::TutorialNpcModel> GuideOnTheLeft(std::string text, platform::engine::Vector2 offset = {}) {
-  auto model = std::make_shared<ui::TutorialNpcModel>();
-  model->Position = ui::TutorialNpcPosition::Left;
-  model->Scale = ui::TutorialNpcScale::Mid;
-  model->Pose = ui::TutorialNpcPose::Normal;
-  model->Text = std::move(text);
-  model->TextHintOffset = offset;
-  return model;
-}
-
 }  // namespace
 
 ReadyToFishingStateTutorialStep2Strategy::ReadyToFishingStateTutorialStep2Strategy(

@@ -6,6 +6,7 @@
 // the configured catch count, outside duels, the radar takes only a shot
 // good enough and explains aiming through the guide.
 #include <memory>
+#include <string>
 
 #include "game/fishing/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
@@ -14,7 +15,9 @@
 #include "game/tutorial/framework/deferred_states_group.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
+#include "game/tutorial/lessons/guide_overlays.h"
 #include "platform/di/dependencies.h"
+#include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
 namespace platform::engine {
@@ -50,17 +53,11 @@ class IHintService;
 class InputLockController;
 class ShadowsUiHighlightController;
 class TutorialNpcController;
+class TutorialNpcModel;
+enum class TutorialNpcPosition;
 }  // namespace game::ui
 
 namespace game::tutorial {
-
-// The overlays the two lessons use.
-struct GuideOverlays {
-  std::shared_ptr<ui::ArrowsUiHighlightController> arrows;
-  std::shared_ptr<ui::ShadowsUiHighlightController> shadows;
-  std::shared_ptr<ui::InputLockController> inputLock;
-  std::shared_ptr<ui::TutorialNpcController> guide;
-};
 
 class ReadyToFishingStateTutorialStep2Strategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {

@@ -48,7 +48,8 @@ Task<void> RecordingTutorialNetworkHandler::StarsTutorialCompleted() { return Re
 Task<void> RecordingTutorialNetworkHandler::DuelHintShown() { return Record("DuelHintShown"); }
 Task<void> RecordingTutorialNetworkHandler::QuestTutorialPassCompleted() { return Record("QuestTutorialPassCompleted"); }
 Task<void> RecordingTutorialNetworkHandler::LureUpgradeTutorialCompleted() {
-  return Record("LureUpgradeTutorialCompleted");
+  auto answer = Record("LureUpgradeTutorialCompleted");
+  return lureUpgradeReply ? lureUpgradeReply->Task() : answer;
 }
 Task<void> RecordingTutorialNetworkHandler::DailyChallengeTutorialSteps(Enums::DailyChallengeTutorialSteps steps) {
   return Record("DailyChallengeTutorialSteps " + std::to_string(static_cast<int>(steps)));

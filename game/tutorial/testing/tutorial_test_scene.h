@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class RecordingTutorialNetworkHandler final : public networking::ITutorialNetwor
 
   Strings calls;
   std::vector<Enums::TutorialStepsEnum> refusedSteps;
+  // When set, LureUpgradeTutorialCompleted answers with this source's task.
+  std::optional<platform::async::TaskCompletionSource<void>> lureUpgradeReply;
 
  private:
   // Records the call and answers it at once.

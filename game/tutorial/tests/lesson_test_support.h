@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/hud_layouts.h"
@@ -45,6 +46,14 @@ class MakingFactory final : public platform::di::IFactory<T> {
   std::function<std::shared_ptr<T>()> make_;
 };
 
+// Whether the hub's booster slots take input.
+class RecordingBoosterSlots final : public fishing::IBoostersSlotsViewController {
+ public:
+  void LockInput() override { locked = true; }
+  void UnLockInput() override { locked = false; }
+  bool locked = false;
+};
+
 class RecordingReelAudio final : public fishing::IReelAudioController {
  public:
   void PlaySlowSpeed() override { calls.push_back("PlaySlowSpeed"); }
@@ -69,12 +78,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    Load({{"TutorialFishingGSI", json{{"rows", rows}}}});
+    tables.update(LessonTables());
+    LoadTables();
     localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
         nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
     toolkit = std::make_unique<TutorialToolkit>(scene.host, localisation);
@@ -109,9 +114,36 @@ class LessonTest : public services::balancing::testing::BalancingTest {
                         .AddComponent<fishing::EnergyPowerBarTutorialOverlayController>();
     energyOverlay->gameObject().SetActive(false);
   }
+  // Every tutorial text row, reading "<key>" at priority 1; a test that
+  // loads tables of its own loads these with them.
+  static services::balancing::testing::json TutorialTexts() {
+    using services::balancing::testing::json;
+    json rows = json::array();
+    for (const auto& row : services::localisation::LocalisationKeyRows)
+      rows.push_back({{"key", std::to_string(row.Id)},
+                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
+    return json{{"rows", rows}};
+  }
   void TearDown() override {
     platform::engine::Time::SetTimeScale(1);
     BalancingTest::TearDown();
+  }
+
+  // The texts and `tables`, as one store; again after `tables` changed.
+  void LoadTables() {
+    auto all = tables;
+    all["TutorialFishingGSI"] = TutorialTexts();
+    Load(all);
+  }
+  // The balance tables a lesson reads besides the texts.
+  virtual services::balancing::testing::json LessonTables() const { return services::balancing::testing::json::object(); }
+  // The texts above, with the shipped tutorial configuration changed in
+  // the rows named; the balancing facade then reads them.
+  std::shared_ptr<services::balancing::GameBalancingProvider> LoadTutorialConfig(
+      std::initializer_list<std::pair<std::string, services::balancing::testing::json>> changes) {
+    Load({{"TutorialFishingGSI", TutorialTexts()},
+          {"TutorialConfigGSI", services::balancing::testing::ShippedRows("TutorialConfigGSI", changes)}});
+    return Facade();
   }
 
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
@@ -141,6 +173,8 @@ class LessonTest : public services::balancing::testing::BalancingTest {
   }
 
   using S = state_machine::FishingGameStates;
+  // Balance tables a lesson needs besides the texts, set before SetUp.
+  services::balancing::testing::json tables = services::balancing::testing::json::object();
   TutorialTestScene scene;
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
   std::unique_ptr<TutorialToolkit> toolkit;

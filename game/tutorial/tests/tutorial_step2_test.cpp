@@ -2,7 +2,6 @@
 // aiming lesson that lets only a good enough shot through.
 #include <gtest/gtest.h>
 
-#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/radar/radar_system.h"
 #include "game/fishing/radar/radar_targets.h"
@@ -16,13 +15,6 @@ namespace game::tutorial::testing {
 namespace {
 
 using DuelState = ::Common::Base::Types::Enums::DuelStateEnum;
-
-class RecordingBoosterSlots final : public fishing::IBoostersSlotsViewController {
- public:
-  void LockInput() override { locked = true; }
-  void UnLockInput() override { locked = false; }
-  bool locked = false;
-};
 
 // Keeps the one validation a shot must pass.
 class ValidatingRadar final : public fishing::radar::IRadarSystem {

@@ -93,8 +93,11 @@ void TutorialScreenDimmingMechanics::Start(const std::shared_ptr<RT>& target, Ar
   Subscribe();
 }
 
-void TutorialScreenDimmingMechanics::OnOuterClick() {
+void TutorialScreenDimmingMechanics::OnOuterClick() { HighlightTargetByShadow(); }
+
+void TutorialScreenDimmingMechanics::HighlightTargetByShadow() {
   Unsubscribe();
+  if (_shadowTimerRoutine) _coroutineManager->TerminateCoroutine(_shadowTimerRoutine);
   auto target = _target.lock();
   if (!target) return;  // a gone target is absent: nothing to dim around
   _shadowsUiHighlightController->HighlightUiElement(target);

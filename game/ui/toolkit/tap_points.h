@@ -76,6 +76,8 @@ class TutorialScreenDimmingMechanics final {
              bool showArrowImmediately, bool showPoint, bool applyRotation);
   void Stop(bool skipAnimation);
   void Lock();
+  // Dims around the target now, as an outside tap does.
+  void HighlightTargetByShadow();
 
  private:
   void Subscribe();

@@ -39,5 +39,33 @@ TEST(KeyboardInput, ANewFrameLoopStartsWithEveryKeyUp) {
   EXPECT_FALSE(Input::GetKey(KeyCode::Return));
 }
 
+TEST(KeyboardInput, AnyHeldCoversEveryKeyAndThePointerFromTheFrameAfterThePressUntilAllAreReleased) {
+  FrameDriver engine;
+  engine.Step();
+  EXPECT_FALSE(Input::AnyHeld());
+  Input::PressPointer();
+  EXPECT_FALSE(Input::AnyHeld()) << "not in the frame that is already running";
+  engine.Step();
+  EXPECT_TRUE(Input::AnyHeld());
+  Input::PressKey(KeyCode::Escape);
+  Input::ReleasePointer();
+  EXPECT_FALSE(Input::AnyHeld()) << "the key counts from the next frame";
+  engine.Step();
+  EXPECT_TRUE(Input::AnyHeld());
+  Input::ReleaseKey(KeyCode::Escape);
+  EXPECT_FALSE(Input::AnyHeld());
+}
+
+TEST(KeyboardInput, ANewFrameLoopStartsWithThePointerUp) {
+  {
+    FrameDriver engine;
+    Input::PressPointer();
+    engine.Step();
+  }
+  FrameDriver engine;
+  engine.Step();
+  EXPECT_FALSE(Input::AnyHeld());
+}
+
 }  // namespace
 }  // namespace platform::engine

@@ -1,0 +1,223 @@
+#include "apps/client/client_run.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "apps/client/game_launch.h"
+#include "apps/client/headless_player.h"
+#include "apps/client/log_level.h"
+#include "apps/client/round_watch.h"
+#include "apps/client/server_address.h"
+#include "apps/client/startup_watch.h"
+#include "game/networking/log_client.h"
+#include "game/startup/boot.h"
+#include "game/startup/cancellation_service.h"
+#include "game/startup/project_template.h"
+#include "libs/foundation/custom_random.h"
+#include "libs/foundation/runtime_helpers.h"
+#include "libs/game_utils/detached_objects.h"
+#include "libs/protocol_client/networking_config.h"
+#include "libs/storage/binary_storage_persistence.h"
+#include "platform/async/outside_work.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/engine_random.h"
+#include "platform/engine/engine_settings.h"
+#include "platform/engine/log_console.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/json_file_preferences.h"
+#include "platform/storage/preferences_holder.h"
+#include "platform/system/device_clock.h"
+#include "platform/system/exceptions.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+
+namespace client {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The embedded server's folder inside the client's data folder.
+constexpr std::string_view kServerFolderName = "local-server";
+
+// Boots the game, plays the start-up to Play and then the rounds asked for,
+// printing what a player would see; the exit code of the run. The time
+// limits are on the wall clock, whatever the frames.
+int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput& output) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto now = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  platform::engine::EngineSettings::targetFrameRate = 60;
+  platform::engine::FrameLoop& loop = frames.Loop();
+  PlayerLimits limits;
+  limits.TimeoutSeconds = options.timeout;
+  limits.Rounds = options.rounds;
+  HeadlessPlayer player(output.out, output.terminal, limits, now());
+  std::shared_ptr<game::startup::Boot> boot;
+  StartupWatch watch(player, now, [&boot]() -> std::optional<std::string> {
+    if (boot && boot->FailureLine()) return boot->FailureLine();
+    if (auto failure = game::startup::ProjectContainerFailure()) return "The project container could not be built: " + *failure;
+    return std::nullopt;
+  });
+  RoundWatch rounds(player, now);
+  const auto turn = loop.OnLateUpdate.Add([&] {
+    watch.Update();
+    rounds.Update();
+    if (player.Exit()) frames.Stop();
+  });
+  try {
+    boot = BootGame();
+    frames.Run();
+  } catch (const std::exception& e) {
+    player.Failed(std::string("the game could not start: ") + e.what());
+  }
+  // Waits bound to the application's lifetime end through their cancellation
+  // paths while the loop still runs; then the container goes.
+  game::startup::CancellationService::CancelAtQuit();
+  watch.Leave();
+  frames.Frame();
+  if (auto* project = platform::engine::ProjectContextComponent::Instance())
+    platform::engine::Object::Destroy(&project->gameObject());
+  // Destruction happens at the end of a frame.
+  frames.Frame();
+  turn->Dispose();
+  return player.Exit() ? player.Exit()->Code : 1;
+}
+
+// The device clock of one run, the system's again after it.
+class RunClock {
+ public:
+  explicit RunClock(std::shared_ptr<platform::IDeviceClock> clock) { platform::DeviceClock::Install(std::move(clock)); }
+  ~RunClock() { platform::DeviceClock::Install(nullptr); }
+  RunClock(const RunClock&) = delete;
+  RunClock& operator=(const RunClock&) = delete;
+};
+
+}  // namespace
+
+platform::engine::RealTimeDriver& RealTimeFrames::Driver() {
+  if (!driver_) {
+    driver_.emplace(pacing_);
+    start_ = std::chrono::steady_clock::now();
+  }
+  return *driver_;
+}
+
+platform::engine::FrameLoop& RealTimeFrames::Loop() { return Driver(); }
+
+void RealTimeFrames::Frame() {
+  Driver().RunFrame(platform::engine::kDefaultFrameDelta,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+}
+
+LockstepFrames::LockstepFrames(std::shared_ptr<platform::FakeDeviceClock> clock) : clock_(std::move(clock)) {
+  driver_.emplace();
+  platform::async::OutsideWork::SetLockstep(true);
+}
+
+LockstepFrames::~LockstepFrames() { platform::async::OutsideWork::SetLockstep(false); }
+
+void LockstepFrames::Run() {
+  while (!stop_ && !driver_->HasQuit()) Frame();
+}
+
+void LockstepFrames::Frame() {
+  platform::async::OutsideWork::Settle();
+  // Whole ticks, with no drift from rounding a frame's share.
+  constexpr int64_t kFramesPerSecond = 60;
+  const int64_t before = frames_ * platform::TimeSpan::TicksPerSecond / kFramesPerSecond;
+  ++frames_;
+  clock_->Advance(platform::TimeSpan{frames_ * platform::TimeSpan::TicksPerSecond / kFramesPerSecond - before});
+  driver_->Step(1, platform::engine::kDefaultFrameDelta);
+}
+
+void PrepareClientProcess(const char* version) {
+  // The engine's earliest initialisation stage, before anything boots.
+  Quellbay::Utils::DetachedObjects::Reload();
+  // The server URL of the networking configuration carries the version.
+  platform::engine::Application::SetVersion(version);
+  // The balance store trusts and records its digest only on this thread.
+  Orvendal::BalanceStorage::BinaryStoragePersistence::InitializeMainThreadId();
+}
+
+int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platform::IDeviceClock> clock,
+              const ClientOutput& output) {
+  std::ostream& out = output.out;
+  const RunClock runClock(std::move(clock));
+  const LogChoice logChoice = ChooseLogLevel(options.logLevel);
+  game::networking::LogClient::Level = logChoice.Game;
+  platform::engine::EngineLog::InstallSink(std::make_shared<FilteredLogSink>(logChoice.Console));
+
+  // The read-only resources sit beside the programs, as the server's do.
+  fs::path resources;
+  std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig> networking;
+  try {
+    resources = options.resourcesDir.empty() ? LocalServer::DefaultServerProgram().parent_path().parent_path() / "resources"
+                                             : fs::path(options.resourcesDir);
+    platform::engine::ApplicationPaths::SetResourcesPath(resources);
+    networking = LoadConfigurations();
+  } catch (const std::exception& e) {
+    out << e.what() << "\n";
+    return 1;
+  }
+
+  // One client per data folder, for the whole run; the folder is made on first use.
+  std::optional<platform::storage::DataFolderLock> dataFolder;
+  try {
+    dataFolder.emplace(options.dataDir.empty() ? platform::storage::UserDataFolder(kDataFolderName)
+                                               : fs::path(options.dataDir));
+  } catch (const platform::IOException& e) {
+    output.err << e.Message() << "\n";
+    return 1;
+  }
+  options.dataDir = dataFolder->Folder().string();
+  platform::engine::ApplicationPaths::SetPersistentDataPath(dataFolder->Folder());
+  platform::storage::PreferencesHolder::Install(std::make_shared<platform::storage::JsonFilePreferences>(dataFolder->Folder()));
+
+  Orvendal::RuntimeHelpers::SetPlatform(Orvendal::RuntimePlatform::EngineOther);
+  if (options.seedGiven) {
+    // The engine generator takes 32 bits: fold the high half in, so seeds that
+    // differ only above bit 31 still give different streams.
+    platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
+    Orvendal::Common::CustomRandom::Reseed(options.seed);
+  }
+
+  std::unique_ptr<LocalServer::LocalServerProcess> localServer;
+  std::optional<ServerAddress> server;
+  try {
+    if (options.server.empty()) {
+      LocalServer::LaunchOptions launch;
+      launch.Program = options.serverBinary;
+      launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
+      if (options.seedGiven) launch.Arguments.insert(launch.Arguments.end(), {"--seed", std::to_string(options.seed)});
+      localServer = LocalServer::LocalServerProcess::Launch(launch);
+      // The pair's fresh key: the client signs with what the server checks.
+      ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, localServer->AppKey().c_str(), 1);
+      options.server = localServer->Url();
+    }
+    server = ServerAddress::Parse(options.server);
+    if (!server) {
+      out << "The server address '" << options.server << "' is not an http or https URL with a host\n";
+      return 1;
+    }
+    AimAt(*server, *networking);
+  } catch (const std::exception& e) {
+    out << e.what() << "\n";
+    return 1;
+  }
+
+  out << "server: " << options.server << (localServer ? " (local server, started by the client)" : "") << "\n"
+      << "data dir: " << options.dataDir << "\n";
+  const int code = Play(options, frames, output);
+  frames.End();
+  localServer.reset();
+  return code;
+}
+
+}  // namespace client

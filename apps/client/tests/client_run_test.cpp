@@ -1,0 +1,82 @@
+// The client's run in this process, on frames stepped in lockstep with the
+// server's replies and the workers, a device clock moved a frame at a time,
+// against a local server of its own on a fresh data folder: what a seed
+// plays then owes nothing to the wall time.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/client/client_run.h"
+#include "game/startup/cancellation_service.h"
+#include "platform/system/device_clock.h"
+#include "platform/testing/program_run.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ClientRunTest : public platform::test_data::ProgramTest {
+ protected:
+  ClientRunTest() : ProgramTest("client_run") {}
+
+  // One run on the data folder `folder` under the root; its exit code, with
+  // what it printed in `output_`.
+  int RunInProcess(const std::string& folder, uint64_t seed, int rounds) {
+    client::ClientOptions options;
+    options.serverBinary = LOCAL_SERVER_PATH;
+    options.resourcesDir = CLIENT_RESOURCES;
+    options.dataDir = (root_ / folder).string();
+    options.rounds = rounds;
+    options.seed = seed;
+    options.seedGiven = true;
+    options.fast = true;
+    // As a fresh process starts: no objects kept from a run before, and the
+    // application-lifetime source, which the last run cancelled at its quit,
+    // new.
+    client::PrepareClientProcess(CLIENT_VERSION);
+    game::startup::CancellationService::RenewForTests();
+    const auto clock = std::make_shared<platform::FakeDeviceClock>();
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = 0;
+    {
+      client::LockstepFrames frames(clock);
+      code = client::RunClient(options, frames, clock, client::ClientOutput{out, err, false});
+    }
+    output_ = out.str() + err.str();
+    return code;
+  }
+
+  // What the rounds printed: each round's line, its fight's lines (the bar
+  // lines and the power moves) and the summary.
+  std::vector<std::string> PlayedLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(output_);
+    for (std::string line; std::getline(in, line);)
+      if (line.starts_with("round") || (line.starts_with("  ") && line.find("s ") != std::string::npos)) lines.push_back(line);
+    return lines;
+  }
+  int Count(std::string_view text) const {
+    int found = 0;
+    for (const auto& line : PlayedLines())
+      if (line.starts_with("round ") && line.find(text) != std::string::npos) ++found;
+    return found;
+  }
+};
+
+TEST_F(ClientRunTest, OneSeedPlaysTheSameRoundsAndFightsTwice) {
+  ASSERT_EQ(RunInProcess("first", 7, 3), 0) << output_;
+  const std::vector<std::string> first = PlayedLines();
+  ASSERT_EQ(Count(""), 3) << output_;
+  ASSERT_GT(first.size(), 4u) << "no fight lines: " << output_;
+  ASSERT_EQ(RunInProcess("second", 7, 3), 0) << output_;
+  EXPECT_EQ(PlayedLines(), first) << output_;
+}
+
+}  // namespace

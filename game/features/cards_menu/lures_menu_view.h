@@ -1,0 +1,82 @@
+#pragma once
+// The lures tab's view as its presenters drive it: the card carousel, the
+// selected lure, the upgrade button and the level bar above them. Headless
+// it keeps what it was told.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/player_state/cards/lure_card_data.h"
+#include "game/ui/view_controllers.h"
+#include "platform/async/cancellation.h"
+#include "platform/async/task.h"
+#include "platform/system/event.h"
+#include "platform/ui/widgets.h"
+
+namespace game::features::cards_menu {
+
+// A card of the carousel and the record it shows.
+class LureCardView : public platform::engine::Component {
+ public:
+  player_state::LureCardPtr BaseCardData;
+};
+
+// The player's level bar; the end of its level-up animation is announced.
+class LevelProgressBarView : public platform::engine::Component {
+ public:
+  LevelProgressBarView() = default;
+  // A copy (Instantiate) starts with no listeners.
+  LevelProgressBarView(const LevelProgressBarView& other) : Component(other) {}
+  platform::Event<> LvlUpAnimationEnded;
+};
+
+class LuresMenuView : public ui::BaseViewController {
+ public:
+  LuresMenuView() = default;
+  // A copy (Instantiate) starts with no listeners.
+  LuresMenuView(const LuresMenuView& other)
+      : BaseViewController(other),
+        UpgradeButton(other.UpgradeButton),
+        LevelProgressBar(other.LevelProgressBar),
+        CardViews(other.CardViews) {}
+
+  // The lure id, and a token that ends with the press's purchase.
+  platform::Event<int16_t, platform::async::CancellationToken> OnUpgradeButtonPressed;
+
+  // Scrolls the carousel straight to card number `localId`.
+  virtual void JumpToItem(int32_t localId) { CurrentItem = localId; }
+  // Unloads the lure model on show.
+  virtual void ClearCurrentRenderItem() { RenderItemShown = false; }
+  virtual platform::async::Task<void> SelectLureAsync(player_state::LureCardPtr lure) {
+    SelectedLure = std::move(lure);
+    RenderItemShown = true;
+    co_return;
+  }
+  // None when there is no such card.
+  virtual std::shared_ptr<LureCardView> GetLureCardView(int32_t localId) const {
+    if (localId < 0 || static_cast<size_t>(localId) >= CardViews.size()) return nullptr;
+    return CardViews[static_cast<size_t>(localId)];
+  }
+  virtual void LockScroll() { ScrollLocked = true; }
+  virtual void UnLockScroll() { ScrollLocked = false; }
+
+  // Editor-set.
+  std::shared_ptr<platform::ui::Button> UpgradeButton;
+  std::shared_ptr<LevelProgressBarView> LevelProgressBar;
+  std::vector<std::shared_ptr<LureCardView>> CardViews;
+
+  int32_t CurrentItem = 0;
+  bool RenderItemShown = false;
+  bool ScrollLocked = false;
+  player_state::LureCardPtr SelectedLure;
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    BaseViewController::OnCloned(map);
+    map.Remap(UpgradeButton);
+    map.Remap(LevelProgressBar);
+    for (auto& card : CardViews) map.Remap(card);
+  }
+};
+
+}  // namespace game::features::cards_menu

@@ -1,0 +1,54 @@
+#pragma once
+// A tutorial duel opens with the screen that explains how to win; the duel
+// countdown waits while it is open. Dismissing the last listed duel's
+// screen records on the server that the duel hint was shown.
+#include <memory>
+
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
+#include "platform/system/disposable.h"
+
+namespace game::player_state {
+class DuelStateModel;
+class TutorialStateModel;
+}  // namespace game::player_state
+namespace game::services::balancing {
+class GameBalancingProvider;
+}
+namespace game::stand_ins {
+class DuelTutorialScreen;
+}
+namespace game::startup {
+class AppEventsData;
+}
+
+namespace game::features::duels {
+
+class DuelTutorialScreenStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
+ public:
+  DuelTutorialScreenStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+                                  std::shared_ptr<player_state::DuelStateModel> duelStateModel,
+                                  std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
+                                  std::shared_ptr<stand_ins::DuelTutorialScreen> screen,
+                                  std::shared_ptr<startup::AppEventsData> appEvents);
+  ~DuelTutorialScreenStateStrategy() override;
+  void Entry() override;
+  void Exit() override;
+
+ private:
+  void OnScreenStartHide();
+  // The countdown stays paused while the application is in the background.
+  void OnAppDisabled();
+  void OnAppEnabled();
+  void DropSubscriptions();
+
+  std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
+  std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
+  std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
+  std::shared_ptr<stand_ins::DuelTutorialScreen> _screen;
+  std::shared_ptr<startup::AppEventsData> _appEvents;
+  bool _pausedBeforeDisable = false;
+  platform::DisposablePtr _startHide, _appDisabled, _appEnabled;
+};
+
+}  // namespace game::features::duels

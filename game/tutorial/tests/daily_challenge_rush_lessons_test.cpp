@@ -1,0 +1,212 @@
+// The daily challenge's rush lessons on the duel result screens: shown at
+// once when armed on a result screen, held by a lock nobody else may lift
+// until the first tap or the end of the result, the step both record, and
+// the lesson coming again when armed again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "game/stand_ins/daily_challenge_services.h"
+#include "game/stand_ins/duel_screens_services.h"
+#include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
+#include "game/tutorial/tests/lesson_test_support.h"
+#include "libs/game_utils/di_container_extensions.h"
+
+namespace game::tutorial::testing {
+namespace {
+
+using D = state_machine::DuelGameStates;
+using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+
+class ResultScreen final : public stand_ins::IDuelResultScreenView {
+ public:
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return badge; }
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> badge;
+};
+
+// Which lesson a case arms, and what that lesson shows and logs.
+enum class Lesson { FirstPlace, RushMechanic };
+const char* TextOf(Lesson lesson) {
+  return lesson == Lesson::FirstPlace ? "<DailyChallengeFirstPlace>" : "<RushMechanicVictory>";
+}
+
+class DailyChallengeRushLessons : public LessonTest {
+ protected:
+  void SetUp() override {
+    LessonTest::SetUp();
+    badgeRect = toolkit->MakeRect("DailyChallengeBadge", {200, 200}, {1500, 800});
+    screen->badge = badgeRect->gameObject().AddComponent<stand_ins::DailyChallengeBadgeView>();
+    auto& container = scene.BuildGameScene([this](platform::di::DiContainer& c) {
+      c.Bind<ui::InputLockController>().FromInstance(toolkit->lock);
+      c.Bind<ui::ShadowsUiHighlightController>().FromInstance(toolkit->shadow);
+      c.Bind<ui::TutorialNpcController>().FromInstance(toolkit->guide);
+      c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
+          localisation);
+      c.Bind<stand_ins::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
+      c.Bind<stand_ins::IDailyChallengeTutorialData>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<stand_ins::IDailyChallengeTutorialSystem>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<DailyChallengeFirstPlaceDuelResultStateStrategy>().AsSingle();
+      c.Bind<DailyChallengeRushMechanicDuelResultStateStrategy>().AsSingle();
+      Ext::BindRemoteOverridableActivationStrategy<DailyChallengeFirstPlaceActivationStrategy,
+                                                   DailyChallengeFirstPlaceConfigurator>(c);
+      Ext::BindRemoteOverridableActivationStrategy<DailyChallengeRushMechanicActivationStrategy,
+                                                   DailyChallengeRushMechanicConfigurator>(c);
+    });
+    scene.AnnounceSceneLoaded();
+    firstPlace = container.Resolve<DailyChallengeFirstPlaceActivationStrategy>();
+    rushMechanic = container.Resolve<DailyChallengeRushMechanicActivationStrategy>();
+  }
+
+  void Arm(Lesson lesson) {
+    if (lesson == Lesson::FirstPlace)
+      system->ArmRushMechanicStartTutorial();
+    else
+      system->ArmRushMechanicVictoryTutorial();
+  }
+  bool Added(Lesson lesson) const {
+    return (lesson == Lesson::FirstPlace ? firstPlace->OverrideAdded() : rushMechanic->OverrideAdded()).Value();
+  }
+  // On along the duel to `target`; the duel ends through CleanUp.
+  void DuelTo(D target) {
+    if (target == D::CleanUp || target == D::Idle) {
+      if (scene.duelMachine->State() != D::CleanUp) scene.EnterDuelState(D::CleanUp);
+      if (target == D::Idle) scene.EnterDuelState(D::Idle);
+      return;
+    }
+    for (const auto state : {D::Prepare, D::Matchmaking, D::LuresSelection, D::Duel, D::DuelResult})
+      if (state > scene.duelMachine->State() && state <= target) scene.EnterDuelState(state);
+    if (scene.duelMachine->State() != target) scene.EnterDuelState(target);
+  }
+  std::string GuideText() const { return toolkit->GuideShown() ? toolkit->guide->_text->text() : ""; }
+  std::vector<std::string> Warnings() const { return scene.engineLog->Texts(platform::engine::LogType::Warning); }
+  int Recorded() const {
+    return static_cast<int>(std::count(scene.network->calls.begin(), scene.network->calls.end(), "DailyChallengeTutorialSteps 1"));
+  }
+  void TapAnywhere() { TutorialToolkit::Tap({400, 300}); }
+  // What the lesson leaves once it is over: an unlocked, inactive lock that
+  // another part may take again.
+  void ExpectLockReleased() {
+    EXPECT_FALSE(toolkit->lock->IsActive());
+    const auto warnings = Warnings().size();
+    toolkit->lock->Activate();
+    EXPECT_TRUE(toolkit->lock->IsActive());
+    toolkit->lock->Deactivate();
+    EXPECT_FALSE(toolkit->lock->IsActive());
+    EXPECT_EQ(Warnings().size(), warnings);
+  }
+
+  std::shared_ptr<platform::engine::RectTransform> badgeRect;
+  std::shared_ptr<ResultScreen> screen = std::make_shared<ResultScreen>();
+  std::shared_ptr<stand_ins::DailyChallengeTutorialSystem> system = std::make_shared<stand_ins::DailyChallengeTutorialSystem>();
+  std::shared_ptr<DailyChallengeFirstPlaceActivationStrategy> firstPlace;
+  std::shared_ptr<DailyChallengeRushMechanicActivationStrategy> rushMechanic;
+};
+
+TEST_F(DailyChallengeRushLessons, ArmedOnAResultScreenTheLessonShowsAtOnceAndOnlyTheFirstTapLiftsItsLock) {
+  struct Case {
+    const char* name;
+    Lesson lesson;
+    D result;
+    bool badgeHasMask;
+  };
+  std::shared_ptr<platform::engine::RectTransform> maskRect;
+  for (const auto& c : {Case{"rush start, won", Lesson::FirstPlace, D::DuelWon, false},
+                        Case{"rush start, lost, masked badge", Lesson::FirstPlace, D::DuelLost, true},
+                        Case{"rush victory, won, masked badge", Lesson::RushMechanic, D::DuelWon, true},
+                        Case{"rush victory, lost", Lesson::RushMechanic, D::DuelLost, false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.badgeHasMask && !maskRect) {
+      maskRect = toolkit->MakeRect("BadgeMask", {150, 150}, {1500, 800}, badgeRect.get());
+      maskRect->gameObject().AddComponent<ui::MaskHolder>();
+    } else if (!c.badgeHasMask && maskRect) {
+      platform::engine::Object::DestroyImmediate(&maskRect->gameObject());
+      maskRect.reset();
+    }
+    const auto recorded = Recorded();
+    DuelTo(c.result);
+    Arm(c.lesson);
+    EXPECT_TRUE(Added(c.lesson));
+    EXPECT_EQ(GuideText(), TextOf(c.lesson));
+    EXPECT_TRUE(toolkit->ShadowShown());
+    // The cut-out takes the mask's shape where the badge has one.
+    EXPECT_NE(toolkit->shadow->CutOutOf(c.badgeHasMask ? *maskRect : *badgeRect), nullptr);
+    EXPECT_TRUE(scene.Tutorial().DailyChallengeRushTutorialStart.Value());
+
+    // Nobody else takes the lock away meanwhile.
+    ASSERT_TRUE(toolkit->lock->IsActive());
+    toolkit->lock->Deactivate();
+    EXPECT_TRUE(toolkit->lock->IsActive());
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_EQ(Warnings().back(), "Trying to deactivate input lock controller but its state is locked");
+
+    TapAnywhere();
+    EXPECT_FALSE(toolkit->GuideShown());
+    // The dimming fades out.
+    Seconds(0.5f);
+    EXPECT_FALSE(toolkit->ShadowShown());
+    ExpectLockReleased();
+    EXPECT_EQ(Recorded(), recorded);
+
+    DuelTo(D::CleanUp);
+    EXPECT_EQ(Recorded(), recorded + 1);
+    EXPECT_FALSE(Added(c.lesson));
+    EXPECT_TRUE(scene.Tutorial().DailyChallengeRushTutorialEnd.Value());
+    DuelTo(D::Idle);
+  }
+  EXPECT_TRUE(scene.Errors().empty());
+  EXPECT_TRUE(scene.unhandled.empty());
+}
+
+TEST_F(DailyChallengeRushLessons, LeavingTheResultBeforeATapLiftsTheLockAndBothLessonsRecordTheFirstPlaceStep) {
+  for (const auto lesson : {Lesson::FirstPlace, Lesson::RushMechanic}) {
+    SCOPED_TRACE(TextOf(lesson));
+    scene.network->calls.clear();
+    // Armed away from the result screens, the lesson waits for one.
+    Arm(lesson);
+    DuelTo(D::DuelResult);
+    EXPECT_FALSE(toolkit->GuideShown());
+    DuelTo(D::DuelWon);
+    EXPECT_EQ(GuideText(), TextOf(lesson));
+
+    DuelTo(D::CleanUp);
+    EXPECT_FALSE(toolkit->GuideShown());
+    Seconds(0.5f);
+    EXPECT_FALSE(toolkit->ShadowShown());
+    ExpectLockReleased();
+    EXPECT_EQ(scene.network->calls, Strings{"DailyChallengeTutorialSteps 1"});
+    EXPECT_TRUE(scene.Tutorial().DailyChallengeFirstPlaceTutorCompleted().Value());
+    EXPECT_FALSE(Added(lesson));
+
+    // A late tap finds nothing to release, and the next result shows nothing.
+    TapAnywhere();
+    DuelTo(D::Idle);
+    DuelTo(D::DuelLost);
+    EXPECT_FALSE(toolkit->GuideShown());
+    EXPECT_FALSE(toolkit->lock->IsActive());
+    DuelTo(D::Idle);
+  }
+  const auto lines = scene.EngineLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[TutorialStateModel] Daily challenge first place tutor shown"), 2);
+  EXPECT_TRUE(scene.unhandled.empty());
+}
+
+TEST_F(DailyChallengeRushLessons, ArmedAgainTheLessonComesAgainAndTheSceneEndDisposesEveryConfigurator) {
+  for (int round = 0; round < 2; ++round) {
+    Arm(Lesson::FirstPlace);
+    DuelTo(D::DuelLost);
+    EXPECT_EQ(GuideText(), TextOf(Lesson::FirstPlace));
+    TapAnywhere();
+    DuelTo(D::Idle);
+  }
+  Arm(Lesson::RushMechanic);
+  EXPECT_EQ(Recorded(), 2);
+  scene.DestroyGameScene();
+  const auto lines = scene.EngineLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[DailyChallengeFirstPlaceConfigurator] disposed"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "[DailyChallengeRushMechanicConfigurator] disposed"), 1);
+}
+
+}  // namespace
+}  // namespace game::tutorial::testing

@@ -1,0 +1,116 @@
+// The level-up popup's explanation on its own, as nothing attaches it yet:
+// the locked first second, the guide over the dimmed popup that only a tap
+// dismisses, and the popup given back whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/stand_ins/rewards_screens_services.h"
+#include "game/tutorial/lessons/level_up_reward_popup_tutorial.h"
+#include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/resources_bar.h"
+#include "libs/game_utils/scene_components.h"
+#include "platform/ui/widgets.h"
+
+namespace game::tutorial::testing {
+namespace {
+
+class LevelUpRewardPopupTutorial : public LessonTest {
+ protected:
+  void SetUp() override {
+    LessonTest::SetUp();
+    popup->CloseButton = platform::engine::GameObject::Create("CloseButton", toolkit->content.get());
+    auto barObject = platform::engine::GameObject::Create("ResourcesBar", toolkit->content.get());
+    barCanvas = barObject->AddComponent<platform::ui::Canvas>();
+    barCanvas->SetSortingOrder(3);
+    bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+    // The level-up raised the bar over the popup.
+    barObject->AddComponent<Quellbay::Utils::SortingOrderOverrider>()->OverrideSortingOrder(40);
+    lesson = std::make_shared<LevelUpRewardPopupStateTutorialStrategy>(localisation, toolkit->lock, toolkit->guide,
+                                                                      toolkit->shadow, bar, Model(), scene.host);
+  }
+  std::string GuideText() const { return toolkit->GuideShown() ? toolkit->guide->_text->text() : ""; }
+  bool Explaining() const { return GuideText() == "<TutorialReachLevel>"; }
+  void TapAnywhere() { TutorialToolkit::Tap({900, 500}); }
+
+  std::shared_ptr<stand_ins::LevelUpRewardsPopup> popup = std::make_shared<stand_ins::LevelUpRewardsPopup>();
+  std::shared_ptr<platform::ui::Canvas> barCanvas;
+  std::shared_ptr<ui::ResourcesModelViewController> bar;
+  std::shared_ptr<LevelUpRewardPopupStateTutorialStrategy> lesson;
+};
+
+TEST_F(LevelUpRewardPopupTutorial, ForItsFirstSecondOfGameTimeThePopupIsLockedWithoutHoles) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    float quiet;
+    float shown;
+  };
+  for (const auto& c : {Case{"normal time", 1, 0.9f, 0.2f}, Case{"half speed", 0.5f, 1.9f, 0.2f}}) {
+    SCOPED_TRACE(c.name);
+    platform::engine::Time::SetTimeScale(c.timeScale);
+    lesson->PopupShown(popup);
+    EXPECT_EQ(lesson->Popup, popup);
+    EXPECT_TRUE(scene.Tutorial().LevelUpWindowShown.Value());
+    EXPECT_TRUE(toolkit->lock->IsActive());
+    EXPECT_EQ(toolkit->lock->HoleCount(), 0);
+
+    Seconds(c.quiet);
+    TapAnywhere();
+    EXPECT_FALSE(toolkit->GuideShown());
+    EXPECT_TRUE(toolkit->lock->IsActive());
+    EXPECT_TRUE(popup->CloseButton->activeSelf());
+
+    Seconds(c.shown);
+    EXPECT_TRUE(Explaining());
+    EXPECT_FALSE(popup->CloseButton->activeSelf());
+    EXPECT_TRUE(toolkit->ShadowShown());
+    EXPECT_TRUE(toolkit->shadow->_tapToContinue->gameObject().activeSelf());
+    TapAnywhere();
+    Seconds(0.5f);
+  }
+}
+
+TEST_F(LevelUpRewardPopupTutorial, TheFirstTapGivesThePopupBackWithTheBarAndBlurAsTheyWere) {
+  lesson->PopupShown(popup);
+  Seconds(1.1f);
+  ASSERT_TRUE(Explaining());
+  EXPECT_EQ(barCanvas->sortingOrder(), 40);
+
+  TapAnywhere();
+  EXPECT_FALSE(toolkit->GuideShown());
+  EXPECT_FALSE(toolkit->lock->IsActive());
+  EXPECT_TRUE(scene.Tutorial().LevelUpTutorShown.Value());
+  EXPECT_TRUE(popup->CloseButton->activeSelf());
+  EXPECT_EQ(popup->BlurUpdates, 1);
+  EXPECT_EQ(barCanvas->sortingOrder(), 3);
+  Seconds(0.5f);
+  EXPECT_FALSE(toolkit->ShadowShown());
+
+  // The explanation is over: later taps belong to the popup.
+  toolkit->lock->Activate();
+  TapAnywhere();
+  EXPECT_EQ(popup->BlurUpdates, 1);
+  toolkit->lock->Deactivate();
+
+  EXPECT_FALSE(scene.Tutorial().LevelUpWindowConfirmed.Value());
+  popup->OnClose();
+  EXPECT_TRUE(scene.Tutorial().LevelUpWindowConfirmed.Value());
+}
+
+TEST_F(LevelUpRewardPopupTutorial, EveryShowingOfThePopupExplainsAgain) {
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    lesson->PopupShown(popup);
+    Seconds(1.1f);
+    EXPECT_TRUE(Explaining());
+    TapAnywhere();
+    popup->OnClose();
+    EXPECT_EQ(popup->BlurUpdates, showing);
+    Seconds(0.5f);
+  }
+  EXPECT_TRUE(scene.Errors().empty());
+}
+
+}  // namespace
+}  // namespace game::tutorial::testing
