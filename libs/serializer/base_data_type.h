@@ -13,12 +13,15 @@
 // "{0}.ReadData exception: {1}", counts the failure on the reader and gives
 // DefaultObject. Writing is strict: a value of the wrong type or a missing
 // plain value throws.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "libs/serializer/binary_reader.h"
 #include "libs/serializer/binary_writer.h"
@@ -34,6 +37,21 @@ class IBaseDTODataType;
 }  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
 
 namespace Orvendal::ByteParser::DataTypes {
+
+// A value of a codec's type kept in storage its caller owns (a decoded row's
+// one block of column values), with the operations that make, read, drop and
+// box it there, so nothing but the value itself is allocated.
+struct ValueSlot {
+  const std::type_info* Type = nullptr;
+  size_t Size = 0;
+  size_t Align = 1;
+  // Constructs the value from the reader, equal to what the codec's ToObject
+  // holds; the slot is left unconstructed when it throws.
+  void (*Read)(const BaseDataType<>& codec, BinaryReader& reader, void* slot) = nullptr;
+  void (*Default)(const BaseDataType<>& codec, void* slot) = nullptr;
+  void (*Destroy)(void* slot) = nullptr;
+  Object (*Box)(const void* slot) = nullptr;
+};
 
 template <>
 class BaseDataType<void> {
@@ -54,6 +72,9 @@ class BaseDataType<void> {
   virtual Object Parse(std::string_view text) const = 0;
   virtual bool Validate(const Object& data) const = 0;
   virtual std::string ToViewString(const Object& data) const = 0;
+  // The codec's values kept in caller storage; null where the untyped read
+  // is not the typed one boxed (a codec that overrides ToObject says so).
+  virtual const ValueSlot* Slot() const { return nullptr; }
 
   // The codec class's name without namespace, as log lines print it; a
   // generic codec names its type arguments: "EnumDataType<ItemType>".
@@ -143,6 +164,10 @@ class BaseDataType : public BaseDataType<> {
     }
   }
   Object Parse(std::string_view text) const override { return Box(ParseValue(text)); }
+  const ValueSlot* Slot() const override {
+    if constexpr (std::is_nothrow_destructible_v<T> && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return &kSlot;
+    else return nullptr;
+  }
   bool Validate(const Object& data) const override {
     if constexpr (Category == TypeCategory::OptionalValue) return data.TryGet<typename T::value_type>() != nullptr;
     else return data.TryGet<T>() != nullptr;
@@ -223,6 +248,20 @@ class BaseDataType : public BaseDataType<> {
   }
 
   static constexpr bool kMayBeImage = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+  static const BaseDataType& Self(const BaseDataType<>& codec) { return static_cast<const BaseDataType&>(codec); }
+  static void SlotRead(const BaseDataType<>& codec, BinaryReader& reader, void* slot) {
+    T* value = ::new (slot) T();
+    try {
+      Self(codec).ReadDataInto(reader, *value);
+    } catch (...) {
+      value->~T();
+      throw;
+    }
+  }
+  static void SlotDefault(const BaseDataType<>& codec, void* slot) { ::new (slot) T(Self(codec).DefaultObject()); }
+  static void SlotDestroy(void* slot) { static_cast<T*>(slot)->~T(); }
+  static Object SlotBox(const void* slot) { return Object(*static_cast<const T*>(slot)); }
+  static constexpr ValueSlot kSlot{&typeid(T), sizeof(T), alignof(T), &SlotRead, &SlotDefault, &SlotDestroy, &SlotBox};
   // A template, so that an explicit instantiation of the class leaves it out
   // for a type that is not a fixed image.
   template <class V = T>

@@ -242,4 +242,16 @@ KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVers
   return rows;
 }
 
+std::vector<int32_t> BinaryStoragePersistence::GetVersionsAt(KeyRefs keys, int32_t) const {
+  return std::vector<int32_t>(keys.size(), 1);
+}
+
+std::vector<RowBytes> BinaryStoragePersistence::LoadKeysAt(KeyRefs keys, std::span<const int32_t>) const {
+  std::vector<RowBytes> rows;
+  rows.reserve(keys.size());
+  std::shared_lock lock(rowsMutex_);
+  for (const IStorageKey<>* key : keys) rows.push_back(LoadKeyLocked(*key));
+  return rows;
+}
+
 }  // namespace Orvendal::BalanceStorage

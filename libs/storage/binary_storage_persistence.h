@@ -57,6 +57,8 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   KeyVersions GetVersions(const KeySet& keys, int32_t storageVersion) const override;
   RowBytes LoadKey(const IStorageKey<>& key, int32_t storageItemVersion) const override;
   KeyRows LoadKeys(const KeyVersions& keyStorageItemVersions) const override;
+  std::vector<int32_t> GetVersionsAt(KeyRefs keys, int32_t storageVersion) const override;
+  std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const override;
 
   // Records the calling thread as the main thread (main() and test fixtures).
   static void InitializeMainThreadId();

@@ -2,8 +2,11 @@
 
 #include "libs/storage/localized_dictionary_data_type.h"
 
+#include <new>
 #include <typeindex>
 
+#include "libs/serializer/base_data_type.h"
+#include "libs/serializer/binary_reader.h"
 #include "libs/serializer/enum_decl.h"
 #include "libs/serializer/data_type_ext.h"
 #include "platform/system/format.h"
@@ -41,6 +44,18 @@ std::string ShortTypeName(const Object& value) {
   return platform::DemangledName(value.Type().name());
 }
 
+// The slot of a codec that reads only untyped: the boxed value itself.
+void BoxedRead(const ByteParser::DataTypes::BaseDataType<>& codec, ByteParser::BinaryReader& reader, void* slot) {
+  ::new (slot) Object(codec.ToObject(reader));
+}
+void BoxedDefault(const ByteParser::DataTypes::BaseDataType<>& codec, void* slot) {
+  ::new (slot) Object(codec.GetDefaultObject());
+}
+void BoxedDestroy(void* slot) { static_cast<Object*>(slot)->~Object(); }
+Object BoxedBox(const void* slot) { return *static_cast<const Object*>(slot); }
+constexpr ByteParser::DataTypes::ValueSlot kBoxedSlot{&typeid(Object), sizeof(Object), alignof(Object),
+                                                       &BoxedRead, &BoxedDefault, &BoxedDestroy, &BoxedBox};
+
 }  // namespace
 
 DataTypeStorageTypeCache& DataTypeStorageTypeCache::Instance() {
@@ -75,6 +90,35 @@ std::vector<const ByteParser::TypeDescriptor*> ColumnTypeStorageTypeCache::GetEl
   return types;
 }
 
+ColumnSlotStorageTypeCache& ColumnSlotStorageTypeCache::Instance() {
+  static ColumnSlotStorageTypeCache* instance = new ColumnSlotStorageTypeCache();
+  return *instance;
+}
+
+std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>&,
+                                                                size_t) const {
+  const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypeStorageTypeCache::Instance().Get(type);
+  std::vector<ColumnSlot> slots;
+  slots.reserve(types.size());
+  size_t end = 0;
+  for (const Codec& codec : DataTypeStorageTypeCache::Instance().Get(type)) {
+    ColumnSlot column;
+    if (types[slots.size()]) {
+      const ByteParser::DataTypes::ValueSlot* typed = codec->Slot();
+      column.Slot = typed ? typed : &kBoxedSlot;
+      column.Typed = typed != nullptr;
+      end = (end + column.Slot->Align - 1) / column.Slot->Align * column.Slot->Align;
+      column.Offset = static_cast<uint32_t>(end);
+      end += column.Slot->Size;
+    } else {
+      column.Offset = static_cast<uint32_t>(end);
+    }
+    column.End = static_cast<uint32_t>(end);
+    slots.push_back(column);
+  }
+  return slots;
+}
+
 DescriptionStorageTypeCache& DescriptionStorageTypeCache::Instance() {
   static DescriptionStorageTypeCache* instance = new DescriptionStorageTypeCache();
   return *instance;
@@ -89,7 +133,15 @@ std::vector<std::string> DescriptionStorageTypeCache::GetElements(const StorageT
   return descriptions;
 }
 
-DataTypesToBytesBinder::~DataTypesToBytesBinder() = default;
+DataTypesToBytesBinder::~DataTypesToBytesBinder() {
+  // The class's slots were found by the decode; the derived class, which
+  // names them, is gone by now.
+  if (dataState_.load(std::memory_order_acquire) == kDecoded) {
+    const std::vector<ColumnSlot>& slots = *columnSlots_.load(std::memory_order_acquire);
+    DestroyValues(slots, values_, slots.size());
+  }
+  delete boxed_.load(std::memory_order_acquire);
+}
 
 const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
   if (const auto* codecs = baseDataTypes_.load(std::memory_order_acquire)) return *codecs;
@@ -103,6 +155,13 @@ const std::vector<const ByteParser::TypeDescriptor*>& DataTypesToBytesBinder::Co
   const auto& types = ColumnTypeStorageTypeCache::Instance().Get(StorageType());
   columnTypes_.store(&types, std::memory_order_release);
   return types;
+}
+
+const std::vector<ColumnSlot>& DataTypesToBytesBinder::ColumnSlots() const {
+  if (const auto* slots = columnSlots_.load(std::memory_order_acquire)) return *slots;
+  const auto& slots = ColumnSlotStorageTypeCache::Instance().Get(StorageType());
+  columnSlots_.store(&slots, std::memory_order_release);
+  return slots;
 }
 
 int32_t DataTypesToBytesBinder::BaseDataTypesSize() const {
@@ -121,27 +180,71 @@ std::vector<Object> DataTypesToBytesBinder::GetDefaultValues() const {
   return values;
 }
 
-const std::vector<Object>& DataTypesToBytesBinder::DecodeData() const {
+const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
   for (;;) {
     uint8_t state = kNotDecoded;
     if (dataState_.compare_exchange_strong(state, kDecoding, std::memory_order_acq_rel)) break;
-    if (state == kDecoded) return data_;
+    if (state == kDecoded) return values_;
     // Another read decodes; if it fails, the state goes back and this read tries.
     dataState_.wait(kDecoding, std::memory_order_acquire);
   }
+  const std::vector<ColumnSlot>& slots = ColumnSlots();
+  const std::vector<Codec>& codecs = BaseDataTypes();
+  const size_t size = slots.empty() ? 0 : slots.back().End;
+  uint8_t* values = area_ ? area_ : size ? static_cast<uint8_t*>(::operator new(size)) : nullptr;
+  size_t made = 0;
   try {
     const RowBytes bytes = Bytes();
     std::span<const uint8_t> view;
     if (bytes) view = *bytes;
-    data_ = ByteParser::Methods::ToObjects(BaseDataTypes(), view);
+    ByteParser::BinaryReader reader(view);
+    for (; made < slots.size(); ++made) {
+      const ColumnSlot& column = slots[made];
+      // A localised column reads nothing: its texts are items of their own.
+      if (!column.Slot) continue;
+      void* at = values + column.Offset;
+      try {
+        column.Slot->Read(*codecs[made], reader, at);
+      } catch (const platform::EndOfStreamException&) {
+        column.Slot->Default(*codecs[made], at);
+      }
+    }
   } catch (...) {
+    DestroyValues(slots, values, made);
     dataState_.store(kNotDecoded, std::memory_order_release);
     dataState_.notify_all();
     throw;
   }
+  values_ = values;
   dataState_.store(kDecoded, std::memory_order_release);
   dataState_.notify_all();
-  return data_;
+  return values_;
+}
+
+void DataTypesToBytesBinder::DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const {
+  for (size_t i = 0; i < count; ++i)
+    if (slots[i].Slot) slots[i].Slot->Destroy(values + slots[i].Offset);
+  if (values != area_) ::operator delete(values);
+}
+
+size_t DataTypesToBytesBinder::ValuesSize(const StorageTypeInfo& type) {
+  const std::vector<ColumnSlot>& slots = ColumnSlotStorageTypeCache::Instance().Get(type);
+  return slots.empty() ? 0 : slots.back().End;
+}
+
+const std::vector<Object>& DataTypesToBytesBinder::BoxData() const {
+  const uint8_t* values = Values();
+  const std::vector<ColumnSlot>& slots = ColumnSlots();
+  const std::vector<Codec>& codecs = BaseDataTypes();
+  auto boxed = std::make_unique<std::vector<Object>>();
+  boxed->reserve(slots.size());
+  ByteParser::BinaryReader nothing;
+  for (size_t i = 0; i < slots.size(); ++i)
+    boxed->push_back(slots[i].Slot ? slots[i].Slot->Box(values + slots[i].Offset) : codecs[i]->ToObject(nothing));
+  const std::vector<Object>* expected = nullptr;
+  // A box made meanwhile by another read is equal; the first one stays.
+  if (boxed_.compare_exchange_strong(expected, boxed.get(), std::memory_order_acq_rel)) return *boxed.release();
+  return *expected;
 }
 
 bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
@@ -158,8 +261,8 @@ bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr l
   log_ = std::move(log);
   if (values.empty() && !BaseDataTypes().empty()) return false;
   // Only ever before the object is shared: nothing reads the values meanwhile.
-  data_ = std::move(values);
-  dataState_.store(kDecoded, std::memory_order_release);
+  // The typed block decodes from the bytes they encode to.
+  delete boxed_.exchange(new std::vector<Object>(std::move(values)), std::memory_order_acq_rel);
   GetBytes();
   return true;
 }
@@ -172,7 +275,7 @@ RowBytes DataTypesToBytesBinder::GetBytes() {
   return bytes;
 }
 
-void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Data()); }
+void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Values()); }
 
 void DataTypesToBytesBinder::CheckColumnType(uint8_t index, const std::type_info& requested,
                                              std::string (*requestedName)()) const {
@@ -186,18 +289,37 @@ bool DataTypesToBytesBinder::IsLocalized(uint8_t index) const {
   return ColumnTypes()[index] == nullptr;
 }
 
-const Object& DataTypesToBytesBinder::GetObject(int32_t index) const {
-  const std::vector<Codec>& codecs = BaseDataTypes();
-  const std::vector<Object>& data = Data();
-  if (index < 0 || static_cast<size_t>(index) >= codecs.size() || static_cast<size_t>(index) >= data.size())
+void DataTypesToBytesBinder::CheckIndex(int32_t index, size_t count) const {
+  if (index < 0 || static_cast<size_t>(index) >= BaseDataTypes().size() || static_cast<size_t>(index) >= count)
     throw platform::IndexOutOfRangeException(platform::FormatText(
         "Requested out of bounds storage index for key {0}, at index {1}", StorageKeyString(), index));
-  const Object& value = data[static_cast<size_t>(index)];
-  const Codec& codec = codecs[static_cast<size_t>(index)];
+}
+
+const Object& DataTypesToBytesBinder::CheckValue(int32_t index, const Object& value) const {
+  const Codec& codec = BaseDataTypes()[static_cast<size_t>(index)];
   if (Accepts(codec, value)) return value;
   throw platform::InvalidOperationException(platform::FormatText(
       "Incorrect data type for key {0}, at index {1}, requested type {2}, desired type {3}.", StorageKeyString(), index,
       ShortTypeName(value), codec->ClassName()));
+}
+
+const Object& DataTypesToBytesBinder::GetObject(int32_t index) const {
+  const std::vector<Object>& data = Data();
+  CheckIndex(index, data.size());
+  return CheckValue(index, data[static_cast<size_t>(index)]);
+}
+
+Object DataTypesToBytesBinder::ColumnObject(int32_t index) const {
+  // Values given to Init are the row's values as they were given.
+  if (boxed_.load(std::memory_order_acquire)) return GetObject(index);
+  const std::vector<ColumnSlot>& slots = ColumnSlots();
+  CheckIndex(index, slots.size());
+  const ColumnSlot& column = slots[static_cast<size_t>(index)];
+  ByteParser::BinaryReader nothing;
+  Object value = column.Slot ? column.Slot->Box(Values() + column.Offset)
+                             : BaseDataTypes()[static_cast<size_t>(index)]->ToObject(nothing);
+  CheckValue(index, value);
+  return value;
 }
 
 }  // namespace Orvendal::BalanceStorage

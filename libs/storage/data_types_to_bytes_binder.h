@@ -5,14 +5,17 @@
 // per column on first use, encodes values back, and hands single columns to
 // the accessors by index with a type check.
 //
-// Decoding is lazy: the first read decodes the values into the object
-// itself, and a read that comes meanwhile waits for that decode. Row bytes are an immutable
-// shared buffer, so a row stays readable however long it outlives its store.
+// Decoding is lazy: the first read decodes the values, typed, into one block
+// the object owns, and a read that comes meanwhile waits for that decode.
+// Untyped callers (Data, GetObject) get the values boxed, made on their first
+// ask. Row bytes are an immutable shared buffer, so a row stays readable
+// however long it outlives its store.
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <shared_mutex>
 #include <string>
 #include <type_traits>
@@ -27,6 +30,10 @@
 #include "libs/storage/storage_type.h"
 #include "libs/storage/text_map.h"
 #include "platform/system/exceptions.h"
+
+namespace Orvendal::ByteParser::DataTypes {
+struct ValueSlot;
+}  // namespace Orvendal::ByteParser::DataTypes
 
 namespace Orvendal::BalanceStorage {
 
@@ -132,6 +139,25 @@ class ColumnTypeStorageTypeCache final : public BaseStorageTypeCache<const ByteP
                                                              size_t length) const override;
 };
 
+// Where each column's value lies in a decoded row's block: its offset and how
+// it is kept there (typed by its codec, or boxed where the codec reads only
+// untyped); a localised column keeps nothing.
+struct ColumnSlot {
+  const ByteParser::DataTypes::ValueSlot* Slot = nullptr;  // null: localised
+  uint32_t Offset = 0;
+  uint32_t End = 0;  // the block's size up to and with this column
+  bool Typed = false;
+};
+
+class ColumnSlotStorageTypeCache final : public BaseStorageTypeCache<ColumnSlot> {
+ public:
+  static ColumnSlotStorageTypeCache& Instance();
+
+ protected:
+  std::vector<ColumnSlot> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                      size_t length) const override;
+};
+
 class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::string> {
  public:
   static DescriptionStorageTypeCache& Instance();
@@ -156,16 +182,22 @@ class DataTypesToBytesBinder {
   // Makes the object its class's default row.
   bool Init(StorageLoggerPtr log);
 
-  // The column values, decoded on first use.
+  // The column values boxed, made on first use.
   const std::vector<ByteParser::Object>& Data() const {
-    if (dataState_.load(std::memory_order_acquire) == kDecoded) return data_;
-    return DecodeData();
+    if (const auto* boxed = boxed_.load(std::memory_order_acquire)) return *boxed;
+    return BoxData();
   }
   const std::vector<Codec>& BaseDataTypes() const;
   std::vector<ByteParser::Object> GetDefaultValues() const;
   // Encodes Data, keeps the result as the row bytes and returns it.
   RowBytes GetBytes();
   virtual void PreLoad();
+
+  // The size of a decoded row's values, as a block of rows keeps them.
+  static size_t ValuesSize(const StorageTypeInfo& type);
+  // For the maker of a block of rows only, before the row is used: the row
+  // decodes its values into `area` (ValuesSize bytes), which the block frees.
+  void UseValueArea(uint8_t* area) { area_ = area; }
 
  protected:
   DataTypesToBytesBinder() = default;
@@ -187,7 +219,7 @@ class DataTypesToBytesBinder {
     }
     CheckColumnType(index, typeid(T), &ByteParser::TypeName<T>::Full);
     // Enumerations and their underlying integers are interchangeable here.
-    if (auto value = GetObject(index).template As<T>()) return std::move(*value);
+    if (auto value = ColumnObject(index).template As<T>()) return std::move(*value);
     throw platform::InvalidCastException();
   }
   // What a declared column accessor reads: a localised column's declared
@@ -209,8 +241,12 @@ class DataTypesToBytesBinder {
     // By run-time type, which names one descriptor: a reader of a column
     // needs no descriptor of its type.
     if (index >= types.size() || !types[index] || types[index]->Index != std::type_index(typeid(T))) return nullptr;
-    const std::vector<ByteParser::Object>& data = Data();
-    return index < data.size() ? data[index].template TryGet<T>() : nullptr;
+    const uint8_t* values = Values();
+    const ColumnSlot& column = ColumnSlots()[index];
+    const void* at = values + column.Offset;
+    // A typed slot holds a value of its codec's type, which is T.
+    if (column.Typed) return static_cast<const T*>(at);
+    return static_cast<const ByteParser::Object*>(at)->template TryGet<T>();
   }
   void DataToBytes() { GetBytes(); }
 
@@ -229,17 +265,73 @@ class DataTypesToBytesBinder {
   // Warns when column `index`'s codec is not of the requested type; one
   // untyped function for every column type a read asks for.
   void CheckColumnType(uint8_t index, const std::type_info& requested, std::string (*requestedName)()) const;
-  const std::vector<ByteParser::Object>& DecodeData() const;
+  // The decoded block of column values.
+  const uint8_t* Values() const {
+    if (dataState_.load(std::memory_order_acquire) == kDecoded) return values_;
+    return DecodeValues();
+  }
+  const uint8_t* DecodeValues() const;
+  void DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const;
+  const std::vector<ByteParser::Object>& BoxData() const;
+  const std::vector<ColumnSlot>& ColumnSlots() const;
+  // Column `index` boxed alone, with GetObject's checks.
+  ByteParser::Object ColumnObject(int32_t index) const;
+  void CheckIndex(int32_t index, size_t count) const;
+  const ByteParser::Object& CheckValue(int32_t index, const ByteParser::Object& value) const;
 
   StorageLoggerPtr log_;
   std::atomic<RowBytes> bytes_;
   // Written once, by the read that moves dataState_ from kNotDecoded to kDecoding.
-  mutable std::vector<ByteParser::Object> data_;
+  mutable uint8_t* values_ = nullptr;
+  uint8_t* area_ = nullptr;  // where values_ goes when the row's block keeps it
   static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2;
   mutable std::atomic<uint8_t> dataState_{kNotDecoded};
+  // The boxed values: given to Init, or made from the block on first ask.
+  mutable std::atomic<const std::vector<ByteParser::Object>*> boxed_{nullptr};
+  mutable std::atomic<const std::vector<ColumnSlot>*> columnSlots_{nullptr};
   mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
   mutable std::atomic<const std::vector<const ByteParser::TypeDescriptor*>*> columnTypes_{nullptr};
   mutable std::atomic<int32_t> baseDataTypesSize_{-1};
 };
+
+namespace detail {
+
+// The rows and their decoded values in one allocation, which lives until the
+// last row goes: a table's rows and values cost one allocation instead of
+// three each.
+template <class T>
+void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out) {
+  if (count == 0) return;
+  constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  static_assert(alignof(T) <= kAlign);
+  const auto roundUp = [](size_t size) { return (size + kAlign - 1) / kAlign * kAlign; };
+  const size_t valuesSize = roundUp(DataTypesToBytesBinder::ValuesSize(StorageTypeOf<T>()));
+  const size_t valuesAt = roundUp(count * sizeof(T));
+  struct Block {
+    uint8_t* memory;
+    size_t made = 0;
+    void operator()(void*) const {
+      T* rows = reinterpret_cast<T*>(memory);
+      for (size_t i = made; i > 0; --i) rows[i - 1].~T();
+      ::operator delete(memory);
+    }
+  };
+  auto* memory = static_cast<uint8_t*>(::operator new(valuesAt + count * valuesSize));
+  Block block{memory};
+  try {
+    for (; block.made < count; ++block.made) {
+      T* row = ::new (memory + block.made * sizeof(T)) T();
+      row->UseValueArea(memory + valuesAt + block.made * valuesSize);
+    }
+  } catch (...) {
+    block(nullptr);
+    throw;
+  }
+  T* rows = reinterpret_cast<T*>(memory);
+  const std::shared_ptr<void> owner(memory, block);
+  for (size_t i = 0; i < count; ++i) out.emplace_back(owner, &rows[i]);
+}
+
+}  // namespace detail
 
 }  // namespace Orvendal::BalanceStorage

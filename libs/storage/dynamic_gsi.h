@@ -52,7 +52,10 @@ class DynamicGSI : public BaseDynamicGSI<T, TR> {
   ~DynamicGSI() override;
 
   // The decoded key list; decoded once with the table's columns.
-  const KeyArray& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyArray>(this->GetObject(0)); }
+  const KeyArray& DynamicInnerKeys() const {
+    if (const KeyArray* keys = this->template ExactColumn<KeyArray>(0)) return *keys;
+    return detail::StoredOrEmpty<KeyArray>(this->GetObject(0));
+  }
   std::vector<T> InnerKeys() const final;
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 };
@@ -99,7 +102,10 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
   MultiKeyDynamicGSI();
   ~MultiKeyDynamicGSI() override;
 
-  const KeyList& DynamicInnerKeys() const { return detail::StoredOrEmpty<KeyList>(this->GetObject(0)); }
+  const KeyList& DynamicInnerKeys() const {
+    if (const KeyList* keys = this->template ExactColumn<KeyList>(0)) return *keys;
+    return detail::StoredOrEmpty<KeyList>(this->GetObject(0));
+  }
   std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 

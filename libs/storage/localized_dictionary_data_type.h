@@ -23,6 +23,7 @@ class LocalizedDictionaryDataType final : public ByteParser::DataTypes::Generic:
   // Reads nothing: the column's value in a decoded row is the placeholder.
   ByteParser::Object ToObject(ByteParser::BinaryReader&) const override { return ByteParser::Object(std::string(kPlaceholder)); }
   void ToByteArray(ByteParser::BinaryWriter&, const ByteParser::Object&) const override {}
+  const ByteParser::DataTypes::ValueSlot* Slot() const override { return nullptr; }
   void WriteData(ByteParser::BinaryWriter&, const TextMap&) const override {}
   TextMap CustomParse(std::string_view text) const override;
 

@@ -1,5 +1,6 @@
 #include "libs/storage/storage_instance.h"
 
+#include <algorithm>
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
@@ -251,15 +252,26 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   if (keys.empty()) return result;
   result.reserve(keys.size());
 
-  KeyVersions versions = persistence_->GetVersions(keys, storageVersion);
-  // Entries are matched by 64-bit Key, as every map of the storage is.
-  PlaceByKey versionAt(versions.size());
-  for (size_t i = 0; i < versions.size(); ++i) versionAt.Add(versions[i].first->Key(), i);
-  // By each key's place in `versions`: every key with an item has a version,
-  // so that place stands for it. Taken: an item came for the version's
-  // entry; found: the key has an item.
+  // The keys go to the store lent and come back by place: a table's request
+  // counts none of its keys up and down.
+  std::vector<const IStorageKey<>*> lent(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) lent[i] = keys[i].get();
+  const std::vector<int32_t> versions = persistence_->GetVersionsAt(lent, storageVersion);
+  // Entries are matched by 64-bit Key, as every map of the storage is: a key
+  // asked twice stands for itself at its first place.
+  std::vector<uint32_t> first(keys.size());
+  {
+    PlaceByKey firstAt(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+      firstAt.Add(keys[i]->Key(), i);
+      first[i] = static_cast<uint32_t>(*firstAt.Find(keys[i]->Key()));
+    }
+  }
+  const auto answered = [&](size_t at) { return versions[at] != IStoragePersistence::kNoVersion; };
+  // By a key's first place. Taken: an item came for it from the cache;
+  // found: the key has an item.
   constexpr uint8_t kTaken = 1, kFound = 2;
-  std::vector<uint8_t> state(versions.size(), 0);
+  std::vector<uint8_t> state(keys.size(), 0);
   size_t found = 0;
   const auto markFound = [&](size_t at) {
     if (!(state[at] & kFound)) ++found;
@@ -270,36 +282,49 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   std::vector<StorageItemPtr> cached(keys.size());
   if (instanceCache_->TryGetInstances(keys, cached) != 0) {
     for (size_t i = 0; i < keys.size(); ++i) {
+      const size_t at = first[i];
+      if (!answered(at) || (state[at] & kTaken) || !cached[i]) continue;
       const StorageKeyPtr& key = keys[i];
-      const size_t* at = versionAt.Find(key->Key());
-      if (!at || (state[*at] & kTaken) || !cached[i]) continue;
       StorageItemPtr item = std::move(cached[i]);
       // The stored bytes under a foreign item's key are that item's, not a row.
       if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
       result.emplace_back(key, std::move(item));
-      state[*at] |= kTaken;
-      markFound(*at);
+      state[at] |= kTaken;
+      markFound(at);
     }
   }
   cached = {};
   if (found == keys.size()) return result;
 
   // A table's first load finds nothing cached: its keys go to the store as they are.
-  KeyVersions remaining;
-  if (found != 0) {
-    remaining.reserve(versions.size());
-    for (size_t i = 0; i < versions.size(); ++i)
-      if (!(state[i] & kTaken)) remaining.push_back(versions[i]);
+  std::vector<uint32_t> places;
+  std::vector<const IStorageKey<>*> remaining;
+  std::vector<int32_t> remainingVersions;
+  bool all = found == 0;
+  for (size_t i = 0; all && i < keys.size(); ++i) all = answered(i);
+  if (!all) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (!answered(i) || (state[i] & kTaken)) continue;
+      places.push_back(static_cast<uint32_t>(i));
+      remaining.push_back(lent[i]);
+      remainingVersions.push_back(versions[i]);
+    }
   }
-  const KeyRows loaded = persistence_->LoadKeys(found != 0 ? remaining : versions);
+  const std::vector<RowBytes> loaded =
+      all ? persistence_->LoadKeysAt(lent, versions) : persistence_->LoadKeysAt(remaining, remainingVersions);
   std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
   size_t nextMade = 0;
   const size_t firstLoaded = result.size();
-  for (const auto& [key, bytes] : loaded) {
-    const size_t* at = versionAt.Find(key->Key());
-    if (!at || (state[*at] & kTaken)) continue;
-    const int32_t version = versions[*at].second;
+  // Answers beyond the keys asked have no place.
+  const size_t answers = std::min(loaded.size(), all ? keys.size() : places.size());
+  for (size_t j = 0; j < answers; ++j) {
+    const size_t place = all ? j : places[j];
+    const size_t at = first[place];
+    if (!answered(at) || (state[at] & kTaken)) continue;
+    const int32_t version = versions[at];
     if (version == 0) continue;
+    const StorageKeyPtr& key = keys[place];
+    const RowBytes& bytes = loaded[j];
     DebugInstantiate(*key, version, storageVersion);
     StorageItemPtr item = std::move(made[nextMade++]);
     if (!item->Init(key, bytes, version, self_, log_)) {
@@ -309,22 +334,20 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
       continue;
     }
     result.emplace_back(key, std::move(item));
-    markFound(*at);
+    markFound(at);
   }
   instanceCache_->AddAll(std::span(result).subspan(firstLoaded));
 
-  const auto isFound = [&](const StorageKeyPtr& key) {
-    const size_t* at = versionAt.Find(key->Key());
-    return at && (state[*at] & kFound);
-  };
+  const auto isFound = [&](size_t i) { return answered(first[i]) && (state[first[i]] & kFound); };
   size_t missing = 0;
-  for (const StorageKeyPtr& key : keys) missing += isFound(key) ? 0 : 1;
+  for (size_t i = 0; i < keys.size(); ++i) missing += isFound(i) ? 0 : 1;
   if (missing == 0) return result;
   std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
   size_t nextDefault = 0;
   const size_t firstDefault = result.size();
-  for (const StorageKeyPtr& key : keys) {
-    if (isFound(key)) continue;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (isFound(i)) continue;
+    const StorageKeyPtr& key = keys[i];
     DebugInstantiate(*key, 0, storageVersion);
     StorageItemPtr item = std::move(defaults[nextDefault++]);
     item->Init(key, storageVersion, self_, log_);

@@ -2,6 +2,8 @@
 // The store as the engine sees it: row bytes and per-key versions by key, the
 // store's changes key by key, and the write of the whole store.
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,8 @@ using KeyVersions = std::vector<std::pair<StorageKeyPtr, int32_t>>;
 using KeyRows = std::vector<std::pair<StorageKeyPtr, RowBytes>>;
 // Rows by 64-bit key, as a sync delta carries them.
 using UpdatedRows = std::vector<std::pair<int64_t, RowBytes>>;
+// Keys lent for one call: the answer to a call on them is by their places.
+using KeyRefs = std::span<const IStorageKey<>* const>;
 
 class IStoragePersistence {
  public:
@@ -29,6 +33,14 @@ class IStoragePersistence {
   // The stored buffer itself (null when there is no such row).
   virtual RowBytes LoadKey(const IStorageKey<>& key, int32_t storageItemVersion) const = 0;
   virtual KeyRows LoadKeys(const KeyVersions& keyStorageItemVersions) const = 0;
+
+  // GetVersions and LoadKeys by place, as the engine asks for a table's rows:
+  // answer i is key i's, and no key changes hands, so none is counted up and
+  // down for each request. A key the map form does not answer has kNoVersion,
+  // or no row. By default they ask the map forms.
+  static constexpr int32_t kNoVersion = std::numeric_limits<int32_t>::min();
+  virtual std::vector<int32_t> GetVersionsAt(KeyRefs keys, int32_t storageVersion) const;
+  virtual std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const;
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -131,12 +131,10 @@ constexpr bool ColumnInPlace(size_t base, const std::array<int, N>& indices, int
 
 const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
 
+// Defined with the row binder (data_types_to_bytes_binder.h), which every row
+// class derives from: the block holds the rows' decoded values too.
 template <class T>
-void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out) {
-  if (count == 0) return;
-  const std::shared_ptr<T[]> block(new T[count]);
-  for (size_t i = 0; i < count; ++i) out.emplace_back(block, &block[i]);
-}
+void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out);
 
 template <class T>
 struct TemplateArguments {

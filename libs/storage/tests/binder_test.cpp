@@ -8,8 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "libs/serializer/data_type_ext.h"
 #include "libs/storage/storage_item_instance.h"
+#include "libs/storage/testing/test_tables.h"
 #include "libs/storage/tests/storage_test_support.h"
+#include "libs/storage/table_family.h"
 
 namespace StorageTests {
 namespace {
@@ -124,6 +127,70 @@ TEST_F(BinderTest, EnumerationAndItsUnderlyingIntegerAreInterchangeable) {
   ASSERT_TRUE(fromInteger->InitValues({Orvendal::ByteParser::Object(uint8_t{1})}));
   EXPECT_EQ(fromInteger->Kind(), TestKind::Second);
   EXPECT_EQ(*fromInteger->GetBytes(), Bytes({1}));
+}
+
+// A column of each kind a row keeps: a number, a text longer than fits in a
+// string object, a list, a map, an enumeration, a localised text, and a struct
+// record, whose codec reads only untyped.
+class EveryKindGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(EveryKindGRSI, "Tests.Grids", GridRowStorageItem,
+    (Count, 0, "Count", int32_t),
+    (Label, 1, "Label", std::string),
+    (Values, 2, "Values", std::vector<int16_t>),
+    (Weights, 3, "Weights", Orvendal::Types::Dictionary<TestKind, int16_t>),
+    (Kind, 4, "Kind", TestKind),
+    (NameTranslate, 5, "Name", TextMap),
+    (Item, 6, "Item", ItemKey))
+};
+ORV_DEFINE_STORAGE_CLASSES(EveryKindGRSI)
+
+// Every cut of a row and a longer one: each column, read typed or boxed,
+// holds what the untyped decode of the same bytes gives, and the row encodes
+// back to what those values encode to.
+TEST_F(BinderTest, EveryColumnKindReadsAsTheUntypedDecodeOfItsBytes) {
+  using Orvendal::ByteParser::Methods;
+  using Orvendal::ByteParser::Object;
+  using Orvendal::ByteParser::ValueText;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<EveryKindGRSI>());
+  const Object values[] = {Object(int32_t{-7}),
+                           Object(std::string("a label longer than fifteen")),
+                           Object(std::vector<int16_t>{3, -4, 500}),
+                           Object(Orvendal::Types::Dictionary<TestKind, int16_t>{{TestKind::Second, 9}, {TestKind::First, -1}}),
+                           Object(TestKind::Third),
+                           Object(std::string(LocalizedDictionaryDataType::kPlaceholder)),
+                           Object(ItemKey{ItemKind::Lure, 1234})};
+  const std::vector<uint8_t> whole = Methods::ToByteArray(codecs, values);
+  std::vector<std::vector<uint8_t>> rows;
+  for (size_t cut = 1; cut <= whole.size(); ++cut) rows.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+  rows.push_back(whole);
+  rows.back().push_back(0xEE);
+  // The codecs' text forms show lists and maps in full.
+  const auto text = [&](size_t column, const Object& value) {
+    return column == 5 ? value.ToString() : codecs[column]->ToViewString(value);
+  };
+  for (const std::vector<uint8_t>& bytes : rows) {
+    SCOPED_TRACE(bytes.size());
+    const std::vector<Object> expected = Methods::ToObjects(codecs, bytes);
+    ASSERT_EQ(expected.size(), 7u);
+    auto row = Row<EveryKindGRSI>(bytes, log_);
+    EXPECT_EQ(text(0, row->Count()), text(0, expected[0]));
+    EXPECT_EQ(text(1, row->Label()), text(1, expected[1]));
+    EXPECT_EQ(text(2, row->Values()), text(2, expected[2]));
+    EXPECT_EQ(text(3, row->Weights()), text(3, expected[3]));
+    EXPECT_EQ(text(4, row->Kind()), text(4, expected[4]));
+    EXPECT_TRUE(row->NameTranslate().empty());  // its texts are items of their own
+    EXPECT_EQ(text(6, row->Item()), text(6, expected[6]));
+    const std::vector<Object>& boxed = row->Data();
+    ASSERT_EQ(boxed.size(), expected.size());
+    for (size_t i = 0; i < boxed.size(); ++i) EXPECT_EQ(text(i, boxed[i]), text(i, expected[i])) << "column " << i;
+    EXPECT_EQ(*row->GetBytes(), Methods::ToByteArray(codecs, expected));
+  }
+  const auto row = Row<EveryKindGRSI>(whole, log_);
+  EXPECT_EQ(row->Label(), "a label longer than fifteen");
+  EXPECT_EQ(row->Values(), (std::vector<int16_t>{3, -4, 500}));
+  EXPECT_EQ(row->Weights().size(), 2u);
+  EXPECT_EQ(row->Kind(), TestKind::Third);
+  EXPECT_EQ(row->Item(), (ItemKey{ItemKind::Lure, 1234}));
 }
 
 // The cast of a handed-out item: to its own class without a search of the

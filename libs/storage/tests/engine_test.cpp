@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 
 #include "libs/storage/storage_instance.h"
+#include "libs/storage/testing/test_tables.h"
 #include "libs/storage/tests/storage_test_support.h"
 #include "platform/system/exceptions.h"
 #include "libs/storage/table_family.h"
@@ -335,6 +337,52 @@ TEST_F(EngineTest, DefaultSetAndRemove) {
   EXPECT_EQ(persistence_->remove, 2);
   EXPECT_EQ(persistence_->store, 2);  // Remove alone never writes
   EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 0);
+}
+
+// A row its reader holds keeps its values, its text included, whatever the
+// engine does with its key afterwards, whether it was read alone or with
+// its table's rows.
+TEST_F(EngineTest, HeldRowKeepsItsValuesAcrossSetRemoveAndClear) {
+  const auto noteRow = [](const std::string& note, int32_t price) {
+    std::vector<uint8_t> bytes = TextRow(note);
+    const std::vector<uint8_t> tail = VersionBytes(price);  // four little-endian bytes
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return MakeRowBytes(std::move(bytes));
+  };
+  const std::string oldNote = "a note longer than any text kept inline";
+  const struct {
+    const char* name;
+    std::function<void(StorageInstance&, StorageInstanceCache&)> change;
+    std::string newNote;
+  } cases[] = {
+      {"Set", [&](StorageInstance& engine, StorageInstanceCache&) { engine.Set({{RowKey(1)->Key(), noteRow("new", 6)}}, 2); }, "new"},
+      {"Remove", [](StorageInstance& engine, StorageInstanceCache&) {
+         const int64_t keys[] = {RowKey(1)->Key()};
+         engine.Remove(keys);
+       }, ""},
+      {"Clear", [](StorageInstance&, StorageInstanceCache& cache) { cache.Clear(); }, oldNote},
+  };
+  for (const bool withTable : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (withTable ? " of a row read with its table" : " of a row read alone"));
+      persistence_->rows[RowKey(1)->Key()] = noteRow(oldNote, 5);
+      cache_->Clear();
+      std::shared_ptr<NoteRowGRSI> held;
+      if (withTable) {
+        auto rows = engine_->GetAllInner(KeySet{RowKey(1)}, StorageTypeOf<NoteRowGRSI>(), 0);
+        ASSERT_EQ(rows.size(), 1u);
+        held = std::dynamic_pointer_cast<NoteRowGRSI>(rows[0].second);
+      } else {
+        held = engine_->Get<NoteRowGRSI>(RowKey(1), 0);
+      }
+      ASSERT_TRUE(held);
+      EXPECT_EQ(held->Note(), oldNote);
+      c.change(*engine_, *cache_);
+      EXPECT_EQ(engine_->Get<NoteRowGRSI>(RowKey(1), 0)->Note(), c.newNote);
+      EXPECT_EQ(held->Note(), oldNote);
+      EXPECT_EQ(held->Price(), 5);
+    }
+  }
 }
 
 // The rows in memory changed even though the file could not be written: the

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
 #include <thread>
 
 #include "libs/storage/binary_storage_persistence.h"
@@ -256,6 +258,87 @@ class FlakyPreferences final : public platform::storage::MemoryPreferences {
     disk = Values();
   }
 };
+
+// The by-place answers are the map answers, key for key, for the store the
+// engine reads and for a store that has only the map forms and answers in
+// its own order, leaves keys out or meets a key twice.
+class MapOnlyPersistence final : public IStoragePersistence {
+ public:
+  std::map<int64_t, RowBytes> rows;
+  bool reverse = false;
+  int64_t leftOut = -1;  // a key the map forms do not answer
+  void SaveKeys(const UpdatedRows&, int32_t) override {}
+  void Store() override {}
+  void Remove(int64_t) override {}
+  int32_t GetVersion(const IStorageKey<>& key, int32_t) const override { return static_cast<int32_t>(key.Key() * 10); }
+  KeyVersions GetVersions(const KeySet& keys, int32_t) const override {
+    KeyVersions out;
+    for (const auto& key : keys)
+      if (key->Key() != leftOut) out.emplace_back(key, GetVersion(*key, 0));
+    if (reverse) std::reverse(out.begin(), out.end());
+    return out;
+  }
+  RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
+    auto it = rows.find(key.Key());
+    return it == rows.end() ? nullptr : it->second;
+  }
+  KeyRows LoadKeys(const KeyVersions& keys) const override {
+    KeyRows out;
+    for (const auto& [key, version] : keys)
+      if (key->Key() != leftOut) out.emplace_back(key, LoadKey(*key, version));
+    if (reverse) std::reverse(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(PersistenceTest, ByPlaceAnswersAreTheMapAnswersKeyForKey) {
+  Ship("prod_1", StoreBytes(4, {{1, Bytes({1})}, {2, Bytes({2})}, {4, Bytes({4})}}), 4);
+  BinaryStoragePersistence binary;
+  binary.SetEnvironmentAndBranch("prod", 1);
+  const struct {
+    const char* name;
+    bool reverse;
+    int64_t leftOut;
+  } cases[] = {{"in order", false, -1}, {"reversed", true, -1}, {"one key left out", false, 2}, {"reversed, one left out", true, 4}};
+  const std::vector<int64_t> asked = {2, 3, 4, 2, 1, 4, 2};
+  std::vector<StorageKey<>> keys;
+  for (int64_t key : asked) keys.emplace_back(key);
+  std::vector<const IStorageKey<>*> lent;
+  for (const auto& key : keys) lent.push_back(&key);
+
+  const std::vector<int32_t> binaryVersions = binary.GetVersionsAt(lent, 0);
+  EXPECT_EQ(binaryVersions, std::vector<int32_t>(asked.size(), 1));
+  const std::vector<RowBytes> binaryRows = binary.LoadKeysAt(lent, binaryVersions);
+  ASSERT_EQ(binaryRows.size(), asked.size());
+  for (size_t i = 0; i < asked.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (asked[i] == 3) EXPECT_EQ(binaryRows[i], nullptr);
+    else EXPECT_EQ(binaryRows[i]->at(0), asked[i]);
+  }
+
+  const auto text = [](const RowBytes& row) { return row ? ::testing::PrintToString(row->ToVector()) : "no row"; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MapOnlyPersistence map;
+    map.rows = {{1, MakeRowBytes(Bytes({1}))}, {2, MakeRowBytes(Bytes({2}))}, {4, MakeRowBytes(Bytes({4}))}};
+    map.reverse = c.reverse;
+    map.leftOut = c.leftOut;
+    const std::vector<int32_t> versions = map.GetVersionsAt(lent, 0);
+    const std::vector<RowBytes> rows = map.LoadKeysAt(lent, versions);
+    ASSERT_EQ(versions.size(), asked.size());
+    ASSERT_EQ(rows.size(), asked.size());
+    for (size_t i = 0; i < asked.size(); ++i) {
+      SCOPED_TRACE(i);
+      if (asked[i] == c.leftOut) {
+        EXPECT_EQ(versions[i], IStoragePersistence::kNoVersion);
+        EXPECT_EQ(rows[i], nullptr);
+        continue;
+      }
+      EXPECT_EQ(versions[i], asked[i] * 10);
+      EXPECT_EQ(text(rows[i]), text(binaryRows[i]));
+    }
+  }
+}
 
 TEST_F(PersistenceTest, ADigestSaveThatFailsNeverCostsTheLastGoodStore) {
   Ship("prod_1", Marked(4, 2), 4);

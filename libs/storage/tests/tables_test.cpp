@@ -493,6 +493,55 @@ TEST_F(TablesTest, WorkersReadOldOrNewRowsWhileTablesAreReplaced) {
   EXPECT_TRUE(StorageErrors().empty());
 }
 
+// Rows whose values are a text and a number, decoded on their first read:
+// workers preload and read them while the main thread replaces the table
+// and its rows, each time with texts and numbers that belong together. Every
+// row read holds one generation's pair, its text whole.
+TEST_F(TablesTest, WorkersPreloadAndReadTextRowsWhileTablesAreReplaced) {
+  const auto engine = initializer_->StorageInstance();
+  const int16_t rowKeys[] = {5, 300};
+  const auto note = [](int generation, int16_t key) {
+    return "generation " + std::to_string(generation % 2) + " of row " + std::to_string(key) + ", longer than kept inline";
+  };
+  const auto replace = [&](int round) {
+    UpdatedRows rows{{62, MakeRowBytes(Bytes({0x02, 0x00, 0x05, 0x00, 0x2C, 0x01}))}};
+    for (int16_t key : rowKeys) {
+      std::vector<uint8_t> bytes = TextRow(note(round, key));
+      const std::vector<uint8_t> price = VersionBytes(round % 2);
+      bytes.insert(bytes.end(), price.begin(), price.end());
+      rows.emplace_back(RowKeyOf<NoteGSI>(key), MakeRowBytes(std::move(bytes)));
+    }
+    engine->Set(rows, 5 + round);
+  };
+  replace(0);
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::atomic<int> reads{0};
+  const auto check = [&](int16_t key, const NoteRowGRSI& row) {
+    if (row.Note() != note(row.Price(), key)) ++wrong;
+    ++reads;
+  };
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 3; ++t) {
+    workers.emplace_back([&, t] {
+      while (!stop.load()) {
+        if (t == 0) StoragePreloader(initializer_->StorageContext(), engine).PreLoad({&StorageTypeOf<NoteGSI>()});
+        const auto table = Storage::GetGrid<NoteGSI>();
+        if (t == 1) {
+          for (const auto& [key, row] : table->Values()) check(key, *row);
+        } else {
+          for (int16_t key : rowKeys) check(key, *table->Get(key));
+        }
+      }
+    });
+  }
+  for (int round = 1; round < 40 || reads.load() < 200; ++round) replace(round);
+  stop = true;
+  for (auto& worker : workers) worker.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
 // ---- preloader ----
 
 void WaitFor(const platform::async::Task<>& task) {

@@ -1,0 +1,65 @@
+#include "libs/storage/storage_persistence.h"
+
+#include "libs/storage/key_places.h"
+
+namespace Orvendal::BalanceStorage {
+namespace {
+
+// The lent keys as the map forms take them, owning nothing: they live only
+// for the call.
+KeySet Lent(KeyRefs keys) {
+  KeySet lent;
+  lent.reserve(keys.size());
+  for (const IStorageKey<>* key : keys) lent.emplace_back(StorageKeyPtr(), key);
+  return lent;
+}
+
+// Where each answer of a map form goes: at its key's place when the key is
+// there, else at the first place of an equal key that has no answer yet.
+template <class Entry, class Value>
+void ByPlace(KeyRefs keys, const std::vector<Entry>& answers, std::vector<Value>& out) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  PlaceByKey firstAt(keys.size());
+  std::vector<size_t> next(keys.size(), kNone), last(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (firstAt.Add(keys[i]->Key(), i)) {
+      last[i] = i;
+      continue;
+    }
+    const size_t first = *firstAt.Find(keys[i]->Key());
+    next[last[first]] = i;
+    last[first] = i;
+  }
+  std::vector<bool> answered(keys.size(), false);
+  for (size_t j = 0; j < answers.size(); ++j) {
+    const IStorageKey<>* key = answers[j].first.get();
+    size_t at = j;
+    if (at >= keys.size() || keys[at] != key || answered[at]) {
+      const size_t* first = key ? firstAt.Find(key->Key()) : nullptr;
+      if (!first) continue;
+      for (at = *first; at != kNone && answered[at];) at = next[at];
+      if (at == kNone) continue;
+    }
+    out[at] = answers[j].second;
+    answered[at] = true;
+  }
+}
+
+}  // namespace
+
+std::vector<int32_t> IStoragePersistence::GetVersionsAt(KeyRefs keys, int32_t storageVersion) const {
+  std::vector<int32_t> versions(keys.size(), kNoVersion);
+  ByPlace(keys, GetVersions(Lent(keys), storageVersion), versions);
+  return versions;
+}
+
+std::vector<RowBytes> IStoragePersistence::LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const {
+  KeyVersions asked;
+  asked.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) asked.emplace_back(StorageKeyPtr(StorageKeyPtr(), keys[i]), storageItemVersions[i]);
+  std::vector<RowBytes> rows(keys.size());
+  ByPlace(keys, LoadKeys(asked), rows);
+  return rows;
+}
+
+}  // namespace Orvendal::BalanceStorage
