@@ -88,6 +88,17 @@ class ClientEndToEnd : public platform::test_data::ProgramTest {
       if (line.starts_with(prefix)) found.push_back(line);
     return found;
   }
+  // Popups since the last start-up step ended: the give-up's count starts
+  // again at each step's end.
+  int PopupsAfterLastStep() const {
+    int popups = 0;
+    std::istringstream lines(output_);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("step ")) popups = 0;
+      if (line.starts_with("popup ")) ++popups;
+    }
+    return popups;
+  }
   // Seconds from start to Play as the client printed them; -1 when it did not.
   double SecondsToPlay() const {
     const auto line = Lines("time to Play: ");
@@ -290,7 +301,13 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
     EXPECT_TRUE(Printed("\n" + c.giveUp + "\n")) << output_;
     EXPECT_EQ(Count("hard reload "), c.reloads) << output_;
     if (c.popups >= 0) {
-      EXPECT_EQ(Count("popup "), c.popups) << output_;
+      // The sign-in runs beside the loading steps: on a busy machine its
+      // first failure can come before they end, and that popup counts
+      // towards no give-up.
+      EXPECT_EQ(PopupsAfterLastStep(), c.popups) << output_;
+      if (c.popups == 0) {
+        EXPECT_EQ(Count("popup "), 0) << output_;
+      }
     }
     EXPECT_EQ(Count("Entered the game"), 0) << output_;
     // Each start-up passed the gate before it failed.
@@ -300,13 +317,14 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
       // sign-in again. The way out closes the last popup, and a closed popup
       // resends too: whether that send reaches the server before the client
       // exits is a race, so it may count once more.
-      EXPECT_EQ(Count("  pressed Retry"), c.popups - 1) << output_;
+      const int popups = Count("popup ");
+      EXPECT_EQ(Count("  pressed Retry"), popups - 1) << output_;
       // Texts read from the store, not their keys nor the built-in fallbacks.
       for (const std::string& popup : Lines("popup ")) EXPECT_TRUE(popup.ends_with(" | " + c.popupText)) << popup;
       EXPECT_FALSE(Printed("Backup localisation used")) << output_;
       const int signIns = api_->ReceivedCount(Code::Authenticate);
-      EXPECT_GE(signIns, c.popups) << output_;
-      EXPECT_LE(signIns, c.popups + 1) << output_;
+      EXPECT_GE(signIns, popups) << output_;
+      EXPECT_LE(signIns, popups + 1) << output_;
     }
     api_.reset();
     server_.reset();
