@@ -546,16 +546,17 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
   EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
 }
 
-// A fresh player's radar is locked until two fishings have succeeded; from
+// A fresh player's radar is locked until the first fishing has succeeded
+// (the default balance unlocks it for the aiming lesson of round 2); from
 // then on the player aims and the line names the shot's chance and grade.
-TEST_F(ClientRounds, TheRadarPlaysOnceTwoFishingsHaveSucceeded) {
+TEST_F(ClientRounds, TheRadarPlaysOnceTheFirstFishingHasSucceeded) {
   ASSERT_EQ(Play("--rounds 5 --seed 7", Data()), 0) << output_;
   const auto rounds = Lines("round ");
   ASSERT_EQ(rounds.size(), 5u) << output_;
   int caught = 0;
   for (const auto& line : rounds) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(RadarPart(line), caught < 2 ? "locked" : "aimed, graded");
+    EXPECT_EQ(RadarPart(line), caught < 1 ? "locked" : "aimed, graded");
     if (line.find(", caught fish ") != std::string::npos) ++caught;
   }
   EXPECT_GE(caught, 3) << "no round played the radar: " << output_;
