@@ -88,9 +88,7 @@ struct TutorialWatch::Records {
 TutorialWatch::TutorialWatch(HeadlessPlayer& player)
     : player_(player), responder_(player), records_(std::make_unique<Records>()) {}
 
-TutorialWatch::~TutorialWatch() {
-  for (const auto& s : okSubscriptions_) s->Dispose();
-}
+TutorialWatch::~TutorialWatch() = default;
 
 TutorialGate TutorialWatch::Update() {
   if (player_.Exit()) return {};
@@ -139,7 +137,6 @@ TutorialGate TutorialWatch::Update() {
 
 TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMoment& moment) {
   if (player_.Exit()) return {};
-  WatchOkButton(screen);
   Report(screen, moment);
   const TutorialSight sight = Read(screen, moment);
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
@@ -149,19 +146,6 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   gate.HoldsReel = decision.HoldsReel;
   gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
   return gate;
-}
-
-void TutorialWatch::WatchOkButton(const TutorialScreen& screen) {
-  if (okWatched_.lock() == screen.okButton) return;
-  for (const auto& s : okSubscriptions_) s->Dispose();
-  okSubscriptions_.clear();
-  okStep_.clear();
-  okWatched_ = screen.okButton;
-  if (!screen.okButton) return;
-  okSubscriptions_.push_back(screen.okButton->OnShow.Add([this](const game::ui::ButtonUiHighlightController::Model& model) {
-    okStep_ = model ? model->StepId : std::string();
-  }));
-  okSubscriptions_.push_back(screen.okButton->OnHide.Add([this](const game::ui::ButtonUiHighlightController::Model&) { okStep_.clear(); }));
 }
 
 void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& moment) {
@@ -197,7 +181,8 @@ void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& m
 
 TutorialSight TutorialWatch::Read(const TutorialScreen& screen, const TutorialMoment& moment) {
   TutorialSight sight;
-  if (screen.okButton && screen.okButton->gameObject().activeSelf() && !okStep_.empty()) sight.OkButton = okStep_;
+  if (screen.okButton && screen.okButton->gameObject().activeSelf() && screen.okButton->ShownModel())
+    sight.OkButton = screen.okButton->ShownModel()->StepId;
   const auto* model = screen.model.get();
   if (model && moment.InPulling) {
     sight.InPulling = true;

@@ -13,7 +13,6 @@
 
 #include "apps/client/round_watch.h"
 #include "apps/client/tutorial_responder.h"
-#include "platform/system/disposable.h"
 
 namespace platform::engine {
 class RectTransform;
@@ -96,15 +95,10 @@ class TutorialWatch {
   TutorialSight Read(const TutorialScreen& screen, const TutorialMoment& moment);
   void Carry(const TutorialDecision& decision, const TutorialScreen& screen);
   void Press(const std::shared_ptr<platform::engine::RectTransform>& target, const TutorialScreen& screen);
-  void WatchOkButton(const TutorialScreen& screen);
 
   HeadlessPlayer& player_;
   TutorialResponder responder_;
   std::unique_ptr<Records> records_;
-  // The "Ok" button's step while it shows.
-  std::weak_ptr<game::ui::ButtonUiHighlightController> okWatched_;
-  std::vector<platform::DisposablePtr> okSubscriptions_;
-  std::string okStep_;
   std::string lastDuelState_;
 };
 
