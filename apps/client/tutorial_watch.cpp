@@ -142,7 +142,9 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
   Carry(decision, screen);
   TutorialGate gate;
-  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue;
+  // A duel under way (the stand-in's walk) keeps the hub's start for after it.
+  const bool inDuel = !moment.DuelState.empty() && moment.DuelState != "Idle";
+  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || inDuel;
   gate.HoldsReel = decision.HoldsReel;
   gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
   return gate;
