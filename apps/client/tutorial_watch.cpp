@@ -80,6 +80,7 @@ std::shared_ptr<T> Bound(platform::di::DiContainer& container) {
 struct TutorialWatch::Records {
   std::weak_ptr<ps::UserInventory> inventory;
   std::string step = "none";
+  int highestStep = 0;
   std::vector<std::string> passes;
   std::string guide;
   std::vector<std::string> hints;
@@ -117,6 +118,7 @@ TutorialGate TutorialWatch::Update() {
   if (const auto controls = Bound<game::startup::RoundControls>(*project)) {
     screen.reel = controls->ReelInput.lock();
     if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
+    if (screen.reel) screen.reelInputRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*screen.reel);
   }
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (scene && scene->HasRun()) {
@@ -160,15 +162,20 @@ void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& m
   }
   if (screen.inventory) {
     const bool attached = r.inventory.lock() == screen.inventory;
-    const std::string step = StepName(screen.inventory->GetTutorialStep());
+    const auto stepValue = static_cast<int>(screen.inventory->GetTutorialStep());
     auto passes = PassesOf(*screen.inventory);
+    // A reply may carry the server's older step for a moment: a step is
+    // recorded when the player's step first goes past the highest seen.
+    if (stepValue > r.highestStep) {
+      if (attached) responder_.StepRecorded(StepName(screen.inventory->GetTutorialStep()));
+      r.highestStep = stepValue;
+      r.step = StepName(screen.inventory->GetTutorialStep());
+    }
     if (attached) {
-      if (step != r.step) responder_.StepRecorded(step);
       for (const auto& pass : passes)
         if (std::find(r.passes.begin(), r.passes.end(), pass) == r.passes.end()) responder_.PassRecorded(pass);
     }
     r.inventory = screen.inventory;
-    r.step = step;
     r.passes = std::move(passes);
   }
   std::string guide;
@@ -252,7 +259,7 @@ void TutorialWatch::Carry(const TutorialDecision& decision, const TutorialScreen
 }
 
 void TutorialWatch::Press(const std::shared_ptr<platform::engine::RectTransform>& target, const TutorialScreen& screen) {
-  if (screen.reelButtonRect && target == screen.reelButtonRect) {
+  if ((screen.reelButtonRect && target == screen.reelButtonRect) || (screen.reelInputRect && target == screen.reelInputRect)) {
     if (screen.reel) {
       screen.reel->OnPointerDown();
       screen.reel->OnPointerUp();
