@@ -118,7 +118,6 @@ TutorialGate TutorialWatch::Update() {
   if (const auto controls = Bound<game::startup::RoundControls>(*project)) {
     screen.reel = controls->ReelInput.lock();
     if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
-    if (screen.reel) screen.reelInputRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*screen.reel);
   }
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (scene && scene->HasRun()) {
@@ -259,7 +258,7 @@ void TutorialWatch::Carry(const TutorialDecision& decision, const TutorialScreen
 }
 
 void TutorialWatch::Press(const std::shared_ptr<platform::engine::RectTransform>& target, const TutorialScreen& screen) {
-  if ((screen.reelButtonRect && target == screen.reelButtonRect) || (screen.reelInputRect && target == screen.reelInputRect)) {
+  if (screen.reelButtonRect && target == screen.reelButtonRect) {
     if (screen.reel) {
       screen.reel->OnPointerDown();
       screen.reel->OnPointerUp();

@@ -55,9 +55,7 @@ struct TutorialScreen {
   std::shared_ptr<game::ui::TutorialNpcController> guide;
   std::shared_ptr<game::ui::HintService> hints;
   std::shared_ptr<game::fishing::pulling::ReelInputController> reel;
-  // The reel's rectangles a hole may follow: the button's and its input's.
   std::shared_ptr<platform::engine::RectTransform> reelButtonRect;
-  std::shared_ptr<platform::engine::RectTransform> reelInputRect;
   std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
   std::shared_ptr<game::stand_ins::IQuestEventsButtonView> questButton;
   float aimThreshold = 0;
