@@ -24,6 +24,7 @@
 #include "game/ui/toolkit/tutorial_ok_button.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "libs/serializer/enum_decl.h"
+#include "platform/async/outside_work.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/time.h"
 #include "platform/ui/widgets.h"
@@ -99,7 +100,13 @@ TutorialGate TutorialWatch::Update() {
   screen.model = Bound<ps::TutorialStateModel>(*project);
   screen.inventory = Bound<ps::UserInventory>(*project);
   TutorialMoment moment;
-  moment.EngineSeconds = platform::engine::Time::unscaledTime();
+  // The prompts' clock: engine time that passes while no exchange with the
+  // server is under way, so an answer the game is still fetching is not
+  // asked again (frames back to back outrun the server's replies).
+  const double engineNow = platform::engine::Time::unscaledTime();
+  if (lastEngineSeconds_ && !platform::async::OutsideWork::UnderWay()) promptSeconds_ += engineNow - *lastEngineSeconds_;
+  lastEngineSeconds_ = engineNow;
+  moment.EngineSeconds = promptSeconds_;
   using Provider = Quellbay::Utils::ICrossSceneProvider<sm::FishingGameStateMachine>;
   std::shared_ptr<sm::FishingGameStateMachine> machine;
   if (const auto provider = Bound<Provider>(*project)) machine = provider->Instance();
@@ -159,7 +166,9 @@ void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& m
     if (moment.DuelState == "Prepare") player_.Line("duel: stand-in");
     lastDuelState_ = moment.DuelState;
   }
-  if (screen.inventory) {
+  // The player's records count from the location on: before it, the start-up
+  // is still filling them in from the server.
+  if (screen.inventory && !moment.State.empty()) {
     const bool attached = r.inventory.lock() == screen.inventory;
     const auto stepValue = static_cast<int>(screen.inventory->GetTutorialStep());
     auto passes = PassesOf(*screen.inventory);

@@ -8,6 +8,7 @@
 // hole) and prints the steps and passes the player's records gain.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ class TutorialWatch {
   TutorialResponder responder_;
   std::unique_ptr<Records> records_;
   std::string lastDuelState_;
+  std::optional<double> lastEngineSeconds_;
+  double promptSeconds_ = 0;
 };
 
 }  // namespace client
