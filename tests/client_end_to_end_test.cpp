@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -564,16 +565,17 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
   EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
 }
 
-// A fresh player's radar is locked until two fishings have succeeded; from
+// A fresh player's radar is locked until the first fishing has succeeded
+// (the default balance unlocks it for the aiming lesson of round 2); from
 // then on the player aims and the line names the shot's chance and grade.
-TEST_F(ClientRounds, TheRadarPlaysOnceTwoFishingsHaveSucceeded) {
+TEST_F(ClientRounds, TheRadarPlaysOnceTheFirstFishingHasSucceeded) {
   ASSERT_EQ(Play("--rounds 5 --seed 7", Data()), 0) << output_;
   const auto rounds = Lines("round ");
   ASSERT_EQ(rounds.size(), 5u) << output_;
   int caught = 0;
   for (const auto& line : rounds) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(RadarPart(line), caught < 2 ? "locked" : "aimed, graded");
+    EXPECT_EQ(RadarPart(line), caught < 1 ? "locked" : "aimed, graded");
     if (line.find(", caught fish ") != std::string::npos) ++caught;
   }
   EXPECT_GE(caught, 3) << "no round played the radar: " << output_;
@@ -654,6 +656,105 @@ TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
   ASSERT_EQ(rounds.size(), 2u) << output_;
   EXPECT_EQ(rounds[0], "round 1/2: radar locked, cast refused, no fish, no retry") << output_;
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
+}
+
+// The tutorial a fresh player meets in the first rounds, played headless:
+// the steps and passes reach the server in the road's order and print as
+// they are recorded.
+class ClientTutorial : public ClientRounds {
+ protected:
+  // Whether `wanted` occurs in `codes` in this order, other codes between.
+  static bool InOrder(const std::vector<Code>& codes, const std::vector<Code>& wanted) {
+    size_t next = 0;
+    for (const Code code : codes)
+      if (next < wanted.size() && code == wanted[next]) ++next;
+    return next == wanted.size();
+  }
+  // Where `line` starts a line of the output; npos when it does not.
+  size_t LineAt(const std::string& line) const {
+    if (output_.starts_with(line + "\n")) return 0;
+    const size_t at = output_.find("\n" + line + "\n");
+    return at == std::string::npos ? at : at + 1;
+  }
+};
+
+TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 7 --seed 7", Data()), 0) << output_;
+  // Step 1 (guided pull) and step 2 (next hub); the lure upgraded in the
+  // radar and its hub hint passed; Chance switched on; the duel's lure
+  // selection records step 4; round 7 opens with the quests lesson.
+  EXPECT_TRUE(InOrder(api_->Received(), {Code::TutorialStepDone, Code::TutorialStepDone, Code::LureUpgrade,
+                                         Code::LureUpgradeTutorialPass, Code::UserBoosterActivate, Code::TutorialStepDone,
+                                         Code::QuestEventTutorialPass}))
+      << output_;
+  const size_t step1 = LineAt("tutorial: step EndFishing1 recorded");
+  const size_t step2 = LineAt("tutorial: step EndFishing2 recorded");
+  const size_t step4 = LineAt("tutorial: step EndFishing4 recorded");
+  ASSERT_NE(step1, std::string::npos) << output_;
+  ASSERT_NE(step2, std::string::npos) << output_;
+  ASSERT_NE(step4, std::string::npos) << output_;
+  EXPECT_LT(step1, step2);
+  EXPECT_LT(step2, step4);
+  // The guided pull of round 1: its "Ok" button, then the hold; the catch's
+  // claim records step 1.
+  const size_t ok = LineAt("tutorial: ok Step_3a");
+  ASSERT_NE(ok, std::string::npos) << output_;
+  EXPECT_LT(ok, LineAt("tutorial: hold the reel")) << output_;
+  EXPECT_LT(LineAt("tutorial: hold the reel"), step1) << output_;
+  EXPECT_LT(step1, output_.find("round 2/7: ")) << output_;
+  EXPECT_NE(LineAt("duel: stand-in"), std::string::npos) << output_;
+  EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
+  const auto summary = Lines("tutorial: last step ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  EXPECT_TRUE(summary.front().starts_with("tutorial: last step EndFishing4, passes: ")) << summary.front();
+  EXPECT_NE(summary.front().find("QuestEventTutorialPass"), std::string::npos) << summary.front();
+}
+
+// Killed after step 1's first hints, the player meets step 1 again at the
+// next start; once it has been played, a start shows none of it. The server
+// holds the first catch's pull, so the kill comes after the guided pull's
+// hints and before the claim that records the step.
+TEST_F(ClientTutorial, AKilledFirstStepIsPlayedAgainAndOncePlayedNotAgain) {
+  const std::string url = StartTestServer();
+  EXPECT_EQ(api_->Command("hold " + std::to_string(static_cast<int>(Code::RodPull))), "ok");
+  const fs::path pid = root_ / "pid";
+  const std::string client = "'" + std::string(CLIENT_PATH) + "' --data-dir '" + Data().string() + "' --fast --server " + url +
+                             " --rounds 1 </dev/null >'" + (root_ / "killed").string() + "' 2>&1 & echo $! >'" + pid.string() + "'";
+  ASSERT_EQ(std::system(client.c_str()), 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (api_->ReceivedCount(Code::RodPull) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(api_->ReceivedCount(Code::RodPull), 1);
+  ASSERT_EQ(std::system(("kill -9 $(cat '" + pid.string() + "')").c_str()), 0);
+  EXPECT_EQ(api_->ReceivedCount(Code::TutorialStepDone), 0);
+  api_->Reset();
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  EXPECT_NE(LineAt("tutorial: ok Step_3a"), std::string::npos) << output_;
+  EXPECT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
+  const int stepsDone = api_->ReceivedCount(Code::TutorialStepDone);
+  EXPECT_GE(stepsDone, 1);
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  EXPECT_EQ(LineAt("tutorial: ok Step_3a"), std::string::npos) << output_;
+  EXPECT_EQ(LineAt("tutorial: hold the reel"), std::string::npos) << output_;
+  EXPECT_EQ(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
+}
+
+// A server that refuses every step: the steps still print, recorded on the
+// client first, and the next start plays step 1 again from the server's
+// step 0.
+TEST_F(ClientTutorial, RefusedStepsStillPrintAndTheNextStartPlaysStepOneAgain) {
+  const std::string url = StartTestServer();
+  api_->FailWith(Code::TutorialStepDone, CustomErrorCode::TutorialStepDoneFailed, 99);
+  for (const char* run : {"first", "second"}) {
+    SCOPED_TRACE(run);
+    ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+    EXPECT_NE(LineAt("tutorial: ok Step_3a"), std::string::npos) << output_;
+    EXPECT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
+  }
+  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 2);
 }
 
 }  // namespace

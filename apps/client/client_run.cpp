@@ -14,6 +14,7 @@
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
+#include "apps/client/tutorial_watch.h"
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/networking/log_client.h"
 #include "game/startup/boot.h"
@@ -37,6 +38,7 @@
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/widgets.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 
 namespace client {
@@ -68,12 +70,21 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
     return std::nullopt;
   });
   RoundWatch rounds(player, now);
+  TutorialWatch tutorial(player);
+  // A press of the hub's start button is the start of a round.
+  tutorial.PressButton = [&rounds](platform::ui::Button& button) {
+    const auto hub = rounds.HubStartButton();
+    return hub && hub.get() == &button && rounds.StartRound();
+  };
+  player.BeforeLastLine([&tutorial] { tutorial.Summary(); });
   // The player looks and acts in the input phase, as a finger's events reach
   // a frame before its updates: a press made later in the frame would see
   // the reel's late update clear its tap before the fight had read it.
   const auto turn = loop.OnInput.Add([&] {
     watch.Update();
-    rounds.Update();
+    // The tutorial answers first; the round waits while it does.
+    const TutorialGate gate = tutorial.Update();
+    rounds.Update(gate);
     if (player.Exit()) frames.Stop();
   });
   try {

@@ -37,7 +37,7 @@ const char* CaptionName(ReelButtonTextType caption) {
 }  // namespace
 
 void FightWatch::Frame(const game::startup::RoundControls& controls, const game::player_state::FishingStateModel& state,
-                       double gameSeconds) {
+                       double gameSeconds, bool reelFree) {
   const auto input = controls.ReelInput.lock();
   const auto fight = controls.Fight.lock();
   const auto caption = controls.ReelButtonText.lock();
@@ -79,7 +79,7 @@ void FightWatch::Frame(const game::startup::RoundControls& controls, const game:
   sight.Caption = caption->CurrentMode();
   sight.PowerUpShown = button && button->_powerUp && button->_powerUp->gameObject().activeInHierarchy();
   sight.PowerMoveRunning = state.PowerMoveIsActive();
-  policy_->Frame(sight, gameSeconds);
+  if (reelFree) policy_->Frame(sight, gameSeconds);
 }
 
 std::optional<FightRecord> FightWatch::Take() {

@@ -26,9 +26,10 @@ class FightWatch {
   explicit FightWatch(HeadlessPlayer& player) : player_(player) {}
 
   // Once per frame while the round is in Pulling; `gameSeconds` is the
-  // engine's game time.
+  // engine's game time. Without `reelFree` (the tutorial has the reel) the
+  // fight is read and printed but not played.
   void Frame(const game::startup::RoundControls& controls, const game::player_state::FishingStateModel& state,
-             double gameSeconds);
+             double gameSeconds, bool reelFree = true);
   // The finished fight, once; the watch is then ready for the next.
   std::optional<FightRecord> Take();
   // The round ended without its fight finishing (a cancelled round).

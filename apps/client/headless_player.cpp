@@ -258,6 +258,7 @@ void HeadlessPlayer::Tick(double nowSeconds) {
 }
 
 void HeadlessPlayer::Finish(int code, std::string line) {
+  if (inRounds_ && beforeLastLine_) std::exchange(beforeLastLine_, nullptr)();
   EndProgressLine();
   out_ << line << "\n";
   exit_ = PlayerExit{code, std::move(line)};

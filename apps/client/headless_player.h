@@ -7,6 +7,7 @@
 // job tells it what happened and the time on its own clock, and carries out
 // what it decides.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -139,6 +140,9 @@ class HeadlessPlayer {
   void Tick(double nowSeconds);
 
   const std::optional<PlayerExit>& Exit() const { return exit_; }
+  // Printed just before the run's last line once the game was entered: the
+  // lines that sum the run up beside the rounds' (the tutorial's).
+  void BeforeLastLine(std::function<void()> lines) { beforeLastLine_ = std::move(lines); }
 
  private:
   void Finish(int code, std::string line);
@@ -151,6 +155,7 @@ class HeadlessPlayer {
   bool CountPopup();
 
   std::optional<PlayerExit> exit_;
+  std::function<void()> beforeLastLine_;
   int popupsSinceStep_ = 0;
   bool inRounds_ = false;
   bool roundRunning_ = false;

@@ -150,7 +150,28 @@ void RoundWatch::EndRound(RoundOutcome outcome) {
   player_.RoundEnded(outcome, clock_());
 }
 
-void RoundWatch::WatchRound() {
+bool RoundWatch::StartRound() {
+  if (!project_ || round_) return false;
+  const auto machine = project_->machine->Instance();
+  // The round starts when the hub's start button takes the press: it is
+  // on screen and usable only once the hub state has shown it.
+  const auto hub = project_->hub->Instance();
+  if (!machine || machine->State() != States::ReadyToFishing || !hub || !hub->_startFishingButton->IsInteractable() ||
+      !player_.ReadyToFish(clock_()))
+    return false;
+  round_ = std::make_unique<Round>();
+  fight_.Reset();
+  hub->_startFishingButton->Click();
+  return true;
+}
+
+std::shared_ptr<platform::ui::Button> RoundWatch::HubStartButton() const {
+  if (!project_) return nullptr;
+  const auto hub = project_->hub->Instance();
+  return hub ? hub->_startFishingButton : nullptr;
+}
+
+void RoundWatch::WatchRound(const TutorialGate& gate) {
   Project& p = *project_;
   const auto machine = p.machine->Instance();
   if (!machine) return;
@@ -173,18 +194,10 @@ void RoundWatch::WatchRound() {
   }
   const States state = machine->State();
   player_.InState(sm::ToString(state));
-  const double now = clock_();
   const auto& fishing = *p.fishing;
 
   if (!round_) {
-    // The round starts when the hub's start button takes the press: it is
-    // on screen and usable only once the hub state has shown it.
-    const auto hub = p.hub->Instance();
-    if (state == States::ReadyToFishing && hub && hub->_startFishingButton->IsInteractable() && player_.ReadyToFish(now)) {
-      round_ = std::make_unique<Round>();
-      fight_.Reset();
-      hub->_startFishingButton->Click();
-    }
+    if (!gate.Acting) StartRound();
     return;
   }
   Round& r = *round_;
@@ -212,14 +225,17 @@ void RoundWatch::WatchRound() {
   }
 
   if (state == States::BaitThrowingMiniGame) {
-    Aim(r);
+    Aim(r, gate.RadarMayShoot && !gate.Acting);
     return;
   }
   if (r.aiming) EndAiming(r);
 
   const auto controls = p.controls;
   if (state == States::Pulling) {
-    fight_.Frame(*controls, fishing, platform::engine::Time::time());
+    fight_.Frame(*controls, fishing, platform::engine::Time::time(), !gate.HoldsReel && !gate.Acting);
+  } else if (gate.Acting) {
+    // The tutorial's prompt comes first; the round's presses wait for it.
+    return;
   } else if (const auto reelButton = controls->ReelButton.lock()) {
     if (!reelButton->HasOwner() || !reelButton->gameObject().activeSelf()) {
       r.reelPressed = false;
@@ -243,7 +259,7 @@ void RoundWatch::WatchRound() {
 
 // Once the marker sweeps (a press while the field appears is lost), the
 // policy presses by the grade of the target's chance.
-void RoundWatch::Aim(Round& r) {
+void RoundWatch::Aim(Round& r, bool mayShoot) {
   if (!r.aiming) {
     const auto input = project_->controls->ReelInput.lock();
     auto* scene = platform::engine::SceneContextComponent::Active();
@@ -266,7 +282,7 @@ void RoundWatch::Aim(Round& r) {
   sight.Locked = a.locked;
   sight.MarkerMoving = a.markerMoved;
   if (const auto target = a.targets->TryGetTarget(0)) sight.ShownGrade = target->Data->ProbabilityResult().Value().ResultType;
-  a.policy.Frame(sight, platform::engine::Time::time());
+  if (mayShoot) a.policy.Frame(sight, platform::engine::Time::time());
 }
 
 void RoundWatch::EndAiming(Round& r) {
@@ -282,7 +298,7 @@ void RoundWatch::EndAiming(Round& r) {
   r.aiming.reset();
 }
 
-void RoundWatch::Update() {
+void RoundWatch::Update(const TutorialGate& gate) {
   if (player_.Exit()) return;
   const auto container = gs::BuiltProjectContainer();
   if (project_ && project_->container.lock() != container) {
@@ -292,7 +308,7 @@ void RoundWatch::Update() {
   if (!project_ && container) Attach(container);
   if (!project_) return;
   PressPopups();
-  WatchRound();
+  WatchRound(gate);
 }
 
 }  // namespace client

@@ -16,15 +16,33 @@
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
 
+namespace platform::ui {
+class Button;
+}
+
 namespace client {
+
+// What the tutorial holds of a frame: while it answers a prompt the round
+// presses nothing, while it has the reel the fight is not played, and the
+// aiming lesson keeps the radar's shot back.
+struct TutorialGate {
+  bool Acting = false;
+  bool HoldsReel = false;
+  bool RadarMayShoot = true;
+};
 
 class RoundWatch {
  public:
   RoundWatch(HeadlessPlayer& player, std::function<double()> clock);
   ~RoundWatch();
 
-  // Once per frame, after the start-up watch.
-  void Update();
+  // Once per frame, after the start-up watch and the tutorial.
+  void Update(const TutorialGate& gate = {});
+  // The hub's start button pressed for the player, as a round's start: false
+  // when the hub is not ready or the player has played every round.
+  bool StartRound();
+  // The hub's start button, while the hub is there.
+  std::shared_ptr<platform::ui::Button> HubStartButton() const;
 
  private:
   struct Project;
@@ -32,10 +50,10 @@ class RoundWatch {
   struct AimingGame;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
   void PressPopups();
-  void WatchRound();
+  void WatchRound(const TutorialGate& gate);
   void EndRound(RoundOutcome outcome);
   // The aiming game, played frame by frame while the round is in it.
-  void Aim(Round& r);
+  void Aim(Round& r, bool mayShoot);
   void EndAiming(Round& r);
 
   HeadlessPlayer& player_;

@@ -53,6 +53,7 @@ class Installer final : public platform::di::Installer {
   void InstallBindings() override {
     BindRecording<IDailyChallengeSystem, RecordingDailyChallengeSystem>(Container());
     BindRecording<IPlayerDailyChallengeScoreTracker, RecordingDailyChallengeScoreTracker>(Container());
+    Container().BindInterfacesAndSelfTo<DailyChallengeTutorialSystem>().AsSingle();
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -18,6 +19,21 @@ class IDuelResultScreenView {
  public:
   virtual ~IDuelResultScreenView() = default;
   virtual std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const = 0;
+};
+
+// The result screen until the duel screens exist: only its badge, on an
+// object of its own.
+class DuelResultScreenView final : public IDuelResultScreenView {
+ public:
+  DuelResultScreenView() {
+    auto object = platform::engine::GameObject::Create("DailyChallengeBadge");
+    object->AddComponent<platform::engine::RectTransform>();
+    _badge = object->AddComponent<stand_ins::DailyChallengeBadgeView>();
+  }
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return _badge; }
+
+ private:
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> _badge;
 };
 
 class DuelResultSettings final {};

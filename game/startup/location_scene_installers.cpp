@@ -7,8 +7,10 @@
 #include "game/startup/bindings/duel_screens_bindings.h"
 #include "game/startup/bindings/duels_bindings.h"
 #include "game/startup/bindings/fishing_round_bindings.h"
+#include "game/startup/bindings/main_menu_bindings.h"
 #include "game/startup/bindings/player_state_bindings.h"
 #include "game/startup/bindings/pulling_bindings.h"
+#include "game/startup/bindings/quest_events_bindings.h"
 #include "game/startup/bindings/radar_bindings.h"
 #include "game/startup/bindings/rewards_screens_bindings.h"
 #include "game/startup/bindings/tutorial_bindings.h"
@@ -98,6 +100,8 @@ void GameSceneInstaller::InstallBindings() {
   BindCardsMenuScene(container);
   BindRadarScene(container);
   BindDuelScreensScene(container);
+  BindMainMenuScene(container);
+  BindQuestEventsScene(container);
   BindRedDotConfigurators(container);
   BindTutorialScene(container);
   BindAnalyticsScene(container);

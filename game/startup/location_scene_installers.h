@@ -112,12 +112,4 @@ class EditorGameSettingsInstaller final : public platform::engine::Configuration
   std::shared_ptr<tutorial::TutorialTensionLimitPullingStateSettings> _tutorialTensionLimitPullingState;
 };
 
-// Stand-in for the tutorial subsystem's overrides of the fishing and duel
-// state machines, which that subsystem replaces: here only the tutorial
-// state it binds, which lives with the player state.
-class FishingGameStateMachineTutorialsOverrideInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
 }  // namespace game::startup

@@ -67,6 +67,12 @@ void OutsideWork::Settle() {
   r.idle.wait(lock, [&r] { return r.underWay == 0; });
 }
 
+bool OutsideWork::UnderWay() {
+  Registry& r = State();
+  std::lock_guard lock(r.mutex);
+  return r.underWay > 0;
+}
+
 bool OutsideWork::Lockstep() { return State().lockstep.load(std::memory_order_relaxed); }
 
 void OutsideWork::SetLockstep(bool on) { State().lockstep.store(on, std::memory_order_relaxed); }

@@ -28,6 +28,8 @@ class OutsideWork {
   // Main thread, between frames: drives every settler, then blocks until no
   // token is alive.
   static void Settle();
+  // Whether any work is under way now (in lockstep, never at a frame).
+  static bool UnderWay();
 
   // While on, polled sources move their work on only in Settle, never in a
   // frame.

@@ -152,6 +152,8 @@ void Animator::OnDisable() {
   ints_.clear();
   floats_.clear();
   current_ = states_.empty() ? std::string() : states_.front();
+  // Enabled again, the default state's clip plays from its start.
+  clipTime_ = 0;
 }
 
 }  // namespace platform::ui

@@ -7,9 +7,9 @@
 // its object. A state may carry a timed clip: its length, named events at
 // times and an optional float parameter that multiplies its speed; the frame
 // clock steps it by the scaled frame time times `speed` (0 pauses it), and a
-// clip with a next state moves there at its end. Disabled, it returns to its
-// default state and clears its parameters unless keepAnimatorStateOnDisable
-// is set.
+// clip with a next state moves there at its end. Disabled, it returns to the
+// start of its default state and clears its parameters unless
+// keepAnimatorStateOnDisable is set.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -20,6 +20,7 @@
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/table_lookups.h"
 #include "shared_model/storage/tutorial_tables_1.h"
+#include "shared_model/storage/tutorial_tables_2.h"
 #include "shared_model/tests/shipped_balance_checks.h"
 
 namespace BalanceTablesTests::ShippedChecks {
@@ -55,6 +56,52 @@ void RequireStepScale(Findings& found, const std::string& name) {
     if (!first && last->second >= key.Level) found.push_back(name + " row " + KeyText(key) + ": levels not ascending");
     last->second = key.Level;
   }
+}
+
+// The tutorial a fresh player plays in the first rounds, in its order: the
+// guided pull, the aiming lesson in the round the radar unlocks with a
+// threshold a shot can reach, the lure upgrade in the radar, the hub's lure
+// hint, the Chance booster, then the duel; the quests after the duel. The
+// guided pull's waits are short real-time ones and its first step waits
+// for an "Ok" button.
+void RequireTutorialRoad(Findings& found) {
+  namespace Grids = Common::Storage::GridStorageItems;
+  using Enums::TutorialConfigs;
+  const auto value = [](TutorialConfigs key) { return Grids::TutorialConfigsExt::Value(key); };
+  const auto require = [&](bool holds, const std::string& what) {
+    if (!holds) found.push_back(what);
+  };
+  require(value(TutorialConfigs::FishingNumberCastingTutor) == value(TutorialConfigs::FishingNumberThrowTheBaitMiniGameUnlock),
+          "TutorialConfigGSI: FishingNumberCastingTutor is not the catch count that unlocks the radar");
+  const float threshold = value(TutorialConfigs::CastingTutorResult);
+  require(threshold > 0 && threshold < 1, "TutorialConfigGSI.CastingTutorResult is not within 0 to 1 (exclusive)");
+  const TutorialConfigs road[] = {TutorialConfigs::FishingNumberCastingTutor, TutorialConfigs::FishingNumberUpgradeTutor,
+                                  TutorialConfigs::FishingNumberLureUpgradeTutor, TutorialConfigs::FishingNumberChanceBoosterTutor,
+                                  TutorialConfigs::FishingNumberDuelUnlock};
+  for (size_t i = 0; i + 1 < std::size(road); ++i)
+    require(value(road[i]) >= 1 && value(road[i]) < value(road[i + 1]),
+            "TutorialConfigGSI: " + ToString(road[i]) + " is not at least 1 and below " + ToString(road[i + 1]));
+  const auto global = Grids::GlobalConfigGSI::Value();
+  require(global->QuestsEnabled() && global->FishingCountsForQuestsTutorial() > value(TutorialConfigs::FishingNumberDuelUnlock),
+          "GlobalConfigGSI: the quests lesson does not come after the duel unlock");
+  require(Grids::DuelConfigsExt::Value(Enums::DuelConfigs::DuelsCountInformAnotherLureCard) >= 1,
+          "DuelConfigGSI.DuelsCountInformAnotherLureCard is below 1");
+
+  const auto pull = Grids::Tutorial::TutorialState2SettingsGSI::Value();
+  const float waits[] = {pull->HideAnimationWaitTime(), pull->HintsMinShowTime(), pull->MinHoldingTime(), pull->MinReleasingTime(),
+                         pull->From3aTo3bStepsDelay(), pull->Before4bStepDelay(), pull->From4bTo4cStepsDelay(),
+                         pull->From4cTo4dStepsDelay(), pull->ShowTime4dStep(), pull->Before4fStepDelay(), pull->ShowTime4fStep()};
+  for (const float wait : waits) require(wait >= 0 && wait <= 5, "TutorialState2SettingsGSI: a wait is not within 0 to 5 s");
+  require(pull->MinHoldingTime() > 0 && pull->ShowTime4dStep() > 0,
+          "TutorialState2SettingsGSI: the hold or the release step is left out");
+  require(pull->UseOkButtonFor3a(), "TutorialState2SettingsGSI.UseOkButtonFor3a is not set");
+  // The release is asked for while the game is slowed again after the hold.
+  require(pull->Step3TimeScalingOutroTimeScale() == 1 && pull->Step4TimeScalingIntroTimeScale() < 1,
+          "TutorialState2SettingsGSI: the game is not back to speed after the hold and slowed for the release");
+  require(Grids::Items::RodModifierGSI::Instance()->ContainsInnerKey(Structs::ItemLevel(1, 2)),
+          "RodModifierGSI has no row of rod 1 at level 2");
+  for (const auto& [key, text] : Grids::Tutorial::TutorialFishingGSI::Instance()->Values())
+    require(text->Priority() >= 1, "TutorialFishingGSI row " + KeyText(key) + ": Priority is below 1");
 }
 
 }  // namespace
@@ -245,6 +292,7 @@ Findings CheckRows() {
   }
   for (const auto system : {Enums::MeasurementSystem::Imperial, Enums::MeasurementSystem::Metric})
     require(lastStep.count(system) != 0, "FishRulerGSI has no " + ToString(system) + " steps");
+  RequireTutorialRoad(found);
   return found;
 }
 

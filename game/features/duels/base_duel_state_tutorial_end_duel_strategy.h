@@ -6,6 +6,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
 
 namespace game::player_state {
 class DuelStateModel;
@@ -31,6 +32,7 @@ class BaseDuelStateTutorialEndDuelStrategy : public state_machine::BaseGameState
 template <player_state::TutorialStepsEnum TStep>
 class DuelStateTutorialEndDuelStrategy : public BaseDuelStateTutorialEndDuelStrategy {
  public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel, player_state::DuelStateModel>;
   using BaseDuelStateTutorialEndDuelStrategy::BaseDuelStateTutorialEndDuelStrategy;
 
  protected:

@@ -6,6 +6,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
 namespace game::player_state {
@@ -26,6 +27,10 @@ namespace game::features::duels {
 
 class DuelTutorialScreenStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies =
+      platform::di::Deps<player_state::TutorialStateModel, player_state::DuelStateModel,
+                         services::balancing::GameBalancingProvider, stand_ins::DuelTutorialScreen,
+                         startup::AppEventsData>;
   DuelTutorialScreenStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                   std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                   std::shared_ptr<services::balancing::GameBalancingProvider> balancing,

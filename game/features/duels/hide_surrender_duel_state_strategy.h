@@ -5,6 +5,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
 
 namespace game::stand_ins {
 class SurrenderButtonController;
@@ -14,6 +15,7 @@ namespace game::features::duels {
 
 class HideSurrenderDuelStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<stand_ins::SurrenderButtonController>;
   explicit HideSurrenderDuelStateStrategy(std::shared_ptr<stand_ins::SurrenderButtonController> surrenderButton)
       : _surrenderButton(std::move(surrenderButton)) {}
   void Entry() override;

@@ -4,6 +4,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
 
 namespace game::player_state {
 class TutorialStateModel;
@@ -14,6 +15,7 @@ namespace game::features::duels {
 class LureSelectionTutorialEndFishing4Strategy final
     : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel>;
   explicit LureSelectionTutorialEndFishing4Strategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel)
       : _tutorialStateModel(std::move(tutorialStateModel)) {}
   void Exit() override;

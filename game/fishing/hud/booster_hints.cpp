@@ -139,7 +139,10 @@ void BaitThrowingInterfaceController::HideLureCardSelector() {
   if (_lureCardSelector) _lureCardSelector->HideAndClear();
 }
 
-void BaitThrowingInterfaceController::OnCloned(const engine::CloneMap& map) { map.Remap(_backButton); }
+void BaitThrowingInterfaceController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(_backButton);
+  map.Remap(_lureCardUpgradeButton);
+}
 
 void BaitThrowingGameUIInstaller::InstallBindings() {
   Container().Bind<BaitThrowingInterfaceController>().FromInstance(_screenUI);

@@ -120,6 +120,10 @@ class BaitThrowingInterfaceController : public ui::BaseViewController {
   std::shared_ptr<platform::ui::Button> _backButton;
   std::shared_ptr<ISimpleDuelLureCardController> _lureCardSelector;
   const std::shared_ptr<ISimpleDuelLureCardController>& LureCardSelector() const { return _lureCardSelector; }
+  // The lure card selector's upgrade button, where the lure upgrade lesson
+  // points.
+  std::shared_ptr<platform::ui::Button> _lureCardUpgradeButton;
+  const std::shared_ptr<platform::ui::Button>& LureCardUpgradeButton() const { return _lureCardUpgradeButton; }
 
   // The base show, then the back button.
   void Show() override;

@@ -391,6 +391,7 @@ void CoreMechanicsBarsInstaller::InstallBindings() {
   auto child = container.CreateSubContainer("CoreMechanicsBars");
   _coreMechanicsBarInstaller->InstallInto(*child);
   BindFromChild<ICoreMechanicsBarsController>(container, child);
+  BindFromChild<CoreMechanicsBarsViewController>(container, child);
   BindFromChild<ITensionBarUpdateMechanics>(container, child);
   BindFromChild<IEnergyBarUpdateMechanics>(container, child);
   BindFromChild<EnergyPowerBarTutorialOverlayController>(container, child);
@@ -426,6 +427,8 @@ void CoreMechanicsBarInstallerAbstract::BindFacesOfBars(di::DiContainer& contain
       })
       .AsCached();
   container.Bind<ICoreMechanicsBarsController>().FromInstance(std::static_pointer_cast<ICoreMechanicsBarsController>(view));
+  // The tension lessons draw over the bars themselves.
+  container.Bind<CoreMechanicsBarsViewController>().FromInstance(view);
   if (auto overlay = gameObject().GetComponentInChildren<EnergyPowerBarTutorialOverlayController>(true))
     container.Bind<EnergyPowerBarTutorialOverlayController>().FromInstance(overlay);
 }

@@ -88,6 +88,7 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
   auto screen = Child(*root, "BaitThrowingInterface");
   auto screenView = screen->AddComponent<hud::BaitThrowingInterfaceController>();
   screenView->_backButton = Part<ui::Button>(*screen, "BackButton");
+  screenView->_lureCardUpgradeButton = Part<ui::Button>(*screen, "LureCardUpgradeButton");
 
   const json& hintValues = reader.Object(designerValues, "_boosterHints", at);
   auto hints = Child(*root, "BoosterHints");

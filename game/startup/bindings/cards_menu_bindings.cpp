@@ -3,6 +3,7 @@
 #include "game/stand_ins/cards_menu_scene_services.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/cards_menu_adapters.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::startup::bindings {
@@ -19,12 +20,16 @@ void BindCardsMenu(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<si::ILuresMenuModel>(container);
   container.Bind<si::CardMenuAnalyticsData>().AsSingle();
   container.Bind<si::ICardsFader>().To<si::CardsFader>().AsSingle();
+  container.BindInterfacesAndSelfTo<si::CardsMenuTutorialData>().AsSingle();
+  container.Bind<si::CardsMenuTutorialSystem>().AsSingle();
 }
 
 void BindCardsMenuScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<si::CardMenuSharedData>().AsSingle();
   container.Install<si::RodsMenuModelDataInstaller>();
   container.Install<si::LuresMenuInstaller>();
+  container.BindInterfacesTo<LureMenuDataAdapter>().AsSingle();
+  container.BindInterfacesTo<RodsMenuDataAdapter>().AsSingle();
 }
 
 }  // namespace game::startup::bindings

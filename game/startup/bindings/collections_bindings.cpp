@@ -15,7 +15,9 @@ void BindCollectionsSettings(di::DiContainer& container) {
 void BindCollections(di::DiContainer& container) {
   container.Bind<si::ICollectionRewardsNetworkHandler>().To<si::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
   si::BindRecording<si::CollectionRewardsModel, si::RecordingCollectionRewardsModel>(container).NonLazy();
-  container.Bind<si::CollectionRewardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<si::CollectionRewardsData>().AsSingle().NonLazy();
+  container.Bind<si::FishCollectionsTutorialData>().AsSingle();
+  container.Bind<si::FishCollectionsTutorialModel>().AsSingle();
   container.Install<si::AchievementsInstaller>();
   container.Install<si::FishCollectionsInstaller>();
 }

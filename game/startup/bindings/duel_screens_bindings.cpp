@@ -2,7 +2,11 @@
 
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
+#include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/stand_ins/surrender_button_controller.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 
 namespace game::startup::bindings {
 
@@ -15,6 +19,24 @@ void BindDuelScreensSettings(di::DiContainer& container) {
 
 void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
+  container.Bind<si::SurrenderButtonController>().AsSingle();
+  container.Bind<si::DuelTutorialScreen>().AsSingle();
+  container.Bind<si::IDuelResultScreenView>().To<si::DuelResultScreenView>().AsSingle();
+  // The Master duel's lure switcher: its card area and its two cards are
+  // named rectangles of their own, so the lures lesson points at them.
+  container.Bind<si::InGameLureSelectionController>()
+      .FromMethod([] {
+        using platform::engine::GameObject;
+        using platform::engine::RectTransform;
+        auto object = GameObject::Create("InGameLureSelection");
+        object->AddComponent<RectTransform>();
+        auto switcher = object->AddComponent<si::InGameLureSelectionController>();
+        switcher->cardsContent = GameObject::Create("CardsContent", &object->transform())->AddComponent<RectTransform>();
+        switcher->firstCard = GameObject::Create("FirstCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
+        switcher->secondCard = GameObject::Create("SecondCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
+        return switcher;
+      })
+      .AsSingle();
 }
 
 }  // namespace game::startup::bindings

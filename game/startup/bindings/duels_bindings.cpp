@@ -5,6 +5,9 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/duel_flow_stand_in.h"
+#include "game/state_machine/state_machine.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "game/startup/fishing_round_stand_ins.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
@@ -42,7 +45,7 @@ void BindDuelsScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<DuelFishingModel>().AsSingle();
   container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
   container.Bind<si::DuelChestMechanics>().AsSingle();
-  auto flow = container.Bind<si::DuelFlowManager>();
+  auto flow = container.Bind<si::DuelFlowManager>().To<DuelFlowStandIn>();
   flow.AsSingle();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::UpdateCrossSceneProvider<si::DuelFlowManager>(flow);
   container.Install<DuelsStateMachineInstaller>();

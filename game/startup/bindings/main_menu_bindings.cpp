@@ -2,6 +2,7 @@
 
 #include "game/stand_ins/main_menu_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "platform/engine/transform.h"
 
 namespace game::startup::bindings {
 
@@ -18,6 +19,32 @@ void BindMainMenu(di::DiContainer& container) {
   container.Bind<si::RateUsData>().AsSingle();
   container.Bind<si::RateUsSystem>().AsSingle().NonLazy();
   container.Install<si::UserFeedbackInstaller>();
+}
+
+void BindMainMenuScene(di::DiContainer& container) {
+  // The hub's rod-selector button and the selector wheel, each on an object
+  // of its own, so the change-rod lesson has somewhere to point.
+  container.Bind<si::RodSelectorButtonView>()
+      .FromMethod([] {
+        auto object = platform::engine::GameObject::Create("RodSelectorButton");
+        object->AddComponent<platform::engine::RectTransform>();
+        return object->AddComponent<si::RodSelectorButtonView>();
+      })
+      .AsSingle();
+  container.Bind<si::RodSelectorView>()
+      .FromMethod([] {
+        auto object = platform::engine::GameObject::Create("RodSelector");
+        object->AddComponent<platform::engine::RectTransform>();
+        auto view = object->AddComponent<si::RodSelectorView>();
+        for (auto* button : {&view->EquipButton, &view->EquipAndFishButton}) {
+          auto child = platform::engine::GameObject::Create(button == &view->EquipButton ? "Equip" : "EquipAndFish",
+                                                            &object->transform());
+          child->AddComponent<platform::engine::RectTransform>();
+          *button = child->AddComponent<platform::ui::Button>();
+        }
+        return view;
+      })
+      .AsSingle();
 }
 
 }  // namespace game::startup::bindings

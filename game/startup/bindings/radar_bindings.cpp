@@ -6,6 +6,10 @@
 #include "game/fishing/radar/radar_installers.h"
 #include "game/ui/scene_mono_controller.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/radar_lure_card_stand_in.h"
+#include "game/fishing/radar/radar_unlocks.h"
+#include "game/fishing/hud/booster_hints.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
 
@@ -30,6 +34,7 @@ void BindRadar(di::DiContainer& container) {
 
 void BindRadarScene(di::DiContainer& container) {
   container.Install<fishing::radar::RadarSceneInstaller>();
+  container.Bind<RadarLureCardUpgradeStandIn>().AsSingle().NonLazy();
   // A child with its own kernel, ticked and disposed with this container and
   // resolved once the scene's container has.
   Ext::InstallInIsolatedContainerSceneContext<fishing::radar::TargetSplashViewInstaller>(container, true);

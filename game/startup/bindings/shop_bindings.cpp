@@ -21,6 +21,7 @@ void BindShop(di::DiContainer& container) {
   container.BindInterfacesTo<si::PurchasesStorageProvider>().AsSingle();
   container.Bind<si::ShopModel>().AsSingle();
   container.Bind<si::IShopModel>().To<si::FakeShopModel>().AsSingle();
+  container.Bind<si::OfferPackDetailsWindow>().AsSingle();
   container.BindInterfacesTo<si::ShopService>().AsSingle();
   si::BindRecording<si::IShopItemsProvider, si::RecordingShopItemsProvider>(container);
   container.Install<si::ShopProjectInstaller>();

@@ -1,27 +1,13 @@
 #include "game/startup/bindings/tutorial_bindings.h"
 
 #include "game/fishing/activation_strategies_priority_manager.h"
-#include "game/player_state/tutorial_state_model.h"
-#include "game/stand_ins/tutorial_scene_services.h"
-#include "game/startup/bindings/settings_assets.h"
-#include "game/startup/location_scene_installers.h"
-#include "libs/game_utils/di_container_extensions.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
+#include "game/tutorial/framework/fishing_game_state_machine_tutorials_override_installer.h"
+#include "game/tutorial/framework/lures_menu_tutorials_installer.h"
 
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
-using Quellbay::Utils::ContainerQuellbayStaticExtensions;
-
-void FishingGameStateMachineTutorialsOverrideInstaller::InstallBindings() {
-  auto& container = Container();
-  container.Bind<player_state::BoostersTutorialStateModel>().AsSingle();
-  // Decided once, when the scene's container is built.
-  if (player_state::Duel1CompletedTmpFlagSetupStrategy::AddCondition(*container.Resolve<player_state::TutorialStateModel>())) {
-    auto strategy = container.Bind<player_state::Duel1CompletedTmpFlagSetupStrategy>().AsSingle().NonLazy();
-    ContainerQuellbayStaticExtensions::UnbindOnResolve(strategy);
-  }
-}
 
 namespace bindings {
 
@@ -31,9 +17,9 @@ void BindTutorialSettings(di::DiContainer& container,
 }
 
 void BindTutorialScene(di::DiContainer& container) {
-  container.Install<FishingGameStateMachineTutorialsOverrideInstaller>();
+  container.Install<tutorial::FishingGameStateMachineTutorialsOverrideInstaller>();
   container.BindInterfacesTo<fishing::ActivationStrategiesPriorityManager>().AsSingle();
-  container.Install<si::LuresMenuTutorialsInstaller>();
+  container.Install<tutorial::LuresMenuTutorialsInstaller>();
 }
 
 }  // namespace bindings

@@ -102,6 +102,9 @@ class ProjectFixture {
                          {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
                           "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
                          {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
+                         {"address": "Sprites/Boosters", "type": "spriteatlas", "file": "Atlases/Sprites/Boosters.json"},
+                         {"address": "Sprites/BoostersSmall", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersSmall.json"},
+                         {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
                          {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
                           "file": "Layouts/Radar/RadarField.json"},
                          {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
@@ -124,6 +127,9 @@ class ProjectFixture {
     std::filesystem::create_directories(folder_ / "Atlases");
     std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
                                folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
+    // The booster icons, which the booster slots load once the balance is synced.
+    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "Sprites", folder_ / "Atlases" / "Sprites",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "FishSplashes", folder_ / "FishSplashes",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     RegisterAudioAndQualityAssetClasses();

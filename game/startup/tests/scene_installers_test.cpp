@@ -126,10 +126,20 @@ class NoBoosters final : public player_state::IBoostersService {
 
 class SceneInstallers : public ProjectContainerTest {
  protected:
-  // The project container on the start-up scene, then the location scene
-  // beside it, `edit` applied before anything of it wakes.
+  // The project container on the start-up scene over the shipped balance
+  // store, synced as start-up leaves it, then the location scene beside it,
+  // `edit` applied before anything of it wakes.
   void Load(const std::function<void(LocationScene&)>& edit = {}) {
-    if (!started_) project_.Start(engine);
+    if (!started_) {
+      const auto storage = project_.Resources() / "Storage";
+      std::filesystem::create_directories(storage);
+      for (const char* name : {"prod_1", "prod_1_version"})
+        std::filesystem::copy_file(std::filesystem::path(ORV_BALANCE_STORE_DIR) / name, storage / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+      project_.Start(engine);
+      ASSERT_NE(Project(), nullptr);
+      Project()->Resolve<AppEventsData>()->OnStorageSynced.Trigger();
+    }
     started_ = true;
     ASSERT_NE(Project(), nullptr);
     // The player stands in area 1 with rod 1 equipped there, as the scene's

@@ -18,6 +18,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
@@ -141,6 +142,7 @@ class BoostersTutorialUnsuccessfulFishingStateStrategy final
 class BoostersTutorialSuccessfulFishingStateStrategy final
     : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<player_state::BoostersTutorialStateModel>;
   explicit BoostersTutorialSuccessfulFishingStateStrategy(std::shared_ptr<player_state::BoostersTutorialStateModel> state)
       : _state(std::move(state)) {}
   void Entry() override;
@@ -151,6 +153,12 @@ class BoostersTutorialSuccessfulFishingStateStrategy final
 
 class BoostersTutorialStatesConfigurator final : public fishing::IOverrideConfigurator, public platform::IDisposable {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, state_machine::DuelStateMachine,
+                         BoostersTutorialReadyToFishingStateStrategy, BoostersTutorialPullingStateStrategy,
+                         BoostersTutorialUnsuccessfulFishingStateStrategy,
+                         features::duels::BoostersTutorialDuelWonStateStrategy,
+                         BoostersTutorialSuccessfulFishingStateStrategy>;
   BoostersTutorialStatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                      std::shared_ptr<state_machine::DuelStateMachine> duelMachine,
                                      std::shared_ptr<BoostersTutorialReadyToFishingStateStrategy> readyToFishing,
@@ -225,6 +233,8 @@ class ChanceBoosterBaitThrowingStateStrategy final
 
 class ChanceBoosterTutorialStatesConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, ChanceBoosterBaitThrowingStateStrategy>;
   ChanceBoosterTutorialStatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                           std::shared_ptr<ChanceBoosterBaitThrowingStateStrategy> companion);
 };

@@ -13,6 +13,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
 namespace platform::engine {
@@ -100,7 +101,8 @@ class ChangeRodTutorialReadyToFishingStateStrategy final
 
 class ChangeRodStatesConfigurator final : public TutorialStatesConfigurator {
  public:
-  using Dependencies = platform::di::Deps<state_machine::FishingGameStateMachine, ChangeRodTutorialReadyToFishingStateStrategy>;
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, ChangeRodTutorialReadyToFishingStateStrategy>;
   // The lesson starts at the next hub entry; a removal on the hub (a
   // higher priority taking over) takes a running lesson down.
   ChangeRodStatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,

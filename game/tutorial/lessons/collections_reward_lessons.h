@@ -144,6 +144,9 @@ class CollectionsTutorialFirstRewardStatesActivationStrategy final
     : public fishing::AbstractConfiguratorInitStrategy<CollectionsTutorialFirstRewardStatesConfigurator> {
  public:
   static constexpr const char* AddOverrideLog = "[CollectionsTutorialFirstRewardStatesActivationStrategy] AddOverride";
+  using Dependencies =
+      platform::di::Deps<ConfiguratorFactory, stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
+                         stand_ins::IQuestEventsSystemData, stand_ins::ICollectionRewardsData>;
   CollectionsTutorialFirstRewardStatesActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                                          std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
                                                          std::shared_ptr<player_state::DuelStateModel> duelStateModel,
@@ -163,6 +166,10 @@ class CollectionsTutorialLocationRewardStatesActivationStrategy final
     : public fishing::AbstractPriorityConfigurationInitStrategy<CollectionsTutorialLocationRewardStatesConfigurator> {
  public:
   static constexpr const char* AddOverrideLog = "[CollectionsTutorialLocationRewardStatesActivationStrategy] AddOverride";
+  using Dependencies =
+      platform::di::Deps<fishing::IActivationStrategiesPriorityManager, ConfiguratorFactory,
+                         stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
+                         stand_ins::IQuestEventsSystemData>;
   CollectionsTutorialLocationRewardStatesActivationStrategy(
       std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
       std::shared_ptr<ConfiguratorFactory> configuratorFactory,

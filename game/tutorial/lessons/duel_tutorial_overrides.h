@@ -18,6 +18,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/pulling_lessons.h"
+#include "platform/di/dependencies.h"
 
 namespace game::player_state {
 class DuelStateModel;
@@ -47,6 +48,8 @@ class DuelStateConfigurator : public TutorialStatesConfigurator {
 // A removal stops the bot and the tracker even between duels.
 class TutorialBotDuelsStatesConfigurator final : public DuelStateConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::DuelStateMachine, features::duels::DuelStateTutorialBotDuelsStrategy>;
   TutorialBotDuelsStatesConfigurator(const std::shared_ptr<state_machine::DuelStateMachine>& duelMachine,
                                      std::shared_ptr<features::duels::DuelStateTutorialBotDuelsStrategy> companion);
 };
@@ -56,6 +59,9 @@ class TutorialBotDuelsStatesConfigurator final : public DuelStateConfigurator {
 class TutorialBotDuelsStatesActivationStrategy final
     : public fishing::AbstractConfiguratorInitStrategy<TutorialBotDuelsStatesConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<ConfiguratorFactory, player_state::TutorialStateModel,
+                         services::balancing::GameBalancingProvider>;
   TutorialBotDuelsStatesActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                            std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                            std::shared_ptr<services::balancing::GameBalancingProvider> balancing);
@@ -72,6 +78,8 @@ class TutorialBotDuelsStatesActivationStrategy final
 
 class DuelTutorialScreenConfigurator final : public DuelStateConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::DuelStateMachine, features::duels::DuelTutorialScreenStateStrategy>;
   DuelTutorialScreenConfigurator(const std::shared_ptr<state_machine::DuelStateMachine>& duelMachine,
                                  std::shared_ptr<features::duels::DuelTutorialScreenStateStrategy> companion);
   void Dispose() override;
@@ -81,6 +89,9 @@ class DuelTutorialScreenConfigurator final : public DuelStateConfigurator {
 class DuelTutorialScreenActivationStrategy final
     : public fishing::AbstractConfiguratorInitStrategy<DuelTutorialScreenConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<ConfiguratorFactory, player_state::TutorialStateModel,
+                         services::balancing::GameBalancingProvider>;
   DuelTutorialScreenActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                        std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                        std::shared_ptr<services::balancing::GameBalancingProvider> balancing);
@@ -95,6 +106,8 @@ class DuelTutorialScreenActivationStrategy final
 // A removal always unfreezes the button.
 class HideSurrenderButtonStatesConfigurator final : public DuelStateConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::DuelStateMachine, features::duels::HideSurrenderDuelStateStrategy>;
   HideSurrenderButtonStatesConfigurator(const std::shared_ptr<state_machine::DuelStateMachine>& duelMachine,
                                         std::shared_ptr<features::duels::HideSurrenderDuelStateStrategy> companion);
 };
@@ -104,6 +117,9 @@ class HideSurrenderButtonStatesConfigurator final : public DuelStateConfigurator
 class HideSurrenderButtonActivationStrategy final
     : public fishing::AbstractConfiguratorInitStrategy<HideSurrenderButtonStatesConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<ConfiguratorFactory, player_state::TutorialStateModel, player_state::DuelStateModel,
+                         services::balancing::GameBalancingProvider>;
   HideSurrenderButtonActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                         std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                         std::shared_ptr<player_state::DuelStateModel> duelStateModel,
@@ -168,12 +184,15 @@ class EndDuel3StatesActivationStrategy final : public AbstractTutorialStepConfig
 
 class EndDuel4StatesConfigurator final : public EndDuelStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::DuelStateMachine, features::duels::DuelStateTutorialEndDuel4Strategy>;
   EndDuel4StatesConfigurator(const std::shared_ptr<state_machine::DuelStateMachine>& duelMachine,
                               std::shared_ptr<features::duels::DuelStateTutorialEndDuel4Strategy> companion)
       : EndDuelStatesConfigurator(duelMachine, std::move(companion), "EndDuel4StatesConfigurator") {}
 };
 class EndDuel4StatesActivationStrategy final : public AbstractTutorialStepConfiguratorInitStrategy<EndDuel4StatesConfigurator> {
  public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel, ConfiguratorFactory>;
   using AbstractTutorialStepConfiguratorInitStrategy::AbstractTutorialStepConfiguratorInitStrategy;
   TutorialStepsEnum StepId() const override { return TutorialStepsEnum::EndDuel4; }
 };
@@ -181,6 +200,7 @@ class EndDuel4StatesActivationStrategy final : public AbstractTutorialStepConfig
 class ReadyToFishingStateTutorialDuelLockStrategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<fishing::IBoostersSlotsViewController>;
   explicit ReadyToFishingStateTutorialDuelLockStrategy(std::shared_ptr<fishing::IBoostersSlotsViewController> boostersSlots)
       : _boostersSlots(std::move(boostersSlots)) {}
   void Entry() override;
@@ -193,6 +213,8 @@ class ReadyToFishingStateTutorialDuelLockStrategy final
 // Joins a hub already showing; a removal unlocks the slots at once.
 class DuelLockStatesConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, ReadyToFishingStateTutorialDuelLockStrategy>;
   DuelLockStatesConfigurator(const std::shared_ptr<state_machine::FishingGameStateMachine>& machine,
                              std::shared_ptr<ReadyToFishingStateTutorialDuelLockStrategy> companion);
 };

@@ -110,6 +110,9 @@ class FirstChampionshipConfigurator final : public TutorialStatesConfigurator {
 
 class FirstChampionshipActivationStrategy final : public fishing::AbstractConfiguratorInitStrategy<FirstChampionshipConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<ConfiguratorFactory, services::balancing::GameBalancingProvider,
+                         player_state::TutorialStateModel, stand_ins::IChampionshipData>;
   FirstChampionshipActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                       std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
                                       std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,

@@ -19,6 +19,7 @@
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_stack.h"
+#include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -61,6 +62,8 @@ class FirstDuelChestCountStrategy {
 
 class FirstDuelChestPopupBlockerConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::DuelStateMachine, features::duels::FirstDuelChestCleanUpStateStrategy>;
   FirstDuelChestPopupBlockerConfigurator(std::shared_ptr<state_machine::DuelStateMachine> duelMachine,
                                          std::shared_ptr<features::duels::FirstDuelChestCleanUpStateStrategy> cleanUp);
 };
@@ -104,6 +107,9 @@ class FirstDuelChestPopupTutorialStateStrategy final : public ChestPopupState {
 
 class FirstDuelChestConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, FirstDuelChestReadyToFishingStateStrategy,
+                         FirstDuelChestPopupTutorialStateStrategy, PopupEvents>;
   FirstDuelChestConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                              std::shared_ptr<FirstDuelChestReadyToFishingStateStrategy> readyToFishing,
                              std::shared_ptr<FirstDuelChestPopupTutorialStateStrategy> chestPopup,
@@ -138,6 +144,7 @@ class FirstDuelChestActivationStrategy final : public fishing::AbstractConfigura
 
 class FishDuelChestScreenStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<ui::IPopupStackManager, PopupEvents, stand_ins::DuelChestMechanics>;
   FishDuelChestScreenStateStrategy(std::shared_ptr<ui::IPopupStackManager> popupStack, std::shared_ptr<PopupEvents> popupEvents,
                                    std::shared_ptr<stand_ins::DuelChestMechanics> duelChest);
   ~FishDuelChestScreenStateStrategy() override { _showListener.Reset(); }
@@ -156,6 +163,7 @@ class FishDuelChestScreenStateStrategy final : public state_machine::BaseGameSta
 
 class FishDuelChestScreenConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies = platform::di::Deps<state_machine::FishingGameStateMachine, FishDuelChestScreenStateStrategy>;
   FishDuelChestScreenConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                   std::shared_ptr<FishDuelChestScreenStateStrategy> screen);
 };
@@ -188,6 +196,8 @@ class FirstDuelChestSlotsPopupTutorialStrategy final : public ChestPopupState {
 
 class FishDuelChestSlotsConfigurator final : public fishing::IOverrideConfigurator, public platform::IDisposable {
  public:
+  using Dependencies =
+      platform::di::Deps<FirstDuelChestSlotsPopupTutorialStrategy, ui::IPopupStackManager, PopupEvents>;
   FishDuelChestSlotsConfigurator(std::shared_ptr<FirstDuelChestSlotsPopupTutorialStrategy> slots,
                                  std::shared_ptr<ui::IPopupStackManager> popupStack, std::shared_ptr<PopupEvents> popupEvents);
   ~FishDuelChestSlotsConfigurator() override { Dispose(); }

@@ -15,6 +15,7 @@
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
 #include "game/ui/popup_manager.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
 
@@ -47,6 +48,9 @@ namespace game::tutorial {
 class ReadyToFishingStateTutorialHintAfterDuel1Strategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
+  using Dependencies =
+      platform::di::Deps<services::localisation::LocalisationDataProvider, ui::TutorialNpcController,
+                         ui::InputLockController, ui::ShadowsUiHighlightController, player_state::TutorialStateModel>;
   ReadyToFishingStateTutorialHintAfterDuel1Strategy(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                                                     std::shared_ptr<ui::TutorialNpcController> guide,
                                                     std::shared_ptr<ui::InputLockController> inputLock,
@@ -70,6 +74,8 @@ class ReadyToFishingStateTutorialHintAfterDuel1Strategy final
 
 class HintsAfterDuel1StatesConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, ReadyToFishingStateTutorialHintAfterDuel1Strategy>;
   HintsAfterDuel1StatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                     std::shared_ptr<ReadyToFishingStateTutorialHintAfterDuel1Strategy> companion);
 };
@@ -154,6 +160,9 @@ class HintsAfterDuel2ChestPopupStateStrategy final
 
 class HintsAfterDuel2StatesConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, ReadyToFishingStateTutorialHintAfterDuel2Strategy,
+                         HintsAfterDuel2ChestPopupStateStrategy>;
   HintsAfterDuel2StatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                     std::shared_ptr<ReadyToFishingStateTutorialHintAfterDuel2Strategy> companion,
                                     std::shared_ptr<HintsAfterDuel2ChestPopupStateStrategy> chestPopup);
@@ -165,6 +174,9 @@ class HintsAfterDuel2StatesConfigurator final : public TutorialStatesConfigurato
 class HintsAfterDuel2ActivationStrategy final
     : public AbstractTutorialStepConfiguratorInitStrategy<HintsAfterDuel2StatesConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<player_state::TutorialStateModel, ConfiguratorFactory,
+                         services::balancing::GameBalancingProvider>;
   HintsAfterDuel2ActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                     std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                     std::shared_ptr<services::balancing::GameBalancingProvider> balancing);

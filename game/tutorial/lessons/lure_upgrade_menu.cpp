@@ -31,7 +31,7 @@ LureUpgradeTutorialPresenter::LureUpgradeTutorialPresenter(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider, Cards cards,
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<player_state::UserInventory> userInventory,
-    std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoader, std::shared_ptr<stand_ins::DTDLogger> devLog)
+    LoaderSource serverResponseLoader, std::shared_ptr<stand_ins::DTDLogger> devLog)
     : _menu(std::move(menu)),
       _overlays(std::move(overlays)),
       _hints(std::move(hints)),
@@ -148,7 +148,7 @@ void LureUpgradeTutorialPresenter::OnUpgraded() {
 platform::async::Task<void> LureUpgradeTutorialPresenter::Complete() {
   // The presenter may go with its scene while the server answers.
   const auto tutorial = _tutorialStateModel;
-  const auto loader = _serverResponseLoader;
+  const auto loader = _serverResponseLoader();
   tutorial->UpgradeLureHintConfirmed.SetValue(true);
   loader->ServerResponseLoaderShow();
   std::exception_ptr failure;

@@ -4,6 +4,7 @@
 // configured card, lets only the upgrade button take input, and records the
 // lesson on the server at the upgrade. A level gained by the upgrade keeps
 // the screen locked until the level bar's animation ends.
+#include <functional>
 #include <memory>
 
 #include "game/tutorial/framework/subscription.h"
@@ -54,14 +55,16 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
     std::shared_ptr<player_state::ICardsUpgradeSystem> upgradeSystem;
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLures;
   };
+  // The loader is asked for only when the lesson completes: the presenter
+  // starts with its scene, before the loader's popup is set up.
+  using LoaderSource = std::function<std::shared_ptr<stand_ins::ServerResponseLoaderPresenter>()>;
   LureUpgradeTutorialPresenter(Menu menu, GuideOverlays overlays, std::shared_ptr<ui::IHintService> hints,
                                std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider, Cards cards,
                                std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                std::shared_ptr<player_state::UserInventory> userInventory,
-                               std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoader,
-                               std::shared_ptr<stand_ins::DTDLogger> devLog);
+                               LoaderSource serverResponseLoader, std::shared_ptr<stand_ins::DTDLogger> devLog);
   ~LureUpgradeTutorialPresenter() override;
   // Also ends a lesson in progress and its listeners.
   void Dispose() override;
@@ -82,7 +85,7 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
   Cards _cards;
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<player_state::UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> _serverResponseLoader;
+  LoaderSource _serverResponseLoader;
   std::shared_ptr<stand_ins::DTDLogger> _devLog;
 
   Subscription _tabState;

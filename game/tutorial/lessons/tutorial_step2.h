@@ -86,6 +86,7 @@ class ReadyToFishingStateTutorialStep2Strategy final
 
 class CastingTutorialStep2StateStrategy final : public state_machine::BaseGameState<state_machine::CastingStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<fishing::hud::CurrentLureInformationController>;
   explicit CastingTutorialStep2StateStrategy(std::shared_ptr<fishing::hud::CurrentLureInformationController> lureInformation)
       : _lureInformation(std::move(lureInformation)) {}
   void Entry() override;
@@ -96,6 +97,8 @@ class CastingTutorialStep2StateStrategy final : public state_machine::BaseGameSt
 
 class FishBitingTutorialStep2StateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies =
+      platform::di::Deps<fishing::hud::CurrentLureInformationController, player_state::TutorialStateModel>;
   FishBitingTutorialStep2StateStrategy(std::shared_ptr<fishing::hud::CurrentLureInformationController> lureInformation,
                                        std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel)
       : _lureInformation(std::move(lureInformation)), _tutorialStateModel(std::move(tutorialStateModel)) {}

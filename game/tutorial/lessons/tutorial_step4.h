@@ -18,6 +18,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 
 namespace platform::engine {
@@ -95,6 +96,7 @@ class ReadyToFishingStateTutorialStep4Strategy final
 
 class BaitThrowGameTutorialStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
+  using Dependencies = platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider>;
   BaitThrowGameTutorialStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                      const std::shared_ptr<services::balancing::GameBalancingProvider>& balancing);
   void Entry() override;
@@ -109,6 +111,10 @@ class BaitThrowGameTutorialStateStrategy final : public state_machine::BaseGameS
 
 class TutorialStep4StatesConfigurator final : public TutorialStatesConfigurator {
  public:
+  using Dependencies =
+      platform::di::Deps<state_machine::FishingGameStateMachine, state_machine::DuelStateMachine,
+                         ReadyToFishingStateTutorialStep4Strategy,
+                         features::duels::LureSelectionTutorialEndFishing4Strategy, BaitThrowGameTutorialStateStrategy>;
   TutorialStep4StatesConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
                                   std::shared_ptr<state_machine::DuelStateMachine> duelMachine,
                                   std::shared_ptr<ReadyToFishingStateTutorialStep4Strategy> readyToFishing,
@@ -119,6 +125,9 @@ class TutorialStep4StatesConfigurator final : public TutorialStatesConfigurator 
 class TutorialStep4StatesActivationStrategy final
     : public fishing::AbstractPriorityConfigurationInitStrategy<TutorialStep4StatesConfigurator> {
  public:
+  using Dependencies =
+      platform::di::Deps<fishing::IActivationStrategiesPriorityManager, ConfiguratorFactory,
+                         player_state::TutorialStateModel, services::balancing::GameBalancingProvider>;
   TutorialStep4StatesActivationStrategy(std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
                                         std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                         std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,

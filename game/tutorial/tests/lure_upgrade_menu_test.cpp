@@ -76,7 +76,7 @@ class LureUpgradeInMenu : public LessonTest {
         LureUpgradeTutorialPresenter::Menu{popups, tab, menuLures},
         GuideOverlays{toolkit->arrows, toolkit->shadow, toolkit->lock, toolkit->guide}, toolkit->hints, localisation,
         scene.host, balancingProvider, LureUpgradeTutorialPresenter::Cards{upgrades, equipped}, Model(), scene.inventory,
-        loader, devLog);
+        [this] { return loader; }, devLog);
   }
   // The tab's popup opens, then its entry is enabled, as the cards menu
   // does; the lesson then settles on its card.

@@ -197,6 +197,13 @@ void HintService::HideAllHints(int excludeHigherThanPriority) {
 
 bool HintService::CheckHintIsActive(const RT& rect) const { return Find(rect) != nullptr; }
 
+std::vector<std::string> HintService::ActiveTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& entry : _activeHints)
+    if (!entry.element.expired() && entry.Data) texts.push_back(entry.Data->Text);
+  return texts;
+}
+
 std::shared_ptr<RT> HintService::GetHintRectTransform(const RT& rect) const {
   const Entry* entry = Find(rect);
   return entry ? entry->View->Rect() : nullptr;

@@ -120,6 +120,8 @@ class HintService final : public IHintService {
   void HighlightText(const platform::engine::RectTransform& rect);
   void UnhighlightText(const platform::engine::RectTransform& rect);
   int HintCount() const { return static_cast<int>(_activeHints.size()); }
+  // The texts of the hints on screen whose element still exists, oldest first.
+  std::vector<std::string> ActiveTexts() const;
 
  private:
   struct Entry {

@@ -84,6 +84,8 @@ class InputLockController final : public platform::ui::Graphic,
   void ToggleLockState(bool value) { _stateLocked = value; }
   const std::shared_ptr<HoleRectsPool>& Pool() const { return _rectsPool; }
   int HoleCount() const { return _activeRects ? static_cast<int>(_activeRects->Entries().size()) : 0; }
+  // The holes in the order they were made; none before Construct.
+  const std::shared_ptr<HoleRects>& ActiveRects() const { return _activeRects; }
 
   bool IsRaycastLocationValid(platform::engine::Vector2 screenPoint, const platform::engine::Camera* eventCamera) override;
   void OnPointerClick(platform::ui::PointerEventData& data) override;

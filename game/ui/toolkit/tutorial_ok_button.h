@@ -76,6 +76,8 @@ class ButtonUiHighlightController final : public BaseViewController {
   void AnimateButton(const Model& model);
   void DeanimateButton();
   platform::engine::Vector2 ButtonSize() const;
+  // The model of the button on screen; none once it is hidden.
+  const Model& ShownModel() const { return _lastModel; }
 
  protected:
   void OnCloned(const platform::engine::CloneMap& map) override;

@@ -339,6 +339,29 @@ TEST_F(UiTest, ATimedClipFiresItsEventsOnceInOrderPausesAtAnEventAndMovesOnAtIts
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
+// A default state's clip that has played to its end plays again, events and
+// all, each time its object is shown again; kept on disable, it stays at its
+// end.
+TEST_F(UiTest, AShownAgainObjectReplaysItsDefaultClipFromTheStart) {
+  auto object = GameObject::Create("hub");
+  auto animator = object->AddComponent<Animator>();
+  auto receiver = object->AddComponent<Reacting>();
+  animator->SetClip("Show", {0.25f, {{0.25f, "OnComplete"}}, "", ""});
+  engine.Step(2, 0.2f);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(animator->ClipTime(), 0);
+  engine.Step(2, 0.2f);
+  EXPECT_EQ(receiver->trace.size(), 2u);
+
+  animator->keepAnimatorStateOnDisable = true;
+  object->SetActive(false);
+  object->SetActive(true);
+  engine.Step(2, 0.2f);
+  EXPECT_EQ(receiver->trace.size(), 2u);
+  EXPECT_NEAR(animator->ClipTime(), 0.25f, 1e-6f);
+}
+
 // The swings shrink towards the end and the shake ends on the start rotation,
 // about the one axis it was given.
 TEST_F(UiTest, ARotationShakeDecaysAndEndsWhereItStarted) {

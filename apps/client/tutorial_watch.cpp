@@ -1,0 +1,296 @@
+#include "apps/client/tutorial_watch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/radar/radar_targets.h"
+#include "game/fishing/rod/reel_button_view.h"
+#include "game/player_state/tutorial_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/radar/radar_configs.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/startup/project_template.h"
+#include "game/startup/round_stand_ins.h"
+#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/toolkit/hints.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "game/ui/toolkit/shadow_highlight.h"
+#include "game/ui/toolkit/tutorial_guide.h"
+#include "game/ui/toolkit/tutorial_ok_button.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "libs/serializer/enum_decl.h"
+#include "platform/async/outside_work.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/time.h"
+#include "platform/ui/widgets.h"
+
+namespace client {
+
+namespace sm = game::state_machine;
+namespace ps = game::player_state;
+using Common::Base::Types::Enums::TutorialPassingType;
+using Common::Base::Types::Enums::TutorialStepsEnum;
+
+namespace {
+
+// The records a lesson leaves on the player that have no step of their own,
+// by the name of the server call that keeps them.
+struct Milestone {
+  const char* Name;
+  bool (*Reached)(const ps::UserInventory&);
+};
+constexpr Milestone kMilestones[] = {
+    {"LureMenuVisit", [](const ps::UserInventory& i) { return i.GetLureMenuVisited(); }},
+    {"StarsTutorialPass", [](const ps::UserInventory& i) { return i.GetStarsTutorCompleted(); }},
+    {"LureUpgradeTutorialPass", [](const ps::UserInventory& i) { return i.GetLureUpgradeTutorCompleted(); }},
+    {"QuestEventTutorialPass", [](const ps::UserInventory& i) { return i.GetQuestsTutorCompleted(); }},
+    {"DailyChallengeTutorialPass", [](const ps::UserInventory& i) { return i.GetDailyChallengeFirstPlaceTutorCompleted(); }},
+    {"TutorialPassed", [](const ps::UserInventory& i) { return i.GetTutorialPassed(); }},
+};
+constexpr TutorialPassingType kPassFlags[] = {TutorialPassingType::FirstRewardClaim, TutorialPassingType::SelectorRodPopUp,
+                                              TutorialPassingType::UpgradeRodParts, TutorialPassingType::ChampionshipEvent};
+
+// The passes `inventory` holds, in a fixed order.
+std::vector<std::string> PassesOf(const ps::UserInventory& inventory) {
+  std::vector<std::string> passes;
+  const auto progress = static_cast<uint16_t>(inventory.GetTutorialProgress());
+  for (const auto flag : kPassFlags)
+    if (progress & static_cast<uint16_t>(flag)) passes.push_back(Orvendal::EnumToString(flag));
+  for (const auto& milestone : kMilestones)
+    if (milestone.Reached(inventory)) passes.push_back(milestone.Name);
+  return passes;
+}
+
+std::string StepName(TutorialStepsEnum step) {
+  return static_cast<int>(step) == 0 ? std::string("none") : Orvendal::EnumToString(step);
+}
+
+template <class T>
+std::shared_ptr<T> Bound(platform::di::DiContainer& container) {
+  return container.HasBinding<T>() ? container.Resolve<T>() : nullptr;
+}
+
+}  // namespace
+
+// What has been printed of the player's records and of what the lessons say.
+struct TutorialWatch::Records {
+  std::weak_ptr<ps::UserInventory> inventory;
+  std::string step = "none";
+  int highestStep = 0;
+  std::vector<std::string> passes;
+  std::string guide;
+  std::vector<std::string> hints;
+};
+
+TutorialWatch::TutorialWatch(HeadlessPlayer& player)
+    : player_(player), responder_(player), records_(std::make_unique<Records>()) {}
+
+TutorialWatch::~TutorialWatch() = default;
+
+TutorialGate TutorialWatch::Update() {
+  if (player_.Exit()) return {};
+  const auto project = game::startup::BuiltProjectContainer();
+  if (!project) return {};
+  TutorialScreen screen;
+  screen.model = Bound<ps::TutorialStateModel>(*project);
+  screen.inventory = Bound<ps::UserInventory>(*project);
+  TutorialMoment moment;
+  // The prompts' clock: engine time that passes while no exchange with the
+  // server is under way, so an answer the game is still fetching is not
+  // asked again (frames back to back outrun the server's replies).
+  const double engineNow = platform::engine::Time::unscaledTime();
+  if (lastEngineSeconds_ && !platform::async::OutsideWork::UnderWay()) promptSeconds_ += engineNow - *lastEngineSeconds_;
+  lastEngineSeconds_ = engineNow;
+  moment.EngineSeconds = promptSeconds_;
+  using Provider = Quellbay::Utils::ICrossSceneProvider<sm::FishingGameStateMachine>;
+  std::shared_ptr<sm::FishingGameStateMachine> machine;
+  if (const auto provider = Bound<Provider>(*project)) machine = provider->Instance();
+  if (machine) {
+    moment.State = sm::ToString(machine->State());
+    moment.InPulling = machine->State() == sm::FishingGameStates::Pulling;
+    moment.InAiming = machine->State() == sm::FishingGameStates::BaitThrowingMiniGame;
+  }
+  if (const auto radar = Bound<game::services::balancing::IRadarTutorialBalancingProvider>(*project)) {
+    try {
+      screen.aimThreshold = radar->GetRadarTutorialConfig()->CastingTutorialResultThreshold();
+    } catch (const std::exception&) {
+      // Not synced yet: no aiming lesson runs before the sync either.
+    }
+  }
+  if (const auto controls = Bound<game::startup::RoundControls>(*project)) {
+    screen.reel = controls->ReelInput.lock();
+    if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
+  }
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  if (scene && scene->HasRun()) {
+    if (const auto container = scene->Container()) {
+      auto& c = *container;
+      screen.lock = Bound<game::ui::InputLockController>(c);
+      screen.shadows = Bound<game::ui::ShadowsUiHighlightController>(c);
+      screen.okButton = Bound<game::ui::ButtonUiHighlightController>(c);
+      screen.guide = Bound<game::ui::TutorialNpcController>(c);
+      screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(Bound<game::ui::IHintService>(c));
+      screen.targets = Bound<game::fishing::radar::ITargetsCollectionData>(c);
+      screen.questButton = Bound<game::stand_ins::IQuestEventsButtonView>(c);
+      if (const auto duels = Bound<sm::DuelStateMachine>(c)) moment.DuelState = sm::ToString(duels->State());
+    }
+  }
+  return Frame(screen, moment);
+}
+
+TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMoment& moment) {
+  if (player_.Exit()) return {};
+  Report(screen, moment);
+  const TutorialSight sight = Read(screen, moment);
+  const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
+  Carry(decision, screen);
+  TutorialGate gate;
+  // A duel under way (the stand-in's walk) keeps the hub's start for after it.
+  const bool inDuel = !moment.DuelState.empty() && moment.DuelState != "Idle";
+  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || inDuel;
+  gate.HoldsReel = decision.HoldsReel;
+  gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
+  return gate;
+}
+
+void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& moment) {
+  Records& r = *records_;
+  if (moment.DuelState != lastDuelState_) {
+    // The duels are a stand-in: the duel machine walks through its states
+    // with no opponent.
+    if (moment.DuelState == "Prepare") player_.Line("duel: stand-in");
+    lastDuelState_ = moment.DuelState;
+  }
+  // The player's records count from the location on: before it, the start-up
+  // is still filling them in from the server.
+  if (screen.inventory && !moment.State.empty()) {
+    const bool attached = r.inventory.lock() == screen.inventory;
+    const auto stepValue = static_cast<int>(screen.inventory->GetTutorialStep());
+    auto passes = PassesOf(*screen.inventory);
+    // A reply may carry the server's older step for a moment: a step is
+    // recorded when the player's step first goes past the highest seen.
+    if (stepValue > r.highestStep) {
+      if (attached) responder_.StepRecorded(StepName(screen.inventory->GetTutorialStep()));
+      r.highestStep = stepValue;
+      r.step = StepName(screen.inventory->GetTutorialStep());
+    }
+    if (attached) {
+      for (const auto& pass : passes)
+        if (std::find(r.passes.begin(), r.passes.end(), pass) == r.passes.end()) responder_.PassRecorded(pass);
+    }
+    r.inventory = screen.inventory;
+    r.passes = std::move(passes);
+  }
+  std::string guide;
+  if (screen.guide && screen.guide->gameObject().activeSelf() && screen.guide->_text) guide = screen.guide->_text->text();
+  if (!guide.empty() && guide != r.guide) responder_.Guide(guide);
+  r.guide = guide;
+  std::vector<std::string> hints = screen.hints ? screen.hints->ActiveTexts() : std::vector<std::string>{};
+  for (const auto& hint : hints)
+    if (!hint.empty() && std::find(r.hints.begin(), r.hints.end(), hint) == r.hints.end()) responder_.Hint(hint);
+  r.hints = std::move(hints);
+}
+
+TutorialSight TutorialWatch::Read(const TutorialScreen& screen, const TutorialMoment& moment) {
+  TutorialSight sight;
+  if (screen.okButton && screen.okButton->gameObject().activeSelf() && screen.okButton->ShownModel())
+    sight.OkButton = screen.okButton->ShownModel()->StepId;
+  const auto* model = screen.model.get();
+  if (model && moment.InPulling) {
+    sight.InPulling = true;
+    sight.HoldHintShown = model->HoldHintShown.Value();
+    sight.HeldReelButton = model->HeldReelButton.Value();
+  }
+  sight.TimeScale = platform::engine::Time::timeScale();
+  sight.AimingLesson = moment.InAiming && model && model->CastingTutorialShown.Value() && !model->MinigameHintsConfirmed.Value();
+  if (sight.AimingLesson && screen.targets) {
+    bool any = false;
+    for (const auto& target : screen.targets->Targets()) {
+      if (!target.Data) continue;
+      const float chance = target.Data->ProbabilityResult().Value().Probability;
+      sight.BestChance = any ? std::max(sight.BestChance, chance) : chance;
+      any = true;
+    }
+    sight.AimThreshold = screen.aimThreshold;
+  }
+  // In the aiming lesson the lock's one hole is the reel, which the radar's
+  // shot presses once the aim is good enough.
+  if (screen.lock && screen.lock->IsActive() && !sight.AimingLesson) {
+    sight.Locked = true;
+    if (const auto& holes = screen.lock->ActiveRects())
+      for (const auto& entry : holes->Entries())
+        if (const auto target = entry.target.lock()) sight.Holes.push_back(target->gameObject().name());
+  }
+  sight.TapToContinue = screen.shadows && screen.shadows->gameObject().activeSelf() && screen.shadows->_tapToContinue &&
+                        screen.shadows->_tapToContinue->gameObject().activeSelf();
+  sight.Progress = moment.State + "|" + moment.DuelState + "|" + records_->step + "|" + std::to_string(records_->passes.size()) +
+                   "|" + records_->guide;
+  return sight;
+}
+
+void TutorialWatch::Carry(const TutorialDecision& decision, const TutorialScreen& screen) {
+  switch (decision.Action) {
+    case TutorialAction::None:
+      return;
+    case TutorialAction::PressOk:
+      if (screen.okButton && screen.okButton->_button && screen.okButton->_button->Button())
+        screen.okButton->_button->Button()->Click();
+      return;
+    case TutorialAction::HoldReel:
+      if (screen.reel) screen.reel->OnPointerDown();
+      return;
+    case TutorialAction::ReleaseReel:
+      if (screen.reel) screen.reel->OnPointerUp();
+      return;
+    case TutorialAction::PressControl: {
+      if (!screen.lock || !screen.lock->ActiveRects()) return;
+      const auto& entries = screen.lock->ActiveRects()->Entries();
+      for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (auto target = it->target.lock()) return Press(target, screen);
+      return;
+    }
+    case TutorialAction::TapOutside: {
+      if (!screen.lock) return;
+      // A point beside every hole: the lock covers the screen, the holes
+      // follow controls on it.
+      platform::ui::PointerEventData tap;
+      tap.position = tap.pressPosition = {-100000, -100000};
+      screen.lock->OnPointerClick(tap);
+      return;
+    }
+  }
+}
+
+void TutorialWatch::Press(const std::shared_ptr<platform::engine::RectTransform>& target, const TutorialScreen& screen) {
+  if (screen.reelButtonRect && target == screen.reelButtonRect) {
+    if (screen.reel) {
+      screen.reel->OnPointerDown();
+      screen.reel->OnPointerUp();
+    }
+    return;
+  }
+  if (screen.questButton && screen.questButton->Rect == target.get()) {
+    screen.questButton->Clicked();
+    return;
+  }
+  auto& object = target->gameObject();
+  auto button = object.GetComponent<platform::ui::Button>();
+  if (!button) button = object.GetComponentInChildren<platform::ui::Button>();
+  if (!button) button = object.GetComponentInParent<platform::ui::Button>();
+  if (!button) return;
+  if (PressButton && PressButton(*button)) return;
+  button->Click();
+}
+
+void TutorialWatch::Summary() {
+  const Records& r = *records_;
+  if (r.inventory.expired() && r.step == "none" && r.passes.empty()) return;
+  responder_.Summary(r.step, r.passes);
+}
+
+}  // namespace client

@@ -1,0 +1,108 @@
+#pragma once
+// What the headless player sees of the tutorial, read frame by frame before
+// the round: the "Ok" button, the guided pull's flags and the time scale, the
+// input lock and the controls under its holes, the tap-to-continue shadow,
+// the aiming lesson's best chance, and what the guide and the hints say. The
+// responder decides; the watch carries it out through the inputs a player
+// has (the "Ok" button, the reel, a control's press, a tap beside every
+// hole) and prints the steps and passes the player's records gain.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/client/round_watch.h"
+#include "apps/client/tutorial_responder.h"
+
+namespace platform::engine {
+class RectTransform;
+}
+namespace platform::ui {
+class Button;
+}
+namespace game::player_state {
+class TutorialStateModel;
+class UserInventory;
+}  // namespace game::player_state
+namespace game::ui {
+class ButtonUiHighlightController;
+class HintService;
+class InputLockController;
+class ShadowsUiHighlightController;
+class TutorialNpcController;
+}  // namespace game::ui
+namespace game::fishing {
+namespace pulling {
+class ReelInputController;
+}
+namespace radar {
+class ITargetsCollectionData;
+}
+}  // namespace game::fishing
+namespace game::stand_ins {
+class IQuestEventsButtonView;
+}
+
+namespace client {
+
+// The tutorial's objects of the scene the player is in; any may be missing.
+struct TutorialScreen {
+  std::shared_ptr<game::player_state::TutorialStateModel> model;
+  std::shared_ptr<game::player_state::UserInventory> inventory;
+  std::shared_ptr<game::ui::InputLockController> lock;
+  std::shared_ptr<game::ui::ShadowsUiHighlightController> shadows;
+  std::shared_ptr<game::ui::ButtonUiHighlightController> okButton;
+  std::shared_ptr<game::ui::TutorialNpcController> guide;
+  std::shared_ptr<game::ui::HintService> hints;
+  std::shared_ptr<game::fishing::pulling::ReelInputController> reel;
+  std::shared_ptr<platform::engine::RectTransform> reelButtonRect;
+  std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
+  std::shared_ptr<game::stand_ins::IQuestEventsButtonView> questButton;
+  float aimThreshold = 0;
+};
+
+// Where the round is, as the tutorial's answers need it.
+struct TutorialMoment {
+  // The fishing machine's and the duel machine's states, by name.
+  std::string State;
+  std::string DuelState;
+  bool InPulling = false;
+  bool InAiming = false;
+  // Engine time that runs whatever the time scale.
+  double EngineSeconds = 0;
+};
+
+class TutorialWatch {
+ public:
+  explicit TutorialWatch(HeadlessPlayer& player);
+  ~TutorialWatch();
+
+  // Once per frame, before the round: finds the objects in the game's
+  // containers and answers; what the round must leave alone.
+  TutorialGate Update();
+  // One frame on the given objects.
+  TutorialGate Frame(const TutorialScreen& screen, const TutorialMoment& moment);
+  // The run's last tutorial line: the step reached and the passes.
+  void Summary();
+
+  // Presses a control the tutorial points at; a press of the hub's start
+  // button is a round's start, so its caller may take it. True when taken.
+  std::function<bool(platform::ui::Button&)> PressButton;
+
+ private:
+  struct Records;
+  void Report(const TutorialScreen& screen, const TutorialMoment& moment);
+  TutorialSight Read(const TutorialScreen& screen, const TutorialMoment& moment);
+  void Carry(const TutorialDecision& decision, const TutorialScreen& screen);
+  void Press(const std::shared_ptr<platform::engine::RectTransform>& target, const TutorialScreen& screen);
+
+  HeadlessPlayer& player_;
+  TutorialResponder responder_;
+  std::unique_ptr<Records> records_;
+  std::string lastDuelState_;
+  std::optional<double> lastEngineSeconds_;
+  double promptSeconds_ = 0;
+};
+
+}  // namespace client
