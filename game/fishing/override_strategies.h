@@ -71,6 +71,8 @@ class AbstractConfiguratorInitStrategy : public IOverrideInit, public IOverrideS
 
  public:
   using ConfiguratorFactory = platform::di::IFactory<TConfigurator>;
+  // What a binding to the strategy's interfaces serves.
+  using Interfaces = platform::di::Contracts<IOverrideInit, IOverrideState, platform::IDisposable>;
 
   explicit AbstractConfiguratorInitStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory)
       : _configuratorFactoryFactory(std::move(configuratorFactory)) {}
@@ -136,6 +138,8 @@ class AbstractPriorityConfigurationInitStrategy
   using Base = AbstractConfiguratorInitStrategy<TConfigurator>;
 
  public:
+  using Interfaces =
+      platform::di::Contracts<IOverrideInit, IOverrideState, IPriorityConfigurationInitStrategy, platform::IDisposable>;
   AbstractPriorityConfigurationInitStrategy(std::shared_ptr<IActivationStrategiesPriorityManager> priorityManager,
                                             std::shared_ptr<typename Base::ConfiguratorFactory> configuratorFactory)
       : Base(std::move(configuratorFactory)), _priorityManager(std::move(priorityManager)) {}

@@ -38,7 +38,15 @@ class LuresMenuView : public ui::BaseViewController {
       : BaseViewController(other),
         UpgradeButton(other.UpgradeButton),
         LevelProgressBar(other.LevelProgressBar),
-        CardViews(other.CardViews) {}
+        CardViews(other.CardViews),
+        CardList(other.CardList),
+        EquipButton(other.EquipButton),
+        LeftArrowHint(other.LeftArrowHint),
+        RightArrowHint(other.RightArrowHint),
+        InfoArea(other.InfoArea),
+        FishArea(other.FishArea),
+        InfoButton(other.InfoButton),
+        InfoButtonMask(other.InfoButtonMask) {}
 
   // The lure id, and a token that ends with the press's purchase.
   platform::Event<int16_t, platform::async::CancellationToken> OnUpgradeButtonPressed;
@@ -64,6 +72,16 @@ class LuresMenuView : public ui::BaseViewController {
   std::shared_ptr<platform::ui::Button> UpgradeButton;
   std::shared_ptr<LevelProgressBarView> LevelProgressBar;
   std::vector<std::shared_ptr<LureCardView>> CardViews;
+  // What the tab's guided tour points at; the two arrow-hint anchors are
+  // left empty by the tab.
+  std::shared_ptr<platform::engine::RectTransform> CardList;
+  std::shared_ptr<platform::ui::Button> EquipButton;
+  std::shared_ptr<platform::engine::RectTransform> LeftArrowHint;
+  std::shared_ptr<platform::engine::RectTransform> RightArrowHint;
+  std::shared_ptr<platform::engine::RectTransform> InfoArea;
+  std::shared_ptr<platform::engine::RectTransform> FishArea;
+  std::shared_ptr<platform::ui::Button> InfoButton;
+  std::shared_ptr<platform::engine::RectTransform> InfoButtonMask;
 
   int32_t CurrentItem = 0;
   bool RenderItemShown = false;
@@ -76,6 +94,14 @@ class LuresMenuView : public ui::BaseViewController {
     map.Remap(UpgradeButton);
     map.Remap(LevelProgressBar);
     for (auto& card : CardViews) map.Remap(card);
+    map.Remap(CardList);
+    map.Remap(EquipButton);
+    map.Remap(LeftArrowHint);
+    map.Remap(RightArrowHint);
+    map.Remap(InfoArea);
+    map.Remap(FishArea);
+    map.Remap(InfoButton);
+    map.Remap(InfoButtonMask);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/system_popups_services.h"
+#include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_service.h"
@@ -171,6 +172,57 @@ void LureUpgradeTutorialPresenter::CleanUp() {
   _outerAreaClick.Reset();
   _levelUpAnimationEnded.Reset();
   _levelChangedListener.Reset();
+}
+
+LevelUpTutorialLureMenuStateStrategy::LevelUpTutorialLureMenuStateStrategy(
+    std::shared_ptr<ui::IQbPopupService> popupService, GuideOverlays overlays, std::shared_ptr<ui::IHintService> hints,
+    std::shared_ptr<stand_ins::ExperienceTutorialScreen> experienceScreen,
+    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+    std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
+    : _popupService(std::move(popupService)),
+      _overlays(std::move(overlays)),
+      _hints(std::move(hints)),
+      _experienceScreen(std::move(experienceScreen)),
+      _tutorialStateModel(std::move(tutorialStateModel)),
+      _coroutineManager(std::move(coroutineManager)) {}
+
+LevelUpTutorialLureMenuStateStrategy::~LevelUpTutorialLureMenuStateStrategy() {
+  if (_release) _coroutineManager->TerminateCoroutine(_release);
+}
+
+void LevelUpTutorialLureMenuStateStrategy::Entry() {
+  _view = ui::CastView<features::cards_menu::LuresMenuView>(
+      ui::IPopupToIdBinderExtensions::GetFirstOrDefault(*_popupService, ui::QuellbayPopups::LuresMenu));
+  _screenClosed = _experienceScreen->OnClosed.Add([this] { _tutorialStateModel->ExploreNewAreasConfirmed.SetValue(true); });
+  if (!_view) return;
+  if (_view->LevelProgressBar)
+    _levelUpAnimationEnded = _view->LevelProgressBar->LvlUpAnimationEnded.Add([this] {
+      _tutorialStateModel->ExploreNewAreasShown.SetValue(true);
+      _experienceScreen->Show();
+      Exit();
+    });
+  _upgradePressed = _view->OnUpgradeButtonPressed.Add([this](int16_t, platform::async::CancellationToken) {
+    _overlays.inputLock->Activate();
+    if (_release) _coroutineManager->TerminateCoroutine(_release);
+    _release = _coroutineManager->DelayedCall(LockSeconds, [this] {
+      _release = {};
+      _overlays.inputLock->Deactivate();
+    });
+  });
+}
+
+// The screen's close is still heard after the animation's end runs this:
+// it is what confirms the lesson.
+void LevelUpTutorialLureMenuStateStrategy::Exit() {
+  _levelUpAnimationEnded.Reset();
+  _upgradePressed.Reset();
+  if (_release) _coroutineManager->TerminateCoroutine(_release);
+  _release = {};
+  _overlays.shadows->Hide(false);
+  _hints->HideAllHints();
+  _overlays.arrows->HideArrows();
+  _overlays.inputLock->RemoveHolesAndDeactivate();
+  if (_view) _view->UnLockScroll();
 }
 
 }  // namespace game::tutorial

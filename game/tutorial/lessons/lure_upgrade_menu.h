@@ -3,10 +3,13 @@
 // first opening of the tab with an upgradeable equipped lure scrolls to the
 // configured card, lets only the upgrade button take input, and records the
 // lesson on the server at the upgrade. A level gained by the upgrade keeps
-// the screen locked until the level bar's animation ends.
+// the screen locked until the level bar's animation ends. Beside it, the
+// tab's level-up strategy, which nothing binds.
 #include <functional>
 #include <memory>
 
+#include "game/state_machine/base_game_state.h"
+#include "game/state_machine/state_callbacks.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
 #include "platform/async/task.h"
@@ -19,6 +22,7 @@ class CoroutineManager;
 }
 namespace game::stand_ins {
 class DTDLogger;
+class ExperienceTutorialScreen;
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
 namespace game::services::balancing {
@@ -102,6 +106,35 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
   Subscription _lureUpgradedListener;
   Subscription _levelUpAnimationEnded;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// Kept as designed and bound by nothing: in the lures tab, an upgrade press
+// locks the input for half a second, and the level bar's level-up animation
+// opens the screen that explains experience and new areas.
+class LevelUpTutorialLureMenuStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
+ public:
+  static constexpr float LockSeconds = 0.5f;
+  LevelUpTutorialLureMenuStateStrategy(std::shared_ptr<ui::IQbPopupService> popupService, GuideOverlays overlays,
+                                       std::shared_ptr<ui::IHintService> hints,
+                                       std::shared_ptr<stand_ins::ExperienceTutorialScreen> experienceScreen,
+                                       std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+                                       std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
+  ~LevelUpTutorialLureMenuStateStrategy() override;
+  void Entry() override;
+  void Exit() override;
+
+ private:
+  std::shared_ptr<ui::IQbPopupService> _popupService;
+  GuideOverlays _overlays;
+  std::shared_ptr<ui::IHintService> _hints;
+  std::shared_ptr<stand_ins::ExperienceTutorialScreen> _experienceScreen;
+  std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+  std::shared_ptr<features::cards_menu::LuresMenuView> _view;
+  platform::engine::RoutineHandle _release;
+  Subscription _screenClosed;
+  Subscription _levelUpAnimationEnded;
+  Subscription _upgradePressed;
 };
 
 }  // namespace game::tutorial
