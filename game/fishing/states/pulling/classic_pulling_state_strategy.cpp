@@ -239,6 +239,10 @@ Routine ClassicPullingStateStrategy::Fight(std::shared_ptr<sm::PullingStateCallb
 }
 
 Routine ClassicPullingStateStrategy::NoFight(std::shared_ptr<sm::PullingStateCallbacks> callbacks) {
+  // Leaves on the next frame, not from inside the state's entry: an entry
+  // action after this one that throws would drop a trigger fired now, and
+  // the round would stay in Pulling with nothing to fight.
+  co_yield nullptr;
   callbacks->LineBroke();
   co_yield Report(false);
   --_fightsRunning;
