@@ -533,6 +533,9 @@ TEST_F(PullingState, WithoutARodTheStateWritesOneErrorLeavesAsBrokenAndReportsAL
 TEST_F(PullingState, AFishLostBeforeTheFightLeavesAsBrokenUntilACastBringsOne) {
   state->FishEscaped();  // the cast was refused
   Enter();
+  // Not from inside the entry: the state's other entry actions run first,
+  // and one that throws must not take the exit's trigger with it.
+  EXPECT_FALSE(Logged("LineBroke"));
   ASSERT_GT(StepUntilLogged("PullRodAsync lost throwing"), 0);
   EXPECT_FALSE(Logged("Core.Update"));
   EXPECT_TRUE(Logged("LineBroke"));
