@@ -17,6 +17,7 @@ struct Registry {
   std::mutex settlersMutex;
   uint64_t nextSettler = 0;
   std::map<uint64_t, std::function<void()>> settlers;
+  std::map<uint64_t, std::function<bool()>> sources;
   std::atomic<bool> lockstep{false};
 };
 
@@ -41,15 +42,17 @@ OutsideWork::Token::~Token() {
   if (--r.underWay == 0) r.idle.notify_all();
 }
 
-DisposablePtr OutsideWork::AddSettler(std::function<void()> settle) {
+DisposablePtr OutsideWork::AddSettler(std::function<void()> settle, std::function<bool()> underWay) {
   Registry& r = State();
   std::lock_guard lock(r.settlersMutex);
   const uint64_t id = r.nextSettler++;
   r.settlers.emplace(id, std::move(settle));
+  if (underWay) r.sources.emplace(id, std::move(underWay));
   return Disposable::Create([id] {
     Registry& state = State();
     std::lock_guard lock(state.settlersMutex);
     state.settlers.erase(id);
+    state.sources.erase(id);
   });
 }
 
@@ -69,8 +72,18 @@ void OutsideWork::Settle() {
 
 bool OutsideWork::UnderWay() {
   Registry& r = State();
-  std::lock_guard lock(r.mutex);
-  return r.underWay > 0;
+  {
+    std::lock_guard lock(r.mutex);
+    if (r.underWay > 0) return true;
+  }
+  std::map<uint64_t, std::function<bool()>> sources;
+  {
+    std::lock_guard lock(r.settlersMutex);
+    sources = r.sources;
+  }
+  for (const auto& [id, underWay] : sources)
+    if (underWay()) return true;
+  return false;
 }
 
 bool OutsideWork::Lockstep() { return State().lockstep.load(std::memory_order_relaxed); }

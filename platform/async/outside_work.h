@@ -22,13 +22,17 @@ class OutsideWork {
 
   // A source whose work moves on only when it is driven (a poll): `settle`
   // drives it on the calling thread until none of it is under way, leaving
-  // its results to the source's next poll. For the life of the handle.
-  static DisposablePtr AddSettler(std::function<void()> settle);
+  // its results to the source's next poll; `underWay` says whether any of it
+  // has not yet reported. Both called on the main thread. For the life of
+  // the handle.
+  static DisposablePtr AddSettler(std::function<void()> settle, std::function<bool()> underWay = {});
 
   // Main thread, between frames: drives every settler, then blocks until no
   // token is alive.
   static void Settle();
-  // Whether any work is under way now (in lockstep, never at a frame).
+  // Main thread: whether any work is under way now, a pool job or a polled
+  // source's work that has not reported yet (in lockstep, settled work
+  // reports at the next poll of its source).
   static bool UnderWay();
 
   // While on, polled sources move their work on only in Settle, never in a

@@ -37,7 +37,7 @@ class WebRequestPump {
   WebRequestPump()
       : attachment_([this](engine::FrameLoop& loop) { return std::vector<DisposablePtr>{loop.OnUpdate.Add([this] { Poll(); })}; },
                     [] {}),
-        settler_(async::OutsideWork::AddSettler([this] { Settle(); })) {}
+        settler_(async::OutsideWork::AddSettler([this] { Settle(); }, [this] { return running_ > 0; })) {}
   ~WebRequestPump() { settler_->Dispose(); }
 
   // Between frames, in lockstep: every running transfer taken to its end, to

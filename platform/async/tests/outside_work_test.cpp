@@ -62,13 +62,21 @@ TEST(OutsideWork, JobsAPoolDropsAtItsEndNoLongerCount) {
   SUCCEED();
 }
 
-TEST(OutsideWork, ASettlerRemovedIsNoLongerDriven) {
+TEST(OutsideWork, ASettlerRemovedIsNoLongerDrivenNorAsked) {
   int driven = 0;
-  const auto settler = OutsideWork::AddSettler([&] { ++driven; });
+  bool pending = true;
+  const auto settler = OutsideWork::AddSettler([&] { ++driven; }, [&] { return pending; });
+  // A polled source's work counts until it has reported, settled or not.
+  EXPECT_TRUE(OutsideWork::UnderWay());
   OutsideWork::Settle();
+  EXPECT_TRUE(OutsideWork::UnderWay());
+  pending = false;
+  EXPECT_FALSE(OutsideWork::UnderWay());
+  pending = true;
   settler->Dispose();
   OutsideWork::Settle();
   EXPECT_EQ(driven, 1);
+  EXPECT_FALSE(OutsideWork::UnderWay());
 }
 
 }  // namespace
