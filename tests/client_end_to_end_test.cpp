@@ -683,11 +683,17 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   ASSERT_EQ(Play("--server " + url + " --rounds 7 --seed 7", Data()), 0) << output_;
   // Step 1 (guided pull) and step 2 (next hub); the lure upgraded in the
   // radar and its hub hint passed; Chance switched on; the duel's lure
-  // selection records step 4; round 7 opens with the quests lesson.
-  EXPECT_TRUE(InOrder(api_->Received(), {Code::TutorialStepDone, Code::TutorialStepDone, Code::LureUpgrade,
-                                         Code::LureUpgradeTutorialPass, Code::UserBoosterActivate, Code::TutorialStepDone,
-                                         Code::QuestEventTutorialPass}))
-      << output_;
+  // selection records step 4; round 7 opens with the quests lesson once
+  // six fish are caught. The fights are real and a run of the binary is not
+  // frame-exact, so a line may break before: then the lesson waits.
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 7u) << output_;
+  const bool sixCaught =
+      std::all_of(rounds.begin(), rounds.begin() + 6, [](const std::string& r) { return r.find(", caught fish ") != r.npos; });
+  std::vector<Code> road = {Code::TutorialStepDone,        Code::TutorialStepDone,    Code::LureUpgrade,
+                            Code::LureUpgradeTutorialPass, Code::UserBoosterActivate, Code::TutorialStepDone};
+  if (sixCaught) road.push_back(Code::QuestEventTutorialPass);
+  EXPECT_TRUE(InOrder(api_->Received(), road)) << output_;
   const size_t step1 = LineAt("tutorial: step EndFishing1 recorded");
   const size_t step2 = LineAt("tutorial: step EndFishing2 recorded");
   const size_t step4 = LineAt("tutorial: step EndFishing4 recorded");
@@ -708,7 +714,7 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   const auto summary = Lines("tutorial: last step ");
   ASSERT_EQ(summary.size(), 1u) << output_;
   EXPECT_TRUE(summary.front().starts_with("tutorial: last step EndFishing4, passes: ")) << summary.front();
-  EXPECT_NE(summary.front().find("QuestEventTutorialPass"), std::string::npos) << summary.front();
+  EXPECT_EQ(summary.front().find("QuestEventTutorialPass") != std::string::npos, sixCaught) << output_;
 }
 
 // Killed after step 1's first hints, the player meets step 1 again at the
