@@ -760,7 +760,9 @@ TEST_F(ClientTutorial, RefusedStepsStillPrintAndTheNextStartPlaysStepOneAgain) {
     EXPECT_NE(LineAt("tutorial: ok Step_3a"), std::string::npos) << output_;
     EXPECT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
   }
-  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 2);
+  // Each run sends its step; whether the second run's send reaches the
+  // server before that client exits after its one round is a race.
+  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 1);
 }
 
 }  // namespace
