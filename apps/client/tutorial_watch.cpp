@@ -70,11 +70,6 @@ std::string StepName(TutorialStepsEnum step) {
   return static_cast<int>(step) == 0 ? std::string("none") : Orvendal::EnumToString(step);
 }
 
-template <class T>
-std::shared_ptr<T> Bound(platform::di::DiContainer& container) {
-  return container.HasBinding<T>() ? container.Resolve<T>() : nullptr;
-}
-
 }  // namespace
 
 // What has been printed of the player's records and of what the lessons say.
@@ -97,8 +92,8 @@ TutorialGate TutorialWatch::Update() {
   const auto project = game::startup::BuiltProjectContainer();
   if (!project) return {};
   TutorialScreen screen;
-  screen.model = Bound<ps::TutorialStateModel>(*project);
-  screen.inventory = Bound<ps::UserInventory>(*project);
+  screen.model = project->TryResolve<ps::TutorialStateModel>();
+  screen.inventory = project->TryResolve<ps::UserInventory>();
   TutorialMoment moment;
   // The prompts' clock: engine time that passes while no exchange with the
   // server is under way, so an answer the game is still fetching is not
@@ -109,20 +104,20 @@ TutorialGate TutorialWatch::Update() {
   moment.EngineSeconds = promptSeconds_;
   using Provider = Quellbay::Utils::ICrossSceneProvider<sm::FishingGameStateMachine>;
   std::shared_ptr<sm::FishingGameStateMachine> machine;
-  if (const auto provider = Bound<Provider>(*project)) machine = provider->Instance();
+  if (const auto provider = project->TryResolve<Provider>()) machine = provider->Instance();
   if (machine) {
     moment.State = sm::ToString(machine->State());
     moment.InPulling = machine->State() == sm::FishingGameStates::Pulling;
     moment.InAiming = machine->State() == sm::FishingGameStates::BaitThrowingMiniGame;
   }
-  if (const auto radar = Bound<game::services::balancing::IRadarTutorialBalancingProvider>(*project)) {
+  if (const auto radar = project->TryResolve<game::services::balancing::IRadarTutorialBalancingProvider>()) {
     try {
       screen.aimThreshold = radar->GetRadarTutorialConfig()->CastingTutorialResultThreshold();
     } catch (const std::exception&) {
       // Not synced yet: no aiming lesson runs before the sync either.
     }
   }
-  if (const auto controls = Bound<game::startup::RoundControls>(*project)) {
+  if (const auto controls = project->TryResolve<game::startup::RoundControls>()) {
     screen.reel = controls->ReelInput.lock();
     if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
   }
@@ -130,14 +125,14 @@ TutorialGate TutorialWatch::Update() {
   if (scene && scene->HasRun()) {
     if (const auto container = scene->Container()) {
       auto& c = *container;
-      screen.lock = Bound<game::ui::InputLockController>(c);
-      screen.shadows = Bound<game::ui::ShadowsUiHighlightController>(c);
-      screen.okButton = Bound<game::ui::ButtonUiHighlightController>(c);
-      screen.guide = Bound<game::ui::TutorialNpcController>(c);
-      screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(Bound<game::ui::IHintService>(c));
-      screen.targets = Bound<game::fishing::radar::ITargetsCollectionData>(c);
-      screen.questButton = Bound<game::stand_ins::IQuestEventsButtonView>(c);
-      if (const auto duels = Bound<sm::DuelStateMachine>(c)) moment.DuelState = sm::ToString(duels->State());
+      screen.lock = c.TryResolve<game::ui::InputLockController>();
+      screen.shadows = c.TryResolve<game::ui::ShadowsUiHighlightController>();
+      screen.okButton = c.TryResolve<game::ui::ButtonUiHighlightController>();
+      screen.guide = c.TryResolve<game::ui::TutorialNpcController>();
+      screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(c.TryResolve<game::ui::IHintService>());
+      screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
+      screen.questButton = c.TryResolve<game::stand_ins::IQuestEventsButtonView>();
+      if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
     }
   }
   return Frame(screen, moment);
