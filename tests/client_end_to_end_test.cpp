@@ -545,7 +545,13 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
   // The first catch comes from the server; the next three are scripted.
   std::vector<Code> expected;
   int caught = 0;
+  size_t roundStart = 0;
   for (const auto& line : rounds) {
+    // A radar lesson casts with its own press of the reel, at whatever
+    // chance the marker shows then.
+    const size_t roundEnd = output_.find(line, roundStart);
+    const bool lessonCast = output_.substr(roundStart, roundEnd - roundStart).find("tutorial: press ReelButton") != std::string::npos;
+    roundStart = roundEnd + line.size();
     if (caught == 0) {
       expected.push_back(Code::RodThrow);
       expected.push_back(Code::RodPull);
@@ -553,7 +559,9 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
       expected.push_back(Code::HardcodeRodPull);
     }
     // Each round aimed first: on the locked radar, or at a graded chance.
-    EXPECT_TRUE(RadarPart(line) == "locked" || RadarPart(line) == "aimed, graded") << line;
+    if (!lessonCast) {
+      EXPECT_TRUE(RadarPart(line) == "locked" || RadarPart(line) == "aimed, graded") << line;
+    }
     if (line.find(", caught fish ") != std::string::npos) ++caught;
   }
   std::vector<Code> fishing;
