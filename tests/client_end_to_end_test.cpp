@@ -504,6 +504,19 @@ class ClientRounds : public ClientEndToEnd {
     const std::string grade = part.substr(percent + 2);
     return grade == "Perfect" || grade == "Great" || grade == "Nice" ? "aimed, graded" : part;
   }
+  // For each round line, whether a radar lesson cast that round with its own
+  // press of the reel, at whatever chance the marker showed then.
+  std::vector<bool> LessonCasts(const std::vector<std::string>& rounds) const {
+    std::vector<bool> casts;
+    size_t roundStart = 0;
+    for (const auto& line : rounds) {
+      const size_t roundEnd = output_.find(line, roundStart);
+      casts.push_back(output_.substr(roundStart, roundEnd - roundStart).find("tutorial: press ReelButton") !=
+                      std::string::npos);
+      roundStart = roundEnd + line.size();
+    }
+    return casts;
+  }
   int Play(const std::string& arguments, const fs::path& data) {
     return RunCommand("'" + std::string(CLIENT_PATH) + "' --data-dir '" + data.string() + "' --fast " + arguments +
                       " </dev/null");
@@ -545,13 +558,9 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
   // The first catch comes from the server; the next three are scripted.
   std::vector<Code> expected;
   int caught = 0;
-  size_t roundStart = 0;
-  for (const auto& line : rounds) {
-    // A radar lesson casts with its own press of the reel, at whatever
-    // chance the marker shows then.
-    const size_t roundEnd = output_.find(line, roundStart);
-    const bool lessonCast = output_.substr(roundStart, roundEnd - roundStart).find("tutorial: press ReelButton") != std::string::npos;
-    roundStart = roundEnd + line.size();
+  const auto lessonCasts = LessonCasts(rounds);
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    const auto& line = rounds[i];
     if (caught == 0) {
       expected.push_back(Code::RodThrow);
       expected.push_back(Code::RodPull);
@@ -559,7 +568,7 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
       expected.push_back(Code::HardcodeRodPull);
     }
     // Each round aimed first: on the locked radar, or at a graded chance.
-    if (!lessonCast) {
+    if (!lessonCasts[i]) {
       EXPECT_TRUE(RadarPart(line) == "locked" || RadarPart(line) == "aimed, graded") << line;
     }
     if (line.find(", caught fish ") != std::string::npos) ++caught;
@@ -575,15 +584,20 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
 
 // A fresh player's radar is locked until the first fishing has succeeded
 // (the default balance unlocks it for the aiming lesson of round 2); from
-// then on the player aims and the line names the shot's chance and grade.
+// then on the player aims and the line names the shot's chance and grade,
+// unless a radar lesson cast for the player.
 TEST_F(ClientRounds, TheRadarPlaysOnceTheFirstFishingHasSucceeded) {
   ASSERT_EQ(Play("--rounds 5 --seed 7", Data()), 0) << output_;
   const auto rounds = Lines("round ");
   ASSERT_EQ(rounds.size(), 5u) << output_;
   int caught = 0;
-  for (const auto& line : rounds) {
+  const auto lessonCasts = LessonCasts(rounds);
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    const auto& line = rounds[i];
     SCOPED_TRACE(line);
-    EXPECT_EQ(RadarPart(line), caught < 1 ? "locked" : "aimed, graded");
+    if (!lessonCasts[i]) {
+      EXPECT_EQ(RadarPart(line), caught < 1 ? "locked" : "aimed, graded");
+    }
     if (line.find(", caught fish ") != std::string::npos) ++caught;
   }
   EXPECT_GE(caught, 3) << "no round played the radar: " << output_;
