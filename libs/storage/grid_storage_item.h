@@ -33,7 +33,9 @@ namespace Orvendal::BalanceStorage {
 // The first place of each key of an ordered list, in one block: open
 // addressing over at least twice as many slots as places, so a table's key
 // set and its rows make one allocation each instead of a node per key. A slot
-// holds a place plus one (0 is empty); the key itself is read from the list.
+// holds a place plus one (0 is empty), in 32 bits: a table has far fewer rows,
+// and each of its keys pays for about two slots. The key itself is read from
+// the list.
 template <class K>
 class PlaceIndex {
  public:
@@ -61,9 +63,9 @@ class PlaceIndex {
   bool Add(const K& key, size_t place, const KeyAt& keyAt) {
     if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 8 : slots_.size() * 2, keyAt);
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      size_t& slot = slots_[i];
+      uint32_t& slot = slots_[i];
       if (slot == 0) {
-        slot = place + 1;
+        slot = static_cast<uint32_t>(place + 1);
         ++count_;
         return true;
       }
@@ -79,10 +81,10 @@ class PlaceIndex {
   }
   template <class KeyAt>
   void Grow(size_t size, const KeyAt& keyAt) {
-    std::vector<size_t> old = std::move(slots_);
+    std::vector<uint32_t> old = std::move(slots_);
     slots_.assign(size, 0);
     mask_ = slots_.size() - 1;
-    for (const size_t slot : old) {
+    for (const uint32_t slot : old) {
       if (slot == 0) continue;
       size_t i = SlotOf(keyAt(slot - 1));
       while (slots_[i] != 0) i = (i + 1) & mask_;
@@ -90,7 +92,7 @@ class PlaceIndex {
     }
   }
 
-  std::vector<size_t> slots_;
+  std::vector<uint32_t> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
 };
