@@ -216,10 +216,13 @@ class DataTypesToBytesBinder {
   // The size of a decoded row's values, as a block of rows keeps them.
   static size_t ValuesSize(const StorageTypeInfo& type);
   // For the maker of a block of rows only, before the row is used: the row
-  // decodes its values into `area` (ValuesSize bytes), which the block frees.
-  void UseValueArea(uint8_t* area) {
+  // decodes its values into `area` (ValuesSize bytes), which the block frees,
+  // and reads its class's column tables from `columns`, which the maker found
+  // once for all its rows.
+  void UseValueArea(uint8_t* area, const ClassColumns& columns) {
     values_ = area;
     ownsValues_ = false;
+    columns_.store(&columns, std::memory_order_relaxed);
   }
 
  protected:
@@ -333,7 +336,8 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   static_assert(alignof(T) <= kAlign);
   const auto roundUp = [](size_t size) { return (size + kAlign - 1) / kAlign * kAlign; };
-  const size_t valuesSize = roundUp(DataTypesToBytesBinder::ValuesSize(StorageTypeOf<T>()));
+  const ClassColumns& columns = ClassColumnsStorageTypeCache::Instance().Of(StorageTypeOf<T>());
+  const size_t valuesSize = roundUp(columns.Slots->empty() ? 0 : columns.Slots->back().End);
   const size_t valuesAt = roundUp(count * sizeof(T));
   struct Block {
     uint8_t* memory;
@@ -349,7 +353,7 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   try {
     for (; block.made < count; ++block.made) {
       T* row = ::new (memory + block.made * sizeof(T)) T();
-      row->UseValueArea(memory + valuesAt + block.made * valuesSize);
+      row->UseValueArea(memory + valuesAt + block.made * valuesSize, columns);
     }
   } catch (...) {
     block(nullptr);

@@ -9,6 +9,7 @@
 // lazily built cache is tested without a lock, built under its own lock after
 // a second test and published whole; nothing is modified after publication.
 // Lock order, outer to inner: values, inner keys, keys, row-key map.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -282,6 +283,12 @@ class GridStorageItem : public GridStorageItem<> {
 
   // The key bytes that follow the table id in a row key.
   virtual std::vector<uint8_t> Parse(const TKey& innerKey) const = 0;
+  // The same bytes written into `out` (room for kParsedInPlace), their count;
+  // kNotInPlace where the table has them from Parse alone. Every row key is
+  // made from them, and a key of a few bytes needs no list of its own.
+  static constexpr size_t kParsedInPlace = 8;
+  static constexpr size_t kNotInPlace = static_cast<size_t>(-1);
+  virtual size_t ParseInto(const TKey&, std::span<uint8_t>) const { return kNotInPlace; }
   // An inner key from its text; throws when the text is no key of this table.
   virtual TKey Parse(std::string_view innerKey) const = 0;
 
@@ -314,8 +321,16 @@ class GridStorageItem : public GridStorageItem<> {
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
     const uint8_t gridKey = GridKey();
+    return WithKeyBytes(innerKey, [&](KeyBytes bytes) { return std::make_shared<const RowKey>(length, innerKey, gridKey, bytes); });
+  }
+  // `make` called with the key bytes of `innerKey`.
+  template <class Make>
+  decltype(auto) WithKeyBytes(const TKey& innerKey, const Make& make) const {
+    std::array<uint8_t, kParsedInPlace> inPlace{};
+    const size_t count = ParseInto(innerKey, inPlace);
+    if (count <= inPlace.size()) return make(KeyBytes(inPlace.data(), count));
     const std::vector<uint8_t> bytes = Parse(innerKey);
-    return std::make_shared<const RowKey>(length, innerKey, gridKey, bytes);
+    return make(KeyBytes(bytes));
   }
 
   std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {

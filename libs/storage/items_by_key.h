@@ -23,7 +23,7 @@ class ItemsByKey {
 
   // The entry of `key`, made with an empty value when there was none; true when made.
   std::pair<V*, bool> TryEmplace(int64_t key) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 16 : slots_.size() * 2);
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (!Used(i)) {
@@ -53,6 +53,13 @@ class ItemsByKey {
     SetUsed(hole, false);
     --count_;
     return erased;
+  }
+
+  // Room for `more` entries beyond the present ones without growing.
+  void Reserve(size_t more) {
+    size_t size = slots_.empty() ? 16 : slots_.size();
+    while ((count_ + more) * 2 > size) size *= 2;
+    if (size > slots_.size()) Grow(size);
   }
 
   bool Contains(int64_t key) const { return PlaceOf(key) != kNone; }
@@ -88,11 +95,11 @@ class ItemsByKey {
       if (slots_[i].key == key) return i;
     }
   }
-  void Grow() {
+  void Grow(size_t size) {
     std::vector<Slot> old = std::move(slots_);
     const std::vector<uint64_t> oldUsed = std::move(used_);
     slots_.clear();
-    slots_.resize(old.empty() ? 16 : old.size() * 2);
+    slots_.resize(size);
     used_.assign((slots_.size() + 63) / 64, 0);
     mask_ = slots_.size() - 1;
     for (size_t from = 0; from < old.size(); ++from) {

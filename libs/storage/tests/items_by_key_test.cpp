@@ -72,7 +72,7 @@ TEST(ItemsByKeyTest, AgreesWithAnOrderedMapThroughAddsErasesAndGrowth) {
     std::map<int64_t, int> expected;
     for (const Step& step : c.steps) {
       switch (step.kind) {
-        case Step::kReserve: break;
+        case Step::kReserve: items.Reserve(static_cast<size_t>(step.value)); break;
         case Step::kAdd: {
           const auto [value, made] = items.TryEmplace(step.key);
           EXPECT_EQ(made, !expected.count(step.key)) << step.key;
