@@ -119,6 +119,35 @@ std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTyp
   return slots;
 }
 
+ClassColumnsStorageTypeCache& ClassColumnsStorageTypeCache::Instance() {
+  static ClassColumnsStorageTypeCache* instance = new ClassColumnsStorageTypeCache();
+  return *instance;
+}
+
+namespace {
+ClassColumns ColumnsOf(const StorageTypeInfo& type) {
+  ClassColumns columns;
+  columns.Codecs = &DataTypeStorageTypeCache::Instance().Get(type);
+  columns.Types = &ColumnTypeStorageTypeCache::Instance().Get(type);
+  columns.Slots = &ColumnSlotStorageTypeCache::Instance().Get(type);
+  for (const Codec& codec : *columns.Codecs) columns.EncodedSize += codec->Size();
+  return columns;
+}
+}  // namespace
+
+std::vector<ClassColumns> ClassColumnsStorageTypeCache::GetElements(const StorageTypeInfo& type,
+                                                                    const std::vector<ColumnDecl>&, size_t) const {
+  return {ColumnsOf(type)};
+}
+
+const ClassColumns& ClassColumnsStorageTypeCache::Of(const StorageTypeInfo& type) {
+  const std::vector<ClassColumns>& found = Get(type);
+  if (!found.empty()) return found.front();
+  // Every class without columns has the same empty tables.
+  static const ClassColumns* none = new ClassColumns(ColumnsOf(type));
+  return *none;
+}
+
 DescriptionStorageTypeCache& DescriptionStorageTypeCache::Instance() {
   static DescriptionStorageTypeCache* instance = new DescriptionStorageTypeCache();
   return *instance;
@@ -137,40 +166,18 @@ DataTypesToBytesBinder::~DataTypesToBytesBinder() {
   // The class's slots were found by the decode; the derived class, which
   // names them, is gone by now.
   if (dataState_.load(std::memory_order_acquire) == kDecoded) {
-    const std::vector<ColumnSlot>& slots = *columnSlots_.load(std::memory_order_acquire);
+    const std::vector<ColumnSlot>& slots = *columns_.load(std::memory_order_acquire)->Slots;
     DestroyValues(slots, values_, slots.size());
   }
   delete boxed_.load(std::memory_order_acquire);
 }
 
-const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const {
-  if (const auto* codecs = baseDataTypes_.load(std::memory_order_acquire)) return *codecs;
-  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageType());
-  baseDataTypes_.store(&codecs, std::memory_order_release);
-  return codecs;
-}
+const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const { return *Columns().Codecs; }
 
-const std::vector<const ByteParser::TypeDescriptor*>& DataTypesToBytesBinder::ColumnTypes() const {
-  if (const auto* types = columnTypes_.load(std::memory_order_acquire)) return *types;
-  const auto& types = ColumnTypeStorageTypeCache::Instance().Get(StorageType());
-  columnTypes_.store(&types, std::memory_order_release);
-  return types;
-}
-
-const std::vector<ColumnSlot>& DataTypesToBytesBinder::ColumnSlots() const {
-  if (const auto* slots = columnSlots_.load(std::memory_order_acquire)) return *slots;
-  const auto& slots = ColumnSlotStorageTypeCache::Instance().Get(StorageType());
-  columnSlots_.store(&slots, std::memory_order_release);
-  return slots;
-}
-
-int32_t DataTypesToBytesBinder::BaseDataTypesSize() const {
-  int32_t size = baseDataTypesSize_.load(std::memory_order_acquire);
-  if (size >= 0) return size;
-  size = 0;
-  for (const Codec& codec : BaseDataTypes()) size += codec->Size();
-  baseDataTypesSize_.store(size, std::memory_order_release);
-  return size;
+const ClassColumns& DataTypesToBytesBinder::FindColumns() const {
+  const ClassColumns& columns = ClassColumnsStorageTypeCache::Instance().Of(StorageType());
+  columns_.store(&columns, std::memory_order_release);
+  return columns;
 }
 
 std::vector<Object> DataTypesToBytesBinder::GetDefaultValues() const {
@@ -191,7 +198,7 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
   const std::vector<ColumnSlot>& slots = ColumnSlots();
   const std::vector<Codec>& codecs = BaseDataTypes();
   const size_t size = slots.empty() ? 0 : slots.back().End;
-  uint8_t* values = area_ ? area_ : size ? static_cast<uint8_t*>(::operator new(size)) : nullptr;
+  uint8_t* values = !ownsValues_ ? values_ : size ? static_cast<uint8_t*>(::operator new(size)) : nullptr;
   size_t made = 0;
   try {
     const RowBytes bytes = Bytes();
@@ -224,7 +231,7 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
 void DataTypesToBytesBinder::DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const {
   for (size_t i = 0; i < count; ++i)
     if (slots[i].Slot) slots[i].Slot->Destroy(values + slots[i].Offset);
-  if (values != area_) ::operator delete(values);
+  if (ownsValues_) ::operator delete(values);
 }
 
 size_t DataTypesToBytesBinder::ValuesSize(const StorageTypeInfo& type) {

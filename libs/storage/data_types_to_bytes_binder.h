@@ -158,6 +158,26 @@ class ColumnSlotStorageTypeCache final : public BaseStorageTypeCache<ColumnSlot>
                                       size_t length) const override;
 };
 
+// The three tables above of one class, found once: a row keeps one pointer
+// to them instead of one per table, which every row of a preload pays.
+struct ClassColumns {
+  const std::vector<Codec>* Codecs = nullptr;
+  const std::vector<const ByteParser::TypeDescriptor*>* Types = nullptr;
+  const std::vector<ColumnSlot>* Slots = nullptr;
+  int32_t EncodedSize = 0;  // the codecs' fixed sizes summed
+};
+
+class ClassColumnsStorageTypeCache final : public BaseStorageTypeCache<ClassColumns> {
+ public:
+  static ClassColumnsStorageTypeCache& Instance();
+  // A class without columns has tables too, each empty.
+  const ClassColumns& Of(const StorageTypeInfo& type);
+
+ protected:
+  std::vector<ClassColumns> GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>& columns,
+                                        size_t length) const override;
+};
+
 class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::string> {
  public:
   static DescriptionStorageTypeCache& Instance();
@@ -196,8 +216,14 @@ class DataTypesToBytesBinder {
   // The size of a decoded row's values, as a block of rows keeps them.
   static size_t ValuesSize(const StorageTypeInfo& type);
   // For the maker of a block of rows only, before the row is used: the row
-  // decodes its values into `area` (ValuesSize bytes), which the block frees.
-  void UseValueArea(uint8_t* area) { area_ = area; }
+  // decodes its values into `area` (ValuesSize bytes), which the block frees,
+  // and reads its class's column tables from `columns`, which the maker found
+  // once for all its rows.
+  void UseValueArea(uint8_t* area, const ClassColumns& columns) {
+    values_ = area;
+    ownsValues_ = false;
+    columns_.store(&columns, std::memory_order_relaxed);
+  }
 
  protected:
   DataTypesToBytesBinder() = default;
@@ -255,8 +281,13 @@ class DataTypesToBytesBinder {
   const StorageLoggerPtr& Log() const { return log_; }
 
  private:
-  int32_t BaseDataTypesSize() const;
-  const std::vector<const ByteParser::TypeDescriptor*>& ColumnTypes() const;
+  int32_t BaseDataTypesSize() const { return Columns().EncodedSize; }
+  const ClassColumns& Columns() const {
+    if (const ClassColumns* columns = columns_.load(std::memory_order_acquire)) return *columns;
+    return FindColumns();
+  }
+  const ClassColumns& FindColumns() const;
+  const std::vector<const ByteParser::TypeDescriptor*>& ColumnTypes() const { return *Columns().Types; }
   void WarnCast(uint8_t index, const std::string& requested, const std::string& desired) const {
     if (!log_ || !log_->IsEnabled(Logger::LogLevel::Warn)) return;
     log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
@@ -273,7 +304,7 @@ class DataTypesToBytesBinder {
   const uint8_t* DecodeValues() const;
   void DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const;
   const std::vector<ByteParser::Object>& BoxData() const;
-  const std::vector<ColumnSlot>& ColumnSlots() const;
+  const std::vector<ColumnSlot>& ColumnSlots() const { return *Columns().Slots; }
   // Column `index` boxed alone, with GetObject's checks.
   ByteParser::Object ColumnObject(int32_t index) const;
   void CheckIndex(int32_t index, size_t count) const;
@@ -281,17 +312,17 @@ class DataTypesToBytesBinder {
 
   StorageLoggerPtr log_;
   std::atomic<RowBytes> bytes_;
-  // Written once, by the read that moves dataState_ from kNotDecoded to kDecoding.
+  // Before the decode, the row's block's area for the values (or null);
+  // then the values. Written by the read that moves dataState_ from
+  // kNotDecoded to kDecoding, read by others once it is kDecoded.
   mutable uint8_t* values_ = nullptr;
-  uint8_t* area_ = nullptr;  // where values_ goes when the row's block keeps it
   static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2;
   mutable std::atomic<uint8_t> dataState_{kNotDecoded};
+  bool ownsValues_ = true;  // false where the row's block keeps the values
+  // The class's column tables, found on first use.
+  mutable std::atomic<const ClassColumns*> columns_{nullptr};
   // The boxed values: given to Init, or made from the block on first ask.
   mutable std::atomic<const std::vector<ByteParser::Object>*> boxed_{nullptr};
-  mutable std::atomic<const std::vector<ColumnSlot>*> columnSlots_{nullptr};
-  mutable std::atomic<const std::vector<Codec>*> baseDataTypes_{nullptr};
-  mutable std::atomic<const std::vector<const ByteParser::TypeDescriptor*>*> columnTypes_{nullptr};
-  mutable std::atomic<int32_t> baseDataTypesSize_{-1};
 };
 
 namespace detail {
@@ -305,7 +336,8 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   constexpr size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   static_assert(alignof(T) <= kAlign);
   const auto roundUp = [](size_t size) { return (size + kAlign - 1) / kAlign * kAlign; };
-  const size_t valuesSize = roundUp(DataTypesToBytesBinder::ValuesSize(StorageTypeOf<T>()));
+  const ClassColumns& columns = ClassColumnsStorageTypeCache::Instance().Of(StorageTypeOf<T>());
+  const size_t valuesSize = roundUp(columns.Slots->empty() ? 0 : columns.Slots->back().End);
   const size_t valuesAt = roundUp(count * sizeof(T));
   struct Block {
     uint8_t* memory;
@@ -321,7 +353,7 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   try {
     for (; block.made < count; ++block.made) {
       T* row = ::new (memory + block.made * sizeof(T)) T();
-      row->UseValueArea(memory + valuesAt + block.made * valuesSize);
+      row->UseValueArea(memory + valuesAt + block.made * valuesSize, columns);
     }
   } catch (...) {
     block(nullptr);

@@ -66,6 +66,9 @@ class ByteDynamicGSI : public DynamicGSI<uint8_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ByteDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
 
   std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  size_t ParseInto(const uint8_t& innerKey, std::span<uint8_t> out) const final {
+    return detail::KeyBytesInto(innerKey, out);
+  }
   uint8_t Parse(std::string_view innerKey) const final;
 
  protected:
@@ -79,6 +82,9 @@ class ShortDynamicGSI : public DynamicGSI<int16_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ShortDynamicGSI, "Orvendal.BalanceStorage", DynamicBase)
 
   std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  size_t ParseInto(const int16_t& innerKey, std::span<uint8_t> out) const final {
+    return detail::KeyBytesInto(innerKey, out);
+  }
   int16_t Parse(std::string_view innerKey) const final;
 
  protected:

@@ -9,6 +9,7 @@
 // lazily built cache is tested without a lock, built under its own lock after
 // a second test and published whole; nothing is modified after publication.
 // Lock order, outer to inner: values, inner keys, keys, row-key map.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,9 @@ namespace Orvendal::BalanceStorage {
 // The first place of each key of an ordered list, in one block: open
 // addressing over at least twice as many slots as places, so a table's key
 // set and its rows make one allocation each instead of a node per key. A slot
-// holds a place plus one (0 is empty); the key itself is read from the list.
+// holds a place plus one (0 is empty), in 32 bits: a table has far fewer rows,
+// and each of its keys pays for about two slots. The key itself is read from
+// the list.
 template <class K>
 class PlaceIndex {
  public:
@@ -61,9 +64,9 @@ class PlaceIndex {
   bool Add(const K& key, size_t place, const KeyAt& keyAt) {
     if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 8 : slots_.size() * 2, keyAt);
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      size_t& slot = slots_[i];
+      uint32_t& slot = slots_[i];
       if (slot == 0) {
-        slot = place + 1;
+        slot = static_cast<uint32_t>(place + 1);
         ++count_;
         return true;
       }
@@ -79,10 +82,10 @@ class PlaceIndex {
   }
   template <class KeyAt>
   void Grow(size_t size, const KeyAt& keyAt) {
-    std::vector<size_t> old = std::move(slots_);
+    std::vector<uint32_t> old = std::move(slots_);
     slots_.assign(size, 0);
     mask_ = slots_.size() - 1;
-    for (const size_t slot : old) {
+    for (const uint32_t slot : old) {
       if (slot == 0) continue;
       size_t i = SlotOf(keyAt(slot - 1));
       while (slots_[i] != 0) i = (i + 1) & mask_;
@@ -90,7 +93,7 @@ class PlaceIndex {
     }
   }
 
-  std::vector<size_t> slots_;
+  std::vector<uint32_t> slots_;
   size_t mask_ = 0;
   size_t count_ = 0;
 };
@@ -280,6 +283,12 @@ class GridStorageItem : public GridStorageItem<> {
 
   // The key bytes that follow the table id in a row key.
   virtual std::vector<uint8_t> Parse(const TKey& innerKey) const = 0;
+  // The same bytes written into `out` (room for kParsedInPlace), their count;
+  // kNotInPlace where the table has them from Parse alone. Every row key is
+  // made from them, and a key of a few bytes needs no list of its own.
+  static constexpr size_t kParsedInPlace = 8;
+  static constexpr size_t kNotInPlace = static_cast<size_t>(-1);
+  virtual size_t ParseInto(const TKey&, std::span<uint8_t>) const { return kNotInPlace; }
   // An inner key from its text; throws when the text is no key of this table.
   virtual TKey Parse(std::string_view innerKey) const = 0;
 
@@ -312,8 +321,16 @@ class GridStorageItem : public GridStorageItem<> {
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
     const uint8_t gridKey = GridKey();
+    return WithKeyBytes(innerKey, [&](KeyBytes bytes) { return std::make_shared<const RowKey>(length, innerKey, gridKey, bytes); });
+  }
+  // `make` called with the key bytes of `innerKey`.
+  template <class Make>
+  decltype(auto) WithKeyBytes(const TKey& innerKey, const Make& make) const {
+    std::array<uint8_t, kParsedInPlace> inPlace{};
+    const size_t count = ParseInto(innerKey, inPlace);
+    if (count <= inPlace.size()) return make(KeyBytes(inPlace.data(), count));
     const std::vector<uint8_t> bytes = Parse(innerKey);
-    return std::make_shared<const RowKey>(length, innerKey, gridKey, bytes);
+    return make(KeyBytes(bytes));
   }
 
   std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {

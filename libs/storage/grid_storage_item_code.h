@@ -112,7 +112,7 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
         made->push_back(it->second);
         continue;
       }
-      block->emplace_back(length, key, gridKey, Parse(key));
+      WithKeyBytes(key, [&](KeyBytes bytes) { block->emplace_back(length, key, gridKey, bytes); });
       made->push_back(RowKeyPtr(block, &block->back()));
     }
     byPlace = &keysByPlace_.Publish(std::move(made));

@@ -6,8 +6,11 @@
 //
 // What only the family sources need (key texts, key codecs, the checks of a
 // written record) is defined in static_gsi_code.h.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +26,22 @@ namespace detail {
 template <class TKey>
 using KeyCodec = std::shared_ptr<const ByteParser::DataTypes::BaseDataType<TKey>>;
 
-// The key bytes of byte and 16-bit keys, as their codecs write them.
-inline std::vector<uint8_t> KeyBytesOf(uint8_t key) { return {key}; }
-inline std::vector<uint8_t> KeyBytesOf(int16_t key) {
+// The key bytes of byte and 16-bit keys, as their codecs write them, into
+// `out` (room for two at least); their count.
+inline size_t KeyBytesInto(uint8_t key, std::span<uint8_t> out) {
+  out[0] = key;
+  return 1;
+}
+inline size_t KeyBytesInto(int16_t key, std::span<uint8_t> out) {
   const auto bits = static_cast<uint16_t>(key);
-  return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+  out[0] = static_cast<uint8_t>(bits);
+  out[1] = static_cast<uint8_t>(bits >> 8);
+  return 2;
+}
+template <class K>
+std::vector<uint8_t> KeyBytesOf(K key) {
+  std::array<uint8_t, 2> bytes{};
+  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(KeyBytesInto(key, bytes))};
 }
 }  // namespace detail
 
@@ -75,6 +89,9 @@ class ByteStaticGSI : public StaticGSI<uint8_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ByteStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
   std::vector<uint8_t> Parse(const uint8_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  size_t ParseInto(const uint8_t& innerKey, std::span<uint8_t> out) const final {
+    return detail::KeyBytesInto(innerKey, out);
+  }
   uint8_t Parse(std::string_view innerKey) const final;
 
  protected:
@@ -91,6 +108,9 @@ class ShortStaticGSI : public StaticGSI<int16_t, TR> {
   ORV_STORAGE_ABSTRACT_CLASS(ShortStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
   std::vector<uint8_t> Parse(const int16_t& innerKey) const final { return detail::KeyBytesOf(innerKey); }
+  size_t ParseInto(const int16_t& innerKey, std::span<uint8_t> out) const final {
+    return detail::KeyBytesInto(innerKey, out);
+  }
   int16_t Parse(std::string_view innerKey) const final;
 
  protected:

@@ -90,11 +90,14 @@ void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, Stora
   bool replacedAny = false;
   for (size_t i = 0; i < entries.size();) {
     Shard& shard = ShardOf(entries[i].first->Key());
+    size_t run = i + 1;
+    while (run < entries.size() && &ShardOf(entries[run].first->Key()) == &shard) ++run;
     std::vector<StorageItemPtr> replaced;  // released after the lock
     std::unique_lock lock(shard.mutex);
-    for (; i < entries.size(); ++i) {
+    // The run grows the shard once instead of doubling it step by step.
+    shard.data.Reserve(run - i);
+    for (; i < run; ++i) {
       const int64_t value = entries[i].first->Key();
-      if (&ShardOf(value) != &shard) break;
       const StorageItemPtr& item = entries[i].second;
       StorageItemPtr old = std::exchange(*shard.data.TryEmplace(value).first, item);
       if (old && old != item) {

@@ -17,7 +17,7 @@ const StorageKey<>& AsStorageKey(const IStorageKey<>& key) {
 
 }  // namespace
 
-StorageKey<void>::StorageKey(int64_t key) : key_(key) {
+StorageKey<void>::StorageKey(int64_t key) {
   const std::vector<uint8_t> bytes = KeyToBytes(key);
   Assign(bytes, {});
 }
@@ -30,20 +30,16 @@ void StorageKey<void>::Assign(KeyBytes head, KeyBytes tail) {
   const size_t count = head.size() + tail.size();
   uint8_t* out = shortBytes_.data();
   if (count > kShortBytes) {
-    longBytes_.resize(count);
-    out = longBytes_.data();
-  } else {
-    shortCount_ = static_cast<uint8_t>(count);
+    longBytes_ = std::make_unique<uint8_t[]>(count);
+    out = longBytes_.get();
   }
+  count_ = static_cast<uint32_t>(count);
   std::copy(head.begin(), head.end(), out);
   std::copy(tail.begin(), tail.end(), out + head.size());
-  keyValid_ = count <= 8;
-  if (keyValid_) key_ = BytesToKey(ByteView());
 }
 
-int64_t StorageKey<void>::Key() const {
-  if (!keyValid_) BytesToKey(ByteView());  // throws with the count
-  return key_;
+void StorageKey<void>::ThrowLength() const {
+  throw platform::Exception("Length more 8 it is " + std::to_string(count_));
 }
 
 std::string StorageKey<void>::ToString() const { return std::to_string(Key()); }

@@ -8,7 +8,9 @@
 // keys can be shared between threads without a lock. Too many bytes are not a
 // construction error: the first read of `Key` throws.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,7 +56,17 @@ class StorageKey<void> : public virtual IStorageKey<> {
   StorageKey(const IStorageKey<>& key, KeyBytes bytes);
 
   // Throws "Length more 8 it is <n>" for more than eight key bytes.
-  int64_t Key() const final;
+  int64_t Key() const final {
+    if (count_ > 8) ThrowLength();
+    if constexpr (std::endian::native == std::endian::little) {
+      // The bytes past the count are zero: the first eight are the key as they lie.
+      int64_t key = 0;
+      std::memcpy(&key, shortBytes_.data(), sizeof key);
+      return key;
+    } else {
+      return BytesToKey(ByteView());
+    }
+  }
   std::string ToString() const;
   std::string ToStringFull() const final;
 
@@ -64,9 +76,7 @@ class StorageKey<void> : public virtual IStorageKey<> {
   int32_t GetHashCode() const;
 
   std::vector<uint8_t> Bytes() const { return {ByteView().begin(), ByteView().end()}; }
-  KeyBytes ByteView() const {
-    return longBytes_.empty() ? KeyBytes(shortBytes_.data(), shortCount_) : KeyBytes(longBytes_);
-  }
+  KeyBytes ByteView() const { return KeyBytes(longBytes_ ? longBytes_.get() : shortBytes_.data(), count_); }
 
   static int64_t BytesToKey(KeyBytes bytes);
   static std::vector<uint8_t> KeyToBytes(int64_t key);
@@ -74,15 +84,16 @@ class StorageKey<void> : public virtual IStorageKey<> {
  private:
   // Keys are made for every row and every localised text: bytes that fit
   // (every key that has a Key, and the texts' keys) are held in the key, so
-  // making one allocates nothing beyond the key itself.
-  static constexpr size_t kShortBytes = 15;
+  // making one allocates nothing beyond the key itself. The 64-bit Key is
+  // read from the bytes, not kept beside them: a table's row keys are a
+  // good part of what its preloaded rows cost.
+  static constexpr size_t kShortBytes = 16;
   void Assign(KeyBytes head, KeyBytes tail);
+  [[noreturn]] void ThrowLength() const;
 
-  int64_t key_ = 0;
-  std::array<uint8_t, kShortBytes> shortBytes_{};
-  uint8_t shortCount_ = 0;
-  bool keyValid_ = true;
-  std::vector<uint8_t> longBytes_;  // only bytes too many for shortBytes_
+  alignas(int64_t) std::array<uint8_t, kShortBytes> shortBytes_{};  // zero past count_
+  std::unique_ptr<uint8_t[]> longBytes_;  // only bytes too many for shortBytes_
+  uint32_t count_ = 0;
 };
 
 template <class T>

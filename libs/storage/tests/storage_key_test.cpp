@@ -52,6 +52,36 @@ TEST(StorageKeyTest, NineBytesFailOnFirstReadOfKey) {
   EXPECT_THROW(key.ToStringFull(), platform::Exception);
 }
 
+// Keys keep up to 16 bytes in themselves and more behind a pointer; the
+// 64-bit Key is read from the first eight.
+TEST(StorageKeyTest, EveryByteCountKeepsItsBytesAndOnlyEightOrFewerHaveAKey) {
+  for (const size_t count : {size_t{1}, size_t{2}, size_t{8}, size_t{9}, size_t{15}, size_t{16}, size_t{17}, size_t{40}}) {
+    SCOPED_TRACE(count);
+    std::vector<uint8_t> tail;
+    for (size_t i = 1; i < count; ++i) tail.push_back(static_cast<uint8_t>(0xF0 + i));
+    const StorageKey<> key(0x81, tail);
+    std::vector<uint8_t> bytes{0x81};
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    EXPECT_EQ(key.Bytes(), bytes);
+    if (count <= 8) {
+      EXPECT_EQ(key.Key(), StorageKey<>::BytesToKey(bytes));
+      // A key made from its number has the same bytes less the zeros on top.
+      EXPECT_EQ(StorageKey<>(key.Key()).Key(), key.Key());
+    } else {
+      try {
+        key.Key();
+        FAIL();
+      } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message(), "Length more 8 it is " + std::to_string(count));
+      }
+    }
+    // A key made from this one carries all its bytes on.
+    const StorageKey<> longer(key, std::vector<uint8_t>{7});
+    bytes.push_back(7);
+    EXPECT_EQ(longer.Bytes(), bytes);
+  }
+}
+
 TEST(StorageKeyTest, LocalizedKeyAppendsCodeAndColumn) {
   GridRowStorageKey<int16_t> row(2, 3, 10, kRowKey3);
   auto text = LocalizedSK::Create(row, "EN", 2);
