@@ -1,0 +1,105 @@
+#include "game/features/cards/tests/booster_slots_fixture.h"
+
+#include <cmath>
+
+namespace game::features::cards::testing {
+
+json WithBoosterRows(bool withLuck) {
+  json tables = CardTables();
+  tables["BoosterGSI"] = Rows({{"1", {{"Type", "Weight"}, {"EffectValue", 1.2}}},
+                               {"2", {{"Type", "Chance"}, {"EffectValue", 1.1}}},
+                               {"3", {{"Type", "Speed"}, {"EffectValue", 1.25}}},
+                               {"4", {{"Type", "Sonar"}, {"EffectValue", 1.0}}},
+                               {"5", {{"Type", "Luck"}, {"EffectValue", 1.3}}}});
+  if (!withLuck) tables["BoosterGSI"]["rows"].erase(std::size_t{4});
+  return tables;
+}
+
+platform::async::Task<player_state::FishRadarStats> ScriptedFishingModel::CastSonarAsync(bool isNextFish, float probability,
+                                                                                         bool) {
+  calls.push_back("sonar " + std::to_string(isNextFish) + " " + std::to_string(probability));
+  if (failure) throw OperationException("refused", *failure);
+  co_return player_state::FishRadarStats{7, 420};
+}
+platform::async::Task<player_state::FishStats> ScriptedFishingModel::CastRodAsync(bool resetSonar, bool) {
+  calls.push_back("cast " + std::to_string(resetSonar));
+  if (failure) throw OperationException("refused", *failure);
+  co_return player_state::FishStats{};
+}
+platform::async::Task<> ScriptedFishingModel::CastRodRetryAsync(bool) { co_return; }
+platform::async::Task<player_state::FishRewards> ScriptedFishingModel::PullRodAsync(bool, bool) {
+  co_return player_state::FishRewards{};
+}
+
+platform::async::Task<> RecordingPreloads::Preload(int16_t fishId) {
+  preloaded.push_back(fishId);
+  return platform::async::Task<>::CompletedTask();
+}
+
+std::shared_ptr<BoosterSlotViewController> MakeSlot(const char* name, engine::Transform* parent) {
+  auto object = engine::GameObject::Create(name, parent);
+  object->AddComponent<engine::RectTransform>();
+  auto slot = object->AddComponent<BoosterSlotViewController>();
+  slot->_icon = object->AddComponent<platform::ui::Image>();
+  slot->_button = object->AddComponent<platform::ui::Button>();
+  slot->_amountText = engine::GameObject::Create("Amount", &object->transform())->AddComponent<platform::ui::Text>();
+  slot->_plus = engine::GameObject::Create("Plus", &object->transform());
+  auto glow = engine::GameObject::Create("Glow", &object->transform())->AddComponent<platform::ui::Animator>();
+  slot->_glow = glow;
+  return slot;
+}
+
+BoosterSlotsTest::BoosterSlotsTest() = default;
+BoosterSlotsTest::~BoosterSlotsTest() = default;
+
+void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {
+  Build(items, WithBoosterRows(withLuck));
+  service = std::make_shared<BoostersService>(std::make_shared<BoostersSettings>(), inventory, handler, appEvents_,
+                                              session, [withLuck] {
+                                                auto rows = FiveRows();
+                                                if (!withLuck) rows.pop_back();
+                                                return rows;
+                                              });
+  service->Setup(std::vector<BoosterDTO>{});
+  auto panelObject = engine::GameObject::Create("Panel");
+  panel = panelObject->AddComponent<BoostersSlotsViewController>();
+  panel->_canvasGroup = panelObject->AddComponent<platform::ui::CanvasGroup>();
+  panel->_weight = MakeSlot("Weight", &panelObject->transform());
+  panel->_chance = MakeSlot("Chance", &panelObject->transform());
+  panel->_speed = MakeSlot("Speed", &panelObject->transform());
+  panel->_sonar = MakeSlot("Sonar", &panelObject->transform());
+  panel->_luck = MakeSlot("Luck", &panelObject->transform());
+  // Injected as the scene injects them: the slots then hear their buttons.
+  container->Bind<da::BoosterSpriteProvider>().FromInstance(sprites);
+  container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+  container->Bind<services::balancing::GameBalancingProvider>().FromInstance(facade);
+  for (const auto& slot : {panel->_weight, panel->_chance, panel->_speed, panel->_sonar, panel->_luck}) {
+    platform::di::detail::Arguments none;
+    slot->Inject(*container, none);
+  }
+  panel->Construct(service);
+  shopRequests = panel->PlusButtonClicked.Add([this](ShopItemType category) { shop.push_back(category); });
+
+  lurePanel = engine::GameObject::Create("LurePanel")->AddComponent<RecordingLurePanel>();
+  fishing = std::make_shared<ScriptedFishingModel>();
+  fishing->self = fishing;
+  state = std::make_shared<player_state::FishingStateModel>(
+      inventory, std::make_shared<player_state::SettableEquippedRodCardsData>(),
+      std::make_shared<player_state::testing::FakeGameRulesBalancing>(),
+      std::make_shared<player_state::testing::FakeFishingResultBalancingProvider>(),
+      std::make_shared<player_state::TensionData>(), std::make_shared<player_state::CustomFishBestFishIds>());
+  radar->SetProbabilityResult({0.5f, ::game::fishing::radar::RadarResultType::Nice});
+  sceneObject = engine::GameObject::Create("Scene")->AddComponent<::game::fishing::SceneMonoController>();
+  mechanics = std::make_shared<BoostersSceneMechanics>(service, panel, lurePanel, radar, lure, inventory, preloads,
+                                                       state, duels, fishing, sceneObject);
+  Frames(1);
+}
+
+void BoosterSlotsTest::TearDown() {
+  if (shopRequests) shopRequests->Dispose();
+  mechanics.reset();
+  service.reset();
+  CardsTest::TearDown();
+}
+
+}  // namespace game::features::cards::testing
