@@ -4,17 +4,6 @@
 
 namespace game::features::cards::testing {
 
-json WithBoosterRows(bool withLuck) {
-  json tables = CardTables();
-  tables["BoosterGSI"] = Rows({{"1", {{"Type", "Weight"}, {"EffectValue", 1.2}}},
-                               {"2", {{"Type", "Chance"}, {"EffectValue", 1.1}}},
-                               {"3", {{"Type", "Speed"}, {"EffectValue", 1.25}}},
-                               {"4", {{"Type", "Sonar"}, {"EffectValue", 1.0}}},
-                               {"5", {{"Type", "Luck"}, {"EffectValue", 1.3}}}});
-  if (!withLuck) tables["BoosterGSI"]["rows"].erase(std::size_t{4});
-  return tables;
-}
-
 platform::async::Task<player_state::FishRadarStats> ScriptedFishingModel::CastSonarAsync(bool isNextFish, float probability,
                                                                                          bool) {
   calls.push_back("sonar " + std::to_string(isNextFish) + " " + std::to_string(probability));

@@ -40,9 +40,6 @@ using Code = ::Common::Protocol::CustomErrorCode;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
-// The five rows, or all but Luck's.
-json WithBoosterRows(bool withLuck);
-
 // Answers the casts as scripted and records them.
 class ScriptedFishingModel final : public state_machine::IFishingModel, public state_machine::IFishingModelProvider {
  public:

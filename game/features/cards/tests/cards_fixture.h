@@ -15,6 +15,7 @@
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
+#include "game/features/cards/tests/card_tables.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/fake_global_config.h"
 #include "game/networking/testing/game_network.h"
@@ -35,23 +36,10 @@
 
 namespace game::features::cards::testing {
 
-using services::balancing::testing::json;
-using services::balancing::testing::Rows;
-using services::balancing::testing::ShippedRows;
 using ItemType = ::Common::Base::Types::Enums::ItemType;
 using ResourcesItemDTO = ::Common::Protocol::Data::ResourcesItemDTO;
 using ChangePropertiesDTO = ::Common::Protocol::Data::ChangePropertiesDTO;
 using Strings = std::vector<std::string>;
-
-json UpgradeRow(int card, int cards, int soft, int hard, int experience, float zone);
-
-// Lure L: card L; level 1 costs 2 cards and 100 soft, level 2 10 cards and
-// 200 soft, level 3 20 cards, 300 soft and 5 hard.
-json LureUpgrades(std::initializer_list<int> lures);
-
-json Fish(const std::string& name, int area, const std::string& rarity, int minWeight, int maxWeight);
-
-json CardTables();
 
 class FixedLocation final : public player_state::ILocationsData {
  public:
