@@ -54,10 +54,7 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fc = game::features::cards;
-namespace ps = game::player_state;
-using bindings::AssetAddress;
 
 namespace {
 
