@@ -22,6 +22,7 @@ namespace platform::engine {
 class GameObject;
 class GameObjectContextComponent;
 class SceneContextComponent;
+class Transform;
 }  // namespace platform::engine
 
 namespace game::ui {
@@ -125,6 +126,10 @@ struct LocationScene {
   // The overlays' look comes from the toolkit's designer asset
   // "TutorialOverlays.json".
   void BuildTutorialOverlays(platform::engine::GameObject& root);
+  // The guide, the special icons, the skip button, the upgrade information
+  // block and the input lock, from the same asset's `values`.
+  void BuildGuideOverlays(platform::engine::GameObject& root, const nlohmann::json& values,
+                          platform::engine::Transform& overlays);
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildRadarInterface();

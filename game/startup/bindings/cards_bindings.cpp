@@ -57,83 +57,6 @@ namespace fc = game::features::cards;
 namespace ps = game::player_state;
 using bindings::AssetAddress;
 
-namespace {
-
-// A card view's factory loading its template by address.
-template <class TView>
-void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
-  container.Bind<di::IFactory<TView>, fc::IAsyncInitializeFactory>()
-      .template To<fc::BaseCardFactory<TView>>()
-      .AsSingle()
-      .WithArguments(AssetAddress(name))
-      .NonLazy();
-}
-
-// One factory per id; the start-up step waits for each as for the others.
-template <class TView>
-void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, const std::string& id) {
-  container.Bind<di::IFactory<TView>>()
-      .template To<fc::BaseCardFactory<TView>>()
-      .AsCached()
-      .WithId(id)
-      .WithArguments(AssetAddress(name))
-      .NonLazy();
-  container.Bind<fc::IAsyncInitializeFactory>()
-      .FromMethod([id](di::InjectContext& context) {
-        return std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
-      })
-      .AsCached();
-}
-
-using LureCardPool = fc::BottomPivotCardPool<LureCardView>;
-using RodCardPool = fc::BottomPivotCardPool<RodCardView>;
-using CompactRodCardPool = fc::BaseCardPool<RodCardCompactView>;
-
-template <class TPool, class TView>
-void BindCardPool(di::DiContainer& container) {
-  container.BindMemoryPool<TPool>().ExpandByOneAtATime().FromMethod(
-      [](di::DiContainer& c) { return c.Resolve<di::IFactory<TView>>()->Create(); });
-}
-
-}  // namespace
-
-void CardsInstaller::InstallBindings() {
-  auto& container = Container();
-  // The rod cards and their live views; the rods system fills them at the
-  // fetch. The upgradeable rods end their subscriptions with themselves.
-  container.Bind<fc::RodCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::LocationRodCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::EquippedRodCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::BestRodCardsData>().AsSingle().NonLazy();
-  container.Bind<fc::UpgradeableRodsData>().AsSingle().NonLazy();
-  // The lure cards and their live views; the system fills them at the fetch.
-  container.BindInterfacesAndSelfTo<fc::LureCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::LocationLureCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::EquippedLureCardsData>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
-  container.Bind<fc::RodCardDataFactory>().AsSingle();
-  container.Bind<fc::LureCardDataFactory>().AsSingle();
-  container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
-  BindLoadedCardFactory<LureCardView>(container, "LureCard");
-  BindLoadedCardFactory<RodCardView>(container, "RodCard");
-  BindLoadedCardFactory<RodCardCompactView>(container, "CompactRodCard");
-  BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
-  BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
-  BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");
-  BindLoadedCardFactory<fc::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
-  BindLoadedCardFactory<fc::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
-  BindCardPool<LureCardPool, LureCardView>(container);
-  BindCardPool<RodCardPool, RodCardView>(container);
-  BindCardPool<CompactRodCardPool, RodCardCompactView>(container);
-  container.Bind<fc::CardsSystemInitializer>()
-      .FromMethod([](di::InjectContext& context) {
-        auto& c = *context.Container;
-        return std::make_shared<fc::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
-                                                            c.Resolve<RodCardPool>());
-      })
-      .AsSingle();
-}
-
 namespace bindings {
 
 void BindCardsSettings(di::DiContainer& container) {
@@ -166,18 +89,6 @@ void BindCards(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fc::RodCardsSystem>().AsSingle();
   container.BindInterfacesAndSelfTo<fc::RodCardsRedDotSystem>().AsSingle();
   container.Install<CardsInstaller>();
-}
-
-void BindFlyingCardKinds(di::DiContainer& container) {
-  container.Bind<ui::FlyingCardKinds>()
-      .FromMethod([](di::InjectContext& context) {
-        auto kinds = std::make_shared<ui::FlyingCardKinds>();
-        kinds->Register<LureCardView>("LureCardView", context.Container->Resolve<LureCardPool>());
-        kinds->Register<RodCardView>("RodCardView", context.Container->Resolve<RodCardPool>());
-        kinds->RegisterWithoutPool<RodCardCompactView>("RodCardCompactView");
-        return kinds;
-      })
-      .AsSingle();
 }
 
 void BindCardsScene(di::DiContainer& container) {

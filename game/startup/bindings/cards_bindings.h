@@ -15,6 +15,11 @@ namespace bindings {
 // Its settings assets: the cards, rod parts and boosters settings.
 void BindCardsSettings(platform::di::DiContainer& container);
 void BindCards(platform::di::DiContainer& container);
+// The card data holders and their records' factories, which the cards
+// installer binds first.
+void BindCardData(platform::di::DiContainer& container);
+// The card views' factories, which it binds next.
+void BindCardViewFactories(platform::di::DiContainer& container);
 // The location scene's part: the boosters scene mechanics.
 void BindCardsScene(platform::di::DiContainer& container);
 // The card views that fly to the lures button: lure and rod cards from

@@ -124,55 +124,7 @@ void ProjectPopupsInstaller::InstallBindings() {
                                                 "ChampionshipRewardPopupTournament");
 }
 
-void GameUiInstaller::InstallBindings() {
-  auto& container = Container();
-  container.SetName("Scene UI");
-  const auto& controllersRoot = Filled(_controllersRoot, "GameUiInstaller", "_controllersRoot");
-
-  using Objects = std::vector<std::shared_ptr<platform::engine::GameObject>>;
-  auto objects = std::make_shared<Objects>();
-  for (int i = 0; i < controllersRoot->childCount(); ++i)
-    objects->push_back(platform::engine::SharedOf(controllersRoot->GetChild(i).gameObject()));
-  auto group = container.CreateSubContainer();
-  group->Bind<Objects>().FromInstance(objects).AsCached().WhenInjectedInto<ui::UiPrefabInterfaceGroup>();
-  group->Bind<ui::UiPrefabInterfaceGroup>().AsSingle().NonLazy();
-  // Everything it builds is its own, so it is complete as soon as filled.
-  group->ResolveRoots();
-  auto fromGroup = container.Bind<ui::UiPrefabInterfaceGroup>();
-  ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
-
-  container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
-  // The booster slots' targets are the booster panel's, bound by its installer.
-  container.Bind<ui::IDuelScoresFlyTargets>().To<StandInDuelScoresFlyTargets>().AsSingle();
-  container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
-  container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();
-  container.Bind<ui::IUiElementTransformProvider>().To<ui::UiElementTransformProvider>().AsSingle();
-  container.Install<ui::GameUiOverlayInstaller>(Filled(_gameUiOverlay, "GameUiInstaller", "_gameUiOverlay"));
-  bindings::BindFlyingCardKinds(container);
-  container.Install<ui::FlyMechanicsInstaller>(Filled(_overrideProvider, "GameUiInstaller", "_overrideProvider"),
-                                              Filled(_flyPool, "GameUiInstaller", "_flyPool"));
-  container.Bind<platform::ui::Canvas>().FromInstance(Filled(_mainCanvas, "GameUiInstaller", "_mainCanvas"));
-  container.Bind<fishing::IUiMutabilitySettingsSetup>().To<fishing::InjectUiMutabilitySettingsSetup>().AsSingle();
-  container.Install<ui::RedDotServiceInstaller>(Filled(_redDotPrototype, "GameUiInstaller", "_redDotPrototype"),
-                                               Filled(_redDotsPool, "GameUiInstaller", "_redDotsPool"));
-  container.Install<ui::CurrencyTargetInstaller>(
-      Filled(_currencyTargetProvider, "GameUiInstaller", "_currencyTargetProvider"));
-}
-
 qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }
-
-// Each page system goes with the scene's container, which removes its page.
-void ScreensSceneInstaller::InstallBindings() {
-  auto& container = Container();
-  container.Install<features::cards_menu::CardsMenuInstaller<CardsMenuPresenters>>();
-  using Pages = ui::MvpdStaticExtensions;
-  namespace shop = features::shop;
-  namespace champ = features::championship;
-  Pages::BindPageDataAndSystemFromFactory<shop::ShopMenuPageSystem, shop::ShopMenuPageData>(container, true, false);
-  Pages::BindPageDataAndSystemFromFactory<qe::QuestEventsPageSystem, qe::QuestEventsPageData>(container, true, false);
-  Pages::BindPageDataAndSystemFromFactory<champ::ChampionshipsPageSystem, champ::ChampionshipsPageData>(container, true,
-                                                                                                       false);
-}
 
 namespace bindings {
 
@@ -203,11 +155,6 @@ void BindUiRoot(di::DiContainer& container) {
   }
   container.BindInterfacesTo<ui::UiRootBalancing>().AsSingle();
   container.BindInterfacesTo<ui::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoots.front());
-}
-
-void BindUiFrameworkScene(di::DiContainer& container) {
-  container.Install<ui::ScenePopupProvidersInstaller<RodsRootView, LuresMenuView>>();
-  container.Install<ScreensSceneInstaller>();
 }
 
 }  // namespace bindings

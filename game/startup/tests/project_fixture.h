@@ -5,35 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "game/fishing/hud/bar_layouts.h"
-#include "game/fishing/radar/radar_layouts.h"
-#include "game/services/balancing/radar/radar_settings_assets.h"
-#include "game/stand_ins/popup_scene_components.h"
-#include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
-#include "game/startup/card_view_stand_ins.h"
 #include "game/startup/project_template.h"
-#include "game/startup/quellbay_project_installer.h"
-#include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
-#include "game/ui/popup_stack.h"
-#include "libs/game_utils/detached_objects.h"
-#include "platform/assets/addressables.h"
-#include "platform/engine/application.h"
-#include "platform/engine/application_paths.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
+#include "platform/engine/frame_driver.h"
 #include "platform/engine/scene.h"
-#include "platform/net/ping.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/testing/temp_folder.h"
@@ -46,19 +31,6 @@ inline constexpr const char* NetworkingProd =
         "_defaultRetryCount": 1})";
 inline constexpr const char* AdvertisementProd =
     R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Simulated", "Direct"]})";
-
-// No ping leaves the test: every name resolves to nothing.
-class UnresolvablePing final : public platform::net::IPingService {
- public:
-  std::unique_ptr<platform::net::IPing> StartPing(const std::string&) override { return nullptr; }
-  std::vector<std::string> Resolve(const std::string&) override { return {}; }
-};
-class TestProjectInstaller final : public platform::engine::MonoInstaller {
- public:
-  void InstallBindings() override {
-    Container().Bind<platform::net::IPingService>().FromInstance(std::make_shared<UnresolvablePing>());
-  }
-};
 
 // What a start-up scene of the test's own holds for the project container
 // to find; none: the real start-up scene.
@@ -73,111 +45,11 @@ class ProjectFixture {
  public:
   explicit ProjectFixture(std::vector<std::pair<std::string, std::string>> configurations = {{"NetCfg.json", NetworkingProd},
                                                                                           {"AdCfg.json", AdvertisementProd}},
-                          std::optional<SceneObjects> objects = std::nullopt)
-      : objects_(std::move(objects)) {
-    std::filesystem::create_directories(folder_ / "ActiveConfig");
-    for (const auto& [name, json] : configurations) std::ofstream(folder_ / "ActiveConfig" / name) << json;
-    std::ofstream(folder_ / "catalog.json")
-        << R"({"entries": [{"address": "Startup.scene", "type": "scene", "scene": "ProjectContainerStartup"},
-                         {"address": "RenderPipelineAssetGroup", "type": "asset", "class": "RenderPipelineAssetGroup",
-                          "file": "RenderPipelineAssetGroup.json"},
-                         {"address": "High", "type": "asset", "class": "RenderPipelineAsset"},
-                         {"address": "Low", "type": "asset", "class": "RenderPipelineAsset"},
-                         {"address": "LureCard.prefab", "type": "template"},
-                         {"address": "RodCard.prefab", "type": "template"},
-                         {"address": "CompactRodCard.prefab", "type": "template"},
-                         {"address": "SimpleCard.prefab", "type": "template"},
-                         {"address": "SoftCurrencyCard.prefab", "type": "template"},
-                         {"address": "HardCurrencyCard.prefab", "type": "template"},
-                         {"address": "BoosterCard.prefab", "type": "template"},
-                         {"address": "RodPartCard.prefab", "type": "template"},
-                         {"address": "LevelUpRewardCard.prefab", "type": "template"},
-                         {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
-                         {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
-                          "file": "Layouts/Radar/RadarIconFlyPositions.json"},
-                         {"address": "Assets/UI/Prefabs/CurrentLureInformation.prefab", "type": "template",
-                          "file": "Layouts/Radar/CurrentLureInformation.json"},
-                         {"address": "Assets/UI/Prefabs/ProgressBars/ProgressBarB.prefab", "type": "template",
-                          "file": "Layouts/ProgressBars/ProgressBarB.json"},
-                         {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
-                          "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
-                         {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
-                         {"address": "Sprites/Boosters", "type": "spriteatlas", "file": "Atlases/Sprites/Boosters.json"},
-                         {"address": "Sprites/BoostersSmall", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersSmall.json"},
-                         {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
-                         {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
-                          "file": "Layouts/Radar/RadarField.json"},
-                         {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
-    std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
-    std::filesystem::create_directories(folder_ / "Cards");
-    std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
-    std::ofstream(folder_ / "Cards" / "BoostersSettings.json") << R"({"BoostersOrder": ["Weight", "Chance", "Speed", "Sonar", "Luck"]})";
-    std::filesystem::create_directories(folder_ / "Rendering");
-    std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
-    // The shipped designer assets of the interface toolkit.
-    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "UiToolkit", folder_ / "UiToolkit",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    // The shipped locations' designer values place their anchors.
-    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Locations", folder_ / "Locations",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    // The shipped layouts the location scene makes its radar screen from.
-    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Layouts", folder_ / "Layouts",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    // The guide's portraits.
-    std::filesystem::create_directories(folder_ / "Atlases");
-    std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
-                               folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
-    // The booster icons, which the booster slots load once the balance is synced.
-    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "Sprites", folder_ / "Atlases" / "Sprites",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "FishSplashes", folder_ / "FishSplashes",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    RegisterAudioAndQualityAssetClasses();
-    platform::engine::ApplicationPaths::SetResourcesPath(folder_);
-    platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
-    platform::engine::Application::SetVersion("1.2.3");
-    platform::assets::Addressables::Initialize(folder_);
-    RegisterCardViewTemplates();
-    fishing::radar::RegisterRadarLayouts();
-    fishing::hud::RegisterBarLayouts();
-    platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
-      ++scenesBuilt;
-      if (!objects_) return StartupScene::Build({});
-      if (objects_->errorPopup)
-        platform::engine::GameObject::Create("ErrorPopup")->AddComponent<stand_ins::ErrorPopupController>();
-      platform::engine::GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
-      for (int layer : objects_->layerRoots) {
-        auto root = platform::engine::GameObject::Create("Layer " + std::to_string(layer));
-        root->AddComponent<ui::PopupsLayerRoot>()->Layer = layer;
-        layerRoots.push_back(root);
-      }
-      platform::engine::GameObject::Create("SceneContext")->AddComponent<platform::engine::SceneContextComponent>();
-    });
-    auto projectTemplate = MakeProjectContextTemplate("b7");
-    // The shipped radar layouts of the locations: the scene's radar reads its location's.
-    {
-      const auto designerValues = nlohmann::json::parse(
-          std::ifstream(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "ProjectContext.json"));
-      auto& settings = *projectTemplate->GetComponent<QuellbayProjectSettingsInstaller>();
-      settings._radarLocationConfigs = services::balancing::ReadRadarLocationConfigs(designerValues.at("_radarLocationConfigs"));
-      settings._targetSplashConfig = services::balancing::ReadTargetSplashConfig(designerValues.at("_targetSplashConfig"));
-    }
-    projectTemplate->AddComponent<TestProjectInstaller>();
-    platform::engine::ProjectContextComponent::SetTemplateSource([this, projectTemplate] {
-      ++projectsMade;
-      return platform::engine::Instantiate(*projectTemplate);
-    });
-  }
-  ~ProjectFixture() {
-    platform::engine::ProjectContextComponent::SetTemplateSource({});
-    Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
-  }
+                          std::optional<SceneObjects> objects = std::nullopt);
+  ~ProjectFixture();
 
   // Loads the start-up scene, which builds the project container first.
-  void Start(platform::engine::FrameDriver& engine) {
-    load_ = platform::assets::Addressables::LoadSceneAsync("Startup.scene");
-    ASSERT_TRUE(engine.StepUntil([&] { return load_->isDone(); }, 10));
-  }
+  void Start(platform::engine::FrameDriver& engine);
 
   // The resources folder, to change a file before Start.
   const std::filesystem::path& Resources() const { return folder_; }

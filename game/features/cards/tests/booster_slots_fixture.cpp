@@ -1,0 +1,60 @@
+#include "game/features/cards/tests/booster_slots_fixture.h"
+
+#include <cmath>
+
+namespace game::features::cards::testing {
+
+BoosterSlotsTest::BoosterSlotsTest() = default;
+BoosterSlotsTest::~BoosterSlotsTest() = default;
+
+void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {
+  Build(items, WithBoosterRows(withLuck));
+  service = std::make_shared<BoostersService>(std::make_shared<BoostersSettings>(), inventory, handler, appEvents_,
+                                              session, [withLuck] {
+                                                auto rows = FiveRows();
+                                                if (!withLuck) rows.pop_back();
+                                                return rows;
+                                              });
+  service->Setup(std::vector<BoosterDTO>{});
+  auto panelObject = engine::GameObject::Create("Panel");
+  panel = panelObject->AddComponent<BoostersSlotsViewController>();
+  panel->_canvasGroup = panelObject->AddComponent<platform::ui::CanvasGroup>();
+  panel->_weight = MakeSlot("Weight", &panelObject->transform());
+  panel->_chance = MakeSlot("Chance", &panelObject->transform());
+  panel->_speed = MakeSlot("Speed", &panelObject->transform());
+  panel->_sonar = MakeSlot("Sonar", &panelObject->transform());
+  panel->_luck = MakeSlot("Luck", &panelObject->transform());
+  // Injected as the scene injects them: the slots then hear their buttons.
+  container->Bind<da::BoosterSpriteProvider>().FromInstance(sprites);
+  container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+  container->Bind<services::balancing::GameBalancingProvider>().FromInstance(facade);
+  for (const auto& slot : {panel->_weight, panel->_chance, panel->_speed, panel->_sonar, panel->_luck}) {
+    platform::di::detail::Arguments none;
+    slot->Inject(*container, none);
+  }
+  panel->Construct(service);
+  shopRequests = panel->PlusButtonClicked.Add([this](ShopItemType category) { shop.push_back(category); });
+
+  lurePanel = engine::GameObject::Create("LurePanel")->AddComponent<RecordingLurePanel>();
+  fishing = std::make_shared<ScriptedFishingModel>();
+  fishing->self = fishing;
+  state = std::make_shared<player_state::FishingStateModel>(
+      inventory, std::make_shared<player_state::SettableEquippedRodCardsData>(),
+      std::make_shared<player_state::testing::FakeGameRulesBalancing>(),
+      std::make_shared<player_state::testing::FakeFishingResultBalancingProvider>(),
+      std::make_shared<player_state::TensionData>(), std::make_shared<player_state::CustomFishBestFishIds>());
+  radar->SetProbabilityResult({0.5f, ::game::fishing::radar::RadarResultType::Nice});
+  sceneObject = engine::GameObject::Create("Scene")->AddComponent<::game::fishing::SceneMonoController>();
+  mechanics = std::make_shared<BoostersSceneMechanics>(service, panel, lurePanel, radar, lure, inventory, preloads,
+                                                       state, duels, fishing, sceneObject);
+  Frames(1);
+}
+
+void BoosterSlotsTest::TearDown() {
+  if (shopRequests) shopRequests->Dispose();
+  mechanics.reset();
+  service.reset();
+  CardsTest::TearDown();
+}
+
+}  // namespace game::features::cards::testing

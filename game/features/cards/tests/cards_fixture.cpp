@@ -1,0 +1,71 @@
+#include "game/features/cards/tests/cards_fixture.h"
+
+namespace game::features::cards::testing {
+
+CardsTest::CardsTest() = default;
+CardsTest::~CardsTest() = default;
+
+void CardsTest::SetUp() {
+  BalancingTest::SetUp();
+  gameLog_ = Orvendal::Logger::CapturingLogWriter::InstallGlobal(Orvendal::Logger::LogLevel::All);
+  platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });
+}
+
+void CardsTest::TearDown() {
+  system.reset();
+  upgrades.reset();
+  inventory.reset();
+  platform::async::SetErrorSink({});
+  Orvendal::Logger::Log::SetLogger(nullptr);
+  BalancingTest::TearDown();
+}
+
+void CardsTest::Build(const std::vector<ResourcesItemDTO>& items, const json& tables) {
+  Load(tables);
+  facade = Facade();
+  appEvents_->OnStorageSynced.Trigger();
+  itemConsts = std::make_shared<player_state::ItemConsts>(appEvents_, facade);
+  localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
+      itemConsts, std::make_shared<services::localisation::StorageLocalisationProvider>(), facade,
+      std::make_shared<services::localisation::MeasurementProvider>(), facade);
+  validator = std::make_shared<player_state::CustomFishValidator>(itemConsts);
+  inventory = std::make_shared<player_state::UserInventory>(
+      net.binding, facade, validator, appEvents_, std::make_shared<platform::async::CancellationTokenSource>(),
+      std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &net.engine.MainThread()));
+  inventory->UserResourcesItemsGot(std::optional<std::vector<ResourcesItemDTO>>(items));
+  currency = std::make_shared<player_state::InventoryCurrencyTracker>(inventory);
+  cardsTracker = std::make_shared<player_state::InventoryCardsTracker>(inventory);
+  factory = std::make_shared<LureCardDataFactory>(inventory, facade, localisation, itemConsts);
+  upgrades = std::make_shared<CardsUpgradeSystem>(currency, std::make_shared<networking::LureMenuNetworkOperations>(net.network),
+                                                  factory);
+}
+
+void CardsTest::BuildSystem(bool autoUpgrade) {
+  networking::testing::GlobalConfigValues values;
+  values.LureCardAutoUpgrade = autoUpgrade;
+  globalConfig = std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(values);
+  lures = std::make_shared<LureCardsData>();
+  system = std::make_shared<LureCardsSystem>(lures, factory, cardsTracker, inventory, appEvents_, upgrades, globalConfig,
+                                             facade);
+}
+
+void CardsTest::Respond(const ChangePropertiesDTO& delta) {
+  const auto& action = *operations.RodThrowOp;
+  net.binding->PreProcessHandler()(action, delta);
+  net.binding->PostProcessHandler()(action, delta);
+}
+
+ChangePropertiesDTO CardsTest::Changed(std::vector<ResourcesItemDTO> items) {
+  ChangePropertiesDTO delta;
+  delta.ResourcesItemsChanged = std::move(items);
+  return delta;
+}
+
+Strings CardsTest::GameWarnings() const {
+  Strings warnings;
+  for (auto& text : gameLog_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning))
+    if (!text.starts_with("InternalLog not initialized in namespace:")) warnings.push_back(std::move(text));
+  return warnings;
+}
+
+}  // namespace game::features::cards::testing

@@ -1,0 +1,100 @@
+// The card views' factories, each loading its template by address.
+#include "game/startup/bindings/cards_bindings.h"
+
+#include <string_view>
+
+#include "game/features/cards/boosters/boosters_scene_mechanics.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
+#include "game/features/cards/boosters/boosters_services_installer.h"
+#include "game/features/cards/boosters/lure_information_boosters.h"
+#include "game/features/cards/card_view_factories.h"
+#include "game/features/cards/cards_settings.h"
+#include "game/features/cards/cards_upgrade_system.h"
+#include "game/features/cards/lure_card_data_factory.h"
+#include "game/features/cards/lure_card_sets.h"
+#include "game/features/cards/lure_cards_system.h"
+#include "game/features/cards/reward_card_views.h"
+#include "game/features/cards/rod_card_data_factory.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards/rods/rod_cards_red_dot_system.h"
+#include "game/features/cards/rods/rod_cards_system.h"
+#include "game/features/cards/rods/rods_network_handler.h"
+#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/networking/global_config.h"
+#include "game/player_state/inventory_trackers.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/locations_data.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "libs/game_utils/app_events_data.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/stand_ins/cards_services.h"
+#include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/state_machine/fishing_model.h"
+#include "game/startup/bindings/asset_address.h"
+#include "game/startup/bindings/settings_assets.h"
+#include "game/startup/card_view_stand_ins.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "platform/di/factory.h"
+#include "platform/di/memory_pool.h"
+#include "platform/engine/application_paths.h"
+#include "platform/system/exceptions.h"
+
+namespace game::startup::bindings {
+
+namespace di = platform::di;
+namespace fc = game::features::cards;
+
+namespace {
+
+// A card view's factory loading its template by address.
+template <class TView>
+void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
+  container.Bind<di::IFactory<TView>, fc::IAsyncInitializeFactory>()
+      .template To<fc::BaseCardFactory<TView>>()
+      .AsSingle()
+      .WithArguments(AssetAddress(name))
+      .NonLazy();
+}
+
+// One factory per id; the start-up step waits for each as for the others.
+template <class TView>
+void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, const std::string& id) {
+  container.Bind<di::IFactory<TView>>()
+      .template To<fc::BaseCardFactory<TView>>()
+      .AsCached()
+      .WithId(id)
+      .WithArguments(AssetAddress(name))
+      .NonLazy();
+  container.Bind<fc::IAsyncInitializeFactory>()
+      .FromMethod([id](di::InjectContext& context) {
+        return std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
+      })
+      .AsCached();
+}
+
+}  // namespace
+
+void BindCardViewFactories(di::DiContainer& container) {
+  container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
+  BindLoadedCardFactory<LureCardView>(container, "LureCard");
+  BindLoadedCardFactory<RodCardView>(container, "RodCard");
+  BindLoadedCardFactory<RodCardCompactView>(container, "CompactRodCard");
+  BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
+  BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
+  BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
+  BindLoadedCardFactory<fc::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
+}
+
+}  // namespace game::startup::bindings

@@ -1,0 +1,107 @@
+// The location scene's interface made from the catalogue's layouts: the radar screen and the fight's bars.
+#include "game/startup/location_scene.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "game/fishing/hud/view_injection.h"
+#include "game/fishing/radar/radar_field_views.h"
+#include "game/fishing/radar/radar_layouts.h"
+#include "game/fishing/radar/radar_result_views.h"
+#include "game/startup/location_scene_installers.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/system/exceptions.h"
+
+namespace game::startup {
+
+using platform::engine::GameObject;
+
+namespace {
+
+// One layout of the catalogue under `parent`, made at once (the template is
+// loaded first); the copy goes back to the catalogue when destroyed.
+std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platform::engine::Transform* parent) {
+  using platform::assets::Addressables;
+  auto templateLoad = Addressables::LoadAssetAsync<GameObject>(address);
+  templateLoad.WaitForCompletion();
+  const auto handle = Addressables::InstantiateAsync(address, parent);
+  Addressables::Release(templateLoad);
+  const auto layout = handle.Result();
+  if (!layout) {
+    if (const auto error = handle.OperationException()) std::rethrow_exception(error);
+    throw platform::InvalidOperationException("The layout '" + address + "' made no object.");
+  }
+  layout->AddComponent<Quellbay::Utils::DestroyCallbackTrigger>()->DestroyCallback = [handle] {
+    Addressables::ReleaseInstance(handle);
+  };
+  return layout;
+}
+
+// Made once the scene's container has resolved: the radar views' presenters.
+struct RadarPresenters {};
+
+}  // namespace
+
+// The radar screen's layouts under the canvas, as the catalogue makes them.
+// The scene runs their installers and, once its container has resolved,
+// injects their views and makes the presenters of the installers' child
+// containers, which bind the views to the scene's radar.
+void LocationScene::BuildRadarInterface() {
+  namespace radar = fishing::radar;
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  std::vector<std::shared_ptr<platform::engine::Component>> views;
+  for (const char* address : {radar::RadarLayoutAddress, radar::RadarIconFlyPositionsLayoutAddress,
+                              radar::CurrentLureInformationLayoutAddress, radar::RadarFieldLayoutAddress}) {
+    const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
+    radarLayouts.push_back(layout);
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
+    for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
+  }
+  context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+    fishing::InjectComponentsOnResolve(container, "RadarInterface", views);
+    // After the views' injection: the presenters show through them at once.
+    // Held weakly: an installer's child container holds this container.
+    std::vector<std::weak_ptr<platform::engine::MonoInstaller>> weak(installers.begin(), installers.end());
+    container.Bind<RadarPresenters>()
+        .FromMethod([weak = std::move(weak)] {
+          for (const auto& held : weak) {
+            const auto installer = held.lock();
+            std::shared_ptr<platform::di::DiContainer> child;
+            if (const auto view = std::dynamic_pointer_cast<radar::RadarViewInstaller>(installer)) child = view->Child();
+            if (const auto field = std::dynamic_pointer_cast<radar::RadarFieldViewInstaller>(installer)) child = field->Child();
+            if (child) child->ResolveRoots();
+          }
+          return std::make_shared<RadarPresenters>();
+        })
+        .AsSingle()
+        .NonLazy();
+  });
+}
+
+void LocationScene::BuildBarsInterface() {
+  // The variant is the balance's, known once the scene's container is
+  // installed (the store has synced by then).
+  context->AddInstaller([canvas = platform::engine::SharedOf(ui->_mainCanvas->transform()),
+                         made = barLayouts](platform::di::DiContainer& container) {
+    const auto balancing = container.TryResolve<ui::IUiRootBalancing>();
+    const auto config = balancing ? balancing->GlobalConfig() : nullptr;
+    std::vector<std::shared_ptr<platform::engine::Component>> views;
+    for (const auto& part : ui::TensionBarParts(config ? config->TensionBarVariant() : std::string())) {
+      const auto layout =
+          InstantiateLayout(ui::kUiTemplatesPrefix + part + ui::UiCarcaseModelProvider::kTemplateExtension, canvas.get());
+      made->push_back(layout);
+      for (const auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+        installer->InstallInto(container);
+      for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
+    }
+    fishing::InjectComponentsOnResolve(container, "TensionBars", std::move(views));
+  });
+}
+
+}  // namespace game::startup

@@ -1,0 +1,178 @@
+// What the location scene shares with the project: the time scale and the
+// layout signal, the hub, the fish templates, the eager bindings and the
+// scene's visibility.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards_menu/cards_menu_page.h"
+#include "game/features/championship/championships_pages.h"
+#include "game/features/quest_events/quest_events_page.h"
+#include "game/features/shop/shop_menu_page.h"
+#include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hud/core_mechanics_bars.h"
+#include "game/fishing/hud/current_lure_card.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/hud/tension_hints.h"
+#include "game/fishing/radar/radar_field.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/rod/reel_audio.h"
+#include "game/fishing/rod/reel_rotation_model.h"
+#include "game/fishing/rod/rod_animation.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/water_effects.h"
+#include "game/fishing/states/pulling/fish_move_strategy.h"
+#include "game/fishing/states/pulling/pulling_state_settings.h"
+#include "game/networking/bad_connection_view_entry.h"
+#include "game/player_state/tutorial_state_model.h"
+#include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
+#include "game/services/performance/quality_switchers.h"
+#include "game/startup/game_session.h"
+#include "game/startup/hub_adapters.h"
+#include "game/startup/location_scene.h"
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/object_installers.h"
+#include "game/startup/rod_templates.h"
+#include "game/startup/tests/scene_fixture.h"
+#include "game/tutorial/lessons/first_championship.h"
+#include "game/tutorial/lessons/tutorial_step1.h"
+#include "game/ui/flying_items/fly_destinations.h"
+#include "game/ui/interface_groups.h"
+#include "game/ui/scene_mono_controller.h"
+#include "game/ui/toolkit/game_time_scale.h"
+#include "game/ui/toolkit/screen_adaptation.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/detached_objects.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup::testing {
+namespace {
+
+namespace di = platform::di;
+using platform::engine::GameObject;
+
+// What the application holds of the toolkit: one time-scale service seen from
+// every scene, and the layout signal on the application's bus reaching a
+// switchable layout of the scene until the scene ends.
+TEST_F(SceneInstallers, TheSceneSharesTheTimeScaleServiceAndHearsTheLayoutSignal) {
+  Load();
+  auto scene = Scene();
+  EXPECT_EQ(scene->Resolve<ui::GameTimeScaleChangingService>(), Project()->Resolve<ui::GameTimeScaleChangingService>());
+  auto object = GameObject::Create("Layouts", &location.ui->_mainCanvas->transform());
+  auto layout = object->AddComponent<ui::SwitchableLayout>();
+  const auto rect = [&](const char* name, platform::engine::Vector2 at) {
+    auto made = GameObject::Create(name, &object->transform())->AddComponent<platform::engine::RectTransform>();
+    made->SetAnchoredPosition(at);
+    return made;
+  };
+  layout->_content = rect("Button", {0, 0});
+  layout->_regularGameReferencePoint = rect("Regular", {10, 20});
+  layout->_duelGameReferencePoint = rect("Duel", {300, 40});
+  auto controller = object->AddComponent<ui::SignalBusSwitchableLayoutController>();
+  controller->_baseSwitchableLayout = layout;
+  controller->Construct(scene->Resolve<di::SignalBus>(), scene->Resolve<services::performance::ISceneDestroyNotifier>());
+  const auto bus = Project()->Resolve<di::SignalBus>();
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::Duels});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{300, 40}));
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::RegularGame});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{10, 20}));
+  Unload();
+  // The scene is gone, and nothing of it still listens.
+  bus->Fire(ui::SwitchLayoutSignal{ui::LayoutModes::Duels});
+  EXPECT_EQ(layout->Content()->anchoredPosition(), (platform::engine::Vector2{10, 20}));
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTheScene) {
+  Load();
+  auto scene = Scene();
+  const auto& installer = *location.hudLayouts.hub;
+  auto provider = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<game::fishing::FishingGameInterfaceController>>();
+  EXPECT_EQ(provider->Instance(), installer._interfaceController);
+  for (const auto& button : {installer._collectionButtonInstaller, installer._rodSelectorButtonInstaller,
+                             installer._questEventsButtonInstaller}) {
+    const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(button)->InstalledInto;
+    ASSERT_EQ(into.size(), 1u);
+    EXPECT_EQ(into.front(), scene.get());
+  }
+  // The hub holds the duel buttons' ceremonies the ceremonies state runs.
+  const auto ceremonies = scene->Resolve<game::fishing::DuelsUnlockCeremonies>();
+  EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);
+  EXPECT_NE(installer._interfaceController->GetChampionshipsBanner(), nullptr);
+  EXPECT_TRUE(scene->HasBinding<game::fishing::IFishResultMechanics>());
+}
+
+// The project keys the fish templates for the location load and the scene's
+// fish manager alike; the manager lives with the scene.
+TEST_F(SceneInstallers, TheSceneLoadsItsFishThroughTheProjectsTemplateKeys) {
+  Load();
+  auto scene = Scene();
+  const auto paths = Project()->Resolve<game::fishing::FishPathGetter>();
+  ASSERT_NE(paths, nullptr);
+  EXPECT_EQ(Project()->Resolve<services::location_loading::IFishPathGetter>().get(), paths.get());
+  EXPECT_NE(scene->Resolve<game::fishing::FishPrefabManager>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::FishGameObjectFactory>(), nullptr);
+}
+
+TEST_F(SceneInstallers, EagerBindingsAreCreatedWhenTheSceneIsBuilt) {
+  Load();
+  auto scene = Scene();
+  // Created at the build and unbound by its first resolution: a new player
+  // has won no duel.
+  ASSERT_LT(Project()->Resolve<player_state::TutorialStateModel>()->DuelsWon().Value(), 1);
+  EXPECT_FALSE(scene->HasBinding<player_state::Duel1CompletedTmpFlagSetupStrategy>());
+  EXPECT_TRUE(scene->HasBinding<player_state::BoostersTutorialStateModel>());
+  // Nothing resolved the page systems, yet their pages are registered from
+  // the build on, and the unload removes those the scene owns.
+  auto layer = Project()->Resolve<ui::ScreenDataLayer>();
+  auto shop = scene->Resolve<features::shop::ShopMenuPageData>();
+  auto quests = scene->Resolve<features::quest_events::QuestEventsPageData>();
+  EXPECT_EQ(layer->GetPage<features::shop::ShopMenuPageData>(ui::ScreenPageType::ShopMenu), shop);
+  EXPECT_EQ(layer->GetPage<features::quest_events::QuestEventsPageData>(ui::ScreenPageType::QuestEvents), quests);
+  EXPECT_EQ(layer->GetPage<features::championship::ChampionshipsPageData>(ui::ScreenPageType::Championships),
+            scene->Resolve<features::championship::ChampionshipsPageData>());
+  EXPECT_NE(layer->GetPage<features::cards_menu::CardsMenuPageData>(ui::ScreenPageType::CardsMenu), nullptr);
+  Unload();
+  EXPECT_TRUE(shop->IsRemoved().Value());
+  EXPECT_TRUE(quests->IsRemoved().Value());
+  EXPECT_THROW(layer->GetPage<features::cards_menu::CardsMenuPageData>(ui::ScreenPageType::CardsMenu),
+               platform::KeyNotFoundException);
+}
+
+// Menus reach the scene through the project's proxy while it is loaded.
+TEST_F(SceneInstallers, TheProjectsSceneVisibilityReachesTheLoadedSceneOnly) {
+  Load();
+  auto visibility = Project()->Resolve<ui::ISceneMonoController>();
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::ISceneMonoControllerProxy>(visibility),
+            Project()->Resolve<ui::ISceneMonoControllerProxy>());
+  const std::vector<GameObject*> parts = {&location.scene->_locationController->gameObject(),
+                                          &location.scene->_rodPreloadController->gameObject(),
+                                          &location.hudLayouts.hub->_interfaceController->gameObject()};
+  visibility->SetGameSceneVisibility(false);
+  for (auto* part : parts) EXPECT_FALSE(part->activeSelf()) << part->name();
+  visibility->SetGameSceneVisibility(true);
+  for (auto* part : parts) EXPECT_TRUE(part->activeSelf()) << part->name();
+  Unload();
+  visibility->SetGameSceneVisibility(false);
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace game::startup::testing
