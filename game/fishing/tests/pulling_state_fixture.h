@@ -6,7 +6,6 @@
 // by the state they run.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -271,6 +270,27 @@ class PullingState : public FightInterfaceTest {
   std::shared_ptr<SteppingFish> fish;
   std::shared_ptr<ClassicPullingStateStrategy> strategy;
   std::shared_ptr<sm::PullingStateCallbacks> callbacks;
+};
+
+
+class FixedStickBalancing final : public pulling::IStickPullingBalancing {
+ public:
+  pulling::StickPullingValues StickValues() const override;
+};
+
+// The stick fight on the same rod, fish, interface and pull as the classic one.
+class PullingStickState : public PullingState {
+ protected:
+  PullingStickState();
+  std::shared_ptr<PullingStickStateStrategy> Make();
+  void EnterStick();
+
+  std::shared_ptr<platform::ui::Canvas> canvas;
+  std::shared_ptr<PullingStickUIController> stickUi;
+  std::shared_ptr<platform::engine::Camera> camera;
+  std::shared_ptr<pulling::PullingStickMechanicsModel> stickModel = std::make_shared<pulling::PullingStickMechanicsModel>();
+    std::shared_ptr<pulling::PullingStickMechanics> mechanics;
+  std::shared_ptr<PullingStickStateStrategy> stick;
 };
 
 }  // namespace game::fishing::testing::pulling_state

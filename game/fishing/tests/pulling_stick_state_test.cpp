@@ -12,65 +12,6 @@
 namespace game::fishing::testing::pulling_state {
 namespace {
 
-class FixedStickBalancing final : public pulling::IStickPullingBalancing {
- public:
-  pulling::StickPullingValues StickValues() const override {
-    pulling::StickPullingValues values;
-    values.ComboIncreaseRate = 1;
-    values.ComboDecreaseRate = 1;
-    values.TimeToShowHint = 10;
-    values.TimeToBreakLine = 0.5f;
-    values.DamageMultiplier = 1;
-    values.TargetZoneSize = 90;
-    values.DirectionWeight = 1;
-    values.MaxCombo = 10;
-    return values;
-  }
-};
-
-// The stick fight on the same rod, fish, interface and pull as the classic one.
-class PullingStickState : public PullingState {
- protected:
-  PullingStickState() {
-    auto canvasObject = GameObject::Create("Canvas");
-    canvasObject->AddComponent<platform::engine::RectTransform>()->SetSizeDelta({1000, 500});
-    canvas = canvasObject->AddComponent<platform::ui::Canvas>();
-    const auto layout = MakePullingStickLayout(
-        nlohmann::json::parse(R"({"_radius": 50, "_followRate": 1, "_maxAllowedCombo": 10, "_arrowFollowRate": 1})"));
-    stickUi = platform::engine::Instantiate(*layout, &canvas->transform())->GetComponent<PullingStickUIController>();
-    stickUi->Construct(canvas);
-    stickUi->_hint->Construct(host, nullptr);
-    camera = GameObject::Create("Camera")->AddComponent<platform::engine::Camera>();
-    camera->transform().SetPosition({0, 5, -20});
-    mechanics = std::make_shared<pulling::PullingStickMechanics>(stickModel, state, camera, std::make_shared<FixedStickBalancing>());
-    stick = Make();
-  }
-  std::shared_ptr<PullingStickStateStrategy> Make() {
-    return std::make_shared<PullingStickStateStrategy>(stickModel, mechanics, settings, state, factory, ui->fishBait, rodMove, stickUi,
-                                                       ui->healthBar, ui->healthBarMover, ui->waterCircles, ui->reelAudio,
-                                                       ui->reelAudioMechanics, host, std::make_shared<RecordingSetup>(calls),
-                                                       std::make_shared<PullModelProvider>(PullingState::model), rods);
-  }
-  void EnterStick() {
-    callbacks = std::make_shared<sm::PullingStateCallbacks>(
-        platform::Action([this] {
-          calls.push_back("LineBroke");
-          stick->Exit();
-        }),
-        platform::Action([this] {
-          calls.push_back("ExitState");
-          stick->Exit();
-        }));
-    stick->Start(callbacks);
-  }
-
-  std::shared_ptr<platform::ui::Canvas> canvas;
-  std::shared_ptr<PullingStickUIController> stickUi;
-  std::shared_ptr<platform::engine::Camera> camera;
-  std::shared_ptr<pulling::PullingStickMechanicsModel> stickModel = std::make_shared<pulling::PullingStickMechanicsModel>();
-    std::shared_ptr<pulling::PullingStickMechanics> mechanics;
-  std::shared_ptr<PullingStickStateStrategy> stick;
-};
 
 TEST_F(PullingStickState, AStickLeftAtRestBreaksTheLineAndReportsALossAfterTheExit) {
   settings->RodWobbleFadeOffTime = 0.2f;

@@ -3,155 +3,13 @@
 // result, with views that report at once, on a later frame, never, or throw.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/fishing/radar/probability_calculator.h"
-#include "game/fishing/radar/radar_field.h"
-#include "game/fishing/radar/radar_result.h"
-#include "game/fishing/radar/radar_system.h"
-#include "game/fishing/radar/radar_targets.h"
-#include "game/fishing/radar/radar_timers.h"
-#include "game/fishing/radar/radar_unlocks.h"
-#include "game/fishing/radar/target_splashes.h"
-#include "game/fishing/tests/radar_test_support.h"
-#include "game/player_state/cards/boosters_faces.h"
-#include "game/player_state/user_inventory.h"
-#include "platform/async/cancellation.h"
-#include "platform/engine/engine_random.h"
-#include "platform/engine/game_object.h"
-#include "platform/system/exceptions.h"
+#include "game/fishing/tests/radar_system_fixture.h"
 
-namespace game::fishing::radar {
+namespace game::fishing::radar::testing::conductor {
 namespace {
-namespace si = game::stand_ins;
-namespace ps = game::player_state;
-namespace sb = game::services::balancing;
-using platform::engine::Random;
-using testing::FakeRadarBalancing;
-using testing::Lure;
-using Log = std::vector<std::string>;
-
-// How a fake view answers its model.
-enum class Answer { AtOnce, LaterFrame, Never, Throw };
-
-// The radar built by hand from its real parts, the way its scene installer
-// wires them, with a second target whenever a test asks for one.
-class Conductor : public ::testing::Test, protected testing::Frames {
- protected:
-  Conductor() {
-    balancing->layout->_fieldSize = {-40, 60, 10, 2};
-    balancing->layout->_markerSpeed = 60;
-    balancing->layout->_defaultMarkerPosition = -40;
-    balancing->unlock->boosters = 1;
-    // The target at angle 0 once the lure is known.
-    Random::Script place({36.0 / 92, 0});
-    lures->SetActiveLure(Lure(4));
-    lures->SetInitialized(true);
-    collection = std::make_shared<TargetsCollectionModel>(targetsData, lures, std::make_shared<TargetFactory>(
-        fieldData, upgrades, boostersData, balancing, host, std::make_shared<testing::FakeRodBoosters>()));
-    collection->StopTimers();  // as the bait-throwing state does before the game
-    Follow();
-  }
-  ~Conductor() override {
-    for (auto& subscription : subscriptions) subscription->Dispose();
-    collection->Dispose();
-  }
-
-  void Count(int32_t successfulFishings) { testing::CountFishings(*inventory, successfulFishings); }
-  TargetComposite First() const { return *targetsData->TryGetTarget(0); }
-  // One more target at `angle` with the default zones; its view confirms at once.
-  void AddTarget(float angle, int16_t fish) {
-    auto data = std::make_shared<TargetData>(static_cast<int32_t>(targetsData->Targets().Count()));
-    auto model = std::make_shared<TargetModel>(data, fieldData, boostersData, std::make_shared<testing::FakeTimer>(), upgrades,
-                                               balancing->common, std::make_shared<testing::FakeRodBoosters>());
-    model->TrackLure(*Lure(fish));
-    data->SetPosition({angle, 0});
-    subscriptions.push_back(model->OnShot.Add(platform::Action([target = model.get()] { target->ReportShootConfirmed(); })));
-    targetsData->AddTarget({model, data});
-  }
-  std::shared_ptr<RadarSystem> Radar() {
-    if (!radar)
-      radar = std::make_shared<RadarSystem>(unlock, field, boosters, marker, collection, targetsData, calculator, result,
-                                            balancing);
-    return radar;
-  }
-  // Plays one game to its end with the given shots, in frames; false when it did not end.
-  std::optional<MinigameResult> Played(platform::async::Task<MinigameResult>& game, int frames = 600) {
-    if (!engine.StepUntil([&] { return game.IsCompleted(); }, frames)) return std::nullopt;
-    return game.Result();
-  }
-  std::string Shown() const {
-    std::string shown;
-    for (const auto& [name, property] : std::vector<std::pair<const char*, const ReadOnlyProperty<bool>*>>{
-             {"field", &fieldData->Shown()}, {"marker", &markerData->Shown()}, {"target", &First().Data->Shown()},
-             {"boosters", &boostersData->Shown()}})
-      if (property->Value()) shown += std::string(shown.empty() ? "" : " ") + name;
-    return shown;
-  }
-
-  Answer fieldAnswer = Answer::AtOnce;
-  Answer shotAnswer = Answer::AtOnce;
-  Log order;
-
-  std::shared_ptr<FakeRadarBalancing> balancing = std::make_shared<FakeRadarBalancing>();
-  std::shared_ptr<ps::UserInventory> inventory = testing::MakeInventory();
-  std::shared_ptr<RadarUnlockData> unlock = std::make_shared<RadarUnlockData>();
-  RadarUnlockModel unlockModel{unlock, inventory, balancing};
-  std::shared_ptr<RadarBoostersUnlockData> boostersUnlock = std::make_shared<RadarBoostersUnlockData>();
-  RadarBoostersUnlockModel boostersUnlockModel{boostersUnlock, inventory, balancing};
-  std::shared_ptr<RadarBoostersData> boostersData = std::make_shared<RadarBoostersData>();
-  std::shared_ptr<RadarBoostersModel> boosters =
-      std::make_shared<RadarBoostersModel>(boostersData, std::make_shared<testing::FakeBoosters>(), boostersUnlock);
-  std::shared_ptr<FieldData> fieldData = std::make_shared<FieldData>();
-  std::shared_ptr<FieldModel> field = std::make_shared<FieldModel>(fieldData, balancing);
-  std::shared_ptr<MarkerData> markerData = std::make_shared<MarkerData>();
-  std::shared_ptr<MarkerModel> marker = std::make_shared<MarkerModel>(markerData, fieldData, balancing, balancing);
-  std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
-  std::shared_ptr<RadarLuresData> lures = std::make_shared<RadarLuresData>();
-  std::shared_ptr<TargetsCollectionData> targetsData = std::make_shared<TargetsCollectionData>();
-  std::shared_ptr<TargetsCollectionModel> collection;
-  std::shared_ptr<ProbabilityCalculator> calculator = std::make_shared<ProbabilityCalculator>(markerData, targetsData, balancing);
-  std::shared_ptr<RadarResultData> resultData = std::make_shared<RadarResultData>();
-  std::shared_ptr<RadarResultModel> result = std::make_shared<RadarResultModel>(resultData);
-  std::shared_ptr<RadarSystem> radar;
-  std::vector<platform::DisposablePtr> subscriptions;
-
- private:
-  // The presenters: each logs what it is told and answers as asked.
-  void Follow() {
-    const auto log = [this](const char* name, const ReadOnlyProperty<bool>& shown) {
-      subscriptions.push_back(shown.Skip(1).Subscribe([this, name](bool on) { order.push_back(std::string(name) + (on ? "+" : "-")); }));
-    };
-    log("boosters", boostersData->Shown());
-    log("marker", markerData->Shown());
-    log("target", First().Data->Shown());
-    log("field", fieldData->Shown());
-    subscriptions.push_back(fieldData->Shown().Subscribe([this](bool shown) {
-      if (shown) Respond(fieldAnswer, [this] { field->ReportShown(); });
-    }));
-    subscriptions.push_back(First().Data->Shown().Subscribe([this](bool shown) {
-      if (shown) First().Model->ReportWorldPosition({1, 2, 3}, {2, 2, 2});
-    }));
-    subscriptions.push_back(First().Model->OnShot.Add(platform::Action([this] {
-      order.push_back("shot");
-      Respond(shotAnswer, [this] { First().Model->ReportShootConfirmed(); });
-    })));
-  }
-  void Respond(Answer answer, std::function<void()> report) {
-    switch (answer) {
-      case Answer::AtOnce: report(); break;
-      case Answer::LaterFrame: host->DelayedCall(0.1f, std::move(report)); break;
-      case Answer::Never: break;
-      case Answer::Throw: throw platform::InvalidOperationException("the view is broken");
-    }
-  }
-};
 
 TEST_F(Conductor, ALockedRadarAnswersAtOnceWithTheFirstTargetAtTheZonesMinimum) {
   balancing->unlock->radar = 5;
@@ -285,4 +143,4 @@ TEST_F(Conductor, OnEqualProbabilitiesTheEarlierTargetIsShot) {
 }
 
 }  // namespace
-}  // namespace game::fishing::radar
+}  // namespace game::fishing::radar::testing::conductor
