@@ -38,9 +38,6 @@ using platform::engine::Quaternion;
 using platform::engine::Vector3;
 using platform::async::Task;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  platform::vector_expectations::ExpectNear(actual, expected, tolerance);
-}
 
 // ---- provider ----
 
@@ -332,7 +329,7 @@ TEST(RodDeformer, BendsTheBoneByTheDeltaTimesTheDeformUnclamped) {
   deformer->defaultDeformBoneRotation = {10, 0, 0};
   deformer->SetVerticalDeform(1.5f);
   EXPECT_FLOAT_EQ(deformer->LastVerticalDeformValue(), 1.5f);
-  ExpectNear(bone->transform().localEulerAngles(), {10, 0, 30}, 1e-3f);
+  platform::vector_expectations::ExpectNear(bone->transform().localEulerAngles(), {10, 0, 30}, 1e-3f);
 }
 
 class RodRotation : public ::testing::Test {
