@@ -150,28 +150,7 @@ std::shared_ptr<hud::BaitThrowingInterfaceController> MakeBaitScreen() {
   return screen;
 }
 
-std::shared_ptr<hud::BoosterHintController> MakeBoosterHints() {
-  auto hints = platform::engine::GameObject::Create("BoosterHints")->AddComponent<hud::BoosterHintController>();
-  for (auto* hint : {&hints->_firstHint, &hints->_secondHint})
-    *hint = platform::engine::GameObject::Create("Hint", &hints->transform())->AddComponent<hud::BoosterHint>();
-  return hints;
-}
 
-// Three targets; the last at (0.9, 0.8).
-std::shared_ptr<radar::TargetsCollectionData> Targets() {
-  auto targets = std::make_shared<radar::TargetsCollectionData>();
-  for (int32_t index = 0; index < 3; ++index) {
-    auto data = std::make_shared<radar::TargetData>(index);
-    data->SetRelativePosition(index == 2 ? platform::engine::Vector2{0.9f, 0.8f} : platform::engine::Vector2{0.1f, 0.1f});
-    targets->AddTarget({nullptr, data});
-  }
-  return targets;
-}
-std::shared_ptr<radar::MarkerData> Marker() {
-  auto marker = std::make_shared<radar::MarkerData>();
-  marker->SetRelativePosition(0.25f);
-  return marker;
-}
 
 class NoBestFish final : public ps::IBestFishIds {
  public:
@@ -222,31 +201,7 @@ CastRoad::CastRoad()
   settings.BaitThrowing->StartInSecond = 0.1f;
   *settings.Waiting = {0.2f, 0.2f, 0.1f, 0.1f};
   *settings.Biting = {0.1f, 0.1f, 0.1f, 0.1f};
-  casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
-      state, UnitCastArea(), std::make_shared<testing::FishPrefabManagerDouble>(),
-      std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
-      audio, boosters, radarResults.data, Targets(), Marker(), splash,
-      std::make_shared<WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
-      rodCards, rodProvider});
-  baitThrowing = std::make_shared<BaitThrowingGameStrategy>(BaitThrowingGameStrategy::Collaborators{
-      game::fishing::testing::MakeHub(), settings.BaitThrowing, settings.Casting, boosters, duel,
-      shopModel, radar, radarResults.model, std::make_shared<testing::IdleTargetsCollection>(),
-      std::make_shared<testing::NoRadarLures>(), std::make_shared<testing::IdleTargetSplash>(), baitScreen,
-      platform::engine::GameObject::Create("RadarField")->AddComponent<radar::RadarFieldActivation>(), reelInput,
-      platform::engine::GameObject::Create("ReelButton")->AddComponent<ReelButtonController>(),
-      platform::engine::GameObject::Create("ReelButtonText")->AddComponent<ReelButtonTextController>(), panel,
-      boosterSlots, MakeBoosterHints(), global, rodProvider});
-  waiting = std::make_shared<WaitingStateStrategy>(settings.Waiting, sceneMechanics, panel, provider, state, global);
-  biting = std::make_shared<FishBitingStateStrategy>(host, settings.Biting, std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), panel,
-                                                     audio, rodProvider);
-  configurator = std::make_shared<FishingGameStatesConfigurator>(
-      machine, readyToFishing, casting, baitThrowing, analytics, waiting, biting, pulling, Make<sm::BasicStateCallbacks>("S"),
-      Make<sm::BasicStateCallbacks>("U"), Make<sm::BasicStateCallbacks>("P"), Make<sm::InterruptCallbacks>("I"), initial,
-      shop, preFishing);
-  machine->OnTransitionHappen += [this](sm::FishingGameStateMachine::TransitionType t) {
-    states.push_back(ToString(t.Destination));
-  };
-  analytics->OnMiniGameEnded += [this](float duration) { durations.push_back(duration); };
+  BuildStrategies();
 }
 
 CastRoad::~CastRoad() {

@@ -176,9 +176,6 @@ class Radar final : public radar::IRadarSystem {
   std::optional<platform::async::TaskCompletionSource<radar::MinigameResult>> shot_;
 };
 
-class Audio;
-class Vibration;
-
 // The machine with the four real strategies between the hub and the pull,
 // recording ones elsewhere.
 class CastRoad : public ps::testing::PlayerStateTest {
@@ -198,6 +195,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
   int Count(const std::string& call) const { return static_cast<int>(std::count(log.begin(), log.end(), call)); }
   // Whether the radar screen's way back is shown.
   bool BackButtonShown() const;
+  // The four real strategies and the configurator, over the members.
+  void BuildStrategies();
 
   Log log;
   Log strategies;
@@ -217,8 +216,8 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<hud::BaitThrowingInterfaceController> baitScreen;
   std::shared_ptr<Radar> radar;
   RadarResults radarResults;
-  std::shared_ptr<Audio> audio;
-  std::shared_ptr<Vibration> vibration;
+  std::shared_ptr<FishingGameAudioSystem> audio;
+  std::shared_ptr<stand_ins::IVibrationSystem> vibration;
   std::shared_ptr<SplashController> splash;
   std::shared_ptr<IBoostersSceneMechanics> sceneMechanics;
   std::shared_ptr<IBoostersSlotsViewController> boosterSlots;
