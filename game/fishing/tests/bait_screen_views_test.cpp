@@ -35,15 +35,8 @@
 namespace game::fishing::hud {
 namespace {
 
-namespace engine = platform::engine;
-namespace da = services::dynamic_assets;
-using engine::GameObject;
-using services::balancing::testing::Rows;
-using player_state::BoosterDataWriter;
-using nlohmann::json;
-using bait_screen_testing::BaitScreenTest;
-using bait_screen_testing::Child;
-using bait_screen_testing::Part;
+// The shared parts and the aliases they use.
+using namespace bait_screen_testing;
 
 // ---- Booster hints ----
 
