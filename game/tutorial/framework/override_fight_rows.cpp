@@ -1,0 +1,45 @@
+#include "game/tutorial/framework/override_rows.h"
+
+#include "game/tutorial/framework/binding_table.h"
+#include "game/tutorial/framework/lesson_constructions.h"
+
+namespace game::tutorial::override_rows {
+
+namespace {
+
+using namespace binding_table;
+namespace duels = features::duels;
+
+using Rows = Table<
+    // 11
+    Row<Single<UnbreakableLinePullingStateStrategy>,
+        Override<UnbreakableLineStatesActivationStrategy, UnbreakableLineStatesConfigurator>>,
+    // 12
+    Row<Single<ZeroEnergyPullingStateStrategy>, Override<ZeroEnergyStatesActivationStrategy, ZeroEnergyStatesConfigurator>>,
+    // 13
+    Row<Single<ReadyToFishingStateTutorialDuelLockStrategy>, Override<DuelLockStatesActivationStrategy, DuelLockStatesConfigurator>>,
+    // 14
+    Row<Single<TutorialTensionLimitPullingStateStrategy>,
+        Override<TensionLimitsStatesActivationStrategy, TensionLimitsStatesConfigurator>>,
+    // 15
+    Row<Single<PowerMoveReadyPullingStateStrategy>,
+        Override<PowerMoveReadyStatesActivationStrategy, PowerMoveReadyStatesConfigurator>>,
+    // 16
+    Row<Single<ShowArrowsSuccessfulFishingStateStrategy>, Override<SuccessStatesActivationStrategy, SuccessStatesConfigurator>>,
+    // 17
+    Row<Single<SuccessfulFishingStateTutorialNpcStrategy>,
+        Override<SuccessFishingStarsHintActivationStrategy, SuccessFishingStarsHintConfigurator>>,
+    // 18
+    Row<Single<ModifyRodBalancingPullingStateStrategy>,
+        Override<ModifyRodBalancingStatesActivationStrategy, ModifyRodBalancingStatesConfigurator>>,
+    // 19
+    Row<DisposedWithScene<BoostersTutorialReadyToFishingStateStrategy>, Single<BoostersTutorialPullingStateStrategy>,
+        Single<BoostersTutorialUnsuccessfulFishingStateStrategy>, Single<duels::BoostersTutorialDuelWonStateStrategy>,
+        Single<BoostersTutorialSuccessfulFishingStateStrategy>, Single<player_state::BoostersTutorialStateModel>,
+        Override<BoostersTutorialStatesActivationStrategy, BoostersTutorialStatesConfigurator>>>;
+
+}  // namespace
+
+void BindFightRows(platform::di::DiContainer& container) { BindTable(container, Rows{}); }
+
+}  // namespace game::tutorial::override_rows
