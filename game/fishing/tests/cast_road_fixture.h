@@ -26,7 +26,7 @@
 #include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screens_neighbours.h"
 #include "platform/async/task.h"

@@ -14,7 +14,7 @@
 #include "game/networking/testing/scripted_network.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/locations_data.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/fishing/radar/radar_result.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/data/change_properties_dto.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/fishing/tests/red_dot_test_support.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/stand_ins/ui_toolkit_services.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/player_state/fishing_state_model.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/game_object.h"

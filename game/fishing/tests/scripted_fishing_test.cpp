@@ -11,7 +11,7 @@
 #include "game/fishing/fish_provider.h"
 #include "game/fishing/hardcoded_fishing_handler.h"
 #include "game/fishing/tests/small_balance_store.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "platform/storage/memory_preferences.h"

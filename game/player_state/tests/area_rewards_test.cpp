@@ -4,7 +4,7 @@
 
 #include "game/networking/testing/game_network.h"
 #include "game/player_state/testing/recording_view_entry_systems.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/protocol_client/network_listener_builder.h"
 #include "libs/protocol_client/protocol_serializer.h"

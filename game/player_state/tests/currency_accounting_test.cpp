@@ -4,7 +4,7 @@
 
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -2,7 +2,7 @@
 // its lure slots, the standing of the two sides, the reset that a resumed
 // duel survives and the every-frame IsInDuel.
 #include "game/player_state/duel_state_model.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"

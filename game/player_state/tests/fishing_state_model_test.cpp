@@ -5,7 +5,7 @@
 
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {
 namespace {

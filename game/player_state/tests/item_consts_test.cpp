@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -2,7 +2,7 @@
 // at a time over the shadow, and a cancelled show ending the batch quietly.
 #include "game/player_state/rewards_claim_system.h"
 #include "game/player_state/testing/recording_view_entry_systems.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player_state/inventory_trackers.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 
 namespace game::player_state::testing {

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "game/networking/game_response_container.h"
-#include "game/player_state/tests/player_state_test_support.h"
+#include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/tutorial_state_model.h"
 
 namespace game::player_state::testing {
