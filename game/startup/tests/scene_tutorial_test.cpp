@@ -52,7 +52,8 @@ class TutorialRows {
     for (const auto& state : scene.ResolveAll<fishing::IOverrideState>()) {
       // The name without namespaces; the daily challenge's two are one
       // template, which their lesson tells apart.
-      std::string name = di::TypeId(typeid(*state)).Name();
+      const fishing::IOverrideState& row = *state;
+      std::string name = di::TypeId(typeid(row)).Name();
       name = name.substr(0, name.find('<'));
       name = name.substr(name.rfind(':') + 1);
       // The duels' own override of the round machine is no tutorial row.

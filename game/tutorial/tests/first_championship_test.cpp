@@ -71,8 +71,8 @@ class FirstChampionship : public LessonTest {
     for (const std::shared_ptr<ui::BaseViewController>& view :
          {std::static_pointer_cast<ui::BaseViewController>(targets), std::static_pointer_cast<ui::BaseViewController>(players),
           std::static_pointer_cast<ui::BaseViewController>(tutorialView)})
-      if (std::type_index(typeid(*view)) != without)
-        binders->push_back({ui::PresenterSubViewInfo{std::nullopt, std::nullopt, std::type_index(typeid(*view))}, view});
+      if (const ui::BaseViewController& shown = *view; std::type_index(typeid(shown)) != without)
+        binders->push_back({ui::PresenterSubViewInfo{std::nullopt, std::nullopt, std::type_index(typeid(shown))}, view});
     auto context = root->AddComponent<platform::engine::GameObjectContextComponent>();
     context->AddInstaller([binders](platform::di::DiContainer& container) {
       container.Bind<ui::SubviewsProvider>().FromInstance(std::make_shared<ui::SubviewsProvider>(binders));
