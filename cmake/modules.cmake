@@ -20,6 +20,15 @@ const bool registered = platform::test_data::RegisterPath(\"${macro}\", R\"orvpa
   endif()
 endfunction()
 
+# orv_command_line_unit(<source>...): a program's main, which reads its
+# command line once a run through the header-only option parser. Optimising
+# that parser's code was three quarters of the unit's compile under the
+# sanitizers (the client's main: 36 s, 12 s without) and buys nothing at run
+# time, so these units are compiled without optimisation in every build.
+function(orv_command_line_unit)
+  set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -O0)
+endfunction()
+
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
 #
 # One library per module folder: every *.cpp in the folder and its subfolders
