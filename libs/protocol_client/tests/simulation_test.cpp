@@ -1,6 +1,8 @@
 #if defined(ORV_DEVELOPER_TOOLS)
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "libs/protocol_client/exception_simulation.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
 #include "platform/storage/memory_preferences.h"
@@ -63,6 +65,13 @@ TEST_F(SimulationTest, ADelayHoldsOnlyItsOperationType) {
   auto buy = module->SendRequest(Buy(1));
   EXPECT_EQ(Await(module->SendRequest(Ping(1))), SendResult::Success);
   EXPECT_FALSE(buy.IsCompleted());
+  // The buy starts its delay on a worker, right after it is handed to the
+  // transport; the clock moves only once it has been, or the delay would run
+  // from a later time than the test counts from.
+  ASSERT_TRUE(Pump([&] {
+    const auto hooks = diagnostics->Hooks();
+    return std::count_if(hooks.begin(), hooks.end(), [](const auto& hook) { return hook.Name == "request"; }) == 2;
+  }));
   engine.Step(1, 1.0f);
   engine.Step(3);
   EXPECT_EQ(server.Count(), 1);
