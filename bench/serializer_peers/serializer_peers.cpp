@@ -2,14 +2,16 @@
 // protobuf (protoc-generated from peers.proto), cereal's binary archive and
 // msgpack. Four cases: (a) the game's start-up response with about 100 nested
 // records, lists and a dictionary of byte arrays, (b) 100,000 rows of the
-// purchase table, the column values the store holds, written with the
-// table's own column codecs, (c) a list of 1,000,000 ints, also against
-// memcpy of its bytes, (d) a batch of 1,000 rod-throw requests, each encoded
-// to and decoded from its own buffer as requests travel, the encode also
-// against copying each request's bytes into a new buffer. The protocol records
-// (a, d) are measured against protobuf only. Each is encoded to a new byte
-// buffer and decoded to new values. Prints ns per operation and each peer's
-// time as a multiple of ours (above 1: ours is faster).
+// purchase table, written with the table's own column codecs as the store
+// writes a row, and read as the store's preload reads a table (the rows made
+// in one block, each decoding into its typed column slots), (c) a list of
+// 1,000,000 ints, also against memcpy of its bytes, (d) a batch of 1,000
+// rod-throw requests, each encoded to and decoded from its own buffer as
+// requests travel, the encode also against copying each request's bytes into
+// a new buffer. The protocol records (a, d) are measured against protobuf
+// only. Each is encoded to a new byte buffer and decoded to new values.
+// Prints ns per operation and each peer's time as a multiple of ours (above
+// 1: ours is faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -30,7 +32,9 @@
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/storage/base_storage_item.h"
 #include "libs/storage/data_types_to_bytes_binder.h"
+#include "libs/storage/row_bytes.h"
 #include "peers.pb.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
@@ -300,7 +304,7 @@ void MemcpyEncodeEach(benchmark::State& state, const std::vector<T>& values) {
 }
 
 // Rows back to back in one buffer, each column through its codec's untyped
-// half, as the store writes and reads a row.
+// half, as the store writes a row.
 void OursRowsEncode(benchmark::State& state, const std::vector<Row>& rows) {
   const auto& codecs = RowCodecs();
   for (auto _ : state) {
@@ -310,22 +314,58 @@ void OursRowsEncode(benchmark::State& state, const std::vector<Row>& rows) {
     benchmark::DoNotOptimize(writer.ToArray());
   }
 }
-void OursRowsDecode(benchmark::State& state, const std::vector<Row>& rows) {
+// The rows as the store file lays them out: each row's length, then its
+// bytes.
+std::vector<uint8_t> StoredRows(const std::vector<Row>& rows) {
   const auto& codecs = RowCodecs();
   BP::BinaryWriter writer;
-  for (const Row& row : rows)
-    for (size_t i = 0; i < codecs.size(); ++i) codecs[i]->ToByteArray(writer, row[i]);
-  const std::vector<uint8_t> bytes = writer.ToArray();
-  for (auto _ : state) {
-    BP::BinaryReader reader(bytes);
-    std::vector<Row> out(rows.size());
-    for (Row& row : out) {
-      row.reserve(codecs.size());
-      for (const auto& codec : codecs) row.push_back(codec->ToObject(reader));
-    }
-    benchmark::DoNotOptimize(out);
+  for (const Row& row : rows) {
+    BP::BinaryWriter one;
+    for (size_t i = 0; i < codecs.size(); ++i) codecs[i]->ToByteArray(one, row[i]);
+    const std::vector<uint8_t> bytes = one.ToArray();
+    writer.Write<uint16_t>(static_cast<uint16_t>(bytes.size()));
+    writer.WriteBytes(bytes);
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  return writer.ToArray();
+}
+
+// Read as the store's preload reads a table: each row a view into the
+// buffer, the rows made in one block with their class's column tables found
+// once, each row decoded into its typed column slots.
+void OursRowsDecode(benchmark::State& state, const std::vector<Row>& rows) {
+  const auto bytes = std::make_shared<const std::vector<uint8_t>>(StoredRows(rows));
+  const Storage::StorageTypeInfo& type = Storage::StorageTypeOf<PurchaseGRSI>();
+  const auto decode = [&] {
+    struct Views {
+      std::shared_ptr<const std::vector<uint8_t>> buffer;
+      std::unique_ptr<Storage::RowView[]> views;
+    };
+    auto shared = std::make_shared<Views>(Views{bytes, std::make_unique<Storage::RowView[]>(rows.size())});
+    std::vector<std::shared_ptr<Storage::IBaseStorageItem>> out;
+    out.reserve(rows.size());
+    type.CreateBlock(rows.size(), out);
+    BP::BinaryReader reader(*bytes);
+    for (size_t i = 0; i < out.size(); ++i) {
+      const std::span<const uint8_t> row = reader.ReadSpan(reader.Read<uint16_t>());
+      shared->views[i] = Storage::RowView(row.data(), row.size());
+      out[i]->Init(nullptr, Storage::RowBytes(shared, &shared->views[i]), 1, {}, nullptr);
+      out[i]->PreLoad();
+    }
+    return out;
+  };
+  // A decode that lost a value would be measured as a fast one.
+  {
+    const auto out = decode();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = dynamic_cast<const PurchaseGRSI&>(*out[i]);
+      if (row.InAppId() != *rows[i][2].TryGet<std::string>() || row.SpriteId() != *rows[i][10].TryGet<std::string>() ||
+          row.Resources().size() != rows[i][4].TryGet<std::vector<Common::Base::Types::Structs::ItemValue>>()->size() ||
+          row.Price() != *rows[i][5].TryGet<float>())
+        return state.SkipWithError("the rows decoded differ from the rows encoded");
+    }
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(decode());
+  state.counters["bytes"] = static_cast<double>(bytes->size());
 }
 
 // The floor of any encoder of a bulk array: its bytes copied into a new
@@ -488,6 +528,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("\n");
       }
     if (worst != 0) std::printf("start-up response and rows: ours at least %.2f x faster than every peer (aim: 2)\n", worst);
+    // The store's own aim for its rows: decoded at least as fast as by each peer.
+    if (const auto ours = ns_.find("b_rows/decode/ours"); ours != ns_.end()) {
+      double slowest = 0;
+      for (const char* lib : {"protobuf", "cereal", "msgpack"})
+        if (auto it = ns_.find(std::string("b_rows/decode/") + lib); it != ns_.end() && (slowest == 0 || it->second / ours->second < slowest))
+          slowest = it->second / ours->second;
+      if (slowest != 0) std::printf("purchase rows decoded: every peer at least %.2f x our time (aim: 1)\n", slowest);
+    }
     for (const char* op : {"encode", "decode"}) {
       auto ours = ns_.find(std::string("c_ints/") + op + "/ours");
       auto copy = ns_.find(std::string("c_ints/") + op + "/memcpy");

@@ -51,6 +51,12 @@ struct ValueSlot {
   void (*Default)(const BaseDataType<>& codec, void* slot) = nullptr;
   void (*Destroy)(void* slot) = nullptr;
   Object (*Box)(const void* slot) = nullptr;
+  // Destroy does nothing: a caller may leave it out.
+  bool TriviallyDestructible = false;
+  // Whether this codec reads the value as its own fixed image of Size bytes
+  // (little-endian; a boolean's one byte reads as true when nonzero), a zero
+  // value where fewer bytes remain: a caller may then copy it in place of Read.
+  bool (*IsImage)(const BaseDataType<>& codec) = nullptr;
 };
 
 template <>
@@ -261,7 +267,14 @@ class BaseDataType : public BaseDataType<> {
   static void SlotDefault(const BaseDataType<>& codec, void* slot) { ::new (slot) T(Self(codec).DefaultObject()); }
   static void SlotDestroy(void* slot) { static_cast<T*>(slot)->~T(); }
   static Object SlotBox(const void* slot) { return Object(*static_cast<const T*>(slot)); }
-  static constexpr ValueSlot kSlot{&typeid(T), sizeof(T), alignof(T), &SlotRead, &SlotDefault, &SlotDestroy, &SlotBox};
+  static bool SlotIsImage(const BaseDataType<>& codec) {
+    if constexpr (kMayBeImage) return Self(codec).IsFixedImage();
+    else return false;
+  }
+  static constexpr ValueSlot kSlot{&typeid(T),   sizeof(T),   alignof(T),
+                                   &SlotRead,    &SlotDefault, &SlotDestroy,
+                                   &SlotBox,     std::is_trivially_destructible_v<T>,
+                                   &SlotIsImage};
   // A template, so that an explicit instantiation of the class leaves it out
   // for a type that is not a fixed image.
   template <class V = T>

@@ -44,6 +44,13 @@ void DecodeUtf8(std::span<const uint8_t> bytes, std::string& out) {
     std::memcpy(&word, bytes.data() + i, 8);
     if (word & 0x8080808080808080u) break;
   }
+  // The last few bytes of a text of eight or more, as one word that overlaps
+  // the ones before: most texts end in ASCII.
+  if (i < bytes.size() && i + 8 > bytes.size() && bytes.size() >= 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
+    if (!(word & 0x8080808080808080u)) i = bytes.size();
+  }
   while (i < bytes.size() && bytes[i] < 0x80) ++i;
   out.assign(reinterpret_cast<const char*>(bytes.data()), i);
   if (i == bytes.size()) return;

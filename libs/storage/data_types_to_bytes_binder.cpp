@@ -2,6 +2,7 @@
 
 #include "libs/storage/localized_dictionary_data_type.h"
 
+#include <cstring>
 #include <new>
 #include <typeindex>
 
@@ -44,6 +45,27 @@ std::string ShortTypeName(const Object& value) {
   return platform::DemangledName(value.Type().name());
 }
 
+// What the codec's ReadData gives for a fixed image: the value copied from
+// its bytes, or zero where fewer remain (the position then stays).
+void ReadImage(ByteParser::BinaryReader& reader, const ColumnSlot& column, uint8_t* at) {
+  if (reader.Remaining() < column.Image) {
+    std::memset(at, 0, column.Image);
+    return;
+  }
+  const uint8_t* image = reader.ReadSpan(column.Image).data();
+  // Each width copied as one load and store.
+  switch (column.Image) {
+    case 1:
+      if (column.Boolean) ::new (at) bool(image[0] != 0);
+      else *at = image[0];
+      break;
+    case 2: std::memcpy(at, image, 2); break;
+    case 4: std::memcpy(at, image, 4); break;
+    case 8: std::memcpy(at, image, 8); break;
+    default: std::memcpy(at, image, column.Image); break;
+  }
+}
+
 // The slot of a codec that reads only untyped: the boxed value itself.
 void BoxedRead(const ByteParser::DataTypes::BaseDataType<>& codec, ByteParser::BinaryReader& reader, void* slot) {
   ::new (slot) Object(codec.ToObject(reader));
@@ -54,7 +76,8 @@ void BoxedDefault(const ByteParser::DataTypes::BaseDataType<>& codec, void* slot
 void BoxedDestroy(void* slot) { static_cast<Object*>(slot)->~Object(); }
 Object BoxedBox(const void* slot) { return *static_cast<const Object*>(slot); }
 constexpr ByteParser::DataTypes::ValueSlot kBoxedSlot{&typeid(Object), sizeof(Object), alignof(Object),
-                                                       &BoxedRead, &BoxedDefault, &BoxedDestroy, &BoxedBox};
+                                                       &BoxedRead, &BoxedDefault, &BoxedDestroy, &BoxedBox,
+                                                       false,      nullptr};
 
 }  // namespace
 
@@ -107,6 +130,11 @@ std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTyp
       const ByteParser::DataTypes::ValueSlot* typed = codec->Slot();
       column.Slot = typed ? typed : &kBoxedSlot;
       column.Typed = typed != nullptr;
+      column.Trivial = column.Slot->TriviallyDestructible;
+      if (typed && typed->IsImage && typed->IsImage(*codec) && typed->Size <= 8) {
+        column.Image = static_cast<uint8_t>(typed->Size);
+        column.Boolean = *typed->Type == typeid(bool);
+      }
       end = (end + column.Slot->Align - 1) / column.Slot->Align * column.Slot->Align;
       column.Offset = static_cast<uint32_t>(end);
       end += column.Slot->Size;
@@ -131,6 +159,10 @@ ClassColumns ColumnsOf(const StorageTypeInfo& type) {
   columns.Types = &ColumnTypeStorageTypeCache::Instance().Get(type);
   columns.Slots = &ColumnSlotStorageTypeCache::Instance().Get(type);
   for (const Codec& codec : *columns.Codecs) columns.EncodedSize += codec->Size();
+  for (size_t i = 0; i < columns.Slots->size(); ++i) {
+    const ColumnSlot& slot = (*columns.Slots)[i];
+    if (slot.Slot && !slot.Trivial) columns.Destroyed.push_back({i, slot.Offset, slot.Slot->Destroy});
+  }
   return columns;
 }
 }  // namespace
@@ -166,8 +198,8 @@ DataTypesToBytesBinder::~DataTypesToBytesBinder() {
   // The class's slots were found by the decode; the derived class, which
   // names them, is gone by now.
   if (dataState_.load(std::memory_order_acquire) == kDecoded) {
-    const std::vector<ColumnSlot>& slots = *columns_.load(std::memory_order_acquire)->Slots;
-    DestroyValues(slots, values_, slots.size());
+    const ClassColumns& columns = *columns_.load(std::memory_order_acquire);
+    DestroyValues(columns, values_, columns.Slots->size());
   }
   delete boxed_.load(std::memory_order_acquire);
 }
@@ -192,21 +224,30 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
     uint8_t state = kNotDecoded;
     if (dataState_.compare_exchange_strong(state, kDecoding, std::memory_order_acq_rel)) break;
     if (state == kDecoded) return values_;
-    // Another read decodes; if it fails, the state goes back and this read tries.
-    dataState_.wait(kDecoding, std::memory_order_acquire);
+    // Another read decodes; if it fails, the state goes back and this read
+    // tries. The decode wakes waiters only when one said it waits: a wake
+    // touches a table that every thread of the process shares.
+    if (state == kDecoding && !dataState_.compare_exchange_strong(state, kWaited, std::memory_order_acquire)) continue;
+    dataState_.wait(kWaited, std::memory_order_acquire);
   }
+  const auto finish = [this](uint8_t state) {
+    if (dataState_.exchange(state, std::memory_order_acq_rel) == kWaited) dataState_.notify_all();
+  };
   const std::vector<ColumnSlot>& slots = ColumnSlots();
   const std::vector<Codec>& codecs = BaseDataTypes();
   const size_t size = slots.empty() ? 0 : slots.back().End;
   uint8_t* values = !ownsValues_ ? values_ : size ? static_cast<uint8_t*>(::operator new(size)) : nullptr;
   size_t made = 0;
   try {
-    const RowBytes bytes = Bytes();
     std::span<const uint8_t> view;
-    if (bytes) view = *bytes;
+    if (bytes_) view = *bytes_;
     ByteParser::BinaryReader reader(view);
-    for (; made < slots.size(); ++made) {
+    for (const size_t count = slots.size(); made < count; ++made) {
       const ColumnSlot& column = slots[made];
+      if (column.Image) {
+        ReadImage(reader, column, values + column.Offset);
+        continue;
+      }
       // A localised column reads nothing: its texts are items of their own.
       if (!column.Slot) continue;
       void* at = values + column.Offset;
@@ -217,20 +258,20 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
       }
     }
   } catch (...) {
-    DestroyValues(slots, values, made);
-    dataState_.store(kNotDecoded, std::memory_order_release);
-    dataState_.notify_all();
+    DestroyValues(Columns(), values, made);
+    finish(kNotDecoded);
     throw;
   }
   values_ = values;
-  dataState_.store(kDecoded, std::memory_order_release);
-  dataState_.notify_all();
+  finish(kDecoded);
   return values_;
 }
 
-void DataTypesToBytesBinder::DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const {
-  for (size_t i = 0; i < count; ++i)
-    if (slots[i].Slot) slots[i].Slot->Destroy(values + slots[i].Offset);
+void DataTypesToBytesBinder::DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const {
+  for (const ClassColumns::Owned& owned : columns.Destroyed) {
+    if (owned.Index >= count) break;
+    owned.Destroy(values + owned.Offset);
+  }
   if (ownsValues_) ::operator delete(values);
 }
 
@@ -257,7 +298,7 @@ const std::vector<Object>& DataTypesToBytesBinder::BoxData() const {
 bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
   log_ = std::move(log);
   if ((bytes && !bytes->empty()) || BaseDataTypesSize() == 0) {
-    SetBytes(std::move(bytes));
+    bytes_ = std::move(bytes);
     return true;
   }
   if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
@@ -270,16 +311,21 @@ bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr l
   // Only ever before the object is shared: nothing reads the values meanwhile.
   // The typed block decodes from the bytes they encode to.
   delete boxed_.exchange(new std::vector<Object>(std::move(values)), std::memory_order_acq_rel);
-  GetBytes();
+  EncodeBytes();
   return true;
 }
 
 bool DataTypesToBytesBinder::Init(StorageLoggerPtr log) { return Init(GetDefaultValues(), std::move(log)); }
 
 RowBytes DataTypesToBytesBinder::GetBytes() {
-  RowBytes bytes = MakeRowBytes(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
-  SetBytes(bytes);
-  return bytes;
+  // A first read may be decoding from the bytes this replaces.
+  static_cast<void>(Values());
+  return EncodeBytes();
+}
+
+RowBytes DataTypesToBytesBinder::EncodeBytes() {
+  bytes_ = MakeRowBytes(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
+  return bytes_;
 }
 
 void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Values()); }

@@ -147,6 +147,11 @@ struct ColumnSlot {
   uint32_t Offset = 0;
   uint32_t End = 0;  // the block's size up to and with this column
   bool Typed = false;
+  // The value's fixed image width where the column's codec reads one, which
+  // the decode copies itself; 0 where it goes through the slot's Read.
+  uint8_t Image = 0;
+  bool Boolean = false;  // an image read as true when nonzero
+  bool Trivial = false;  // nothing to destroy
 };
 
 class ColumnSlotStorageTypeCache final : public BaseStorageTypeCache<ColumnSlot> {
@@ -165,6 +170,14 @@ struct ClassColumns {
   const std::vector<const ByteParser::TypeDescriptor*>* Types = nullptr;
   const std::vector<ColumnSlot>* Slots = nullptr;
   int32_t EncodedSize = 0;  // the codecs' fixed sizes summed
+  // The columns whose values have a destructor to run, in index order: a
+  // row's release skips the rest.
+  struct Owned {
+    size_t Index = 0;
+    uint32_t Offset = 0;
+    void (*Destroy)(void* slot) = nullptr;
+  };
+  std::vector<Owned> Destroyed;
 };
 
 class ClassColumnsStorageTypeCache final : public BaseStorageTypeCache<ClassColumns> {
@@ -209,7 +222,8 @@ class DataTypesToBytesBinder {
   }
   const std::vector<Codec>& BaseDataTypes() const;
   std::vector<ByteParser::Object> GetDefaultValues() const;
-  // Encodes Data, keeps the result as the row bytes and returns it.
+  // Encodes Data, keeps the result as the row bytes and returns it. Not
+  // called on one row from two threads at once, like any non-const call.
   RowBytes GetBytes();
   virtual void PreLoad();
 
@@ -276,8 +290,6 @@ class DataTypesToBytesBinder {
   }
   void DataToBytes() { GetBytes(); }
 
-  RowBytes Bytes() const { return bytes_.load(std::memory_order_acquire); }
-  void SetBytes(RowBytes bytes) { bytes_.store(std::move(bytes), std::memory_order_release); }
   const StorageLoggerPtr& Log() const { return log_; }
 
  private:
@@ -302,21 +314,27 @@ class DataTypesToBytesBinder {
     return DecodeValues();
   }
   const uint8_t* DecodeValues() const;
-  void DestroyValues(const std::vector<ColumnSlot>& slots, uint8_t* values, size_t count) const;
+  // Destroys the values of the columns before `count`.
+  void DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const;
   const std::vector<ByteParser::Object>& BoxData() const;
   const std::vector<ColumnSlot>& ColumnSlots() const { return *Columns().Slots; }
+  RowBytes EncodeBytes();
   // Column `index` boxed alone, with GetObject's checks.
   ByteParser::Object ColumnObject(int32_t index) const;
   void CheckIndex(int32_t index, size_t count) const;
   const ByteParser::Object& CheckValue(int32_t index, const ByteParser::Object& value) const;
 
   StorageLoggerPtr log_;
-  std::atomic<RowBytes> bytes_;
+  // Read by the decode alone, and replaced only before the row is shared
+  // (Init) or once it is decoded (GetBytes waits for the decode first): the
+  // decode reads it without a count or a lock.
+  RowBytes bytes_;
   // Before the decode, the row's block's area for the values (or null);
   // then the values. Written by the read that moves dataState_ from
   // kNotDecoded to kDecoding, read by others once it is kDecoded.
   mutable uint8_t* values_ = nullptr;
-  static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2;
+  // kWaited: decoding, and another read waits for it to end.
+  static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2, kWaited = 3;
   mutable std::atomic<uint8_t> dataState_{kNotDecoded};
   bool ownsValues_ = true;  // false where the row's block keeps the values
   // The class's column tables, found on first use.
@@ -349,19 +367,26 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
     }
   };
   auto* memory = static_cast<uint8_t*>(::operator new(valuesAt + count * valuesSize));
-  Block block{memory};
+  // Frees the memory itself when the owner cannot be made.
+  const std::shared_ptr<void> owner(memory, Block{memory});
+  Block& block = *std::get_deleter<Block>(owner);
+  const size_t first = out.size();
   try {
-    for (; block.made < count; ++block.made) {
-      T* row = ::new (memory + block.made * sizeof(T)) T();
-      row->UseValueArea(memory + valuesAt + block.made * valuesSize, columns);
+    // Each row handed out as it is made, while its lines are still in the cache.
+    for (size_t i = 0; i < count; ++i) {
+      // Default-initialised: every member of a row class and its bases has
+      // its own initialiser, and zeroing each row first cost a tenth of a
+      // table's decode.
+      T* row = ::new (memory + i * sizeof(T)) T;
+      block.made = i + 1;
+      row->UseValueArea(memory + valuesAt + i * valuesSize, columns);
+      out.emplace_back(owner, row);
     }
   } catch (...) {
-    block(nullptr);
+    // The rows made so far go with the owner.
+    out.resize(first);
     throw;
   }
-  T* rows = reinterpret_cast<T*>(memory);
-  const std::shared_ptr<void> owner(memory, block);
-  for (size_t i = 0; i < count; ++i) out.emplace_back(owner, &rows[i]);
 }
 
 }  // namespace detail

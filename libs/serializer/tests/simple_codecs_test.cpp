@@ -77,6 +77,26 @@ TEST(SimpleCodecs, InvalidUtf8ReadsAsReplacementCharacters) {
   EXPECT_EQ(DataTypeExt::ToDataType<std::string>(bytes), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
 }
 
+// One byte that is not ASCII at every place of texts of every length up to
+// twenty, beside runs of ASCII long and short: an invalid byte reads as the
+// replacement character, a valid two-byte character as itself.
+TEST(SimpleCodecs, TextsReadAlikeWhereverTheirFirstNonAsciiByteLies) {
+  for (size_t length = 1; length <= 20; ++length)
+    for (size_t at = 0; at < length; ++at) {
+      std::string ascii(length, 'q');
+      std::string invalid = ascii, expectedInvalid = ascii.substr(0, at) + "\xEF\xBF\xBD" + ascii.substr(at + 1);
+      invalid[at] = '\xFF';
+      std::string valid = ascii.substr(0, at) + "\xC3\xA9" + ascii.substr(at + 1);
+      for (const auto& [text, expected] : {std::pair{ascii, ascii}, std::pair{invalid, expectedInvalid}, std::pair{valid, valid}}) {
+        SCOPED_TRACE(::testing::Message() << length << " at " << at);
+        BinaryWriter w;
+        w.Write7BitEncoded(static_cast<uint32_t>(text.size()));
+        w.WriteBytes(text.data(), text.size());
+        EXPECT_EQ(DataTypeExt::ToDataType<std::string>(w.ToArray()), expected);
+      }
+    }
+}
+
 class TolerantReads : public SerializerLogTest {};
 
 TEST_F(TolerantReads, FewerBytesThanSizeGiveTheDefaultSilently) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/storage_item_instance.h"
@@ -193,6 +194,65 @@ TEST_F(BinderTest, EveryColumnKindReadsAsTheUntypedDecodeOfItsBytes) {
   EXPECT_EQ(row->Item(), (ItemKey{ItemKind::Lure, 1234}));
 }
 
+// Columns the decode copies as fixed images, of every width, with a text
+// between them that it reads through its codec.
+class ImagesGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(ImagesGRSI, "Tests.Grids", GridRowStorageItem,
+    (Flag, 0, "Flag", bool),
+    (Small, 1, "Small", int16_t),
+    (Kind, 2, "Kind", TestKind),
+    (Label, 3, "Label", std::string),
+    (Weight, 4, "Weight", float),
+    (Big, 5, "Big", int64_t),
+    (Ratio, 6, "Ratio", double),
+    (Last, 7, "Last", bool))
+};
+ORV_DEFINE_STORAGE_CLASSES(ImagesGRSI)
+
+// Every cut of a row, with boolean bytes that are neither 0 nor 1: each
+// column holds what the codec's own read of the same bytes gives (a value cut
+// short reads as zero and leaves the rest of the row in place), also when the
+// rows are made together in one block.
+TEST_F(BinderTest, FixedWidthColumnsReadAsTheirCodecsReadThem) {
+  using Orvendal::ByteParser::Methods;
+  using Orvendal::ByteParser::Object;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<ImagesGRSI>());
+  const Object values[] = {Object(true),          Object(int16_t{-300}), Object(TestKind::Second), Object(std::string("mid")),
+                           Object(2.5f),          Object(int64_t{-5'000'000'000}), Object(0.125), Object(false)};
+  std::vector<uint8_t> whole = Methods::ToByteArray(codecs, values);
+  whole[0] = 0x02;
+  whole.back() = 0x80;
+  std::vector<std::vector<uint8_t>> rows;
+  for (size_t cut = 1; cut <= whole.size(); ++cut) rows.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+  std::vector<std::shared_ptr<IBaseStorageItem>> block;
+  StorageTypeOf<ImagesGRSI>().CreateBlock(rows.size(), block);
+  ASSERT_EQ(block.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<uint8_t>& bytes = rows[i];
+    SCOPED_TRACE(bytes.size());
+    const std::vector<Object> expected = Methods::ToObjects(codecs, bytes);
+    ASSERT_EQ(expected.size(), 8u);
+    block[i]->Init(std::make_shared<StorageKey<>>(7), MakeRowBytes(bytes), 1, {}, log_);
+    const auto single = Row<ImagesGRSI>(bytes, log_);
+    const ImagesGRSI* const made[] = {dynamic_cast<const ImagesGRSI*>(block[i].get()), single.get()};
+    for (const ImagesGRSI* row : made) {
+      EXPECT_EQ(row->Flag(), *expected[0].TryGet<bool>());
+      EXPECT_EQ(row->Small(), *expected[1].TryGet<int16_t>());
+      EXPECT_EQ(row->Kind(), *expected[2].TryGet<TestKind>());
+      EXPECT_EQ(row->Label(), *expected[3].TryGet<std::string>());
+      EXPECT_EQ(row->Weight(), *expected[4].TryGet<float>());
+      EXPECT_EQ(row->Big(), *expected[5].TryGet<int64_t>());
+      EXPECT_EQ(row->Ratio(), *expected[6].TryGet<double>());
+      EXPECT_EQ(row->Last(), *expected[7].TryGet<bool>());
+    }
+  }
+  const auto& full = dynamic_cast<const ImagesGRSI&>(*block.back());
+  EXPECT_TRUE(full.Flag());
+  EXPECT_TRUE(full.Last());
+  EXPECT_EQ(full.Big(), -5'000'000'000);
+  EXPECT_EQ(full.Label(), "mid");
+}
+
 // The cast of a handed-out item: to its own class without a search of the
 // class graph, to any of its bases or markers by the full cast, and never to
 // another class.
@@ -219,6 +279,44 @@ TEST_F(BinderTest, ConcurrentFirstReadsSeeTheSameValues) {
     other.join();
     EXPECT_EQ(seen[0], 300);
     EXPECT_EQ(seen[1], 300);
+  }
+}
+
+// A row read for the first time on several threads while one of them encodes
+// it: every read sees the row's values, and the encode does not free the
+// bytes a first read decodes from (a default row's values were given, not
+// decoded, so its encode would otherwise not wait for that read).
+TEST_F(BinderTest, ConcurrentFirstReadsBesideAnEncodeSeeTheRowsValues) {
+  struct Case {
+    const char* name;
+    bool fromBytes;
+    int32_t price;
+  };
+  const Case cases[] = {{"row from its bytes", true, 300}, {"default row", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 300; ++round) {
+      auto row = std::dynamic_pointer_cast<ChestConfigGRSI>(StorageTypeOf<ChestConfigGRSI>().Create());
+      if (c.fromBytes) row->Init(std::make_shared<StorageKey<>>(5), MakeRowBytes(kChestRow), 1, {}, nullptr);
+      else row->Init(std::make_shared<StorageKey<>>(5), 1, {}, nullptr);
+      std::atomic<int> ready{0};
+      int32_t seen[3] = {-1, -1, -1};
+      std::vector<std::thread> readers;
+      for (int t = 0; t < 3; ++t)
+        readers.emplace_back([&, t] {
+          ++ready;
+          while (ready.load() < 4) {
+          }
+          seen[t] = row->MinChestOpenPrice();
+        });
+      ++ready;
+      while (ready.load() < 4) {
+      }
+      const RowBytes encoded = row->GetBytes();
+      for (std::thread& reader : readers) reader.join();
+      for (int32_t price : seen) EXPECT_EQ(price, c.price);
+      EXPECT_EQ(encoded->size(), kChestRow.size());
+    }
   }
 }
 
