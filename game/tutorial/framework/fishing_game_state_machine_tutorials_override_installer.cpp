@@ -46,6 +46,7 @@ void FishingGameStateMachineTutorialsOverrideInstaller::InstallBindings() {
   // Everything after the first duel's flag.
   override_rows::BindDuelAndHintRows(container);
   override_rows::BindFightRows(container);
+  override_rows::BindSuccessAndBoosterRows(container);
   override_rows::BindMenuRows(container);
   override_rows::BindChestAndLaterRows(container);
 }

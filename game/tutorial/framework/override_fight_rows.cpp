@@ -8,7 +8,6 @@ namespace game::tutorial::override_rows {
 namespace {
 
 using namespace binding_table;
-namespace duels = features::duels;
 
 using Rows = Table<
     // 11
@@ -23,20 +22,7 @@ using Rows = Table<
         Override<TensionLimitsStatesActivationStrategy, TensionLimitsStatesConfigurator>>,
     // 15
     Row<Single<PowerMoveReadyPullingStateStrategy>,
-        Override<PowerMoveReadyStatesActivationStrategy, PowerMoveReadyStatesConfigurator>>,
-    // 16
-    Row<Single<ShowArrowsSuccessfulFishingStateStrategy>, Override<SuccessStatesActivationStrategy, SuccessStatesConfigurator>>,
-    // 17
-    Row<Single<SuccessfulFishingStateTutorialNpcStrategy>,
-        Override<SuccessFishingStarsHintActivationStrategy, SuccessFishingStarsHintConfigurator>>,
-    // 18
-    Row<Single<ModifyRodBalancingPullingStateStrategy>,
-        Override<ModifyRodBalancingStatesActivationStrategy, ModifyRodBalancingStatesConfigurator>>,
-    // 19
-    Row<DisposedWithScene<BoostersTutorialReadyToFishingStateStrategy>, Single<BoostersTutorialPullingStateStrategy>,
-        Single<BoostersTutorialUnsuccessfulFishingStateStrategy>, Single<duels::BoostersTutorialDuelWonStateStrategy>,
-        Single<BoostersTutorialSuccessfulFishingStateStrategy>, Single<player_state::BoostersTutorialStateModel>,
-        Override<BoostersTutorialStatesActivationStrategy, BoostersTutorialStatesConfigurator>>>;
+        Override<PowerMoveReadyStatesActivationStrategy, PowerMoveReadyStatesConfigurator>>>;
 
 }  // namespace
 

@@ -10,8 +10,10 @@ namespace game::tutorial::override_rows {
 
 // The hints after the first duels, the bot duels and the offers.
 void BindDuelAndHintRows(platform::di::DiContainer& container);
-// The fight's lessons, the success screen's and the boosters'.
+// The fight's lessons.
 void BindFightRows(platform::di::DiContainer& container);
+// The success screen's lessons and the boosters'.
+void BindSuccessAndBoosterRows(platform::di::DiContainer& container);
 // The menus' locks and lessons, the duel screen, the quests and the lure upgrade.
 void BindMenuRows(platform::di::DiContainer& container);
 // The first duel's chest, the daily challenge, the chance booster, the collections, the rods and the first championship.

@@ -76,123 +76,49 @@ class State2Balancing final : public services::balancing::ITutorialState2AndTens
 
 class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
-  void SetUp() override {
-    BalancingTest::SetUp();
-    tables.update(LessonTables());
-    LoadTables();
-    localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
-        nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
-    toolkit = std::make_unique<TutorialToolkit>(scene.host, localisation);
-
-    auto hubObject = platform::engine::GameObject::Create("Hub", toolkit->content.get());
-    hubObject->AddComponent<platform::engine::RectTransform>();
-    hubObject->SetActive(false);
-    hub = hubObject->AddComponent<fishing::FishingGameInterfaceController>();
-    fishing::LayOutFishingGameInterface(*hub);
-    hub->Construct(duel, nullptr);
-    hub->Show();
-    hubObject->SetActive(true);
-    // The headless layout has no sizes or pictures: the start button gets
-    // both so that taps find it.
-    hub->_startFishingButtonContainerWithAnimator->SetActive(true);
-    StartButton()->SetSizeDelta({300, 120});
-    StartButton()->SetPosition({960, 200, 0});
-    StartButton()->gameObject().AddComponent<platform::ui::Image>();
-    hub->OnStartFishingButtonPressed += [this] {
-      ++roundsStarted;
-      scene.Advance(S::BaitThrowingMiniGame);
-    };
-
-    auto rod = std::make_shared<player_state::RodUpgradeConfigData>();
-    rod->SetTimeToBreakTheLine(2);
-    rod->SetPowerValueToBrokeLineImmediately(0.5f);
-    fishingState->SetNewRodUpgrade(rod);
-    reelButton = toolkit->MakeRect("ReelButton", {160, 160}, {1700, 200})->gameObject().AddComponent<fishing::ReelButtonController>();
-    bars = toolkit->MakeRect("PowerBar", {600, 60}, {960, 1000})->gameObject().AddComponent<fishing::CoreMechanicsBarsViewController>();
-    energyOverlay = toolkit->MakeRect("EnergyOverlay", {600, 60}, {960, 940})
-                        ->gameObject()
-                        .AddComponent<fishing::EnergyPowerBarTutorialOverlayController>();
-    energyOverlay->gameObject().SetActive(false);
-  }
+  LessonTest();
+  ~LessonTest() override;
+  void SetUp() override;
   // Every tutorial text row, reading "<key>" at priority 1; a test that
   // loads tables of its own loads these with them.
-  static services::balancing::testing::json TutorialTexts() {
-    using services::balancing::testing::json;
-    json rows = json::array();
-    for (const auto& row : services::localisation::LocalisationKeyRows)
-      rows.push_back({{"key", std::to_string(row.Id)},
-                      {"values", {{"Text", {{"EN", "<" + std::string(row.Key) + ">"}}}, {"Priority", 1}}}});
-    return json{{"rows", rows}};
-  }
-  void TearDown() override {
-    platform::engine::Time::SetTimeScale(1);
-    BalancingTest::TearDown();
-  }
+  static services::balancing::testing::json TutorialTexts();
+  void TearDown() override;
 
   // The texts and `tables`, as one store; again after `tables` changed.
-  void LoadTables() {
-    auto all = tables;
-    all["TutorialFishingGSI"] = TutorialTexts();
-    Load(all);
-  }
+  void LoadTables();
   // The balance tables a lesson reads besides the texts.
-  virtual services::balancing::testing::json LessonTables() const { return services::balancing::testing::json::object(); }
+  virtual services::balancing::testing::json LessonTables() const;
   // The texts above, with the shipped tutorial configuration changed in
   // the rows named; the balancing facade then reads them.
   std::shared_ptr<services::balancing::GameBalancingProvider> LoadTutorialConfig(
-      std::initializer_list<std::pair<std::string, services::balancing::testing::json>> changes) {
-    Load({{"TutorialFishingGSI", TutorialTexts()},
-          {"TutorialConfigGSI", services::balancing::testing::ShippedRows("TutorialConfigGSI", changes)}});
-    return Facade();
-  }
+      std::initializer_list<std::pair<std::string, services::balancing::testing::json>> changes);
 
-  std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling() {
-    return std::make_shared<PullingStateTutorialStep1Strategy>(
-        Model(), PullingStateTutorialStep1Strategy::Round{fishingState, reelInput, reelButton, bars, reelAudio, energyOverlay},
-        PullingStateTutorialStep1Strategy::Toolkit{toolkit->shadow, toolkit->arrows, toolkit->hints, toolkit->okButton,
-                                                   toolkit->intents, toolkit->timeScale},
-        localisation, *state2, scene.host);
-  }
-  std::shared_ptr<player_state::TutorialStateModel> Model() {
-    return std::shared_ptr<player_state::TutorialStateModel>(std::shared_ptr<void>(), &scene.Tutorial());
-  }
+  std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling();
+  std::shared_ptr<player_state::TutorialStateModel> Model();
   std::shared_ptr<platform::engine::RectTransform> StartButton() const { return hub->_fishingButtonRectTransform; }
-  std::shared_ptr<platform::engine::RectTransform> PowerBar() const {
-    return bars->gameObject().GetComponent<platform::engine::RectTransform>();
-  }
-  std::shared_ptr<platform::engine::RectTransform> ReelRect() const {
-    return reelButton->gameObject().GetComponent<platform::engine::RectTransform>();
-  }
+  std::shared_ptr<platform::engine::RectTransform> PowerBar() const;
+  std::shared_ptr<platform::engine::RectTransform> ReelRect() const;
   // Frames of 0.1 s of real time; game time runs at the time scale.
-  void Seconds(float seconds) { scene.engine.Step(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
-  std::vector<std::string> StepsSent() const {
-    std::vector<std::string> sent;
-    for (const auto& call : scene.network->calls)
-      if (call.rfind("CompleteTutorialSteps", 0) == 0) sent.push_back(call);
-    return sent;
-  }
+  void Seconds(float seconds);
+  std::vector<std::string> StepsSent() const;
 
   using S = state_machine::FishingGameStates;
   // Balance tables a lesson needs besides the texts, set before SetUp.
-  services::balancing::testing::json tables = services::balancing::testing::json::object();
+  services::balancing::testing::json tables;
   TutorialTestScene scene;
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
   std::unique_ptr<TutorialToolkit> toolkit;
-  std::shared_ptr<player_state::DuelStateModel> duel = std::make_shared<player_state::DuelStateModel>(
-      std::make_shared<stand_ins::FakeDuelParticipantModel>(1), std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
-      std::make_shared<player_state::testing::FakeGameRulesBalancing>());
+  std::shared_ptr<player_state::DuelStateModel> duel;
   std::shared_ptr<fishing::FishingGameInterfaceController> hub;
   int roundsStarted = 0;
 
-  std::shared_ptr<player_state::FishingStateModel> fishingState =
-      std::make_shared<player_state::FishingStateModel>(nullptr, nullptr, nullptr, nullptr,
-                                                        std::make_shared<player_state::TensionData>(), nullptr);
-  std::shared_ptr<fishing::pulling::ReelInputController> reelInput = std::make_shared<fishing::pulling::ReelInputController>();
+  std::shared_ptr<player_state::FishingStateModel> fishingState;
+  std::shared_ptr<fishing::pulling::ReelInputController> reelInput;
   std::shared_ptr<fishing::ReelButtonController> reelButton;
   std::shared_ptr<fishing::CoreMechanicsBarsViewController> bars;
-  std::shared_ptr<RecordingReelAudio> reelAudio = std::make_shared<RecordingReelAudio>();
+  std::shared_ptr<RecordingReelAudio> reelAudio;
   std::shared_ptr<fishing::EnergyPowerBarTutorialOverlayController> energyOverlay;
-  std::shared_ptr<State2Balancing> state2 = std::make_shared<State2Balancing>();
+  std::shared_ptr<State2Balancing> state2;
 };
 
 }  // namespace game::tutorial::testing

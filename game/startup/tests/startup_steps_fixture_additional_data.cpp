@@ -1,0 +1,41 @@
+// The additional data step the start-up steps' fixture builds, over the real
+// boosters service and recording features; in a unit of its own, as only
+// its tests construct the step.
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/startup_session_steps.h"
+#include "game/startup/testing/recording_cards.h"
+#include "game/startup/tests/startup_steps_fixture.h"
+
+namespace game::startup::testing {
+
+namespace si = game::stand_ins;
+namespace Enums = ::Common::Base::Types::Enums;
+
+std::shared_ptr<features::cards::BoostersService> StartupSteps::MakeBoosters() {
+  return std::make_shared<features::cards::BoostersService>(
+      std::make_shared<features::cards::BoostersSettings>(), inventory,
+      std::make_shared<features::cards::NetworkingBoostersHandler>(nullptr), appEvents, session,
+      [] { return std::vector<features::cards::BoosterRow>{{1, Enums::BoosterTypeEnum::Weight, "Weight"}}; });
+}
+
+std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataStep() {
+  return std::make_shared<FetchAdditionalDataStep>(
+      appEvents, data, session, std::make_shared<si::RecordingOffersService>(log),
+      std::make_shared<si::RecordingChestsService>(log), MakeBoosters(),
+      std::make_shared<si::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
+      std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
+      std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
+      std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
+      rods, std::make_shared<si::RecordingShopItemsProvider>(log),
+      std::make_shared<si::RecordingFishCollectionsModel>(log),
+      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),
+      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLifecycleSystem>>(log, "Lifecycle"),
+      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipPostProcessingSystem>>(log, "PostProcessing"),
+      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipSchedulingSystem>>(log, "Scheduling"),
+      std::make_shared<si::RecordingChampionshipStartSystem>(log),
+      std::make_shared<si::RecordingChampionshipRewardsSystem>(log),
+      std::make_shared<si::RecordingAdvertisementLimitService>(log));
+}
+
+}  // namespace game::startup::testing

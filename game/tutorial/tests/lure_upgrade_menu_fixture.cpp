@@ -1,0 +1,96 @@
+#include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game::tutorial::testing {
+
+using features::cards_menu::LuresMenuView;
+using player_state::testing::MakeLureCard;
+
+LureUpgradeInMenu::LureUpgradeInMenu()
+    : rig{uiLog},
+      tab(std::make_shared<ui::LuresMenuViewEntryData>()),
+      menuLures(std::make_shared<MenuLures>()),
+      equipped(std::make_shared<player_state::testing::FakeEquippedLureCardsData>()),
+      upgrades(std::make_shared<player_state::testing::FakeCardsUpgradeSystem>()),
+      loader(std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr)),
+      devLog(std::make_shared<stand_ins::DTDLogger>()) {}
+
+LureUpgradeInMenu::~LureUpgradeInMenu() = default;
+
+void LureUpgradeInMenu::SetUp() {
+  LessonTest::SetUp();
+  balancingProvider = LoadTutorialConfig({});
+  popups = std::make_shared<ui::QbPopupService>(rig.stack, rig.manager, rig.manager, rig.manager, nullptr, rig.layers);
+
+  auto object = platform::engine::GameObject::Create("LuresMenu");
+  object->AddComponent<platform::engine::RectTransform>();
+  view = object->AddComponent<LuresMenuView>();
+  view->UpgradeButton = toolkit->MakeRect("UpgradeButton", {200, 100}, {960, 150})->gameObject().AddComponent<platform::ui::Button>();
+  view->UpgradeButton->gameObject().AddComponent<platform::ui::Image>();
+  view->UpgradeButton->onClick += [this] {
+    ++upgradePresses;
+    view->OnUpgradeButtonPressed(kChosen, {});
+  };
+  view->LevelProgressBar =
+      toolkit->MakeRect("LevelBar", {400, 40}, {960, 1040})->gameObject().AddComponent<features::cards_menu::LevelProgressBarView>();
+  int16_t position = 0;
+  for (int16_t lure : {int16_t{1}, kChosen, int16_t{9}}) {
+    auto card = toolkit->MakeRect("Card" + std::to_string(lure), {200, 300}, {400.f + 300 * position++, 600})
+                    ->gameObject()
+                    .AddComponent<features::cards_menu::LureCardView>();
+    card->BaseCardData = MakeLureCard(lure, 2);
+    view->CardViews.push_back(card);
+    menuLures->cards.Add(lure, card->BaseCardData);
+  }
+  rig.Provide(ui::QuellbayPopups::LuresMenu, view);
+
+  equipped->Lure.SetValue(MakeLureCard(kEquipped, 2));
+  upgrades->affordable = {kEquipped, kChosen};
+  Model()->OpenUpgradeLureWindowHintShown.SetValue(true);
+}
+
+void LureUpgradeInMenu::TearDown() {
+  if (presenter) presenter->Dispose();
+  presenter.reset();
+  LessonTest::TearDown();
+}
+
+void LureUpgradeInMenu::MakePresenter() {
+  presenter = std::make_shared<LureUpgradeTutorialPresenter>(
+      LureUpgradeTutorialPresenter::Menu{popups, tab, menuLures},
+      GuideOverlays{toolkit->arrows, toolkit->shadow, toolkit->lock, toolkit->guide}, toolkit->hints, localisation,
+      scene.host, balancingProvider, LureUpgradeTutorialPresenter::Cards{upgrades, equipped}, Model(), scene.inventory,
+      [this] { return loader; }, devLog);
+}
+
+void LureUpgradeInMenu::OpenTab() {
+  rig.Show(ui::QuellbayPopups::LuresMenu);
+  tab->WriteState().SetValue({true});
+  Seconds(0.5f);
+}
+
+void LureUpgradeInMenu::CloseTab() {
+  tab->WriteState().SetValue({false});
+  view->Hide(true);
+  scene.engine.Step();
+}
+
+std::shared_ptr<platform::engine::RectTransform> LureUpgradeInMenu::UpgradeRect() const {
+  return view->UpgradeButton->gameObject().GetComponent<platform::engine::RectTransform>();
+}
+
+bool LureUpgradeInMenu::LessonShown() const { return toolkit->GuideShown() && toolkit->ArrowAt(*UpgradeRect()); }
+
+void LureUpgradeInMenu::Upgrade() {
+  upgrades->OnCardUpgraded();
+  upgrades->OnCardLureUpgraded(MakeLureCard(kChosen, 3));
+  scene.engine.Step();
+}
+
+int LureUpgradeInMenu::ServerCompletions() const {
+  return static_cast<int>(std::count(scene.network->calls.begin(), scene.network->calls.end(), "LureUpgradeTutorialCompleted"));
+}
+
+}  // namespace game::tutorial::testing

@@ -1,0 +1,65 @@
+#pragma once
+// The lures tab's half of the lure upgrade lesson in a tutorial test scene:
+// the lures menu with three cards on the popup rig, the equipped lure and
+// the upgrade system faked, the hub's hint already shown.
+#include <cstdint>
+#include <memory>
+
+#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/lures_menu_view.h"
+#include "game/player_state/testing/lure_cards.h"
+#include "game/stand_ins/analytics_services.h"
+#include "game/stand_ins/system_popups_services.h"
+#include "game/tutorial/lessons/lure_upgrade_menu.h"
+#include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/testing/popup_test_support.h"
+#include "game/ui/view_entries.h"
+
+namespace game::tutorial::testing {
+
+inline constexpr int16_t kEquipped = 3;
+// The shipped tutorial configuration points at the second card.
+inline constexpr int16_t kChosen = 5;
+
+class MenuLures final : public features::cards_menu::ILureMenuData {
+ public:
+  const platform::reactive::IReadOnlyReactiveDictionary<int16_t, player_state::LureCardPtr>& LureCards() const override {
+    return cards;
+  }
+  platform::reactive::ReactiveDictionary<int16_t, player_state::LureCardPtr> cards;
+};
+
+class LureUpgradeInMenu : public LessonTest {
+ protected:
+  LureUpgradeInMenu();
+  ~LureUpgradeInMenu() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  void MakePresenter();
+  // The tab's popup opens, then its entry is enabled, as the cards menu
+  // does; the lesson then settles on its card.
+  void OpenTab();
+  void CloseTab();
+  std::shared_ptr<platform::engine::RectTransform> UpgradeRect() const;
+  bool LessonShown() const;
+  void Upgrade();
+  int ServerCompletions() const;
+
+  ui::testing::Log uiLog;
+  ui::testing::PopupRig rig;
+  std::shared_ptr<ui::QbPopupService> popups;
+  std::shared_ptr<services::balancing::GameBalancingProvider> balancingProvider;
+  std::shared_ptr<features::cards_menu::LuresMenuView> view;
+  std::shared_ptr<ui::LuresMenuViewEntryData> tab;
+  std::shared_ptr<MenuLures> menuLures;
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equipped;
+  std::shared_ptr<player_state::testing::FakeCardsUpgradeSystem> upgrades;
+  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
+  std::shared_ptr<stand_ins::DTDLogger> devLog;
+  std::shared_ptr<LureUpgradeTutorialPresenter> presenter;
+  int upgradePresses = 0;
+};
+
+}  // namespace game::tutorial::testing
