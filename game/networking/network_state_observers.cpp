@@ -1,5 +1,6 @@
 #include "game/networking/network_state_observers.h"
 
+#include "libs/protocol_client/request_info.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/async/thread_pool.h"
 #include "platform/net/reachability.h"

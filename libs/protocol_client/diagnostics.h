@@ -10,10 +10,18 @@
 #include <memory>
 #include <vector>
 
-#include "libs/protocol_client/request_data.h"
-#include "libs/protocol_client/request_info.h"
-#include "libs/protocol_client/request_run_result.h"
-#include "libs/protocol_client/response_data.h"
+#include "libs/protocol_client/request_info_fwd.h"
+
+namespace Orvendal::Protocol::Http::Operations {
+struct RequestData;
+}  // namespace Orvendal::Protocol::Http::Operations
+
+namespace Orvendal::Protocol::Http::Client::RequestRunner::Models {
+struct ResponseData;
+namespace Errors {
+class ErrorBase;
+}  // namespace Errors
+}  // namespace Orvendal::Protocol::Http::Client::RequestRunner::Models
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner {
 

@@ -9,14 +9,12 @@
 #include "libs/protocol_client/base_operation.h"
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/request_data.h"
+#include "libs/protocol_client/request_info_fwd.h"
 #include "libs/serializer/object.h"
 #include "platform/async/task.h"
 #include "platform/async/thread_pool.h"
 
 namespace Orvendal::Protocol::Http::Client::RequestRunner::Models {
-
-template <class TSession = void>
-class RequestInfo;
 
 template <>
 class RequestInfo<void> {

@@ -16,6 +16,9 @@
 #include <thread>
 
 #include "game/networking/testing/fake_global_config.h"
+#include "libs/protocol_client/request_data.h"
+#include "libs/protocol_client/request_info.h"
+#include "libs/protocol_client/response_data.h"
 #include "libs/protocol_client/testing/frame_pump.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"

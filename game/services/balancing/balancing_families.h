@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "game/networking/global_config.h"
-#include "game/networking/log_client.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/rod_part_upgrades.h"
 #include "game/player_state/rod_upgrade_config.h"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/networking/global_config.h"
+#include "game/networking/log_client.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/services/balancing/ab_test_data.h"
 #include "game/services/balancing/balancing_families.h"
@@ -121,6 +123,8 @@ class GameBalancingProvider final : public IComboBalancingProvider,
                         std::shared_ptr<IChampionshipBalancingProvider> championshipBalancingProvider,
                         std::shared_ptr<IAdsLimitBalancingProvider> adsLimitBalancingProvider,
                         std::shared_ptr<balancing::ABTestData> aBTestData);
+  // Out of line: the members and the many bases make a large destructor.
+  ~GameBalancingProvider() override;
 
   // Forwarded unchanged to the family bound for the interface.
   // IComboBalancingProvider.

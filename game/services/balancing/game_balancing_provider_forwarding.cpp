@@ -61,6 +61,8 @@ _rodRewardBalancingProvider(std::move(rodRewardBalancingProvider)),
 _championshipBalancingProvider(std::move(championshipBalancingProvider)),
 _adsLimitBalancingProvider(std::move(adsLimitBalancingProvider)) {}
 
+GameBalancingProvider::~GameBalancingProvider() = default;
+
 std::shared_ptr<const IComboConfig> GameBalancingProvider::GetComboConfig(int32_t rodId, int32_t rodLineLevel) const { return _comboBalancingProvider->GetComboConfig(rodId, rodLineLevel); }
 double GameBalancingProvider::CalculateComboCoefficient(int32_t comboBonus, int32_t rodId) const { return _comboBalancingProvider->CalculateComboCoefficient(comboBonus, rodId); }
 FishConfigPtr GameBalancingProvider::GetFishBalancing(int16_t fishId) const { return _fishBalancingProvider->GetFishBalancing(fishId); }

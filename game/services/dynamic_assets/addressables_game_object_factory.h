@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "game/services/dynamic_assets/addressables_load_data.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/task.h"
@@ -14,19 +15,6 @@
 #include "platform/system/exceptions.h"
 
 namespace game::services::dynamic_assets {
-
-class IAddressablesLoadData {
- public:
-  virtual ~IAddressablesLoadData() = default;
-  virtual bool InjectGlobally() const = 0;
-};
-
-template <class TParam>
-class IAssetPathGetter {
- public:
-  virtual ~IAssetPathGetter() = default;
-  virtual std::string GetPrefabPath(const TParam& param) const = 0;
-};
 
 template <class TLoadData, class TResult>
 class AddressablesGameObjectFactory {

@@ -9,13 +9,12 @@
 #include <string>
 
 #include "game/player_state/game_balancing_provider.h"
-#include "game/services/dynamic_assets/addressables_game_object_factory.h"
+#include "game/services/dynamic_assets/addressables_load_data.h"
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/dynamic_assets/sprite_load_data.h"
 #include "game/services/location_loading/ui_carcase_node_model.h"
 #include "libs/game_utils/progress_state.h"
 #include "platform/async/task.h"
-#include "platform/engine/game_object.h"
 
 namespace game::services::location_loading {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shared_model/protocol/record_grammar.h"
-#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/championship_keys.h"
 
 namespace Common::Protocol::Data {
 

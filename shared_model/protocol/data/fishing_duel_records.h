@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shared_model/enums/duel_type.h"
+#include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/record_grammar.h"
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/system/date_time.h"
+#include "shared_model/enums/item_type.h"
+#include "shared_model/enums/shop_item_type.h"
 #include "shared_model/protocol/record_grammar.h"
-#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/item_keys.h"
 
 namespace Common::Protocol::Data {
 

@@ -10,11 +10,12 @@
 
 #include "libs/protocol_client/request_and_response.h"
 #include "platform/system/date_time.h"
+#include "shared_model/enums/login_provider.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/record_grammar.h"
-#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/item_keys.h"
 
 namespace Common::Protocol::RequestAndResponse {
 

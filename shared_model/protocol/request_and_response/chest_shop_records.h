@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
+#include "shared_model/enums/shop_item_type.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/record_grammar.h"
-#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/item_keys.h"
 
 namespace Common::Protocol::RequestAndResponse {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
+#include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/record_grammar.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "libs/protocol_client/request_and_response.h"
+#include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/record_grammar.h"
 

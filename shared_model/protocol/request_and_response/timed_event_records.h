@@ -11,7 +11,9 @@
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/record_grammar.h"
-#include "shared_model/structs/key_structs.h"
+#include "shared_model/structs/championship_keys.h"
+#include "shared_model/structs/item_keys.h"
+#include "shared_model/structs/quest_keys.h"
 
 namespace Common::Protocol::RequestAndResponse {
 
