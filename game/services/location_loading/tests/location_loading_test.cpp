@@ -19,6 +19,7 @@
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/main_thread_queue.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/testing/fixture.h"
