@@ -1,8 +1,10 @@
 #include "game/networking/user_data_sync_model.h"
 
+#include "game/networking/local_user_data.h"
 #include "game/networking/send_or_throw.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/storage/preferences_holder.h"
+#include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/protocol/operations/account_operations.h"
 #include "shared_model/protocol/operations/collection_operations.h"
 

@@ -6,27 +6,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "game/networking/game_session_system.h"
-#include "game/networking/local_user_data.h"
 #include "game/networking/game_network_fwd.h"
-#include "shared_model/protocol/data/inventory_records.h"
+#include "game/networking/game_session_system.h"
+#include "game/networking/user_inventory_sync.h"
+#include "platform/async/task.h"
 
 namespace game::networking {
 
+class LocalUserData;
+
 using ResourcesItemDTO = ::Common::Protocol::Data::ResourcesItemDTO;
 using UserFishDTO = ::Common::Protocol::Data::UserFishDTO;
-
-// What the sync model needs of the inventory, which the player-state
-// module implements.
-class IUserInventorySync {
- public:
-  virtual ~IUserInventorySync() = default;
-  virtual void UserFishCollectionsGot(const std::vector<UserFishDTO>& fishItems) = 0;
-  virtual void UserResourcesItemsGot(const std::vector<ResourcesItemDTO>* resourcesItems) = 0;
-  virtual void ResetItems() = 0;
-};
 
 // The duel and tutorial state that a user-state reset clears.
 class IUserStateReset {

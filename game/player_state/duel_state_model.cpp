@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/player_state/game_balancing_provider.h"
+#include "game/stand_ins/duel_participants.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/reactive/observe_every_value_changed.h"
 #include "platform/system/exceptions.h"
@@ -129,6 +131,8 @@ void DuelStateModel::ResetDuel() {
   PlayerModel->Reset();
   OpponentModel->Reset();
 }
+
+bool DuelStateModel::LocalPlayerWon() const { return FinishData.WinnerId == PlayerModel->Id(); }
 
 int32_t DuelStateModel::Duration() const { return CustomDate::Now() - StartTime; }
 

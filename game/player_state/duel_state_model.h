@@ -8,13 +8,27 @@
 #include <optional>
 #include <vector>
 
-#include "game/stand_ins/duel_participants.h"
-#include "game/player_state/game_balancing_provider.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
-#include "shared_model/protocol/request_and_response/duel_records.h"
+#include "shared_model/enums/duel_type.h"
+#include "shared_model/structs/item_keys.h"
+
+namespace Common::Protocol::Data {
+struct ChestSlotDTO;
+struct DuelDTO;
+}  // namespace Common::Protocol::Data
+namespace Common::Protocol::RequestAndResponse {
+struct DuelCancelResponse;
+struct DuelOpponentFindResponse;
+struct DuelStartResponse;
+}  // namespace Common::Protocol::RequestAndResponse
+namespace game::stand_ins {
+class IDuelParticipantModel;
+}  // namespace game::stand_ins
 
 namespace game::player_state {
+
+class IGameRulesBalancing;
 
 using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 using ItemValue = ::Common::Base::Types::Structs::ItemValue;
@@ -71,7 +85,7 @@ class DuelStateModel {
   void InitializePoints();
   void ResetDuel();
 
-  bool LocalPlayerWon() const { return FinishData.WinnerId == PlayerModel->Id(); }
+  bool LocalPlayerWon() const;
   int32_t Duration() const;
   // The latest pause only, not a sum of pauses.
   int32_t PauseDuration();

@@ -50,6 +50,8 @@ FishingStateModel::FishingStateModel(std::shared_ptr<UserInventory> userInventor
       _tensionData(std::move(tensionData)),
       _bestFishIds(std::move(bestFishIds)) {}
 
+FishingStateModel::~FishingStateModel() = default;
+
 void FishingStateModel::SetTensionBar(float value) {
   if (std::isnan(value)) {
     Log::Error("TensionBar set to NaN");

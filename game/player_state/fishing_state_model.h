@@ -104,6 +104,7 @@ class FishingStateModel {
                     std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                     std::shared_ptr<IFishingResultBalancingProvider> fishingResultBalancingProvider,
                     std::shared_ptr<TensionData> tensionData, std::shared_ptr<IBestFishIds> bestFishIds);
+  ~FishingStateModel();
   FishingStateModel(const FishingStateModel&) = delete;
   FishingStateModel& operator=(const FishingStateModel&) = delete;
 

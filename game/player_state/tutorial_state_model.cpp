@@ -4,8 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_response_container.h"
+#include "game/player_state/game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/shop_model.h"
 #include "libs/foundation/log.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
 
 namespace game::player_state {

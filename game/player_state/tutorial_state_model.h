@@ -8,20 +8,34 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/networking/feature_network_handlers.h"
-#include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
-#include "game/player_state/game_balancing_provider.h"
-#include "game/stand_ins/shop_model.h"
-#include "libs/game_utils/app_events_data.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/disposable.h"
+#include "platform/system/event.h"
+#include "shared_model/enums/duel_type.h"
+#include "shared_model/enums/tutorial_configs.h"
+
+namespace game::networking {
+class ITutorialNetworkHandler;
+}  // namespace game::networking
+namespace game::stand_ins {
+class IChestsService;
+class IShopModel;
+class ShopItemModel;
+}  // namespace game::stand_ins
+namespace game::startup {
+class AppEventsData;
+}  // namespace game::startup
 
 namespace game::player_state {
 
+class IGameRulesBalancing;
+class UserInventory;
+
 using DailyChallengeTutorialSteps = ::Common::Base::Types::Enums::DailyChallengeTutorialSteps;
+using TutorialPassingType = ::Common::Base::Types::Enums::TutorialPassingType;
+using TutorialStepsEnum = ::Common::Base::Types::Enums::TutorialStepsEnum;
 
 class TutorialStateModel {
  public:

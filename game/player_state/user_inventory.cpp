@@ -4,12 +4,17 @@
 #include <exception>
 #include <functional>
 
+#include "game/networking/api_protocol.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/item_consts.h"
 #include "libs/foundation/log.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/async/cancellation.h"
 #include "platform/async/error_sink.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/async/main_thread.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/main_thread_queue.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 

@@ -21,25 +21,36 @@
 #include <utility>
 #include <vector>
 
-#include "game/networking/api_protocol.h"
-#include "game/networking/user_data_sync_model.h"
+#include "game/networking/user_inventory_sync.h"
 #include "game/player_state/user_inventory_tracker.h"
-#include "game/player_state/game_balancing_provider.h"
-#include "libs/game_utils/app_events_data.h"
+#include "libs/protocol_client/callback_list.h"
 #include "libs/serializer/collection_types.h"
-#include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
-#include "platform/engine/main_thread_queue.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
 #include "shared_model/enums/tutorial_configs.h"
 #include "shared_model/protocol/data/change_properties_dto_fwd.h"
+#include "shared_model/protocol/data/inventory_records.h"
+
+namespace platform::async {
+class CancellationTokenSource;
+}  // namespace platform::async
+namespace platform::engine {
+class IMainThreadRunner;
+}  // namespace platform::engine
+namespace game::networking {
+class ApiOperationHandlerBinding;
+}  // namespace game::networking
+namespace game::startup {
+class AppEventsData;
+}  // namespace game::startup
 
 namespace game::player_state {
 
 class CustomFishValidator;
+class IGameBalancingProvider;
 
 using ChangePropertiesDTO = ::Common::Protocol::Data::ChangePropertiesDTO;
 using ResourcesItemDTO = ::Common::Protocol::Data::ResourcesItemDTO;
@@ -261,7 +272,8 @@ class UserInventory final : public IUserInventoryReader, public networking::IUse
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<platform::async::CancellationTokenSource> _tokenSource;
   std::shared_ptr<platform::engine::IMainThreadRunner> _mainThread;
-  Orvendal::Protocol::Client::OperationProcessHandler<ChangePropertiesDTO> _hook;
+  // The binding's process-handler list type (OperationProcessHandler).
+  Orvendal::Protocol::Client::CallbackList<const ChangePropertiesDTO&> _hook;
   // Gone with the inventory: a posted or waiting delta finds it expired.
   std::shared_ptr<int> _alive = std::make_shared<int>();
   bool _containing = false;

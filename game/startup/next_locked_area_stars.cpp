@@ -1,3 +1,4 @@
+#include "game/player_state/game_balancing_provider.h"
 #include "game/startup/next_locked_area_stars.h"
 
 #include <optional>

@@ -16,6 +16,7 @@
 #include "game/fishing/hud/progress_bars.h"
 #include "game/fishing/tests/fight_bars_test_support.h"
 #include "game/fishing/tests/fight_interface_support.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/ui/screen_alert_service.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/time.h"

@@ -10,6 +10,7 @@
 
 #include "game/fishing/radar/radar_timers.h"
 #include "game/fishing/radar/radar_unlocks.h"
+#include "game/networking/api_protocol.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"

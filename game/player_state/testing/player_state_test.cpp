@@ -1,5 +1,8 @@
 #include "game/player_state/testing/player_state_test.h"
 
+#include "game/player_state/game_balancing_provider.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/main_thread_queue.h"
 #include "platform/testing/test_paths.h"
 
 // The fixture folder is the test binary's own, registered by its generated

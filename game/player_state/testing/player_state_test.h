@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/networking/api_protocol.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "libs/foundation/capturing_log_writer.h"
+#include "platform/async/cancellation.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"

@@ -5,6 +5,7 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/player_state_test.h"
+#include "game/stand_ins/duel_participants.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -3,6 +3,7 @@
 // duel survives and the every-frame IsInDuel.
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/player_state_test.h"
+#include "game/stand_ins/duel_participants.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"

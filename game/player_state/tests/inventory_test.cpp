@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "game/networking/user_data_sync_model.h"
 #include "game/player_state/testing/player_state_test.h"
 
 namespace game::player_state::testing {

@@ -3,9 +3,12 @@
 // and the free chest flag.
 #include <deque>
 
+#include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_response_container.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/tutorial_state_model.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/shop_model.h"
 
 namespace game::player_state::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/sequential_progress_state.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"

@@ -2,6 +2,7 @@
 
 #include "game/services/audio/audio_object.h"
 #include "game/services/audio/audio_system.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/sequential_progress_state.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/log_console.h"

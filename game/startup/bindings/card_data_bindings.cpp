@@ -26,6 +26,7 @@
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/networking/feature_network_handlers.h"
+#include "game/networking/game_session_system.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/networking/global_config.h"
 #include "game/player_state/inventory_trackers.h"

@@ -1,11 +1,18 @@
 #include "game/startup/bindings/player_state_bindings.h"
 
+#include "game/networking/api_protocol.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/networking/local_preferences.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/shop_model.h"
+#include "platform/async/cancellation.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace game::startup::bindings {
 

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/rewards_screens_bindings.h"
 
+#include "game/player_state/game_balancing_provider.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/networking/api_protocol.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "platform/async/cancellation.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace game::startup {
 namespace {

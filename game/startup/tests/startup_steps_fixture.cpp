@@ -4,6 +4,8 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/startup/testing/recording_cards.h"
+#include "platform/async/cancellation.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace game::startup::testing {
 

@@ -2,6 +2,7 @@
 
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_constructions.h"
+#include "libs/game_utils/app_events_data.h"
 
 namespace game::tutorial::override_rows {
 

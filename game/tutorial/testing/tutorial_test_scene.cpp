@@ -7,6 +7,7 @@
 #include "game/networking/game_response_container.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/container_contexts.h"
+#include "platform/engine/main_thread_queue.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/networking/api_protocol.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
@@ -25,6 +26,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/location_loading_strategy.h"
+#include "platform/async/cancellation.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"

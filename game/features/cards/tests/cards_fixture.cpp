@@ -1,4 +1,6 @@
 #include "game/features/cards/tests/cards_fixture.h"
+#include "platform/async/cancellation.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace game::features::cards::testing {
 

@@ -1,6 +1,7 @@
 #include "game/fishing/pulling/rig/fight_rig.h"
 
 #include "game/fishing/pulling/composite_core_mechanics_model.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "platform/engine/engine_random.h"
 
 namespace game::fishing::pulling::rig {

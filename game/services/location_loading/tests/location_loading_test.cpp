@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/networking/api_protocol.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
@@ -14,9 +15,11 @@
 #include "game/services/location_loading/screen_location_loader.h"
 #include "libs/game_utils/sequential_progress_state.h"
 #include "platform/assets/asset_script.h"
+#include "platform/async/cancellation.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/main_thread_queue.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/testing/fixture.h"
