@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the fight interface's tests: a frame driver, a round
 // state with a rod of a given zone, and small UI objects.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 

@@ -2,8 +2,6 @@
 // and values or editor fields the scene refuses, naming them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +23,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
+#include "platform/testing/temp_folder.h"
 
 namespace game::startup::testing {
 namespace {
@@ -64,7 +63,8 @@ TEST_F(SceneInstallers, EveryShippedLocationPlacesItsAnchorsFromItsValues) {
 
 TEST_F(SceneInstallers, ALocationsValuesThatDoNotParseAreRefusedNamingTheirFile) {
   const auto shipped = platform::engine::ApplicationPaths::resourcesPath();
-  const auto folder = std::filesystem::temp_directory_path() / ("scenea-values-" + std::to_string(::getpid()));
+  const platform::test_data::TempFolder temp("location_values");
+  const auto& folder = temp.Path();
   std::filesystem::create_directories(folder / "Locations");
   std::ofstream(folder / "Locations" / "location_1.json") << "{\"CastArea\": {";
   std::ofstream(folder / "Locations" / "location_2.json") << "{\"CastArea\": {\"Height\": \"far\"}}";
@@ -83,7 +83,6 @@ TEST_F(SceneInstallers, ALocationsValuesThatDoNotParseAreRefusedNamingTheirFile)
   const std::string wrongKind = refusal("location_2");
   const std::string missing = refusal("location_9");
   platform::engine::ApplicationPaths::SetResourcesPath(shipped);
-  std::filesystem::remove_all(folder);
   EXPECT_NE(broken.find((folder / "Locations" / "location_1.json").string()), std::string::npos) << broken;
   EXPECT_NE(wrongKind.find((folder / "Locations" / "location_2.json").string() + ": Location.CastArea.Height is not a number"),
             std::string::npos)

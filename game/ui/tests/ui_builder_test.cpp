@@ -3,7 +3,6 @@
 // load and a throwing processor; and the UI-root tree's variants.
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "game/networking/testing/fake_global_config.h"
 #include "game/ui/popups/generic_popup.h"
@@ -14,6 +13,7 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
+#include "platform/testing/temp_folder.h"
 
 namespace game::ui {
 namespace {
@@ -28,8 +28,6 @@ using Utils = UiCarcaseNodeModelUtils;
 class TemplateCatalog {
  public:
   explicit TemplateCatalog(const std::vector<std::string>& names, const std::vector<std::string>& uncatalogued = {}) {
-    folder = std::filesystem::temp_directory_path() / ("ui_builder_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
     std::ofstream out(folder / "catalog.json");
     out << "{\"entries\": [";
     for (size_t i = 0; i < names.size(); ++i) out << (i ? "," : "") << "{\"address\": \"T/" << names[i] << ".prefab\", \"type\": \"template\"}";
@@ -39,7 +37,6 @@ class TemplateCatalog {
     for (const auto& name : uncatalogued) Register(name);
     Assets::Initialize(folder);
   }
-  ~TemplateCatalog() { std::filesystem::remove_all(folder); }
 
   void Register(const std::string& name) {
     Assets::RegisterTemplate("T/" + name + ".prefab", [this, name](const nlohmann::json&) {
@@ -55,9 +52,9 @@ class TemplateCatalog {
     });
   }
 
-  std::filesystem::path folder;
+  const platform::test_data::TempFolder temp{"ui_builder"};
+  const std::filesystem::path& folder = temp.Path();
   std::map<std::string, int> made;
-  static inline int counter = 0;
 };
 
 class Builder : public testing::UiTest {
@@ -247,8 +244,8 @@ TEST_F(Builder, ASecondBuildLoadsTheUnionOfAddressesAndAnEmptyTreeCompletes) {
 
 TEST_F(Builder, BadDesignerValuesFailTheTemplateLoadNamingTheFileAndTheKey) {
   RegisterGenericPopupTemplate();
-  const auto folder = std::filesystem::temp_directory_path() / ("designer_values_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const platform::test_data::TempFolder temp("designer_values");
+  const auto& folder = temp.Path();
   std::ofstream(folder / "catalog.json")
       << R"({"entries": [{"address": "GenericPopup.prefab", "type": "template", "file": "GenericPopup.json"}]})";
   struct Row {
@@ -273,7 +270,6 @@ TEST_F(Builder, BadDesignerValuesFailTheTemplateLoadNamingTheFileAndTheKey) {
     ASSERT_EQ(errors.size(), 1u) << row.values;
     EXPECT_NE(errors[0].find(row.error), std::string::npos) << errors[0];
   }
-  std::filesystem::remove_all(folder);
 }
 
 // --- the UI-root tree ---

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/testing/fixture.h"
+#include "platform/testing/temp_folder.h"
 
 namespace tools::fight_sim {
 namespace {
@@ -92,7 +93,8 @@ TEST(FightSim, AMissingColumnIsRefusedByNameAndNothingIsWritten) {
   auto json = nlohmann::json::parse(std::ifstream(ScenarioPath()));
   json["FishGSI"].erase("TwickEnd");
   json["RodTensionGSI"][1].erase("ZoneId");
-  const auto path = std::filesystem::temp_directory_path() / ("fight_sim_missing_" + std::to_string(::getpid()) + ".json");
+  const platform::test_data::TempFolder folder("fight_sim_missing");
+  const auto path = folder.Path() / "scenario.json";
   std::ofstream(path) << json.dump();
   try {
     ReadScenario(path.string());
@@ -111,7 +113,6 @@ TEST(FightSim, AMissingColumnIsRefusedByNameAndNothingIsWritten) {
         throw;
       },
       ScenarioError);
-  std::filesystem::remove(path);
 }
 
 }  // namespace
