@@ -255,7 +255,7 @@ class GridStorageItem : public GridStorageItem<> {
   // any other for the calling statement (recent_items.h).
   const std::shared_ptr<TRow>& Get(const TKey& key) const {
     // Every key of the loaded rows is one of Keys.
-    if (const ValuesType* values = values_.Get())
+    if (const ValuesType* values = LoadedValues())
       if (const auto* row = values->Find(key)) return *row;
     return GetUnloaded(key);
   }
@@ -342,8 +342,27 @@ class GridStorageItem : public GridStorageItem<> {
   mutable PublishedOnce<KeySetType> keys_;
   mutable std::mutex lockObjForInnerKeys_;
   mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
+  // The loaded rows with their places by 64-bit row key, from which the
+  // item cache answers them while it holds the table: one structure for the
+  // table's rows instead of an entry of the cache for each.
+  struct LoadedRows final : ICachedTableRows {
+    ValuesType values;
+    PlaceIndex<int64_t> byKey;
+    struct KeyAtPlace {
+      const ValuesType* values;
+      int64_t operator()(size_t place) const { return (*values)[place].second->SK()->Key(); }
+    };
+    size_t PlaceOf(int64_t key) const override;
+    StorageItemPtr RowAt(size_t place) const override;
+    int64_t KeyAt(size_t place) const override;
+  };
+  const ValuesType* LoadedValues() const {
+    const LoadedRows* loaded = loaded_.Get();
+    return loaded ? &loaded->values : nullptr;
+  }
+
   mutable std::mutex lockObjForValues_;
-  mutable PublishedOnce<ValuesType> values_;
+  mutable PublishedOnce<LoadedRows> loaded_;
   // The row key of each of Keys, at its place, made with InnerSKeys (in one
   // block, but for the keys made before); other keys' row keys are in the map.
   mutable PublishedOnce<std::vector<RowKeyPtr>> keysByPlace_;

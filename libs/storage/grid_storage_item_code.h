@@ -54,7 +54,7 @@ const std::shared_ptr<TRow>& GridStorageItem<TKey, TRow>::GetUnloaded(const TKey
 template <class TKey, class TRow>
 std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key) const {
   if (ContainsInnerKey(key)) {
-    if (const ValuesType* values = values_.Get()) {
+    if (const ValuesType* values = LoadedValues()) {
       if (const auto* row = values->Find(key)) return *row;
       LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
     }
@@ -65,30 +65,51 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key)
 }
 
 template <class TKey, class TRow>
+size_t GridStorageItem<TKey, TRow>::LoadedRows::PlaceOf(int64_t key) const {
+  const size_t place = byKey.Find(key, KeyAtPlace{&values});
+  return place == PlaceIndex<int64_t>::kNone ? kNone : place;
+}
+
+template <class TKey, class TRow>
+StorageItemPtr GridStorageItem<TKey, TRow>::LoadedRows::RowAt(size_t place) const {
+  return values[place].second;
+}
+
+template <class TKey, class TRow>
+int64_t GridStorageItem<TKey, TRow>::LoadedRows::KeyAt(size_t place) const {
+  return KeyAtPlace{&values}(place);
+}
+
+template <class TKey, class TRow>
 const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TRow>::LoadValues() const {
-  if (const ValuesType* values = values_.Get()) return *values;
+  if (const ValuesType* values = LoadedValues()) return *values;
   std::lock_guard lock(lockObjForValues_);
-  if (const ValuesType* values = values_.Get()) return *values;
+  if (const ValuesType* values = LoadedValues()) return *values;
   const std::vector<RowKeyPtr>& rowKeys = InnerSKeys();
-  KeySet keys(rowKeys.begin(), rowKeys.end());
-  // The engine answers with the very keys it was asked for: each finds its
-  // typed key by its place, without a cast.
-  PlaceByKey placeOf(rowKeys.size());
-  for (size_t i = 0; i < rowKeys.size(); ++i) placeOf.Add(rowKeys[i]->Key(), i);
-  auto rows = StorageItemInstance()->GetAllInner(keys, StorageTypeOf<TRow>(), Version());
-  auto values = std::make_unique<ValuesType>();
-  values->reserve(rows.size());
-  for (auto& [key, row] : rows) {
-    const size_t* at = placeOf.Find(key->Key());
-    if (at && rowKeys[*at].get() == key.get()) {
-      values->Add(rowKeys[*at]->InnerKey(), detail::CastItem<TRow>(std::move(row)));
-      continue;
-    }
-    const auto* typedKey = dynamic_cast<const IStorageKey<TKey>*>(key.get());
-    if (!typedKey) throw platform::InvalidCastException();
-    values->Add(typedKey->InnerKey(), detail::CastItem<TRow>(std::move(row)));
+  // The keys are lent by place and the rows come back with their keys'
+  // places: no key is copied or cast, and none is counted but by its row.
+  std::vector<const IStorageKey<>*> lent(rowKeys.size());
+  for (size_t i = 0; i < rowKeys.size(); ++i) lent[i] = rowKeys[i].get();
+  const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
+  TableRowsAnswer answer =
+      engine->GetRowsAt(lent, [&](size_t i) -> StorageKeyPtr { return rowKeys[i]; }, StorageTypeOf<TRow>(), Version());
+  auto loaded = std::make_unique<LoadedRows>();
+  ValuesType& values = loaded->values;
+  values.reserve(answer.rows.size());
+  loaded->byKey.Reserve(answer.rows.size(), typename LoadedRows::KeyAtPlace{&values});
+  // The rows the engine did not find cached are the table's to hold.
+  std::vector<uint32_t> held;
+  held.reserve(answer.rows.size() - answer.cached);
+  for (size_t j = 0; j < answer.rows.size(); ++j) {
+    const size_t place = values.size();
+    const RowKeyPtr& key = rowKeys[answer.places[j]];
+    if (!values.Add(key->InnerKey(), detail::CastItem<TRow>(std::move(answer.rows[j])))) continue;
+    loaded->byKey.Add(key->Key(), place, typename LoadedRows::KeyAtPlace{&values});
+    if (j >= answer.cached) held.push_back(static_cast<uint32_t>(place));
   }
-  return values_.Publish(std::move(values));
+  const LoadedRows& published = loaded_.Publish(std::move(loaded));
+  engine->HoldRows(*this, GridKey(), published, held);
+  return published.values;
 }
 
 template <class TKey, class TRow>
@@ -150,7 +171,7 @@ template <class TKey, class TRow>
 bool GridStorageItem<TKey, TRow>::FindRow(const TKey& key, std::shared_ptr<TRow>& value) const {
   value = nullptr;
   if (!ContainsInnerKey(key)) return false;
-  if (const ValuesType* values = values_.Get()) {
+  if (const ValuesType* values = LoadedValues()) {
     const auto* row = values->Find(key);
     if (!row) return false;
     value = *row;
