@@ -273,6 +273,8 @@ class GridStorageItem : public GridStorageItem<> {
   virtual RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const;
 
   // The row keys of all inner keys, in the order of Keys, one per 64-bit key.
+  // Made when first asked for: the table's own reads take its keys from
+  // their block by place.
   const std::vector<RowKeyPtr>& InnerSKeys() const {
     if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
     return BuildInnerSKeys();
@@ -317,6 +319,29 @@ class GridStorageItem : public GridStorageItem<> {
   virtual const ValuesType& LoadValues() const;
 
   virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
+
+  // The row keys of Keys as values, at their places, in one block that each
+  // row bound to one of them keeps alive; a key made before the block (a row
+  // read before the rows loaded) stays that inner key's key.
+  struct RowKeyBlock {
+    std::shared_ptr<const std::vector<RowKey>> keys;
+    // By place, in order; usually none.
+    std::vector<std::pair<uint32_t, RowKeyPtr>> madeBefore;
+    // The places of the keys whose 64-bit Key repeats none before them,
+    // when some do; empty when none repeats (every table of the store).
+    std::vector<uint32_t> unique;
+    size_t Count() const { return unique.empty() ? keys->size() : unique.size(); }
+    size_t PlaceAt(size_t i) const { return unique.empty() ? i : unique[i]; }
+    const RowKey& KeyAt(size_t place) const { return (*keys)[place]; }
+    RowKeyPtr SharedKeyAt(size_t place) const;
+  };
+  // Built with Keys, under lockObjForInnerKeys_; Key() throws for a row key
+  // over eight bytes, and the block stays unbuilt.
+  virtual const RowKeyBlock& BuildKeyBlock() const;
+  const RowKeyBlock& KeyBlock() const {
+    if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
+    return BuildKeyBlock();
+  }
 
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
@@ -363,9 +388,8 @@ class GridStorageItem : public GridStorageItem<> {
 
   mutable std::mutex lockObjForValues_;
   mutable PublishedOnce<LoadedRows> loaded_;
-  // The row key of each of Keys, at its place, made with InnerSKeys (in one
-  // block, but for the keys made before); other keys' row keys are in the map.
-  mutable PublishedOnce<std::vector<RowKeyPtr>> keysByPlace_;
+  // The row keys of Keys; other keys' row keys are in the map.
+  mutable PublishedOnce<RowKeyBlock> keyBlock_;
   mutable std::shared_mutex innerStorageKeyCacheMutex_;
   mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
 };
