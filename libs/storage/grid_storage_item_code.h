@@ -109,19 +109,19 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   ValuesType& values = loaded->values;
   values.reserve(answer.rows.size());
   loaded->byKey.Reserve(answer.rows.size(), typename LoadedRows::KeyAtPlace{&values});
-  // The rows the engine did not find cached are the table's to hold.
-  std::vector<uint32_t> held;
-  held.reserve(answer.rows.size() - answer.cached);
+  // The rows the engine did not find cached, the last ones, are the table's to hold.
+  size_t heldFrom = 0;
   for (size_t j = 0; j < answer.rows.size(); ++j) {
     const size_t place = values.size();
+    if (j == answer.cached) heldFrom = place;
     const IStorageKey<>& key = *lent[answer.places[j]];
     if (!values.Add(block.KeyAt(block.PlaceAt(answer.places[j])).InnerKey(), detail::CastItem<TRow>(std::move(answer.rows[j]))))
       continue;
     loaded->byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&values});
-    if (j >= answer.cached) held.push_back(static_cast<uint32_t>(place));
   }
+  if (answer.cached >= answer.rows.size()) heldFrom = values.size();
   const LoadedRows& published = loaded_.Publish(std::move(loaded));
-  engine->HoldRows(*this, GridKey(), published, held);
+  engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
   return published.values;
 }
 

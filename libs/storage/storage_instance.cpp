@@ -57,10 +57,10 @@ int64_t TableKeyOf(int64_t key) { return key & 0xFF; }
 const StorageInstanceCache::HeldRows* StorageInstanceCache::Shard::HolderOf(int64_t key, size_t& place) const {
   const int64_t tableKey = TableKeyOf(key);
   if (key == tableKey) return nullptr;
-  const HeldRows* holder = tables.Find(tableKey);
-  if (!holder) return nullptr;
-  place = holder->rows->PlaceOf(key);
-  return place != ICachedTableRows::kNone && holder->Holds(place) ? holder : nullptr;
+  // The shard's one table key is its index, `tableKey`.
+  if (!table.rows) return nullptr;
+  place = table.rows->PlaceOf(key);
+  return place != ICachedTableRows::kNone && table.Holds(place) ? &table : nullptr;
 }
 
 bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const {
@@ -76,13 +76,16 @@ bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const 
 }
 
 void StorageInstanceCache::Shard::Release(int64_t tableKey) {
-  HeldRows holder = tables.Erase(tableKey);
-  if (!holder.rows) return;
-  for (size_t word = 0; word < holder.held.size(); ++word)
-    for (uint64_t bits = holder.held[word]; bits != 0; bits &= bits - 1) {
-      const size_t place = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+  if (!table.rows || TableKeyOf(tableKey) != tableKey) return;
+  const HeldRows holder = std::exchange(table, HeldRows{});
+  const auto release = [&](size_t base, uint64_t bits) {
+    for (; bits != 0; bits &= bits - 1) {
+      const size_t place = base + static_cast<size_t>(std::countr_zero(bits));
       *data.TryEmplace(holder.rows->KeyAt(place)).first = holder.rows->RowAt(place);
     }
+  };
+  release(0, holder.first);
+  for (size_t word = 0; word < holder.more.size(); ++word) release((word + 1) * 64, holder.more[word]);
 }
 
 bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released) {
@@ -174,8 +177,8 @@ void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, Stora
 }
 
 void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                                    std::span<const uint32_t> places) {
-  if (places.empty()) return;
+                                    size_t first, size_t end) {
+  if (first >= end) return;
   Shard& shard = ShardOf(tableKey);
   std::vector<StorageItemPtr> released;  // freed after the lock
   bool replaced = false;
@@ -184,14 +187,14 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
   if (!held || held->get() != &table) {
     // A table the cache does not hold (made twice at once, or an uncached
     // default): its rows are cached one by one.
-    for (const uint32_t place : places) replaced = shard.Put(rows.KeyAt(place), rows.RowAt(place), released) || replaced;
+    for (size_t place = first; place < end; ++place)
+      replaced = shard.Put(rows.KeyAt(place), rows.RowAt(place), released) || replaced;
   } else {
-    HeldRows& holder = *shard.tables.TryEmplace(tableKey).first;
+    HeldRows& holder = shard.table;
+    holder = HeldRows{};
     holder.rows = &rows;
-    size_t last = 0;
-    for (const uint32_t place : places) last = std::max<size_t>(last, place);
-    holder.held.assign(last / 64 + 1, 0);
-    for (const uint32_t place : places) {
+    if (end > 64) holder.more.assign((end - 1) / 64, 0);
+    for (size_t place = first; place < end; ++place) {
       const int64_t key = rows.KeyAt(place);
       if (key == tableKey) continue;  // the table's own key holds the table
       // A row cached meanwhile by a read of its own gives way, as it would to an Add.
@@ -220,10 +223,9 @@ bool StorageInstanceCache::TryRemove(int64_t key) {
 void StorageInstanceCache::Clear() {
   for (Shard& shard : shards_) {
     ItemsByKey<StorageItemPtr> dropped;
-    ItemsByKey<HeldRows> droppedTables;
     std::unique_lock lock(shard.mutex);
     dropped.swap(shard.data);
-    droppedTables.swap(shard.tables);
+    shard.table = HeldRows{};
     lock.unlock();
   }
   ItemCacheGeneration::Advance();
@@ -474,9 +476,9 @@ TableRowsAnswer StorageInstance::GetRowsAt(KeyRefs keys, const std::function<Sto
   return AnswerRows(keys, keyAt, t, storageVersion);
 }
 
-void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                               std::span<const uint32_t> places) {
-  instanceCache_->HoldRows(table, tableKey, rows, places);
+void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                               size_t end) {
+  instanceCache_->HoldRows(table, tableKey, rows, first, end);
 }
 
 bool StorageInstance::IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const {

@@ -28,8 +28,8 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
                                                                     int32_t storageVersion) override;
   TableRowsAnswer GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt, const StorageTypeInfo& t,
                             int32_t storageVersion) override;
-  void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                std::span<const uint32_t> places) override;
+  void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                size_t end) override;
   void Remove(std::span<const int64_t> keys) override;
   void Set(const UpdatedRows& updated, int32_t storageVersion) override;
   bool IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const override;

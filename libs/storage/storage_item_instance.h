@@ -110,11 +110,11 @@ class IStorageItemInstance {
   // made its loaded rows, hands the rows it is to hold to HoldRows.
   virtual TableRowsAnswer GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
                                     const StorageTypeInfo& t, int32_t storageVersion) = 0;
-  // The item cache answers the rows at `places` from `rows` for as long as it
-  // holds `table` under `tableKey`; a table it does not hold has them cached
-  // one by one, as GetAllInner does.
-  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                        std::span<const uint32_t> places) = 0;
+  // The item cache answers the rows at places [first, end) from `rows` for
+  // as long as it holds `table` under `tableKey`; a table it does not hold
+  // has them cached one by one, as GetAllInner does.
+  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                        size_t end) = 0;
   virtual void Remove(std::span<const int64_t> keys) = 0;
   virtual void Set(const UpdatedRows& updated, int32_t storageVersion) = 0;
   // Whether the item cache holds exactly `item` under `key`.
@@ -173,13 +173,13 @@ class IStorageInstanceCache {
     for (size_t i = 0; i < keys.size(); ++i) found += TryGetInstance(*keys[i], 0, items[i]) ? 1 : 0;
     return found;
   }
-  // The rows at `places` of `rows` answered while `table` is the item under
-  // `tableKey`. By default each is added by its key.
-  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                        std::span<const uint32_t> places) {
+  // The rows at places [first, end) of `rows` answered while `table` is the
+  // item under `tableKey`. By default each is added by its key.
+  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                        size_t end) {
     static_cast<void>(table);
     static_cast<void>(tableKey);
-    for (const uint32_t place : places) Add(StorageKey<>(rows.KeyAt(place)), 0, rows.RowAt(place));
+    for (size_t place = first; place < end; ++place) Add(StorageKey<>(rows.KeyAt(place)), 0, rows.RowAt(place));
   }
 };
 
@@ -196,18 +196,25 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   void AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) override;
   // One entry for the table and a bit for each of its rows instead of an
   // entry for each row.
-  void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
-                std::span<const uint32_t> places) override;
+  void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                size_t end) override;
 
  private:
-  // The rows a held table answers for, a bit for each of its places.
+  // The rows a held table answers for, a bit for each of its places; the
+  // first 64 need no allocation, which covers most tables.
   struct HeldRows {
     const ICachedTableRows* rows = nullptr;
-    std::vector<uint64_t> held;
-    bool Holds(size_t place) const { return place < held.size() * 64 && ((held[place >> 6] >> (place & 63)) & 1); }
+    uint64_t first = 0;
+    std::vector<uint64_t> more;
+    bool Holds(size_t place) const {
+      if (place < 64) return (first >> place) & 1;
+      const size_t word = (place >> 6) - 1;
+      return word < more.size() && ((more[word] >> (place & 63)) & 1);
+    }
     void Set(size_t place, bool on) {
       const uint64_t bit = uint64_t{1} << (place & 63);
-      held[place >> 6] = on ? held[place >> 6] | bit : held[place >> 6] & ~bit;
+      uint64_t& word = place < 64 ? first : more[(place >> 6) - 1];
+      word = on ? word | bit : word & ~bit;
     }
   };
   // Plain mutexes: every operation is short, and a reader-writer lock wakes
@@ -215,12 +222,13 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   // A line of its own for each: neighbouring shards are neighbouring
   // tables, which the preload workers fill at the same time.
   // A key other than a table's is either in `data` or held by its table in
-  // `tables` (by the table's key, whose item in `data` is that table), never
-  // both; only the shard's lock reads or changes either.
+  // `table` (the shard's one table key is its index, and while a table's
+  // rows are held, its item in `data` is that table), never both; only the
+  // shard's lock reads or changes either.
   struct alignas(64) Shard {
     mutable std::mutex mutex;
     ItemsByKey<StorageItemPtr> data;
-    ItemsByKey<HeldRows> tables;
+    HeldRows table;
 
     bool Find(int64_t key, StorageItemPtr& item) const;
     // Each returns the items it let go of into `released`, to be freed after the lock.
@@ -236,6 +244,7 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   };
   template <class KeyAt>
   size_t FindAll(size_t count, const KeyAt& keyAt, std::span<StorageItemPtr> items) const;
+  // One for each table id: a shard holds one table's rows at the most.
   static constexpr size_t kShards = 256;
   // By the key's first byte, its table: a table's rows, texts and the table
   // itself share one shard, so threads preloading different tables touch
