@@ -348,7 +348,7 @@ StorageItemPtr StorageInstance::GetDefault(const StorageKeyPtr& key, const Stora
 }
 
 template <class KeyAt>
-TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, const KeyAt& keyAt, const StorageTypeInfo& t,
+TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
                                             int32_t storageVersion) {
   CheckType(t);
   TableRowsAnswer answer;
@@ -365,14 +365,17 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, const KeyAt& keyAt, co
   const std::vector<int32_t> versions = persistence_->GetVersionsAt(lent, storageVersion);
   // Entries are matched by 64-bit Key, as every map of the storage is: a key
   // asked twice stands for itself at its first place.
-  std::vector<uint32_t> first(lent.size());
-  {
+  // A table's own keys never repeat one: each is its own first place.
+  std::vector<uint32_t> first;
+  if (!distinct) {
+    first.resize(lent.size());
     PlaceByKey firstAt(lent.size());
     for (size_t i = 0; i < lent.size(); ++i) {
       firstAt.Add(lent[i]->Key(), i);
       first[i] = static_cast<uint32_t>(*firstAt.Find(lent[i]->Key()));
     }
   }
+  const auto firstOf = [&](size_t i) -> size_t { return distinct ? i : first[i]; };
   const auto answered = [&](size_t at) { return versions[at] != IStoragePersistence::kNoVersion; };
   // By a key's first place. Taken: an item came for it from the cache;
   // found: the key has an item.
@@ -388,7 +391,7 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, const KeyAt& keyAt, co
   std::vector<StorageItemPtr> cached(lent.size());
   if (instanceCache_->TryGetInstancesAt(lent, cached) != 0) {
     for (size_t i = 0; i < lent.size(); ++i) {
-      const size_t at = first[i];
+      const size_t at = firstOf(i);
       if (!answered(at) || (state[at] & kTaken) || !cached[i]) continue;
       StorageItemPtr item = std::move(cached[i]);
       // The stored bytes under a foreign item's key are that item's, not a row.
@@ -424,7 +427,7 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, const KeyAt& keyAt, co
   const size_t answers = std::min(loaded.size(), all ? lent.size() : places.size());
   for (size_t j = 0; j < answers; ++j) {
     const size_t place = all ? j : places[j];
-    const size_t at = first[place];
+    const size_t at = firstOf(place);
     if (!answered(at) || (state[at] & kTaken)) continue;
     const int32_t version = versions[at];
     if (version == 0) continue;
@@ -442,7 +445,7 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, const KeyAt& keyAt, co
     markFound(at);
   }
 
-  const auto isFound = [&](size_t i) { return answered(first[i]) && (state[first[i]] & kFound); };
+  const auto isFound = [&](size_t i) { return answered(firstOf(i)) && (state[firstOf(i)] & kFound); };
   size_t missing = 0;
   for (size_t i = 0; i < lent.size(); ++i) missing += isFound(i) ? 0 : 1;
   if (missing == 0) return answer;
@@ -463,7 +466,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
                                                                                    int32_t storageVersion) {
   std::vector<const IStorageKey<>*> lent(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) lent[i] = keys[i].get();
-  TableRowsAnswer answer = AnswerRows(lent, [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion);
+  TableRowsAnswer answer = AnswerRows(lent, false, [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion);
   std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> result;
   result.reserve(answer.rows.size());
   for (size_t j = 0; j < answer.rows.size(); ++j) result.emplace_back(keys[answer.places[j]], std::move(answer.rows[j]));
@@ -471,9 +474,10 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   return result;
 }
 
+// A table's own keys: its key block leaves out a key whose Key repeats one.
 TableRowsAnswer StorageInstance::GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
                                            const StorageTypeInfo& t, int32_t storageVersion) {
-  return AnswerRows(keys, keyAt, t, storageVersion);
+  return AnswerRows(keys, true, keyAt, t, storageVersion);
 }
 
 void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,

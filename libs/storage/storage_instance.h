@@ -47,9 +47,11 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
   void DebugInstantiate(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion) const;
   bool IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const;
   StorageItemPtr UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version);
-  // GetAllInner's answer by place, caching nothing; keyAt(i) gives the shared key of place i.
+  // GetAllInner's answer by place, caching nothing; keyAt(i) gives the
+  // shared key of place i. `distinct`: no key repeats another's Key.
   template <class KeyAt>
-  TableRowsAnswer AnswerRows(KeyRefs keys, const KeyAt& keyAt, const StorageTypeInfo& t, int32_t storageVersion);
+  TableRowsAnswer AnswerRows(KeyRefs keys, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
+                             int32_t storageVersion);
   void Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion, const StorageItemPtr& item);
 
   const std::shared_ptr<IStoragePersistence> persistence_;
