@@ -100,7 +100,8 @@ bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vec
     old = std::move(*data.TryEmplace(key).first);
   }
   *data.TryEmplace(key).first = std::move(item);
-  const bool replaced = old && old.get() != added;
+  if (!old) return false;
+  const bool replaced = old.get() != added;
   released.push_back(std::move(old));
   return replaced;
 }
