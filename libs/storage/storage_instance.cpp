@@ -90,7 +90,8 @@ void StorageInstanceCache::Shard::Release(int64_t tableKey) {
 
 bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released) {
   const IBaseStorageItem* const added = item.get();
-  if (const StorageItemPtr* table = data.Find(key); table && table->get() != added) Release(key);
+  // An item put under a table's key in place of the table leaves the table's rows cached.
+  if (const StorageItemPtr* present = data.Find(key); present && present->get() != added) Release(key);
   StorageItemPtr old;
   size_t place = 0;
   if (const HeldRows* holder = HolderOf(key, place)) {
