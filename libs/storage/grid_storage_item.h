@@ -255,7 +255,7 @@ class GridStorageItem : public GridStorageItem<> {
   // any other for the calling statement (recent_items.h).
   const std::shared_ptr<TRow>& Get(const TKey& key) const {
     // Every key of the loaded rows is one of Keys.
-    if (const ValuesType* values = values_.Get())
+    if (const ValuesType* values = LoadedValues())
       if (const auto* row = values->Find(key)) return *row;
     return GetUnloaded(key);
   }
@@ -273,6 +273,8 @@ class GridStorageItem : public GridStorageItem<> {
   virtual RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const;
 
   // The row keys of all inner keys, in the order of Keys, one per 64-bit key.
+  // Made when first asked for: the table's own reads take its keys from
+  // their block by place.
   const std::vector<RowKeyPtr>& InnerSKeys() const {
     if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
     return BuildInnerSKeys();
@@ -318,6 +320,29 @@ class GridStorageItem : public GridStorageItem<> {
 
   virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
 
+  // The row keys of Keys as values, at their places, in one block that each
+  // row bound to one of them keeps alive; a key made before the block (a row
+  // read before the rows loaded) stays that inner key's key.
+  struct RowKeyBlock {
+    std::shared_ptr<const std::vector<RowKey>> keys;
+    // By place, in order; usually none.
+    std::vector<std::pair<uint32_t, RowKeyPtr>> madeBefore;
+    // The places of the keys whose 64-bit Key repeats none before them,
+    // when some do; empty when none repeats (every table of the store).
+    std::vector<uint32_t> unique;
+    size_t Count() const { return unique.empty() ? keys->size() : unique.size(); }
+    size_t PlaceAt(size_t i) const { return unique.empty() ? i : unique[i]; }
+    const RowKey& KeyAt(size_t place) const { return (*keys)[place]; }
+    RowKeyPtr SharedKeyAt(size_t place) const;
+  };
+  // Built with Keys, under lockObjForInnerKeys_; Key() throws for a row key
+  // over eight bytes, and the block stays unbuilt.
+  virtual const RowKeyBlock& BuildKeyBlock() const;
+  const RowKeyBlock& KeyBlock() const {
+    if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
+    return BuildKeyBlock();
+  }
+
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
     const uint8_t gridKey = GridKey();
@@ -342,11 +367,29 @@ class GridStorageItem : public GridStorageItem<> {
   mutable PublishedOnce<KeySetType> keys_;
   mutable std::mutex lockObjForInnerKeys_;
   mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
+  // The loaded rows with their places by 64-bit row key, from which the
+  // item cache answers them while it holds the table: one structure for the
+  // table's rows instead of an entry of the cache for each.
+  struct LoadedRows final : ICachedTableRows {
+    ValuesType values;
+    PlaceIndex<int64_t> byKey;
+    struct KeyAtPlace {
+      const ValuesType* values;
+      int64_t operator()(size_t place) const { return (*values)[place].second->SK()->Key(); }
+    };
+    size_t PlaceOf(int64_t key) const override;
+    StorageItemPtr RowAt(size_t place) const override;
+    int64_t KeyAt(size_t place) const override;
+  };
+  const ValuesType* LoadedValues() const {
+    const LoadedRows* loaded = loaded_.Get();
+    return loaded ? &loaded->values : nullptr;
+  }
+
   mutable std::mutex lockObjForValues_;
-  mutable PublishedOnce<ValuesType> values_;
-  // The row key of each of Keys, at its place, made with InnerSKeys (in one
-  // block, but for the keys made before); other keys' row keys are in the map.
-  mutable PublishedOnce<std::vector<RowKeyPtr>> keysByPlace_;
+  mutable PublishedOnce<LoadedRows> loaded_;
+  // The row keys of Keys; other keys' row keys are in the map.
+  mutable PublishedOnce<RowKeyBlock> keyBlock_;
   mutable std::shared_mutex innerStorageKeyCacheMutex_;
   mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
 };

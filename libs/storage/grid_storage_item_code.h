@@ -2,6 +2,8 @@
 // The slow paths of the typed tables, compiled by the family sources only
 // (table_family.h includes this): each is instantiated with the virtual
 // table of the family's tables.
+#include <algorithm>
+
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/grid_storage_item.h"
 #include "libs/storage/recent_items.h"
@@ -11,17 +13,27 @@ namespace Orvendal::BalanceStorage {
 template <class TKey, class TRow>
 GridStorageItem<TKey, TRow>::~GridStorageItem() = default;
 
+template <class TKey, class TRow>
+typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::RowKeyBlock::SharedKeyAt(size_t place) const {
+  if (!madeBefore.empty()) {
+    const auto it = std::lower_bound(madeBefore.begin(), madeBefore.end(), place,
+                                     [](const auto& entry, size_t at) { return entry.first < at; });
+    if (it != madeBefore.end() && it->first == place) return it->second;
+  }
+  return RowKeyPtr(keys, &(*keys)[place]);
+}
+
 // Made once per inner key and kept, also for keys the table does not contain.
 template <class TKey, class TRow>
 typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::GetInnerStorageKey(const TKey& innerKey) const {
   // Published only once Keys is built, so Keys takes no lock here.
-  const auto inBlock = [&]() -> const RowKeyPtr* {
-    const std::vector<RowKeyPtr>* byPlace = keysByPlace_.Get();
-    if (!byPlace) return nullptr;
+  const auto inBlock = [&]() -> RowKeyPtr {
+    const RowKeyBlock* block = keyBlock_.Get();
+    if (!block) return nullptr;
     const size_t place = Keys().PlaceOf(innerKey);
-    return place < byPlace->size() ? &(*byPlace)[place] : nullptr;
+    return place < block->keys->size() ? block->SharedKeyAt(place) : nullptr;
   };
-  if (const RowKeyPtr* key = inBlock()) return *key;
+  if (RowKeyPtr key = inBlock()) return key;
   {
     std::shared_lock lock(innerStorageKeyCacheMutex_);
     if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
@@ -29,7 +41,7 @@ typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::Get
   RowKeyPtr built = CreateGridStorageKey(innerKey);
   std::unique_lock lock(innerStorageKeyCacheMutex_);
   // The block is published under this lock: a key it holds is the key.
-  if (const RowKeyPtr* key = inBlock()) return *key;
+  if (RowKeyPtr key = inBlock()) return key;
   // A key built meanwhile by another thread is equal; the first one stays.
   return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
 }
@@ -54,7 +66,7 @@ const std::shared_ptr<TRow>& GridStorageItem<TKey, TRow>::GetUnloaded(const TKey
 template <class TKey, class TRow>
 std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key) const {
   if (ContainsInnerKey(key)) {
-    if (const ValuesType* values = values_.Get()) {
+    if (const ValuesType* values = LoadedValues()) {
       if (const auto* row = values->Find(key)) return *row;
       LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
     }
@@ -65,68 +77,92 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key)
 }
 
 template <class TKey, class TRow>
+size_t GridStorageItem<TKey, TRow>::LoadedRows::PlaceOf(int64_t key) const {
+  const size_t place = byKey.Find(key, KeyAtPlace{&values});
+  return place == PlaceIndex<int64_t>::kNone ? kNone : place;
+}
+
+template <class TKey, class TRow>
+StorageItemPtr GridStorageItem<TKey, TRow>::LoadedRows::RowAt(size_t place) const {
+  return values[place].second;
+}
+
+template <class TKey, class TRow>
+int64_t GridStorageItem<TKey, TRow>::LoadedRows::KeyAt(size_t place) const {
+  return KeyAtPlace{&values}(place);
+}
+
+template <class TKey, class TRow>
 const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TRow>::LoadValues() const {
-  if (const ValuesType* values = values_.Get()) return *values;
+  if (const ValuesType* values = LoadedValues()) return *values;
   std::lock_guard lock(lockObjForValues_);
-  if (const ValuesType* values = values_.Get()) return *values;
-  const std::vector<RowKeyPtr>& rowKeys = InnerSKeys();
-  KeySet keys(rowKeys.begin(), rowKeys.end());
-  // The engine answers with the very keys it was asked for: each finds its
-  // typed key by its place, without a cast.
-  PlaceByKey placeOf(rowKeys.size());
-  for (size_t i = 0; i < rowKeys.size(); ++i) placeOf.Add(rowKeys[i]->Key(), i);
-  auto rows = StorageItemInstance()->GetAllInner(keys, StorageTypeOf<TRow>(), Version());
-  auto values = std::make_unique<ValuesType>();
-  values->reserve(rows.size());
-  for (auto& [key, row] : rows) {
-    const size_t* at = placeOf.Find(key->Key());
-    if (at && rowKeys[*at].get() == key.get()) {
-      values->Add(rowKeys[*at]->InnerKey(), detail::CastItem<TRow>(std::move(row)));
+  if (const ValuesType* values = LoadedValues()) return *values;
+  const RowKeyBlock& block = KeyBlock();
+  // The keys are lent by place and the rows come back with their keys'
+  // places: no key is copied or cast, and each is counted by its row alone.
+  std::vector<const IStorageKey<>*> lent(block.Count());
+  for (size_t i = 0; i < lent.size(); ++i) lent[i] = &block.KeyAt(block.PlaceAt(i));
+  const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
+  TableRowsAnswer answer = engine->GetRowsAt(
+      lent, [&](size_t i) -> StorageKeyPtr { return block.SharedKeyAt(block.PlaceAt(i)); }, StorageTypeOf<TRow>(), Version());
+  auto loaded = std::make_unique<LoadedRows>();
+  ValuesType& values = loaded->values;
+  values.reserve(answer.rows.size());
+  loaded->byKey.Reserve(answer.rows.size(), typename LoadedRows::KeyAtPlace{&values});
+  // The rows the engine did not find cached, the last ones, are the table's to hold.
+  size_t heldFrom = 0;
+  for (size_t j = 0; j < answer.rows.size(); ++j) {
+    const size_t place = values.size();
+    if (j == answer.cached) heldFrom = place;
+    const IStorageKey<>& key = *lent[answer.places[j]];
+    if (!values.Add(block.KeyAt(block.PlaceAt(answer.places[j])).InnerKey(), detail::CastItem<TRow>(std::move(answer.rows[j]))))
       continue;
-    }
-    const auto* typedKey = dynamic_cast<const IStorageKey<TKey>*>(key.get());
-    if (!typedKey) throw platform::InvalidCastException();
-    values->Add(typedKey->InnerKey(), detail::CastItem<TRow>(std::move(row)));
+    loaded->byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&values});
   }
-  return values_.Publish(std::move(values));
+  if (answer.cached >= answer.rows.size()) heldFrom = values.size();
+  const LoadedRows& published = loaded_.Publish(std::move(loaded));
+  engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
+  return published.values;
+}
+
+template <class TKey, class TRow>
+const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, TRow>::BuildKeyBlock() const {
+  std::lock_guard lock(lockObjForInnerKeys_);
+  if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
+  const KeySetType& keys = Keys();
+  auto block = std::make_unique<RowKeyBlock>();
+  auto rowKeys = std::make_shared<std::vector<RowKey>>();
+  rowKeys->reserve(keys.size());
+  const uint8_t length = InnerGridPrimaryKeyLength();
+  const uint8_t gridKey = GridKey();
+  std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
+  for (const TKey& key : keys) {
+    if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
+      block->madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
+    WithKeyBytes(key, [&](KeyBytes bytes) { rowKeys->emplace_back(length, key, gridKey, bytes); });
+  }
+  // Inner keys whose row keys repeat one (the same bytes) are left out of
+  // the table's requests.
+  PlaceByKey seen(rowKeys->size());
+  size_t unique = 0;
+  while (unique < rowKeys->size() && seen.Add((*rowKeys)[unique].Key(), unique)) ++unique;
+  if (unique < rowKeys->size()) {
+    for (size_t i = 0; i < unique; ++i) block->unique.push_back(static_cast<uint32_t>(i));
+    for (size_t i = unique + 1; i < rowKeys->size(); ++i)
+      if (seen.Add((*rowKeys)[i].Key(), i)) block->unique.push_back(static_cast<uint32_t>(i));
+  }
+  block->keys = std::move(rowKeys);
+  return keyBlock_.Publish(std::move(block));
 }
 
 template <class TKey, class TRow>
 const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageItem<TKey, TRow>::BuildInnerSKeys() const {
+  const RowKeyBlock& block = KeyBlock();
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
-  const KeySetType& keys = Keys();
-  const std::vector<RowKeyPtr>* byPlace = keysByPlace_.Get();
-  if (!byPlace) {
-    // The table's row keys in one block; a key made before (a row read
-    // before the rows loaded) stays its inner key's key.
-    auto block = std::make_shared<std::vector<RowKey>>();
-    block->reserve(keys.size());
-    auto made = std::make_unique<std::vector<RowKeyPtr>>();
-    made->reserve(keys.size());
-    const uint8_t length = InnerGridPrimaryKeyLength();
-    const uint8_t gridKey = GridKey();
-    std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
-    for (const TKey& key : keys) {
-      if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end()) {
-        made->push_back(it->second);
-        continue;
-      }
-      WithKeyBytes(key, [&](KeyBytes bytes) { block->emplace_back(length, key, gridKey, bytes); });
-      made->push_back(RowKeyPtr(block, &block->back()));
-    }
-    byPlace = &keysByPlace_.Publish(std::move(made));
-  }
-  PlaceByKey seen(keys.size());
-  // Key() throws for a row key over eight bytes: the set stays unbuilt.
-  // Inner keys whose row keys repeat one (the same bytes) are left out; a
-  // table without them, every table of the store, shares the row-key list.
-  size_t unique = 0;
-  while (unique < byPlace->size() && seen.Add((*byPlace)[unique]->Key(), unique)) ++unique;
-  if (unique == byPlace->size()) return innerSKeys_.PublishShared(*byPlace);
-  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>(byPlace->begin(), byPlace->begin() + static_cast<std::ptrdiff_t>(unique));
-  for (size_t i = unique + 1; i < byPlace->size(); ++i)
-    if (seen.Add((*byPlace)[i]->Key(), rowKeys->size())) rowKeys->push_back((*byPlace)[i]);
+  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
+  rowKeys->reserve(block.Count());
+  for (size_t i = 0; i < block.Count(); ++i) rowKeys->push_back(block.SharedKeyAt(block.PlaceAt(i)));
   return innerSKeys_.Publish(std::move(rowKeys));
 }
 
@@ -150,7 +186,7 @@ template <class TKey, class TRow>
 bool GridStorageItem<TKey, TRow>::FindRow(const TKey& key, std::shared_ptr<TRow>& value) const {
   value = nullptr;
   if (!ContainsInnerKey(key)) return false;
-  if (const ValuesType* values = values_.Get()) {
+  if (const ValuesType* values = LoadedValues()) {
     const auto* row = values->Find(key);
     if (!row) return false;
     value = *row;

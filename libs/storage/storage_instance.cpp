@@ -1,6 +1,7 @@
 #include "libs/storage/storage_instance.h"
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
@@ -48,42 +49,117 @@ const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
 
 // ---- item cache ----
 
+// A table's key is its id alone, the first byte of each of its rows' keys.
+namespace {
+int64_t TableKeyOf(int64_t key) { return key & 0xFF; }
+}  // namespace
+
+const StorageInstanceCache::HeldRows* StorageInstanceCache::Shard::HolderOf(int64_t key, size_t& place) const {
+  const int64_t tableKey = TableKeyOf(key);
+  if (key == tableKey) return nullptr;
+  // The shard's one table key is its index, `tableKey`.
+  if (!table.rows) return nullptr;
+  place = table.rows->PlaceOf(key);
+  return place != ICachedTableRows::kNone && table.Holds(place) ? &table : nullptr;
+}
+
+bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const {
+  if (const StorageItemPtr* found = data.Find(key)) {
+    item = *found;
+    return true;
+  }
+  size_t place = 0;
+  const HeldRows* holder = HolderOf(key, place);
+  if (!holder) return false;
+  item = holder->rows->RowAt(place);
+  return true;
+}
+
+void StorageInstanceCache::Shard::Release(int64_t tableKey) {
+  if (!table.rows || TableKeyOf(tableKey) != tableKey) return;
+  const HeldRows holder = std::exchange(table, HeldRows{});
+  const auto release = [&](size_t base, uint64_t bits) {
+    for (; bits != 0; bits &= bits - 1) {
+      const size_t place = base + static_cast<size_t>(std::countr_zero(bits));
+      *data.TryEmplace(holder.rows->KeyAt(place)).first = holder.rows->RowAt(place);
+    }
+  };
+  release(0, holder.first);
+  for (size_t word = 0; word < holder.more.size(); ++word) release((word + 1) * 64, holder.more[word]);
+}
+
+bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released) {
+  const IBaseStorageItem* const added = item.get();
+  // An item put under a table's key in place of the table leaves the table's rows cached.
+  if (const StorageItemPtr* present = data.Find(key); present && present->get() != added) Release(key);
+  StorageItemPtr old;
+  size_t place = 0;
+  if (const HeldRows* holder = HolderOf(key, place)) {
+    old = holder->rows->RowAt(place);
+    const_cast<HeldRows*>(holder)->Set(place, false);
+  } else {
+    old = std::move(*data.TryEmplace(key).first);
+  }
+  *data.TryEmplace(key).first = std::move(item);
+  if (!old) return false;
+  const bool replaced = old.get() != added;
+  released.push_back(std::move(old));
+  return replaced;
+}
+
+bool StorageInstanceCache::Shard::Drop(int64_t key, std::vector<StorageItemPtr>& released) {
+  if (data.Contains(key)) {
+    Release(key);
+    released.push_back(data.Erase(key));
+    return true;
+  }
+  size_t place = 0;
+  const HeldRows* holder = HolderOf(key, place);
+  if (!holder) return false;
+  released.push_back(holder->rows->RowAt(place));
+  const_cast<HeldRows*>(holder)->Set(place, false);
+  return true;
+}
+
 bool StorageInstanceCache::TryGetInstance(const IStorageKey<>& key, int32_t, StorageItemPtr& obj) const {
   const int64_t value = key.Key();
   const Shard& shard = ShardOf(value);
   std::lock_guard lock(shard.mutex);
-  const StorageItemPtr* found = shard.data.Find(value);
-  if (!found) return false;
-  obj = *found;
-  return true;
+  return shard.Find(value, obj);
 }
 
 StorageItemPtr StorageInstanceCache::Add(const IStorageKey<>& key, int32_t, StorageItemPtr item) {
   const int64_t value = key.Key();
   Shard& shard = ShardOf(value);
-  StorageItemPtr replaced;  // released after the lock
+  std::vector<StorageItemPtr> released;  // freed after the lock
   std::unique_lock lock(shard.mutex);
-  replaced = std::exchange(*shard.data.TryEmplace(value).first, item);
+  const bool replaced = shard.Put(value, item, released);
   lock.unlock();
-  if (replaced && replaced != item) ItemCacheGeneration::Advance();
+  if (replaced) ItemCacheGeneration::Advance();
   return item;
 }
 
-size_t StorageInstanceCache::TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const {
+template <class KeyAt>
+size_t StorageInstanceCache::FindAll(size_t count, const KeyAt& keyAt, std::span<StorageItemPtr> items) const {
   size_t found = 0;
-  for (size_t i = 0; i < keys.size();) {
-    const Shard& shard = ShardOf(keys[i]->Key());
+  for (size_t i = 0; i < count;) {
+    const Shard& shard = ShardOf(keyAt(i).Key());
     std::lock_guard lock(shard.mutex);
-    for (; i < keys.size(); ++i) {
-      const int64_t value = keys[i]->Key();
+    for (; i < count; ++i) {
+      const int64_t value = keyAt(i).Key();
       if (&ShardOf(value) != &shard) break;
-      if (const StorageItemPtr* item = shard.data.Find(value)) {
-        items[i] = *item;
-        ++found;
-      }
+      if (shard.Find(value, items[i])) ++found;
     }
   }
   return found;
+}
+
+size_t StorageInstanceCache::TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const {
+  return FindAll(keys.size(), [&](size_t i) -> const IStorageKey<>& { return *keys[i]; }, items);
+}
+
+size_t StorageInstanceCache::TryGetInstancesAt(KeyRefs keys, std::span<StorageItemPtr> items) const {
+  return FindAll(keys.size(), [&](size_t i) -> const IStorageKey<>& { return *keys[i]; }, items);
 }
 
 void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) {
@@ -92,30 +168,55 @@ void StorageInstanceCache::AddAll(std::span<const std::pair<StorageKeyPtr, Stora
     Shard& shard = ShardOf(entries[i].first->Key());
     size_t run = i + 1;
     while (run < entries.size() && &ShardOf(entries[run].first->Key()) == &shard) ++run;
-    std::vector<StorageItemPtr> replaced;  // released after the lock
+    std::vector<StorageItemPtr> released;  // freed after the lock
     std::unique_lock lock(shard.mutex);
     // The run grows the shard once instead of doubling it step by step.
     shard.data.Reserve(run - i);
-    for (; i < run; ++i) {
-      const int64_t value = entries[i].first->Key();
-      const StorageItemPtr& item = entries[i].second;
-      StorageItemPtr old = std::exchange(*shard.data.TryEmplace(value).first, item);
-      if (old && old != item) {
-        replaced.push_back(std::move(old));
-        replacedAny = true;
-      }
-    }
+    for (; i < run; ++i) replacedAny = shard.Put(entries[i].first->Key(), entries[i].second, released) || replacedAny;
     lock.unlock();
   }
   if (replacedAny) ItemCacheGeneration::Advance();
 }
 
+void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows,
+                                    size_t first, size_t end) {
+  if (first >= end) return;
+  Shard& shard = ShardOf(tableKey);
+  std::vector<StorageItemPtr> released;  // freed after the lock
+  bool replaced = false;
+  std::unique_lock lock(shard.mutex);
+  const StorageItemPtr* held = shard.data.Find(tableKey);
+  if (!held || held->get() != &table) {
+    // A table the cache does not hold (made twice at once, or an uncached
+    // default): its rows are cached one by one.
+    for (size_t place = first; place < end; ++place)
+      replaced = shard.Put(rows.KeyAt(place), rows.RowAt(place), released) || replaced;
+  } else {
+    HeldRows& holder = shard.table;
+    holder = HeldRows{};
+    holder.rows = &rows;
+    if (end > 64) holder.more.assign((end - 1) / 64, 0);
+    for (size_t place = first; place < end; ++place) {
+      const int64_t key = rows.KeyAt(place);
+      if (key == tableKey) continue;  // the table's own key holds the table
+      // A row cached meanwhile by a read of its own gives way, as it would to an Add.
+      if (shard.data.Contains(key)) {
+        StorageItemPtr old = shard.data.Erase(key);
+        replaced = replaced || old != rows.RowAt(place);
+        released.push_back(std::move(old));
+      }
+      holder.Set(place, true);
+    }
+  }
+  lock.unlock();
+  if (replaced) ItemCacheGeneration::Advance();
+}
+
 bool StorageInstanceCache::TryRemove(int64_t key) {
   Shard& shard = ShardOf(key);
-  StorageItemPtr removed;
+  std::vector<StorageItemPtr> released;
   std::unique_lock lock(shard.mutex);
-  if (!shard.data.Contains(key)) return false;
-  removed = shard.data.Erase(key);
+  if (!shard.Drop(key, released)) return false;
   lock.unlock();
   ItemCacheGeneration::Advance();
   return true;
@@ -126,6 +227,7 @@ void StorageInstanceCache::Clear() {
     ItemsByKey<StorageItemPtr> dropped;
     std::unique_lock lock(shard.mutex);
     dropped.swap(shard.data);
+    shard.table = HeldRows{};
     lock.unlock();
   }
   ItemCacheGeneration::Advance();
@@ -247,34 +349,40 @@ StorageItemPtr StorageInstance::GetDefault(const StorageKeyPtr& key, const Stora
   return instanceCache_->Add(*key, storageVersion, item);
 }
 
-std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInner(const KeySet& keys,
-                                                                                   const StorageTypeInfo& t,
-                                                                                   int32_t storageVersion) {
+template <class KeyAt>
+TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
+                                            int32_t storageVersion) {
   CheckType(t);
-  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> result;
-  if (keys.empty()) return result;
-  result.reserve(keys.size());
+  TableRowsAnswer answer;
+  if (lent.empty()) return answer;
+  answer.rows.reserve(lent.size());
+  answer.places.reserve(lent.size());
+  const auto put = [&](size_t place, StorageItemPtr item) {
+    answer.rows.push_back(std::move(item));
+    answer.places.push_back(static_cast<uint32_t>(place));
+  };
 
   // The keys go to the store lent and come back by place: a table's request
   // counts none of its keys up and down.
-  std::vector<const IStorageKey<>*> lent(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) lent[i] = keys[i].get();
   const std::vector<int32_t> versions = persistence_->GetVersionsAt(lent, storageVersion);
   // Entries are matched by 64-bit Key, as every map of the storage is: a key
   // asked twice stands for itself at its first place.
-  std::vector<uint32_t> first(keys.size());
-  {
-    PlaceByKey firstAt(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-      firstAt.Add(keys[i]->Key(), i);
-      first[i] = static_cast<uint32_t>(*firstAt.Find(keys[i]->Key()));
+  // A table's own keys never repeat one: each is its own first place.
+  std::vector<uint32_t> first;
+  if (!distinct) {
+    first.resize(lent.size());
+    PlaceByKey firstAt(lent.size());
+    for (size_t i = 0; i < lent.size(); ++i) {
+      firstAt.Add(lent[i]->Key(), i);
+      first[i] = static_cast<uint32_t>(*firstAt.Find(lent[i]->Key()));
     }
   }
+  const auto firstOf = [&](size_t i) -> size_t { return distinct ? i : first[i]; };
   const auto answered = [&](size_t at) { return versions[at] != IStoragePersistence::kNoVersion; };
   // By a key's first place. Taken: an item came for it from the cache;
   // found: the key has an item.
   constexpr uint8_t kTaken = 1, kFound = 2;
-  std::vector<uint8_t> state(keys.size(), 0);
+  std::vector<uint8_t> state(lent.size(), 0);
   size_t found = 0;
   const auto markFound = [&](size_t at) {
     if (!(state[at] & kFound)) ++found;
@@ -282,31 +390,31 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   };
 
   // One request to the cache for all keys; a table's first load finds none.
-  std::vector<StorageItemPtr> cached(keys.size());
-  if (instanceCache_->TryGetInstances(keys, cached) != 0) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-      const size_t at = first[i];
+  std::vector<StorageItemPtr> cached(lent.size());
+  if (instanceCache_->TryGetInstancesAt(lent, cached) != 0) {
+    for (size_t i = 0; i < lent.size(); ++i) {
+      const size_t at = firstOf(i);
       if (!answered(at) || (state[at] & kTaken) || !cached[i]) continue;
-      const StorageKeyPtr& key = keys[i];
       StorageItemPtr item = std::move(cached[i]);
       // The stored bytes under a foreign item's key are that item's, not a row.
-      if (IsForeign(*key, item, t)) item = UncachedDefault(key, t, storageVersion);
-      result.emplace_back(key, std::move(item));
+      if (IsForeign(*lent[i], item, t)) item = UncachedDefault(keyAt(i), t, storageVersion);
+      put(i, std::move(item));
       state[at] |= kTaken;
       markFound(at);
     }
   }
+  answer.cached = answer.rows.size();
   cached = {};
-  if (found == keys.size()) return result;
+  if (found == lent.size()) return answer;
 
   // A table's first load finds nothing cached: its keys go to the store as they are.
   std::vector<uint32_t> places;
   std::vector<const IStorageKey<>*> remaining;
   std::vector<int32_t> remainingVersions;
   bool all = found == 0;
-  for (size_t i = 0; all && i < keys.size(); ++i) all = answered(i);
+  for (size_t i = 0; all && i < lent.size(); ++i) all = answered(i);
   if (!all) {
-    for (size_t i = 0; i < keys.size(); ++i) {
+    for (size_t i = 0; i < lent.size(); ++i) {
       if (!answered(i) || (state[i] & kTaken)) continue;
       places.push_back(static_cast<uint32_t>(i));
       remaining.push_back(lent[i]);
@@ -317,47 +425,66 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
       all ? persistence_->LoadKeysAt(lent, versions) : persistence_->LoadKeysAt(remaining, remainingVersions);
   std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
   size_t nextMade = 0;
-  const size_t firstLoaded = result.size();
   // Answers beyond the keys asked have no place.
-  const size_t answers = std::min(loaded.size(), all ? keys.size() : places.size());
+  const size_t answers = std::min(loaded.size(), all ? lent.size() : places.size());
   for (size_t j = 0; j < answers; ++j) {
     const size_t place = all ? j : places[j];
-    const size_t at = first[place];
+    const size_t at = firstOf(place);
     if (!answered(at) || (state[at] & kTaken)) continue;
     const int32_t version = versions[at];
     if (version == 0) continue;
-    const StorageKeyPtr& key = keys[place];
+    const IStorageKey<>& key = *lent[place];
     const RowBytes& bytes = loaded[j];
-    DebugInstantiate(*key, version, storageVersion);
+    DebugInstantiate(key, version, storageVersion);
     StorageItemPtr item = std::move(made[nextMade++]);
-    if (!item->Init(key, bytes, version, self_, log_)) {
+    if (!item->Init(keyAt(place), bytes, version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
-                    key->ToStringFull(), version, BytesText(bytes), t.Name);
+                    key.ToStringFull(), version, BytesText(bytes), t.Name);
       continue;
     }
-    result.emplace_back(key, std::move(item));
+    put(place, std::move(item));
     markFound(at);
   }
-  instanceCache_->AddAll(std::span(result).subspan(firstLoaded));
 
-  const auto isFound = [&](size_t i) { return answered(first[i]) && (state[first[i]] & kFound); };
+  const auto isFound = [&](size_t i) { return answered(firstOf(i)) && (state[firstOf(i)] & kFound); };
   size_t missing = 0;
-  for (size_t i = 0; i < keys.size(); ++i) missing += isFound(i) ? 0 : 1;
-  if (missing == 0) return result;
+  for (size_t i = 0; i < lent.size(); ++i) missing += isFound(i) ? 0 : 1;
+  if (missing == 0) return answer;
   std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
   size_t nextDefault = 0;
-  const size_t firstDefault = result.size();
-  for (size_t i = 0; i < keys.size(); ++i) {
+  for (size_t i = 0; i < lent.size(); ++i) {
     if (isFound(i)) continue;
-    const StorageKeyPtr& key = keys[i];
-    DebugInstantiate(*key, 0, storageVersion);
+    DebugInstantiate(*lent[i], 0, storageVersion);
     StorageItemPtr item = std::move(defaults[nextDefault++]);
-    item->Init(key, storageVersion, self_, log_);
-    result.emplace_back(key, std::move(item));
+    item->Init(keyAt(i), storageVersion, self_, log_);
+    put(i, std::move(item));
   }
-  instanceCache_->AddAll(std::span(result).subspan(firstDefault));
+  return answer;
+}
+
+std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInner(const KeySet& keys,
+                                                                                   const StorageTypeInfo& t,
+                                                                                   int32_t storageVersion) {
+  std::vector<const IStorageKey<>*> lent(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) lent[i] = keys[i].get();
+  TableRowsAnswer answer = AnswerRows(lent, false, [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion);
+  std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> result;
+  result.reserve(answer.rows.size());
+  for (size_t j = 0; j < answer.rows.size(); ++j) result.emplace_back(keys[answer.places[j]], std::move(answer.rows[j]));
+  instanceCache_->AddAll(std::span(result).subspan(answer.cached));
   return result;
+}
+
+// A table's own keys: its key block leaves out a key whose Key repeats one.
+TableRowsAnswer StorageInstance::GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
+                                           const StorageTypeInfo& t, int32_t storageVersion) {
+  return AnswerRows(keys, true, keyAt, t, storageVersion);
+}
+
+void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                               size_t end) {
+  instanceCache_->HoldRows(table, tableKey, rows, first, end);
 }
 
 bool StorageInstance::IsCached(const IStorageKey<>& key, const IBaseStorageItem* item) const {

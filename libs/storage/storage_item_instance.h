@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,6 +65,31 @@ class GridKeyCache {
   static std::shared_ptr<const IGridStorageKey> GetGridSKFromCache() { return GetGridSKFromCache(StorageTypeOf<T>()); }
 };
 
+// A table's loaded rows as the item cache answers them while it holds the
+// table: one entry for the table instead of one for each of its rows. Places
+// are the rows' places among the table's loaded rows; a table that hands
+// this out never changes it again.
+class ICachedTableRows {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  // The place of the row of `key`, or kNone.
+  virtual size_t PlaceOf(int64_t key) const = 0;
+  virtual StorageItemPtr RowAt(size_t place) const = 0;
+  virtual int64_t KeyAt(size_t place) const = 0;
+
+ protected:
+  ~ICachedTableRows() = default;
+};
+
+// One table's rows as the engine answers them to the table: the rows in
+// GetAllInner's order, each with its key's place in the request; the first
+// `cached` came from the item cache, the others are for the table to hold.
+struct TableRowsAnswer {
+  std::vector<StorageItemPtr> rows;
+  std::vector<uint32_t> places;
+  size_t cached = 0;
+};
+
 class IStorageItemInstance {
  public:
   virtual ~IStorageItemInstance() = default;
@@ -79,6 +105,16 @@ class IStorageItemInstance {
   // bytes, default rows, each group in the order of `keys`.
   virtual std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
                                                                             int32_t storageVersion) = 0;
+  // GetAllInner for a table's own keys, lent by place (`keyAt` gives the
+  // shared key a row is bound to): nothing is cached until the table, having
+  // made its loaded rows, hands the rows it is to hold to HoldRows.
+  virtual TableRowsAnswer GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
+                                    const StorageTypeInfo& t, int32_t storageVersion) = 0;
+  // The item cache answers the rows at places [first, end) from `rows` for
+  // as long as it holds `table` under `tableKey`; a table it does not hold
+  // has them cached one by one, as GetAllInner does.
+  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                        size_t end) = 0;
   virtual void Remove(std::span<const int64_t> keys) = 0;
   virtual void Set(const UpdatedRows& updated, int32_t storageVersion) = 0;
   // Whether the item cache holds exactly `item` under `key`.
@@ -108,7 +144,10 @@ class IStorageItemInstance {
   }
 };
 
-// Created items by 64-bit Key; the versions are accepted and not used.
+// Created items by 64-bit Key; the versions are accepted and not used. A
+// table's rows may be held as one entry with the table (HoldRows): they are
+// answered, dropped and replaced one by one all the same, and dropping or
+// replacing the table leaves them cached.
 class IStorageInstanceCache {
  public:
   virtual ~IStorageInstanceCache() = default;
@@ -128,6 +167,20 @@ class IStorageInstanceCache {
   virtual void AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) {
     for (const auto& [key, item] : entries) Add(*key, 0, item);
   }
+  // TryGetInstances for keys lent by place.
+  virtual size_t TryGetInstancesAt(KeyRefs keys, std::span<StorageItemPtr> items) const {
+    size_t found = 0;
+    for (size_t i = 0; i < keys.size(); ++i) found += TryGetInstance(*keys[i], 0, items[i]) ? 1 : 0;
+    return found;
+  }
+  // The rows at places [first, end) of `rows` answered while `table` is the
+  // item under `tableKey`. By default each is added by its key.
+  virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                        size_t end) {
+    static_cast<void>(table);
+    static_cast<void>(tableKey);
+    for (size_t place = first; place < end; ++place) Add(StorageKey<>(rows.KeyAt(place)), 0, rows.RowAt(place));
+  }
 };
 
 // Sharded by key, so that the preload workers filling it do not queue on one lock.
@@ -139,17 +192,59 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   void Clear() override;
   // A table's keys share a shard: each run of keys of one shard takes its lock once.
   size_t TryGetInstances(std::span<const StorageKeyPtr> keys, std::span<StorageItemPtr> items) const override;
+  size_t TryGetInstancesAt(KeyRefs keys, std::span<StorageItemPtr> items) const override;
   void AddAll(std::span<const std::pair<StorageKeyPtr, StorageItemPtr>> entries) override;
+  // One entry for the table and a bit for each of its rows instead of an
+  // entry for each row.
+  void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
+                size_t end) override;
 
  private:
+  // The rows a held table answers for, a bit for each of its places; the
+  // first 64 need no allocation, which covers most tables.
+  struct HeldRows {
+    const ICachedTableRows* rows = nullptr;
+    uint64_t first = 0;
+    std::vector<uint64_t> more;
+    bool Holds(size_t place) const {
+      if (place < 64) return (first >> place) & 1;
+      const size_t word = (place >> 6) - 1;
+      return word < more.size() && ((more[word] >> (place & 63)) & 1);
+    }
+    void Set(size_t place, bool on) {
+      const uint64_t bit = uint64_t{1} << (place & 63);
+      uint64_t& word = place < 64 ? first : more[(place >> 6) - 1];
+      word = on ? word | bit : word & ~bit;
+    }
+  };
   // Plain mutexes: every operation is short, and a reader-writer lock wakes
   // all its waiters on each release.
   // A line of its own for each: neighbouring shards are neighbouring
   // tables, which the preload workers fill at the same time.
+  // A key other than a table's is either in `data` or held by its table in
+  // `table` (the shard's one table key is its index, and while a table's
+  // rows are held, its item in `data` is that table), never both; only the
+  // shard's lock reads or changes either.
   struct alignas(64) Shard {
     mutable std::mutex mutex;
     ItemsByKey<StorageItemPtr> data;
+    HeldRows table;
+
+    bool Find(int64_t key, StorageItemPtr& item) const;
+    // Each returns the items it let go of into `released`, to be freed after the lock.
+    // True when `item` replaced another item.
+    bool Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released);
+    bool Drop(int64_t key, std::vector<StorageItemPtr>& released);
+
+   private:
+    // The held record of the table of `key`'s first byte and the key's place in it, if held.
+    const HeldRows* HolderOf(int64_t key, size_t& place) const;
+    // A table's held rows become entries of their own, as they were before the table held them.
+    void Release(int64_t tableKey);
   };
+  template <class KeyAt>
+  size_t FindAll(size_t count, const KeyAt& keyAt, std::span<StorageItemPtr> items) const;
+  // One for each table id: a shard holds one table's rows at the most.
   static constexpr size_t kShards = 256;
   // By the key's first byte, its table: a table's rows, texts and the table
   // itself share one shard, so threads preloading different tables touch

@@ -466,6 +466,87 @@ TEST_F(TablesTest, HeldRowKeepsItsValuesWhenItsTableGoes) {
   }
 }
 
+// What the engine and the item cache answer for a row of a preloaded table
+// after each change of the row, of its table or of the cache: a change of
+// the row alone reaches the engine's answer at once while the table's loaded
+// rows keep the old row; a change of the table alone leaves its rows cached,
+// and the table made anew takes them up.
+TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
+  const int64_t tableKey = 53;
+  const int64_t rowKey = RowKeyOf<ByteGSI>(uint8_t{2});
+  enum class Answer { Held, Other, None };
+  const struct {
+    const char* name;
+    std::function<void(StorageInitializer&)> change;
+    int32_t readVersion;
+    Answer cached;          // the item cache's item under the row key, before the engine is asked
+    Answer engine;          // the engine's row for the key
+    int32_t enginePrice;
+    bool cachedAfter;       // whether the engine's row is cached, so that a second read gets it again
+    bool sameTable;         // whether the facade hands out the preloaded table still
+    int32_t facadePrice;    // of row 2 through the facade's table
+    bool othersStay;        // whether the table's other rows are the engine's rows still
+  } cases[] = {
+      {"nothing", [](StorageInitializer&) {}, 0, Answer::Held, Answer::Held, 20, true, true, 20, true},
+      {"a read at other versions", [](StorageInitializer&) {}, 7, Answer::Held, Answer::Held, 20, true, true, 20, true},
+      {"Clear of the item cache", [](StorageInitializer& storage) { storage.InstanceCache()->Clear(); }, 0, Answer::None,
+       Answer::Other, 20, true, false, 20, false},
+      {"Remove of the row",
+       [&](StorageInitializer& storage) {
+         const std::vector<int64_t> keys{rowKey};
+         storage.StorageInstance()->Remove(keys);
+       },
+       0, Answer::None, Answer::Other, 0, false, true, 20, true},
+      {"Remove of the table",
+       [&](StorageInitializer& storage) {
+         const std::vector<int64_t> keys{tableKey};
+         storage.StorageInstance()->Remove(keys);
+       },
+       0, Answer::Held, Answer::Held, 20, true, false, 0, true},
+      {"a default row put in its place",
+       [&](StorageInitializer& storage) {
+         storage.StorageInstance()->GetDefault(std::make_shared<StorageKey<>>(rowKey), StorageTypeOf<ByteRowGRSI>(), 0);
+       },
+       0, Answer::Other, Answer::Other, 0, true, true, 20, true},
+      // The Sets last: they write the store file, which the next case's engine
+      // would read; the table's record is written as it was.
+      {"Set of the table", [&](StorageInitializer& storage) { storage.StorageInstance()->Set({{tableKey, MakeRowBytes(Bytes({3}))}}, 5); },
+       0, Answer::Held, Answer::Held, 20, true, false, 20, true},
+      {"Set of the row", [&](StorageInitializer& storage) { storage.StorageInstance()->Set({{rowKey, MakeRowBytes(PriceRow(21))}}, 5); },
+       0, Answer::None, Answer::Other, 21, true, true, 20, true},
+  };
+  const auto answer = [](const StorageItemPtr& item, const std::shared_ptr<ByteRowGRSI>& held) {
+    return !item ? Answer::None : item == std::static_pointer_cast<IBaseStorageItem>(held) ? Answer::Held : Answer::Other;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    initializer_ = std::make_unique<StorageInitializer>("tables", 1, log_);
+    initializer_->Initialize("EN");
+    const auto engine = initializer_->StorageInstance();
+    auto table = Grid<ByteGSI>();
+    table->PreLoad();
+    const std::shared_ptr<ByteRowGRSI> held = table->Get(2);
+    const std::shared_ptr<ByteRowGRSI> untouched = table->Get(3);
+    c.change(*initializer_);
+
+    StorageItemPtr cached;
+    initializer_->InstanceCache()->TryGetInstance(StorageKey<>(rowKey), 0, cached);
+    EXPECT_EQ(answer(cached, held), c.cached);
+    const auto row = engine->Get<ByteRowGRSI>(std::make_shared<StorageKey<>>(rowKey), c.readVersion);
+    EXPECT_EQ(answer(row, held), c.engine);
+    EXPECT_EQ(row->Price(), c.enginePrice);
+    EXPECT_EQ(engine->Get<ByteRowGRSI>(std::make_shared<StorageKey<>>(rowKey), 0) == row, c.cachedAfter);
+    // The table's loaded rows keep what they loaded, and so does a row held.
+    EXPECT_EQ(table->Get(2), held);
+    EXPECT_EQ(held->Price(), 20);
+    EXPECT_EQ(Grid<ByteGSI>() == table, c.sameTable);
+    EXPECT_EQ(Grid<ByteGSI>()->Get(2)->Price(), c.facadePrice);
+    // A row no change named is still the engine's row, wherever its table went.
+    EXPECT_EQ(engine->Get<ByteRowGRSI>(std::make_shared<StorageKey<>>(RowKeyOf<ByteGSI>(uint8_t{3})), 0) == untouched,
+              c.othersStay);
+  }
+}
+
 // Workers read rows through the facade while the main thread replaces the
 // table and the row again and again: each read is the old row or the new.
 TEST_F(TablesTest, WorkersReadOldOrNewRowsWhileTablesAreReplaced) {
@@ -491,6 +572,51 @@ TEST_F(TablesTest, WorkersReadOldOrNewRowsWhileTablesAreReplaced) {
   for (auto& reader : readers) reader.join();
   EXPECT_EQ(wrong.load(), 0);
   EXPECT_TRUE(StorageErrors().empty());
+}
+
+// The main thread changes the table and its row apart (the table alone, the
+// row alone, the whole cache emptied) while workers preload the table and
+// read the row through the facade's table and through the engine itself,
+// which answers it from the held table's rows, from a row of its own, or
+// from the store: each read is the old row or the new.
+TEST_F(TablesTest, WorkersReadARowWhileItsTableAndTheRowChangeApart) {
+  const auto engine = initializer_->StorageInstance();
+  const auto rowKey = std::make_shared<StorageKey<>>(RowKeyOf<ByteGSI>(uint8_t{2}));
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::atomic<int> reads{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 3; ++t) {
+    workers.emplace_back([&, t] {
+      while (!stop.load()) {
+        int32_t price = 0;
+        if (t == 0) {
+          StoragePreloader(initializer_->StorageContext(), engine).PreLoad({&StorageTypeOf<ByteGSI>()});
+          price = Storage::GetGrid<ByteGSI>()->Get(2)->Price();
+        } else if (t == 1) {
+          price = engine->Get<ByteRowGRSI>(rowKey, 0)->Price();
+        } else {
+          StorageItemPtr item;
+          if (!initializer_->InstanceCache()->TryGetInstance(*rowKey, 0, item)) continue;
+          price = detail::CastItem<ByteRowGRSI>(item)->Price();
+        }
+        if (price != 20 && price != 21) ++wrong;
+        ++reads;
+      }
+    });
+  }
+  for (int round = 0; round < 60 || reads.load() < 300; ++round) {
+    switch (round % 3) {
+      case 0: engine->Set({{53, MakeRowBytes(Bytes({3}))}}, 5 + round); break;
+      case 1: engine->Set({{rowKey->Key(), MakeRowBytes(PriceRow(round % 2 ? 20 : 21))}}, 5 + round); break;
+      default: initializer_->InstanceCache()->Clear(); break;
+    }
+  }
+  stop = true;
+  for (auto& worker : workers) worker.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_TRUE(StorageErrors().empty());
+  EXPECT_TRUE(AppErrors().empty());
 }
 
 // Rows whose values are a text and a number, decoded on their first read:
