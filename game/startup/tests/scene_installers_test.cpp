@@ -29,6 +29,7 @@
 #include "game/services/performance/quality_switchers.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/startup/location_scene.h"
+#include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/flying_items/fly_destinations.h"

@@ -26,6 +26,7 @@
 #include "game/services/performance/quality_switchers.h"
 #include "game/startup/hub_adapters.h"
 #include "game/startup/location_scene.h"
+#include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/ui/scene_mono_controller.h"
 #include "game/ui/toolkit/game_time_scale.h"
