@@ -1,10 +1,15 @@
 #include "game/features/cards/tests/booster_slots_fixture.h"
 
-#include <cmath>
+#include "game/networking/testing/counting_game_session.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/stand_ins/duels_services.h"
 
 namespace game::features::cards::testing {
 
-BoosterSlotsTest::BoosterSlotsTest() = default;
+BoosterSlotsTest::BoosterSlotsTest()
+    : session(std::make_shared<networking::testing::CountingGameSession>()),
+      sprites(std::make_shared<da::BoosterSpriteProvider>(std::make_shared<da::LowercaseSpriteAtlasRepositoryLoader>())),
+      duels(std::make_shared<si::DuelFlowManager>()) {}
 BoosterSlotsTest::~BoosterSlotsTest() = default;
 
 void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {

@@ -9,7 +9,7 @@
 #include "game/networking/local_preferences.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
-#include "game/features/cards/tests/cards_fixture.h"
+#include "game/features/cards/tests/cards_network.h"
 #include "game/player_state/testing/rod_cards.h"
 
 namespace game::features::cards::testing {
