@@ -23,6 +23,8 @@
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/red_dots/red_dot_configurators.h"
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "libs/game_utils/app_events_data.h"

@@ -20,6 +20,7 @@
 #include "game/fishing/duels_unlock_ceremony.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
+#include "game/fishing/rod/game_rod.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/player_state/tutorial_state_model.h"
