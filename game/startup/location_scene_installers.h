@@ -37,7 +37,7 @@ class TintAnimatorController;
 class WaterCirclesController;
 }  // namespace game::fishing
 namespace game::fishing::pulling {
-class FcMechanicsDebugSettings;
+struct FcMechanicsDebugSettings;
 class RodUpgradeLocalSettings;
 }  // namespace game::fishing::pulling
 namespace game::stand_ins {
