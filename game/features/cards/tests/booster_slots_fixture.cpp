@@ -14,6 +14,12 @@ BoosterSlotsTest::~BoosterSlotsTest() = default;
 
 void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {
   Build(items, WithBoosterRows(withLuck));
+  MakePanel(withLuck);
+  MakeMechanics();
+  Frames(1);
+}
+
+void BoosterSlotsTest::MakePanel(bool withLuck) {
   service = std::make_shared<BoostersService>(std::make_shared<BoostersSettings>(), inventory, handler, appEvents_,
                                               session, [withLuck] {
                                                 auto rows = FiveRows();
@@ -39,20 +45,6 @@ void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool wit
   }
   panel->Construct(service);
   shopRequests = panel->PlusButtonClicked.Add([this](ShopItemType category) { shop.push_back(category); });
-
-  lurePanel = engine::GameObject::Create("LurePanel")->AddComponent<RecordingLurePanel>();
-  fishing = std::make_shared<ScriptedFishingModel>();
-  fishing->self = fishing;
-  state = std::make_shared<player_state::FishingStateModel>(
-      inventory, std::make_shared<player_state::SettableEquippedRodCardsData>(),
-      std::make_shared<player_state::testing::FakeGameRulesBalancing>(),
-      std::make_shared<player_state::testing::FakeFishingResultBalancingProvider>(),
-      std::make_shared<player_state::TensionData>(), std::make_shared<player_state::CustomFishBestFishIds>());
-  radar->SetProbabilityResult({0.5f, ::game::fishing::radar::RadarResultType::Nice});
-  sceneObject = engine::GameObject::Create("Scene")->AddComponent<::game::fishing::SceneMonoController>();
-  mechanics = std::make_shared<BoostersSceneMechanics>(service, panel, lurePanel, radar, lure, inventory, preloads,
-                                                       state, duels, fishing, sceneObject);
-  Frames(1);
 }
 
 void BoosterSlotsTest::TearDown() {

@@ -136,6 +136,13 @@ class BoosterSlotsTest : public CardsTest {
   std::shared_ptr<BoostersSceneMechanics> mechanics;
   platform::DisposablePtr shopRequests;
   std::vector<ShopItemType> shop;
+
+ private:
+  // Make's two halves, each compiled in a unit of its own: the panel over
+  // the service (booster_slots_fixture.cpp), then the scene mechanics over a
+  // scripted fishing model (booster_mechanics_fixture.cpp).
+  void MakePanel(bool withLuck);
+  void MakeMechanics();
 };
 
 }  // namespace game::features::cards::testing
