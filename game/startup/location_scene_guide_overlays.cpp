@@ -5,14 +5,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/fishing/hud/health_bar.h"
+#include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/services/balancing/designer_values_reader.h"
+#include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/bindings/ui_toolkit_bindings.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene_objects.h"
+#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
 #include "game/ui/toolkit/screen_adaptation.h"
 #include "game/ui/toolkit/tutorial_guide.h"
+#include "platform/engine/camera.h"
 #include "platform/ui/widgets.h"
 
 namespace game::startup {

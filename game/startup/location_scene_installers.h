@@ -9,26 +9,49 @@
 // balancing's, the tutorial overrides in the tutorial's.
 #include <memory>
 
-#include "game/fishing/hud/health_bar.h"
-#include "game/fishing/pulling/extra_mechanics.h"
-#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
-#include "game/fishing/scene/location_anchors.h"
-#include "game/fishing/scene/scene_cameras.h"
-#include "game/fishing/scene/water_effects.h"
-#include "game/fishing/rod/game_rod.h"
-#include "game/stand_ins/tutorial_scene_services.h"
-#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
-#include "game/ui/flying_items/fly_mechanics.h"
-#include "game/ui/flying_items/flying_element_overrides.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
-#include "platform/ui/widgets.h"
 
-namespace game::fishing {
-class ReelAudioSettings;
+// The installers' fields are shared pointers: their classes are declared here
+// and defined in the headers of the units that fill or read them.
+namespace platform::engine {
+class Camera;
 }
+namespace platform::ui {
+class Canvas;
+}
+namespace game::fishing {
+class Area;
+class BlurAnimatorController;
+class CameraAnimatorController;
+class CastArea;
+class FishBaitController;
+class FishPresentationPosition;
+class LocationController;
+class PullUpPoint;
+class ReelAudioSettings;
+class RodPreloadController;
+class SplashController;
+class TintAnimatorController;
+class WaterCirclesController;
+}  // namespace game::fishing
+namespace game::fishing::pulling {
+struct FcMechanicsDebugSettings;
+class RodUpgradeLocalSettings;
+}  // namespace game::fishing::pulling
+namespace game::stand_ins {
+class TutorialStep3Settings;
+}
+namespace game::tutorial {
+class TutorialState2Settings;
+class TutorialTensionLimitPullingStateSettings;
+}  // namespace game::tutorial
+namespace game::ui {
+class CommonFlyingElementOverrideAssetProvider;
+class GameUiOverlay;
+class HardSoftCurrenciesTargetProvider;
+}  // namespace game::ui
 namespace game::services::balancing {
 class IAiPullerRodConfigSriptableObjProvider;
 class FishTensionBehavioursConfigScriptableObjProvider;

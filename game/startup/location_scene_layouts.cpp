@@ -5,16 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/hud/health_bar.h"
 #include "game/fishing/hud/view_injection.h"
+#include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/fishing/radar/radar_field_views.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/radar/radar_result_views.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
+#include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/widgets.h"
 
 namespace game::startup {
 

@@ -1,5 +1,12 @@
 #include "game/startup/bindings/balancing_bindings.h"
 
+#include "game/fishing/hud/health_bar.h"
+#include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/scene/water_effects.h"
 #include "game/networking/game_session_system.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/balancing/game_balancing_provider.h"
@@ -10,12 +17,18 @@
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/installer_fields.h"
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
+#include "platform/engine/camera.h"
+#include "platform/ui/widgets.h"
 
 namespace game::startup {
 

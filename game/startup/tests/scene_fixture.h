@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "game/startup/location_scene.h"
-#include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/project_fixture.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/scene.h"

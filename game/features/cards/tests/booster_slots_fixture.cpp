@@ -1,14 +1,25 @@
 #include "game/features/cards/tests/booster_slots_fixture.h"
 
-#include <cmath>
+#include "game/networking/testing/counting_game_session.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/stand_ins/duels_services.h"
 
 namespace game::features::cards::testing {
 
-BoosterSlotsTest::BoosterSlotsTest() = default;
+BoosterSlotsTest::BoosterSlotsTest()
+    : session(std::make_shared<networking::testing::CountingGameSession>()),
+      sprites(std::make_shared<da::BoosterSpriteProvider>(std::make_shared<da::LowercaseSpriteAtlasRepositoryLoader>())),
+      duels(std::make_shared<si::DuelFlowManager>()) {}
 BoosterSlotsTest::~BoosterSlotsTest() = default;
 
 void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {
   Build(items, WithBoosterRows(withLuck));
+  MakePanel(withLuck);
+  MakeMechanics();
+  Frames(1);
+}
+
+void BoosterSlotsTest::MakePanel(bool withLuck) {
   service = std::make_shared<BoostersService>(std::make_shared<BoostersSettings>(), inventory, handler, appEvents_,
                                               session, [withLuck] {
                                                 auto rows = FiveRows();
@@ -34,20 +45,6 @@ void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool wit
   }
   panel->Construct(service);
   shopRequests = panel->PlusButtonClicked.Add([this](ShopItemType category) { shop.push_back(category); });
-
-  lurePanel = engine::GameObject::Create("LurePanel")->AddComponent<RecordingLurePanel>();
-  fishing = std::make_shared<ScriptedFishingModel>();
-  fishing->self = fishing;
-  state = std::make_shared<player_state::FishingStateModel>(
-      inventory, std::make_shared<player_state::SettableEquippedRodCardsData>(),
-      std::make_shared<player_state::testing::FakeGameRulesBalancing>(),
-      std::make_shared<player_state::testing::FakeFishingResultBalancingProvider>(),
-      std::make_shared<player_state::TensionData>(), std::make_shared<player_state::CustomFishBestFishIds>());
-  radar->SetProbabilityResult({0.5f, ::game::fishing::radar::RadarResultType::Nice});
-  sceneObject = engine::GameObject::Create("Scene")->AddComponent<::game::fishing::SceneMonoController>();
-  mechanics = std::make_shared<BoostersSceneMechanics>(service, panel, lurePanel, radar, lure, inventory, preloads,
-                                                       state, duels, fishing, sceneObject);
-  Frames(1);
 }
 
 void BoosterSlotsTest::TearDown() {

@@ -5,6 +5,7 @@
 // panel and fish preloads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,16 +20,23 @@
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/networking/testing/counting_game_session.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/state_machine/fishing_model.h"
 #include "platform/engine/transform.h"
+
+namespace game::networking::testing {
+class CountingGameSession;
+}
+namespace game::services::dynamic_assets {
+class BoosterSpriteProvider;
+}
+namespace game::stand_ins {
+class DuelFlowManager;
+}
 
 namespace game::features::cards::testing {
 
@@ -92,7 +100,7 @@ class BoosterSlotsTest : public CardsTest {
     Frames(3);
   }
   bool Locked() const { return !panel->_canvasGroup->interactable(); }
-  void Seconds(float seconds) { net.engine.Step(static_cast<int>(std::lround(seconds * 60)), 1.0f / 60); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60)), 1.0f / 60); }
   // The operation failures that reached the error sink; the slots' pictures,
   // which have no atlases here, may fault on their own.
   int OperationFailures() const {
@@ -109,10 +117,10 @@ class BoosterSlotsTest : public CardsTest {
   }
 
   std::shared_ptr<ScriptedBoostersHandler> handler = std::make_shared<ScriptedBoostersHandler>();
-  std::shared_ptr<networking::testing::CountingGameSession> session =
-      std::make_shared<networking::testing::CountingGameSession>();
-  std::shared_ptr<da::BoosterSpriteProvider> sprites =
-      std::make_shared<da::BoosterSpriteProvider>(std::make_shared<da::LowercaseSpriteAtlasRepositoryLoader>());
+  // Made in the constructor, so that only the units that use them read
+  // their headers.
+  std::shared_ptr<networking::testing::CountingGameSession> session;
+  std::shared_ptr<da::BoosterSpriteProvider> sprites;
   std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>("slots");
   std::shared_ptr<BoostersService> service;
   std::shared_ptr<BoostersSlotsViewController> panel;
@@ -123,11 +131,18 @@ class BoosterSlotsTest : public CardsTest {
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lure =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<RecordingPreloads> preloads = std::make_shared<RecordingPreloads>();
-  std::shared_ptr<si::DuelFlowManager> duels = std::make_shared<si::DuelFlowManager>();
+  std::shared_ptr<si::DuelFlowManager> duels;
   std::shared_ptr<::game::fishing::SceneMonoController> sceneObject;
   std::shared_ptr<BoostersSceneMechanics> mechanics;
   platform::DisposablePtr shopRequests;
   std::vector<ShopItemType> shop;
+
+ private:
+  // Make's two halves, each compiled in a unit of its own: the panel over
+  // the service (booster_slots_fixture.cpp), then the scene mechanics over a
+  // scripted fishing model (booster_mechanics_fixture.cpp).
+  void MakePanel(bool withLuck);
+  void MakeMechanics();
 };
 
 }  // namespace game::features::cards::testing

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/cards/tests/boosters_fixture.h"
-#include "game/features/cards/tests/cards_fixture.h"
+#include "game/features/cards/tests/cards_network.h"
 #include "game/networking/testing/counting_game_session.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/testing/rod_cards.h"

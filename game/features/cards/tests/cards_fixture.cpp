@@ -1,10 +1,16 @@
 #include "game/features/cards/tests/cards_fixture.h"
+#include "game/networking/testing/game_network.h"
 #include "platform/async/cancellation.h"
 #include "platform/engine/main_thread_queue.h"
+#include "shared_model/protocol/operations/fishing_operations.h"
+#include "shared_model/protocol/operations/operations.h"
 
 namespace game::features::cards::testing {
 
-CardsTest::CardsTest() = default;
+CardsTest::CardsTest()
+    : network_(std::make_unique<networking::testing::LoopbackGameNetwork>()),
+      net(*network_),
+      operations_(std::make_unique<::Common::Protocol::CustomOperations::Operations>()) {}
 CardsTest::~CardsTest() = default;
 
 void CardsTest::SetUp() {
@@ -51,8 +57,11 @@ void CardsTest::BuildSystem(bool autoUpgrade) {
                                              facade);
 }
 
+void CardsTest::Frames(int count) { net.engine.Step(count); }
+void CardsTest::Frames(int count, float deltaTime) { net.engine.Step(count, deltaTime); }
+
 void CardsTest::Respond(const ChangePropertiesDTO& delta) {
-  const auto& action = *operations.RodThrowOp;
+  const auto& action = *operations_->RodThrowOp;
   net.binding->PreProcessHandler()(action, delta);
   net.binding->PostProcessHandler()(action, delta);
 }

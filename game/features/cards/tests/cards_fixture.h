@@ -18,7 +18,6 @@
 #include "game/features/cards/tests/card_tables.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/fake_global_config.h"
-#include "game/networking/testing/game_network.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/locations_data.h"
@@ -31,8 +30,14 @@
 #include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
-#include "shared_model/protocol/operations/fishing_operations.h"
-#include "shared_model/protocol/operations/operations.h"
+
+namespace Common::Protocol::CustomOperations {
+class Operations;
+}
+
+namespace game::networking::testing {
+class LoopbackGameNetwork;
+}
 
 namespace game::features::cards::testing {
 
@@ -67,22 +72,23 @@ class CardsTest : public services::balancing::testing::BalancingTest {
   void Respond(const ChangePropertiesDTO& delta);
   static ChangePropertiesDTO Changed(std::vector<ResourcesItemDTO> items);
 
+  // Pumps the loopback network until `task` ends (defined beside the
+  // network in cards_network.h, for the tests that talk to the server).
   template <class T>
-  T Wait(const platform::async::Task<T>& task) {
-    EXPECT_TRUE(net.Pump(task));
-    return task.Result();
-  }
-  void Frames(int count) {
-    net.engine.Step(count);
-  }
+  T Wait(const platform::async::Task<T>& task);
+  void Frames(int count);
+  void Frames(int count, float deltaTime);
 
   Strings EngineWarnings() const { return engineLog_->Texts(platform::engine::LogType::Warning); }
   // The game's own warnings; a library channel left without a logger says so
   // on the global log, which is not the game's to answer for here.
   Strings GameWarnings() const;
 
-  networking::testing::LoopbackGameNetwork net;
-  ::Common::Protocol::CustomOperations::Operations operations;
+  // The loopback network by reference: only the tests that talk to the
+  // server read its header (cards_network.h).
+  std::unique_ptr<networking::testing::LoopbackGameNetwork> network_;
+  networking::testing::LoopbackGameNetwork& net;
+  std::unique_ptr<::Common::Protocol::CustomOperations::Operations> operations_;
   platform::engine::ScopedLogCapture engineLog_;
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> gameLog_;
   std::vector<std::exception_ptr> unhandled;

@@ -2,7 +2,7 @@
 // reply carries, and a refused upgrade leaves everything as it was.
 #include <gtest/gtest.h>
 
-#include "game/features/cards/tests/cards_fixture.h"
+#include "game/features/cards/tests/cards_network.h"
 #include "game/player_state/testing/rod_cards.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
 

@@ -3,7 +3,7 @@
 // ids, and rod cards refused.
 #include <gtest/gtest.h>
 
-#include "game/features/cards/tests/cards_fixture.h"
+#include "game/features/cards/tests/cards_network.h"
 #include "platform/system/exceptions.h"
 
 namespace game::features::cards::testing {

@@ -1,0 +1,152 @@
+// The location scene's round interface: the radar's and the fight's layouts,
+// the red dots and the flights.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "game/fishing/hud/booster_hints.h"
+#include "game/fishing/hud/core_mechanics_bars.h"
+#include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/tension_hints.h"
+#include "game/fishing/radar/radar_field.h"
+#include "game/fishing/radar/radar_result_views.h"
+#include "game/fishing/radar/radar_target_views.h"
+#include "game/stand_ins/quest_events_services.h"
+#include "game/startup/location_scene.h"
+#include "game/startup/location_scene_installers.h"
+#include "game/startup/tests/scene_fixture.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/flying_items/flying_element_overrides.h"
+#include "game/ui/red_dots/red_dot_configurators.h"
+#include "game/ui/red_dots/red_dot_controller.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup::testing {
+namespace {
+
+namespace si = game::stand_ins;
+using platform::engine::GameObject;
+
+using game::startup::LocationScene;
+
+// The radar screen, its field, its hints and the lure panel the round states
+// drive are the ones the catalogue's layouts made, injected from the scene.
+TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.radarLayouts.size(), 4u);
+  EXPECT_EQ(scene->Resolve<game::fishing::radar::RadarFieldActivation>(),
+            location.radarLayouts[3]->GetComponent<game::fishing::radar::RadarFieldActivation>());
+  const auto& radarLayout = *location.radarLayouts[0];
+  EXPECT_EQ(scene->Resolve<game::fishing::hud::BaitThrowingInterfaceController>(),
+            radarLayout.GetComponentInChildren<game::fishing::hud::BaitThrowingInterfaceController>(true));
+  EXPECT_EQ(scene->Resolve<game::fishing::hud::BoosterHintController>(),
+            radarLayout.GetComponentInChildren<game::fishing::hud::BoosterHintController>(true));
+  EXPECT_EQ(scene->Resolve<game::fishing::radar::RadarIconFlyPositions>(),
+            location.radarLayouts[1]->GetComponent<game::fishing::radar::RadarIconFlyPositions>());
+  const auto panel = scene->Resolve<game::fishing::hud::CurrentLureInformationController>();
+  EXPECT_EQ(panel, location.radarLayouts[2]->GetComponent<game::fishing::hud::CurrentLureInformationController>());
+  // Injected at resolve. What it shows and what its next-fish button asks
+  // of the boosters need the booster table, which this project has none of:
+  // the rounds of the client's end-to-end tests show it over the shipped one.
+  engine.Step();
+  EXPECT_NE(panel->_areaExplore, nullptr);
+  // The field's presenter was made against the scene's radar: the field is
+  // shown by its view's report, long before the model's fallback.
+  auto shown = scene->Resolve<game::fishing::radar::IFieldModel>()->ShowAsync();
+  engine.Step(60);
+  EXPECT_TRUE(shown.IsCompleted());
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// Without a balance the variant is B, which comes with the hints and combo.
+TEST_F(SceneInstallers, TheFightsBarsOfTheBalancesVariantServeTheirFaces) {
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.barLayouts->size(), 2u);
+  const auto& bars = *location.barLayouts->front();
+  EXPECT_EQ(bars.name(), "ProgressBarB(Clone)");
+  EXPECT_EQ(scene->Resolve<game::fishing::ICoreMechanicsBarsController>().get(),
+            static_cast<game::fishing::ICoreMechanicsBarsController*>(
+                bars.GetComponent<game::fishing::CoreMechanicsBarsViewController>().get()));
+  EXPECT_NE(scene->Resolve<game::fishing::ITensionBarUpdateMechanics>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::IEnergyBarUpdateMechanics>(), nullptr);
+  EXPECT_NE(scene->Resolve<game::fishing::ITensionHintsMechanics>(), nullptr);
+  EXPECT_EQ(scene->Resolve<game::fishing::TensionHintsController>(),
+            location.barLayouts->back()->GetComponentInChildren<game::fishing::TensionHintsController>(true));
+  EXPECT_TRUE(unhandled.empty());
+}
+
+// The scene's one runner is stepped once per frame, and every red-dot
+// configurator exists from the build on.
+// The scene's red dots come from the pooled template, show their number on
+// the large art, and go back under the pool when the location unloads.
+TEST_F(SceneInstallers, TheSceneMarksWithPooledDotsThatGoBackOnUnloading) {
+  Load();
+  auto scene = Scene();
+  auto button = GameObject::Create("Button")->AddComponent<platform::engine::RectTransform>();
+  auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*scene->Resolve<ui::IRedDotService>(), button.get(), std::nullopt,
+                                                        std::nullopt, std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual, 3));
+  auto& real = dynamic_cast<ui::RedDotController&>(*dot);
+  EXPECT_TRUE(dot->Shown());
+  EXPECT_EQ(real.transform().parent(), button.get());
+  EXPECT_EQ(real._amount->text(), "3");
+  EXPECT_TRUE(real._largeDot->activeSelf());
+  Project()->Resolve<AppEventsData>()->TriggerLocationSceneUnloadingStart();
+  EXPECT_EQ(real.transform().parent(), location.ui->_redDotsPool.get());
+  EXPECT_FALSE(real.gameObject().activeSelf());
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty());
+  // The duel result screen's targets are the scene's.
+  auto targets = scene->Resolve<ui::ICurrencyTargetProvider>();
+  EXPECT_EQ(targets->SoftCurrencyTarget(), location.ui->_currencyTargetProvider->SoftCurrency.get());
+}
+
+TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
+  Load();
+  auto scene = Scene();
+  class CountingMover final : public ui::IFlyingItemMover {
+   public:
+    void Update(float) override { ++Steps; }
+    void Dispose() override {}
+    int Steps = 0;
+  };
+  auto mover = std::make_shared<CountingMover>();
+  ui::FlyingItemProcessParams params;
+  params.Duration = 100;
+  params.ItemMover = mover;
+  auto runner = scene->Resolve<ui::IFlyingItemRunner>();
+  runner->Start(std::move(params));
+  engine.Step(3);
+  // The first step moves twice: the start state, then progress 0.
+  EXPECT_EQ(mover->Steps, 4);
+  EXPECT_TRUE(runner->HasActiveAnimations().Value());
+  EXPECT_TRUE(scene->HasBinding<ui::PriorityRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::AnyUpgradableLureRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::FreeOfferRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::DuelButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::CollectionsButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::ChestPanelRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::LureCardsRedDotLureMenuConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::RodCardsRedDotLureMenuConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::FreeChestRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::AvailableNewLocationRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<ui::QuestEventsButtonRedDotMainScreenConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<si::QuestChaptersRedDotConfigurator>());
+  EXPECT_TRUE(unhandled.empty());
+}
+
+}  // namespace
+}  // namespace game::startup::testing
