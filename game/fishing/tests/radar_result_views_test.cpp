@@ -14,11 +14,8 @@
 namespace game::fishing::radar {
 namespace {
 
-namespace engine = platform::engine;
-using engine::GameObject;
-using engine::LogType;
-using testing::Frames;
 using namespace testing::views;
+using engine::LogType;
 
 class RecordingResultModel final : public IRadarResultModel {
  public:

@@ -26,16 +26,8 @@
 namespace game::fishing::radar {
 namespace {
 
-namespace si = game::stand_ins;
-namespace ps = game::player_state;
-using testing::BoosterTypeEnum;
-using ::Common::Base::Types::Enums::DuelStateEnum;
-using ::Common::Base::Types::Enums::ItemType;
-using platform::engine::Random;
 using testing::FakeRadarBalancing;
-using testing::FakeRodBoosters;
-using testing::FakeTimer;
-using testing::Lure;
+
 // A splash view on an object of its own, with particles below it.
 struct SplashView {
   explicit SplashView(int32_t index, float offset = 0) {

@@ -26,16 +26,13 @@
 namespace game::fishing::radar {
 namespace {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
 using testing::BoosterTypeEnum;
 using ::Common::Base::Types::Enums::DuelStateEnum;
 using ::Common::Base::Types::Enums::ItemType;
-using platform::engine::Random;
 using testing::FakeRadarBalancing;
-using testing::FakeRodBoosters;
-using testing::FakeTimer;
 using testing::Lure;
+
 class Unlocks : public ::testing::Test, protected testing::Frames {
  protected:
   void Count(int32_t successfulFishings) {

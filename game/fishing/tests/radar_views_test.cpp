@@ -15,11 +15,8 @@
 namespace game::fishing::radar {
 namespace {
 
-namespace engine = platform::engine;
-using engine::GameObject;
-using engine::LogType;
-using testing::Frames;
 using namespace testing::views;
+using engine::LogType;
 
 class RecordingTargetView final : public ITargetView {
  public:
