@@ -1,6 +1,6 @@
 #pragma once
 // The ceremonies' fixture over the round end's: the real state with counted
-// stand-ins for its steps. Compiled once (pre_fishing_ceremonies_fixture.cpp).
+// stand-ins for its steps. Compiled once (pre_fishing_ceremonies_fixture*.cpp).
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The pull-up's fixture over the round end's: the real state with stand-in
 // neighbours and a settable fish, and the landing's frame-by-frame trace.
-// Compiled once (pull_up_state_fixture.cpp); its tests are split by topic.
+// Compiled once (pull_up_state_fixture*.cpp); its tests are split by topic.
 #include <gtest/gtest.h>
 
 #include <algorithm>

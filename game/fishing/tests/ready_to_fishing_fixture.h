@@ -1,8 +1,8 @@
 #pragma once
 // The hub's state over hand-driven frames: the real state strategy over a
 // laid-out hub, with logging stand-ins for its neighbours and the rod. The
-// fixture is compiled once (ready_to_fishing_fixture.cpp); its tests are
-// split by topic.
+// fixture is compiled once, in three units (ready_to_fishing_fixture*.cpp);
+// its tests are split by topic.
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/tests/hub_test_support.h"
