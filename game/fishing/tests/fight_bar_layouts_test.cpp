@@ -15,8 +15,6 @@ namespace game::fishing::testing {
 namespace {
 
 using platform::engine::GameObject;
-using platform::engine::RectTransform;
-using platform::engine::Vector2;
 using bar_variants::Variants;
 
 // The shipped layouts, made from their catalogue files as the scene makes

@@ -14,7 +14,6 @@ namespace {
 
 using platform::engine::GameObject;
 using platform::engine::RectTransform;
-using platform::engine::Vector2;
 using bar_variants::Variants;
 
 TEST_F(Variants, BServesTheFourFacesAndRunsBarRedZoneAndAlarmInOrder) {
