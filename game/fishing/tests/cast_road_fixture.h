@@ -197,6 +197,10 @@ class CastRoad : public ps::testing::PlayerStateTest {
   bool BackButtonShown() const;
   // The four real strategies and the configurator, over the members.
   void BuildStrategies();
+  // The bait-throwing strategy, after the casting one.
+  void BuildBaitThrowing();
+  // The waiting and biting strategies and the configurator, last of them.
+  void BuildMachine();
 
   Log log;
   Log strategies;

@@ -1,161 +1,20 @@
-// The fight bars' variants installed into a scene-like container, and the
-// shipped bar layouts.
+// The fight bars' variants installed into a scene-like container (the
+// shipped bar layouts: fight_bar_layouts_test.cpp).
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/fishing/hud/bar_layouts.h"
-#include "game/fishing/hud/core_mechanics_bars.h"
-#include "game/fishing/hud/tension_hints.h"
-#include "game/fishing/hud/progress_bars.h"
-#include "game/fishing/tests/fight_bars_test_support.h"
-#include "game/fishing/tests/fight_interface_support.h"
-#include "game/player_state/game_balancing_provider.h"
-#include "game/ui/screen_alert_service.h"
-#include "platform/di/di_container.h"
-#include "platform/engine/time.h"
-#include "platform/system/exceptions.h"
-#include "platform/ui/animator.h"
-#include "platform/ui/render_quality.h"
-#include "platform/ui/widgets.h"
+#include "game/fishing/tests/fight_bar_variants_fixture.h"
 
 namespace game::fishing::testing {
 namespace {
 
 using platform::engine::GameObject;
 using platform::engine::RectTransform;
-using platform::engine::Vector2;
-
-// One layout of each variant, installed into a scene-like container.
-class Variants : public FightInterfaceTest {
- protected:
-  struct Layout {
-    std::shared_ptr<GameObject> root;
-    std::shared_ptr<CoreMechanicsBarsViewController> view;
-    std::shared_ptr<SimpleUiProgressbarController> tension;
-    std::shared_ptr<SimpleUiProgressbarController> energyMain;
-    std::shared_ptr<SimpleUiProgressbarController> energySecondary;
-    std::shared_ptr<RedAlertController> redAlert;
-    std::shared_ptr<GameObject> blinking;
-    std::shared_ptr<GameObject> energyRoot;
-    std::shared_ptr<ProgressDeltaIndicatorControllerB> deltaB;
-    std::shared_ptr<ProgressDeltaIndicatorControllerC> deltaC;
-    std::shared_ptr<FishermanUiController> fisherman;
-    std::shared_ptr<CoreMechanicsBarsInstaller> installer;
-  };
-
-  Variants() { ResetContainer(); }
-  ~Variants() override { container->Disposables().LateDispose(); }
-
-  // A fresh scene container; the last one lets its children go.
-  void ResetContainer() {
-    if (container) container->Disposables().LateDispose();
-    container = std::make_shared<platform::di::DiContainer>("Scene");
-    container->Bind<player_state::FishingStateModel>().FromInstance(state);
-    container->Bind<player_state::IGameRulesBalancing>().FromInstance(rules);
-    container->Bind<ui::IScreenAlertService>().FromInstance(alerts);
-  }
-
-  static std::shared_ptr<GameObject> Child(const char* name, GameObject& parent) {
-    auto object = GameObject::Create(name, &parent.transform());
-    object->AddComponent<RectTransform>();
-    return object;
-  }
-  static std::shared_ptr<RectTransform> ChildRect(const char* name, GameObject& parent, Vector2 size) {
-    return Rect(name, size, &parent.transform());
-  }
-
-  // The parts every layout shares; `Fill` sets the variant's installer.
-  Layout Common(const char* name) {
-    Layout l;
-    l.root = GameObject::Create(name);
-    l.root->AddComponent<RectTransform>();
-    l.view = l.root->AddComponent<CoreMechanicsBarsViewController>();
-    l.tension = MakeBar("Tension", {500, 20});
-    l.tension->transform().SetParent(&l.root->transform(), false);
-    l.energyMain = MakeBar("EnergyMain", {100, 10});
-    l.energySecondary = MakeBar("EnergySecondary", {10, 100}, false, true);
-    auto alertObject = Child("RedAlert", *l.root);
-    l.redAlert = alertObject->AddComponent<RedAlertController>();
-    l.redAlert->_animator = alertObject->AddComponent<platform::ui::Animator>();
-    l.blinking = Child("Blinking", *l.root);
-    l.energyRoot = Child("Energy", *l.root);
-    auto overlay = Child("Overlay", *l.root);
-    overlay->AddComponent<EnergyPowerBarTutorialOverlayController>();
-    overlay->SetActive(false);
-    l.installer = l.root->AddComponent<CoreMechanicsBarsInstaller>();
-    return l;
-  }
-  template <class TInstaller>
-  std::shared_ptr<TInstaller> Default(Layout& l, const std::shared_ptr<RedZonePartsMap>& parts) {
-    auto variant = l.root->AddComponent<TInstaller>();
-    variant->_barsController = l.view;
-    variant->_tensionSlider = l.tension;
-    variant->_energySliderHorizontal = l.energyMain;
-    variant->_energySliderVertical = l.energySecondary;
-    variant->_redAlertController = l.redAlert;
-    variant->_blinking = l.blinking;
-    parts->RedZoneSeparator = ChildRect("Separator", *l.root, {2, 20});
-    parts->RedZoneProgressFill = ChildRect("Red", *l.root, {0, 20});
-    parts->NormalZoneProgressFill = ChildRect("Normal", *l.root, {0, 20});
-    variant->_redZonePartsMap = parts;
-    variant->_powerBarUiPartsMap = l.root->AddComponent<PowerBarUiPartsMap>();
-    variant->_powerBarUiPartsMap->EnergyBarRoot = l.energyRoot;
-    l.installer->_coreMechanicsBarInstaller = variant;
-    return variant;
-  }
-  Layout MakeB(float duration = 1) {
-    auto l = Common("ProgressBarB");
-    auto b = Default<CoreMechanicsBarInstallerB>(l, l.root->AddComponent<RedZonePartsMap>());
-    b->_settings = std::make_shared<CoreBarsMechanicsSettingsB>();
-    b->_settings->DeltaProgressCollectingDuration = duration;
-    auto indicator = Child("Delta", *l.root);
-    l.deltaB = indicator->AddComponent<ProgressDeltaIndicatorControllerB>();
-    l.deltaB->_indicatorRect = indicator->GetComponent<RectTransform>();
-    l.deltaB->_deltaParticles = Child("Particles", *indicator)->AddComponent<platform::ui::ParticleSystem>();
-    l.deltaB->Construct(state);
-    b->_progressDeltaIndicatorControllerB = l.deltaB;
-    return l;
-  }
-  template <class TInstaller = CoreMechanicsBarInstallerC>
-  Layout MakeC(std::shared_ptr<RedZonePartsMap> parts = nullptr) {
-    auto l = Common("ProgressBarC");
-    if (!parts) parts = l.root->AddComponent<RedZonePartsMap>();
-    auto c = Default<TInstaller>(l, parts);
-    c->_settings = std::make_shared<CoreBarsMechanicsSettingsC>();
-    l.fisherman = Child("Fisherman", *l.root)->AddComponent<FishermanUiController>();
-    l.fisherman->_fishermanIdle = Child("Idle", *l.root);
-    l.fisherman->_fishermanComboStart = Child("ComboStart", *l.root);
-    l.fisherman->_fishermanComboEngaged = Child("ComboEngaged", *l.root);
-    l.fisherman->_fishermanPowerMove = Child("PowerMove", *l.root);
-    c->_fishermanUiController = l.fisherman;
-    l.deltaC = Child("Light", *l.root)->AddComponent<ProgressDeltaIndicatorControllerC>();
-    l.deltaC->_light = Child("Glow", *l.root);
-    l.deltaC->Construct(state);
-    c->_progressDeltaIndicatorControllerC = l.deltaC;
-    return l;
-  }
-
-  void Install(Layout& l) { l.installer->InstallInto(*container); }
-  std::shared_ptr<ITensionBarUpdateMechanics> Tension() { return container->Resolve<ITensionBarUpdateMechanics>(); }
-  std::shared_ptr<IEnergyBarUpdateMechanics> Energy() { return container->Resolve<IEnergyBarUpdateMechanics>(); }
-  std::string FishermanShown(const Layout& l) const {
-    std::string shown;
-    for (const auto& figure : {l.fisherman->_fishermanIdle, l.fisherman->_fishermanComboStart, l.fisherman->_fishermanComboEngaged,
-                               l.fisherman->_fishermanPowerMove})
-      if (figure->activeSelf()) shown += figure->name();
-    return shown;
-  }
-
-  std::shared_ptr<platform::di::DiContainer> container;
-  std::shared_ptr<RecordingScreenAlerts> alerts = std::make_shared<RecordingScreenAlerts>();
-};
+using bar_variants::Variants;
 
 TEST_F(Variants, BServesTheFourFacesAndRunsBarRedZoneAndAlarmInOrder) {
   auto l = MakeB();
@@ -375,87 +234,6 @@ TEST_F(VariantE, TheHighAlarmStartsAtTheRodsStricterEndAndRaisesTheScreenAlert) 
 TEST_F(VariantE, TheEnergyBarIsNeverDrawnWhateverThePowerMoveFlag) {
   auto energy = Energy();
   EXPECT_NE(std::dynamic_pointer_cast<DummyEnergyBarUpdateMechanics>(energy), nullptr);
-}
-
-// The shipped layouts, made from their catalogue files as the scene makes
-// them.
-class ShippedBarLayouts : public Variants {
- protected:
-  static nlohmann::json Values(const std::string& file) {
-    std::ifstream in(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Layouts" / file);
-    return nlohmann::json::parse(in);
-  }
-  static std::shared_ptr<GameObject> Live(const std::shared_ptr<GameObject>& layoutTemplate) {
-    return platform::engine::Instantiate(*layoutTemplate);
-  }
-};
-
-TEST_F(ShippedBarLayouts, EachVariantInstallsItsBarsDrawsTheTensionAndHidesAfterItsFinishClip) {
-  for (const char variant : {'B', 'C', 'D', 'E'}) {
-    SCOPED_TRACE(variant);
-    ResetContainer();
-    const auto layout = Live(hud::MakeProgressBarLayout(variant, Values(std::string("ProgressBars/ProgressBar") + variant + ".json")));
-    layout->GetComponent<CoreMechanicsBarsInstaller>()->InstallInto(*container);
-    const auto view = layout->GetComponent<CoreMechanicsBarsViewController>();
-    EXPECT_EQ(container->Resolve<ICoreMechanicsBarsController>().get(), static_cast<ICoreMechanicsBarsController*>(view.get()));
-    ASSERT_NE(Energy(), nullptr);
-
-    SetRod(0.8f, 0.95f);
-    state->SetTensionBar(0.5f);
-    auto tension = Tension();
-    tension->Reset();
-    tension->Update();
-    const auto bar = layout->transform().Find("TensionBar")->gameObject().GetComponent<SimpleUiProgressbarController>();
-    EXPECT_FLOAT_EQ(bar->Progress(), 0.5f);
-    // The rod's red zone starts at 0.8 of the 500-wide bar: B and C mark it
-    // with the separator, D draws the zone as one fill.
-    const auto parts = layout->GetComponent<RedZonePartsMap>();
-    if (variant == 'B' || variant == 'C') {
-      EXPECT_NEAR(parts->RedZoneSeparator->localPosition().x, 400, 1e-3f);
-    }
-    if (variant == 'D') {
-      EXPECT_NEAR(parts->RedZoneProgressFill->localPosition().x, 400, 1e-3f);
-      EXPECT_NEAR(parts->RedZoneProgressFill->sizeDelta().x, 75, 1e-3f);
-    }
-
-    view->Show();
-    engine.Step();
-    view->Hide(false);
-    EXPECT_TRUE(view->IsAnimating());
-    engine.Step(40);
-    EXPECT_FALSE(view->IsAnimating());
-    EXPECT_FALSE(layout->activeSelf());
-  }
-}
-
-TEST_F(ShippedBarLayouts, TheHintClipShowsAQueuedHintAtItsEndAndTheComboEffectCountsTheBonus) {
-  const auto layout = Live(hud::MakeTensionHintsComboLayout(Values("CoreGame/TensionHintsComboAdvancedLayout.json")));
-  const auto installer = layout->GetComponent<TensionHintsMechanicsInstaller>();
-  EXPECT_FLOAT_EQ(installer->_settings->HideDeley, 2);
-  const auto hints = installer->_hintScontroller;
-  hints->Activate();
-  hints->ShowText("Good");
-  hints->ShowText("Great");
-  EXPECT_EQ(hints->ShownText(), "Good");
-  engine.Step(80);
-  EXPECT_EQ(hints->ShownText(), "Great");
-  EXPECT_EQ(hints->QueuedText(), "");
-
-  const auto combo = installer->_tensionComboController;
-  int updates = 0;
-  combo->OnUpdateComboText += [&updates] { ++updates; };
-  combo->ShowText("x3", true);
-  engine.Step(30);
-  EXPECT_EQ(updates, 1);
-}
-
-TEST_F(ShippedBarLayouts, AValueOfTheWrongKindIsRefusedNamingTheLayoutAndTheField) {
-  try {
-    hud::MakeProgressBarLayout('C', nlohmann::json::parse(R"({"_settings": {"FishermanMiddleStateValue": "half"}})"));
-    FAIL() << "a text was taken for a number";
-  } catch (const platform::FormatException& e) {
-    EXPECT_EQ(std::string(e.what()), "ProgressBarC: the layout._settings.FishermanMiddleStateValue is not a number");
-  }
 }
 
 }  // namespace

@@ -1,39 +1,26 @@
+// The settings popup's presenter over a signed-in user (the profile screen's:
+// profile_presenter_test.cpp).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/fishing/profile_screen_presenter.h"
 #include "game/fishing/settings_popup_presenter.h"
-#include "game/fishing/tests/shop_test_support.h"
-#include "game/networking/local_user_data.h"
-#include "game/networking/local_preferences.h"
-#include "game/networking/user_auth_model.h"
-#include "game/networking/user_data_sync_model.h"
-#include "game/player_state/user_inventory.h"
+#include "game/fishing/tests/menu_presenters_fixture.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/performance/quality_manager.h"
 #include "game/services/player_settings/player_settings.h"
 #include "game/ui/view_entry_systems.h"
-#include "platform/engine/frame_driver.h"
-#include "platform/engine/game_object.h"
-#include "platform/sdk/url_opener.h"
-#include "platform/storage/memory_preferences.h"
-#include "platform/storage/preferences_holder.h"
-#include "platform/storage/memory_protected_store.h"
 
 namespace game::fishing::testing {
 namespace {
 
-namespace si = game::stand_ins;
-namespace sm = game::state_machine;
+using namespace menu_presenters;
 namespace ps = game::services::player_settings;
 using GraphicsSettings = services::performance::GraphicsSettings;
-using Log = std::vector<std::string>;
 
 class FakeQuality final : public services::performance::IQualityManager {
  public:
@@ -89,80 +76,6 @@ class StoringSettings final : public ps::IPlayerSettingsSystem {
 
 // The account as the menus see it: signed in or not, and each request
 // answered as scripted.
-class ScriptedAuth final : public networking::UserAuthModel {
- public:
-  ScriptedAuth() : UserAuthModel(nullptr, nullptr, nullptr, nullptr, nullptr) {}
-  bool IsAuthorized() const override { return authorized; }
-  void LogOut(std::function<void()> onLogout, std::function<void()> onFail) override {
-    calls.push_back("LogOut");
-    succeed ? onLogout() : onFail();
-  }
-  void DeleteAccount(std::function<void()> onDeleted, std::function<void()> onFail) override {
-    calls.push_back("DeleteAccount");
-    if (succeed) authorized = false;
-    succeed ? onDeleted() : onFail();
-  }
-  bool authorized = true;
-  bool succeed = true;
-  Log calls;
-};
-
-class ScriptedSync final : public networking::UserDataSyncModel {
- public:
-  ScriptedSync() : UserDataSyncModel(nullptr, nullptr, nullptr, nullptr, nullptr) {}
-  platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId) override {
-    sent.push_back(name + "/" + std::to_string(avatarId));
-    co_return accept;
-  }
-  bool accept = true;
-  Log sent;
-};
-
-class FixedAvatar final : public player_state::IUserInventoryReader {
- public:
-  int32_t GetAvatarId() const override { return 4; }
-  bool TryGetItemAmount(const ::Common::Base::Types::Structs::ItemTypeItemId&, int32_t&) const override { return false; }
-  bool TryGetItemAmount(::Common::Base::Types::Enums::ItemType, int16_t, int32_t&) const override { return false; }
-  std::shared_ptr<player_state::ItemValueView> GetReactive(const ::Common::Base::Types::Structs::ItemTypeItemId&) override {
-    return nullptr;
-  }
-  std::shared_ptr<player_state::ItemValueView> GetReactiveType(::Common::Base::Types::Enums::ItemType) override {
-    return nullptr;
-  }
-  std::shared_ptr<player_state::ItemValueDictionary> GetReactiveTypeDictionary(
-      ::Common::Base::Types::Enums::ItemType) override {
-    return nullptr;
-  }
-};
-
-class RecordingProfile final : public ui::ProfileScreenController {
- public:
-  void Hide(bool skipAnimation) override { hides.push_back(skipAnimation); }
-  std::vector<bool> hides;
-};
-
-class MenuPresenters : public ::testing::Test {
- protected:
-  MenuPresenters() { user->SetUserId(4711); }
-  std::shared_ptr<sm::BasicStateCallbacks> Callbacks() {
-    return std::make_shared<sm::BasicStateCallbacks>(platform::Action([this] { exits.push_back("ExitState"); }));
-  }
-  std::shared_ptr<networking::GenericPopupModel> LastGeneric() const { return navigator->Shown.back().Generic(); }
-  void Press(const std::shared_ptr<networking::GenericPopupModel>& model, const std::string& text) {
-    for (const auto& button : model->ButtonModels)
-      if (button->Text == text && button->Callback) button->Callback();
-  }
-
-  platform::engine::FrameDriver engine;
-  std::shared_ptr<platform::storage::MemoryPreferences> plain = std::make_shared<platform::storage::MemoryPreferences>();
-  platform::storage::ScopedPreferences scopedPreferences{plain};
-  platform::sdk::ScopedUrlOpener urls;
-  std::shared_ptr<networking::LocalUserData> user = std::make_shared<networking::LocalUserData>(
-      std::make_shared<networking::LocalPreferences>(plain, std::make_shared<platform::storage::MemoryProtectedStore>()));
-  std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
-  std::shared_ptr<ScriptedAuth> auth = std::make_shared<ScriptedAuth>();
-  Log exits;
-};
 
 class SettingsPresenter : public MenuPresenters {
  protected:
@@ -297,69 +210,6 @@ TEST_F(SettingsPresenter, CloseLeavesThroughTheCallbacksAndExitStopsListening) {
   view->OnMusicButtonPressed();
   EXPECT_EQ(exits, Log{"ExitState"});
   EXPECT_TRUE(audio->mutes.empty());
-}
-
-class ProfilePresenter : public MenuPresenters {
- protected:
-  ProfilePresenter() {
-    user->SetName("Old Salt");
-    presenter->Start(Callbacks(), std::shared_ptr<ui::ProfileScreenController>(view));
-    presenter->Applied += [this](std::string name, uint8_t avatar) { applied.push_back(name + "/" + std::to_string(avatar)); };
-  }
-
-  std::shared_ptr<ScriptedSync> sync = std::make_shared<ScriptedSync>();
-  std::shared_ptr<ProfileScreenPresenter> presenter = std::make_shared<ProfileScreenPresenter>(
-      navigator, auth, std::make_shared<BracketLocalisation>(), sync, std::make_shared<FixedAvatar>(), user);
-  std::shared_ptr<platform::engine::GameObject> object = platform::engine::GameObject::Create("Profile");
-  std::shared_ptr<RecordingProfile> view = object->AddComponent<RecordingProfile>();
-  Log applied;
-};
-
-TEST_F(ProfilePresenter, ApplyReportsTheProfileThatHolds) {
-  struct Case {
-    bool accept;
-    std::optional<uint8_t> avatar;
-    Log sent;
-    Log applied;
-  };
-  for (const auto& c : {Case{true, 7, {"Captain/7"}, {"Captain/7"}}, Case{true, std::nullopt, {"Captain/0"}, {"Captain/0"}},
-                        Case{false, 7, {"Captain/7"}, {"Old Salt/4"}}}) {
-    sync->accept = c.accept;
-    sync->sent.clear();
-    applied.clear();
-    view->hides.clear();
-    view->ApplyClicked("Captain", c.avatar);
-    engine.Step(2);
-    EXPECT_EQ(sync->sent, c.sent);
-    EXPECT_EQ(applied, c.applied);
-    EXPECT_EQ(view->hides, std::vector<bool>{false});
-  }
-}
-
-TEST_F(ProfilePresenter, AGuestsAccountButtonDoesNothing) {
-  auth->authorized = false;
-  view->SignAppleClicked();
-  EXPECT_TRUE(navigator->Shown.empty());
-  EXPECT_TRUE(auth->calls.empty());
-}
-
-TEST_F(ProfilePresenter, LoggingOutAsksFirstAndReportsAFailure) {
-  view->SignAppleClicked();
-  const auto dialog = LastGeneric();
-  EXPECT_EQ(dialog->Header, "<ARE YOU SURE?>");
-  EXPECT_EQ(dialog->Text, "<You can log back at any time.\n And from any devices.>");
-  EXPECT_TRUE(dialog->CloseByAnyCallback);
-  Press(dialog, "<CANCEL>");
-  EXPECT_TRUE(auth->calls.empty());
-
-  auth->succeed = false;
-  Press(dialog, "<LOG OUT>");
-  EXPECT_EQ(LastGeneric()->Header, "Logout failed");
-  EXPECT_TRUE(view->hides.empty());
-
-  auth->succeed = true;
-  Press(dialog, "<LOG OUT>");
-  EXPECT_EQ(view->hides, std::vector<bool>{true});
 }
 
 }  // namespace

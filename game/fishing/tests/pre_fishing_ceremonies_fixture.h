@@ -1,6 +1,6 @@
 #pragma once
 // The ceremonies' fixture over the round end's: the real state with counted
-// stand-ins for its steps. Compiled once (pre_fishing_ceremonies_fixture.cpp).
+// stand-ins for its steps. Compiled once (pre_fishing_ceremonies_fixture*.cpp).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +11,6 @@
 
 #include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/ready_to_fishing_mechanics.h"
-#include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/tests/rod_doubles.h"
 #include "game/fishing/tests/round_end_doubles.h"
 #include "game/fishing/tests/round_end_test_support.h"
@@ -20,17 +19,12 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/services/localisation/localisation_data_provider.h"
-#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
-#include "game/ui/flying_items/fly_mechanics.h"
-#include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
-#include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -144,6 +138,10 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<ui::AreaSelectorViewEntryData> selector = std::make_shared<ui::AreaSelectorViewEntryData>();
   std::shared_ptr<PreFishingCeremoniesStateStrategy> strategy;
   int exits = 0;
+
+ private:
+  // Built in pre_fishing_ceremonies_fixture_strategy.cpp.
+  std::shared_ptr<PreFishingCeremoniesStateStrategy> MakeStrategy(const std::shared_ptr<AreaRewardReceipt>& receipt);
 };
 
 }  // namespace game::fishing::testing::ceremonies

@@ -21,15 +21,7 @@ PullUpTest::PullUpTest() {
   settings->RodRisePoses = {{{0, 1, 0}, Quaternion::Euler(-30, 0, 0)}};
   rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
   fishes->fish = testing::MakeFish("Fish");
-  strategy = std::make_shared<PullUpStateStrategy>(PullUpStateStrategy::Collaborators{
-      settings, fishes, On<PullUpPoint>("PullUpPoint"), presentation,
-      On<LocationController>("Location"), circles, On<SplashController>("Splash"),
-      On<CameraAnimatorController>("Camera"), On<BlurAnimatorController>("Blur"),
-      On<TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
-      ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
-      On<HealthBar>("HealthBar"), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
-      std::make_shared<si::UpperComboCounterController>(), On<CoreMechanicsBarsViewController>("Bars"),
-      balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
+  strategy = MakeStrategy();
 }
 
 PullUpTest::~PullUpTest() {

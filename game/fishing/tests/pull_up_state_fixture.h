@@ -1,7 +1,7 @@
 #pragma once
 // The pull-up's fixture over the round end's: the real state with stand-in
 // neighbours and a settable fish, and the landing's frame-by-frame trace.
-// Compiled once (pull_up_state_fixture.cpp); its tests are split by topic.
+// Compiled once (pull_up_state_fixture*.cpp); its tests are split by topic.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,6 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/tests/fish_doubles.h"
-#include "game/fishing/tests/hub_test_support.h"
-#include "game/fishing/tests/recording_audio_player.h"
 #include "game/fishing/tests/rod_doubles.h"
 #include "game/fishing/tests/round_end_doubles.h"
 #include "game/fishing/tests/round_end_test_support.h"
@@ -81,6 +79,10 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<FishPresentationPosition> presentation = On<FishPresentationPosition>("Presentation");
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
+
+ private:
+  // Built in pull_up_state_fixture_strategy.cpp.
+  std::shared_ptr<PullUpStateStrategy> MakeStrategy();
 };
 
 // What the landing moved, frame by frame from the entry.

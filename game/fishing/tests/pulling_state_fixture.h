@@ -2,8 +2,9 @@
 // The pulling state over the frame loop: the classic state with a scripted
 // fight, recording rod and fish moves, the reel button, caption and health
 // bar laid out as in the scene, and a pull that answers when told. The
-// fixture is compiled once (pulling_state_fixture.cpp); its tests are split
-// by the state they run.
+// fixture is compiled once (pulling_state_fixture.cpp, its interface in
+// pulling_state_fixture_interface.cpp, the stick fight's in
+// pulling_stick_state_fixture.cpp); its tests are split by the state they run.
 #include <gtest/gtest.h>
 
 

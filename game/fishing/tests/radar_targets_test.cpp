@@ -1,5 +1,6 @@
-// The radar's unlocks, chance booster and active lure, its target, and the
-// target splashes.
+// The radar's target: its placement, zones, chance booster, timer and shot,
+// and the collection that tracks the active lure (the unlocks and the active
+// lure: radar_unlocks_test.cpp; the splashes: radar_splashes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,134 +27,12 @@
 namespace game::fishing::radar {
 namespace {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
-using testing::BoosterTypeEnum;
-using ::Common::Base::Types::Enums::DuelStateEnum;
-using ::Common::Base::Types::Enums::ItemType;
 using platform::engine::Random;
 using testing::FakeRadarBalancing;
 using testing::FakeRodBoosters;
 using testing::FakeTimer;
 using testing::Lure;
-
-class Unlocks : public ::testing::Test, protected testing::Frames {
- protected:
-  void Count(int32_t successfulFishings) {
-    testing::CountFishings(*inventory, successfulFishings);
-  }
-  std::shared_ptr<FakeRadarBalancing> balancing = std::make_shared<FakeRadarBalancing>();
-  std::shared_ptr<ps::UserInventory> inventory = testing::MakeInventory();
-  std::shared_ptr<RadarUnlockData> radarUnlock = std::make_shared<RadarUnlockData>();
-  std::shared_ptr<RadarBoostersUnlockData> boostersUnlock = std::make_shared<RadarBoostersUnlockData>();
-};
-
-TEST_F(Unlocks, AThresholdOfZeroOpensTheRadarAtOnceButThePanelOnlyWithTheCounter) {
-  RadarUnlockModel radar(radarUnlock, inventory, balancing);
-  RadarBoostersUnlockModel boosters(boostersUnlock, inventory, balancing);
-  EXPECT_EQ(radarUnlock->UnlockItem(), (ItemTypeItemId{ItemType::Counter, 2}));
-  EXPECT_TRUE(radarUnlock->Unlocked().Value());
-  EXPECT_FALSE(boostersUnlock->Unlocked().Value());
-  Count(0);
-  EXPECT_TRUE(boostersUnlock->Unlocked().Value());
-}
-
-TEST_F(Unlocks, TheCounterUnlocksAtItsThresholdAndFallsBackBelowIt) {
-  balancing->unlock->radar = 3;
-  balancing->unlock->boosters = 5;
-  RadarUnlockModel radar(radarUnlock, inventory, balancing);
-  RadarBoostersUnlockModel boosters(boostersUnlock, inventory, balancing);
-  struct Row {
-    int32_t count;
-    bool radar, boosters;
-  };
-  for (const auto& row : std::vector<Row>{{2, false, false}, {3, true, false}, {5, true, true}, {4, true, false}}) {
-    SCOPED_TRACE(row.count);
-    Count(row.count);
-    EXPECT_EQ(radarUnlock->Unlocked().Value(), row.radar);
-    EXPECT_EQ(boostersUnlock->Unlocked().Value(), row.boosters);
-  }
-  radar.Dispose();
-  Count(0);
-  EXPECT_TRUE(radarUnlock->Unlocked().Value());
-}
-
-TEST_F(Unlocks, ThePanelShowsOnlyWhileUnlockedAndTheBoosterReadsAsItIsAlready) {
-  auto service = std::make_shared<testing::FakeBoosters>();
-  service->chance = true;  // bought before the scene was made
-  auto data = std::make_shared<RadarBoostersData>();
-  balancing->unlock->boosters = 1;
-  RadarBoostersUnlockModel unlock(boostersUnlock, inventory, balancing);
-  RadarBoostersModel boosters(data, service, boostersUnlock);
-  EXPECT_TRUE(data->ChanceBoosterActivated().Value());
-
-  boosters.Show();
-  EXPECT_FALSE(data->Shown().Value());
-  Count(1);
-  boosters.Show();
-  EXPECT_TRUE(data->Shown().Value());
-  boosters.Hide();
-  EXPECT_FALSE(data->Shown().Value());
-
-  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Weight, false));
-  EXPECT_TRUE(data->ChanceBoosterActivated().Value());
-  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Chance, false));
-  EXPECT_FALSE(data->ChanceBoosterActivated().Value());
-  boosters.Dispose();
-  service->OnBoosterUpdated(player_state::testing::Booster(BoosterTypeEnum::Chance, true));
-  EXPECT_FALSE(data->ChanceBoosterActivated().Value());
-}
-
-class ActiveLure : public ::testing::Test, protected testing::Frames {
- protected:
-  void Duel(bool running) {
-    duel->CurrentDuelState.SetValue(running ? DuelStateEnum::Started : DuelStateEnum::Finished);
-    engine.Step(1);  // the duel flag follows the state at the next frame
-  }
-  void Select(int16_t lure) { duel->PlayerModel->SelectLure(lure); }
-  std::unique_ptr<RadarLuresModel> Make() {
-    return std::make_unique<RadarLuresModel>(data, equipped, std::make_shared<testing::FakeLureCards>(), duel);
-  }
-  int16_t Active() const { return data->ActiveLure().Value() ? data->ActiveLure().Value()->ItemId : 0; }
-
-  std::shared_ptr<RadarLuresData> data = std::make_shared<RadarLuresData>();
-  std::shared_ptr<ps::testing::FakeEquippedLureCardsData> equipped = std::make_shared<ps::testing::FakeEquippedLureCardsData>();
-  std::shared_ptr<ps::DuelStateModel> duel = testing::MakeDuel();
-};
-
-TEST_F(ActiveLure, TheDuelsChoiceReplacesTheEquippedLureUntilTheDuelEnds) {
-  equipped->Lure.SetValue(Lure(4));
-  auto model = Make();
-  EXPECT_TRUE(data->Initialized().Value());
-  EXPECT_EQ(Active(), 4);
-  equipped->Lure.SetValue(Lure(5));
-  EXPECT_EQ(Active(), 5);
-
-  Select(9);  // chosen before the duel: not followed yet
-  EXPECT_EQ(Active(), 5);
-  Duel(true);
-  EXPECT_EQ(Active(), 9);
-  Select(0);  // no choice keeps the lure before
-  EXPECT_EQ(Active(), 9);
-  Select(7);
-  EXPECT_EQ(Active(), 7);
-  equipped->Lure.SetValue(Lure(6));  // the last change wins
-  EXPECT_EQ(Active(), 6);
-  Duel(false);
-  EXPECT_EQ(Active(), 6);
-  Select(8);
-  EXPECT_EQ(Active(), 6);
-}
-
-TEST_F(ActiveLure, ADuelUnderWayWhenTheModelIsMadeIsFollowedAtOnce) {
-  equipped->Lure.SetValue(Lure(4));
-  Select(3);
-  Duel(true);
-  auto model = Make();
-  EXPECT_EQ(Active(), 3);
-  Duel(false);
-  EXPECT_EQ(Active(), 4);
-}
 
 class Target : public ::testing::Test, protected testing::Frames {
  public:
@@ -313,113 +192,6 @@ TEST_F(Target, TheCollectionTracksTheActiveLureOnceTheLuresAreKnown) {
   EXPECT_FALSE(data->Shown().Value());
   collection.StopTimers();
   EXPECT_EQ(timer->stops, 1);
-}
-
-// A splash view on an object of its own, with particles below it.
-struct SplashView {
-  explicit SplashView(int32_t index, float offset = 0) {
-    view = object->AddComponent<TargetSplashView>();
-    view->_targetIndex = index;
-    view->_verticalOffset = offset;
-    view->_particleSystem = object->AddComponent<platform::ui::ParticleSystem>();
-    view->_splashObject = platform::engine::GameObject::Create("splash", &object->transform());
-    child = platform::engine::GameObject::Create("drops", &object->transform())->AddComponent<platform::ui::ParticleSystem>();
-  }
-  std::shared_ptr<platform::engine::GameObject> object = platform::engine::GameObject::Create("view");
-  std::shared_ptr<TargetSplashView> view;
-  std::shared_ptr<platform::ui::ParticleSystem> child;
-};
-
-class FakeSplashFactory final : public TargetSplashFactory {
- public:
-  explicit FakeSplashFactory(platform::di::DiContainer& container)
-      : TargetSplashFactory(container, std::make_shared<TargetSplashPathGetter>()) {}
-  platform::async::Task<std::shared_ptr<TargetSplashView>> Create(TargetSplashLoadData data) override {
-    EXPECT_FALSE(data.InjectGlobally());
-    return made.Task();
-  }
-  platform::async::TaskCompletionSource<std::shared_ptr<TargetSplashView>> made;
-};
-
-class Splashes : public ::testing::Test, protected testing::Frames {
- protected:
-  Splashes() {
-    for (int32_t index = 0; index < 2; ++index) {
-      auto target = std::make_shared<TargetData>(index);
-      targets->AddTarget({nullptr, target});
-    }
-    Place(0, {0.25f, 0.5f});
-    Place(1, {0.75f, 1});
-  }
-  void Place(size_t index, Vector2 relative) {
-    std::static_pointer_cast<TargetData>(targets->Targets()[index].Data)->SetRelativePosition(relative);
-  }
-
-  std::shared_ptr<FakeRadarBalancing> balancing = std::make_shared<FakeRadarBalancing>();
-  std::shared_ptr<TargetsCollectionData> targets = std::make_shared<TargetsCollectionData>();
-  std::shared_ptr<TargetSplashData> data = std::make_shared<TargetSplashData>();
-  std::shared_ptr<EngineSyncedTimer> timer = std::make_shared<EngineSyncedTimer>(host);
-  std::shared_ptr<TargetSplashModel> model = std::make_shared<TargetSplashModel>(data, targets, timer, balancing);
-  std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>();
-  std::shared_ptr<CastArea> castArea = ::game::fishing::testing::UnitCastArea();
-};
-
-TEST_F(Splashes, TheSceneSplashShowsItsObjectOnlyOutsideTheMiniGameAndAtTheOldPlace) {
-  auto factory = std::make_shared<FakeSplashFactory>(*container);
-  SceneTargetSplashPresenter scene(model, data, factory, castArea);
-  SplashView sceneView(1, 0.5f);
-  SplashView fieldView(0);
-  fieldView.object->transform().SetPosition({7, 8, 9});
-  RadarFieldTargetSplashPresenter field(model, data, fieldView.view);
-
-  model->Start();
-  Seconds(3);  // fired at 2 s while the scene's view was still loading: it skipped
-  EXPECT_EQ(sceneView.view->_particleSystem->playCount, 0);
-  EXPECT_EQ(fieldView.view->_particleSystem->playCount, 1);
-  factory->made.TrySetResult(sceneView.view);
-  engine.Step(1);
-
-  Place(1, {0, 0});  // moved after the snapshot
-  model->SetDisplayMode(DisplayMode::Minigame);
-  Seconds(2);
-  EXPECT_EQ(sceneView.view->_particleSystem->playCount, 1);
-  EXPECT_EQ(sceneView.child->playCount, 1);
-  EXPECT_FALSE(sceneView.view->_splashObject->activeSelf());
-  // Its old place on the cast area, raised by the view's offset.
-  EXPECT_EQ(sceneView.object->transform().position(), (Vector3{0.75f, 0.5f, 1}));
-  EXPECT_TRUE(fieldView.view->_splashObject->activeSelf());
-  EXPECT_EQ(fieldView.object->transform().position(), (Vector3{7, 8, 9}));
-
-  model->SetDisplayMode(DisplayMode::Normal);
-  Seconds(2);
-  EXPECT_EQ(sceneView.view->_particleSystem->playCount, 2);
-  EXPECT_TRUE(sceneView.view->_splashObject->activeSelf());
-  EXPECT_EQ(sceneView.object->transform().position(), (Vector3{0, 0.5f, 0}));
-  EXPECT_EQ(fieldView.view->_particleSystem->playCount, 3);
-
-  model->Stop();
-  Seconds(10);
-  EXPECT_EQ(fieldView.view->_particleSystem->playCount, 3);
-}
-
-TEST_F(Splashes, EqualBoundsFireAtAFixedIntervalAndAViewPastTheSnapshotOnlyWarns) {
-  auto log = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
-  balancing->splash->_timeRange = {1, 1};
-  SplashView lost(2);
-  RadarFieldTargetSplashPresenter presenter(model, data, lost.view);
-  int fired = 0;
-  auto counting = model->OnSplashTriggered.Add(platform::Action([&] { ++fired; }));
-  model->Start();
-  Seconds(0.5);
-  EXPECT_EQ(fired, 0);
-  for (int second = 1; second <= 3; ++second) {
-    Seconds(1);
-    EXPECT_EQ(fired, second);
-  }
-  EXPECT_EQ(lost.view->_particleSystem->playCount, 0);
-  EXPECT_EQ(log->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning),
-            (std::vector<std::string>(3, "There's no target with index 2")));
-  counting->Dispose();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The hub's state leaving: its exit, the scene's unloading, the rod selector
-// and a retry into the shop; the duels' interface in the hub's place and the
-// hub's own mechanics (the fixture: ready_to_fishing_fixture.h).
+// and a retry into the shop (the fixture: ready_to_fishing_fixture.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,86 +76,6 @@ TEST_F(Hub, ARetryWithAShopCategoryOpensTheShopFromTheMiniGame) {
                             "BaitThrowingAnalytics.Start", "BaitThrowing.Exit", "BaitThrowingAnalytics.Exit",
                             "Shop.Start from Initial"}));
   EXPECT_FALSE(Logged("SetupHook"));
-}
-
-TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
-  Log log;
-  struct LoggingDuelInterface final : si::IDuelInterfaceController {
-    explicit LoggingDuelInterface(Log& log) : log(log) {}
-    void ShowLureCards() override { log.push_back("ShowLureCards"); }
-    void HideLureCards() override { log.push_back("HideLureCards"); }
-    void UnlockSurrenderActiveness() override { log.push_back("UnlockSurrender"); }
-    void HideSurrenderButton() override { log.push_back("HideSurrender"); }
-    void LockSurrenderActivenessInCurrentState() override { log.push_back("LockSurrender"); }
-    Log& log;
-  };
-  auto object = platform::engine::GameObject::Create("Bar");
-  object->AddComponent<platform::engine::RectTransform>();
-  auto gameInterface = game::fishing::testing::MakeHub();
-  auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
-  chestSlots->Shown = true;
-  ReadyToFishingDuelStateStrategy duel(std::make_shared<LoggingDuelInterface>(log),
-                                       object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);
-  duel.Entry();
-  EXPECT_FALSE(chestSlots->Shown);
-  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
-  duel.Exit();
-  EXPECT_EQ(log, (Log{"ShowLureCards", "UnlockSurrender", "HideLureCards", "HideSurrender", "LockSurrender"}));
-}
-
-TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
-  Log log;
-  auto provider = std::make_shared<game::fishing::testing::TestRodProvider>();
-  auto object = platform::engine::GameObject::Create("Camera");
-  auto camera = object->AddComponent<CameraAnimatorController>();
-  camera->_animator = object->AddComponent<platform::ui::Animator>();
-  camera->_animator->AddState("Start");
-  camera->_animator->AddState(CameraAnimatorController::Idle);
-  camera->_animator->AddTransition("Start", CameraAnimatorController::Idle, CameraAnimatorController::Idle);
-  auto idle = camera->_animator->OnStateEnter.Add([&](int32_t state) {
-    if (state == CameraAnimatorController::IdleInt) log.push_back("Camera.Idle");
-  });
-  ReadyToFishingRodSetup rodSetup(camera, std::make_shared<ResetRecordingMechanics>(),
-                                  std::make_shared<game::fishing::testing::StillRodMoveStrategy>(), provider);
-  ReadyToFishingHookSetup hookSetup(provider);
-  rodSetup.SetupRod();
-  hookSetup.SetupHook();
-  EXPECT_EQ(log, Log{});
-
-  provider->Rod.SetValue(std::make_shared<FakeRod>(log, "first"));
-  provider->Rod.SetValue(nullptr);
-  rodSetup.SetupRod();
-  EXPECT_EQ(log, (Log{"Line.Initialize", "Line.EndsAtHook", "Line.NoStomach", "Idle", "RotateToIdentityPosition",
-                      "MoveToZeroLocation", "Animator on", "Animator locked", "Camera.Idle", "Deform 0"}));
-  log.clear();
-  hookSetup.SetupHook();
-  EXPECT_EQ(log, Log{});
-  provider->Rod.SetValue(std::make_shared<FakeRod>(log, "second"));
-  hookSetup.SetupHook();
-  EXPECT_EQ(log, (Log{"FollowLastRing", "LureShown", "ResetLureRotation", "TrackNothing"}));
-  idle->Dispose();
-}
-
-TEST(HubMechanics, TheHubInterfaceShowsAndHidesAsAWhole) {
-  auto object = platform::engine::GameObject::Create("Bar");
-  object->AddComponent<platform::engine::RectTransform>();
-  auto bar = object->AddComponent<ui::ResourcesModelViewController>();
-  auto gameInterface = game::fishing::testing::MakeHub();
-  auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
-  ReadyToFishingInterfaceShowMechanics mechanics(bar, gameInterface, chestSlots, std::make_shared<OpenPopups>());
-  mechanics.Activate();
-  EXPECT_EQ(bar->AvatarType, ui::AvatarTypes::Default);
-  EXPECT_TRUE(bar->PlusButtonsOn);
-  EXPECT_TRUE(bar->PlayerInfo().GetProgressBar().Automatic);
-  EXPECT_TRUE(gameInterface->gameObject().activeSelf());
-  EXPECT_TRUE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));
-  EXPECT_TRUE(chestSlots->Shown);
-  mechanics.Deactivate();
-  EXPECT_FALSE(bar->PlayerInfo().GetProgressBar().Automatic);
-  EXPECT_FALSE(gameInterface->gameObject().activeSelf());
-  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
-  EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));
-  EXPECT_FALSE(chestSlots->Shown);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 namespace game::fishing::testing::ready_to_fishing {
 
-// The members' construction and the strategy's wiring, compiled here once.
+// The members after the hub's neighbours, compiled here once (the neighbours:
+// ready_to_fishing_fixture_parts.cpp; the strategy over them:
+// ready_to_fishing_fixture_strategy.cpp).
 Hub::Hub() = default;
 Hub::~Hub() = default;
 

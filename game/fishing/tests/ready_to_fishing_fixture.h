@@ -1,8 +1,8 @@
 #pragma once
 // The hub's state over hand-driven frames: the real state strategy over a
 // laid-out hub, with logging stand-ins for its neighbours and the rod. The
-// fixture is compiled once (ready_to_fishing_fixture.cpp); its tests are
-// split by topic.
+// fixture is compiled once, in three units (ready_to_fishing_fixture*.cpp);
+// its tests are split by topic.
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/tests/hub_test_support.h"
@@ -220,22 +220,11 @@ class OpenPopups final : public ui::IPopupToIdBinder<ui::QuellbayPopups> {
 
 #undef ORV_LOGS
 
-class Hub : public ::testing::Test {
- public:
-  Hub();
-  ~Hub() override;
-  std::shared_ptr<sm::ReadyToFishingStateCallbacks> Callbacks() {
-    return std::make_shared<sm::ReadyToFishingStateCallbacks>(platform::Action([this] { log.push_back("StartBaitThrowingGame"); }),
-                                                              platform::Action([this] { log.push_back("OpenLuresMenu"); }),
-                                                              platform::Action([this] { log.push_back("ShopOpened"); }));
-  }
-  void LoadRod() { rodProvider->Rod.SetValue(rod); }
-  void Enter() {
-    strategy->Start(Callbacks());
-    engine.Step(2);
-  }
-  bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
-
+// The hub's neighbours, first of its members; built in
+// ready_to_fishing_fixture_parts.cpp, apart from the rest.
+struct HubParts {
+  HubParts();
+  ~HubParts();
   platform::engine::FrameDriver engine;
   Log log;
   std::shared_ptr<LoggingInterface> gameInterface = [this] {
@@ -252,6 +241,24 @@ class Hub : public ::testing::Test {
   std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Bar");
   std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
   std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosters = std::make_shared<::game::fishing::testing::BoosterPanel>();
+};
+
+class Hub : public ::testing::Test, public HubParts {
+ public:
+  Hub();
+  ~Hub() override;
+  std::shared_ptr<sm::ReadyToFishingStateCallbacks> Callbacks() {
+    return std::make_shared<sm::ReadyToFishingStateCallbacks>(platform::Action([this] { log.push_back("StartBaitThrowingGame"); }),
+                                                              platform::Action([this] { log.push_back("OpenLuresMenu"); }),
+                                                              platform::Action([this] { log.push_back("ShopOpened"); }));
+  }
+  void LoadRod() { rodProvider->Rod.SetValue(rod); }
+  void Enter() {
+    strategy->Start(Callbacks());
+    engine.Step(2);
+  }
+  bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
   std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
   std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
   std::shared_ptr<OpenPopups> openPopups = std::make_shared<OpenPopups>();
@@ -275,21 +282,11 @@ class Hub : public ::testing::Test {
   std::shared_ptr<FakeQuestEvents> questData = std::make_shared<FakeQuestEvents>();
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
-  std::shared_ptr<ReadyToFishingGameStateStrategy> strategy = std::make_shared<ReadyToFishingGameStateStrategy>(
-      gameInterface, rodProvider, shopModel, fishingState, duelFlow, bar, boosters, duelPopups, navigator, openPopups,
-      mechanics, mechanics, mechanics, freeChestButton, std::make_shared<LoggingFreeChest>(log), chestSlots,
-      std::make_shared<FakeMenuBalancing>(), appEvents, std::make_shared<LoggingScreens>(log),
-      std::make_shared<LoggingAreaSelector>(log), std::make_shared<si::DuelUnlockStates>(), duelState, duelInterface,
-      std::make_shared<ui::AreaSelectorViewEntrySystem>(areaSelector),
-      std::make_shared<ui::AreaRewardViewEntrySystem>(areaReward),
-      std::make_shared<ui::DailyChallengeViewEntrySystem>(dailyChallenge),
-      std::make_shared<ui::PlayerSettingsViewEntrySystem>(playerSettings),
-      std::make_shared<ui::ChestSlotsViewEntrySystem>(chestSlotsEntry),
-      std::make_shared<ui::LuresMenuViewEntrySystem>(luresMenu),
-      std::make_shared<ui::QuestEventsViewEntrySystem>(questEvents),
-      std::make_shared<ui::QuestEventsRewardsViewEntrySystem>(questRewards),
-      std::make_shared<ui::RodSelectorViewEntrySystem>(rodSelector), rodSelector, questEvents,
-      std::make_shared<LoggingSplash>(log), questData, lures, std::make_shared<platform::async::CancellationTokenSource>());
+  // Last, over all of the above: built in ready_to_fishing_fixture_strategy.cpp.
+  std::shared_ptr<ReadyToFishingGameStateStrategy> strategy = MakeStrategy();
+
+ private:
+  std::shared_ptr<ReadyToFishingGameStateStrategy> MakeStrategy();
 };
 
 }  // namespace game::fishing::testing::ready_to_fishing

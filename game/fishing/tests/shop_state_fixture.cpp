@@ -1,0 +1,18 @@
+#include "game/fishing/tests/shop_state_fixture.h"
+
+namespace game::fishing::testing::shop_state {
+
+// The members' construction and the strategy's wiring, compiled here once.
+ShopState::ShopState() {
+  shopItems->Items = {Item(1, si::PurchaseType::Regular), Item(2, si::PurchaseType::IAP), Item(3, si::PurchaseType::Free)};
+  auto lure = std::make_shared<si::OfferShopItemModel>();
+  lure->Category = Category::Lures;
+  offers->ShopItems = {lure, std::make_shared<si::OfferShopItemModel>()};
+  offers->ShopItems[1]->Category = Category::Offers;
+  offers->ShopItems.push_back(std::make_shared<si::OfferShopItemModel>());
+  offers->ShopItems[2]->Category = Category::Offers;
+}
+
+ShopState::~ShopState() { Orvendal::Common::CustomDate::timeShift.store(0); }
+
+}  // namespace game::fishing::testing::shop_state

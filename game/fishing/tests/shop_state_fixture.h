@@ -1,0 +1,167 @@
+#pragma once
+// The shop's state over hand-driven frames: the real strategy with counting
+// and recording stand-ins for the shop's services, the hub and the duels.
+// Compiled once (shop_state_fixture.cpp); its tests are split by topic.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/rod/game_rod.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/fishing/shop_state_settings.h"
+#include "game/fishing/shop_state_strategy.h"
+#include "game/fishing/tests/hub_test_support.h"
+#include "game/fishing/tests/shop_test_support.h"
+#include "game/player_state/currency_accounting.h"
+#include "game/stand_ins/analytics_services.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/state_machine/state_callbacks.h"
+#include "game/ui/resources_bar.h"
+#include "libs/foundation/custom_date.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log_console.h"
+
+namespace game::fishing::testing::shop_state {
+
+namespace si = game::stand_ins;
+namespace sm = game::state_machine;
+using S = sm::FishingGameStates;
+using Category = ::Common::Base::Types::Enums::ShopItemType;
+using platform::engine::LogType;
+
+class RecordingShopInterface final : public si::ShopInterfaceController {
+ public:
+  explicit RecordingShopInterface(Log& log) : log_(log) {}
+  void InitializeWithData(std::vector<std::shared_ptr<si::ShopItemModel>> items) override {
+    std::string ids;
+    for (const auto& item : items) ids += " " + std::to_string(item->Id);
+    log_.push_back("InitializeWithData" + ids);
+  }
+  void UpdateTab(Category category, std::vector<std::shared_ptr<si::ShopItemModel>> items) override {
+    log_.push_back("UpdateTab " + Orvendal::EnumToString(category) + " " + std::to_string(items.size()));
+  }
+  void ResetTabs() override { log_.push_back("ResetTabs"); }
+  void PurchaseStarted() override { log_.push_back("PurchaseStarted"); }
+  void PurchaseEnded() override { log_.push_back("PurchaseEnded"); }
+  void CaptureBlurredBackground(std::function<void()> callback) override {
+    log_.push_back("CaptureBlurredBackground");
+    captured = std::move(callback);
+  }
+  void ReleaseBlurredBackground() override { log_.push_back("ReleaseBlurredBackground"); }
+  void Show() override { log_.push_back("Show"); }
+  void Hide() override { log_.push_back("Hide"); }
+  std::function<void()> captured;
+
+ private:
+  Log& log_;
+};
+
+class CountingItemsProvider final : public si::IShopItemsProvider {
+ public:
+  explicit CountingItemsProvider(Log& log) : log_(log) {}
+  void FetchAllItems() override { log_.push_back("FetchAllItems"); }
+
+ private:
+  Log& log_;
+};
+
+class CountingOffers final : public si::OffersService {
+ public:
+  explicit CountingOffers(Log& log) : log_(log) {}
+  void Setup(const si::OptionalList<si::Dto::UserOfferDTO>&,
+             const si::OptionalList<si::Dto::LureOfferDTO>&) override {}
+  platform::async::Task<> FetchOffers() override {
+    log_.push_back("FetchOffers");
+    co_return;
+  }
+
+ private:
+  Log& log_;
+};
+
+class RecordingAccounting final : public player_state::IShopCurrencyAccountingModel {
+ public:
+  void OnItemBought(const si::ShopItemModel& item) override { booked.push_back(item.Id); }
+  std::vector<int16_t> booked;
+};
+
+class CountingVibrations final : public si::IVibrationSystem {
+ public:
+  void Haptic(si::HapticType type) override { haptics.push_back(type); }
+  std::vector<si::HapticType> haptics;
+};
+
+inline std::shared_ptr<si::ShopItemModel> Item(int16_t id, si::PurchaseType purchase, si::PriceType price = si::PriceType::Soft) {
+  auto item = std::make_shared<si::ShopItemModel>();
+  item->Id = id;
+  item->Category = Category::Packs;
+  item->PurchaseType = purchase;
+  item->Price.Type = price;
+  return item;
+}
+
+class ShopState : public ::testing::Test {
+ protected:
+  ShopState();
+  ~ShopState() override;
+
+  std::shared_ptr<sm::ShopStateCallbacks> Callbacks() {
+    return std::make_shared<sm::ShopStateCallbacks>(platform::Action([this] { log.push_back("CloseShopToMainScreen"); }),
+                                                    platform::Action([this] { log.push_back("CloseShopToLuresMenu"); }),
+                                                    platform::Action([this] { log.push_back("CloseShopToMinigame"); }));
+  }
+  void Open(S origin = S::ReadyToFishing) {
+    strategy->Start(origin, Callbacks());
+    log.clear();
+  }
+  void Buy(const std::shared_ptr<si::ShopItemModel>& item) {
+    shopInterface->ItemBuyButtonClicked(item);
+    engine.Step(2);
+  }
+  static void PassMidnight() {
+    const int32_t toMidnight = Orvendal::Common::CustomDate::BeginOfNextDay() - Orvendal::Common::CustomDate::Now();
+    Orvendal::Common::CustomDate::timeShift.fetch_add((static_cast<int64_t>(toMidnight) + 1) * 1000);
+  }
+
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture logs;
+  Log log;
+  std::shared_ptr<FakeShopCategory> category = std::make_shared<FakeShopCategory>();
+  std::shared_ptr<si::ShopModel> shopItems = std::make_shared<si::ShopModel>();
+  std::shared_ptr<si::OffersModel> offers = std::make_shared<si::OffersModel>();
+  std::shared_ptr<ShopStateSettings> settings = std::make_shared<ShopStateSettings>(
+      std::map<Category, std::string>{}, std::map<Category, std::string>{},
+      std::vector<Category>{Category::Offers, Category::Lures, Category::Packs}, "FAILED_PURCHASE");
+  std::shared_ptr<ScriptedShopService> shopService = std::make_shared<ScriptedShopService>();
+  std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<RecordingAccounting> accounting = std::make_shared<RecordingAccounting>();
+  std::shared_ptr<RecordingShopInterface> shopInterface = std::make_shared<RecordingShopInterface>(log);
+  std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface = game::fishing::testing::MakeHub();
+  std::shared_ptr<platform::engine::GameObject> locationObject = platform::engine::GameObject::Create("Location");
+  std::shared_ptr<platform::engine::GameObject> rodObject = platform::engine::GameObject::Create("Rod preload");
+  std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
+  std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
+  std::shared_ptr<CountingVibrations> vibrations = std::make_shared<CountingVibrations>();
+  std::shared_ptr<platform::async::CancellationTokenSource> globalToken =
+      std::make_shared<platform::async::CancellationTokenSource>();
+  std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Resources bar");
+  std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<si::BuyAdsCurrenciesTabPresenter> currenciesTab = std::make_shared<si::BuyAdsCurrenciesTabPresenter>();
+  std::shared_ptr<si::BuyAdsCurrenciesTabRedDotPresenter> currenciesRedDot =
+      std::make_shared<si::BuyAdsCurrenciesTabRedDotPresenter>();
+  std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(
+      category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
+      settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,
+      locationObject->AddComponent<LocationController>(), rodObject->AddComponent<game::fishing::RodPreloadController>(),
+      duelPopups, std::make_shared<LoggingDuelFlow>(log), bar, navigator, std::make_shared<BracketLocalisation>(),
+      std::make_shared<FakeMenuBalancing>(), globalToken, vibrations, currenciesTab, currenciesRedDot);
+};
+
+}  // namespace game::fishing::testing::shop_state
