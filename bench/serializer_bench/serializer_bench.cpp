@@ -15,10 +15,12 @@
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Bench {
 
 ORV_ENUM(ItemType, uint8_t, "Common.Base.Types.Enums", None = 0, Currency = 1, Rod = 2, Lure = 3)
+ORV_DEFINE_ENUMS(ItemType)
 
 struct ItemValue {
   ItemType Type{};

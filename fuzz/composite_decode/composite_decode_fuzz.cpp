@@ -13,10 +13,12 @@
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Fuzz {
 
 ORV_ENUM(Kind, uint8_t, "Fuzz", None = 0, One = 1)
+ORV_DEFINE_ENUMS(Kind)
 
 struct Key {
   Kind Type{};

@@ -14,6 +14,7 @@
 #include "libs/protocol_client/event_client.h"
 #include "libs/protocol_client/operation_client.h"
 #include "libs/protocol_client/operation_handler_binding.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Fuzz {
 
@@ -23,6 +24,7 @@ using Http::Operations::HttpMethodType;
 
 ORV_ENUM(FuzzCode, uint8_t, "Fuzz", None = 0, Get = 2, Post = 4)
 ORV_ENUM(FuzzError, int16_t, "Fuzz", Ok = 0, Fail = 1)
+ORV_DEFINE_ENUMS(FuzzCode, FuzzError)
 
 struct Request : Http::RequestAndResponse::BaseHttpRequest {
   int32_t Id = 0;

@@ -13,11 +13,13 @@
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Fuzz {
 
 ORV_ENUM(Kind, uint8_t, "Fuzz", None = 0, One = 1)
 ORV_ENUM(Code, int16_t, "Fuzz", Fail = -1, Ok = 0)
+ORV_DEFINE_ENUMS(Kind, Code)
 
 struct Key {
   Kind Type{};

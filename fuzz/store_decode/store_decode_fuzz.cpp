@@ -8,6 +8,7 @@
 
 #include "libs/serializer/base_library.h"
 #include "libs/serializer/codec_family.h"
+#include "libs/serializer/enum_family.h"
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/binary_storage_dto.h"
 #include "libs/storage/localized_dictionary_data_type.h"
@@ -18,6 +19,7 @@ namespace StoreFuzz {
 using namespace Orvendal::BalanceStorage;
 
 ORV_ENUM(FuzzKind, int16_t, "Fuzz.Enums", A = 0, B = 1, C = 300)
+ORV_DEFINE_ENUMS(FuzzKind)
 ORV_CODEC_FAMILY(FuzzEnums);
 ORV_DEFINE_CODECS(FuzzEnums, FuzzKind)
 

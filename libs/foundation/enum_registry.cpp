@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "libs/serializer/enum_decl.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Orvendal {
 namespace {

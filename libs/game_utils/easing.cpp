@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "libs/game_utils/bezier_curve.h"
+#include "libs/serializer/enum_family.h"
 #include "platform/system/exceptions.h"
 
 namespace Quellbay::Utils {
+
+ORV_DEFINE_ENUMS(EasingFunctions)
+
 namespace Easing {
 namespace {
 float Pow2(float x) { return std::exp2(x); }

@@ -55,7 +55,12 @@ class EnumDataType : public BaseDataType<E> {
 
  public:
   // The read and the wire form are final: the value is its integer's image.
-  EnumDataType() : width_(Width::Codec()) { this->DeclareFixedImage(); }
+  // Building a declared enum's codec registers the enum too: what travels
+  // by run-time type is also described by it (FindEnumTypeInfo).
+  EnumDataType() : width_(Width::Codec()) {
+    if constexpr (DeclaredEnum<E>) EnumTypeInfoOf<E>();
+    this->DeclareFixedImage();
+  }
   uint8_t Size() const final { return sizeof(U); }
   E DefaultObject() const final { return E{}; }
   void WriteData(BinaryWriter& writer, const E& data) const final {

@@ -11,19 +11,18 @@
 //
 // gives `enum class ItemRarity : uint8_t { ... }`, `EnumInfo<ItemRarity>()`
 // (names "ItemRarity" and "Orvendal.Common.ItemRarity"), `ToString(value)`
-// ("Rare", or the number for a value no member declares) and registers the
-// type-erased description under the enum's run-time type. Members may leave
-// out the value (previous plus one) but must not refer to other members by
-// name: write the number. Declare it at namespace scope.
+// ("Rare", or the number for a value no member declares) and, once the
+// enum's family source lists it (ORV_DEFINE_ENUMS, enum_family.h), the
+// type-erased description registered under the enum's run-time type. Members
+// may leave out the value (previous plus one) but must not refer to other
+// members by name: write the number. Declare it at namespace scope.
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -91,44 +90,22 @@ concept DeclaredEnum = std::is_enum_v<E> && requires { OrvEnumDescriptor(static_
 template <DeclaredEnum E>
 constexpr const auto& EnumInfo() { return OrvEnumDescriptor(static_cast<E*>(nullptr)); }
 
-namespace detail {
-// What the registry copies of a declared enum: plain constants, so that a
-// unit declaring many enums compiles one call per enum, not a builder.
-struct EnumTable {
-  std::string_view Name;
-  std::string_view FullName;
-  const std::type_info* Type;
-  uint8_t Width;
-  bool IsSigned;
-  std::span<const std::pair<std::string_view, int64_t>> Members;
+// What a declared enum's family source compiles for it (ORV_DEFINE_ENUMS,
+// enum_family.h): every other unit sees these declarations only, so a
+// program that uses an enum's text or registered description without
+// linking its family fails to link, naming the enum.
+template <class E>
+struct EnumFamily {
+  static std::string Text(E value);
+  static const EnumTypeInfo& Info();
 };
-const EnumTypeInfo& RegisterEnum(const EnumTable& table);
 
-template <DeclaredEnum E>
-constexpr auto EnumMembersOf() {
-  using U = std::underlying_type_t<E>;
-  const auto& members = EnumInfo<E>().Members;
-  std::array<std::pair<std::string_view, int64_t>, std::tuple_size_v<std::remove_cvref_t<decltype(members)>>> out{};
-  for (size_t i = 0; i < members.size(); ++i) out[i] = {members[i].Name, static_cast<int64_t>(static_cast<U>(members[i].Value))};
-  return out;
-}
-template <DeclaredEnum E>
-inline constexpr auto EnumMembers = EnumMembersOf<E>();
-}  // namespace detail
-
-namespace detail {
-template <DeclaredEnum E>
-inline constexpr EnumTable EnumTableOf{EnumInfo<E>().Name, EnumInfo<E>().FullName, &typeid(E), sizeof(E),
-                                       std::is_signed_v<std::underlying_type_t<E>>, EnumMembers<E>};
-}  // namespace detail
-
-// The registered description of a declared enum, registered before main or at
-// its first use if that comes earlier (another unit's static initialiser):
-// one plain call over a constant table, so a unit that includes many enums
-// compiles no builder per enum.
+// The registered description of a declared enum: registered before main by
+// its family source, or at its first use if that comes earlier (another
+// unit's static initialiser).
 template <DeclaredEnum E>
 const EnumTypeInfo& EnumTypeInfoOf() {
-  return OrvEnumTypeInfo(static_cast<E*>(nullptr));
+  return EnumFamily<E>::Info();
 }
 
 // First declared name of a value, if any member has it.
@@ -142,8 +119,7 @@ constexpr std::optional<std::string_view> EnumName(E value) {
 // The member's name, or the number for a value no member declares.
 template <DeclaredEnum E>
 std::string EnumToString(E value) {
-  if (auto name = EnumName(value)) return std::string(*name);
-  return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+  return EnumFamily<E>::Text(value);
 }
 
 }  // namespace Orvendal
@@ -157,9 +133,4 @@ std::string EnumToString(E value) {
   inline constexpr ::Orvendal::EnumDescriptor<Enum, ORV_PP_COUNT(__VA_ARGS__)> Enum##_OrvDescriptor{ \
       #Enum, Namespace "." #Enum, {{ORV_PP_FOR_EACH(ORV_ENUM_MEMBER_, Enum, __VA_ARGS__)}}};           \
   constexpr const auto& OrvEnumDescriptor(Enum*) { return Enum##_OrvDescriptor; }                     \
-  [[maybe_unused]] inline std::string ToString(Enum value) { return ::Orvendal::EnumToString(value); } \
-  inline const ::Orvendal::EnumTypeInfo& OrvEnumTypeInfo(Enum*) {                                    \
-    static const ::Orvendal::EnumTypeInfo& info = ::Orvendal::detail::RegisterEnum(::Orvendal::detail::EnumTableOf<Enum>); \
-    return info;                                                                                       \
-  }                                                                                                    \
-  inline const bool Enum##_OrvRegistered = (OrvEnumTypeInfo(static_cast<Enum*>(nullptr)), true);
+  [[maybe_unused]] inline std::string ToString(Enum value) { return ::Orvendal::EnumFamily<Enum>::Text(value); }

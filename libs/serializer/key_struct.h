@@ -25,6 +25,11 @@
 // member's width; an enumeration part is read strictly (EnumExt.ParseToEnum)
 // or leniently (a name or a fitting number, else the member keeps its value).
 // This is not the struct codec's text parser, which balance text keys use.
+//
+// ToString and the text constructor are compiled in the key structs' family
+// source (ORV_DEFINE_KEY_STRUCTS, key_struct_family.h): other units only call
+// them, and a program that uses them without linking the family fails to
+// link, naming the struct.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -167,6 +172,14 @@ void ParseJoined(T& value, std::string_view text, EnumTextParse mode) {
 }  // namespace KeyStructs
 }  // namespace Orvendal::ByteParser
 
+namespace Orvendal::ByteParser {
+template <class T>
+struct KeyStructFamily {
+  static std::string Text(const T& value);
+  static void Parse(T& value, std::string_view text);
+};
+}  // namespace Orvendal::ByteParser
+
 template <Orvendal::ByteParser::KeyStruct T>
 struct std::hash<T> {
   size_t operator()(const T& value) const noexcept { return Orvendal::ByteParser::KeyStructs::Hash(value); }
@@ -181,13 +194,11 @@ struct std::hash<T> {
     ::Orvendal::ByteParser::KeyStructs::Assign(*this, std::forward<Values>(values)...);   \
   }                                                                                               \
   bool operator==(const Self&) const = default;                                                   \
-  std::string ToString() const { return ::Orvendal::ByteParser::KeyStructs::Text(*this); }
+  std::string ToString() const { return ::Orvendal::ByteParser::KeyStructFamily<Self>::Text(*this); }
 
 #define ORV_KEY_STRUCT_PARSE(Self, Mode)                                                                      \
-  explicit Self(std::string_view text) {                                                                      \
-    ::Orvendal::ByteParser::KeyStructs::ParseJoined(*this, text,                                      \
-                                                            ::Orvendal::ByteParser::EnumTextParse::Mode); \
-  }                                                                                                           \
+  static constexpr ::Orvendal::ByteParser::EnumTextParse OrvTextParse = ::Orvendal::ByteParser::EnumTextParse::Mode; \
+  explicit Self(std::string_view text) { ::Orvendal::ByteParser::KeyStructFamily<Self>::Parse(*this, text); }  \
   template <class... Texts>                                                                                   \
     requires ::Orvendal::ByteParser::KeyStructs::MemberTexts<Self, Texts...>                          \
   Self(const Texts&... texts) {                                                                               \

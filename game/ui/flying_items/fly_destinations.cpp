@@ -1,9 +1,12 @@
 #include "game/ui/flying_items/fly_destinations.h"
 
 #include "game/player_state/cards/boosters_faces.h"
+#include "libs/serializer/enum_family.h"
 #include "platform/system/exceptions.h"
 
 namespace game::ui {
+
+ORV_DEFINE_ENUMS(UiElementDestination, UncommonItemType, PointsItemType)
 
 namespace {
 

@@ -2,11 +2,12 @@
 // views kept, added and destroyed as the items change, the details window.
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/tabs.h"
-#include "libs/serializer/enum_decl.h"
+#include "libs/serializer/enum_family.h"
 
 namespace game::ui {
 
 ORV_ENUM(ToyShopSection, int32_t, "Toy", Boosters = 1, Packs = 2, Offers = 4)
+ORV_DEFINE_ENUMS(ToyShopSection)
 
 namespace {
 

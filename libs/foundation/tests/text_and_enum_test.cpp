@@ -10,10 +10,12 @@
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/foundation/string_ext.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Orvendal::Testing {
 ORV_ENUM(LureKind, uint8_t, "Orvendal.Testing", None = 0, Lure = 1, Bait = 2, Rare = 3, Max = 200)
 ORV_ENUM(Signed, int16_t, "Orvendal.Testing", Low = -5, Zero = 0, High = 7)
+ORV_DEFINE_ENUMS(LureKind, Signed)
 }  // namespace Orvendal::Testing
 
 namespace Orvendal::Extensions {

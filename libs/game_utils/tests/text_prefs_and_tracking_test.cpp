@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "libs/serializer/enum_decl.h"
+#include "libs/serializer/enum_family.h"
 #include "libs/game_utils/prefs_utils.h"
 #include "libs/game_utils/stop_watch_util.h"
 #include "libs/game_utils/string_extensions.h"
@@ -16,6 +16,7 @@
 
 namespace Quellbay::Testing {
 ORV_ENUM(LureKind, uint8_t, "Quellbay.Testing", None = 0, Lure = 1, Bait = 2, Rare = 3, Max = 200)
+ORV_DEFINE_ENUMS(LureKind)
 }  // namespace Quellbay::Testing
 
 namespace Quellbay::Utils {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "libs/protocol_client/testing/test_protocol.h"
+#include "libs/serializer/enum_family.h"
 
 using namespace Orvendal::Protocol;
 
@@ -11,6 +12,7 @@ namespace TestProtocol {
 namespace {
 
 ORV_ENUM(TestEventCode, uint8_t, "Tests.Protocol", None = 0, Reward = 4)
+ORV_DEFINE_ENUMS(TestEventCode)
 
 using Http::Client::BaseHttpEventClient;
 using Http::Client::BaseHttpEventsHandlerBinding;

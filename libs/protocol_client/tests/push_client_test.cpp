@@ -7,6 +7,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/testing/test_protocol.h"
 #include "libs/protocol_client/tests/fake_hub_connection.h"
+#include "libs/serializer/enum_family.h"
 #include "platform/engine/application_quit.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -18,6 +19,7 @@ namespace TestProtocol {
 namespace {
 
 ORV_ENUM(PushTestEventCode, uint8_t, "Tests.Push", None = 0, Reward = 4)
+ORV_DEFINE_ENUMS(PushTestEventCode)
 
 using namespace Http::Client::EventsHandling;
 using Orvendal::Logger::CapturingLogWriter;

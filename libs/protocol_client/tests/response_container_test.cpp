@@ -3,11 +3,13 @@
 
 #include "libs/protocol_client/response_container.h"
 #include "libs/protocol_client/testing/test_protocol.h"
+#include "libs/serializer/enum_family.h"
 
 namespace TestProtocol {
 namespace {
 
 ORV_ENUM(WideCode, int32_t, "Tests.Protocol", Small = 1, Large = 40000)
+ORV_DEFINE_ENUMS(WideCode)
 
 using namespace Orvendal::Protocol::Http::Client::CustomNetwork;
 using Orvendal::Protocol::CustomOperations::OperationException;

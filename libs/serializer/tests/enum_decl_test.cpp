@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "libs/foundation/cast_to.h"
+#include "libs/serializer/enum_family.h"
 
 namespace Orvendal::Testing {
 ORV_ENUM(Rarity, uint8_t, "Orvendal.Testing", None = 0, Common = 1, Rare = 3, Legendary)
 ORV_ENUM(Code, int16_t, "Orvendal.Testing", Ok = 0, Failed = -1, First = 300, Same = 300, Last = 32767)
+// Named below only by its run-time type: its family registers it before main.
+ORV_ENUM(Bait, uint8_t, "Orvendal.Testing", Worm = 1, Fly = 2)
+ORV_DEFINE_ENUMS(Rarity, Code, Bait)
 }  // namespace Orvendal::Testing
 
 namespace Orvendal {
@@ -32,6 +36,13 @@ TEST(EnumDecl, SharedValueNamesTheFirstMemberAndSortsByUnsignedBits) {
   EXPECT_EQ(info->Width, 2);
   EXPECT_TRUE(info->IsSigned);
   EXPECT_EQ(info->SortedValues, (std::vector<int64_t>{0, 300, 300, 32767, -1}));
+}
+
+TEST(EnumDecl, AListedEnumIsKnownByRunTimeTypeBeforeAnyTypedUse) {
+  const EnumTypeInfo* info = FindEnumTypeInfo(typeid(Testing::Bait));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->FullName, "Orvendal.Testing.Bait");
+  EXPECT_EQ(info->NameOf(2), "Fly");
 }
 
 TEST(CastTo, ChecksTheUnderlyingRange) {
