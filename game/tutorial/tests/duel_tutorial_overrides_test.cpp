@@ -7,6 +7,8 @@
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/features/duels/duel_tutorial_screen_state_strategy.h"
 #include "game/features/duels/hide_surrender_duel_state_strategy.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/stand_ins/surrender_button_controller.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"

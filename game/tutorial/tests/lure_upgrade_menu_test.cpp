@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
 
 namespace game::tutorial::testing {

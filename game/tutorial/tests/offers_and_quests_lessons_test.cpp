@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/shop_services.h"

@@ -12,6 +12,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/tutorial/lessons/pulling_hint_lessons.h"
 #include "game/tutorial/lessons/success_hint_lessons.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/pulling_lessons_fixture.h"
 
 namespace game::tutorial::testing {
