@@ -2,6 +2,7 @@
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/user_inventory.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widgets.h"
 

@@ -13,6 +13,7 @@
 #include "game/stand_ins/surrender_button_controller.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "libs/game_utils/app_events_data.h"
 
 namespace game::tutorial::testing {
 namespace {

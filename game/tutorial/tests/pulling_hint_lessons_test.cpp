@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/player_state/item_consts.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/tutorial/lessons/pulling_hint_lessons.h"
 #include "game/tutorial/lessons/success_hint_lessons.h"
