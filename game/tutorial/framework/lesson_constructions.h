@@ -1,9 +1,7 @@
 #pragma once
-// The lessons whose constructors take more than the scene's objects (the
-// overlays they share as one value, views gathered from several objects,
-// switches of the balancing read once) are built by constructions the
-// tutorial compiles once, beside its installer. Every unit that binds one of
-// these includes this header.
+// Every lesson a construction of lesson_construction_decls.h builds, with
+// what its construction reads: for the constructions' own unit and the
+// installers that bind many rows.
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards_menu/cards_menu_data.h"
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
@@ -80,33 +78,4 @@
 #include "game/ui/toolkit/tap_points.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"
 #include "game/ui/view_entries.h"
-#include "platform/di/dependencies.h"
-
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::PullingStateTutorialStep1Strategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ReadyToFishingStateTutorialStep2Strategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::TutorialStep2StatesActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::BaitThrowingMinigameTutorialStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::MinigameTutorialActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::LureUpgradeInMinigameStatesStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::LureUpgradeInMinigameStatesActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ReadyToFishingStateTutorialStep4Strategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::HintsAfterDuel1ActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ReadyToFishingStateTutorialHintAfterDuel2Strategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::HintsAfterDuel2ChestPopupStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::BoostersTutorialReadyToFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::BoostersTutorialUnsuccessfulFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::BoostersTutorialStatesActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::LureUpgradeTutorialReadyToFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::LuresTutorialReadyToFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FirstDuelChestReadyToFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FirstDuelChestSlotsPopupTutorialStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FirstDuelChestPopupTutorialStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FishDuelChestScreenStateActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FIshDuelChestSlotsActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FirstDuelChestActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::FirstDuelChestPopupBlockerActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ChanceBoosterBaitThrowingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ChanceBoosterTutorialStatesActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ChangeRodTutorialReadyToFishingStateStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::ChangeRodStatesActivationStrategy);
-ORV_DI_DECLARE_CONSTRUCTION(::game::tutorial::LureUpgradeTutorialPresenter);
+#include "game/tutorial/framework/lesson_construction_decls.h"

@@ -1,7 +1,25 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/stand_ins/collections_services.h"
+#include "game/stand_ins/duel_screens_services.h"
+#include "game/stand_ins/duels_scene_services.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/round_end_services.h"
+#include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/framework/binding_table.h"
-#include "game/tutorial/framework/lesson_constructions.h"
+#include "game/tutorial/framework/lesson_construction_decls.h"
+#include "game/tutorial/lessons/boosters_tutorial.h"
+#include "game/tutorial/lessons/change_rod.h"
+#include "game/tutorial/lessons/collections_reward_lessons.h"
+#include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
+#include "game/tutorial/lessons/first_championship.h"
+#include "game/tutorial/lessons/first_duel_chest.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/toolkit/tap_points.h"
+#include "libs/game_utils/coroutine_manager.h"
 
 namespace game::tutorial::override_rows {
 

@@ -1,7 +1,17 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
+#include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
+#include "game/fishing/buy_shop_module.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/stand_ins/duels_scene_services.h"
+#include "game/stand_ins/duels_services.h"
+#include "game/stand_ins/shop_services.h"
 #include "game/tutorial/framework/binding_table.h"
-#include "game/tutorial/framework/lesson_constructions.h"
+#include "game/tutorial/framework/lesson_construction_decls.h"
+#include "game/tutorial/lessons/duel_tutorial_overrides.h"
+#include "game/tutorial/lessons/hints_after_duels.h"
+#include "game/tutorial/lessons/offers_and_quests_lessons.h"
 
 namespace game::tutorial::override_rows {
 

@@ -1,7 +1,11 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/fishing/booster_panel_faces.h"
 #include "game/tutorial/framework/binding_table.h"
-#include "game/tutorial/framework/lesson_constructions.h"
+#include "game/tutorial/framework/lesson_construction_decls.h"
+#include "game/tutorial/lessons/duel_tutorial_overrides.h"
+#include "game/tutorial/lessons/pulling_hint_lessons.h"
+#include "game/tutorial/lessons/pulling_lessons.h"
 
 namespace game::tutorial::override_rows {
 

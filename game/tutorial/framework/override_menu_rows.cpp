@@ -1,7 +1,21 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/features/duels/duel_tutorial_screen_state_strategy.h"
+#include "game/features/duels/hide_surrender_duel_state_strategy.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/stand_ins/surrender_button_controller.h"
 #include "game/tutorial/framework/binding_table.h"
-#include "game/tutorial/framework/lesson_constructions.h"
+#include "game/tutorial/framework/lesson_construction_decls.h"
+#include "game/tutorial/lessons/duel_tutorial_overrides.h"
+#include "game/tutorial/lessons/lures_tutorial_lessons.h"
+#include "game/tutorial/lessons/offers_and_quests_lessons.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/toolkit/highlight_arrows.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "game/ui/toolkit/shadow_highlight.h"
 #include "libs/game_utils/app_events_data.h"
 
 namespace game::tutorial::override_rows {

@@ -1,7 +1,12 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/features/duels/boosters_tutorial_duel_won_state_strategy.h"
+#include "game/fishing/result_screens.h"
 #include "game/tutorial/framework/binding_table.h"
-#include "game/tutorial/framework/lesson_constructions.h"
+#include "game/tutorial/framework/lesson_construction_decls.h"
+#include "game/tutorial/lessons/boosters_tutorial.h"
+#include "game/tutorial/lessons/pulling_lessons.h"
+#include "game/tutorial/lessons/success_hint_lessons.h"
 
 namespace game::tutorial::override_rows {
 

@@ -4,12 +4,20 @@
 #include <map>
 #include <utility>
 
+#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/networking/api_protocol.h"
 #include "game/networking/game_response_container.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/shop_model.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/main_thread_queue.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
+#include "shared_model/protocol/operations/operations.h"
 
 namespace game::tutorial::testing {
 
@@ -56,7 +64,24 @@ Task<void> RecordingTutorialNetworkHandler::DailyChallengeTutorialSteps(Enums::D
   return Record("DailyChallengeTutorialSteps " + std::to_string(static_cast<int>(steps)));
 }
 
-TutorialTestScene::TutorialTestScene() : logWriter(Orvendal::Logger::CapturingLogWriter::InstallGlobal()) {
+TutorialTestScene::TutorialTestScene()
+    : logWriter(Orvendal::Logger::CapturingLogWriter::InstallGlobal()),
+      host(std::make_shared<Quellbay::Utils::CoroutineManager>()),
+      priorityManager(std::make_shared<fishing::ActivationStrategiesPriorityManager>(host)),
+      machine(std::make_shared<state_machine::FishingGameStateMachine>()),
+      duelMachine(std::make_shared<state_machine::DuelStateMachine>(state_machine::DuelGameStates::Idle)),
+      operations(std::make_unique<const ::Common::Protocol::CustomOperations::Operations>()),
+      binding(std::make_shared<networking::ApiOperationHandlerBinding>()),
+      balancing(std::make_shared<player_state::testing::FakeGameBalancingProvider>()),
+      rules(std::make_shared<player_state::testing::FakeGameRulesBalancing>()),
+      appEvents(std::make_shared<startup::AppEventsData>()),
+      itemConsts(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
+      validator(std::make_shared<player_state::CustomFishValidator>(itemConsts)),
+      tokenSource(std::make_shared<platform::async::CancellationTokenSource>()),
+      shop(std::make_shared<stand_ins::FakeShopModel>()),
+      chests(std::make_shared<stand_ins::FakeChestsService>()),
+      network(std::make_shared<RecordingTutorialNetworkHandler>()),
+      locationLoading(std::make_shared<TestLocationLoading>()) {
   platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });
   inventory = std::make_shared<player_state::UserInventory>(
       binding, balancing, validator, appEvents, tokenSource,
@@ -87,12 +112,12 @@ player_state::TutorialStateModel& TutorialTestScene::Tutorial() {
 }
 
 void TutorialTestScene::Respond(const ::Common::Protocol::Data::ChangePropertiesDTO& delta) {
-  const auto& action = *operations.RodThrowOp;
+  const auto& action = *operations->RodThrowOp;
   binding->PreProcessHandler()(action, delta);
   binding->PostProcessHandler()(action, delta);
 }
 
-void TutorialTestScene::RespondCounter(player_state::CounterItemType type, int32_t value) {
+void TutorialTestScene::RespondCounter(Enums::CounterItemType type, int32_t value) {
   ::Common::Protocol::Data::ChangePropertiesDTO delta;
   const auto counter = player_state::UserInventory::Counter(type);
   delta.ResourcesItemsChanged = std::vector<::Common::Protocol::Data::ResourcesItemDTO>{

@@ -11,15 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
-#include "game/networking/api_protocol.h"
 #include "game/networking/feature_network_handlers.h"
-#include "game/player_state/item_consts.h"
-#include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/tutorial_state_model.h"
-#include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
-#include "game/stand_ins/shop_model.h"
 #include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_machine.h"
@@ -28,11 +21,42 @@
 #include "libs/game_utils/location_loading_strategy.h"
 #include "platform/async/cancellation.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/container_contexts.h"
-#include "platform/engine/game_object.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log_console.h"
-#include "shared_model/protocol/operations/operations.h"
+#include "shared_model/enums/item_type.h"
+#include "shared_model/protocol/data/change_properties_dto_fwd.h"
+
+// The scene holds these by pointer and builds them in its source; a test
+// includes the headers of those it reaches into.
+namespace Common::Protocol::CustomOperations {
+class Operations;
+}  // namespace Common::Protocol::CustomOperations
+namespace game::fishing {
+class ActivationStrategiesPriorityManager;
+}  // namespace game::fishing
+namespace game::networking {
+class ApiOperationHandlerBinding;
+}  // namespace game::networking
+namespace game::player_state {
+class CustomFishValidator;
+class ItemConsts;
+class UserInventory;
+}  // namespace game::player_state
+namespace game::player_state::testing {
+class FakeGameBalancingProvider;
+class FakeGameRulesBalancing;
+}  // namespace game::player_state::testing
+namespace game::stand_ins {
+class FakeChestsService;
+class FakeShopModel;
+}  // namespace game::stand_ins
+namespace game::startup {
+class AppEventsData;
+}  // namespace game::startup
+namespace platform::engine {
+class SceneContextComponent;
+}  // namespace platform::engine
 
 namespace game::tutorial::testing {
 
@@ -88,9 +112,9 @@ class TutorialTestScene {
   // binding runs them.
   void Respond(const ::Common::Protocol::Data::ChangePropertiesDTO& delta);
   // A reply that sets one counter: the last completed step, the catches.
-  void RespondCounter(player_state::CounterItemType type, int32_t value);
-  void RespondTutorialStep(int32_t step) { RespondCounter(player_state::CounterItemType::TutorialStep, step); }
-  void RespondCatches(int32_t count) { RespondCounter(player_state::CounterItemType::FishingSuccess, count); }
+  void RespondCounter(Enums::CounterItemType type, int32_t value);
+  void RespondTutorialStep(int32_t step) { RespondCounter(Enums::CounterItemType::TutorialStep, step); }
+  void RespondCatches(int32_t count) { RespondCounter(Enums::CounterItemType::FishingSuccess, count); }
 
   // Fires triggers along the round (Idle, Initial, PreFishingCeremonies,
   // ReadyToFishing, BaitThrowingMiniGame, StartCast, Casting, Waiting,
@@ -123,33 +147,25 @@ class TutorialTestScene {
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter;
   std::vector<std::exception_ptr> unhandled;
 
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> host = std::make_shared<Quellbay::Utils::CoroutineManager>();
-  std::shared_ptr<fishing::ActivationStrategiesPriorityManager> priorityManager =
-      std::make_shared<fishing::ActivationStrategiesPriorityManager>(host);
-  std::shared_ptr<state_machine::FishingGameStateMachine> machine =
-      std::make_shared<state_machine::FishingGameStateMachine>();
-  std::shared_ptr<state_machine::DuelStateMachine> duelMachine =
-      std::make_shared<state_machine::DuelStateMachine>(state_machine::DuelGameStates::Idle);
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> host;
+  std::shared_ptr<fishing::ActivationStrategiesPriorityManager> priorityManager;
+  std::shared_ptr<state_machine::FishingGameStateMachine> machine;
+  std::shared_ptr<state_machine::DuelStateMachine> duelMachine;
 
-  ::Common::Protocol::CustomOperations::Operations operations;
-  std::shared_ptr<networking::ApiOperationHandlerBinding> binding =
-      std::make_shared<networking::ApiOperationHandlerBinding>();
-  std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing =
-      std::make_shared<player_state::testing::FakeGameBalancingProvider>();
-  std::shared_ptr<player_state::testing::FakeGameRulesBalancing> rules =
-      std::make_shared<player_state::testing::FakeGameRulesBalancing>();
-  std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
-  std::shared_ptr<player_state::ItemConsts> itemConsts = std::make_shared<player_state::ItemConsts>(appEvents, balancing);
-  std::shared_ptr<player_state::CustomFishValidator> validator =
-      std::make_shared<player_state::CustomFishValidator>(itemConsts);
-  std::shared_ptr<platform::async::CancellationTokenSource> tokenSource =
-      std::make_shared<platform::async::CancellationTokenSource>();
+  std::unique_ptr<const ::Common::Protocol::CustomOperations::Operations> operations;
+  std::shared_ptr<networking::ApiOperationHandlerBinding> binding;
+  std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing;
+  std::shared_ptr<player_state::testing::FakeGameRulesBalancing> rules;
+  std::shared_ptr<startup::AppEventsData> appEvents;
+  std::shared_ptr<player_state::ItemConsts> itemConsts;
+  std::shared_ptr<player_state::CustomFishValidator> validator;
+  std::shared_ptr<platform::async::CancellationTokenSource> tokenSource;
   std::shared_ptr<player_state::UserInventory> inventory;
-  std::shared_ptr<stand_ins::FakeShopModel> shop = std::make_shared<stand_ins::FakeShopModel>();
-  std::shared_ptr<stand_ins::FakeChestsService> chests = std::make_shared<stand_ins::FakeChestsService>();
-  std::shared_ptr<RecordingTutorialNetworkHandler> network = std::make_shared<RecordingTutorialNetworkHandler>();
+  std::shared_ptr<stand_ins::FakeShopModel> shop;
+  std::shared_ptr<stand_ins::FakeChestsService> chests;
+  std::shared_ptr<RecordingTutorialNetworkHandler> network;
 
-  std::shared_ptr<TestLocationLoading> locationLoading = std::make_shared<TestLocationLoading>();
+  std::shared_ptr<TestLocationLoading> locationLoading;
 
  private:
   std::shared_ptr<player_state::TutorialStateModel> _tutorial;

@@ -4,12 +4,16 @@
 // pointer at the Chance booster.
 #include <gtest/gtest.h>
 
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/duels/boosters_tutorial_duel_won_state_strategy.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/fishing/result_screens.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/tutorial/lessons/boosters_tutorial.h"
 #include "game/tutorial/tests/duel_lesson_test_support.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "platform/engine/log_console.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 

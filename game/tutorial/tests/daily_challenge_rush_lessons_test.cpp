@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "game/player_state/item_consts.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/daily_challenge_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/championship/championship_views.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/tutorial/lessons/first_championship.h"
 #include "game/tutorial/tests/lesson_test_support.h"

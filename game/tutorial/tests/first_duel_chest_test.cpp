@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/tutorial/tests/duel_lesson_test_support.h"

@@ -1,4 +1,17 @@
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hud/hud_layouts.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/rod_upgrade_config.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/localisation_keys.h"
+#include "game/services/localisation/storage_localisation_provider.h"
+#include "game/stand_ins/duel_participants.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/ui/widgets.h"
 
 namespace game::tutorial::testing {
 
@@ -94,6 +107,8 @@ std::shared_ptr<PullingStateTutorialStep1Strategy> LessonTest::MakePulling() {
 std::shared_ptr<player_state::TutorialStateModel> LessonTest::Model() {
   return std::shared_ptr<player_state::TutorialStateModel>(std::shared_ptr<void>(), &scene.Tutorial());
 }
+
+std::shared_ptr<platform::engine::RectTransform> LessonTest::StartButton() const { return hub->_fishingButtonRectTransform; }
 
 std::shared_ptr<platform::engine::RectTransform> LessonTest::PowerBar() const {
   return bars->gameObject().GetComponent<platform::engine::RectTransform>();

@@ -2,36 +2,43 @@
 // What every lesson's test stands on: the tutorial's "Game scene", the
 // overlay toolkit, the hub laid out as in the scene, tutorial texts that
 // read "<key>" (priority 1) from a balance store of their rows, and the
-// round's pieces the guided pull reads.
+// round's parts the guided pull reads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/fishing/booster_panel_faces.h"
-#include "game/fishing/hud/core_mechanics_bars.h"
-#include "game/fishing/hud/fishing_game_interface_controller.h"
-#include "game/fishing/hud/hud_layouts.h"
-#include "game/fishing/pulling/rod/reel_input_controller.h"
-#include "game/fishing/rod/reel_audio.h"
-#include "game/fishing/rod/reel_button_view.h"
-#include "game/player_state/duel_state_model.h"
-#include "game/player_state/fishing_state_model.h"
-#include "game/player_state/rod_upgrade_config.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/services/localisation/localisation_keys.h"
-#include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/duel_participants.h"
-#include "game/tutorial/lessons/tutorial_step1_pulling.h"
-#include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/tutorial/testing/tutorial_test_scene.h"
 #include "game/tutorial/testing/tutorial_toolkit.h"
 #include "platform/di/factory.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/time.h"
-#include "platform/ui/widgets.h"
+
+// The fixture holds these by pointer only; a test includes the headers of
+// those it uses, so that the lessons that never pull do not read the round's
+// hud, reel and audio headers.
+namespace game::fishing {
+class CoreMechanicsBarsViewController;
+class EnergyPowerBarTutorialOverlayController;
+class FishingGameInterfaceController;
+class ReelButtonController;
+}  // namespace game::fishing
+namespace game::fishing::pulling {
+class ReelInputController;
+}  // namespace game::fishing::pulling
+namespace game::player_state {
+class DuelStateModel;
+class FishingStateModel;
+}  // namespace game::player_state
+namespace game::tutorial {
+class PullingStateTutorialStep1Strategy;
+}  // namespace game::tutorial
+namespace platform::engine {
+class RectTransform;
+}  // namespace platform::engine
 
 namespace game::tutorial::testing {
 
@@ -54,25 +61,9 @@ class RecordingBoosterSlots final : public fishing::IBoostersSlotsViewController
   bool locked = false;
 };
 
-class RecordingReelAudio final : public fishing::IReelAudioController {
- public:
-  void PlaySlowSpeed() override { calls.push_back("PlaySlowSpeed"); }
-  void PlayFastSpeed() override { calls.push_back("PlayFastSpeed"); }
-  void PlayMaxSpeed() override { calls.push_back("PlayMaxSpeed"); }
-  void Stop() override { calls.push_back("Stop"); }
-  std::vector<std::string> calls;
-};
-
-// Hands out the configuration a test sets.
-class State2Balancing final : public services::balancing::ITutorialState2AndTensionLimitPullingBalancingProvider {
- public:
-  std::shared_ptr<const services::balancing::ITutorialState2Config> GetTutorialState2Config() const override { return config; }
-  std::shared_ptr<const services::balancing::ITutorialTensionLimitPullingStateConfig> GetTutorialTensionLimitPullingStateConfig()
-      const override {
-    return std::make_shared<TutorialTensionLimitPullingStateSettings>();
-  }
-  std::shared_ptr<TutorialState2Settings> config = std::make_shared<TutorialState2Settings>();
-};
+// The round's stand-ins the guided pull reads (lesson_round_parts.h).
+class RecordingReelAudio;
+class State2Balancing;
 
 class LessonTest : public services::balancing::testing::BalancingTest {
  protected:
@@ -95,7 +86,7 @@ class LessonTest : public services::balancing::testing::BalancingTest {
 
   std::shared_ptr<PullingStateTutorialStep1Strategy> MakePulling();
   std::shared_ptr<player_state::TutorialStateModel> Model();
-  std::shared_ptr<platform::engine::RectTransform> StartButton() const { return hub->_fishingButtonRectTransform; }
+  std::shared_ptr<platform::engine::RectTransform> StartButton() const;
   std::shared_ptr<platform::engine::RectTransform> PowerBar() const;
   std::shared_ptr<platform::engine::RectTransform> ReelRect() const;
   // Frames of 0.1 s of real time; game time runs at the time scale.

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/tutorial/lessons/level_up_reward_popup_tutorial.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/ui/resources_bar.h"
 #include "libs/game_utils/scene_components.h"
+#include "platform/engine/time.h"
 #include "platform/ui/widgets.h"
 
 namespace game::tutorial::testing {

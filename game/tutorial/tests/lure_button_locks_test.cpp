@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
 #include "game/ui/resources_bar.h"

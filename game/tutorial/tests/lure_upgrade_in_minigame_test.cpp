@@ -6,6 +6,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/tutorial/lessons/lure_upgrade_in_minigame.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 
 namespace game::tutorial::testing {

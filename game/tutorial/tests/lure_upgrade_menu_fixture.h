@@ -7,6 +7,7 @@
 
 #include "game/features/cards_menu/cards_menu_data.h"
 #include "game/features/cards_menu/lures_menu_view.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/system_popups_services.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/player_state/user_inventory.h"
 #include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
 
 namespace game::tutorial::testing {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/user_inventory.h"
 #include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
 
 namespace game::tutorial::testing {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/features/cards_menu/lures_menu_view.h"
+#include "game/player_state/user_inventory.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/lessons/lures_menu_tutorial_presenter.h"

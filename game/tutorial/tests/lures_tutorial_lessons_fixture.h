@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/tutorial/tests/lesson_test_support.h"

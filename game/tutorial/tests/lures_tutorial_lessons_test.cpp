@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"

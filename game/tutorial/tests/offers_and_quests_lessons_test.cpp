@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/tutorial/lessons/offers_and_quests_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::tutorial::testing {

@@ -1,3 +1,5 @@
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/pulling_lessons_fixture.h"
 
 namespace game::tutorial::testing {

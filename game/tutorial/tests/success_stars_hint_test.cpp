@@ -9,6 +9,7 @@
 
 #include "game/fishing/result_screens.h"
 #include "game/tutorial/lessons/success_hint_lessons.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 
 namespace game::tutorial::testing {

@@ -4,7 +4,9 @@
 // that cannot break meanwhile.
 #include <gtest/gtest.h>
 
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "platform/engine/time.h"
 
 namespace game::tutorial::testing {
 namespace {

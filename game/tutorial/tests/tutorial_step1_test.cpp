@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/tutorial/lessons/tutorial_step1.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "platform/engine/time.h"
 
 namespace game::tutorial::testing {
 namespace {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_system.h"
 #include "game/fishing/radar/radar_targets.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
+#include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 
