@@ -736,7 +736,17 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   const auto summary = Lines("tutorial: last step ");
   ASSERT_EQ(summary.size(), 1u) << output_;
   EXPECT_TRUE(summary.front().starts_with("tutorial: last step EndFishing4, passes: ")) << summary.front();
-  EXPECT_EQ(summary.front().find("QuestEventTutorialPass") != std::string::npos, sixCaught) << output_;
+  // The lesson needs six fish caught: with the first six rounds caught it
+  // opens round 7; a sixth catch only in round 7 opens it on the way back to
+  // the hub, which the run may or may not reach before it ends.
+  const auto caught = std::count_if(rounds.begin(), rounds.end(), [](const std::string& r) { return r.find(", caught fish ") != r.npos; });
+  const bool questPass = summary.front().find("QuestEventTutorialPass") != std::string::npos;
+  if (sixCaught) {
+    EXPECT_TRUE(questPass) << output_;
+  }
+  if (caught < 6) {
+    EXPECT_FALSE(questPass) << output_;
+  }
 }
 
 // Killed after step 1's first hints, the player meets step 1 again at the
