@@ -780,6 +780,33 @@ TEST_F(ClientTutorial, AKilledFirstStepIsPlayedAgainAndOncePlayedNotAgain) {
   EXPECT_EQ(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
 }
 
+// A run that is done lets the calls it has sent land before it exits: the
+// server holds the first step's reply past the run's last line, and the
+// client waits for it and for the step queued behind it.
+TEST_F(ClientTutorial, ADoneRunWaitsForTheStepsItSentBeforeItExits) {
+  const std::string url = StartTestServer();
+  EXPECT_EQ(api_->Command("hold " + std::to_string(static_cast<int>(Code::TutorialStepDone))), "ok");
+  const fs::path out = root_ / "held", rc = root_ / "rc", pid = root_ / "pid";
+  const std::string client = "('" + std::string(CLIENT_PATH) + "' --data-dir '" + Data().string() + "' --fast --server " + url +
+                             " --rounds 1 </dev/null >'" + out.string() + "' 2>&1; echo $? >'" + rc.string() + "') & echo $! >'" +
+                             pid.string() + "'";
+  ASSERT_EQ(std::system(client.c_str()), 0);
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (read(out).find("\nrounds: 1 played") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_NE(read(out).find("\nrounds: 1 played"), std::string::npos) << read(out);
+  EXPECT_EQ(api_->Command("held"), "1");
+  EXPECT_FALSE(fs::exists(rc)) << read(out);
+  EXPECT_EQ(api_->Command("release"), "ok");
+  while (read(rc).empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(read(rc), "0\n") << read(out);
+  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 2) << read(out);
+}
+
 // A server that refuses every step: the steps still print, recorded on the
 // client first, and the next start plays step 1 again from the server's
 // step 0.
@@ -792,9 +819,8 @@ TEST_F(ClientTutorial, RefusedStepsStillPrintAndTheNextStartPlaysStepOneAgain) {
     EXPECT_NE(LineAt("tutorial: ok Step_3a"), std::string::npos) << output_;
     EXPECT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
   }
-  // Each run sends its step; whether the second run's send reaches the
-  // server before that client exits after its one round is a race.
-  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 1);
+  // Each run sends its step, and a run that is done lets it land before it exits.
+  EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 2);
 }
 
 }  // namespace

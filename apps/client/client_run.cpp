@@ -23,6 +23,7 @@
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/game_utils/detached_objects.h"
+#include "libs/protocol_client/calls_under_way.h"
 #include "libs/protocol_client/networking_config.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/async/outside_work.h"
@@ -49,6 +50,10 @@ namespace fs = std::filesystem;
 
 // The embedded server's folder inside the client's data folder.
 constexpr std::string_view kServerFolderName = "local-server";
+// How long a finished run waits, in wall seconds, for its calls under way.
+constexpr double kLandingSeconds = 3;
+
+using Orvendal::Protocol::Http::Client::CustomNetwork::CallsUnderWay;
 
 // Boots the game, plays the start-up to Play and then the rounds asked for,
 // printing what a player would see; the exit code of the run. The time
@@ -80,12 +85,20 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   // The player looks and acts in the input phase, as a finger's events reach
   // a frame before its updates: a press made later in the frame would see
   // the reel's late update clear its tap before the fight had read it.
+  std::optional<double> exitAt;
   const auto turn = loop.OnInput.Add([&] {
-    watch.Update();
-    // The tutorial answers first; the round waits while it does.
-    const TutorialGate gate = tutorial.Update();
-    rounds.Update(gate);
-    if (player.Exit()) frames.Stop();
+    if (!player.Exit()) {
+      watch.Update();
+      // The tutorial answers first; the round waits while it does.
+      const TutorialGate gate = tutorial.Update();
+      rounds.Update(gate);
+    }
+    if (const auto& exit = player.Exit()) {
+      if (!exitAt) exitAt = now();
+      // A player who is done lets the calls already sent land (the step the
+      // last round recorded, say) before the game goes, for a bounded time.
+      if (exit->Code != 0 || CallsUnderWay::Count() == 0 || now() - *exitAt > kLandingSeconds) frames.Stop();
+    }
   });
   try {
     boot = BootGame();

@@ -22,6 +22,7 @@
 
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/base_operation.h"
+#include "libs/protocol_client/calls_under_way.h"
 #include "libs/protocol_client/handler_kinds.h"
 #include "libs/protocol_client/network_listener_builder.h"
 #include "libs/protocol_client/operation_client.h"
@@ -169,6 +170,7 @@ class CustomNetwork {
     ByteParser::Object request;
     const Protocol::RequestAndResponse::IBaseRequest* typedRequest = nullptr;
     BaseHttpCallbacks callbacks;
+    CallsUnderWay underWay;
   };
   using StatePtr = std::shared_ptr<CallState>;
 

@@ -255,6 +255,29 @@ TEST_F(CustomNetworkTest, AResendForASendResultWaitsForALaterTurnAndRereadsTheSe
   EXPECT_EQ(session->Calls.size(), 1u);
 }
 
+// A process about to end waits on this count: a call is under way from its
+// start, through a resend's wait for a later turn, until its send cycle ends,
+// whatever the outcome.
+TEST_F(CustomNetworkTest, ACallIsUnderWayUntilItsSendCycleEndsThroughAResend) {
+  using Http::Client::CustomNetwork::CallsUnderWay;
+  auto network = MakeNetwork();
+  const int64_t before = CallsUnderWay::Count();
+  reachability->Reachable = false;
+  handler->Give({ErrorHandleResult::NeedResend, ErrorHandleResult::Unhandled});
+  server.Push({200, FrameText(4, 7, std::nullopt, std::nullopt)});
+  auto resent = SendBuy(*network, 4);
+  EXPECT_EQ(CallsUnderWay::Count(), before + 1);
+  // The second send fails in the same turn: its cycle is over, the first's waits.
+  auto failed = SendBuy(*network, 5);
+  EXPECT_EQ(CallsUnderWay::Count(), before + 1);
+  reachability->Reachable = true;
+  EXPECT_TRUE(PumpUntilDone(resent));
+  EXPECT_TRUE(PumpUntilDone(failed));
+  EXPECT_TRUE(failed.IsFaulted());
+  EXPECT_TRUE(Pump([&] { return CallsUnderWay::Count() == before; })) << CallsUnderWay::Count() - before;
+  EXPECT_EQ(ServerBodies(4), 1);
+}
+
 TEST_F(CustomNetworkTest, AnUnsuccessfulSendFailsTheTaskWithOneErrorLine) {
   auto network = MakeNetwork(1000, 1);
   server.SetDefault({200, "", true});
