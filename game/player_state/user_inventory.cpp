@@ -186,16 +186,19 @@ void UserInventory::ValueChanged(const ItemTypeItemId& id, int32_t amount) {
     ItemCallback& callback = *it->second;
     Announce("the item's callback", id, [&] { callback(amount); });
   }
+  // The trackers are told outside the lock: their observers may ask for a
+  // new tracker, which takes its own table's lock before this one.
+  std::vector<std::shared_ptr<UserInventoryTracker>> trackers;
   {
     std::lock_guard lock(_trackersMutex);
-    const auto trackers = _inventoryTrackers;
-    for (const auto& tracker : trackers) {
-      try {
-        tracker->ValueChanged(id, amount, true);
-      } catch (...) {
-        Log::Error("Error occured while updating Inventory Trackers: {0}", std::current_exception());
-        if (!_containing) throw;
-      }
+    trackers = _inventoryTrackers;
+  }
+  for (const auto& tracker : trackers) {
+    try {
+      tracker->ValueChanged(id, amount, true);
+    } catch (...) {
+      Log::Error("Error occured while updating Inventory Trackers: {0}", std::current_exception());
+      if (!_containing) throw;
     }
   }
   const ItemValue value(id.ItemType, id.ItemId, amount);

@@ -85,6 +85,24 @@ TEST_F(TrackersTest, KindViewsAndDictionaries) {
   EXPECT_TRUE(dictionary->ContainsKey(Id(Card, 5))) << "a tracker keeps the last value it announced";
 }
 
+// An observer may ask for a view of its own while a write is announced (a
+// card's refresh reads the equipped lures' dictionary): the new tracker
+// takes its table's lock and then the trackers' list, so the write must not
+// hold that list while it announces (a lock-order inversion under
+// ThreadSanitizer, a deadlock between two threads).
+TEST_F(TrackersTest, AnObserverAsksForANewViewWhileAWriteIsAnnounced) {
+  const auto cards = inventory->GetReactiveTypeDictionary(Card);
+  std::shared_ptr<ItemValueDictionary> currencies;
+  keep.push_back(cards->ObserveAdd().Subscribe([&](const auto&) {
+    if (!currencies) currencies = inventory->GetReactiveTypeDictionary(Cur);
+  }));
+  inventory->UpdateItemsCount({Item(Cur, 1, 5), Item(Card, 1, 1)});
+  ASSERT_NE(currencies, nullptr);
+  EXPECT_TRUE(currencies->ContainsKey(Id(Cur, 1)));
+  inventory->UpdateItemCount(Id(Cur, 2), 3);
+  EXPECT_TRUE(currencies->ContainsKey(Id(Cur, 2))) << "the new tracker hears the next write";
+}
+
 TEST_F(TrackersTest, CardAmountFollowsChangedAndNewCardsOnly) {
   inventory->UpdateItemCount(Id(Card, 3), 2);
   InventoryCardsTracker tracker(inventory);
