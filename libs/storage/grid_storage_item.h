@@ -116,6 +116,20 @@ class InsertionOrderedSet {
     items_.reserve(count);
     index_.Reserve(count, KeyAt());
   }
+  // The set of `items`, empty before, in their order: it takes the list over
+  // instead of copying it, and a repeated item keeps its first place.
+  void Assign(std::vector<T> items) {
+    items_ = std::move(items);
+    index_.Reserve(items_.size(), KeyAt());
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      // Add compares the item with the places before `kept` alone.
+      if (!index_.Add(items_[i], kept, KeyAt())) continue;
+      if (kept != i) items_[kept] = std::move(items_[i]);
+      ++kept;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+  }
   // Plain pointers: a loop over a table's keys or rows then compiles no
   // iterator class's calls in its reader.
   const T* begin() const { return items_.data(); }

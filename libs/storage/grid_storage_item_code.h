@@ -3,6 +3,7 @@
 // (table_family.h includes this): each is instantiated with the virtual
 // table of the family's tables.
 #include <algorithm>
+#include <optional>
 
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/grid_storage_item.h"
@@ -52,9 +53,7 @@ const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TR
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
   auto keys = std::make_unique<KeySetType>();
-  const std::vector<TKey> innerKeys = InnerKeys();
-  keys->reserve(innerKeys.size());
-  for (const TKey& key : innerKeys) keys->Add(key);
+  keys->Assign(InnerKeys());
   return keys_.Publish(std::move(keys));
 }
 
@@ -98,28 +97,32 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = LoadedValues()) return *values;
   const RowKeyBlock& block = KeyBlock();
-  // The keys are lent by place and the rows come back with their keys'
-  // places: no key is copied or cast, and each is counted by its row alone.
-  std::vector<const IStorageKey<>*> lent(block.Count());
-  for (size_t i = 0; i < lent.size(); ++i) lent[i] = &block.KeyAt(block.PlaceAt(i));
-  const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
-  TableRowsAnswer answer = engine->GetRowsAt(
-      lent, [&](size_t i) -> StorageKeyPtr { return block.SharedKeyAt(block.PlaceAt(i)); }, StorageTypeOf<TRow>(), Version());
   auto loaded = std::make_unique<LoadedRows>();
-  ValuesType& values = loaded->values;
-  values.reserve(answer.rows.size());
-  loaded->byKey.Reserve(answer.rows.size(), typename LoadedRows::KeyAtPlace{&values});
-  // The rows the engine did not find cached, the last ones, are the table's to hold.
-  size_t heldFrom = 0;
-  for (size_t j = 0; j < answer.rows.size(); ++j) {
-    const size_t place = values.size();
-    if (j == answer.cached) heldFrom = place;
-    const IStorageKey<>& key = *lent[answer.places[j]];
-    if (!values.Add(block.KeyAt(block.PlaceAt(answer.places[j])).InnerKey(), detail::CastItem<TRow>(std::move(answer.rows[j]))))
-      continue;
-    loaded->byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&values});
-  }
-  if (answer.cached >= answer.rows.size()) heldFrom = values.size();
+  loaded->values.reserve(block.Count());
+  loaded->byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded->values});
+  // The keys are lent by place and the rows come straight into the loaded
+  // rows with their keys' places: no key is copied or cast, each is counted
+  // by its row alone, and no list of the answer is made.
+  struct Sink final : ITableRowsSink {
+    const RowKeyBlock& block;
+    LoadedRows& loaded;
+    // The rows the engine did not find cached, the last ones, are the
+    // table's to hold: from the first of them, if any came.
+    std::optional<size_t> heldFrom;
+    Sink(const RowKeyBlock& keys, LoadedRows& rows) : block(keys), loaded(rows) {}
+    const IStorageKey<>& KeyRefAt(size_t i) const override { return block.KeyAt(block.PlaceAt(i)); }
+    StorageKeyPtr KeyAt(size_t i) const override { return block.SharedKeyAt(block.PlaceAt(i)); }
+    void Put(size_t i, StorageItemPtr row, bool cached) override {
+      const size_t place = loaded.values.size();
+      if (!cached && !heldFrom) heldFrom = place;
+      const RowKey& key = block.KeyAt(block.PlaceAt(i));
+      if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return;
+      loaded.byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&loaded.values});
+    }
+  } sink(block, *loaded);
+  const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
+  engine->GetRowsAt(block.Count(), sink, StorageTypeOf<TRow>(), Version());
+  const size_t heldFrom = sink.heldFrom.value_or(loaded->values.size());
   const LoadedRows& published = loaded_.Publish(std::move(loaded));
   engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
   return published.values;
