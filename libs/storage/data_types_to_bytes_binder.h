@@ -56,10 +56,13 @@ class BaseStorageTypeCache {
   BaseStorageTypeCache& operator=(const BaseStorageTypeCache&) = delete;
 
   const std::vector<T>& Get(const StorageTypeInfo& type) {
-    Remembered& slot = RememberedOf(type);
-    if (slot.cache == id_ && slot.type == &type) return *slot.table;
+    Remembered* pair = RememberedOf(type);
+    for (size_t way = 0; way < kWays; ++way)
+      if (pair[way].cache == id_ && pair[way].type == &type) return *pair[way].table;
     const std::vector<T>& table = Find(type);
-    slot = {id_, &type, &table};
+    // The newest first; the one it displaces takes the second place.
+    pair[1] = pair[0];
+    pair[0] = {id_, &type, &table};
     return table;
   }
 
@@ -72,19 +75,23 @@ class BaseStorageTypeCache {
     const StorageTypeInfo* type = nullptr;
     const std::vector<T>* table = nullptr;
   };
-  // Room for every class of a preload (about 250 tables and rows) with few collisions.
-  static constexpr size_t kRemembered = 512;
+  // Room for every class of a preload (about 250 tables and rows): two
+  // places for each hash, so that two classes of one hash do not take each
+  // other's place on every row of a preload.
+  static constexpr size_t kRemembered = 1024;
+  static constexpr size_t kWays = 2;
 
   static uint64_t NextId() {
     static std::atomic<uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
   }
-  static Remembered& RememberedOf(const StorageTypeInfo& type) {
+  // The first of the kWays places of `type`.
+  static Remembered* RememberedOf(const StorageTypeInfo& type) {
     thread_local std::array<Remembered, kRemembered> remembered;
     // Descriptors are separate heap objects a few hundred bytes apart: their
     // addresses are mixed before they pick a slot.
     const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&type));
-    return remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % kRemembered];
+    return &remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % (kRemembered / kWays) * kWays];
   }
 
   const std::vector<T>& Find(const StorageTypeInfo& type) {

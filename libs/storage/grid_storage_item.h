@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -182,26 +183,25 @@ class InsertionOrderedMap {
   PlaceIndex<K> index_;
 };
 
-// A value built once under its owner's lock and then read without one.
+// A value built once under its owner's lock and then read without one. It is
+// kept in place, in its owner: a table's keys, key block and loaded rows
+// then cost no allocation of their own.
 template <class T>
 class PublishedOnce {
  public:
   const T* Get() const { return published_.load(std::memory_order_acquire); }
-  // Only under the owner's lock, and only while Get() is null.
-  const T& Publish(std::unique_ptr<const T> value) {
-    owner_ = std::move(value);
-    published_.store(owner_.get(), std::memory_order_release);
-    return *owner_;
-  }
-  // The same, for a value another owner of the same object keeps.
-  const T& PublishShared(const T& value) {
-    published_.store(&value, std::memory_order_release);
-    return value;
+  // Only under the owner's lock, and only while Get() is null: the value,
+  // made anew, to be filled and then published.
+  T& Make() { return value_.emplace(); }
+  // Only under the owner's lock, after Make.
+  const T& Publish() {
+    published_.store(&*value_, std::memory_order_release);
+    return *value_;
   }
 
  private:
   std::atomic<const T*> published_{nullptr};
-  std::unique_ptr<const T> owner_;
+  std::optional<T> value_;
 };
 
 template <class TKey = void, class TRow = void>

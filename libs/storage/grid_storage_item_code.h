@@ -52,9 +52,8 @@ const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TR
   if (const KeySetType* keys = keys_.Get()) return *keys;
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
-  auto keys = std::make_unique<KeySetType>();
-  keys->Assign(InnerKeys());
-  return keys_.Publish(std::move(keys));
+  keys_.Make().Assign(InnerKeys());
+  return keys_.Publish();
 }
 
 template <class TKey, class TRow>
@@ -97,9 +96,9 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = LoadedValues()) return *values;
   const RowKeyBlock& block = KeyBlock();
-  auto loaded = std::make_unique<LoadedRows>();
-  loaded->values.reserve(block.Count());
-  loaded->byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded->values});
+  LoadedRows& loaded = loaded_.Make();
+  loaded.values.reserve(block.Count());
+  loaded.byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded.values});
   // The keys are lent by place and the rows come straight into the loaded
   // rows with their keys' places: no key is copied or cast, each is counted
   // by its row alone, and no list of the answer is made.
@@ -119,11 +118,11 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
       if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return;
       loaded.byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&loaded.values});
     }
-  } sink(block, *loaded);
+  } sink(block, loaded);
   const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
   engine->GetRowsAt(block.Count(), sink, StorageTypeOf<TRow>(), Version());
-  const size_t heldFrom = sink.heldFrom.value_or(loaded->values.size());
-  const LoadedRows& published = loaded_.Publish(std::move(loaded));
+  const size_t heldFrom = sink.heldFrom.value_or(loaded.values.size());
+  const LoadedRows& published = loaded_.Publish();
   engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
   return published.values;
 }
@@ -133,15 +132,18 @@ const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, T
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
   const KeySetType& keys = Keys();
-  auto block = std::make_unique<RowKeyBlock>();
+  RowKeyBlock& block = keyBlock_.Make();
   auto rowKeys = std::make_shared<std::vector<RowKey>>();
   rowKeys->reserve(keys.size());
   const uint8_t length = InnerGridPrimaryKeyLength();
   const uint8_t gridKey = GridKey();
   std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
+  // Usually no key was made before: each is then not looked up.
+  const bool anyMadeBefore = !innerStorageKeyCache_.empty();
   for (const TKey& key : keys) {
-    if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
-      block->madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
+    if (anyMadeBefore)
+      if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
+        block.madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
     WithKeyBytes(key, [&](KeyBytes bytes) { rowKeys->emplace_back(length, key, gridKey, bytes); });
   }
   // Inner keys whose row keys repeat one (the same bytes) are left out of
@@ -150,12 +152,12 @@ const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, T
   size_t unique = 0;
   while (unique < rowKeys->size() && seen.Add((*rowKeys)[unique].Key(), unique)) ++unique;
   if (unique < rowKeys->size()) {
-    for (size_t i = 0; i < unique; ++i) block->unique.push_back(static_cast<uint32_t>(i));
+    for (size_t i = 0; i < unique; ++i) block.unique.push_back(static_cast<uint32_t>(i));
     for (size_t i = unique + 1; i < rowKeys->size(); ++i)
-      if (seen.Add((*rowKeys)[i].Key(), i)) block->unique.push_back(static_cast<uint32_t>(i));
+      if (seen.Add((*rowKeys)[i].Key(), i)) block.unique.push_back(static_cast<uint32_t>(i));
   }
-  block->keys = std::move(rowKeys);
-  return keyBlock_.Publish(std::move(block));
+  block.keys = std::move(rowKeys);
+  return keyBlock_.Publish();
 }
 
 template <class TKey, class TRow>
@@ -163,10 +165,10 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
   const RowKeyBlock& block = KeyBlock();
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
-  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
-  rowKeys->reserve(block.Count());
-  for (size_t i = 0; i < block.Count(); ++i) rowKeys->push_back(block.SharedKeyAt(block.PlaceAt(i)));
-  return innerSKeys_.Publish(std::move(rowKeys));
+  std::vector<RowKeyPtr>& rowKeys = innerSKeys_.Make();
+  rowKeys.reserve(block.Count());
+  for (size_t i = 0; i < block.Count(); ++i) rowKeys.push_back(block.SharedKeyAt(block.PlaceAt(i)));
+  return innerSKeys_.Publish();
 }
 
 template <class TKey, class TRow>

@@ -195,6 +195,16 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
     holder = HeldRows{};
     holder.rows = &rows;
     if (end > 64) holder.more.assign((end - 1) / 64, 0);
+    // A shard that holds nothing but the table, as on a first preload, has no
+    // row of it cached on its own: each row's key is not asked for.
+    if (shard.data.size() == 0) {
+      for (size_t place = first; place < end; ++place) holder.Set(place, true);
+      // The table's own key holds the table: a row under it is never held.
+      if (const size_t own = rows.PlaceOf(tableKey); own != ICachedTableRows::kNone && own >= first && own < end)
+        holder.Set(own, false);
+      lock.unlock();
+      return;
+    }
     for (size_t place = first; place < end; ++place) {
       const int64_t key = rows.KeyAt(place);
       if (key == tableKey) continue;  // the table's own key holds the table
