@@ -8,25 +8,56 @@ namespace Orvendal::BalanceStorage {
 ORV_DEFINE_STORAGE_CLASSES(LocalizedSI)
 
 
+BaseStorageItem::~BaseStorageItem() {
+  if (engineState_ == EngineState::kOwn) engine_.own.~weak_ptr();
+}
+
+void BaseStorageItem::UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared) {
+  if (engineState_ == EngineState::kOwn) engine_.own.~weak_ptr();
+  engine_.block = shared;
+  engineState_ = EngineState::kBlockUnbound;
+}
+
+namespace {
+bool SameEngine(const std::weak_ptr<IStorageItemInstance>& a, const std::weak_ptr<IStorageItemInstance>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+}  // namespace
+
 void BaseStorageItem::Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance) {
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance) {
   sk_ = std::move(storageKey);
-  storageItemInstance_ = std::move(storageItemInstance);
   version_ = storageItemVersion;
+  if (engineState_ == EngineState::kOwn) {
+    engine_.own = storageItemInstance;
+    return;
+  }
+  std::weak_ptr<IStorageItemInstance>& shared = *engine_.block;
+  const std::weak_ptr<IStorageItemInstance> none;
+  // The block's first row bound to an engine gives the block that engine,
+  // which stays the block's.
+  if (SameEngine(shared, none) && !SameEngine(storageItemInstance, none)) shared = storageItemInstance;
+  if (!SameEngine(shared, none) && SameEngine(shared, storageItemInstance)) {
+    engineState_ = EngineState::kBlock;
+    return;
+  }
+  // Bound to no engine or to another than its block's: the row holds its own.
+  new (&engine_.own) std::weak_ptr<IStorageItemInstance>(storageItemInstance);
+  engineState_ = EngineState::kOwn;
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) {
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) {
   const bool ok = DataTypesToBytesBinder::Init(std::move(bytes), std::move(log));
   // Keyed and bound even when the bytes were refused.
-  Bind(std::move(storageKey), storageItemVersion, std::move(storageItemInstance));
+  Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) {
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) {
   const bool ok = DataTypesToBytesBinder::Init(std::move(log));
-  Bind(std::move(storageKey), storageItemVersion, std::move(storageItemInstance));
+  Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }
 
@@ -38,7 +69,7 @@ const StorageKeyPtr& BaseStorageItem::SK() const {
 std::string BaseStorageItem::StorageKeyString() const { return std::to_string(SK()->Key()); }
 
 std::shared_ptr<IStorageItemInstance> BaseStorageItem::StorageItemInstance() const {
-  auto instance = storageItemInstance_.lock();
+  auto instance = Engine().lock();
   if (!instance) throw platform::InvalidOperationException("BaseStorageItem is not initialized! StorageItemInstance is null");
   return instance;
 }

@@ -21,9 +21,9 @@ class IBaseStorageItem {
  public:
   virtual ~IBaseStorageItem() = default;
   virtual bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                    std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) = 0;
   virtual bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                    std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) = 0;
   virtual void PreLoad() = 0;
   // The item as a table, or null: what a cast across the class graph would
   // find, without its search (the engine asks it for every table it hands out).
@@ -42,6 +42,8 @@ class IGridRowStorageItem : public virtual IBaseStorageItem {};
 class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStorageItem {
   ORV_STORAGE_ABSTRACT_CLASS(BaseStorageItem, "Orvendal.BalanceStorage", void)
 
+  ~BaseStorageItem() override;
+
   // "<desc>" = <value>; for each column in index order, localised ones in the current language.
   virtual std::string ToString() const;
   // The text of a localised column in the storage's current language; the
@@ -49,10 +51,18 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   std::string GetLocalized(uint8_t index) const override;
 
   bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-            std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) final;
-  bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion, std::weak_ptr<IStorageItemInstance> storageItemInstance,
-            StorageLoggerPtr log) final;
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) final;
+  bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) final;
   void PreLoad() override { DataTypesToBytesBinder::PreLoad(); }
+
+  // For the maker of a block of rows only, before the row is used or
+  // shared: `shared` is the block's, kept for as long as any of its rows.
+  // The first of the rows to be bound puts its engine there, and each row
+  // bound to that engine refers to it instead of holding the engine itself:
+  // a block's rows count the engine once, not once each on a count that every
+  // preload worker changes.
+  void UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared);
 
   // Throws "BaseStorageItem is not initialized! SK is null" before Init.
   const StorageKeyPtr& SK() const;
@@ -70,11 +80,25 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
 
  private:
   using DataTypesToBytesBinder::Init;
-  void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion, std::weak_ptr<IStorageItemInstance> storageItemInstance);
+  void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance);
+  const std::weak_ptr<IStorageItemInstance>& Engine() const {
+    return engineState_ == EngineState::kOwn ? engine_.own : *engine_.block;
+  }
 
   StorageKeyPtr sk_;
   int32_t version_ = 0;
-  std::weak_ptr<IStorageItemInstance> storageItemInstance_;
+  // Where the engine is held: by the item itself, or by its block (not yet
+  // bound, or bound to the engine the block holds). No larger than the weak
+  // pointer alone, which every row has.
+  enum class EngineState : uint8_t { kOwn, kBlockUnbound, kBlock };
+  EngineState engineState_ = EngineState::kOwn;
+  union EngineRef {
+    std::weak_ptr<IStorageItemInstance> own;
+    std::weak_ptr<IStorageItemInstance>* block;
+    EngineRef() : own() {}
+    ~EngineRef() {}
+  } engine_;
 };
 
 // The base of every row type of the balance tables.

@@ -37,6 +37,8 @@ struct ValueSlot;
 
 namespace Orvendal::BalanceStorage {
 
+class IStorageItemInstance;
+
 using Codec = ByteParser::TypeDescriptor::Codec;
 
 // A per-class table built from the class's columns on first use and kept for
@@ -367,6 +369,8 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   struct Block {
     uint8_t* memory;
     size_t made = 0;
+    // The engine the rows are bound to, held once for all of them.
+    std::weak_ptr<IStorageItemInstance> engine;
     void operator()(void*) const {
       T* rows = reinterpret_cast<T*>(memory);
       for (size_t i = made; i > 0; --i) rows[i - 1].~T();
@@ -387,6 +391,7 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
       T* row = ::new (memory + i * sizeof(T)) T;
       block.made = i + 1;
       row->UseValueArea(memory + valuesAt + i * valuesSize, columns);
+      if constexpr (requires { row->UseEngineOfBlock(&block.engine); }) row->UseEngineOfBlock(&block.engine);
       out.emplace_back(owner, row);
     }
   } catch (...) {
