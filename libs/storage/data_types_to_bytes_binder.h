@@ -370,7 +370,7 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
     uint8_t* memory;
     size_t made = 0;
     // The engine the rows are bound to, held once for all of them.
-    std::weak_ptr<IStorageItemInstance> engine;
+    std::weak_ptr<IStorageItemInstance> engine{};
     void operator()(void*) const {
       T* rows = reinterpret_cast<T*>(memory);
       for (size_t i = made; i > 0; --i) rows[i - 1].~T();
