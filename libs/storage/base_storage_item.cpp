@@ -18,6 +18,12 @@ void BaseStorageItem::UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shar
   engineState_ = EngineState::kBlockUnbound;
 }
 
+const std::weak_ptr<IStorageItemInstance>& BaseStorageItem::Engine() const {
+  static const std::weak_ptr<IStorageItemInstance> none;
+  if (engineState_ == EngineState::kOwn) return engine_.own;
+  return engineState_ == EngineState::kBlock ? *engine_.block : none;
+}
+
 namespace {
 bool SameEngine(const std::weak_ptr<IStorageItemInstance>& a, const std::weak_ptr<IStorageItemInstance>& b) {
   return !a.owner_before(b) && !b.owner_before(a);

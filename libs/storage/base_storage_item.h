@@ -82,9 +82,8 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   using DataTypesToBytesBinder::Init;
   void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
             const std::weak_ptr<IStorageItemInstance>& storageItemInstance);
-  const std::weak_ptr<IStorageItemInstance>& Engine() const {
-    return engineState_ == EngineState::kOwn ? engine_.own : *engine_.block;
-  }
+  // None while a row of a block is not bound yet.
+  const std::weak_ptr<IStorageItemInstance>& Engine() const;
 
   StorageKeyPtr sk_;
   int32_t version_ = 0;
