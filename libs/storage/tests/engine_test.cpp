@@ -244,7 +244,9 @@ TEST_F(EngineTest, RowsOfOneBlockEachAnswerTheEngineTheyWereBoundTo) {
         SCOPED_TRACE(i);
         const auto row = detail::CastItem<BoundGRSI>(items[i]);
         const int which = c.bindings[i].empty() ? kNone : c.bindings[i].back();
-        if (!c.bindings[i].empty()) EXPECT_EQ(row->Value(), 300);
+        if (!c.bindings[i].empty()) {
+          EXPECT_EQ(row->Value(), 300);
+        }
         if (which == kNone || (which == kOther && otherGone)) {
           EXPECT_THROW(row->Engine(), platform::InvalidOperationException);
         } else {
