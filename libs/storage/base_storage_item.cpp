@@ -8,61 +8,26 @@ namespace Orvendal::BalanceStorage {
 ORV_DEFINE_STORAGE_CLASSES(LocalizedSI)
 
 
-BaseStorageItem::~BaseStorageItem() {
-  if (engineState_ == EngineState::kOwn) engine_.own.~weak_ptr();
-}
-
-void BaseStorageItem::UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared) {
-  if (engineState_ == EngineState::kOwn) engine_.own.~weak_ptr();
-  engine_.block = shared;
-  engineState_ = EngineState::kBlockUnbound;
-}
-
-const std::weak_ptr<IStorageItemInstance>& BaseStorageItem::Engine() const {
-  static const std::weak_ptr<IStorageItemInstance> none;
-  if (engineState_ == EngineState::kOwn) return engine_.own;
-  return engineState_ == EngineState::kBlock ? *engine_.block : none;
-}
-
-namespace {
-bool SameEngine(const std::weak_ptr<IStorageItemInstance>& a, const std::weak_ptr<IStorageItemInstance>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-}  // namespace
+BaseStorageItem::~BaseStorageItem() { engine_.Destroy(engineState_); }
 
 void BaseStorageItem::Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
                            const std::weak_ptr<IStorageItemInstance>& storageItemInstance) {
   sk_ = std::move(storageKey);
   version_ = storageItemVersion;
-  if (engineState_ == EngineState::kOwn) {
-    engine_.own = storageItemInstance;
-    return;
-  }
-  std::weak_ptr<IStorageItemInstance>& shared = *engine_.block;
-  const std::weak_ptr<IStorageItemInstance> none;
-  // The block's first row bound to an engine gives the block that engine,
-  // which stays the block's.
-  if (SameEngine(shared, none) && !SameEngine(storageItemInstance, none)) shared = storageItemInstance;
-  if (!SameEngine(shared, none) && SameEngine(shared, storageItemInstance)) {
-    engineState_ = EngineState::kBlock;
-    return;
-  }
-  // Bound to no engine or to another than its block's: the row holds its own.
-  new (&engine_.own) std::weak_ptr<IStorageItemInstance>(storageItemInstance);
-  engineState_ = EngineState::kOwn;
+  engine_.Set(engineState_, storageItemInstance);
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) {
-  const bool ok = DataTypesToBytesBinder::Init(std::move(bytes), std::move(log));
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) {
+  const bool ok = DataTypesToBytesBinder::Init(std::move(bytes), log);
   // Keyed and bound even when the bytes were refused.
   Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) {
-  const bool ok = DataTypesToBytesBinder::Init(std::move(log));
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) {
+  const bool ok = DataTypesToBytesBinder::Init(log);
   Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }

@@ -21,9 +21,9 @@ class IBaseStorageItem {
  public:
   virtual ~IBaseStorageItem() = default;
   virtual bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) = 0;
   virtual bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) = 0;
   virtual void PreLoad() = 0;
   // The item as a table, or null: what a cast across the class graph would
   // find, without its search (the engine asks it for every table it hands out).
@@ -51,18 +51,15 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   std::string GetLocalized(uint8_t index) const override;
 
   bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) final;
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) final;
   bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, StorageLoggerPtr log) final;
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) final;
   void PreLoad() override { DataTypesToBytesBinder::PreLoad(); }
 
   // For the maker of a block of rows only, before the row is used or
-  // shared: `shared` is the block's, kept for as long as any of its rows.
-  // The first of the rows to be bound puts its engine there, and each row
-  // bound to that engine refers to it instead of holding the engine itself:
-  // a block's rows count the engine once, not once each on a count that every
-  // preload worker changes.
-  void UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared);
+  // shared: the rows bound to the engine the block keeps in `shared` refer
+  // to it instead of each holding the engine (SharedInBlock).
+  void UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared) { engine_.UseBlock(engineState_, shared); }
 
   // Throws "BaseStorageItem is not initialized! SK is null" before Init.
   const StorageKeyPtr& SK() const;
@@ -83,21 +80,12 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
             const std::weak_ptr<IStorageItemInstance>& storageItemInstance);
   // None while a row of a block is not bound yet.
-  const std::weak_ptr<IStorageItemInstance>& Engine() const;
+  const std::weak_ptr<IStorageItemInstance>& Engine() const { return engine_.Get(engineState_); }
 
   StorageKeyPtr sk_;
   int32_t version_ = 0;
-  // Where the engine is held: by the item itself, or by its block (not yet
-  // bound, or bound to the engine the block holds). No larger than the weak
-  // pointer alone, which every row has.
-  enum class EngineState : uint8_t { kOwn, kBlockUnbound, kBlock };
-  EngineState engineState_ = EngineState::kOwn;
-  union EngineRef {
-    std::weak_ptr<IStorageItemInstance> own;
-    std::weak_ptr<IStorageItemInstance>* block;
-    EngineRef() : own() {}
-    ~EngineRef() {}
-  } engine_;
+  SharedInBlockState engineState_ = SharedInBlockState::kOwn;
+  SharedInBlock<std::weak_ptr<IStorageItemInstance>> engine_;
 };
 
 // The base of every row type of the balance tables.
