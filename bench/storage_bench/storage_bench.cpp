@@ -169,6 +169,14 @@ class MemoryPersistence final : public IStoragePersistence {
     for (size_t i = 0; i < keys.size(); ++i) out.push_back(LoadKey(*keys[i], versions[i]));
     return out;
   }
+  // As the store file's persistence answers a table's request: into the engine's lists.
+  void GetVersionsInto(KeyRefs keys, int32_t, std::span<int32_t> out) const override {
+    for (size_t i = 0; i < keys.size(); ++i) out[i] = GetVersion(*keys[i], 0);
+  }
+  size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> versions, std::span<RowBytes> out) const override {
+    for (size_t i = 0; i < keys.size(); ++i) out[i] = LoadKey(*keys[i], versions[i]);
+    return keys.size();
+  }
 };
 
 class FixedContext final : public IStorageContext {

@@ -8,25 +8,27 @@ namespace Orvendal::BalanceStorage {
 ORV_DEFINE_STORAGE_CLASSES(LocalizedSI)
 
 
+BaseStorageItem::~BaseStorageItem() { engine_.Destroy(engineState_); }
+
 void BaseStorageItem::Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance) {
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance) {
   sk_ = std::move(storageKey);
-  storageItemInstance_ = std::move(storageItemInstance);
   version_ = storageItemVersion;
+  engine_.Set(engineState_, storageItemInstance);
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) {
-  const bool ok = DataTypesToBytesBinder::Init(std::move(bytes), std::move(log));
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) {
+  const bool ok = DataTypesToBytesBinder::Init(std::move(bytes), log);
   // Keyed and bound even when the bytes were refused.
-  Bind(std::move(storageKey), storageItemVersion, std::move(storageItemInstance));
+  Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }
 
 bool BaseStorageItem::Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                           std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) {
-  const bool ok = DataTypesToBytesBinder::Init(std::move(log));
-  Bind(std::move(storageKey), storageItemVersion, std::move(storageItemInstance));
+                           const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) {
+  const bool ok = DataTypesToBytesBinder::Init(log);
+  Bind(std::move(storageKey), storageItemVersion, storageItemInstance);
   return ok;
 }
 
@@ -38,7 +40,7 @@ const StorageKeyPtr& BaseStorageItem::SK() const {
 std::string BaseStorageItem::StorageKeyString() const { return std::to_string(SK()->Key()); }
 
 std::shared_ptr<IStorageItemInstance> BaseStorageItem::StorageItemInstance() const {
-  auto instance = storageItemInstance_.lock();
+  auto instance = Engine().lock();
   if (!instance) throw platform::InvalidOperationException("BaseStorageItem is not initialized! StorageItemInstance is null");
   return instance;
 }

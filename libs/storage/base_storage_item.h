@@ -21,9 +21,9 @@ class IBaseStorageItem {
  public:
   virtual ~IBaseStorageItem() = default;
   virtual bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-                    std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) = 0;
   virtual bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
-                    std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) = 0;
+                    const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) = 0;
   virtual void PreLoad() = 0;
   // The item as a table, or null: what a cast across the class graph would
   // find, without its search (the engine asks it for every table it hands out).
@@ -42,6 +42,8 @@ class IGridRowStorageItem : public virtual IBaseStorageItem {};
 class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStorageItem {
   ORV_STORAGE_ABSTRACT_CLASS(BaseStorageItem, "Orvendal.BalanceStorage", void)
 
+  ~BaseStorageItem() override;
+
   // "<desc>" = <value>; for each column in index order, localised ones in the current language.
   virtual std::string ToString() const;
   // The text of a localised column in the storage's current language; the
@@ -49,10 +51,15 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   std::string GetLocalized(uint8_t index) const override;
 
   bool Init(StorageKeyPtr storageKey, RowBytes bytes, int32_t storageItemVersion,
-            std::weak_ptr<IStorageItemInstance> storageItemInstance, StorageLoggerPtr log) final;
-  bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion, std::weak_ptr<IStorageItemInstance> storageItemInstance,
-            StorageLoggerPtr log) final;
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) final;
+  bool Init(StorageKeyPtr storageKey, int32_t storageItemVersion,
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance, const StorageLoggerPtr& log) final;
   void PreLoad() override { DataTypesToBytesBinder::PreLoad(); }
+
+  // For the maker of a block of rows only, before the row is used or
+  // shared: the rows bound to the engine the block keeps in `shared` refer
+  // to it instead of each holding the engine (SharedInBlock).
+  void UseEngineOfBlock(std::weak_ptr<IStorageItemInstance>* shared) { engine_.UseBlock(engineState_, shared); }
 
   // Throws "BaseStorageItem is not initialized! SK is null" before Init.
   const StorageKeyPtr& SK() const;
@@ -70,11 +77,15 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
 
  private:
   using DataTypesToBytesBinder::Init;
-  void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion, std::weak_ptr<IStorageItemInstance> storageItemInstance);
+  void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
+            const std::weak_ptr<IStorageItemInstance>& storageItemInstance);
+  // None while a row of a block is not bound yet.
+  const std::weak_ptr<IStorageItemInstance>& Engine() const { return engine_.Get(engineState_); }
 
   StorageKeyPtr sk_;
   int32_t version_ = 0;
-  std::weak_ptr<IStorageItemInstance> storageItemInstance_;
+  SharedInBlockState engineState_ = SharedInBlockState::kOwn;
+  SharedInBlock<std::weak_ptr<IStorageItemInstance>> engine_;
 };
 
 // The base of every row type of the balance tables.

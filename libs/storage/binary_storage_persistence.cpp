@@ -1,5 +1,6 @@
 #include "libs/storage/binary_storage_persistence.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "libs/foundation/log.h"
@@ -242,16 +243,27 @@ KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVers
   return rows;
 }
 
-std::vector<int32_t> BinaryStoragePersistence::GetVersionsAt(KeyRefs keys, int32_t) const {
-  return std::vector<int32_t>(keys.size(), 1);
+std::vector<int32_t> BinaryStoragePersistence::GetVersionsAt(KeyRefs keys, int32_t storageVersion) const {
+  std::vector<int32_t> versions(keys.size());
+  GetVersionsInto(keys, storageVersion, versions);
+  return versions;
 }
 
-std::vector<RowBytes> BinaryStoragePersistence::LoadKeysAt(KeyRefs keys, std::span<const int32_t>) const {
-  std::vector<RowBytes> rows;
-  rows.reserve(keys.size());
-  std::shared_lock lock(rowsMutex_);
-  for (const IStorageKey<>* key : keys) rows.push_back(LoadKeyLocked(*key));
+std::vector<RowBytes> BinaryStoragePersistence::LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const {
+  std::vector<RowBytes> rows(keys.size());
+  LoadKeysInto(keys, storageItemVersions, rows);
   return rows;
+}
+
+void BinaryStoragePersistence::GetVersionsInto(KeyRefs, int32_t, std::span<int32_t> versions) const {
+  std::fill(versions.begin(), versions.end(), 1);
+}
+
+size_t BinaryStoragePersistence::LoadKeysInto(KeyRefs keys, std::span<const int32_t>, std::span<RowBytes> rows) const {
+  const size_t count = std::min(keys.size(), rows.size());
+  std::shared_lock lock(rowsMutex_);
+  for (size_t i = 0; i < count; ++i) rows[i] = LoadKeyLocked(*keys[i]);
+  return count;
 }
 
 }  // namespace Orvendal::BalanceStorage

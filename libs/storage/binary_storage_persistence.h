@@ -59,6 +59,8 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   KeyRows LoadKeys(const KeyVersions& keyStorageItemVersions) const override;
   std::vector<int32_t> GetVersionsAt(KeyRefs keys, int32_t storageVersion) const override;
   std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const override;
+  void GetVersionsInto(KeyRefs keys, int32_t storageVersion, std::span<int32_t> versions) const override;
+  size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<RowBytes> rows) const override;
 
   // Records the calling thread as the main thread (main() and test fixtures).
   static void InitializeMainThreadId();

@@ -202,6 +202,7 @@ DataTypesToBytesBinder::~DataTypesToBytesBinder() {
     DestroyValues(columns, values_, columns.Slots->size());
   }
   delete boxed_.load(std::memory_order_acquire);
+  log_.Destroy(logState_);
 }
 
 const std::vector<Codec>& DataTypesToBytesBinder::BaseDataTypes() const { return *Columns().Codecs; }
@@ -295,18 +296,18 @@ const std::vector<Object>& DataTypesToBytesBinder::BoxData() const {
   return *expected;
 }
 
-bool DataTypesToBytesBinder::Init(RowBytes bytes, StorageLoggerPtr log) {
-  log_ = std::move(log);
+bool DataTypesToBytesBinder::Init(RowBytes bytes, const StorageLoggerPtr& log) {
+  log_.Set(logState_, log);
   if ((bytes && !bytes->empty()) || BaseDataTypesSize() == 0) {
     bytes_ = std::move(bytes);
     return true;
   }
-  if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
+  if (Log()) Log()->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
   return false;
 }
 
-bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr log) {
-  log_ = std::move(log);
+bool DataTypesToBytesBinder::Init(std::vector<Object> values, const StorageLoggerPtr& log) {
+  log_.Set(logState_, log);
   if (values.empty() && !BaseDataTypes().empty()) return false;
   // Only ever before the object is shared: nothing reads the values meanwhile.
   // The typed block decodes from the bytes they encode to.
@@ -315,7 +316,7 @@ bool DataTypesToBytesBinder::Init(std::vector<Object> values, StorageLoggerPtr l
   return true;
 }
 
-bool DataTypesToBytesBinder::Init(StorageLoggerPtr log) { return Init(GetDefaultValues(), std::move(log)); }
+bool DataTypesToBytesBinder::Init(const StorageLoggerPtr& log) { return Init(GetDefaultValues(), log); }
 
 RowBytes DataTypesToBytesBinder::GetBytes() {
   // A first read may be decoding from the bytes this replaces.

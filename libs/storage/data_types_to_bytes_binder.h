@@ -37,6 +37,8 @@ struct ValueSlot;
 
 namespace Orvendal::BalanceStorage {
 
+class IStorageItemInstance;
+
 using Codec = ByteParser::TypeDescriptor::Codec;
 
 // A per-class table built from the class's columns on first use and kept for
@@ -56,10 +58,13 @@ class BaseStorageTypeCache {
   BaseStorageTypeCache& operator=(const BaseStorageTypeCache&) = delete;
 
   const std::vector<T>& Get(const StorageTypeInfo& type) {
-    Remembered& slot = RememberedOf(type);
-    if (slot.cache == id_ && slot.type == &type) return *slot.table;
+    Remembered* pair = RememberedOf(type);
+    for (size_t way = 0; way < kWays; ++way)
+      if (pair[way].cache == id_ && pair[way].type == &type) return *pair[way].table;
     const std::vector<T>& table = Find(type);
-    slot = {id_, &type, &table};
+    // The newest first; the one it displaces takes the second place.
+    pair[1] = pair[0];
+    pair[0] = {id_, &type, &table};
     return table;
   }
 
@@ -72,19 +77,23 @@ class BaseStorageTypeCache {
     const StorageTypeInfo* type = nullptr;
     const std::vector<T>* table = nullptr;
   };
-  // Room for every class of a preload (about 250 tables and rows) with few collisions.
-  static constexpr size_t kRemembered = 512;
+  // Room for every class of a preload (about 250 tables and rows): two
+  // places for each hash, so that two classes of one hash do not take each
+  // other's place on every row of a preload.
+  static constexpr size_t kRemembered = 1024;
+  static constexpr size_t kWays = 2;
 
   static uint64_t NextId() {
     static std::atomic<uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
   }
-  static Remembered& RememberedOf(const StorageTypeInfo& type) {
+  // The first of the kWays places of `type`.
+  static Remembered* RememberedOf(const StorageTypeInfo& type) {
     thread_local std::array<Remembered, kRemembered> remembered;
     // Descriptors are separate heap objects a few hundred bytes apart: their
     // addresses are mixed before they pick a slot.
     const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&type));
-    return remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % kRemembered];
+    return &remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % (kRemembered / kWays) * kWays];
   }
 
   const std::vector<T>& Find(const StorageTypeInfo& type) {
@@ -200,6 +209,61 @@ class DescriptionStorageTypeCache final : public BaseStorageTypeCache<std::strin
                                        size_t length) const override;
 };
 
+// A pointer an item keeps: its own, or, for a row of a block of rows, the one
+// its block keeps for all the block's rows given the same. A preload's
+// workers then change that pointer's count once a block instead of once a
+// row, on a count they all share (the engine's, the logger's). Its state is
+// kept apart, in its owner's spare bytes, so that a row grows by nothing.
+enum class SharedInBlockState : uint8_t { kOwn, kBlockUnset, kBlock };
+
+template <class P>
+union SharedInBlock {
+  P own;
+  P* block;
+
+  SharedInBlock() : own() {}
+  ~SharedInBlock() {}
+  SharedInBlock(const SharedInBlock&) = delete;
+  SharedInBlock& operator=(const SharedInBlock&) = delete;
+
+  // By the owner's destructor.
+  void Destroy(SharedInBlockState state) {
+    if (state == SharedInBlockState::kOwn) own.~P();
+  }
+  // For the maker of a block, before the row is used or shared: `shared` is
+  // the block's, kept for as long as any of its rows.
+  void UseBlock(SharedInBlockState& state, P* shared) {
+    Destroy(state);
+    block = shared;
+    state = SharedInBlockState::kBlockUnset;
+  }
+  // The block's first row given a value (not null) gives the block that
+  // value, which stays the block's; a row given another, or none, keeps its own.
+  void Set(SharedInBlockState& state, const P& value) {
+    if (state == SharedInBlockState::kOwn) {
+      own = value;
+      return;
+    }
+    const P none;
+    if (Same(*block, none) && !Same(value, none)) *block = value;
+    if (!Same(*block, none) && Same(*block, value)) {
+      state = SharedInBlockState::kBlock;
+      return;
+    }
+    new (&own) P(value);
+    state = SharedInBlockState::kOwn;
+  }
+  // None while a row of a block has been given nothing.
+  const P& Get(SharedInBlockState state) const {
+    static const P none;
+    if (state == SharedInBlockState::kOwn) return own;
+    return state == SharedInBlockState::kBlock ? *block : none;
+  }
+
+ private:
+  static bool Same(const P& a, const P& b) { return !a.owner_before(b) && !b.owner_before(a); }
+};
+
 class DataTypesToBytesBinder {
  public:
   virtual ~DataTypesToBytesBinder();
@@ -211,9 +275,9 @@ class DataTypesToBytesBinder {
 
   // Takes row bytes; decoding waits for the first read. False (with an Error
   // line) when there are no bytes but the columns need some.
-  bool Init(RowBytes bytes, StorageLoggerPtr log);
+  bool Init(RowBytes bytes, const StorageLoggerPtr& log);
   // Makes the object its class's default row.
-  bool Init(StorageLoggerPtr log);
+  bool Init(const StorageLoggerPtr& log);
 
   // The column values boxed, made on first use.
   const std::vector<ByteParser::Object>& Data() const {
@@ -231,19 +295,20 @@ class DataTypesToBytesBinder {
   static size_t ValuesSize(const StorageTypeInfo& type);
   // For the maker of a block of rows only, before the row is used: the row
   // decodes its values into `area` (ValuesSize bytes), which the block frees,
-  // and reads its class's column tables from `columns`, which the maker found
-  // once for all its rows.
-  void UseValueArea(uint8_t* area, const ClassColumns& columns) {
+  // reads its class's column tables from `columns`, which the maker found
+  // once for all its rows, and shares the block's logger (`sharedLog`).
+  void UseValueArea(uint8_t* area, const ClassColumns& columns, StorageLoggerPtr* sharedLog) {
     values_ = area;
     ownsValues_ = false;
     columns_.store(&columns, std::memory_order_relaxed);
+    log_.UseBlock(logState_, sharedLog);
   }
 
  protected:
   DataTypesToBytesBinder() = default;
 
   // Takes column values (held, not copied) and encodes them.
-  bool Init(std::vector<ByteParser::Object> values, StorageLoggerPtr log);
+  bool Init(std::vector<ByteParser::Object> values, const StorageLoggerPtr& log);
 
   virtual std::string StorageKeyString() const = 0;
   virtual std::string GetLocalized(uint8_t index) const = 0;
@@ -290,7 +355,7 @@ class DataTypesToBytesBinder {
   }
   void DataToBytes() { GetBytes(); }
 
-  const StorageLoggerPtr& Log() const { return log_; }
+  const StorageLoggerPtr& Log() const { return log_.Get(logState_); }
 
  private:
   int32_t BaseDataTypesSize() const { return Columns().EncodedSize; }
@@ -301,8 +366,8 @@ class DataTypesToBytesBinder {
   const ClassColumns& FindColumns() const;
   const std::vector<const ByteParser::TypeDescriptor*>& ColumnTypes() const { return *Columns().Types; }
   void WarnCast(uint8_t index, const std::string& requested, const std::string& desired) const {
-    if (!log_ || !log_->IsEnabled(Logger::LogLevel::Warn)) return;
-    log_->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
+    if (!Log() || !Log()->IsEnabled(Logger::LogLevel::Warn)) return;
+    Log()->Warning("DataTypesToBytesBinder.Get - Incorrect cast type for key {0}, at index {1}, cast type {2}, desired type {3}.",
                   StorageKeyString(), static_cast<int32_t>(index), requested, desired);
   }
   // Warns when column `index`'s codec is not of the requested type; one
@@ -324,7 +389,7 @@ class DataTypesToBytesBinder {
   void CheckIndex(int32_t index, size_t count) const;
   const ByteParser::Object& CheckValue(int32_t index, const ByteParser::Object& value) const;
 
-  StorageLoggerPtr log_;
+  SharedInBlock<StorageLoggerPtr> log_;
   // Read by the decode alone, and replaced only before the row is shared
   // (Init) or once it is decoded (GetBytes waits for the decode first): the
   // decode reads it without a count or a lock.
@@ -337,6 +402,7 @@ class DataTypesToBytesBinder {
   static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2, kWaited = 3;
   mutable std::atomic<uint8_t> dataState_{kNotDecoded};
   bool ownsValues_ = true;  // false where the row's block keeps the values
+  SharedInBlockState logState_ = SharedInBlockState::kOwn;
   // The class's column tables, found on first use.
   mutable std::atomic<const ClassColumns*> columns_{nullptr};
   // The boxed values: given to Init, or made from the block on first ask.
@@ -360,6 +426,9 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
   struct Block {
     uint8_t* memory;
     size_t made = 0;
+    // The engine and the logger the rows are bound to, held once for all of them.
+    std::weak_ptr<IStorageItemInstance> engine{};
+    StorageLoggerPtr log{};
     void operator()(void*) const {
       T* rows = reinterpret_cast<T*>(memory);
       for (size_t i = made; i > 0; --i) rows[i - 1].~T();
@@ -379,7 +448,8 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
       // table's decode.
       T* row = ::new (memory + i * sizeof(T)) T;
       block.made = i + 1;
-      row->UseValueArea(memory + valuesAt + i * valuesSize, columns);
+      row->UseValueArea(memory + valuesAt + i * valuesSize, columns, &block.log);
+      if constexpr (requires { row->UseEngineOfBlock(&block.engine); }) row->UseEngineOfBlock(&block.engine);
       out.emplace_back(owner, row);
     }
   } catch (...) {

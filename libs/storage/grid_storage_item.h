@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -33,10 +34,10 @@ namespace Orvendal::BalanceStorage {
 
 // The first place of each key of an ordered list, in one block: open
 // addressing over at least twice as many slots as places, so a table's key
-// set and its rows make one allocation each instead of a node per key. A slot
-// holds a place plus one (0 is empty), in 32 bits: a table has far fewer rows,
-// and each of its keys pays for about two slots. The key itself is read from
-// the list.
+// set and its rows make one allocation each (none for a few keys) instead of
+// a node per key. A slot holds a place plus one (0 is empty), in 32 bits: a
+// table has far fewer rows, and each of its keys pays for about two slots.
+// The key itself is read from the list.
 template <class K>
 class PlaceIndex {
  public:
@@ -45,9 +46,10 @@ class PlaceIndex {
   // The key's place, or kNone.
   template <class KeyAt>
   size_t Find(const K& key, const KeyAt& keyAt) const {
-    if (slots_.empty()) return kNone;
+    if (size_ == 0) return kNone;
+    const uint32_t* slots = Slots();
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      const size_t slot = slots_[i];
+      const size_t slot = slots[i];
       if (slot == 0) return kNone;
       if (keyAt(slot - 1) == key) return slot - 1;
     }
@@ -55,16 +57,17 @@ class PlaceIndex {
   // Room for `count` keys without growing.
   template <class KeyAt>
   void Reserve(size_t count, const KeyAt& keyAt) {
-    size_t size = slots_.empty() ? 8 : slots_.size();
+    size_t size = size_ == 0 ? 8 : size_;
     while (size < count * 2) size *= 2;
-    if (size != slots_.size()) Grow(size, keyAt);
+    if (size != size_) Grow(size, keyAt);
   }
   // False, leaving the index as it was, when the key is placed already.
   template <class KeyAt>
   bool Add(const K& key, size_t place, const KeyAt& keyAt) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 8 : slots_.size() * 2, keyAt);
+    if ((count_ + 1) * 2 > size_) Grow(size_ == 0 ? 8 : size_ * 2, keyAt);
+    uint32_t* slots = Slots();
     for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      uint32_t& slot = slots_[i];
+      uint32_t& slot = slots[i];
       if (slot == 0) {
         slot = static_cast<uint32_t>(place + 1);
         ++count_;
@@ -75,6 +78,14 @@ class PlaceIndex {
   }
 
  private:
+  // The slots of a table of up to eight keys, as most tables are, lie in the
+  // index itself: a table's key set and its loaded rows then allocate no
+  // block for them. Which array holds them follows from the size alone, so
+  // the index copies and moves as its members do.
+  static constexpr size_t kInline = 16;
+  uint32_t* Slots() { return size_ <= kInline ? inline_.data() : heap_.data(); }
+  const uint32_t* Slots() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+
   size_t SlotOf(const K& key) const {
     // Keys of one table are often small consecutive numbers, which the
     // standard hash leaves as they are: mixed before they pick a slot.
@@ -82,18 +93,29 @@ class PlaceIndex {
   }
   template <class KeyAt>
   void Grow(size_t size, const KeyAt& keyAt) {
-    std::vector<uint32_t> old = std::move(slots_);
-    slots_.assign(size, 0);
-    mask_ = slots_.size() - 1;
-    for (const uint32_t slot : old) {
+    // The old slots go aside first: they may be the array the new ones take.
+    const std::array<uint32_t, kInline> oldInline = inline_;
+    const std::vector<uint32_t> oldHeap = std::move(heap_);
+    const uint32_t* old = size_ <= kInline ? oldInline.data() : oldHeap.data();
+    const size_t oldSize = size_;
+    heap_.clear();
+    if (size > kInline) heap_.assign(size, 0);
+    else inline_.fill(0);
+    size_ = size;
+    mask_ = size - 1;
+    uint32_t* slots = Slots();
+    for (size_t from = 0; from < oldSize; ++from) {
+      const uint32_t slot = old[from];
       if (slot == 0) continue;
       size_t i = SlotOf(keyAt(slot - 1));
-      while (slots_[i] != 0) i = (i + 1) & mask_;
-      slots_[i] = slot;
+      while (slots[i] != 0) i = (i + 1) & mask_;
+      slots[i] = slot;
     }
   }
 
-  std::vector<uint32_t> slots_;
+  std::array<uint32_t, kInline> inline_{};
+  std::vector<uint32_t> heap_;
+  size_t size_ = 0;
   size_t mask_ = 0;
   size_t count_ = 0;
 };
@@ -115,6 +137,20 @@ class InsertionOrderedSet {
   void reserve(size_t count) {
     items_.reserve(count);
     index_.Reserve(count, KeyAt());
+  }
+  // The set of `items`, empty before, in their order: it takes the list over
+  // instead of copying it, and a repeated item keeps its first place.
+  void Assign(std::vector<T> items) {
+    items_ = std::move(items);
+    index_.Reserve(items_.size(), KeyAt());
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      // Add compares the item with the places before `kept` alone.
+      if (!index_.Add(items_[i], kept, KeyAt())) continue;
+      if (kept != i) items_[kept] = std::move(items_[i]);
+      ++kept;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
   }
   // Plain pointers: a loop over a table's keys or rows then compiles no
   // iterator class's calls in its reader.
@@ -168,26 +204,25 @@ class InsertionOrderedMap {
   PlaceIndex<K> index_;
 };
 
-// A value built once under its owner's lock and then read without one.
+// A value built once under its owner's lock and then read without one. It is
+// kept in place, in its owner: a table's keys, key block and loaded rows
+// then cost no allocation of their own.
 template <class T>
 class PublishedOnce {
  public:
   const T* Get() const { return published_.load(std::memory_order_acquire); }
-  // Only under the owner's lock, and only while Get() is null.
-  const T& Publish(std::unique_ptr<const T> value) {
-    owner_ = std::move(value);
-    published_.store(owner_.get(), std::memory_order_release);
-    return *owner_;
-  }
-  // The same, for a value another owner of the same object keeps.
-  const T& PublishShared(const T& value) {
-    published_.store(&value, std::memory_order_release);
-    return value;
+  // Only under the owner's lock, and only while Get() is null: the value,
+  // made anew, to be filled and then published.
+  T& Make() { return value_.emplace(); }
+  // Only under the owner's lock, after Make.
+  const T& Publish() {
+    published_.store(&*value_, std::memory_order_release);
+    return *value_;
   }
 
  private:
   std::atomic<const T*> published_{nullptr};
-  std::unique_ptr<const T> owner_;
+  std::optional<T> value_;
 };
 
 template <class TKey = void, class TRow = void>

@@ -3,6 +3,7 @@
 // (table_family.h includes this): each is instantiated with the virtual
 // table of the family's tables.
 #include <algorithm>
+#include <optional>
 
 #include "libs/serializer/data_type_ext.h"
 #include "libs/storage/grid_storage_item.h"
@@ -51,11 +52,8 @@ const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TR
   if (const KeySetType* keys = keys_.Get()) return *keys;
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
-  auto keys = std::make_unique<KeySetType>();
-  const std::vector<TKey> innerKeys = InnerKeys();
-  keys->reserve(innerKeys.size());
-  for (const TKey& key : innerKeys) keys->Add(key);
-  return keys_.Publish(std::move(keys));
+  keys_.Make().Assign(InnerKeys());
+  return keys_.Publish();
 }
 
 template <class TKey, class TRow>
@@ -98,29 +96,33 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = LoadedValues()) return *values;
   const RowKeyBlock& block = KeyBlock();
-  // The keys are lent by place and the rows come back with their keys'
-  // places: no key is copied or cast, and each is counted by its row alone.
-  std::vector<const IStorageKey<>*> lent(block.Count());
-  for (size_t i = 0; i < lent.size(); ++i) lent[i] = &block.KeyAt(block.PlaceAt(i));
+  LoadedRows& loaded = loaded_.Make();
+  loaded.values.reserve(block.Count());
+  loaded.byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded.values});
+  // The keys are lent by place and the rows come straight into the loaded
+  // rows with their keys' places: no key is copied or cast, each is counted
+  // by its row alone, and no list of the answer is made.
+  struct Sink final : ITableRowsSink {
+    const RowKeyBlock& block;
+    LoadedRows& loaded;
+    // The rows the engine did not find cached, the last ones, are the
+    // table's to hold: from the first of them, if any came.
+    std::optional<size_t> heldFrom;
+    Sink(const RowKeyBlock& keys, LoadedRows& rows) : block(keys), loaded(rows) {}
+    const IStorageKey<>& KeyRefAt(size_t i) const override { return block.KeyAt(block.PlaceAt(i)); }
+    StorageKeyPtr KeyAt(size_t i) const override { return block.SharedKeyAt(block.PlaceAt(i)); }
+    void Put(size_t i, StorageItemPtr row, bool cached) override {
+      const size_t place = loaded.values.size();
+      if (!cached && !heldFrom) heldFrom = place;
+      const RowKey& key = block.KeyAt(block.PlaceAt(i));
+      if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return;
+      loaded.byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&loaded.values});
+    }
+  } sink(block, loaded);
   const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
-  TableRowsAnswer answer = engine->GetRowsAt(
-      lent, [&](size_t i) -> StorageKeyPtr { return block.SharedKeyAt(block.PlaceAt(i)); }, StorageTypeOf<TRow>(), Version());
-  auto loaded = std::make_unique<LoadedRows>();
-  ValuesType& values = loaded->values;
-  values.reserve(answer.rows.size());
-  loaded->byKey.Reserve(answer.rows.size(), typename LoadedRows::KeyAtPlace{&values});
-  // The rows the engine did not find cached, the last ones, are the table's to hold.
-  size_t heldFrom = 0;
-  for (size_t j = 0; j < answer.rows.size(); ++j) {
-    const size_t place = values.size();
-    if (j == answer.cached) heldFrom = place;
-    const IStorageKey<>& key = *lent[answer.places[j]];
-    if (!values.Add(block.KeyAt(block.PlaceAt(answer.places[j])).InnerKey(), detail::CastItem<TRow>(std::move(answer.rows[j]))))
-      continue;
-    loaded->byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&values});
-  }
-  if (answer.cached >= answer.rows.size()) heldFrom = values.size();
-  const LoadedRows& published = loaded_.Publish(std::move(loaded));
+  engine->GetRowsAt(block.Count(), sink, StorageTypeOf<TRow>(), Version());
+  const size_t heldFrom = sink.heldFrom.value_or(loaded.values.size());
+  const LoadedRows& published = loaded_.Publish();
   engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
   return published.values;
 }
@@ -130,15 +132,18 @@ const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, T
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
   const KeySetType& keys = Keys();
-  auto block = std::make_unique<RowKeyBlock>();
+  RowKeyBlock& block = keyBlock_.Make();
   auto rowKeys = std::make_shared<std::vector<RowKey>>();
   rowKeys->reserve(keys.size());
   const uint8_t length = InnerGridPrimaryKeyLength();
   const uint8_t gridKey = GridKey();
   std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
+  // Usually no key was made before: each is then not looked up.
+  const bool anyMadeBefore = !innerStorageKeyCache_.empty();
   for (const TKey& key : keys) {
-    if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
-      block->madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
+    if (anyMadeBefore)
+      if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
+        block.madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
     WithKeyBytes(key, [&](KeyBytes bytes) { rowKeys->emplace_back(length, key, gridKey, bytes); });
   }
   // Inner keys whose row keys repeat one (the same bytes) are left out of
@@ -147,12 +152,12 @@ const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, T
   size_t unique = 0;
   while (unique < rowKeys->size() && seen.Add((*rowKeys)[unique].Key(), unique)) ++unique;
   if (unique < rowKeys->size()) {
-    for (size_t i = 0; i < unique; ++i) block->unique.push_back(static_cast<uint32_t>(i));
+    for (size_t i = 0; i < unique; ++i) block.unique.push_back(static_cast<uint32_t>(i));
     for (size_t i = unique + 1; i < rowKeys->size(); ++i)
-      if (seen.Add((*rowKeys)[i].Key(), i)) block->unique.push_back(static_cast<uint32_t>(i));
+      if (seen.Add((*rowKeys)[i].Key(), i)) block.unique.push_back(static_cast<uint32_t>(i));
   }
-  block->keys = std::move(rowKeys);
-  return keyBlock_.Publish(std::move(block));
+  block.keys = std::move(rowKeys);
+  return keyBlock_.Publish();
 }
 
 template <class TKey, class TRow>
@@ -160,10 +165,10 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
   const RowKeyBlock& block = KeyBlock();
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
-  auto rowKeys = std::make_unique<std::vector<RowKeyPtr>>();
-  rowKeys->reserve(block.Count());
-  for (size_t i = 0; i < block.Count(); ++i) rowKeys->push_back(block.SharedKeyAt(block.PlaceAt(i)));
-  return innerSKeys_.Publish(std::move(rowKeys));
+  std::vector<RowKeyPtr>& rowKeys = innerSKeys_.Make();
+  rowKeys.reserve(block.Count());
+  for (size_t i = 0; i < block.Count(); ++i) rowKeys.push_back(block.SharedKeyAt(block.PlaceAt(i)));
+  return innerSKeys_.Publish();
 }
 
 template <class TKey, class TRow>

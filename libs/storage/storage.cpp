@@ -56,7 +56,7 @@ Storage::Fetched Storage::FetchGrid(const StorageTypeInfo& t) {
   // Read first: a change after this makes the slot stale at once.
   fetched.generation = ItemCacheGeneration::Current();
   const std::shared_ptr<IStorageItemInstance> engine = StorageInstance();
-  const std::shared_ptr<const IGridStorageKey> key = GridKeyCache::GetGridSKFromCache(t);
+  const StorageKeyPtr& key = GridKeyCache::GridStorageKeyOf(t);
   fetched.table = engine->Get(key, t, Version());
   fetched.cached = engine->IsCached(*key, fetched.table.get());
   return fetched;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <mutex>
+#include <shared_mutex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -29,15 +30,13 @@ std::string BytesText(const RowBytes& bytes) {
   return text;
 }
 
-// `count` new items of `t` for one request, from one block where the class allows it.
-std::vector<StorageItemPtr> CreateItems(const StorageTypeInfo& t, size_t count) {
-  std::vector<StorageItemPtr> items;
-  if (count == 0) return items;
-  items.reserve(count);
+// `count` new items of `t` for one request, into `items`, from one block where the class allows it.
+void CreateItems(const StorageTypeInfo& t, size_t count, std::vector<StorageItemPtr>& items) {
+  if (count == 0) return;
+  items.reserve(items.size() + count);
   if (t.CreateBlock) t.CreateBlock(count, items);
   else
     for (size_t i = 0; i < count; ++i) items.push_back(CreateItem(t));
-  return items;
 }
 
 const StorageTypeInfo* ClassOf(const IBaseStorageItem& item) {
@@ -64,7 +63,7 @@ const StorageInstanceCache::HeldRows* StorageInstanceCache::Shard::HolderOf(int6
 }
 
 bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const {
-  if (const StorageItemPtr* found = data.Find(key)) {
+  if (const StorageItemPtr* found = EntryOf(key)) {
     item = *found;
     return true;
   }
@@ -81,7 +80,7 @@ void StorageInstanceCache::Shard::Release(int64_t tableKey) {
   const auto release = [&](size_t base, uint64_t bits) {
     for (; bits != 0; bits &= bits - 1) {
       const size_t place = base + static_cast<size_t>(std::countr_zero(bits));
-      *data.TryEmplace(holder.rows->KeyAt(place)).first = holder.rows->RowAt(place);
+      Emplace(holder.rows->KeyAt(place)) = holder.rows->RowAt(place);
     }
   };
   release(0, holder.first);
@@ -91,16 +90,16 @@ void StorageInstanceCache::Shard::Release(int64_t tableKey) {
 bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released) {
   const IBaseStorageItem* const added = item.get();
   // An item put under a table's key in place of the table leaves the table's rows cached.
-  if (const StorageItemPtr* present = data.Find(key); present && present->get() != added) Release(key);
+  if (const StorageItemPtr* present = EntryOf(key); present && present->get() != added) Release(key);
   StorageItemPtr old;
   size_t place = 0;
   if (const HeldRows* holder = HolderOf(key, place)) {
     old = holder->rows->RowAt(place);
     const_cast<HeldRows*>(holder)->Set(place, false);
   } else {
-    old = std::move(*data.TryEmplace(key).first);
+    old = std::move(Emplace(key));
   }
-  *data.TryEmplace(key).first = std::move(item);
+  Emplace(key) = std::move(item);
   if (!old) return false;
   const bool replaced = old.get() != added;
   released.push_back(std::move(old));
@@ -108,9 +107,9 @@ bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vec
 }
 
 bool StorageInstanceCache::Shard::Drop(int64_t key, std::vector<StorageItemPtr>& released) {
-  if (data.Contains(key)) {
+  if (EntryOf(key)) {
     Release(key);
-    released.push_back(data.Erase(key));
+    released.push_back(Erase(key));
     return true;
   }
   size_t place = 0;
@@ -185,7 +184,7 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
   std::vector<StorageItemPtr> released;  // freed after the lock
   bool replaced = false;
   std::unique_lock lock(shard.mutex);
-  const StorageItemPtr* held = shard.data.Find(tableKey);
+  const StorageItemPtr* held = shard.EntryOf(tableKey);
   if (!held || held->get() != &table) {
     // A table the cache does not hold (made twice at once, or an uncached
     // default): its rows are cached one by one.
@@ -196,12 +195,22 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
     holder = HeldRows{};
     holder.rows = &rows;
     if (end > 64) holder.more.assign((end - 1) / 64, 0);
+    // A shard that holds nothing but the table, as on a first preload, has no
+    // row of it cached on its own: each row's key is not asked for.
+    if (shard.data.size() == 0) {
+      for (size_t place = first; place < end; ++place) holder.Set(place, true);
+      // The table's own key holds the table: a row under it is never held.
+      if (const size_t own = rows.PlaceOf(tableKey); own != ICachedTableRows::kNone && own >= first && own < end)
+        holder.Set(own, false);
+      lock.unlock();
+      return;
+    }
     for (size_t place = first; place < end; ++place) {
       const int64_t key = rows.KeyAt(place);
       if (key == tableKey) continue;  // the table's own key holds the table
       // A row cached meanwhile by a read of its own gives way, as it would to an Add.
-      if (shard.data.Contains(key)) {
-        StorageItemPtr old = shard.data.Erase(key);
+      if (shard.EntryOf(key)) {
+        StorageItemPtr old = shard.Erase(key);
         replaced = replaced || old != rows.RowAt(place);
         released.push_back(std::move(old));
       }
@@ -225,8 +234,10 @@ bool StorageInstanceCache::TryRemove(int64_t key) {
 void StorageInstanceCache::Clear() {
   for (Shard& shard : shards_) {
     ItemsByKey<StorageItemPtr> dropped;
+    StorageItemPtr droppedOwn;
     std::unique_lock lock(shard.mutex);
     dropped.swap(shard.data);
+    droppedOwn.swap(shard.own);
     shard.table = HeldRows{};
     lock.unlock();
   }
@@ -235,20 +246,45 @@ void StorageInstanceCache::Clear() {
 
 // ---- grid keys ----
 
-std::shared_ptr<const IGridStorageKey> GridKeyCache::GetGridSKFromCache(const StorageTypeInfo& t) {
+namespace {
+
+// A table class's key, as the table hands it out and as the engine's reads take it.
+struct GridKeys {
+  std::shared_ptr<const IGridStorageKey> grid;
+  StorageKeyPtr key;
+};
+
+// Kept for the process; an entry is never replaced or erased, so a reference
+// to it stays valid. Each thread remembers the entries it found: a preload's
+// workers then change no lock's count for every table they make.
+const GridKeys& GridKeysOf(const StorageTypeInfo& t) {
+  thread_local std::unordered_map<const StorageTypeInfo*, const GridKeys*> remembered;
+  if (const auto it = remembered.find(&t); it != remembered.end()) return *it->second;
   static std::shared_mutex mutex;
-  static auto* cache = new std::unordered_map<const StorageTypeInfo*, std::shared_ptr<const IGridStorageKey>>();
+  static auto* cache = new std::unordered_map<const StorageTypeInfo*, GridKeys>();
+  const GridKeys* found = nullptr;
   {
     std::shared_lock lock(mutex);
-    if (auto it = cache->find(&t); it != cache->end()) return it->second;
+    if (auto it = cache->find(&t); it != cache->end()) found = &it->second;
   }
-  auto grid = std::dynamic_pointer_cast<IGridStorageItem>(CreateItem(t));
-  if (!grid) throw platform::InvalidCastException();
-  auto key = grid->GridSK();
-  std::unique_lock lock(mutex);
-  (*cache)[&t] = key;
-  return key;
+  if (!found) {
+    auto grid = std::dynamic_pointer_cast<IGridStorageItem>(CreateItem(t));
+    if (!grid) throw platform::InvalidCastException();
+    std::shared_ptr<const IGridStorageKey> key = grid->GridSK();
+    StorageKeyPtr storageKey = key;
+    std::unique_lock lock(mutex);
+    // A key made meanwhile by another thread is equal; the first one stays.
+    found = &cache->try_emplace(&t, GridKeys{std::move(key), std::move(storageKey)}).first->second;
+  }
+  remembered.emplace(&t, found);
+  return *found;
 }
+
+}  // namespace
+
+std::shared_ptr<const IGridStorageKey> GridKeyCache::GetGridSKFromCache(const StorageTypeInfo& t) { return GridKeysOf(t).grid; }
+
+const StorageKeyPtr& GridKeyCache::GridStorageKeyOf(const StorageTypeInfo& t) { return GridKeysOf(t).key; }
 
 // ---- engine ----
 
@@ -284,8 +320,7 @@ void StorageInstance::Register(const IStorageKey<>& key, int32_t storageItemVers
 
 std::shared_ptr<IGridStorageItem> StorageInstance::GetGrid(const StorageTypeInfo& t, int32_t storageVersion,
                                                            std::optional<int32_t> storageItemVersion) {
-  StorageKeyPtr key = GridKeyCache::GetGridSKFromCache(t);
-  StorageItemPtr item = Get(key, t, storageVersion, storageItemVersion);
+  StorageItemPtr item = Get(GridKeyCache::GridStorageKeyOf(t), t, storageVersion, storageItemVersion);
   IGridStorageItem* grid = item ? item->AsGridItem() : nullptr;
   if (!grid) throw platform::InvalidCastException();
   return std::shared_ptr<IGridStorageItem>(std::move(item), grid);
@@ -349,26 +384,76 @@ StorageItemPtr StorageInstance::GetDefault(const StorageKeyPtr& key, const Stora
   return instanceCache_->Add(*key, storageVersion, item);
 }
 
-template <class KeyAt>
-TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
-                                            int32_t storageVersion) {
+namespace {
+
+// A request's working lists, kept by each thread between its requests, so
+// that a table's request makes none of its own. They hold nothing past the
+// request: the rows and bytes in them are let go of at its end.
+struct RequestLists {
+  std::vector<const IStorageKey<>*> lent;
+  std::vector<int32_t> versions;
+  std::vector<uint32_t> first;
+  std::vector<uint8_t> state;
+  std::vector<StorageItemPtr> cached;
+  std::vector<uint32_t> places;
+  std::vector<const IStorageKey<>*> remaining;
+  std::vector<int32_t> remainingVersions;
+  std::vector<RowBytes> loaded;
+  std::vector<StorageItemPtr> made;
+  bool inUse = false;
+
+  void Release() {
+    lent.clear();
+    cached.clear();
+    loaded.clear();
+    made.clear();
+  }
+};
+
+// The calling thread's lists, or lists of the lease's own while the
+// thread's are in use further up the call.
+class RequestListsLease {
+ public:
+  RequestListsLease() {
+    thread_local RequestLists threadLists;
+    lists_ = threadLists.inUse ? &own_ : &threadLists;
+    lists_->inUse = true;
+  }
+  ~RequestListsLease() {
+    lists_->Release();
+    lists_->inUse = false;
+  }
+  RequestListsLease(const RequestListsLease&) = delete;
+  RequestListsLease& operator=(const RequestListsLease&) = delete;
+  RequestLists& operator*() const { return *lists_; }
+
+ private:
+  RequestLists own_;
+  RequestLists* lists_ = nullptr;
+};
+
+}  // namespace
+
+template <class KeyRefAt, class KeyAt, class Put>
+size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool distinct, const KeyAt& keyAt,
+                                   const StorageTypeInfo& t, int32_t storageVersion, const Put& put) {
   CheckType(t);
-  TableRowsAnswer answer;
-  if (lent.empty()) return answer;
-  answer.rows.reserve(lent.size());
-  answer.places.reserve(lent.size());
-  const auto put = [&](size_t place, StorageItemPtr item) {
-    answer.rows.push_back(std::move(item));
-    answer.places.push_back(static_cast<uint32_t>(place));
-  };
+  if (count == 0) return 0;
+  const RequestListsLease lease;
+  RequestLists& lists = *lease;
+  lists.lent.resize(count);
+  for (size_t i = 0; i < count; ++i) lists.lent[i] = keyRefAt(i);
+  const KeyRefs lent = lists.lent;
 
   // The keys go to the store lent and come back by place: a table's request
   // counts none of its keys up and down.
-  const std::vector<int32_t> versions = persistence_->GetVersionsAt(lent, storageVersion);
+  std::vector<int32_t>& versions = lists.versions;
+  versions.resize(lent.size());
+  persistence_->GetVersionsInto(lent, storageVersion, versions);
   // Entries are matched by 64-bit Key, as every map of the storage is: a key
   // asked twice stands for itself at its first place.
   // A table's own keys never repeat one: each is its own first place.
-  std::vector<uint32_t> first;
+  std::vector<uint32_t>& first = lists.first;
   if (!distinct) {
     first.resize(lent.size());
     PlaceByKey firstAt(lent.size());
@@ -382,7 +467,8 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const K
   // By a key's first place. Taken: an item came for it from the cache;
   // found: the key has an item.
   constexpr uint8_t kTaken = 1, kFound = 2;
-  std::vector<uint8_t> state(lent.size(), 0);
+  std::vector<uint8_t>& state = lists.state;
+  state.assign(lent.size(), 0);
   size_t found = 0;
   const auto markFound = [&](size_t at) {
     if (!(state[at] & kFound)) ++found;
@@ -390,7 +476,9 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const K
   };
 
   // One request to the cache for all keys; a table's first load finds none.
-  std::vector<StorageItemPtr> cached(lent.size());
+  size_t cachedCount = 0;
+  std::vector<StorageItemPtr>& cached = lists.cached;
+  cached.resize(lent.size());
   if (instanceCache_->TryGetInstancesAt(lent, cached) != 0) {
     for (size_t i = 0; i < lent.size(); ++i) {
       const size_t at = firstOf(i);
@@ -398,22 +486,25 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const K
       StorageItemPtr item = std::move(cached[i]);
       // The stored bytes under a foreign item's key are that item's, not a row.
       if (IsForeign(*lent[i], item, t)) item = UncachedDefault(keyAt(i), t, storageVersion);
-      put(i, std::move(item));
+      put(i, std::move(item), true);
+      ++cachedCount;
       state[at] |= kTaken;
       markFound(at);
     }
   }
-  answer.cached = answer.rows.size();
-  cached = {};
-  if (found == lent.size()) return answer;
+  cached.clear();
+  if (found == lent.size()) return cachedCount;
 
   // A table's first load finds nothing cached: its keys go to the store as they are.
-  std::vector<uint32_t> places;
-  std::vector<const IStorageKey<>*> remaining;
-  std::vector<int32_t> remainingVersions;
+  std::vector<uint32_t>& places = lists.places;
+  std::vector<const IStorageKey<>*>& remaining = lists.remaining;
+  std::vector<int32_t>& remainingVersions = lists.remainingVersions;
   bool all = found == 0;
   for (size_t i = 0; all && i < lent.size(); ++i) all = answered(i);
   if (!all) {
+    places.clear();
+    remaining.clear();
+    remainingVersions.clear();
     for (size_t i = 0; i < lent.size(); ++i) {
       if (!answered(i) || (state[i] & kTaken)) continue;
       places.push_back(static_cast<uint32_t>(i));
@@ -421,12 +512,17 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const K
       remainingVersions.push_back(versions[i]);
     }
   }
-  const std::vector<RowBytes> loaded =
-      all ? persistence_->LoadKeysAt(lent, versions) : persistence_->LoadKeysAt(remaining, remainingVersions);
-  std::vector<StorageItemPtr> made = CreateItems(t, loaded.size());
-  size_t nextMade = 0;
+  const KeyRefs asked = all ? lent : KeyRefs(remaining);
+  std::vector<RowBytes>& loaded = lists.loaded;
+  loaded.resize(asked.size());
   // Answers beyond the keys asked have no place.
-  const size_t answers = std::min(loaded.size(), all ? lent.size() : places.size());
+  const size_t answers = std::min(
+      asked.size(),
+      persistence_->LoadKeysInto(asked, all ? std::span<const int32_t>(versions) : std::span<const int32_t>(remainingVersions),
+                                 loaded));
+  std::vector<StorageItemPtr>& made = lists.made;
+  CreateItems(t, answers, made);
+  size_t nextMade = 0;
   for (size_t j = 0; j < answers; ++j) {
     const size_t place = all ? j : places[j];
     const size_t at = firstOf(place);
@@ -434,52 +530,55 @@ TableRowsAnswer StorageInstance::AnswerRows(KeyRefs lent, bool distinct, const K
     const int32_t version = versions[at];
     if (version == 0) continue;
     const IStorageKey<>& key = *lent[place];
-    const RowBytes& bytes = loaded[j];
     DebugInstantiate(key, version, storageVersion);
     StorageItemPtr item = std::move(made[nextMade++]);
-    if (!item->Init(keyAt(place), bytes, version, self_, log_)) {
+    // The row takes the bytes over instead of counting them once more. An
+    // item refuses only missing or empty bytes, whose text is empty either way.
+    if (!item->Init(keyAt(place), std::move(loaded[j]), version, self_, log_)) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
-                    key.ToStringFull(), version, BytesText(bytes), t.Name);
+                    key.ToStringFull(), version, BytesText(loaded[j]), t.Name);
       continue;
     }
-    put(place, std::move(item));
+    put(place, std::move(item), false);
     markFound(at);
   }
 
   const auto isFound = [&](size_t i) { return answered(firstOf(i)) && (state[firstOf(i)] & kFound); };
   size_t missing = 0;
   for (size_t i = 0; i < lent.size(); ++i) missing += isFound(i) ? 0 : 1;
-  if (missing == 0) return answer;
-  std::vector<StorageItemPtr> defaults = CreateItems(t, missing);
+  if (missing == 0) return cachedCount;
+  made.clear();
+  CreateItems(t, missing, made);
   size_t nextDefault = 0;
   for (size_t i = 0; i < lent.size(); ++i) {
     if (isFound(i)) continue;
     DebugInstantiate(*lent[i], 0, storageVersion);
-    StorageItemPtr item = std::move(defaults[nextDefault++]);
+    StorageItemPtr item = std::move(made[nextDefault++]);
     item->Init(keyAt(i), storageVersion, self_, log_);
-    put(i, std::move(item));
+    put(i, std::move(item), false);
   }
-  return answer;
+  return cachedCount;
 }
 
 std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInner(const KeySet& keys,
                                                                                    const StorageTypeInfo& t,
                                                                                    int32_t storageVersion) {
-  std::vector<const IStorageKey<>*> lent(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) lent[i] = keys[i].get();
-  TableRowsAnswer answer = AnswerRows(lent, false, [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion);
   std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> result;
-  result.reserve(answer.rows.size());
-  for (size_t j = 0; j < answer.rows.size(); ++j) result.emplace_back(keys[answer.places[j]], std::move(answer.rows[j]));
-  instanceCache_->AddAll(std::span(result).subspan(answer.cached));
+  result.reserve(keys.size());
+  const size_t cached = AnswerRows(
+      keys.size(), [&](size_t i) { return keys[i].get(); }, false,
+      [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion,
+      [&](size_t place, StorageItemPtr item, bool) { result.emplace_back(keys[place], std::move(item)); });
+  instanceCache_->AddAll(std::span(result).subspan(cached));
   return result;
 }
 
 // A table's own keys: its key block leaves out a key whose Key repeats one.
-TableRowsAnswer StorageInstance::GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
-                                           const StorageTypeInfo& t, int32_t storageVersion) {
-  return AnswerRows(keys, true, keyAt, t, storageVersion);
+void StorageInstance::GetRowsAt(size_t count, ITableRowsSink& sink, const StorageTypeInfo& t, int32_t storageVersion) {
+  AnswerRows(
+      count, [&](size_t i) { return &sink.KeyRefAt(i); }, true, [&](size_t i) { return sink.KeyAt(i); }, t,
+      storageVersion, [&](size_t place, StorageItemPtr item, bool cached) { sink.Put(place, std::move(item), cached); });
 }
 
 void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,

@@ -26,8 +26,7 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
   StorageItemPtr GetDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t storageVersion) override;
   std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
                                                                     int32_t storageVersion) override;
-  TableRowsAnswer GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt, const StorageTypeInfo& t,
-                            int32_t storageVersion) override;
+  void GetRowsAt(size_t count, ITableRowsSink& sink, const StorageTypeInfo& t, int32_t storageVersion) override;
   void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
                 size_t end) override;
   void Remove(std::span<const int64_t> keys) override;
@@ -47,11 +46,13 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
   void DebugInstantiate(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion) const;
   bool IsForeign(const IStorageKey<>& key, const StorageItemPtr& cached, const StorageTypeInfo& t) const;
   StorageItemPtr UncachedDefault(const StorageKeyPtr& key, const StorageTypeInfo& t, int32_t version);
-  // GetAllInner's answer by place, caching nothing; keyAt(i) gives the
-  // shared key of place i. `distinct`: no key repeats another's Key.
-  template <class KeyAt>
-  TableRowsAnswer AnswerRows(KeyRefs keys, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
-                             int32_t storageVersion);
+  // GetAllInner's answer for `count` keys by place, each row given to
+  // put(place, row, cached), caching nothing; keyRefAt(i) lends the key of
+  // place i, keyAt(i) gives it shared. `distinct`: no key repeats another's
+  // Key. Returns the count of the first ones put, which came from the cache.
+  template <class KeyRefAt, class KeyAt, class Put>
+  size_t AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
+                    int32_t storageVersion, const Put& put);
   void Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion, const StorageItemPtr& item);
 
   const std::shared_ptr<IStoragePersistence> persistence_;

@@ -61,6 +61,9 @@ class ItemCacheGeneration {
 class GridKeyCache {
  public:
   static std::shared_ptr<const IGridStorageKey> GetGridSKFromCache(const StorageTypeInfo& t);
+  // The same key, kept for the process: a read of the table passes it on
+  // without a copy of its own.
+  static const StorageKeyPtr& GridStorageKeyOf(const StorageTypeInfo& t);
   template <class T>
   static std::shared_ptr<const IGridStorageKey> GetGridSKFromCache() { return GetGridSKFromCache(StorageTypeOf<T>()); }
 };
@@ -81,13 +84,20 @@ class ICachedTableRows {
   ~ICachedTableRows() = default;
 };
 
-// One table's rows as the engine answers them to the table: the rows in
-// GetAllInner's order, each with its key's place in the request; the first
-// `cached` came from the item cache, the others are for the table to hold.
-struct TableRowsAnswer {
-  std::vector<StorageItemPtr> rows;
-  std::vector<uint32_t> places;
-  size_t cached = 0;
+// One table's request as the engine answers it: the table lends its keys by
+// place, and the engine puts each row, in GetAllInner's order (the cached ones
+// first), with its key's place, so the table makes its loaded rows in place
+// instead of from a list of the answer.
+class ITableRowsSink {
+ public:
+  virtual const IStorageKey<>& KeyRefAt(size_t place) const = 0;
+  // The shared key a row of place `place` is bound to.
+  virtual StorageKeyPtr KeyAt(size_t place) const = 0;
+  // `cached`: the row came from the item cache; the others are the table's to hold.
+  virtual void Put(size_t place, StorageItemPtr row, bool cached) = 0;
+
+ protected:
+  ~ITableRowsSink() = default;
 };
 
 class IStorageItemInstance {
@@ -105,11 +115,10 @@ class IStorageItemInstance {
   // bytes, default rows, each group in the order of `keys`.
   virtual std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
                                                                             int32_t storageVersion) = 0;
-  // GetAllInner for a table's own keys, lent by place (`keyAt` gives the
-  // shared key a row is bound to): nothing is cached until the table, having
+  // GetAllInner for a table's `count` own keys, lent by place through
+  // `sink`, each row put to it. Nothing is cached until the table, having
   // made its loaded rows, hands the rows it is to hold to HoldRows.
-  virtual TableRowsAnswer GetRowsAt(KeyRefs keys, const std::function<StorageKeyPtr(size_t)>& keyAt,
-                                    const StorageTypeInfo& t, int32_t storageVersion) = 0;
+  virtual void GetRowsAt(size_t count, ITableRowsSink& sink, const StorageTypeInfo& t, int32_t storageVersion) = 0;
   // The item cache answers the rows at places [first, end) from `rows` for
   // as long as it holds `table` under `tableKey`; a table it does not hold
   // has them cached one by one, as GetAllInner does.
@@ -229,12 +238,22 @@ class StorageInstanceCache final : public IStorageInstanceCache {
     mutable std::mutex mutex;
     ItemsByKey<StorageItemPtr> data;
     HeldRows table;
+    // The item of the shard's own table key, its index (a key below 256),
+    // beside `data`: every table has one, and a shard that holds only its
+    // table and the table's rows then needs no block of slots.
+    StorageItemPtr own;
 
     bool Find(int64_t key, StorageItemPtr& item) const;
     // Each returns the items it let go of into `released`, to be freed after the lock.
     // True when `item` replaced another item.
     bool Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released);
     bool Drop(int64_t key, std::vector<StorageItemPtr>& released);
+
+    static bool IsOwn(int64_t key) { return (key & 0xFF) == key; }
+    // The entry of `key` in `own` or `data`, or null.
+    const StorageItemPtr* EntryOf(int64_t key) const { return IsOwn(key) ? (own ? &own : nullptr) : data.Find(key); }
+    StorageItemPtr& Emplace(int64_t key) { return IsOwn(key) ? own : *data.TryEmplace(key).first; }
+    StorageItemPtr Erase(int64_t key) { return IsOwn(key) ? std::exchange(own, nullptr) : data.Erase(key); }
 
    private:
     // The held record of the table of `key`'s first byte and the key's place in it, if held.

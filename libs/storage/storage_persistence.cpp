@@ -1,5 +1,7 @@
 #include "libs/storage/storage_persistence.h"
 
+#include <algorithm>
+
 #include "libs/storage/key_places.h"
 
 namespace Orvendal::BalanceStorage {
@@ -60,6 +62,21 @@ std::vector<RowBytes> IStoragePersistence::LoadKeysAt(KeyRefs keys, std::span<co
   std::vector<RowBytes> rows(keys.size());
   ByPlace(keys, LoadKeys(asked), rows);
   return rows;
+}
+
+void IStoragePersistence::GetVersionsInto(KeyRefs keys, int32_t storageVersion, std::span<int32_t> versions) const {
+  const std::vector<int32_t> answer = GetVersionsAt(keys, storageVersion);
+  const size_t answered = std::min(answer.size(), versions.size());
+  std::copy_n(answer.begin(), answered, versions.begin());
+  std::fill(versions.begin() + static_cast<std::ptrdiff_t>(answered), versions.end(), kNoVersion);
+}
+
+size_t IStoragePersistence::LoadKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions,
+                                         std::span<RowBytes> rows) const {
+  std::vector<RowBytes> answer = LoadKeysAt(keys, storageItemVersions);
+  const size_t answered = std::min(answer.size(), rows.size());
+  std::move(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(answered), rows.begin());
+  return answered;
 }
 
 }  // namespace Orvendal::BalanceStorage

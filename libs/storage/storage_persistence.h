@@ -41,6 +41,12 @@ class IStoragePersistence {
   static constexpr int32_t kNoVersion = std::numeric_limits<int32_t>::min();
   virtual std::vector<int32_t> GetVersionsAt(KeyRefs keys, int32_t storageVersion) const;
   virtual std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const;
+  // The same into the caller's lists, of keys.size() places each, which a
+  // table's request reuses; by default they take the answers of the forms
+  // above. A place with no version has kNoVersion; LoadKeysInto returns how
+  // many places it answered, from the first.
+  virtual void GetVersionsInto(KeyRefs keys, int32_t storageVersion, std::span<int32_t> versions) const;
+  virtual size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<RowBytes> rows) const;
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -84,6 +84,7 @@ class BoundGRSI : public GridRowStorageItem {
 
  public:
   std::shared_ptr<IStorageItemInstance> Engine() const { return StorageItemInstance(); }
+  const StorageLoggerPtr& Logger() const { return Log(); }
 };
 ORV_DEFINE_STORAGE_CLASSES(BoundGRSI)
 
@@ -201,6 +202,71 @@ TEST_F(EngineTest, ItemsOfEveryPathHoldTheirEngineWeakly) {
     } catch (const platform::InvalidOperationException& e) {
       EXPECT_STREQ(e.what(), "BaseStorageItem is not initialized! StorageItemInstance is null");
     }
+  }
+}
+
+// Rows made in one block share the block's hold on the engine and the logger
+// that bound the first of them; a row bound to others, or to none, holds its
+// own. Each answers the last ones it was bound to (a row not bound yet, none,
+// whatever its neighbours were bound to), and none keeps an engine alive.
+TEST_F(EngineTest, RowsOfOneBlockEachAnswerTheEngineTheyWereBoundTo) {
+  constexpr int kNone = -1, kThis = 0, kOther = 1;
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> bindings;  // for each row, its engines in the order it was bound to them
+  };
+  const Case cases[] = {
+      {"all to one engine", {{kThis}, {kThis}, {kThis}}},
+      {"the first to none", {{kNone}, {kThis}, {kThis}}},
+      {"one to another engine", {{kThis}, {kOther}, {kThis}}},
+      {"the first to another engine", {{kOther}, {kThis}, {kOther}}},
+      {"bound again to another engine", {{kThis, kOther}, {kThis}, {kOther, kThis}}},
+      {"bound again to none", {{kThis, kNone}, {kThis}, {kThis}}},
+      {"one not bound yet", {{kThis}, {}, {kThis}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<StorageInstance> other = StorageInstance::Create(persistence_, std::make_shared<StorageInstanceCache>(), log_);
+    const auto otherLog = std::make_shared<const StorageLogger>(Orvendal::Logger::LogLevel::All, nullptr);
+    const auto engineOf = [&](int which) -> std::weak_ptr<IStorageItemInstance> {
+      if (which == kThis) return engine_;
+      if (which == kOther) return other;
+      return {};
+    };
+    const auto logOf = [&](int which) -> StorageLoggerPtr {
+      if (which == kThis) return log_;
+      if (which == kOther) return otherLog;
+      return nullptr;
+    };
+    std::vector<StorageItemPtr> items;
+    ASSERT_TRUE(StorageTypeOf<BoundGRSI>().CreateBlock);
+    StorageTypeOf<BoundGRSI>().CreateBlock(c.bindings.size(), items);
+    ASSERT_EQ(items.size(), c.bindings.size());
+    for (size_t i = 0; i < items.size(); ++i)
+      for (const int which : c.bindings[i])
+        EXPECT_TRUE(items[i]->Init(RowKey(static_cast<uint8_t>(i + 1)), MakeRowBytes(Bytes({0x2C, 0x01, 0x00, 0x00})), 1,
+                                   engineOf(which), logOf(which)));
+    const auto check = [&](bool otherGone) {
+      for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto row = detail::CastItem<BoundGRSI>(items[i]);
+        const int which = c.bindings[i].empty() ? kNone : c.bindings[i].back();
+        if (!c.bindings[i].empty()) {
+          EXPECT_EQ(row->Value(), 300);
+        }
+        EXPECT_EQ(row->Logger(), logOf(which));
+        if (which == kNone || (which == kOther && otherGone)) {
+          EXPECT_THROW(row->Engine(), platform::InvalidOperationException);
+        } else {
+          EXPECT_EQ(row->Engine().get(), which == kThis ? engine_.get() : other.get());
+        }
+      }
+    };
+    check(false);
+    const std::weak_ptr<StorageInstance> gone = other;
+    other.reset();
+    EXPECT_TRUE(gone.expired());
+    check(true);
   }
 }
 
