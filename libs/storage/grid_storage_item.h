@@ -260,49 +260,22 @@ class GridStorageItem<void, void> : public BaseStorageItem, public IGridStorageI
   mutable platform::AtomicSharedPtr<const IGridStorageKey> gridSK_;
 };
 
-template <class TKey, class TRow>
-class GridStorageItem : public GridStorageItem<> {
-  ORV_STORAGE_ABSTRACT_CLASS(GridStorageItem, "Orvendal.BalanceStorage", GridStorageItem<>)
-
-  using RowType = TRow;
+// What a table does with its keys alone, shared by every table class of one
+// key type: the key set, the row keys and their block, the keys lent to the
+// engine for a request of all rows. A preload meets each table class once,
+// so the less of its path a class has of its own, the less of it runs cold.
+template <class TKey>
+class KeyedGridStorageItem : public GridStorageItem<> {
+ public:
   using KeySetType = InsertionOrderedSet<TKey>;
-  using ValuesType = InsertionOrderedMap<TKey, std::shared_ptr<TRow>>;
   using RowKey = GridRowStorageKey<TKey>;
   using RowKeyPtr = std::shared_ptr<const RowKey>;
 
-  int32_t Count() const override { return static_cast<int32_t>(Keys().size()); }
-  const StorageTypeInfo& ValueType() const final { return StorageTypeOf<TRow>(); }
-  uint8_t InnerGridPrimaryKeyLength() const override { return 1; }
-
-  // Get takes its fast path inline. What builds a cache or asks the engine
-  // is virtual and defined in grid_storage_item_code.h, which only the family
-  // sources include: it is compiled once, with the table's virtual table, not
-  // in every reader. Keys and Values, read far less often than a row, go there
-  // at once: their inline tests cost a reader more code than the call.
+  // Out of line (BuildKeys): Keys, read far less often than a row, costs a
+  // reader more code in its inline test than in the call.
   const KeySetType& Keys() const { return BuildKeys(); }
 
-  const ValuesType& Values() const { return LoadValues(); }
-
   bool ContainsInnerKey(const TKey& innerKey) const { return Keys().Contains(innerKey); }
-
-  // Never fails for a missing key: an Error line and a new default row. A
-  // row of the loaded rows is handed out by reference for the table's life;
-  // any other for the calling statement (recent_items.h).
-  const std::shared_ptr<TRow>& Get(const TKey& key) const {
-    // Every key of the loaded rows is one of Keys.
-    if (const ValuesType* values = LoadedValues())
-      if (const auto* row = values->Find(key)) return *row;
-    return GetUnloaded(key);
-  }
-
-  // Out of line (FindRow), as a slow path: its copy of the row costs a
-  // reader more code than the read itself.
-  bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const { return FindRow(key, value); }
-
-  void PreLoad() override {
-    GridStorageItem<>::PreLoad();
-    for (const auto& [key, row] : Values()) row->PreLoad();
-  }
 
   // Made once per inner key and kept, also for keys the table does not contain.
   virtual RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const;
@@ -330,30 +303,14 @@ class GridStorageItem : public GridStorageItem<> {
   virtual TKey Parse(std::string_view innerKey) const = 0;
 
  protected:
-  GridStorageItem() = default;
-  // Defined with the families' storage code (table_family.h): an inline
-  // destructor would have every reader compile the whole virtual table.
-  ~GridStorageItem() override;
+  KeyedGridStorageItem() = default;
+  // Defined with the families' storage code, as the table's own.
+  ~KeyedGridStorageItem() override;
 
   // The keys the table declares, in order; asked while Keys is first built.
   virtual std::vector<TKey> InnerKeys() const = 0;
   // The values of the table's own columns that declare exactly `keys`.
   virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
-
- private:
-  // The built key set, built on first use.
-  virtual const KeySetType& BuildKeys() const;
-
-  // The row of a key the loaded rows do not answer, the long way: before the
-  // rows are loaded, or for a key the table does not contain. Kept among the
-  // calling thread's recent rows of the class (recent_items.h).
-  virtual const std::shared_ptr<TRow>& GetUnloaded(const TKey& key) const;
-  std::shared_ptr<TRow> FindUnloaded(const TKey& key) const;
-
-  // The loaded rows, loaded on first use.
-  virtual const ValuesType& LoadValues() const;
-
-  virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
 
   // The row keys of Keys as values, at their places, in one block that each
   // row bound to one of them keeps alive; a key made before the block (a row
@@ -370,13 +327,27 @@ class GridStorageItem : public GridStorageItem<> {
     const RowKey& KeyAt(size_t place) const { return (*keys)[place]; }
     RowKeyPtr SharedKeyAt(size_t place) const;
   };
-  // Built with Keys, under lockObjForInnerKeys_; Key() throws for a row key
-  // over eight bytes, and the block stays unbuilt.
-  virtual const RowKeyBlock& BuildKeyBlock() const;
   const RowKeyBlock& KeyBlock() const {
     if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
     return BuildKeyBlock();
   }
+
+  // Where a request of all rows puts each row, with its key, in the order
+  // the keys were lent; the only part of the request a table's row type has.
+  class RowsTarget {
+   public:
+    // False, the row left out, when its inner key is placed already.
+    virtual bool Add(const RowKey& key, StorageItemPtr row) = 0;
+    virtual size_t Count() const = 0;
+
+   protected:
+    ~RowsTarget() = default;
+  };
+  // Every row of the key block put to `rows`, under the lock of the loaded
+  // rows; the place of the first row the engine did not find cached (the
+  // table's to hold), or the count when none came.
+  virtual size_t RequestRows(const RowKeyBlock& block, RowsTarget& rows, const StorageTypeInfo& rowType,
+                             IStorageItemInstance& engine) const;
 
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
@@ -393,15 +364,90 @@ class GridStorageItem : public GridStorageItem<> {
     return make(KeyBytes(bytes));
   }
 
-  std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
-    return StorageItemInstance()->template Get<TRow>(key, Version());
-  }
-  virtual bool FindRow(const TKey& key, std::shared_ptr<TRow>& value) const;
+ private:
+  // The built key set, built on first use.
+  virtual const KeySetType& BuildKeys() const;
+  virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
+  // Built with Keys, under lockObjForInnerKeys_; Key() throws for a row key
+  // over eight bytes, and the block stays unbuilt.
+  virtual const RowKeyBlock& BuildKeyBlock() const;
 
   mutable std::mutex lockObjForKeys_;
   mutable PublishedOnce<KeySetType> keys_;
   mutable std::mutex lockObjForInnerKeys_;
   mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
+  // The row keys of Keys; other keys' row keys are in the map.
+  mutable PublishedOnce<RowKeyBlock> keyBlock_;
+  mutable std::shared_mutex innerStorageKeyCacheMutex_;
+  mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
+};
+
+template <class TKey, class TRow>
+class GridStorageItem : public KeyedGridStorageItem<TKey> {
+  using Keyed = KeyedGridStorageItem<TKey>;
+  ORV_STORAGE_ABSTRACT_CLASS(GridStorageItem, "Orvendal.BalanceStorage", GridStorageItem<>)
+
+  using RowType = TRow;
+  using typename Keyed::KeySetType;
+  using typename Keyed::RowKey;
+  using typename Keyed::RowKeyPtr;
+  using ValuesType = InsertionOrderedMap<TKey, std::shared_ptr<TRow>>;
+  using Keyed::Keys;
+  using Keyed::ContainsInnerKey;
+
+  int32_t Count() const override { return static_cast<int32_t>(Keys().size()); }
+  const StorageTypeInfo& ValueType() const final { return StorageTypeOf<TRow>(); }
+  uint8_t InnerGridPrimaryKeyLength() const override { return 1; }
+
+  // Get takes its fast path inline. What builds a cache or asks the engine
+  // is virtual and defined in grid_storage_item_code.h, which only the family
+  // sources include: it is compiled once, with the table's virtual table, not
+  // in every reader. Values, read far less often than a row, goes there at
+  // once: its inline test costs a reader more code than the call.
+  const ValuesType& Values() const { return LoadValues(); }
+
+  // Never fails for a missing key: an Error line and a new default row. A
+  // row of the loaded rows is handed out by reference for the table's life;
+  // any other for the calling statement (recent_items.h).
+  const std::shared_ptr<TRow>& Get(const TKey& key) const {
+    // Every key of the loaded rows is one of Keys.
+    if (const ValuesType* values = LoadedValues())
+      if (const auto* row = values->Find(key)) return *row;
+    return GetUnloaded(key);
+  }
+
+  // Out of line (FindRow), as a slow path: its copy of the row costs a
+  // reader more code than the read itself.
+  bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const { return FindRow(key, value); }
+
+  void PreLoad() override {
+    GridStorageItem<>::PreLoad();
+    for (const auto& [key, row] : Values()) row->PreLoad();
+  }
+
+ protected:
+  GridStorageItem() = default;
+  // Defined with the families' storage code (table_family.h): an inline
+  // destructor would have every reader compile the whole virtual table.
+  ~GridStorageItem() override;
+
+ private:
+  using typename Keyed::RowKeyBlock;
+
+  // The row of a key the loaded rows do not answer, the long way: before the
+  // rows are loaded, or for a key the table does not contain. Kept among the
+  // calling thread's recent rows of the class (recent_items.h).
+  virtual const std::shared_ptr<TRow>& GetUnloaded(const TKey& key) const;
+  std::shared_ptr<TRow> FindUnloaded(const TKey& key) const;
+
+  // The loaded rows, loaded on first use.
+  virtual const ValuesType& LoadValues() const;
+
+  std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
+    return this->StorageItemInstance()->template Get<TRow>(key, this->Version());
+  }
+  virtual bool FindRow(const TKey& key, std::shared_ptr<TRow>& value) const;
+
   // The loaded rows with their places by 64-bit row key, from which the
   // item cache answers them while it holds the table: one structure for the
   // table's rows instead of an entry of the cache for each.
@@ -423,10 +469,6 @@ class GridStorageItem : public GridStorageItem<> {
 
   mutable std::mutex lockObjForValues_;
   mutable PublishedOnce<LoadedRows> loaded_;
-  // The row keys of Keys; other keys' row keys are in the map.
-  mutable PublishedOnce<RowKeyBlock> keyBlock_;
-  mutable std::shared_mutex innerStorageKeyCacheMutex_;
-  mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
 };
 
 }  // namespace Orvendal::BalanceStorage

@@ -11,11 +11,14 @@
 
 namespace Orvendal::BalanceStorage {
 
+template <class TKey>
+KeyedGridStorageItem<TKey>::~KeyedGridStorageItem() = default;
+
 template <class TKey, class TRow>
 GridStorageItem<TKey, TRow>::~GridStorageItem() = default;
 
-template <class TKey, class TRow>
-typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::RowKeyBlock::SharedKeyAt(size_t place) const {
+template <class TKey>
+typename KeyedGridStorageItem<TKey>::RowKeyPtr KeyedGridStorageItem<TKey>::RowKeyBlock::SharedKeyAt(size_t place) const {
   if (!madeBefore.empty()) {
     const auto it = std::lower_bound(madeBefore.begin(), madeBefore.end(), place,
                                      [](const auto& entry, size_t at) { return entry.first < at; });
@@ -25,8 +28,8 @@ typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::Row
 }
 
 // Made once per inner key and kept, also for keys the table does not contain.
-template <class TKey, class TRow>
-typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::GetInnerStorageKey(const TKey& innerKey) const {
+template <class TKey>
+typename KeyedGridStorageItem<TKey>::RowKeyPtr KeyedGridStorageItem<TKey>::GetInnerStorageKey(const TKey& innerKey) const {
   // Published only once Keys is built, so Keys takes no lock here.
   const auto inBlock = [&]() -> RowKeyPtr {
     const RowKeyBlock* block = keyBlock_.Get();
@@ -47,13 +50,37 @@ typename GridStorageItem<TKey, TRow>::RowKeyPtr GridStorageItem<TKey, TRow>::Get
   return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
 }
 
-template <class TKey, class TRow>
-const typename GridStorageItem<TKey, TRow>::KeySetType& GridStorageItem<TKey, TRow>::BuildKeys() const {
+template <class TKey>
+const typename KeyedGridStorageItem<TKey>::KeySetType& KeyedGridStorageItem<TKey>::BuildKeys() const {
   if (const KeySetType* keys = keys_.Get()) return *keys;
   std::lock_guard lock(lockObjForKeys_);
   if (const KeySetType* keys = keys_.Get()) return *keys;
   keys_.Make().Assign(InnerKeys());
   return keys_.Publish();
+}
+
+template <class TKey>
+size_t KeyedGridStorageItem<TKey>::RequestRows(const RowKeyBlock& block, RowsTarget& rows, const StorageTypeInfo& rowType,
+                                               IStorageItemInstance& engine) const {
+  // The keys are lent by place and the rows come straight into the loaded
+  // rows with their keys' places: no key is copied or cast, each is counted
+  // by its row alone, and no list of the answer is made.
+  struct Sink final : ITableRowsSink {
+    const RowKeyBlock& block;
+    RowsTarget& rows;
+    // The rows the engine did not find cached, the last ones, are the
+    // table's to hold: from the first of them, if any came.
+    std::optional<size_t> heldFrom;
+    Sink(const RowKeyBlock& keys, RowsTarget& target) : block(keys), rows(target) {}
+    const IStorageKey<>& KeyRefAt(size_t i) const override { return block.KeyAt(block.PlaceAt(i)); }
+    StorageKeyPtr KeyAt(size_t i) const override { return block.SharedKeyAt(block.PlaceAt(i)); }
+    void Put(size_t i, StorageItemPtr row, bool cached) override {
+      if (!cached && !heldFrom) heldFrom = rows.Count();
+      rows.Add(block.KeyAt(block.PlaceAt(i)), std::move(row));
+    }
+  } sink(block, rows);
+  engine.GetRowsAt(block.Count(), sink, rowType, Version());
+  return sink.heldFrom.value_or(rows.Count());
 }
 
 template <class TKey, class TRow>
@@ -66,12 +93,13 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key)
   if (ContainsInnerKey(key)) {
     if (const ValuesType* values = LoadedValues()) {
       if (const auto* row = values->Find(key)) return *row;
-      LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
+      this->LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
     }
-    return GetRow(GetInnerStorageKey(key));
+    return GetRow(this->GetInnerStorageKey(key));
   }
-  LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
-  return detail::CastItem<TRow>(StorageItemInstance()->GetDefault(GetInnerStorageKey(key), ValueType(), Version()));
+  this->LogError("Grid '{0}' not contains key '{1}', return default.", ByteParser::ValueText(key));
+  return detail::CastItem<TRow>(
+      this->StorageItemInstance()->GetDefault(this->GetInnerStorageKey(key), ValueType(), this->Version()));
 }
 
 template <class TKey, class TRow>
@@ -95,40 +123,32 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   if (const ValuesType* values = LoadedValues()) return *values;
   std::lock_guard lock(lockObjForValues_);
   if (const ValuesType* values = LoadedValues()) return *values;
-  const RowKeyBlock& block = KeyBlock();
+  const RowKeyBlock& block = this->KeyBlock();
   LoadedRows& loaded = loaded_.Make();
   loaded.values.reserve(block.Count());
   loaded.byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded.values});
-  // The keys are lent by place and the rows come straight into the loaded
-  // rows with their keys' places: no key is copied or cast, each is counted
-  // by its row alone, and no list of the answer is made.
-  struct Sink final : ITableRowsSink {
-    const RowKeyBlock& block;
+  // The request itself is the key type's code; only the row's cast and its
+  // place in the loaded rows are this table's.
+  struct Target final : Keyed::RowsTarget {
     LoadedRows& loaded;
-    // The rows the engine did not find cached, the last ones, are the
-    // table's to hold: from the first of them, if any came.
-    std::optional<size_t> heldFrom;
-    Sink(const RowKeyBlock& keys, LoadedRows& rows) : block(keys), loaded(rows) {}
-    const IStorageKey<>& KeyRefAt(size_t i) const override { return block.KeyAt(block.PlaceAt(i)); }
-    StorageKeyPtr KeyAt(size_t i) const override { return block.SharedKeyAt(block.PlaceAt(i)); }
-    void Put(size_t i, StorageItemPtr row, bool cached) override {
+    explicit Target(LoadedRows& rows) : loaded(rows) {}
+    bool Add(const RowKey& key, StorageItemPtr row) override {
       const size_t place = loaded.values.size();
-      if (!cached && !heldFrom) heldFrom = place;
-      const RowKey& key = block.KeyAt(block.PlaceAt(i));
-      if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return;
+      if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return false;
       loaded.byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&loaded.values});
+      return true;
     }
-  } sink(block, loaded);
-  const std::shared_ptr<IStorageItemInstance> engine = StorageItemInstance();
-  engine->GetRowsAt(block.Count(), sink, StorageTypeOf<TRow>(), Version());
-  const size_t heldFrom = sink.heldFrom.value_or(loaded.values.size());
+    size_t Count() const override { return loaded.values.size(); }
+  } target(loaded);
+  const std::shared_ptr<IStorageItemInstance> engine = this->StorageItemInstance();
+  const size_t heldFrom = this->RequestRows(block, target, StorageTypeOf<TRow>(), *engine);
   const LoadedRows& published = loaded_.Publish();
-  engine->HoldRows(*this, GridKey(), published, heldFrom, published.values.size());
+  engine->HoldRows(*this, this->GridKey(), published, heldFrom, published.values.size());
   return published.values;
 }
 
-template <class TKey, class TRow>
-const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, TRow>::BuildKeyBlock() const {
+template <class TKey>
+const typename KeyedGridStorageItem<TKey>::RowKeyBlock& KeyedGridStorageItem<TKey>::BuildKeyBlock() const {
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
   const KeySetType& keys = Keys();
@@ -160,8 +180,8 @@ const typename GridStorageItem<TKey, TRow>::RowKeyBlock& GridStorageItem<TKey, T
   return keyBlock_.Publish();
 }
 
-template <class TKey, class TRow>
-const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageItem<TKey, TRow>::BuildInnerSKeys() const {
+template <class TKey>
+const std::vector<typename KeyedGridStorageItem<TKey>::RowKeyPtr>& KeyedGridStorageItem<TKey>::BuildInnerSKeys() const {
   const RowKeyBlock& block = KeyBlock();
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
@@ -171,16 +191,16 @@ const std::vector<typename GridStorageItem<TKey, TRow>::RowKeyPtr>& GridStorageI
   return innerSKeys_.Publish();
 }
 
-template <class TKey, class TRow>
-std::vector<StorageKeyPtr> GridStorageItem<TKey, TRow>::RowKeysOf(std::span<const std::string> keyTexts) const {
+template <class TKey>
+std::vector<StorageKeyPtr> KeyedGridStorageItem<TKey>::RowKeysOf(std::span<const std::string> keyTexts) const {
   std::vector<StorageKeyPtr> keys;
   keys.reserve(keyTexts.size());
   for (const std::string& text : keyTexts) keys.push_back(GetInnerStorageKey(Parse(std::string_view(text))));
   return keys;
 }
 
-template <class TKey, class TRow>
-std::vector<uint8_t> GridStorageItem<TKey, TRow>::OwnRecordOf(std::span<const std::string> keyTexts) const {
+template <class TKey>
+std::vector<uint8_t> KeyedGridStorageItem<TKey>::OwnRecordOf(std::span<const std::string> keyTexts) const {
   std::vector<TKey> keys;
   keys.reserve(keyTexts.size());
   for (const std::string& text : keyTexts) keys.push_back(Parse(std::string_view(text)));
@@ -197,7 +217,7 @@ bool GridStorageItem<TKey, TRow>::FindRow(const TKey& key, std::shared_ptr<TRow>
     value = *row;
     return true;
   }
-  value = GetRow(GetInnerStorageKey(key));
+  value = GetRow(this->GetInnerStorageKey(key));
   return true;
 }
 
