@@ -333,7 +333,7 @@ class KeyedGridStorageItem : public GridStorageItem<> {
   }
 
   // Where a request of all rows puts each row, with its key, in the order
-  // the keys were lent; the only part of the request a table's row type has.
+  // the keys were lent; of the request, this alone is the row type's.
   class RowsTarget {
    public:
     // False, the row left out, when its inner key is placed already.
