@@ -1,9 +1,11 @@
 #pragma once
 // Typed balance tables. `GridStorageItem<>` is what every table is to the
 // engine: a storage item with a one-byte table id and a table key made from
-// it. `GridStorageItem<TKey, TRow>` adds the rows: the inner keys the key
-// variant declares, the row key of each inner key (table id, then the
-// variant's key bytes), single rows on demand and all rows in one request.
+// it. `KeyedGridStorageItem<TKey>` adds what depends on the key type alone,
+// shared by the tables of one: the inner keys the key variant declares, the
+// row key of each inner key (table id, then the variant's key bytes) and the
+// request of all rows. `GridStorageItem<TKey, TRow>` adds the rows: single
+// rows on demand and all rows from that request, kept as loaded.
 //
 // Tables are shared between the main thread and the preload workers. Each
 // lazily built cache is tested without a lock, built under its own lock after
