@@ -157,18 +157,6 @@ class MemoryPersistence final : public IStoragePersistence {
     for (const auto& [key, version] : keys) out.emplace_back(key, LoadKey(*key, version));
     return out;
   }
-  std::vector<int32_t> GetVersionsAt(KeyRefs keys, int32_t) const override {
-    std::vector<int32_t> out;
-    out.reserve(keys.size());
-    for (const IStorageKey<>* key : keys) out.push_back(GetVersion(*key, 0));
-    return out;
-  }
-  std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> versions) const override {
-    std::vector<RowBytes> out;
-    out.reserve(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) out.push_back(LoadKey(*keys[i], versions[i]));
-    return out;
-  }
   // As the store file's persistence answers a table's request: into the engine's lists.
   void GetVersionsInto(KeyRefs keys, int32_t, std::span<int32_t> out) const override {
     for (size_t i = 0; i < keys.size(); ++i) out[i] = GetVersion(*keys[i], 0);
