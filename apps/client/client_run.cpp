@@ -76,10 +76,13 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   });
   RoundWatch rounds(player, now);
   TutorialWatch tutorial(player);
-  // A press of the hub's start button is the start of a round.
+  // A press of the hub's start button is the start of a round. While the
+  // last round is still open (its pull report under way, the hub already
+  // back) the press waits and the lesson asks again: clicked now, the round
+  // would start unwatched and never be aimed.
   tutorial.PressButton = [&rounds](platform::ui::Button& button) {
     const auto hub = rounds.HubStartButton();
-    return hub && hub.get() == &button && rounds.StartRound();
+    return hub && hub.get() == &button && (rounds.RoundOpen() || rounds.StartRound());
   };
   player.BeforeLastLine([&tutorial] { tutorial.Summary(); });
   // The player looks and acts in the input phase, as a finger's events reach

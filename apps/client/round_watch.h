@@ -41,6 +41,8 @@ class RoundWatch {
   // The hub's start button pressed for the player, as a round's start: false
   // when the hub is not ready or the player has played every round.
   bool StartRound();
+  // A round was started and its outcome is not in yet.
+  bool RoundOpen() const { return round_ != nullptr; }
   // The hub's start button, while the hub is there.
   std::shared_ptr<platform::ui::Button> HubStartButton() const;
 
