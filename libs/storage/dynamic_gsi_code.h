@@ -44,7 +44,11 @@ template <class T, class TR>
 MultiKeyDynamicGSI<T, TR>::~MultiKeyDynamicGSI() = default;
 template <class T, class TR>
 std::vector<uint8_t> MultiKeyDynamicGSI<T, TR>::Parse(const T& innerKey) const {
-  return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
+  return detail::CodecKeyBytes(innerKey, *BaseDataType);
+}
+template <class T, class TR>
+size_t MultiKeyDynamicGSI<T, TR>::ParseInto(const T& innerKey, std::span<uint8_t> out) const {
+  return detail::CodecKeyBytesInto(innerKey, *BaseDataType, out);
 }
 template <class T, class TR>
 T MultiKeyDynamicGSI<T, TR>::Parse(std::string_view innerKey) const {
