@@ -113,7 +113,7 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
     if (const KeyList* keys = this->template ExactColumn<KeyList>(0)) return *keys;
     return detail::StoredOrEmpty<KeyList>(this->GetObject(0));
   }
-  std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
+  std::vector<T> InnerKeys() const override;
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 
   const detail::KeyCodec<T> BaseDataType;

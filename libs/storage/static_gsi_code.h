@@ -37,11 +37,19 @@ void RequireSameKeys(const std::vector<TKey>& keys, const std::vector<TKey>& exp
 
 // The code of the static and dynamic tables below that depends on the key
 // type alone, one instance per key type: a preload meets each table class
-// once, and a class's own copy of it would run cold every time.
+// once, and a class's own copy of it would run cold every time. Kept out of
+// line and, with g++, out of its interprocedural passes too: inlined, or
+// cloned for the constants one family's callers pass, each family or class
+// would have its own copy again.
+#if defined(__clang__)
+#define ORV_KEY_TYPE_CODE_ [[gnu::noinline]]
+#else
+#define ORV_KEY_TYPE_CODE_ [[gnu::noipa]]
+#endif
 
 // The keys of the numbers first..last.
 template <class TKey>
-std::vector<TKey> RangeKeys(int32_t first, int32_t last, KeyOfNumber<TKey> key) {
+ORV_KEY_TYPE_CODE_ std::vector<TKey> RangeKeys(int32_t first, int32_t last, KeyOfNumber<TKey> key) {
   std::vector<TKey> keys;
   if (last >= first) keys.reserve(static_cast<size_t>(last - first + 1));
   for (int32_t i = first; i <= last; ++i) keys.push_back(key(i));
@@ -50,7 +58,7 @@ std::vector<TKey> RangeKeys(int32_t first, int32_t last, KeyOfNumber<TKey> key) 
 
 // Throws unless `keys` are the keys of the numbers first..first+n-1, n their count.
 template <class TKey>
-void RequireRangeKeys(const std::vector<TKey>& keys, int32_t first, KeyOfNumber<TKey> key) {
+ORV_KEY_TYPE_CODE_ void RequireRangeKeys(const std::vector<TKey>& keys, int32_t first, KeyOfNumber<TKey> key) {
   const auto count = static_cast<int32_t>(keys.size());
   RequireSameKeys(keys, RangeKeys(first, first + count - 1, key),
                   "the keys must be the range from " + std::to_string(first) + " to " + std::to_string(first + count - 1));
@@ -58,15 +66,30 @@ void RequireRangeKeys(const std::vector<TKey>& keys, int32_t first, KeyOfNumber<
 
 // The enumeration's declared members less `excluded`, in declaration order.
 template <class TKey>
-std::vector<TKey> MembersLess(const std::vector<TKey>& excluded) {
+ORV_KEY_TYPE_CODE_ std::vector<TKey> MembersLess(const std::vector<TKey>& excluded) {
   std::vector<TKey> keys = Extensions::EnumExt::Elements<TKey>();
   std::erase_if(keys, [&](const TKey& key) { return std::find(excluded.begin(), excluded.end(), key) != excluded.end(); });
   return keys;
 }
 
+// A count of rows that the table's count type cannot hold, for the builder.
+[[noreturn, gnu::noinline]] inline void ThrowCountDoesNotFit(int32_t count) {
+  throw platform::InvalidOperationException(std::to_string(count) + " rows do not fit the table's count type");
+}
+
+// A dynamic table's stored key list as its inner keys, and back.
+template <class TKey, class TList>
+ORV_KEY_TYPE_CODE_ std::vector<TKey> KeysOfList(const TList& list) {
+  return {list.begin(), list.end()};
+}
+template <class TList, class TKey>
+ORV_KEY_TYPE_CODE_ std::vector<ByteParser::Object> ListRecordOf(const std::vector<TKey>& keys) {
+  return {ByteParser::Object(TList(keys.begin(), keys.end()))};
+}
+
 // The key bytes `codec` writes for `key`.
 template <class TKey>
-std::vector<uint8_t> CodecKeyBytes(const TKey& key, const ByteParser::DataTypes::BaseDataType<TKey>& codec) {
+ORV_KEY_TYPE_CODE_ std::vector<uint8_t> CodecKeyBytes(const TKey& key, const ByteParser::DataTypes::BaseDataType<TKey>& codec) {
   return ByteParser::DataTypes::DataTypeExt::ToBytes(key, codec);
 }
 // The same bytes written into `out` where the codec writes the key as a
@@ -74,7 +97,7 @@ std::vector<uint8_t> CodecKeyBytes(const TKey& key, const ByteParser::DataTypes:
 // their count; else kNotInPlace, and the table's row keys take them from
 // CodecKeyBytes. A row key then needs no list of its own for its bytes.
 template <class TKey>
-size_t CodecKeyBytesInto(const TKey& key, const ByteParser::DataTypes::BaseDataType<TKey>& codec, std::span<uint8_t> out) {
+ORV_KEY_TYPE_CODE_ size_t CodecKeyBytesInto(const TKey& key, const ByteParser::DataTypes::BaseDataType<TKey>& codec, std::span<uint8_t> out) {
   constexpr size_t kNotInPlace = KeyedGridStorageItem<TKey>::kNotInPlace;
   if constexpr (std::is_enum_v<TKey>) {
     using U = std::underlying_type_t<TKey>;
@@ -103,8 +126,7 @@ std::vector<TKey> BaseStaticGSI<TKey, TRow, TCount>::InnerKeys() const {
 template <class TKey, class TRow, class TCount>
 std::vector<ByteParser::Object> BaseStaticGSI<TKey, TRow, TCount>::OwnRecordValues(const std::vector<TKey>& keys) const {
   const auto count = static_cast<int32_t>(keys.size());
-  if (Convert(Convert(count)) != count)
-    throw platform::InvalidOperationException(std::to_string(count) + " rows do not fit the table's count type");
+  if (Convert(Convert(count)) != count) detail::ThrowCountDoesNotFit(count);
   detail::RequireRangeKeys(keys, FirstKey(), KeyOf());
   return {ByteParser::Object(Convert(count))};
 }
