@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -141,10 +142,15 @@ class MemoryPersistence final : public IStoragePersistence {
   void SaveKeys(const UpdatedRows&, int32_t) override {}
   void Store() override {}
   void Remove(int64_t) override {}
-  int32_t GetVersion(const IStorageKey<>& key, int32_t) const override { return rows.count(key.Key()) ? 1 : 0; }
+  // Version 1 for every key without a lookup, as the store file's persistence
+  // answers: a key it does not hold then loads as no bytes. Looking each key
+  // up for its version as well as for its bytes would time a second hash
+  // lookup per row that the client's preload never makes.
+  int32_t GetVersion(const IStorageKey<>&, int32_t) const override { return 1; }
   KeyVersions GetVersions(const KeySet& keys, int32_t) const override {
     KeyVersions out;
-    for (const auto& key : keys) out.emplace_back(key, GetVersion(*key, 0));
+    out.reserve(keys.size());
+    for (const auto& key : keys) out.emplace_back(key, 1);
     return out;
   }
   RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
@@ -159,7 +165,7 @@ class MemoryPersistence final : public IStoragePersistence {
   }
   // As the store file's persistence answers a table's request: into the engine's lists.
   void GetVersionsInto(KeyRefs keys, int32_t, std::span<int32_t> out) const override {
-    for (size_t i = 0; i < keys.size(); ++i) out[i] = GetVersion(*keys[i], 0);
+    std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(keys.size()), 1);
   }
   size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> versions, std::span<RowBytes> out) const override {
     for (size_t i = 0; i < keys.size(); ++i) out[i] = LoadKey(*keys[i], versions[i]);

@@ -100,7 +100,8 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
                              (StoredInnerKeys, 0, "Dynamic inner keys", KeyList))
 
   int32_t Count() const override { return static_cast<int32_t>(DynamicInnerKeys().size()); }
-  std::vector<uint8_t> Parse(const T& innerKey) const override;
+  std::vector<uint8_t> Parse(const T& innerKey) const final;
+  size_t ParseInto(const T& innerKey, std::span<uint8_t> out) const final;
   // The key codec's own text form; "-" is not the default key here.
   T Parse(std::string_view innerKey) const override;
 
@@ -112,7 +113,7 @@ class MultiKeyDynamicGSI : public BaseDynamicGSI<T, TR> {
     if (const KeyList* keys = this->template ExactColumn<KeyList>(0)) return *keys;
     return detail::StoredOrEmpty<KeyList>(this->GetObject(0));
   }
-  std::vector<T> InnerKeys() const override { return DynamicInnerKeys(); }
+  std::vector<T> InnerKeys() const override;
   std::vector<ByteParser::Object> OwnRecordValues(const std::vector<T>& keys) const override;
 
   const detail::KeyCodec<T> BaseDataType;

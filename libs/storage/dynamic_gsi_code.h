@@ -17,11 +17,11 @@ template <class T, class TR>
 DynamicGSI<T, TR>::~DynamicGSI() = default;
 template <class T, class TR>
 std::vector<T> DynamicGSI<T, TR>::InnerKeys() const {
-  return {DynamicInnerKeys().begin(), DynamicInnerKeys().end()};
+  return detail::KeysOfList<T>(DynamicInnerKeys());
 }
 template <class T, class TR>
 std::vector<ByteParser::Object> DynamicGSI<T, TR>::OwnRecordValues(const std::vector<T>& keys) const {
-  return {ByteParser::Object(KeyArray(keys.begin(), keys.end()))};
+  return detail::ListRecordOf<KeyArray>(keys);
 }
 
 template <class TR>
@@ -44,15 +44,23 @@ template <class T, class TR>
 MultiKeyDynamicGSI<T, TR>::~MultiKeyDynamicGSI() = default;
 template <class T, class TR>
 std::vector<uint8_t> MultiKeyDynamicGSI<T, TR>::Parse(const T& innerKey) const {
-  return ByteParser::DataTypes::DataTypeExt::ToBytes(innerKey, *BaseDataType);
+  return detail::CodecKeyBytes(innerKey, *BaseDataType);
+}
+template <class T, class TR>
+size_t MultiKeyDynamicGSI<T, TR>::ParseInto(const T& innerKey, std::span<uint8_t> out) const {
+  return detail::CodecKeyBytesInto(innerKey, *BaseDataType, out);
 }
 template <class T, class TR>
 T MultiKeyDynamicGSI<T, TR>::Parse(std::string_view innerKey) const {
   return BaseDataType->CustomParse(innerKey);
 }
 template <class T, class TR>
+std::vector<T> MultiKeyDynamicGSI<T, TR>::InnerKeys() const {
+  return detail::KeysOfList<T>(DynamicInnerKeys());
+}
+template <class T, class TR>
 std::vector<ByteParser::Object> MultiKeyDynamicGSI<T, TR>::OwnRecordValues(const std::vector<T>& keys) const {
-  return {ByteParser::Object(KeyList(keys))};
+  return detail::ListRecordOf<KeyList>(keys);
 }
 
 namespace detail {

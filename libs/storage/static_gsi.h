@@ -43,6 +43,16 @@ std::vector<uint8_t> KeyBytesOf(K key) {
   std::array<uint8_t, 2> bytes{};
   return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(KeyBytesInto(key, bytes))};
 }
+
+// A key-range table's key of a number (its ConvertKey), handed to the code
+// over the range that its key type's tables share (static_gsi_code.h): the
+// table and one function of its class, instead of that code per class.
+template <class TKey>
+struct KeyOfNumber {
+  const void* table;
+  TKey (*of)(const void* table, int32_t i);
+  TKey operator()(int32_t i) const { return of(table, i); }
+};
 }  // namespace detail
 
 template <class TKey, class TGridRowStorageItem, class TCount>
@@ -68,6 +78,12 @@ class BaseStaticGSI : public GridStorageItem<TKey, TGridRowStorageItem> {
   virtual TKey ConvertKey(int32_t i) const = 0;
   virtual TCount Convert(int32_t i) const = 0;
   virtual int32_t Convert(TCount i) const = 0;
+
+ private:
+  // ConvertKey for the key type's shared code over the range.
+  detail::KeyOfNumber<TKey> KeyOf() const {
+    return {this, [](const void* table, int32_t i) { return static_cast<const BaseStaticGSI*>(table)->ConvertKey(i); }};
+  }
 };
 
 template <class TKey, class TGridRowStorageItem>
@@ -127,7 +143,8 @@ class MultiKeyStaticGSI : public BaseStaticGSI<TKey, TGridRowStorageItem, TCount
   using StaticBase = BaseStaticGSI<TKey, TGridRowStorageItem, TCount>;
   ORV_STORAGE_ABSTRACT_CLASS(MultiKeyStaticGSI, "Orvendal.BalanceStorage", StaticBase)
 
-  std::vector<uint8_t> Parse(const TKey& innerKey) const override;
+  std::vector<uint8_t> Parse(const TKey& innerKey) const final;
+  size_t ParseInto(const TKey& innerKey, std::span<uint8_t> out) const final;
   TKey Parse(std::string_view innerKey) const override;
 
  protected:
@@ -142,7 +159,8 @@ class EnumKeyGSI : public GridStorageItem<TKey, TRow> {
   using GridBase = GridStorageItem<TKey, TRow>;
   ORV_STORAGE_ABSTRACT_CLASS(EnumKeyGSI, "Orvendal.BalanceStorage", GridBase)
 
-  std::vector<uint8_t> Parse(const TKey& innerKey) const override;
+  std::vector<uint8_t> Parse(const TKey& innerKey) const final;
+  size_t ParseInto(const TKey& innerKey, std::span<uint8_t> out) const final;
   TKey Parse(std::string_view innerKey) const final;
 
  protected:

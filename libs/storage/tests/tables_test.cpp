@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "libs/storage/storage.h"
@@ -85,6 +87,43 @@ TEST(TableKeysTest, KeyBytesOfEveryVariant) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_EQ(LevelGSI().GetInnerStorageKey(LevelKey{258, 3})->Bytes(), Bytes({0x0C, 0x02, 0x01, 0x03}));
+}
+
+// The key bytes a table writes in place, or none when it has them from Parse alone.
+template <class G, class K>
+std::optional<std::vector<uint8_t>> KeyBytesInPlace(const K& key) {
+  std::array<uint8_t, G::kParsedInPlace> out{};
+  const size_t count = G().ParseInto(key, out);
+  if (count == G::kNotInPlace) return std::nullopt;
+  return std::vector<uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// Every variant's row keys are made from the bytes written in place: they
+// must be Parse's, and the ones of fixed images (numbers, enumerations, key
+// structs of numbers) must not fall back to a list of their own.
+TEST(TableKeysTest, KeyBytesWrittenInPlaceAreTheParsedOnes) {
+  const struct {
+    const char* name;
+    std::optional<std::vector<uint8_t>> inPlace;
+    std::vector<uint8_t> parsed;
+  } cases[] = {
+      {"byte 7", KeyBytesInPlace<ByteGSI>(uint8_t{7}), ByteGSI().Parse(uint8_t{7})},
+      {"short -2", KeyBytesInPlace<ShortGSI>(int16_t{-2}), ShortGSI().Parse(int16_t{-2})},
+      {"item (3, 12)", KeyBytesInPlace<RodGSI>(ItemKey{ItemKind::Rod, 12}), RodGSI().Parse(ItemKey{ItemKind::Rod, 12})},
+      {"8-bit enum 5", KeyBytesInPlace<RarityGSI>(Rarity::Legendary), RarityGSI().Parse(Rarity::Legendary)},
+      {"8-bit enum 0", KeyBytesInPlace<AllRarityGSI>(Rarity::None), AllRarityGSI().Parse(Rarity::None)},
+      {"16-bit enum 16", KeyBytesInPlace<DepthGSI>(Depth::Shallow), DepthGSI().Parse(Depth::Shallow)},
+      {"byte dynamic 200", KeyBytesInPlace<ByteDynGSI>(uint8_t{200}), ByteDynGSI().Parse(uint8_t{200})},
+      {"level (258, 3)", KeyBytesInPlace<LevelGSI>(LevelKey{258, 3}), LevelGSI().Parse(LevelKey{258, 3})},
+      {"reward (1, 2, 3)", KeyBytesInPlace<RewardGSI>(RewardKey{1, 2, 3}), RewardGSI().Parse(RewardKey{1, 2, 3})},
+      {"reward (-1, 255, 0)", KeyBytesInPlace<RewardGSI>(RewardKey{-1, 255, 0}), RewardGSI().Parse(RewardKey{-1, 255, 0})},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.inPlace.has_value()) << c.name;
+    EXPECT_EQ(*c.inPlace, c.parsed) << c.name;
+  }
+  // A row key of an enumeration table: the table id, then the number's bytes.
+  EXPECT_EQ(DepthGSI().GetInnerStorageKey(Depth::Shallow)->Bytes(), Bytes({58, 0x10, 0x00}));
 }
 
 TEST(TableKeysTest, KeysFromText) {
