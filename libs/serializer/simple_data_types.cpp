@@ -39,7 +39,7 @@ size_t AsciiRun(std::span<const uint8_t> bytes) {
 }
 
 // The sequence that starts with the byte at `i`, not ASCII: how many bytes a
-// decoder takes for it (the whole sequence, or the maximal invalid part that
+// decoder takes for it (the whole sequence, or the maximal invalid run that
 // becomes one U+FFFD), and whether it is whole and well formed.
 size_t Utf8Sequence(std::span<const uint8_t> bytes, size_t i, bool& whole) {
   const uint8_t b = bytes[i];
