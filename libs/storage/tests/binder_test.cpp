@@ -505,6 +505,41 @@ TEST_F(BinderTest, ConcurrentFirstReadsBesideAnEncodeSeeTheRowsValues) {
   }
 }
 
+// Texts and lists read for the first time on several threads while one of
+// them encodes the row, whose encode differs from its bytes (they have a byte
+// too many): the encode leaves the bytes the values lie in, and every read
+// sees the row's values.
+TEST_F(BinderTest, ConcurrentFirstReadsOfTextsAndListsBesideAnEncode) {
+  std::vector<uint8_t> bytes = PlacedRow(PlacedCases().front());
+  const std::vector<uint8_t> encoded = bytes;
+  bytes.push_back(0xEE);
+  for (int round = 0; round < 200; ++round) {
+    auto row = Row<PlacedGRSI>(bytes, nullptr);
+    std::atomic<int> ready{0};
+    std::string labels[3];
+    std::vector<int32_t> lists[3];
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t)
+      readers.emplace_back([&, t] {
+        ++ready;
+        while (ready.load() < 4) {
+        }
+        labels[t] = row->Label();
+        lists[t] = row->Values();
+      });
+    ++ready;
+    while (ready.load() < 4) {
+    }
+    const RowBytes written = row->GetBytes();
+    for (std::thread& reader : readers) reader.join();
+    for (int t = 0; t < 3; ++t) {
+      EXPECT_EQ(labels[t], "pike");
+      EXPECT_EQ(lists[t], (std::vector<int32_t>{3, -4, 500}));
+    }
+    EXPECT_EQ(*written, encoded);
+  }
+}
+
 // ---- per-class tables ----
 
 // Each table names the cache that built it and the class it was built for.
