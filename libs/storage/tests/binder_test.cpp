@@ -467,6 +467,27 @@ TEST_F(BinderTest, ConcurrentFirstReadsSeeTheSameValues) {
   }
 }
 
+// Three threads' first reads of `row`, `read(t)` on thread t, started at once
+// with an encode of the row on this thread; the encode's bytes.
+template <class R, class Read>
+RowBytes ReadBesideAnEncode(R& row, Read read) {
+  std::atomic<int> ready{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t)
+    readers.emplace_back([&, t] {
+      ++ready;
+      while (ready.load() < 4) {
+      }
+      read(t);
+    });
+  ++ready;
+  while (ready.load() < 4) {
+  }
+  const RowBytes encoded = row.GetBytes();
+  for (std::thread& reader : readers) reader.join();
+  return encoded;
+}
+
 // A row read for the first time on several threads while one of them encodes
 // it: every read sees the row's values, and the encode does not free the
 // bytes a first read decodes from (a default row's values were given, not
@@ -484,21 +505,8 @@ TEST_F(BinderTest, ConcurrentFirstReadsBesideAnEncodeSeeTheRowsValues) {
       auto row = std::dynamic_pointer_cast<ChestConfigGRSI>(StorageTypeOf<ChestConfigGRSI>().Create());
       if (c.fromBytes) row->Init(std::make_shared<StorageKey<>>(5), MakeRowBytes(kChestRow), 1, {}, nullptr);
       else row->Init(std::make_shared<StorageKey<>>(5), 1, {}, nullptr);
-      std::atomic<int> ready{0};
       int32_t seen[3] = {-1, -1, -1};
-      std::vector<std::thread> readers;
-      for (int t = 0; t < 3; ++t)
-        readers.emplace_back([&, t] {
-          ++ready;
-          while (ready.load() < 4) {
-          }
-          seen[t] = row->MinChestOpenPrice();
-        });
-      ++ready;
-      while (ready.load() < 4) {
-      }
-      const RowBytes encoded = row->GetBytes();
-      for (std::thread& reader : readers) reader.join();
+      const RowBytes encoded = ReadBesideAnEncode(*row, [&](int t) { seen[t] = row->MinChestOpenPrice(); });
       for (int32_t price : seen) EXPECT_EQ(price, c.price);
       EXPECT_EQ(encoded->size(), kChestRow.size());
     }
@@ -515,23 +523,12 @@ TEST_F(BinderTest, ConcurrentFirstReadsOfTextsAndListsBesideAnEncode) {
   bytes.push_back(0xEE);
   for (int round = 0; round < 200; ++round) {
     auto row = Row<PlacedGRSI>(bytes, nullptr);
-    std::atomic<int> ready{0};
     std::string labels[3];
     std::vector<int32_t> lists[3];
-    std::vector<std::thread> readers;
-    for (int t = 0; t < 3; ++t)
-      readers.emplace_back([&, t] {
-        ++ready;
-        while (ready.load() < 4) {
-        }
-        labels[t] = row->Label();
-        lists[t] = row->Values();
-      });
-    ++ready;
-    while (ready.load() < 4) {
-    }
-    const RowBytes written = row->GetBytes();
-    for (std::thread& reader : readers) reader.join();
+    const RowBytes written = ReadBesideAnEncode(*row, [&](int t) {
+      labels[t] = row->Label();
+      lists[t] = row->Values();
+    });
     for (int t = 0; t < 3; ++t) {
       EXPECT_EQ(labels[t], "pike");
       EXPECT_EQ(lists[t], (std::vector<int32_t>{3, -4, 500}));
