@@ -25,8 +25,8 @@
 #include <typeinfo>
 
 #include "libs/serializer/binary_reader.h"
-#include "libs/serializer/bytes_value.h"
 #include "libs/serializer/binary_writer.h"
+#include "libs/serializer/bytes_value.h"
 #include "libs/serializer/object.h"
 #include "libs/serializer/type_descriptor.h"
 #include "libs/serializer/value_text.h"
@@ -40,11 +40,11 @@ class IBaseDTODataType;
 
 namespace Orvendal::ByteParser::DataTypes {
 
+struct PlaceSlot;
+
 // A value of a codec's type kept in storage its caller owns (a decoded row's
 // one block of column values), with the operations that make, read, drop and
 // box it there, so nothing but the value itself is allocated.
-struct PlaceSlot;
-
 struct ValueSlot {
   const std::type_info* Type = nullptr;
   size_t Size = 0;

@@ -172,9 +172,9 @@ struct ColumnSlot {
 // A value whose bytes are the row's own (a text of well-formed UTF-8, a raw
 // list whose block is whole), kept in a row's block in 8 bytes as where they
 // lie: their offset from the start of the bytes the row decoded from, and
-// their size. Any other value of such a
-// column (rare: a text the decode changes, a list cut short) is owned, made
-// by the codec's typed read on the heap.
+// their size. Any other value of such a column (rare: a text the decode
+// changes, a list cut short) is owned, made by the codec's typed read on the
+// heap.
 class PlacedValue {
  public:
   // Offsets of 2^31 and more are not kept in place.
