@@ -18,6 +18,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,7 @@
 
 #include "libs/serializer/binary_reader.h"
 #include "libs/serializer/binary_writer.h"
+#include "libs/serializer/bytes_value.h"
 #include "libs/serializer/object.h"
 #include "libs/serializer/type_descriptor.h"
 #include "libs/serializer/value_text.h"
@@ -37,6 +39,8 @@ class IBaseDTODataType;
 }  // namespace Orvendal::ByteParser::DataTypes::Generic::DTO
 
 namespace Orvendal::ByteParser::DataTypes {
+
+struct PlaceSlot;
 
 // A value of a codec's type kept in storage its caller owns (a decoded row's
 // one block of column values), with the operations that make, read, drop and
@@ -57,6 +61,22 @@ struct ValueSlot {
   // (little-endian; a boolean's one byte reads as true when nonzero), a zero
   // value where fewer bytes remain: a caller may then copy it in place of Read.
   bool (*IsImage)(const BaseDataType<>& codec) = nullptr;
+  // Not null where the codec's values may also be kept as their place in the
+  // input (bytes_value.h).
+  const PlaceSlot* Place = nullptr;
+};
+
+// A value that is its input's bytes unchanged (a text, a raw list), kept by
+// a caller that keeps the input as where those bytes lie.
+struct PlaceSlot {
+  // Reads past one value and gives the bytes it is made of (none for the
+  // default, the empty value, which the tolerant read gives where too few
+  // bytes remain). False where the value is not its bytes unchanged or the
+  // read fails: the reader is then where it was, and the caller reads the
+  // value through the slot's Read, which gives its warnings and defaults.
+  bool (*Read)(const BaseDataType<>& codec, BinaryReader& reader, std::span<const uint8_t>& bytes) = nullptr;
+  // The value those bytes make, boxed.
+  Object (*Box)(std::span<const uint8_t> bytes) = nullptr;
 };
 
 template <>
@@ -205,6 +225,20 @@ class BaseDataType : public BaseDataType<> {
     image_ = true;
   }
 
+  // The slot of a codec D whose values are their bytes (kIsBytesValue<T>):
+  // D::ReadBytes(reader, bytes) reads one value as ReadInto does but gives
+  // its bytes, false (or a throw) where the value is not those bytes.
+  template <class D>
+  static const ValueSlot* PlacedSlot() {
+    static constexpr PlaceSlot place{&PlaceRead<D>, &PlaceBox<>};
+    static constexpr ValueSlot slot = [] {
+      ValueSlot made = kSlot;
+      made.Place = &place;
+      return made;
+    }();
+    return &slot;
+  }
+
   // One boxing of a T for the untyped half, not one inlined into each of its calls.
   [[gnu::noinline]] static Object Box(T&& value) { return Object(std::move(value)); }
 
@@ -270,6 +304,27 @@ class BaseDataType : public BaseDataType<> {
   static bool SlotIsImage(const BaseDataType<>& codec) {
     if constexpr (kMayBeImage) return Self(codec).IsFixedImage();
     else return false;
+  }
+  template <class D>
+  static bool PlaceRead(const BaseDataType<>& codec, BinaryReader& reader, std::span<const uint8_t>& bytes) {
+    if (!Self(codec).HasRoom(reader)) {
+      bytes = {};
+      return true;
+    }
+    const int64_t at = reader.Position();
+    try {
+      if (static_cast<const D&>(codec).ReadBytes(reader, bytes)) return true;
+    } catch (...) {
+      // The slot's Read reads it again, with the tolerant read's log line.
+    }
+    reader.SetPosition(at);
+    return false;
+  }
+  // Templates, so that an explicit instantiation of the class leaves them out
+  // for a type that is not its bytes.
+  template <class V = T>
+  static Object PlaceBox(std::span<const uint8_t> bytes) {
+    return Object(ValueOfBytes<V>(bytes));
   }
   static constexpr ValueSlot kSlot{&typeid(T),   sizeof(T),   alignof(T),
                                    &SlotRead,    &SlotDefault, &SlotDestroy,

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,17 @@ class BaseSimpleListDataType : public BaseListDataType<std::vector<E>> {
   // Final: ToNewBytes writes the same bytes without a writer.
   void WriteData(BinaryWriter& writer, const std::vector<E>& data) const final {
     BaseListDataType<std::vector<E>>::WriteData(writer, data);
+  }
+  // A list whose block is whole may be kept as its place in its input.
+  const ValueSlot* Slot() const override { return this->template PlacedSlot<BaseSimpleListDataType>(); }
+  // ReadInto's list as its block: false where the block is cut short, whose
+  // list holds zero elements past the bytes that were there.
+  bool ReadBytes(BinaryReader& reader, std::span<const uint8_t>& bytes) const {
+    const int32_t count = DataTypesSize::ReadSize(reader);
+    if (count < 0 || static_cast<uint64_t>(count) * width_ > static_cast<uint64_t>(reader.Remaining())) return false;
+    DataTypesSize::CheckReadBudget(reader, count, width_);
+    bytes = reader.ReadSpan(static_cast<size_t>(count) * width_);
+    return true;
   }
   // The bytes of WriteData in a new buffer, copied once: the count, then the block.
   std::vector<uint8_t> ToNewBytes(const std::vector<E>& data) const {

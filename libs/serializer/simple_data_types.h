@@ -109,6 +109,11 @@ class StringDataType final : public BaseDataType<std::string> {
   std::string CustomParse(std::string_view text) const override { return std::string(text); }
   std::string ToViewString(const std::string& data) const override { return data; }
   using BaseDataType<std::string>::ToViewString;
+  // A text may be kept as its place in its input when its bytes are
+  // well-formed UTF-8, which the read gives back unchanged.
+  const ValueSlot* Slot() const override;
+  // ReadInto's text as its bytes, whether they are what it gives.
+  bool ReadBytes(BinaryReader& reader, std::span<const uint8_t>& bytes) const;
   ORV_CODEC_NAMES_(kSimpleNamespace, StringDataType)
 
  protected:
@@ -189,5 +194,7 @@ class DateDataType final : public BaseDataType<Types::Structs::Date> {
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
 // The same, replacing the content of `out`.
 void DecodeUtf8(std::span<const uint8_t> bytes, std::string& out);
+// Whether DecodeUtf8 gives `bytes` back unchanged.
+bool IsWellFormedUtf8(std::span<const uint8_t> bytes);
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple

@@ -79,6 +79,37 @@ constexpr ByteParser::DataTypes::ValueSlot kBoxedSlot{&typeid(Object), sizeof(Ob
                                                        &BoxedRead, &BoxedDefault, &BoxedDestroy, &BoxedBox,
                                                        false,      nullptr};
 
+// A column whose codec's values are their bytes, read into its PlacedValue at
+// `at`: where its bytes lie in the row's bytes, which begin at `base`, or the
+// value owned where it is not its bytes unchanged.
+void ReadPlaced(const ColumnSlot& column, const ByteParser::DataTypes::BaseDataType<>& codec,
+                ByteParser::BinaryReader& reader, const uint8_t* base, void* at) {
+  const int64_t start = reader.Position();
+  std::span<const uint8_t> bytes;
+  if (column.Place->Read(codec, reader, bytes)) {
+    const size_t offset = bytes.empty() ? 0 : static_cast<size_t>(bytes.data() - base);
+    if (offset <= PlacedValue::kMaxOffset && bytes.size() <= UINT32_MAX) {
+      ::new (at) PlacedValue(PlacedValue::At(offset, bytes.size()));
+      return;
+    }
+    // Too far into the row's bytes to be kept in place: read again, owned.
+    reader.SetPosition(start);
+  }
+  const ByteParser::DataTypes::ValueSlot& slot = *column.Slot;
+  void* value = ::operator new(slot.Size);
+  try {
+    try {
+      slot.Read(codec, reader, value);
+    } catch (const platform::EndOfStreamException&) {
+      slot.Default(codec, value);
+    }
+  } catch (...) {
+    ::operator delete(value);
+    throw;
+  }
+  ::new (at) PlacedValue(PlacedValue::Owning(value));
+}
+
 }  // namespace
 
 DataTypeStorageTypeCache& DataTypeStorageTypeCache::Instance() {
@@ -121,23 +152,30 @@ ColumnSlotStorageTypeCache& ColumnSlotStorageTypeCache::Instance() {
 std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTypeInfo& type, const std::vector<ColumnDecl>&,
                                                                 size_t) const {
   const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypeStorageTypeCache::Instance().Get(type);
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(type);
+  const auto placeOf = [&](size_t i) -> const ByteParser::DataTypes::PlaceSlot* {
+    const ByteParser::DataTypes::ValueSlot* typed = types[i] ? codecs[i]->Slot() : nullptr;
+    return typed ? typed->Place : nullptr;
+  };
   std::vector<ColumnSlot> slots;
   slots.reserve(types.size());
   size_t end = 0;
-  for (const Codec& codec : DataTypeStorageTypeCache::Instance().Get(type)) {
+  for (const Codec& codec : codecs) {
     ColumnSlot column;
     if (types[slots.size()]) {
       const ByteParser::DataTypes::ValueSlot* typed = codec->Slot();
       column.Slot = typed ? typed : &kBoxedSlot;
+      column.Place = placeOf(slots.size());
       column.Typed = typed != nullptr;
       column.Trivial = column.Slot->TriviallyDestructible;
       if (typed && typed->IsImage && typed->IsImage(*codec) && typed->Size <= 8) {
         column.Image = static_cast<uint8_t>(typed->Size);
         column.Boolean = *typed->Type == typeid(bool);
       }
-      end = (end + column.Slot->Align - 1) / column.Slot->Align * column.Slot->Align;
+      const size_t align = column.Place ? alignof(PlacedValue) : column.Slot->Align;
+      end = (end + align - 1) / align * align;
       column.Offset = static_cast<uint32_t>(end);
-      end += column.Slot->Size;
+      end += column.Place ? sizeof(PlacedValue) : column.Slot->Size;
     } else {
       column.Offset = static_cast<uint32_t>(end);
     }
@@ -161,7 +199,9 @@ ClassColumns ColumnsOf(const StorageTypeInfo& type) {
   for (const Codec& codec : *columns.Codecs) columns.EncodedSize += codec->Size();
   for (size_t i = 0; i < columns.Slots->size(); ++i) {
     const ColumnSlot& slot = (*columns.Slots)[i];
-    if (slot.Slot && !slot.Trivial) columns.Destroyed.push_back({i, slot.Offset, slot.Slot->Destroy});
+    // A PlacedValue may own its value, whatever the value's type.
+    if (slot.Slot && (!slot.Trivial || slot.Place))
+      columns.Destroyed.push_back({i, slot.Offset, slot.Slot->Destroy, slot.Place != nullptr});
   }
   return columns;
 }
@@ -252,6 +292,10 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
       // A localised column reads nothing: its texts are items of their own.
       if (!column.Slot) continue;
       void* at = values + column.Offset;
+      if (column.Place) {
+        ReadPlaced(column, *codecs[made], reader, view.data(), at);
+        continue;
+      }
       try {
         column.Slot->Read(*codecs[made], reader, at);
       } catch (const platform::EndOfStreamException&) {
@@ -271,7 +315,14 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
 void DataTypesToBytesBinder::DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const {
   for (const ClassColumns::Owned& owned : columns.Destroyed) {
     if (owned.Index >= count) break;
-    owned.Destroy(values + owned.Offset);
+    if (!owned.Placed) {
+      owned.Destroy(values + owned.Offset);
+      continue;
+    }
+    const auto& placed = *reinterpret_cast<const PlacedValue*>(values + owned.Offset);
+    if (placed.InPlace()) continue;
+    owned.Destroy(placed.Owned());
+    ::operator delete(placed.Owned());
   }
   if (ownsValues_) ::operator delete(values);
 }
@@ -281,15 +332,25 @@ size_t DataTypesToBytesBinder::ValuesSize(const StorageTypeInfo& type) {
   return slots.empty() ? 0 : slots.back().End;
 }
 
+Object DataTypesToBytesBinder::BoxColumn(const uint8_t* values, size_t index) const {
+  const ColumnSlot& column = ColumnSlots()[index];
+  if (!column.Slot) {
+    ByteParser::BinaryReader nothing;
+    return BaseDataTypes()[index]->ToObject(nothing);
+  }
+  const void* at = values + column.Offset;
+  if (!column.Place) return column.Slot->Box(at);
+  const auto& placed = *static_cast<const PlacedValue*>(at);
+  if (placed.InPlace()) return column.Place->Box(placed.Bytes(PlacedBase()));
+  return column.Slot->Box(placed.Owned());
+}
+
 const std::vector<Object>& DataTypesToBytesBinder::BoxData() const {
   const uint8_t* values = Values();
-  const std::vector<ColumnSlot>& slots = ColumnSlots();
-  const std::vector<Codec>& codecs = BaseDataTypes();
+  const size_t count = ColumnSlots().size();
   auto boxed = std::make_unique<std::vector<Object>>();
-  boxed->reserve(slots.size());
-  ByteParser::BinaryReader nothing;
-  for (size_t i = 0; i < slots.size(); ++i)
-    boxed->push_back(slots[i].Slot ? slots[i].Slot->Box(values + slots[i].Offset) : codecs[i]->ToObject(nothing));
+  boxed->reserve(count);
+  for (size_t i = 0; i < count; ++i) boxed->push_back(BoxColumn(values, i));
   const std::vector<Object>* expected = nullptr;
   // A box made meanwhile by another read is equal; the first one stays.
   if (boxed_.compare_exchange_strong(expected, boxed.get(), std::memory_order_acq_rel)) return *boxed.release();
@@ -319,14 +380,18 @@ bool DataTypesToBytesBinder::Init(std::vector<Object> values, const StorageLogge
 bool DataTypesToBytesBinder::Init(const StorageLoggerPtr& log) { return Init(GetDefaultValues(), log); }
 
 RowBytes DataTypesToBytesBinder::GetBytes() {
-  // A first read may be decoding from the bytes this replaces.
+  // A first read may be decoding: a row not decoded yet would replace the
+  // bytes it decodes from.
   static_cast<void>(Values());
   return EncodeBytes();
 }
 
 RowBytes DataTypesToBytesBinder::EncodeBytes() {
-  bytes_ = MakeRowBytes(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
-  return bytes_;
+  RowBytes encoded = MakeRowBytes(ByteParser::Methods::ToByteArray(BaseDataTypes(), Data()));
+  // A decoded block's PlacedValues lie in the bytes it decoded from, which
+  // reads take without a lock: they stay.
+  if (dataState_.load(std::memory_order_acquire) != kDecoded) bytes_ = encoded;
+  return encoded;
 }
 
 void DataTypesToBytesBinder::PreLoad() { static_cast<void>(Values()); }
@@ -368,10 +433,7 @@ Object DataTypesToBytesBinder::ColumnObject(int32_t index) const {
   if (boxed_.load(std::memory_order_acquire)) return GetObject(index);
   const std::vector<ColumnSlot>& slots = ColumnSlots();
   CheckIndex(index, slots.size());
-  const ColumnSlot& column = slots[static_cast<size_t>(index)];
-  ByteParser::BinaryReader nothing;
-  Object value = column.Slot ? column.Slot->Box(Values() + column.Offset)
-                             : BaseDataTypes()[static_cast<size_t>(index)]->ToObject(nothing);
+  Object value = BoxColumn(Values(), static_cast<size_t>(index));
   CheckValue(index, value);
   return value;
 }

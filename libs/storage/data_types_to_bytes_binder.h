@@ -9,7 +9,9 @@
 // the object owns, and a read that comes meanwhile waits for that decode.
 // Untyped callers (Data, GetObject) get the values boxed, made on their first
 // ask. Row bytes are an immutable shared buffer, so a row stays readable
-// however long it outlives its store.
+// however long it outlives its store; a text or a raw list of numbers is kept
+// in the block as where its bytes lie in them (PlacedValue), and a read makes
+// the value from there, as it would copy it from the block.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -24,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "libs/serializer/bytes_value.h"
 #include "libs/serializer/object.h"
 #include "libs/storage/row_bytes.h"
 #include "libs/storage/storage_logger.h"
@@ -33,6 +36,7 @@
 
 namespace Orvendal::ByteParser::DataTypes {
 struct ValueSlot;
+struct PlaceSlot;
 }  // namespace Orvendal::ByteParser::DataTypes
 
 namespace Orvendal::BalanceStorage {
@@ -149,10 +153,12 @@ class ColumnTypeStorageTypeCache final : public BaseStorageTypeCache<const ByteP
 };
 
 // Where each column's value lies in a decoded row's block: its offset and how
-// it is kept there (typed by its codec, or boxed where the codec reads only
-// untyped); a localised column keeps nothing.
+// it is kept there (typed by its codec, boxed where the codec reads only
+// untyped, or as a PlacedValue where its codec's values are their bytes); a
+// localised column keeps nothing.
 struct ColumnSlot {
   const ByteParser::DataTypes::ValueSlot* Slot = nullptr;  // null: localised
+  const ByteParser::DataTypes::PlaceSlot* Place = nullptr;  // not null: a PlacedValue
   uint32_t Offset = 0;
   uint32_t End = 0;  // the block's size up to and with this column
   bool Typed = false;
@@ -161,6 +167,38 @@ struct ColumnSlot {
   uint8_t Image = 0;
   bool Boolean = false;  // an image read as true when nonzero
   bool Trivial = false;  // nothing to destroy
+};
+
+// A value whose bytes are the row's own (a text of well-formed UTF-8, a raw
+// list whose block is whole), kept in a row's block in 8 bytes as where they
+// lie: their offset from the start of the bytes the row decoded from, and
+// their size. Any other value of such a column (rare: a text the decode
+// changes, a list cut short) is owned, made by the codec's typed read on the
+// heap.
+class PlacedValue {
+ public:
+  // Offsets of 2^31 and more are not kept in place.
+  static constexpr size_t kMaxOffset = (size_t{1} << 31) - 1;
+
+  static PlacedValue At(size_t offset, size_t size) {
+    return PlacedValue(static_cast<uint64_t>(size) << 32 | static_cast<uint64_t>(offset) << 1 | 1u);
+  }
+  static PlacedValue Owning(void* value) { return PlacedValue(reinterpret_cast<uintptr_t>(value)); }
+
+  bool InPlace() const { return word_ & 1u; }
+  // In place: the bytes, in the row's bytes that begin at `base`.
+  std::span<const uint8_t> Bytes(const uint8_t* base) const {
+    const size_t size = static_cast<size_t>(word_ >> 32);
+    return {size ? base + (static_cast<uint32_t>(word_) >> 1) : base, size};
+  }
+  // Owned: the value (null where none was made).
+  void* Owned() const { return reinterpret_cast<void*>(static_cast<uintptr_t>(word_)); }
+
+ private:
+  explicit PlacedValue(uint64_t word) : word_(word) {}
+  // Owned: the value's address, even; in place: the size above the offset
+  // shifted left, and the low bit set.
+  uint64_t word_;
 };
 
 class ColumnSlotStorageTypeCache final : public BaseStorageTypeCache<ColumnSlot> {
@@ -185,6 +223,7 @@ struct ClassColumns {
     size_t Index = 0;
     uint32_t Offset = 0;
     void (*Destroy)(void* slot) = nullptr;
+    bool Placed = false;  // a PlacedValue: Destroy is its owned value's, which it frees
   };
   std::vector<Owned> Destroyed;
 };
@@ -286,8 +325,10 @@ class DataTypesToBytesBinder {
   }
   const std::vector<Codec>& BaseDataTypes() const;
   std::vector<ByteParser::Object> GetDefaultValues() const;
-  // Encodes Data, keeps the result as the row bytes and returns it. Not
-  // called on one row from two threads at once, like any non-const call.
+  // Encodes Data and returns it. A row not decoded yet keeps the result as
+  // its bytes; a decoded one keeps the bytes it decoded from, where its texts
+  // and lists may lie. Not called on one row from two threads at once, like
+  // any non-const call.
   RowBytes GetBytes();
   virtual void PreLoad();
 
@@ -317,6 +358,14 @@ class DataTypesToBytesBinder {
   // text in the current language.
   template <class T>
   T Get(uint8_t index) const {
+    if constexpr (ByteParser::kIsBytesValue<T>) {
+      if (const ColumnSlot* column = ExactSlot<T>(index); column && column->Place) {
+        const uint8_t* values = Values();
+        const auto& placed = *reinterpret_cast<const PlacedValue*>(values + column->Offset);
+        if (placed.InPlace()) return ByteParser::ValueOfBytes<T>(placed.Bytes(PlacedBase()));
+        return *static_cast<const T*>(placed.Owned());
+      }
+    }
     if (const T* value = ExactColumn<T>(index)) return *value;
     if (IsLocalized(index)) {
       if constexpr (std::is_same_v<T, std::string>) return GetLocalized(index);
@@ -339,19 +388,26 @@ class DataTypesToBytesBinder {
   bool IsLocalized(uint8_t index) const;
   // The decoded value of a column declared as exactly T and not localised,
   // when it holds a T; null sends the read the long way, with its warnings,
-  // conversions and errors.
+  // conversions and errors. A value kept where it lies in the row's bytes
+  // is not a T: it goes the long way too.
   template <class T>
   const T* ExactColumn(uint8_t index) const {
+    const ColumnSlot* column = ExactSlot<T>(index);
+    if (!column) return nullptr;
+    const void* at = Values() + column->Offset;
+    if (column->Place) return static_cast<const T*>(static_cast<const PlacedValue*>(at)->Owned());
+    // A typed slot holds a value of its codec's type, which is T.
+    if (column->Typed) return static_cast<const T*>(at);
+    return static_cast<const ByteParser::Object*>(at)->template TryGet<T>();
+  }
+  // The slot of a column declared as exactly T and not localised, else null.
+  template <class T>
+  const ColumnSlot* ExactSlot(uint8_t index) const {
     const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypes();
     // By run-time type, which names one descriptor: a reader of a column
     // needs no descriptor of its type.
     if (index >= types.size() || !types[index] || types[index]->Index != std::type_index(typeid(T))) return nullptr;
-    const uint8_t* values = Values();
-    const ColumnSlot& column = ColumnSlots()[index];
-    const void* at = values + column.Offset;
-    // A typed slot holds a value of its codec's type, which is T.
-    if (column.Typed) return static_cast<const T*>(at);
-    return static_cast<const ByteParser::Object*>(at)->template TryGet<T>();
+    return &ColumnSlots()[index];
   }
   void DataToBytes() { GetBytes(); }
 
@@ -382,7 +438,12 @@ class DataTypesToBytesBinder {
   // Destroys the values of the columns before `count`.
   void DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const;
   const std::vector<ByteParser::Object>& BoxData() const;
+  // Column `index` of the decoded block, boxed.
+  ByteParser::Object BoxColumn(const uint8_t* values, size_t index) const;
   const std::vector<ColumnSlot>& ColumnSlots() const { return *Columns().Slots; }
+  // The bytes a decoded block's PlacedValues lie in: the row's bytes, which
+  // stay once it is decoded.
+  const uint8_t* PlacedBase() const { return bytes_ ? bytes_->data() : nullptr; }
   RowBytes EncodeBytes();
   // Column `index` boxed alone, with GetObject's checks.
   ByteParser::Object ColumnObject(int32_t index) const;
@@ -390,9 +451,10 @@ class DataTypesToBytesBinder {
   const ByteParser::Object& CheckValue(int32_t index, const ByteParser::Object& value) const;
 
   SharedInBlock<StorageLoggerPtr> log_;
-  // Read by the decode alone, and replaced only before the row is shared
-  // (Init) or once it is decoded (GetBytes waits for the decode first): the
-  // decode reads it without a count or a lock.
+  // Read by the decode and by reads of the values kept where they lie in it,
+  // and replaced only before the row is decoded (Init, and an encode before
+  // the first read, which GetBytes makes wait for a decode under way): the
+  // reads take it without a count or a lock.
   RowBytes bytes_;
   // Before the decode, the row's block's area for the values (or null);
   // then the values. Written by the read that moves dataState_ from

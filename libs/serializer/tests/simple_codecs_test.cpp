@@ -139,6 +139,63 @@ TEST_F(TolerantReads, FailedReadsLogCountAndKeepTheirPosition) {
   }
 }
 
+// A value read as where its bytes lie gives what the tolerant read gives and
+// leaves the reader where it does, or declines, untouched and silent, where
+// the value is not its bytes unchanged or the read fails (the tolerant read
+// then logs). Each input is read by a text's and a raw list's codec, with a
+// byte after the value so a read that overruns shows.
+TEST_F(TolerantReads, ValuesReadInPlaceAsTheTolerantReadReadsThem) {
+  const BaseDataType<>& text = *BaseLibrary::GetValue<std::string>();
+  const BaseDataType<>& list = *BaseLibrary::GetValue<std::vector<int32_t>>();
+  struct Case {
+    const char* name;
+    const BaseDataType<>* codec;
+    const char* hex;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"ASCII", &text, "04 70 69 6B 65 EE", true},
+      {"empty text", &text, "00 EE", true},
+      {"the empty text as the last byte", &text, "00", true},
+      {"two-, three- and four-byte characters", &text, "09 C3 A4 E2 82 AC F0 9F 90 9F EE", true},
+      {"a stray continuation byte", &text, "03 61 80 62 EE", false},
+      {"a character cut short", &text, "02 61 E2 EE", false},
+      {"an encoded surrogate", &text, "03 ED A0 80 EE", false},
+      {"an overlong form", &text, "02 C0 AF EE", false},
+      {"a length past the end", &text, "05 61 62 EE", false},
+      {"a negative length", &text, "FF FF FF FF 0F EE", false},
+      {"a list", &list, "01 03 03 00 00 00 FC FF FF FF F4 01 00 00 EE", true},
+      {"a list of two-byte count", &list, "02 01 00 07 00 00 00 EE", true},
+      {"the empty list", &list, "01 00 EE", true},
+      {"a count of unknown width", &list, "03 05 EE", true},
+      {"a list as the last byte", &list, "01", true},
+      {"a block cut short", &list, "01 03 03 00 00 00 FC FF", false},
+      {"a count cut short", &list, "02 01", false},
+      {"a negative count", &list, "04 FF FF FF FF EE", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bytes = Hex(c.hex);
+    const PlaceSlot* place = c.codec->Slot() ? c.codec->Slot()->Place : nullptr;
+    ASSERT_NE(place, nullptr);
+    BinaryReader tolerant(bytes);
+    const Object expected = c.codec->ToObject(tolerant);
+    log->Clear();
+    BinaryReader reader(bytes);
+    std::span<const uint8_t> found;
+    ASSERT_EQ(place->Read(*c.codec, reader, found), c.inPlace);
+    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_EQ(reader.Failures(), 0u);
+    if (!c.inPlace) {
+      EXPECT_EQ(reader.Position(), 0);
+      continue;
+    }
+    EXPECT_EQ(reader.Position(), tolerant.Position());
+    EXPECT_TRUE(found.empty() || (found.data() >= bytes.data() && found.data() + found.size() <= bytes.data() + bytes.size()));
+    EXPECT_EQ(c.codec->ToViewString(place->Box(found)), c.codec->ToViewString(expected));
+  }
+}
+
 TEST(SimpleCodecs, TextForms) {
   EXPECT_EQ(BaseLibrary::Boolean()->ToViewString(true), "True");
   EXPECT_EQ(BaseLibrary::Int()->ToViewString(-5), "-5");

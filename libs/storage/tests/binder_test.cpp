@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "libs/serializer/binary_writer.h"
 #include "libs/serializer/data_type_ext.h"
+#include "libs/storage/storage_instance.h"
 #include "libs/storage/storage_item_instance.h"
 #include "libs/storage/testing/test_tables.h"
 #include "libs/storage/tests/storage_test_support.h"
@@ -253,6 +255,189 @@ TEST_F(BinderTest, FixedWidthColumnsReadAsTheirCodecsReadThem) {
   EXPECT_EQ(full.Label(), "mid");
 }
 
+// A number, a text, a raw list and a second text: the decode keeps a text or
+// a list where its bytes lie in the row's bytes when the value is those bytes
+// unchanged, and owns it otherwise.
+class PlacedGRSI : public GridRowStorageItem {
+  ORV_STORAGE_CLASS(PlacedGRSI, "Tests.Grids", GridRowStorageItem,
+    (Count, 0, "Count", int32_t),
+    (Label, 1, "Label", std::string),
+    (Values, 2, "Values", std::vector<int32_t>),
+    (Note, 3, "Note", std::string))
+  template <class T>
+  T Read(uint8_t index) const { return Get<T>(index); }
+  const Orvendal::ByteParser::Object& ReadObject(int32_t index) const { return GetObject(index); }
+  bool InitValues(std::vector<Orvendal::ByteParser::Object> values) {
+    return DataTypesToBytesBinder::Init(std::move(values), nullptr);
+  }
+};
+ORV_DEFINE_STORAGE_CLASSES(PlacedGRSI)
+
+struct PlacedCase {
+  const char* name;
+  std::string label;
+  std::vector<uint8_t> list;  // the list column as written: the count's width and count, then the block
+  std::string note;
+};
+
+std::vector<PlacedCase> PlacedCases() {
+  const std::vector<uint8_t> three = Bytes({0x01, 0x03, 0x03, 0, 0, 0, 0xFC, 0xFF, 0xFF, 0xFF, 0xF4, 0x01, 0, 0});
+  return {
+      {"ASCII", "pike", three, "n"},
+      {"multi-byte UTF-8", "H\xC3\xA4" "cht \xE2\x82\xAC\xF0\x9F\x90\x9F", Bytes({0x01, 0x00}), "\xC3\xA9t\xC3\xA9"},
+      {"invalid UTF-8", "ab\xC3(\xFF", three, "ok"},
+      {"empty texts", "", three, ""},
+      {"a text past a one-byte length, a two-byte count, an encoded surrogate", std::string(200, 'q'),
+       Bytes({0x02, 0x01, 0x00, 0x07, 0, 0, 0}), "\xED\xA0\x80"},
+  };
+}
+
+std::vector<uint8_t> PlacedRow(const PlacedCase& c) {
+  Orvendal::ByteParser::BinaryWriter writer;
+  writer.Write(int32_t{-7});
+  writer.Write7BitEncoded(static_cast<uint32_t>(c.label.size()));
+  writer.WriteBytes(c.label.data(), c.label.size());
+  writer.WriteBytes(c.list.data(), c.list.size());
+  writer.Write7BitEncoded(static_cast<uint32_t>(c.note.size()));
+  writer.WriteBytes(c.note.data(), c.note.size());
+  return writer.ToArray();
+}
+
+// Each column read by its accessor, by the untyped read and boxed holds what
+// the codecs' untyped decode of the same bytes gives.
+void ExpectPlacedValues(const PlacedGRSI& row, const std::vector<Orvendal::ByteParser::Object>& expected) {
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(row.Count(), *expected[0].TryGet<int32_t>());
+  EXPECT_EQ(row.Label(), *expected[1].TryGet<std::string>());
+  EXPECT_EQ(row.Values(), *expected[2].TryGet<std::vector<int32_t>>());
+  EXPECT_EQ(row.Note(), *expected[3].TryGet<std::string>());
+  EXPECT_EQ(*row.ReadObject(1).TryGet<std::string>(), *expected[1].TryGet<std::string>());
+  const std::vector<Orvendal::ByteParser::Object>& boxed = row.Data();
+  ASSERT_EQ(boxed.size(), 4u);
+  EXPECT_EQ(*boxed[1].TryGet<std::string>(), *expected[1].TryGet<std::string>());
+  EXPECT_EQ(*boxed[2].TryGet<std::vector<int32_t>>(), *expected[2].TryGet<std::vector<int32_t>>());
+  EXPECT_EQ(*boxed[3].TryGet<std::string>(), *expected[3].TryGet<std::string>());
+}
+
+// Every cut of each row and a longer one (texts and lists cut short among
+// them), in rows made alone and in one block: read, boxed, encoded back and
+// read again, and read after an encode that came first. Rows own their bytes
+// here, so a value left pointing into bytes the row let go shows under ASan.
+TEST_F(BinderTest, TextsAndNumberListsReadAsTheirCodecsReadThemInPlaceOrNot) {
+  using Orvendal::ByteParser::Methods;
+  using Orvendal::ByteParser::Object;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<PlacedGRSI>());
+  for (const PlacedCase& c : PlacedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> whole = PlacedRow(c);
+    std::vector<std::vector<uint8_t>> rows;
+    for (size_t cut = 0; cut <= whole.size(); ++cut) rows.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+    rows.push_back(whole);
+    rows.back().push_back(0xEE);
+    std::vector<std::shared_ptr<IBaseStorageItem>> block;
+    StorageTypeOf<PlacedGRSI>().CreateBlock(2 * rows.size(), block);
+    ASSERT_EQ(block.size(), 2 * rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::vector<uint8_t>& bytes = rows[i];
+      SCOPED_TRACE(bytes.size());
+      const std::vector<Object> expected = Methods::ToObjects(codecs, bytes);
+      const std::vector<uint8_t> encoded = Methods::ToByteArray(codecs, expected);
+      std::shared_ptr<PlacedGRSI> single = Row<PlacedGRSI>(bytes, nullptr);
+      std::shared_ptr<PlacedGRSI> encodedFirst = Row<PlacedGRSI>(bytes, nullptr);
+      std::shared_ptr<IBaseStorageItem> inBlock[] = {block[2 * i], block[2 * i + 1]};
+      for (const auto& item : inBlock) item->Init(std::make_shared<StorageKey<>>(7), MakeRowBytes(bytes), 1, {}, nullptr);
+      const auto blockRow = std::dynamic_pointer_cast<PlacedGRSI>(inBlock[0]);
+      const auto blockEncodedFirst = std::dynamic_pointer_cast<PlacedGRSI>(inBlock[1]);
+      for (const auto& row : {single, blockRow}) {
+        ExpectPlacedValues(*row, expected);
+        EXPECT_EQ(*row->GetBytes(), encoded);
+        ExpectPlacedValues(*row, expected);
+      }
+      for (const auto& row : {encodedFirst, blockEncodedFirst}) {
+        EXPECT_EQ(*row->GetBytes(), encoded);
+        EXPECT_EQ(*row->GetBytes(), encoded);
+        ExpectPlacedValues(*row, expected);
+      }
+    }
+  }
+}
+
+// Rows made from values and the default row keep the bytes their values
+// encode to, and read and encode as rows decoded from those bytes; a read
+// as another type is refused as before.
+TEST_F(BinderTest, TextsAndNumberListsOfRowsMadeFromValues) {
+  using Orvendal::ByteParser::Methods;
+  using Orvendal::ByteParser::Object;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<PlacedGRSI>());
+  for (const PlacedCase& c : PlacedCases()) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Object> values = Methods::ToObjects(codecs, PlacedRow(c));
+    auto row = std::dynamic_pointer_cast<PlacedGRSI>(StorageTypeOf<PlacedGRSI>().Create());
+    ASSERT_TRUE(row->InitValues(values));
+    ExpectPlacedValues(*row, values);
+    EXPECT_EQ(*row->GetBytes(), Methods::ToByteArray(codecs, values));
+    ExpectPlacedValues(*row, values);
+  }
+  auto defaults = std::dynamic_pointer_cast<PlacedGRSI>(StorageTypeOf<PlacedGRSI>().Create());
+  ASSERT_TRUE(defaults->Init(std::make_shared<StorageKey<>>(5), 1, {}, log_));
+  EXPECT_EQ(defaults->Label(), "");
+  EXPECT_TRUE(defaults->Values().empty());
+  EXPECT_EQ(*defaults->GetBytes(), Bytes({0, 0, 0, 0, 0, 0x01, 0x00, 0}));
+
+  auto row = Row<PlacedGRSI>(PlacedRow(PlacedCases().front()), log_);
+  EXPECT_THROW(row->Read<std::vector<int16_t>>(2), platform::InvalidCastException);
+  EXPECT_THROW(row->Read<int32_t>(1), platform::InvalidCastException);
+  EXPECT_EQ(StorageWarnings().size(), 2u);
+  EXPECT_EQ(row->Label(), "pike");
+}
+
+// Rows of a store file are views into the file's buffer: rows handed out
+// alone and as a table's block read their texts and lists after their store,
+// its engine and its cache are gone.
+TEST_F(BinderTest, TextsAndNumberListsOfAStoreOutliveItsStoreAndEngine) {
+  using Orvendal::ByteParser::Methods;
+  using Orvendal::ByteParser::Object;
+  const std::vector<Codec>& codecs = DataTypeStorageTypeCache::Instance().Get(StorageTypeOf<PlacedGRSI>());
+  const std::vector<PlacedCase> cases = PlacedCases();
+  const auto keyOf = [](size_t row) {
+    const uint8_t bytes[] = {static_cast<uint8_t>(row)};
+    return std::make_shared<GridRowStorageKey<uint8_t>>(1, static_cast<uint8_t>(row), 20, bytes);
+  };
+  std::vector<std::pair<int64_t, std::vector<uint8_t>>> stored;
+  for (size_t i = 0; i < cases.size(); ++i) stored.emplace_back(keyOf(i)->Key(), PlacedRow(cases[i]));
+  const std::vector<uint8_t> file = StoreBytes(3, stored);
+  WriteFile(StoreFile("prod_1"), file);
+  preferences_->SetString(BinaryStoragePersistence::kVersionHashKey, BinaryStoragePersistence::Md5Sum(file));
+
+  std::vector<std::shared_ptr<PlacedGRSI>> alone, ofBlock;
+  {
+    auto persistence = std::make_shared<BinaryStoragePersistence>();
+    persistence->SetEnvironmentAndBranch("prod", 1);
+    // One engine for each, so that the block's rows are not the cached ones.
+    auto engine = StorageInstance::Create(persistence, std::make_shared<StorageInstanceCache>(), log_);
+    auto tableEngine = StorageInstance::Create(persistence, std::make_shared<StorageInstanceCache>(), log_);
+    KeySet keys;
+    for (size_t i = 0; i < cases.size(); ++i) {
+      alone.push_back(engine->Get<PlacedGRSI>(keyOf(i), 3));
+      keys.push_back(keyOf(i));
+    }
+    for (auto& [key, row] : tableEngine->GetAllInner<uint8_t, PlacedGRSI>(keys, 3)) ofBlock.push_back(row);
+    // Decoded while the store is there, and not.
+    for (const auto& row : alone) static_cast<void>(row->Count());
+  }
+  ASSERT_EQ(alone.size(), cases.size());
+  ASSERT_EQ(ofBlock.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const std::vector<Object> expected = Methods::ToObjects(codecs, stored[i].second);
+    for (const auto& row : {alone[i], ofBlock[i]}) {
+      ExpectPlacedValues(*row, expected);
+      EXPECT_EQ(*row->GetBytes(), Methods::ToByteArray(codecs, expected));
+    }
+  }
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
 // The cast of a handed-out item: to its own class without a search of the
 // class graph, to any of its bases or markers by the full cast, and never to
 // another class.
@@ -282,6 +467,27 @@ TEST_F(BinderTest, ConcurrentFirstReadsSeeTheSameValues) {
   }
 }
 
+// Three threads' first reads of `row`, `read(t)` on thread t, started at once
+// with an encode of the row on this thread; the encode's bytes.
+template <class R, class Read>
+RowBytes ReadBesideAnEncode(R& row, Read read) {
+  std::atomic<int> ready{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t)
+    readers.emplace_back([&, t] {
+      ++ready;
+      while (ready.load() < 4) {
+      }
+      read(t);
+    });
+  ++ready;
+  while (ready.load() < 4) {
+  }
+  const RowBytes encoded = row.GetBytes();
+  for (std::thread& reader : readers) reader.join();
+  return encoded;
+}
+
 // A row read for the first time on several threads while one of them encodes
 // it: every read sees the row's values, and the encode does not free the
 // bytes a first read decodes from (a default row's values were given, not
@@ -299,24 +505,35 @@ TEST_F(BinderTest, ConcurrentFirstReadsBesideAnEncodeSeeTheRowsValues) {
       auto row = std::dynamic_pointer_cast<ChestConfigGRSI>(StorageTypeOf<ChestConfigGRSI>().Create());
       if (c.fromBytes) row->Init(std::make_shared<StorageKey<>>(5), MakeRowBytes(kChestRow), 1, {}, nullptr);
       else row->Init(std::make_shared<StorageKey<>>(5), 1, {}, nullptr);
-      std::atomic<int> ready{0};
       int32_t seen[3] = {-1, -1, -1};
-      std::vector<std::thread> readers;
-      for (int t = 0; t < 3; ++t)
-        readers.emplace_back([&, t] {
-          ++ready;
-          while (ready.load() < 4) {
-          }
-          seen[t] = row->MinChestOpenPrice();
-        });
-      ++ready;
-      while (ready.load() < 4) {
-      }
-      const RowBytes encoded = row->GetBytes();
-      for (std::thread& reader : readers) reader.join();
+      const RowBytes encoded = ReadBesideAnEncode(*row, [&](int t) { seen[t] = row->MinChestOpenPrice(); });
       for (int32_t price : seen) EXPECT_EQ(price, c.price);
       EXPECT_EQ(encoded->size(), kChestRow.size());
     }
+  }
+}
+
+// Texts and lists read for the first time on several threads while one of
+// them encodes the row, whose encode differs from its bytes (they have a byte
+// too many): the encode leaves the bytes the values lie in, and every read
+// sees the row's values.
+TEST_F(BinderTest, ConcurrentFirstReadsOfTextsAndListsBesideAnEncode) {
+  std::vector<uint8_t> bytes = PlacedRow(PlacedCases().front());
+  const std::vector<uint8_t> encoded = bytes;
+  bytes.push_back(0xEE);
+  for (int round = 0; round < 200; ++round) {
+    auto row = Row<PlacedGRSI>(bytes, nullptr);
+    std::string labels[3];
+    std::vector<int32_t> lists[3];
+    const RowBytes written = ReadBesideAnEncode(*row, [&](int t) {
+      labels[t] = row->Label();
+      lists[t] = row->Values();
+    });
+    for (int t = 0; t < 3; ++t) {
+      EXPECT_EQ(labels[t], "pike");
+      EXPECT_EQ(lists[t], (std::vector<int32_t>{3, -4, 500}));
+    }
+    EXPECT_EQ(*written, encoded);
   }
 }
 
