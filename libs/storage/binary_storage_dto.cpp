@@ -3,6 +3,7 @@
 #include "libs/serializer/codec_family.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -41,11 +42,6 @@ bool Inside(const std::string& buffer, std::span<const uint8_t> part) {
   return part.data() >= begin && part.data() + part.size() <= begin + buffer.size();
 }
 
-// Every row of one decode shares one block: the source buffer and the views.
-struct SharedRows {
-  std::shared_ptr<const std::string> buffer;
-  std::unique_ptr<RowView[]> views;
-};
 }  // namespace
 
 void StorageRowsDataType::WriteData(ByteParser::BinaryWriter& writer, const StorageRows& rows) const {
@@ -76,22 +72,28 @@ StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
   if (count > reader.Remaining() / kMinEntryBytes)
     throw platform::FormatException("The store announces " + std::to_string(count) + " rows in " +
                                     std::to_string(reader.Remaining()) + " bytes.");
-  StorageRows rows(static_cast<size_t>(count), StorageRows::hasher(), StorageRows::key_equal(),
-                   StorageRows::allocator_type(std::make_shared<RowNodePool>(static_cast<size_t>(count))));
-  std::shared_ptr<SharedRows> shared;
+  StorageRows rows;
+  rows.reserve(static_cast<size_t>(count));
+  RowBlock* block = nullptr;
   for (int32_t i = 0; i < count; ++i) {
     const auto key = reader.Read<int64_t>();
     const auto length = reader.Read<uint16_t>();
     const std::span<const uint8_t> row = reader.ReadSpan(length);
     if (row.size() < length) throw platform::EndOfStreamException();
+    // The index slots are the one place a load reads out of order: fetch
+    // the next entry's while this one is placed.
+    if (i + 1 < count && reader.Remaining() >= static_cast<int64_t>(sizeof(int64_t))) {
+      int64_t next = 0;
+      std::memcpy(&next, reader.Here(), sizeof next);
+      rows.Prefetch(next);
+    }
     if (currentSource && Inside(*currentSource->buffer, row)) {
-      if (!shared) {
-        shared = std::make_shared<SharedRows>();
-        shared->buffer = currentSource->buffer;
-        shared->views = std::make_unique<RowView[]>(static_cast<size_t>(count));
+      if (!block) {
+        auto made = std::make_shared<RowBlock>(currentSource->buffer, static_cast<size_t>(count));
+        block = made.get();
+        rows.Keep(std::move(made));
       }
-      shared->views[static_cast<size_t>(i)] = RowView(row.data(), row.size());
-      rows.insert_or_assign(key, RowBytes(shared, &shared->views[static_cast<size_t>(i)]));
+      rows.AssignLent(key, block->Lend(static_cast<size_t>(i), row.data(), row.size()));
     } else {
       rows.insert_or_assign(key, MakeRowBytes(std::vector<uint8_t>(row.begin(), row.end())));
     }
