@@ -3,7 +3,6 @@
 #include "libs/serializer/codec_family.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -75,28 +74,36 @@ StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
   StorageRows rows;
   rows.reserve(static_cast<size_t>(count));
   RowBlock* block = nullptr;
-  for (int32_t i = 0; i < count; ++i) {
-    const auto key = reader.Read<int64_t>();
-    const auto length = reader.Read<uint16_t>();
-    const std::span<const uint8_t> row = reader.ReadSpan(length);
-    if (row.size() < length) throw platform::EndOfStreamException();
-    // The index slots are the one place a load reads out of order: fetch
-    // the next entry's while this one is placed.
-    if (i + 1 < count && reader.Remaining() >= static_cast<int64_t>(sizeof(int64_t))) {
-      int64_t next = 0;
-      std::memcpy(&next, reader.Here(), sizeof next);
-      rows.Prefetch(next);
-    }
-    if (currentSource && Inside(*currentSource->buffer, row)) {
+  // The index slots are the one place a load reads out of order: each
+  // entry is read, and its slot fetched, some entries before it is placed,
+  // so the waits for the slots overlap instead of following each other.
+  constexpr int32_t kAhead = 8;
+  struct Entry {
+    int64_t key;
+    std::span<const uint8_t> row;
+  };
+  Entry ahead[kAhead];
+  const auto place = [&](const Entry& entry, int32_t i) {
+    if (currentSource && Inside(*currentSource->buffer, entry.row)) {
       if (!block) {
         auto made = std::make_shared<RowBlock>(currentSource->buffer, static_cast<size_t>(count));
         block = made.get();
         rows.Keep(std::move(made));
       }
-      rows.AssignLent(key, block->Lend(static_cast<size_t>(i), row.data(), row.size()));
+      rows.AssignLent(entry.key, block->Lend(static_cast<size_t>(i), entry.row.data(), entry.row.size()));
     } else {
-      rows.insert_or_assign(key, MakeRowBytes(std::vector<uint8_t>(row.begin(), row.end())));
+      rows.insert_or_assign(entry.key, MakeRowBytes(std::vector<uint8_t>(entry.row.begin(), entry.row.end())));
     }
+  };
+  for (int32_t i = 0; i < count + kAhead; ++i) {
+    if (i >= kAhead) place(ahead[(i - kAhead) % kAhead], i - kAhead);
+    if (i >= count) continue;
+    const auto key = reader.Read<int64_t>();
+    const auto length = reader.Read<uint16_t>();
+    const std::span<const uint8_t> row = reader.ReadSpan(length);
+    if (row.size() < length) throw platform::EndOfStreamException();
+    rows.Prefetch(key);
+    ahead[i % kAhead] = {key, row};
   }
   return rows;
 }

@@ -149,13 +149,14 @@ StorageRows::Place StorageRows::Search(int64_t key) const {
 }
 
 std::pair<size_t, bool> StorageRows::Slot(int64_t key) {
-  if (const size_t entry = Search(key).entry; entry != size_) return {entry, false};
+  // Room first, so that the probe that misses the key ends at its free slot.
   if (size_ == entryCapacity_) GrowEntries(entryCapacity_ ? entryCapacity_ * 2 : kMinCapacity);
   if (size_ + 1 > capacity_ - capacity_ / 8) RehashIndex(CapacityFor(size_ + 1));
   const auto tag = static_cast<uint32_t>(Mix(key) >> 32);
   const size_t mask = capacity_ - 1;
   size_t at = Home(tag);
-  while (index_[at] != 0) at = (at + 1) & mask;
+  for (uint64_t slot; (slot = index_[at]) != 0; at = (at + 1) & mask)
+    if (TagOf(slot) == tag && entries_[EntryOf(slot)].first == key) return {EntryOf(slot), false};
   index_[at] = SlotOf(tag, size_);
   return {size_++, true};
 }

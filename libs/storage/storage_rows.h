@@ -111,8 +111,8 @@ class StorageRows {
   void Keep(std::shared_ptr<const RowBlock> block) { block_ = std::move(block); }
   // The row at `view`, lent by the kept block; replaces the key's row.
   void AssignLent(int64_t key, const RowView* view);
-  // Starts the fetch of the index slot where `key` would be, for a caller
-  // that knows the next key while it is still placing this one.
+  // Starts the fetch of the index slot where `key` would go, for a caller
+  // that knows its next keys before it places them.
   void Prefetch(int64_t key) const {
     if (capacity_ != 0) __builtin_prefetch(&index_[Home(static_cast<uint32_t>(Mix(key) >> 32))]);
   }
