@@ -112,10 +112,10 @@ class StorageRows {
   // The row at `view`, lent by the kept block; replaces the key's row.
   void AssignLent(int64_t key, const RowView* view);
   // Starts the fetch of the index slot where `key` would go, for a caller
-  // that knows its next keys before it places them.
-  void Prefetch(int64_t key) const {
-    if (capacity_ != 0) __builtin_prefetch(&index_[Home(static_cast<uint32_t>(Mix(key) >> 32))]);
-  }
+  // that knows its next keys before it places them; only once room is
+  // reserved (the map has an index). No test of that here: with one, g++
+  // drops the fetch.
+  void Prefetch(int64_t key) const { __builtin_prefetch(&index_[Home(static_cast<uint32_t>(Mix(key) >> 32))]); }
 
  private:
   struct Place {
