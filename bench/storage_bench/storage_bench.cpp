@@ -273,7 +273,7 @@ struct ShippedSetup {
     if (!file) throw std::runtime_error(std::string("no store at ") + kShippedStorePath);
     BinaryStorageDTO store = BinaryStorageCodec::ByteBinaryStorageDto(
         {reinterpret_cast<const uint8_t*>(file->data()), file->size()});
-    for (auto& [key, bytes] : *store.KeyValues) persistence->rows.emplace(key, bytes);
+    for (auto& [key, bytes] : *store.KeyValues) persistence->rows.emplace(key, bytes.Share());
 
     std::vector<int64_t> loaded;
     persistence->loaded = &loaded;

@@ -41,11 +41,6 @@ bool Inside(const std::string& buffer, std::span<const uint8_t> part) {
   return part.data() >= begin && part.data() + part.size() <= begin + buffer.size();
 }
 
-// Every row of one decode shares one block: the source buffer and the views.
-struct SharedRows {
-  std::shared_ptr<const std::string> buffer;
-  std::unique_ptr<RowView[]> views;
-};
 }  // namespace
 
 void StorageRowsDataType::WriteData(ByteParser::BinaryWriter& writer, const StorageRows& rows) const {
@@ -76,25 +71,39 @@ StorageRows StorageRowsDataType::Read(ByteParser::BinaryReader& reader) const {
   if (count > reader.Remaining() / kMinEntryBytes)
     throw platform::FormatException("The store announces " + std::to_string(count) + " rows in " +
                                     std::to_string(reader.Remaining()) + " bytes.");
-  StorageRows rows(static_cast<size_t>(count), StorageRows::hasher(), StorageRows::key_equal(),
-                   StorageRows::allocator_type(std::make_shared<RowNodePool>(static_cast<size_t>(count))));
-  std::shared_ptr<SharedRows> shared;
-  for (int32_t i = 0; i < count; ++i) {
+  StorageRows rows;
+  rows.reserve(static_cast<size_t>(count));
+  RowBlock* block = nullptr;
+  // The index slots are the one place a load reads out of order: each
+  // entry is read, and its slot fetched, some entries before it is placed,
+  // so the waits for the slots overlap instead of following each other.
+  constexpr int32_t kAhead = 8;
+  struct Entry {
+    int64_t key;
+    std::span<const uint8_t> row;
+  };
+  Entry ahead[kAhead];
+  const auto place = [&](const Entry& entry, int32_t i) {
+    if (currentSource && Inside(*currentSource->buffer, entry.row)) {
+      if (!block) {
+        auto made = std::make_shared<RowBlock>(currentSource->buffer, static_cast<size_t>(count));
+        block = made.get();
+        rows.Keep(std::move(made));
+      }
+      rows.AssignLent(entry.key, block->Lend(static_cast<size_t>(i), entry.row.data(), entry.row.size()));
+    } else {
+      rows.insert_or_assign(entry.key, MakeRowBytes(std::vector<uint8_t>(entry.row.begin(), entry.row.end())));
+    }
+  };
+  for (int32_t i = 0; i < count + kAhead; ++i) {
+    if (i >= kAhead) place(ahead[(i - kAhead) % kAhead], i - kAhead);
+    if (i >= count) continue;
     const auto key = reader.Read<int64_t>();
     const auto length = reader.Read<uint16_t>();
     const std::span<const uint8_t> row = reader.ReadSpan(length);
     if (row.size() < length) throw platform::EndOfStreamException();
-    if (currentSource && Inside(*currentSource->buffer, row)) {
-      if (!shared) {
-        shared = std::make_shared<SharedRows>();
-        shared->buffer = currentSource->buffer;
-        shared->views = std::make_unique<RowView[]>(static_cast<size_t>(count));
-      }
-      shared->views[static_cast<size_t>(i)] = RowView(row.data(), row.size());
-      rows.insert_or_assign(key, RowBytes(shared, &shared->views[static_cast<size_t>(i)]));
-    } else {
-      rows.insert_or_assign(key, MakeRowBytes(std::vector<uint8_t>(row.begin(), row.end())));
-    }
+    rows.Prefetch(key);
+    ahead[i % kAhead] = {key, row};
   }
   return rows;
 }

@@ -5,36 +5,25 @@
 //   06 | body length (count) | Version (4) | entry count (count) | entries
 //   entry: key (8, little-endian) | row length (2) | row bytes
 //
-// The rows are a hash map of shared immutable buffers (row_bytes.h), with a
-// codec of their own in the dictionary wire form; it writes entries in key
-// order, so equal stores give equal files and equal digests. A decoded map
-// keeps its entries in one block (row_node_pool.h).
+// The rows are a map of shared immutable buffers (storage_rows.h, row_bytes.h),
+// with a codec of their own in the dictionary wire form; it writes entries in
+// key order, so equal stores give equal files and equal digests.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "libs/serializer/base_data_type.h"
 #include "libs/serializer/record_decl.h"
 #include "libs/serializer/type_descriptor.h"
 #include "libs/storage/row_bytes.h"
-#include "libs/storage/row_node_pool.h"
+#include "libs/storage/storage_rows.h"
 
 namespace Orvendal::ByteParser {
 struct ReadStatus;
 }  // namespace Orvendal::ByteParser
-
-namespace Orvendal::BalanceStorage {
-
-struct StorageRows : std::unordered_map<int64_t, RowBytes, std::hash<int64_t>, std::equal_to<int64_t>,
-                                        RowNodeAllocator<std::pair<const int64_t, RowBytes>>> {
-  using unordered_map::unordered_map;
-};
-
-}  // namespace Orvendal::BalanceStorage
 
 namespace Orvendal::ByteParser {
 template <>

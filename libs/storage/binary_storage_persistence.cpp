@@ -232,7 +232,7 @@ RowBytes BinaryStoragePersistence::LoadKeyLocked(const IStorageKey<>& key) const
   if (!binaryStorageDTO_) return nullptr;
   const StorageRows& rows = *binaryStorageDTO_->KeyValues;
   auto it = rows.find(key.Key());
-  return it == rows.end() ? nullptr : it->second;
+  return it == rows.end() ? nullptr : it->second.Share();
 }
 
 KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVersions) const {

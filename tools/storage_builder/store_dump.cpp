@@ -67,7 +67,7 @@ StoreDump::Result StoreDump::Dump(std::span<const uint8_t> bytes) {
 
   result.Text = "version " + std::to_string(store.Version) + "\nentries " + std::to_string(keys.size()) + "\n";
   for (int64_t key : keys) {
-    const RowBytes& row = store.KeyValues->at(key);
+    const StoredRow& row = store.KeyValues->at(key);
     result.Text += std::to_string(key);
     if (StorageKeyPtr known = KnownKey(key)) result.Text += " (" + known->ToStringFull() + ")";
     result.Text += " length " + std::to_string(row ? row->size() : 0) + ": " +
