@@ -194,7 +194,5 @@ class DateDataType final : public BaseDataType<Types::Structs::Date> {
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
 // The same, replacing the content of `out`.
 void DecodeUtf8(std::span<const uint8_t> bytes, std::string& out);
-// Whether DecodeUtf8 gives `bytes` back unchanged.
-bool IsWellFormedUtf8(std::span<const uint8_t> bytes);
 
 }  // namespace Orvendal::ByteParser::DataTypes::Simple

@@ -7,6 +7,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/utf8.h"
 
 namespace platform::storage {
 namespace {
@@ -14,38 +15,8 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-// Well-formed UTF-8 as JSON requires it: no overlong forms, no surrogates,
-// nothing above U+10FFFF.
-bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead < 0x80) length = 1;
-    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 void RequireUtf8(std::string_view text, const char* what) {
-  if (!IsUtf8(text))
+  if (!platform::text::IsWellFormedUtf8(text))
     throw ArgumentException("A preference " + std::string(what) + " must be UTF-8 text; this one is not and was not set.",
                             what);
 }
