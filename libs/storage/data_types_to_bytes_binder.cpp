@@ -237,10 +237,9 @@ std::vector<std::string> DescriptionStorageTypeCache::GetElements(const StorageT
 DataTypesToBytesBinder::~DataTypesToBytesBinder() {
   // The class's slots were found by the decode; the derived class, which
   // names them, is gone by now.
-  if (dataState_.load(std::memory_order_acquire) == kDecoded) {
-    const ClassColumns& columns = *columns_.load(std::memory_order_acquire);
-    DestroyValues(columns, values_, columns.Slots->size());
-  }
+  // Values lent by a table stay the table's.
+  if (dataState_.load(std::memory_order_acquire) == kDecoded && !lentValues_)
+    DestroyValues(*columns_.load(std::memory_order_acquire), values_);
   delete boxed_.load(std::memory_order_acquire);
   log_.Destroy(logState_);
 }
@@ -274,15 +273,29 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
   const auto finish = [this](uint8_t state) {
     if (dataState_.exchange(state, std::memory_order_acq_rel) == kWaited) dataState_.notify_all();
   };
-  const std::vector<ColumnSlot>& slots = ColumnSlots();
-  const std::vector<Codec>& codecs = BaseDataTypes();
-  const size_t size = slots.empty() ? 0 : slots.back().End;
+  const ClassColumns& columns = Columns();
+  const size_t size = columns.Slots->empty() ? 0 : columns.Slots->back().End;
   uint8_t* values = !ownsValues_ ? values_ : size ? static_cast<uint8_t*>(::operator new(size)) : nullptr;
-  size_t made = 0;
   try {
     std::span<const uint8_t> view;
     if (bytes_) view = *bytes_;
-    ByteParser::BinaryReader reader(view);
+    DecodeInto(columns, view, values);
+  } catch (...) {
+    if (ownsValues_) ::operator delete(values);
+    finish(kNotDecoded);
+    throw;
+  }
+  values_ = values;
+  finish(kDecoded);
+  return values_;
+}
+
+void DataTypesToBytesBinder::DecodeInto(const ClassColumns& columns, std::span<const uint8_t> bytes, uint8_t* values) {
+  const std::vector<ColumnSlot>& slots = *columns.Slots;
+  const std::vector<Codec>& codecs = *columns.Codecs;
+  size_t made = 0;
+  try {
+    ByteParser::BinaryReader reader(bytes);
     for (const size_t count = slots.size(); made < count; ++made) {
       const ColumnSlot& column = slots[made];
       if (column.Image) {
@@ -293,7 +306,7 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
       if (!column.Slot) continue;
       void* at = values + column.Offset;
       if (column.Place) {
-        ReadPlaced(column, *codecs[made], reader, view.data(), at);
+        ReadPlaced(column, *codecs[made], reader, bytes.data(), at);
         continue;
       }
       try {
@@ -303,16 +316,12 @@ const uint8_t* DataTypesToBytesBinder::DecodeValues() const {
       }
     }
   } catch (...) {
-    DestroyValues(Columns(), values, made);
-    finish(kNotDecoded);
+    DestroyColumns(columns, values, made);
     throw;
   }
-  values_ = values;
-  finish(kDecoded);
-  return values_;
 }
 
-void DataTypesToBytesBinder::DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const {
+void DataTypesToBytesBinder::DestroyColumns(const ClassColumns& columns, uint8_t* values, size_t count) {
   for (const ClassColumns::Owned& owned : columns.Destroyed) {
     if (owned.Index >= count) break;
     if (!owned.Placed) {
@@ -324,6 +333,10 @@ void DataTypesToBytesBinder::DestroyValues(const ClassColumns& columns, uint8_t*
     owned.Destroy(placed.Owned());
     ::operator delete(placed.Owned());
   }
+}
+
+void DataTypesToBytesBinder::DestroyValues(const ClassColumns& columns, uint8_t* values) const {
+  DestroyColumns(columns, values, columns.Slots->size());
   if (ownsValues_) ::operator delete(values);
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <new>
 #include <shared_mutex>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -342,8 +343,24 @@ class DataTypesToBytesBinder {
     values_ = area;
     ownsValues_ = false;
     columns_.store(&columns, std::memory_order_relaxed);
-    log_.UseBlock(logState_, sharedLog);
+    if (sharedLog) log_.UseBlock(logState_, sharedLog);
   }
+  // For a table that decoded the row's values itself, after Init and before
+  // the row is shared: the row reads `values`, decoded by DecodeInto from
+  // the bytes it was given, and leaves them to the table to destroy. The
+  // table keeps them for as long as the row lives.
+  void UseDecodedValues(uint8_t* values, const ClassColumns& columns) {
+    values_ = values;
+    ownsValues_ = false;
+    lentValues_ = true;
+    columns_.store(&columns, std::memory_order_relaxed);
+    dataState_.store(kDecoded, std::memory_order_release);
+  }
+  // The values of `bytes` decoded into `values` (ValuesSize bytes), as a
+  // row's first read decodes them; on a throw, nothing is left to destroy.
+  static void DecodeInto(const ClassColumns& columns, std::span<const uint8_t> bytes, uint8_t* values);
+  // Destroys the decoded values of the columns before `count`; frees nothing else.
+  static void DestroyColumns(const ClassColumns& columns, uint8_t* values, size_t count);
 
  protected:
   DataTypesToBytesBinder() = default;
@@ -435,8 +452,8 @@ class DataTypesToBytesBinder {
     return DecodeValues();
   }
   const uint8_t* DecodeValues() const;
-  // Destroys the values of the columns before `count`.
-  void DestroyValues(const ClassColumns& columns, uint8_t* values, size_t count) const;
+  // Destroys the decoded values, and frees them where the row owns their memory.
+  void DestroyValues(const ClassColumns& columns, uint8_t* values) const;
   const std::vector<ByteParser::Object>& BoxData() const;
   // Column `index` of the decoded block, boxed.
   ByteParser::Object BoxColumn(const uint8_t* values, size_t index) const;
@@ -464,6 +481,7 @@ class DataTypesToBytesBinder {
   static constexpr uint8_t kNotDecoded = 0, kDecoding = 1, kDecoded = 2, kWaited = 3;
   mutable std::atomic<uint8_t> dataState_{kNotDecoded};
   bool ownsValues_ = true;  // false where the row's block keeps the values
+  bool lentValues_ = false;  // the values are a table's, decoded and destroyed by it
   SharedInBlockState logState_ = SharedInBlockState::kOwn;
   // The class's column tables, found on first use.
   mutable std::atomic<const ClassColumns*> columns_{nullptr};
@@ -519,6 +537,21 @@ void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>&
     out.resize(first);
     throw;
   }
+}
+
+// A new, uninitialised row whose owner also keeps `owner` (what the row reads
+// from, such as its table's decoded values), both in one allocation. The row
+// goes before `owner` is let go of.
+template <class T>
+std::shared_ptr<IBaseStorageItem> CreateHeldOf(std::shared_ptr<const void> owner) {
+  struct Held {
+    std::shared_ptr<const void> owner;
+    // Default-initialised, as a block's rows are.
+    T row;
+    explicit Held(std::shared_ptr<const void> kept) : owner(std::move(kept)) {}
+  };
+  auto held = std::make_shared<Held>(std::move(owner));
+  return std::shared_ptr<IBaseStorageItem>(held, &held->row);
 }
 
 }  // namespace detail

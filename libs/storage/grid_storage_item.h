@@ -5,12 +5,15 @@
 // shared by the tables of one: the inner keys the key variant declares, the
 // row key of each inner key (table id, then the variant's key bytes) and the
 // request of all rows. `GridStorageItem<TKey, TRow>` adds the rows: single
-// rows on demand and all rows from that request, kept as loaded.
+// rows on demand and all rows from that request, kept as the store answered
+// them (table_rows.h), each row made the first time it is asked for.
 //
 // Tables are shared between the main thread and the preload workers. Each
 // lazily built cache is tested without a lock, built under its own lock after
-// a second test and published whole; nothing is modified after publication.
-// Lock order, outer to inner: values, inner keys, keys, row-key map.
+// a second test and published whole; after publication only the loaded rows
+// change, each made once. Lock order, outer to inner: loaded rows, values,
+// inner keys, keys, the item cache's shards, the loaded rows' making of a
+// row, row-key map.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -30,97 +33,10 @@
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/key_places.h"
 #include "libs/storage/storage_item_instance.h"
+#include "libs/storage/table_rows.h"
 #include "platform/system/atomic_shared_ptr.h"
 
 namespace Orvendal::BalanceStorage {
-
-// The first place of each key of an ordered list, in one block: open
-// addressing over at least twice as many slots as places, so a table's key
-// set and its rows make one allocation each (none for a few keys) instead of
-// a node per key. A slot holds a place plus one (0 is empty), in 32 bits: a
-// table has far fewer rows, and each of its keys pays for about two slots.
-// The key itself is read from the list.
-template <class K>
-class PlaceIndex {
- public:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
-
-  // The key's place, or kNone.
-  template <class KeyAt>
-  size_t Find(const K& key, const KeyAt& keyAt) const {
-    if (size_ == 0) return kNone;
-    const uint32_t* slots = Slots();
-    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      const size_t slot = slots[i];
-      if (slot == 0) return kNone;
-      if (keyAt(slot - 1) == key) return slot - 1;
-    }
-  }
-  // Room for `count` keys without growing.
-  template <class KeyAt>
-  void Reserve(size_t count, const KeyAt& keyAt) {
-    size_t size = size_ == 0 ? 8 : size_;
-    while (size < count * 2) size *= 2;
-    if (size != size_) Grow(size, keyAt);
-  }
-  // False, leaving the index as it was, when the key is placed already.
-  template <class KeyAt>
-  bool Add(const K& key, size_t place, const KeyAt& keyAt) {
-    if ((count_ + 1) * 2 > size_) Grow(size_ == 0 ? 8 : size_ * 2, keyAt);
-    uint32_t* slots = Slots();
-    for (size_t i = SlotOf(key);; i = (i + 1) & mask_) {
-      uint32_t& slot = slots[i];
-      if (slot == 0) {
-        slot = static_cast<uint32_t>(place + 1);
-        ++count_;
-        return true;
-      }
-      if (keyAt(slot - 1) == key) return false;
-    }
-  }
-
- private:
-  // The slots of a table of up to eight keys, as most tables are, lie in the
-  // index itself: a table's key set and its loaded rows then allocate no
-  // block for them. Which array holds them follows from the size alone, so
-  // the index copies and moves as its members do.
-  static constexpr size_t kInline = 16;
-  uint32_t* Slots() { return size_ <= kInline ? inline_.data() : heap_.data(); }
-  const uint32_t* Slots() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
-
-  size_t SlotOf(const K& key) const {
-    // Keys of one table are often small consecutive numbers, which the
-    // standard hash leaves as they are: mixed before they pick a slot.
-    return static_cast<size_t>((static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
-  }
-  template <class KeyAt>
-  void Grow(size_t size, const KeyAt& keyAt) {
-    // The old slots go aside first: they may be the array the new ones take.
-    const std::array<uint32_t, kInline> oldInline = inline_;
-    const std::vector<uint32_t> oldHeap = std::move(heap_);
-    const uint32_t* old = size_ <= kInline ? oldInline.data() : oldHeap.data();
-    const size_t oldSize = size_;
-    heap_.clear();
-    if (size > kInline) heap_.assign(size, 0);
-    else inline_.fill(0);
-    size_ = size;
-    mask_ = size - 1;
-    uint32_t* slots = Slots();
-    for (size_t from = 0; from < oldSize; ++from) {
-      const uint32_t slot = old[from];
-      if (slot == 0) continue;
-      size_t i = SlotOf(keyAt(slot - 1));
-      while (slots[i] != 0) i = (i + 1) & mask_;
-      slots[i] = slot;
-    }
-  }
-
-  std::array<uint32_t, kInline> inline_{};
-  std::vector<uint32_t> heap_;
-  size_t size_ = 0;
-  size_t mask_ = 0;
-  size_t count_ = 0;
-};
 
 // A set that enumerates in insertion order; a repeated element keeps its first place.
 template <class T>
@@ -215,7 +131,10 @@ class PublishedOnce {
   const T* Get() const { return published_.load(std::memory_order_acquire); }
   // Only under the owner's lock, and only while Get() is null: the value,
   // made anew, to be filled and then published.
-  T& Make() { return value_.emplace(); }
+  template <class... A>
+  T& Make(A&&... args) {
+    return value_.emplace(std::forward<A>(args)...);
+  }
   // Only under the owner's lock, after Make.
   const T& Publish() {
     published_.store(&*value_, std::memory_order_release);
@@ -267,7 +186,7 @@ class GridStorageItem<void, void> : public BaseStorageItem, public IGridStorageI
 // engine for a request of all rows. A preload meets each table class once,
 // so the less of its path a class has of its own, the less of it runs cold.
 template <class TKey>
-class KeyedGridStorageItem : public GridStorageItem<> {
+class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
  public:
   using KeySetType = InsertionOrderedSet<TKey>;
   using RowKey = GridRowStorageKey<TKey>;
@@ -334,22 +253,16 @@ class KeyedGridStorageItem : public GridStorageItem<> {
     return BuildKeyBlock();
   }
 
-  // Where a request of all rows puts each row, with its key, in the order
-  // the keys were lent; of the request, this alone is the row type's.
-  class RowsTarget {
-   public:
-    // False, the row left out, when its inner key is placed already.
-    virtual bool Add(const RowKey& key, StorageItemPtr row) = 0;
-    virtual size_t Count() const = 0;
+  // The key set once it is built, else null.
+  const KeySetType* BuiltKeys() const { return keys_.Get(); }
 
-   protected:
-    ~RowsTarget() = default;
-  };
-  // Every row of the key block put to `rows`, under the lock of the loaded
-  // rows; the place of the first row the engine did not find cached (the
-  // table's to hold), or the count when none came.
-  virtual size_t RequestRows(const RowKeyBlock& block, RowsTarget& rows, const StorageTypeInfo& rowType,
-                             IStorageItemInstance& engine) const;
+  // Every row of Keys put to `rows`, under the lock of the loaded rows, but
+  // a key whose 64-bit Key repeats an earlier key's; the place of the first
+  // row the engine did not find cached (the table's to hold), or the count
+  // when none came. Of the request, only `rows`' handles are the row type's.
+  virtual size_t RequestRows(TableRows& rows, const StorageTypeInfo& rowType, IStorageItemInstance& engine) const;
+  // The row key of the key at `keyPlace` of Keys, for a row made from `rows`.
+  StorageKeyPtr RowKeyAt(size_t keyPlace) const override;
 
   RowKeyPtr CreateGridStorageKey(const TKey& innerKey) const {
     const uint8_t length = InnerGridPrimaryKeyLength();
@@ -367,6 +280,23 @@ class KeyedGridStorageItem : public GridStorageItem<> {
   }
 
  private:
+  // A key lent to the engine for a request: its 64-bit Key alone, with its
+  // text made only for a log line. No row key is made for a row until the
+  // row is.
+  class LentKey final : public IStorageKey<> {
+   public:
+    LentKey(const KeyedGridStorageItem& table, int64_t key, size_t keyPlace)
+        : table_(&table), key_(key), keyPlace_(keyPlace) {}
+    int64_t Key() const override { return key_; }
+    std::string ToStringFull() const override;
+    size_t KeyPlace() const { return keyPlace_; }
+
+   private:
+    const KeyedGridStorageItem* table_;
+    int64_t key_;
+    size_t keyPlace_;
+  };
+
   // The built key set, built on first use.
   virtual const KeySetType& BuildKeys() const;
   virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
@@ -405,16 +335,21 @@ class GridStorageItem : public KeyedGridStorageItem<TKey> {
   // is virtual and defined in grid_storage_item_code.h, which only the family
   // sources include: it is compiled once, with the table's virtual table, not
   // in every reader. Values, read far less often than a row, goes there at
-  // once: its inline test costs a reader more code than the call.
+  // once: its inline test costs a reader more code than the call. Its first
+  // call makes every row the loaded rows have not made yet.
   const ValuesType& Values() const { return LoadValues(); }
 
   // Never fails for a missing key: an Error line and a new default row. A
   // row of the loaded rows is handed out by reference for the table's life;
   // any other for the calling statement (recent_items.h).
   const std::shared_ptr<TRow>& Get(const TKey& key) const {
-    // Every key of the loaded rows is one of Keys.
-    if (const ValuesType* values = LoadedValues())
-      if (const auto* row = values->Find(key)) return *row;
+    // The key set is built before the rows load; a row not made yet is made
+    // the long way.
+    if (const TableRows* rows = loaded_.Get()) {
+      const size_t place = rows->PlaceOfKeyPlace(this->BuiltKeys()->PlaceOf(key));
+      if (place != TableRows::kNone)
+        if (const void* held = rows->MadeAt(place)) return *static_cast<const std::shared_ptr<TRow>*>(held);
+    }
     return GetUnloaded(key);
   }
 
@@ -422,9 +357,11 @@ class GridStorageItem : public KeyedGridStorageItem<TKey> {
   // reader more code than the read itself.
   bool TryGet(const TKey& key, std::shared_ptr<TRow>& value) const { return FindRow(key, value); }
 
+  // The table's rows loaded and their values decoded; the rows are made
+  // when they are first asked for.
   void PreLoad() override {
     GridStorageItem<>::PreLoad();
-    for (const auto& [key, row] : Values()) row->PreLoad();
+    LoadRows().PreLoad();
   }
 
  protected:
@@ -436,41 +373,39 @@ class GridStorageItem : public KeyedGridStorageItem<TKey> {
  private:
   using typename Keyed::RowKeyBlock;
 
-  // The row of a key the loaded rows do not answer, the long way: before the
-  // rows are loaded, or for a key the table does not contain. Kept among the
-  // calling thread's recent rows of the class (recent_items.h).
+  // The row of a key the loaded rows do not answer, the long way: a row not
+  // made yet, or before the rows are loaded, or for a key the table does
+  // not contain; the last two are kept among the calling thread's recent
+  // rows of the class (recent_items.h).
   virtual const std::shared_ptr<TRow>& GetUnloaded(const TKey& key) const;
   std::shared_ptr<TRow> FindUnloaded(const TKey& key) const;
 
   // The loaded rows, loaded on first use.
+  const TableRows& LoadRows() const {
+    if (const TableRows* rows = loaded_.Get()) return *rows;
+    return BuildRows();
+  }
+  virtual const TableRows& BuildRows() const;
+  // All rows, made on first use.
   virtual const ValuesType& LoadValues() const;
+  // The place of `key`'s row among the loaded rows, or kNone.
+  size_t PlaceOfLoaded(const TableRows& rows, const TKey& key) const {
+    return rows.PlaceOfKeyPlace(Keys().PlaceOf(key));
+  }
+  static const std::shared_ptr<TRow>& RowOf(const void* held) { return *static_cast<const std::shared_ptr<TRow>*>(held); }
 
   std::shared_ptr<TRow> GetRow(const StorageKeyPtr& key) const {
     return this->StorageItemInstance()->template Get<TRow>(key, this->Version());
   }
   virtual bool FindRow(const TKey& key, std::shared_ptr<TRow>& value) const;
 
-  // The loaded rows with their places by 64-bit row key, from which the
-  // item cache answers them while it holds the table: one structure for the
-  // table's rows instead of an entry of the cache for each.
-  struct LoadedRows final : ICachedTableRows {
-    ValuesType values;
-    PlaceIndex<int64_t> byKey;
-    struct KeyAtPlace {
-      const ValuesType* values;
-      int64_t operator()(size_t place) const { return (*values)[place].second->SK()->Key(); }
-    };
-    size_t PlaceOf(int64_t key) const override;
-    StorageItemPtr RowAt(size_t place) const override;
-    int64_t KeyAt(size_t place) const override;
-  };
-  const ValuesType* LoadedValues() const {
-    const LoadedRows* loaded = loaded_.Get();
-    return loaded ? &loaded->values : nullptr;
-  }
-
+  // The loaded rows, from which the item cache answers them while it holds
+  // the table: one structure for the table's rows instead of an entry of
+  // the cache for each.
+  mutable std::mutex lockObjForRows_;
+  mutable PublishedOnce<TableRows> loaded_;
   mutable std::mutex lockObjForValues_;
-  mutable PublishedOnce<LoadedRows> loaded_;
+  mutable PublishedOnce<ValuesType> allValues_;
 };
 
 }  // namespace Orvendal::BalanceStorage

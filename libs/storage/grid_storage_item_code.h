@@ -60,39 +60,90 @@ const typename KeyedGridStorageItem<TKey>::KeySetType& KeyedGridStorageItem<TKey
 }
 
 template <class TKey>
-size_t KeyedGridStorageItem<TKey>::RequestRows(const RowKeyBlock& block, RowsTarget& rows, const StorageTypeInfo& rowType,
+std::string KeyedGridStorageItem<TKey>::LentKey::ToStringFull() const {
+  return table_->CreateGridStorageKey(table_->Keys()[keyPlace_])->ToStringFull();
+}
+
+template <class TKey>
+StorageKeyPtr KeyedGridStorageItem<TKey>::RowKeyAt(size_t keyPlace) const {
+  return GetInnerStorageKey(Keys()[keyPlace]);
+}
+
+namespace detail {
+// The 64-bit Key of the row key of table `gridKey` and `bytes`, as the row key
+// itself reads it; too many bytes throw as its Key does.
+inline int64_t RowKeyValue(uint8_t gridKey, KeyBytes bytes) {
+  if (bytes.size() >= 8) return StorageKey<>(gridKey, bytes).Key();
+  uint64_t key = gridKey;
+  for (size_t i = 0; i < bytes.size(); ++i) key |= static_cast<uint64_t>(bytes[i]) << (8 * (i + 1));
+  return static_cast<int64_t>(key);
+}
+}  // namespace detail
+
+template <class TKey>
+size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTypeInfo& rowType,
                                                IStorageItemInstance& engine) const {
-  // The keys are lent by place and the rows come straight into the loaded
-  // rows with their keys' places: no key is copied or cast, each is counted
-  // by its row alone, and no list of the answer is made.
+  // The keys are lent as their 64-bit Keys and the rows come straight into
+  // the loaded rows with their keys' places: no row key is made, and no
+  // list of the answer. A key whose Key repeats an earlier one's is left out.
+  const KeySetType& keys = Keys();
+  const uint8_t gridKey = GridKey();
+  std::vector<LentKey> lent;
+  lent.reserve(keys.size());
+  PlaceByKey seen(keys.size());
+  for (size_t place = 0; place < keys.size(); ++place) {
+    const int64_t key = WithKeyBytes(keys[place], [&](KeyBytes bytes) { return detail::RowKeyValue(gridKey, bytes); });
+    if (seen.Add(key, place)) lent.emplace_back(*this, key, place);
+  }
+  rows.Reserve(lent.size(), keys.size());
   struct Sink final : ITableRowsSink {
-    const RowKeyBlock& block;
-    RowsTarget& rows;
+    const KeyedGridStorageItem& table;
+    const std::vector<LentKey>& lent;
+    TableRows& rows;
     // The rows the engine did not find cached, the last ones, are the
     // table's to hold: from the first of them, if any came.
     std::optional<size_t> heldFrom;
-    Sink(const RowKeyBlock& keys, RowsTarget& target) : block(keys), rows(target) {}
-    const IStorageKey<>& KeyRefAt(size_t i) const override { return block.KeyAt(block.PlaceAt(i)); }
-    StorageKeyPtr KeyAt(size_t i) const override { return block.SharedKeyAt(block.PlaceAt(i)); }
+    Sink(const KeyedGridStorageItem& owner, const std::vector<LentKey>& keys, TableRows& target)
+        : table(owner), lent(keys), rows(target) {}
+    const IStorageKey<>& KeyRefAt(size_t i) const override { return lent[i]; }
+    StorageKeyPtr KeyAt(size_t i) const override { return table.RowKeyAt(lent[i].KeyPlace()); }
     void Put(size_t i, StorageItemPtr row, bool cached) override {
       if (!cached && !heldFrom) heldFrom = rows.Count();
-      rows.Add(block.KeyAt(block.PlaceAt(i)), std::move(row));
+      rows.AddMade(lent[i].KeyPlace(), lent[i].Key(), std::move(row));
     }
-  } sink(block, rows);
-  engine.GetRowsAt(block.Count(), sink, rowType, Version());
+    bool PutStored(size_t i, RowBytes bytes, int32_t version) override {
+      const size_t count = rows.Count();
+      if (!rows.AddStored(lent[i].KeyPlace(), lent[i].Key(), std::move(bytes), version)) return false;
+      if (!heldFrom) heldFrom = count;
+      return true;
+    }
+  } sink(*this, lent, rows);
+  engine.GetRowsAt(lent.size(), sink, rowType, Version());
   return sink.heldFrom.value_or(rows.Count());
 }
 
+namespace detail {
+// A table's typed handle of a made row: the shared pointer it hands out by reference.
+template <class TRow>
+inline constexpr TableRows::Handles kRowHandles{
+    [](StorageItemPtr row) -> void* { return new std::shared_ptr<TRow>(CastItem<TRow>(std::move(row))); },
+    [](const void* held) { delete static_cast<const std::shared_ptr<TRow>*>(held); },
+    [](const void* held) -> StorageItemPtr { return *static_cast<const std::shared_ptr<TRow>*>(held); },
+};
+}  // namespace detail
+
 template <class TKey, class TRow>
 const std::shared_ptr<TRow>& GridStorageItem<TKey, TRow>::GetUnloaded(const TKey& key) const {
+  if (const TableRows* rows = loaded_.Get())
+    if (const size_t place = PlaceOfLoaded(*rows, key); place != TableRows::kNone) return RowOf(rows->Made(place));
   return KeepRecent(FindUnloaded(key));
 }
 
 template <class TKey, class TRow>
 std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key) const {
   if (ContainsInnerKey(key)) {
-    if (const ValuesType* values = LoadedValues()) {
-      if (const auto* row = values->Find(key)) return *row;
+    if (const TableRows* rows = loaded_.Get()) {
+      if (const size_t place = PlaceOfLoaded(*rows, key); place != TableRows::kNone) return RowOf(rows->Made(place));
       this->LogError("Strange situation. Grid '{0}' not found in values by key '{1}'.", ByteParser::ValueText(key));
     }
     return GetRow(this->GetInnerStorageKey(key));
@@ -103,48 +154,37 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key)
 }
 
 template <class TKey, class TRow>
-size_t GridStorageItem<TKey, TRow>::LoadedRows::PlaceOf(int64_t key) const {
-  const size_t place = byKey.Find(key, KeyAtPlace{&values});
-  return place == PlaceIndex<int64_t>::kNone ? kNone : place;
-}
-
-template <class TKey, class TRow>
-StorageItemPtr GridStorageItem<TKey, TRow>::LoadedRows::RowAt(size_t place) const {
-  return values[place].second;
-}
-
-template <class TKey, class TRow>
-int64_t GridStorageItem<TKey, TRow>::LoadedRows::KeyAt(size_t place) const {
-  return KeyAtPlace{&values}(place);
+const TableRows& GridStorageItem<TKey, TRow>::BuildRows() const {
+  std::lock_guard lock(lockObjForRows_);
+  if (const TableRows* rows = loaded_.Get()) return *rows;
+  const std::shared_ptr<IStorageItemInstance> engine = this->StorageItemInstance();
+  // Keys first: Get reads the key set once the rows are published.
+  static_cast<void>(Keys());
+  TableRows& rows = loaded_.Make(static_cast<const ITableRowKeys&>(*this), detail::kRowHandles<TRow>,
+                                 StorageTypeOf<TRow>(), std::weak_ptr<IStorageItemInstance>(engine), this->Log());
+  const size_t heldFrom = this->RequestRows(rows, StorageTypeOf<TRow>(), *engine);
+  rows.Finish();
+  const TableRows& published = loaded_.Publish();
+  engine->HoldRows(*this, this->GridKey(), published, heldFrom, published.Count());
+  return published;
 }
 
 template <class TKey, class TRow>
 const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TRow>::LoadValues() const {
-  if (const ValuesType* values = LoadedValues()) return *values;
+  if (const ValuesType* values = allValues_.Get()) return *values;
+  const TableRows& rows = LoadRows();
   std::lock_guard lock(lockObjForValues_);
-  if (const ValuesType* values = LoadedValues()) return *values;
-  const RowKeyBlock& block = this->KeyBlock();
-  LoadedRows& loaded = loaded_.Make();
-  loaded.values.reserve(block.Count());
-  loaded.byKey.Reserve(block.Count(), typename LoadedRows::KeyAtPlace{&loaded.values});
-  // The request itself is the key type's code; only the row's cast and its
-  // place in the loaded rows are this table's.
-  struct Target final : Keyed::RowsTarget {
-    LoadedRows& loaded;
-    explicit Target(LoadedRows& rows) : loaded(rows) {}
-    bool Add(const RowKey& key, StorageItemPtr row) override {
-      const size_t place = loaded.values.size();
-      if (!loaded.values.Add(key.InnerKey(), detail::CastItem<TRow>(std::move(row)))) return false;
-      loaded.byKey.Add(key.Key(), place, typename LoadedRows::KeyAtPlace{&loaded.values});
-      return true;
-    }
-    size_t Count() const override { return loaded.values.size(); }
-  } target(loaded);
-  const std::shared_ptr<IStorageItemInstance> engine = this->StorageItemInstance();
-  const size_t heldFrom = this->RequestRows(block, target, StorageTypeOf<TRow>(), *engine);
-  const LoadedRows& published = loaded_.Publish();
-  engine->HoldRows(*this, this->GridKey(), published, heldFrom, published.values.size());
-  return published.values;
+  if (const ValuesType* values = allValues_.Get()) return *values;
+  const KeySetType& keys = Keys();
+  ValuesType& values = allValues_.Make();
+  values.reserve(rows.Count());
+  for (size_t place = 0; place < rows.Count(); ++place) values.Add(keys[rows.KeyPlaceAt(place)], RowOf(rows.Made(place)));
+  const ValuesType& published = allValues_.Publish();
+  // Get hands out the map's entries from now on: a row read and its entry are one.
+  std::vector<const void*> entries(published.size());
+  for (size_t place = 0; place < entries.size(); ++place) entries[place] = &published[place].second;
+  rows.HandOutFrom(entries);
+  return published;
 }
 
 template <class TKey>
@@ -211,10 +251,10 @@ template <class TKey, class TRow>
 bool GridStorageItem<TKey, TRow>::FindRow(const TKey& key, std::shared_ptr<TRow>& value) const {
   value = nullptr;
   if (!ContainsInnerKey(key)) return false;
-  if (const ValuesType* values = LoadedValues()) {
-    const auto* row = values->Find(key);
-    if (!row) return false;
-    value = *row;
+  if (const TableRows* rows = loaded_.Get()) {
+    const size_t place = PlaceOfLoaded(*rows, key);
+    if (place == TableRows::kNone) return false;
+    value = RowOf(rows->Made(place));
     return true;
   }
   value = GetRow(this->GetInnerStorageKey(key));

@@ -4,6 +4,7 @@
 #include <bit>
 #include <mutex>
 #include <shared_mutex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -434,9 +435,10 @@ class RequestListsLease {
 
 }  // namespace
 
-template <class KeyRefAt, class KeyAt, class Put>
+template <class KeyRefAt, class KeyAt, class Put, class PutStored>
 size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool distinct, const KeyAt& keyAt,
-                                   const StorageTypeInfo& t, int32_t storageVersion, const Put& put) {
+                                   const StorageTypeInfo& t, int32_t storageVersion, const Put& put,
+                                   const PutStored& putStored) {
   CheckType(t);
   if (count == 0) return 0;
   const RequestListsLease lease;
@@ -521,7 +523,8 @@ size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool 
       persistence_->LoadKeysInto(asked, all ? std::span<const int32_t>(versions) : std::span<const int32_t>(remainingVersions),
                                  loaded));
   std::vector<StorageItemPtr>& made = lists.made;
-  CreateItems(t, answers, made);
+  constexpr bool kMakesItems = std::is_same_v<PutStored, MakeItems>;
+  if constexpr (kMakesItems) CreateItems(t, answers, made);
   size_t nextMade = 0;
   for (size_t j = 0; j < answers; ++j) {
     const size_t place = all ? j : places[j];
@@ -531,16 +534,22 @@ size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool 
     if (version == 0) continue;
     const IStorageKey<>& key = *lent[place];
     DebugInstantiate(key, version, storageVersion);
-    StorageItemPtr item = std::move(made[nextMade++]);
     // The row takes the bytes over instead of counting them once more. An
     // item refuses only missing or empty bytes, whose text is empty either way.
-    if (!item->Init(keyAt(place), std::move(loaded[j]), version, self_, log_)) {
+    bool taken = false;
+    if constexpr (kMakesItems) {
+      StorageItemPtr item = std::move(made[nextMade++]);
+      taken = item->Init(keyAt(place), std::move(loaded[j]), version, self_, log_);
+      if (taken) put(place, std::move(item), false);
+    } else {
+      taken = putStored(place, std::move(loaded[j]), version);
+    }
+    if (!taken) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
                     key.ToStringFull(), version, BytesText(loaded[j]), t.Name);
       continue;
     }
-    put(place, std::move(item), false);
     markFound(at);
   }
 
@@ -569,7 +578,7 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
   const size_t cached = AnswerRows(
       keys.size(), [&](size_t i) { return keys[i].get(); }, false,
       [&](size_t i) -> const StorageKeyPtr& { return keys[i]; }, t, storageVersion,
-      [&](size_t place, StorageItemPtr item, bool) { result.emplace_back(keys[place], std::move(item)); });
+      [&](size_t place, StorageItemPtr item, bool) { result.emplace_back(keys[place], std::move(item)); }, MakeItems{});
   instanceCache_->AddAll(std::span(result).subspan(cached));
   return result;
 }
@@ -578,7 +587,8 @@ std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> StorageInstance::GetAllInn
 void StorageInstance::GetRowsAt(size_t count, ITableRowsSink& sink, const StorageTypeInfo& t, int32_t storageVersion) {
   AnswerRows(
       count, [&](size_t i) { return &sink.KeyRefAt(i); }, true, [&](size_t i) { return sink.KeyAt(i); }, t,
-      storageVersion, [&](size_t place, StorageItemPtr item, bool cached) { sink.Put(place, std::move(item), cached); });
+      storageVersion, [&](size_t place, StorageItemPtr item, bool cached) { sink.Put(place, std::move(item), cached); },
+      [&](size_t place, RowBytes bytes, int32_t version) { return sink.PutStored(place, std::move(bytes), version); });
 }
 
 void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,

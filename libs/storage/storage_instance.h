@@ -49,10 +49,13 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
   // GetAllInner's answer for `count` keys by place, each row given to
   // put(place, row, cached), caching nothing; keyRefAt(i) lends the key of
   // place i, keyAt(i) gives it shared. `distinct`: no key repeats another's
-  // Key. Returns the count of the first ones put, which came from the cache.
-  template <class KeyRefAt, class KeyAt, class Put>
+  // Key. A stored row goes to putStored(place, bytes, version), false where
+  // refused; with MakeItems, it is made here and put. Returns the count of
+  // the first ones put, which came from the cache.
+  struct MakeItems {};
+  template <class KeyRefAt, class KeyAt, class Put, class PutStored>
   size_t AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
-                    int32_t storageVersion, const Put& put);
+                    int32_t storageVersion, const Put& put, const PutStored& putStored);
   void Register(const IStorageKey<>& key, int32_t storageItemVersion, int32_t storageVersion, const StorageItemPtr& item);
 
   const std::shared_ptr<IStoragePersistence> persistence_;

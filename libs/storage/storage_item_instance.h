@@ -71,7 +71,8 @@ class GridKeyCache {
 // A table's loaded rows as the item cache answers them while it holds the
 // table: one entry for the table instead of one for each of its rows. Places
 // are the rows' places among the table's loaded rows; a table that hands
-// this out never changes it again.
+// this out never changes it again, but for making a row the first time it
+// is asked for (RowAt, which takes no lock of the engine's).
 class ICachedTableRows {
  public:
   static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -86,8 +87,9 @@ class ICachedTableRows {
 
 // One table's request as the engine answers it: the table lends its keys by
 // place, and the engine puts each row, in GetAllInner's order (the cached ones
-// first), with its key's place, so the table makes its loaded rows in place
-// instead of from a list of the answer.
+// first), with its key's place, so the table keeps its loaded rows in place
+// instead of from a list of the answer. A stored row comes as its bytes and
+// version, for the table to make the row from when it is first asked for.
 class ITableRowsSink {
  public:
   virtual const IStorageKey<>& KeyRefAt(size_t place) const = 0;
@@ -95,6 +97,10 @@ class ITableRowsSink {
   virtual StorageKeyPtr KeyAt(size_t place) const = 0;
   // `cached`: the row came from the item cache; the others are the table's to hold.
   virtual void Put(size_t place, StorageItemPtr row, bool cached) = 0;
+  // The stored row of place `place`, not cached. False, with the Error line
+  // a row's Init gives, where a row refuses the bytes: the key then gets a
+  // default row, as a row that failed its Init does.
+  virtual bool PutStored(size_t place, RowBytes bytes, int32_t version) = 0;
 
  protected:
   ~ITableRowsSink() = default;
@@ -116,8 +122,9 @@ class IStorageItemInstance {
   virtual std::vector<std::pair<StorageKeyPtr, StorageItemPtr>> GetAllInner(const KeySet& keys, const StorageTypeInfo& t,
                                                                             int32_t storageVersion) = 0;
   // GetAllInner for a table's `count` own keys, lent by place through
-  // `sink`, each row put to it. Nothing is cached until the table, having
-  // made its loaded rows, hands the rows it is to hold to HoldRows.
+  // `sink`, each row put to it, the stored ones as bytes. Nothing is cached
+  // until the table, having kept its loaded rows, hands the rows it is to
+  // hold to HoldRows.
   virtual void GetRowsAt(size_t count, ITableRowsSink& sink, const StorageTypeInfo& t, int32_t storageVersion) = 0;
   // The item cache answers the rows at places [first, end) from `rows` for
   // as long as it holds `table` under `tableKey`; a table it does not hold

@@ -76,6 +76,10 @@ class StorageTypeInfo {
   // of two each. Null where objects are made one by one through Create.
   using BlockFactory = void (*)(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out);
   BlockFactory CreateBlock = nullptr;
+  // A new, uninitialised object whose owner keeps `owner` too, in one
+  // allocation. Null where objects are made only through Create.
+  using HeldFactory = std::shared_ptr<IBaseStorageItem> (*)(std::shared_ptr<const void> owner);
+  HeldFactory CreateHeld = nullptr;
   const std::type_info* CppType = nullptr;  // the C++ class it describes
   std::span<const ColumnDecl> OwnColumns;
 
@@ -135,6 +139,8 @@ const StorageTypeInfo& AddStorageType(std::unique_ptr<StorageTypeInfo> info);
 // class derives from: the block holds the rows' decoded values too.
 template <class T>
 void CreateBlockOf(size_t count, std::vector<std::shared_ptr<IBaseStorageItem>>& out);
+template <class T>
+std::shared_ptr<IBaseStorageItem> CreateHeldOf(std::shared_ptr<const void> owner);
 
 template <class T>
 struct TemplateArguments {
@@ -180,7 +186,10 @@ const StorageTypeInfo& MakeStorageTypeInfo() {
     if constexpr (!std::is_void_v<typename T::OrvStorageBase>) info->Base = &StorageTypeOf<typename T::OrvStorageBase>();
     if constexpr (!T::OrvStorageAbstract) info->Create = &T::OrvStorageCreate;
     if constexpr (!T::OrvStorageAbstract && std::is_default_constructible_v<T> && std::is_base_of_v<IGridRowStorageItem, T>)
+    {
       info->CreateBlock = &CreateBlockOf<T>;
+      info->CreateHeld = &CreateHeldOf<T>;
+    }
     info->OwnColumns = T::template OrvStorageColumns<>();
   } else {
     info->Name = WithoutNamespace(ByteParser::TypeName<T>::Short());

@@ -1,0 +1,188 @@
+#include "libs/storage/table_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+#include <numeric>
+
+#include "libs/serializer/base_data_type.h"
+
+namespace Orvendal::BalanceStorage {
+
+// The decoded values of a table's stored rows, one area a row, in one block.
+namespace {
+// The alignment of a row's values: that of its most aligned column.
+size_t AlignOfValues(const ClassColumns& columns) {
+  size_t align = alignof(uint64_t);
+  for (const ColumnSlot& slot : *columns.Slots)
+    if (slot.Slot) align = std::max(align, slot.Place ? alignof(PlacedValue) : slot.Slot->Align);
+  return align;
+}
+}  // namespace
+
+// The decoded values of a table's stored rows, one area a row, in one block.
+// A class whose values take no bytes has no block: each area is then null.
+struct TableRows::DecodedValues {
+  const ClassColumns& columns;
+  const size_t align;
+  size_t areaSize = 0;
+  uint8_t* memory = nullptr;
+  // A bit a place: its area holds decoded values, which this block destroys.
+  std::vector<uint64_t> decoded;
+
+  DecodedValues(const ClassColumns& rowColumns, size_t count) : columns(rowColumns), align(AlignOfValues(rowColumns)) {
+    const size_t size = columns.Slots->empty() ? 0 : columns.Slots->back().End;
+    areaSize = (size + align - 1) / align * align;
+    if (areaSize != 0 && count != 0)
+      memory = static_cast<uint8_t*>(::operator new(areaSize * count, std::align_val_t(align)));
+    decoded.assign((count + 63) / 64, 0);
+  }
+  ~DecodedValues() {
+    for (size_t word = 0; word < decoded.size(); ++word)
+      for (uint64_t bits = decoded[word]; bits != 0; bits &= bits - 1)
+        DataTypesToBytesBinder::DestroyColumns(columns, AreaAt(word * 64 + static_cast<size_t>(std::countr_zero(bits))),
+                                               columns.Slots->size());
+    if (memory) ::operator delete(memory, std::align_val_t(align));
+  }
+  DecodedValues(const DecodedValues&) = delete;
+  DecodedValues& operator=(const DecodedValues&) = delete;
+
+  uint8_t* AreaAt(size_t place) const { return memory ? memory + place * areaSize : nullptr; }
+  bool Decoded(size_t place) const { return (decoded[place >> 6] >> (place & 63)) & 1; }
+};
+
+TableRows::TableRows(const ITableRowKeys& keys, const Handles& handles, const StorageTypeInfo& rowType,
+                     std::weak_ptr<IStorageItemInstance> engine, StorageLoggerPtr log)
+    : rowKeys_(keys),
+      handles_(handles),
+      rowType_(rowType),
+      columns_(ClassColumnsStorageTypeCache::Instance().Of(rowType)),
+      engine_(std::move(engine)),
+      log_(std::move(log)) {}
+
+TableRows::~TableRows() {
+  // The map's handles are the map's.
+  if (!madeHere_.empty()) {
+    for (void* held : madeHere_) handles_.Drop(held);
+    return;
+  }
+  if (!made_) return;
+  for (size_t place = 0; place < keys_.size(); ++place)
+    if (const void* held = made_[place].load(std::memory_order_acquire)) handles_.Drop(held);
+}
+
+void TableRows::HandOutFrom(std::span<const void* const> handles) const {
+  std::lock_guard lock(makeMutex_);
+  if (!madeHere_.empty() || handles.size() != keys_.size()) return;
+  madeHere_.reserve(keys_.size());
+  for (size_t place = 0; place < keys_.size(); ++place)
+    madeHere_.push_back(const_cast<void*>(made_[place].exchange(handles[place], std::memory_order_acq_rel)));
+}
+
+void TableRows::Reserve(size_t count, size_t keyCount) {
+  keyCount_ = keyCount;
+  keys_.reserve(count);
+  bytes_.reserve(count);
+  versions_.reserve(count);
+  byKey_.Reserve(count, KeyOfPlace{&keys_});
+  made_ = std::make_unique<std::atomic<const void*>[]>(count);
+}
+
+void TableRows::Place(size_t keyPlace, int64_t key) {
+  const size_t place = keys_.size();
+  if (keyPlace != place && keyPlaces_.empty()) {
+    keyPlaces_.resize(place + 1);
+    std::iota(keyPlaces_.begin(), keyPlaces_.end(), uint32_t{0});
+    keyPlaces_.back() = static_cast<uint32_t>(keyPlace);
+  } else if (!keyPlaces_.empty()) {
+    keyPlaces_.push_back(static_cast<uint32_t>(keyPlace));
+  }
+  keys_.push_back(key);
+  // The engine puts each of the lent keys once, and no two of them share a Key.
+  byKey_.Add(key, place, KeyOfPlace{&keys_});
+}
+
+void TableRows::AddMade(size_t keyPlace, int64_t key, StorageItemPtr row) {
+  const size_t place = keys_.size();
+  Place(keyPlace, key);
+  bytes_.emplace_back();
+  versions_.push_back(0);
+  made_[place].store(handles_.Hold(std::move(row)), std::memory_order_relaxed);
+}
+
+bool TableRows::AddStored(size_t keyPlace, int64_t key, RowBytes bytes, int32_t version) {
+  // What a row's Init refuses: no bytes where its columns need some.
+  if ((!bytes || bytes->empty()) && columns_.EncodedSize != 0) {
+    if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
+    return false;
+  }
+  Place(keyPlace, key);
+  bytes_.push_back(std::move(bytes));
+  versions_.push_back(version);
+  return true;
+}
+
+void TableRows::Finish() {
+  if (!keyPlaces_.empty() || keys_.size() != keyCount_) {
+    places_.assign(keyCount_, kNoPlace);
+    for (size_t place = 0; place < keys_.size(); ++place) places_[KeyPlaceAt(place)] = static_cast<uint32_t>(place);
+  }
+  values_ = std::make_shared<DecodedValues>(columns_, keys_.size());
+  DecodedValues& values = *values_;
+  for (size_t place = 0; place < keys_.size(); ++place) {
+    if (!bytes_[place]) continue;
+    try {
+      DataTypesToBytesBinder::DecodeInto(columns_, *bytes_[place], values.AreaAt(place));
+    } catch (...) {
+      continue;
+    }
+    values.decoded[place >> 6] |= uint64_t{1} << (place & 63);
+  }
+}
+
+size_t TableRows::PlaceOf(int64_t key) const {
+  const size_t place = byKey_.Find(key, KeyOfPlace{&keys_});
+  return place == PlaceIndex<int64_t>::kNone ? kNone : place;
+}
+
+namespace {
+
+// A row of a class made only through its factory, kept together with `owner`.
+StorageItemPtr HeldWith(StorageItemPtr row, std::shared_ptr<const void> owner) {
+  struct Held {
+    StorageItemPtr row;
+    std::shared_ptr<const void> owner;
+  };
+  IBaseStorageItem* object = row.get();
+  auto held = std::make_shared<Held>(Held{std::move(row), std::move(owner)});
+  return StorageItemPtr(std::move(held), object);
+}
+
+}  // namespace
+
+const void* TableRows::Make(size_t place) const {
+  std::lock_guard lock(makeMutex_);
+  if (const void* held = MadeAt(place)) return held;
+  if (!rowType_.Create) throw platform::InvalidOperationException("Type - " + rowType_.Name + " has no storage declaration.");
+  StorageItemPtr row = rowType_.CreateHeld ? rowType_.CreateHeld(values_) : HeldWith(rowType_.Create(), values_);
+  // Checked by AddStored: a row takes these bytes.
+  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes_[place], versions_[place], engine_, log_);
+  if (auto* binder = dynamic_cast<DataTypesToBytesBinder*>(row.get()); binder) {
+    uint8_t* area = values_->AreaAt(place);
+    if (values_->Decoded(place)) binder->UseDecodedValues(area, columns_);
+    else binder->UseValueArea(area, columns_, nullptr);
+  }
+  const void* held = handles_.Hold(std::move(row));
+  made_[place].store(held, std::memory_order_release);
+  return held;
+}
+
+void TableRows::PreLoad() const {
+  for (size_t place = 0; place < keys_.size(); ++place) {
+    // A stored row decoded with the table needs nothing more.
+    if (!MadeAt(place) && values_->Decoded(place)) continue;
+    handles_.Item(Made(place))->PreLoad();
+  }
+}
+
+}  // namespace Orvendal::BalanceStorage
