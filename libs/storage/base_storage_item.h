@@ -74,13 +74,13 @@ class BaseStorageItem : public DataTypesToBytesBinder, public virtual IBaseStora
   std::shared_ptr<IStorageItemInstance> StorageItemInstance() const;
   std::string GetLocalized(uint8_t index, const std::string& langCode, std::optional<int32_t> storageItemVersion) const;
   void SetSK(StorageKeyPtr sk) { sk_ = std::move(sk); }
+  // None while a row of a block is not bound yet.
+  const std::weak_ptr<IStorageItemInstance>& Engine() const { return engine_.Get(engineState_); }
 
  private:
   using DataTypesToBytesBinder::Init;
   void Bind(StorageKeyPtr storageKey, int32_t storageItemVersion,
             const std::weak_ptr<IStorageItemInstance>& storageItemInstance);
-  // None while a row of a block is not bound yet.
-  const std::weak_ptr<IStorageItemInstance>& Engine() const { return engine_.Get(engineState_); }
 
   StorageKeyPtr sk_;
   int32_t version_ = 0;

@@ -90,10 +90,12 @@ size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTyp
   const uint8_t gridKey = GridKey();
   std::vector<LentKey> lent;
   lent.reserve(keys.size());
-  PlaceByKey seen(keys.size());
+  const auto lentKeyAt = [&](size_t i) { return lent[i].Key(); };
+  PlaceIndex<int64_t> seen;
+  seen.Reserve(keys.size(), lentKeyAt);
   for (size_t place = 0; place < keys.size(); ++place) {
     const int64_t key = WithKeyBytes(keys[place], [&](KeyBytes bytes) { return detail::RowKeyValue(gridKey, bytes); });
-    if (seen.Add(key, place)) lent.emplace_back(*this, key, place);
+    if (seen.Add(key, lent.size(), lentKeyAt)) lent.emplace_back(*this, key, place);
   }
   rows.Reserve(lent.size(), keys.size());
   struct Sink final : ITableRowsSink {
@@ -161,7 +163,7 @@ const TableRows& GridStorageItem<TKey, TRow>::BuildRows() const {
   // Keys first: Get reads the key set once the rows are published.
   static_cast<void>(Keys());
   TableRows& rows = loaded_.Make(static_cast<const ITableRowKeys&>(*this), detail::kRowHandles<TRow>,
-                                 StorageTypeOf<TRow>(), std::weak_ptr<IStorageItemInstance>(engine), this->Log());
+                                 StorageTypeOf<TRow>(), this->Engine(), this->Log());
   const size_t heldFrom = this->RequestRows(rows, StorageTypeOf<TRow>(), *engine);
   rows.Finish();
   const TableRows& published = loaded_.Publish();

@@ -52,13 +52,13 @@ struct TableRows::DecodedValues {
 };
 
 TableRows::TableRows(const ITableRowKeys& keys, const Handles& handles, const StorageTypeInfo& rowType,
-                     std::weak_ptr<IStorageItemInstance> engine, StorageLoggerPtr log)
+                     const std::weak_ptr<IStorageItemInstance>& engine, const StorageLoggerPtr& log)
     : rowKeys_(keys),
       handles_(handles),
       rowType_(rowType),
       columns_(ClassColumnsStorageTypeCache::Instance().Of(rowType)),
-      engine_(std::move(engine)),
-      log_(std::move(log)) {}
+      engine_(engine),
+      log_(log) {}
 
 TableRows::~TableRows() {
   // The map's handles are the map's.

@@ -42,8 +42,9 @@ class TableRows final : public ICachedTableRows {
     StorageItemPtr (*Item)(const void* held);
   };
 
+  // `engine` and `log` are the table's, which outlives every making of a row.
   TableRows(const ITableRowKeys& keys, const Handles& handles, const StorageTypeInfo& rowType,
-            std::weak_ptr<IStorageItemInstance> engine, StorageLoggerPtr log);
+            const std::weak_ptr<IStorageItemInstance>& engine, const StorageLoggerPtr& log);
   ~TableRows();
   TableRows(const TableRows&) = delete;
   TableRows& operator=(const TableRows&) = delete;
@@ -103,8 +104,8 @@ class TableRows final : public ICachedTableRows {
   const Handles& handles_;
   const StorageTypeInfo& rowType_;
   const ClassColumns& columns_;
-  const std::weak_ptr<IStorageItemInstance> engine_;
-  const StorageLoggerPtr log_;
+  const std::weak_ptr<IStorageItemInstance>& engine_;
+  const StorageLoggerPtr& log_;
   size_t keyCount_ = 0;
 
   std::vector<int64_t> keys_;

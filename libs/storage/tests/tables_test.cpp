@@ -586,6 +586,143 @@ TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
   }
 }
 
+// A preloaded table keeps its rows' values and makes a row the first time it
+// is asked for, whichever way: the table's reads, its map of all rows and
+// the item cache then hand out that one row, bound to the table's row key.
+TEST_F(TablesTest, APreloadedRowIsOneRowWhicheverWayItIsFirstAskedFor) {
+  const StorageKey<> rowKey(RowKeyOf<ByteGSI>(uint8_t{2}));
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<ByteRowGRSI>(const ByteGSI&, StorageInitializer&)> first;
+  } cases[] = {
+      {"Get", [](const ByteGSI& table, StorageInitializer&) { return table.Get(2); }},
+      {"TryGet",
+       [](const ByteGSI& table, StorageInitializer&) {
+         std::shared_ptr<ByteRowGRSI> row;
+         EXPECT_TRUE(table.TryGet(2, row));
+         return row;
+       }},
+      {"Values", [](const ByteGSI& table, StorageInitializer&) { return *table.Values().Find(2); }},
+      {"the item cache",
+       [&](const ByteGSI&, StorageInitializer& storage) {
+         StorageItemPtr item;
+         EXPECT_TRUE(storage.InstanceCache()->TryGetInstance(rowKey, 0, item));
+         return detail::CastItem<ByteRowGRSI>(item);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    initializer_->InstanceCache()->Clear();
+    const auto table = Grid<ByteGSI>();
+    table->PreLoad();
+    const std::shared_ptr<ByteRowGRSI> row = c.first(*table, *initializer_);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Price(), 20);
+    EXPECT_EQ(row->SK(), table->GetInnerStorageKey(2));
+    EXPECT_EQ(table->Get(2), row);
+    std::shared_ptr<ByteRowGRSI> tried;
+    EXPECT_TRUE(table->TryGet(2, tried));
+    EXPECT_EQ(tried, row);
+    StorageItemPtr cached;
+    EXPECT_TRUE(initializer_->InstanceCache()->TryGetInstance(rowKey, 0, cached));
+    EXPECT_EQ(cached, row);
+    EXPECT_EQ(initializer_->StorageInstance()->Get<ByteRowGRSI>(table->GetInnerStorageKey(2), 0), row);
+    EXPECT_EQ(*table->Values().Find(2), row);
+    EXPECT_EQ(&table->Get(2), table->Values().Find(2));
+    // The other rows, never asked for, read as stored.
+    EXPECT_EQ(table->Get(1)->Price(), 10);
+    EXPECT_EQ(table->Get(3)->Price(), 30);
+  }
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
+// Threads that ask for one row not made yet at once, through the table and
+// through the item cache, all get the one row.
+TEST_F(TablesTest, ThreadsAskingForARowNotMadeYetGetOneRow) {
+  const StorageKey<> rowKey(RowKeyOf<ByteGSI>(uint8_t{3}));
+  for (int round = 0; round < 20; ++round) {
+    initializer_->InstanceCache()->Clear();
+    const auto table = Grid<ByteGSI>();
+    table->PreLoad();
+    constexpr int kThreads = 6;
+    std::vector<std::shared_ptr<ByteRowGRSI>> rows(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        ready.fetch_add(1);
+        while (ready.load() < kThreads) std::this_thread::yield();
+        if (t % 2) {
+          rows[t] = table->Get(3);
+        } else {
+          StorageItemPtr item;
+          if (initializer_->InstanceCache()->TryGetInstance(rowKey, 0, item)) rows[t] = detail::CastItem<ByteRowGRSI>(item);
+        }
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& row : rows) {
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row, rows[0]);
+      EXPECT_EQ(row->Price(), 30);
+    }
+  }
+}
+
+// A row made from a preloaded table's values reads them, its text among
+// them, after its table, its engine and the store are gone.
+TEST_F(TablesTest, APreloadedTextRowOutlivesItsTableAndEngine) {
+  const std::string note = "a note longer than a string keeps inline";
+  std::vector<uint8_t> bytes = TextRow(note);
+  const std::vector<uint8_t> price = VersionBytes(7);
+  bytes.insert(bytes.end(), price.begin(), price.end());
+  initializer_->StorageInstance()->Set(
+      {{62, MakeRowBytes(Bytes({0x01, 0x00, 0x05, 0x00}))}, {RowKeyOf<NoteGSI>(int16_t{5}), MakeRowBytes(std::move(bytes))}}, 5);
+  std::shared_ptr<NoteRowGRSI> row;
+  {
+    const auto table = initializer_->StorageInstance()->GetGrid<NoteGSI>(0);
+    table->PreLoad();
+    row = table->Get(5);
+  }
+  initializer_.reset();
+  Storage::Init(nullptr, "EN");
+  EXPECT_EQ(row->Note(), note);
+  EXPECT_EQ(row->Price(), 7);
+  EXPECT_NE(row->ToString().find(note), std::string::npos);
+}
+
+// A stored row whose text does not decode reads as a row of its own made
+// from the same bytes reads: the table's decode of its values is the row's.
+TEST_F(TablesTest, ARowWhoseTextDoesNotDecodeReadsAsARowOfItsOwn) {
+  std::vector<uint8_t> good = TextRow("fine");
+  const std::vector<uint8_t> price = VersionBytes(3);
+  good.insert(good.end(), price.begin(), price.end());
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"a negative text length", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x03, 0x00, 0x00, 0x00}},
+      {"a text longer than the row", {0x40, 'a', 'b', 0x03, 0x00}},
+      {"a text that is no UTF-8", {0x02, 0xC3, 0x28, 0x03, 0x00, 0x00, 0x00}},
+      {"a row cut in its number", {0x01, 'x', 0x03}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    initializer_->StorageInstance()->Set({{62, MakeRowBytes(Bytes({0x02, 0x00, 0x05, 0x00, 0x2C, 0x01}))},
+                                          {RowKeyOf<NoteGSI>(int16_t{5}), MakeRowBytes(good)},
+                                          {RowKeyOf<NoteGSI>(int16_t{300}), MakeRowBytes(c.bytes)}},
+                                         5);
+    const auto table = Grid<NoteGSI>();
+    table->PreLoad();
+    const auto own = detail::CastItem<NoteRowGRSI>(StorageTypeOf<NoteRowGRSI>().Create());
+    ASSERT_TRUE(own->Init(table->GetInnerStorageKey(300), MakeRowBytes(c.bytes), 1, {}, nullptr));
+    EXPECT_EQ(table->Get(300)->Note(), own->Note());
+    EXPECT_EQ(table->Get(300)->Price(), own->Price());
+    EXPECT_EQ(table->Get(5)->Note(), "fine");
+    EXPECT_EQ(table->Get(5)->Price(), 3);
+  }
+}
+
 // Workers read rows through the facade while the main thread replaces the
 // table and the row again and again: each read is the old row or the new.
 TEST_F(TablesTest, WorkersReadOldOrNewRowsWhileTablesAreReplaced) {
