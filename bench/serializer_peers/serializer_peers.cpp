@@ -35,6 +35,7 @@
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/data_types_to_bytes_binder.h"
 #include "libs/storage/row_bytes.h"
+#include "libs/storage/table_rows.h"
 #include "peers.pb.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
@@ -330,34 +331,48 @@ std::vector<uint8_t> StoredRows(const std::vector<Row>& rows) {
 }
 
 // Read as the store's preload reads a table: each row a view into the
-// buffer, the rows made in one block with their class's column tables found
-// once, each row decoded into its typed column slots.
+// buffer, kept by the table's loaded rows with its version, and the rows'
+// values decoded into one block for them all; a row is made only when it is
+// first asked for, as the check below does.
+struct PurchaseRowKeys final : Storage::ITableRowKeys {
+  Storage::StorageKeyPtr RowKeyAt(size_t keyPlace) const override {
+    return std::make_shared<const Storage::StorageKey<>>(static_cast<int64_t>(keyPlace) << 8 | 1);
+  }
+};
+const Storage::TableRows::Handles kPurchaseHandles{
+    [](void* at, Storage::StorageItemPtr row) { ::new (at) Storage::StorageItemPtr(std::move(row)); },
+    [](void* at) { static_cast<Storage::StorageItemPtr*>(at)->~shared_ptr(); },
+    [](const void* at) { return *static_cast<const Storage::StorageItemPtr*>(at); },
+};
+
 void OursRowsDecode(benchmark::State& state, const std::vector<Row>& rows) {
   const auto bytes = std::make_shared<const std::vector<uint8_t>>(StoredRows(rows));
   const Storage::StorageTypeInfo& type = Storage::StorageTypeOf<PurchaseGRSI>();
+  const PurchaseRowKeys keys;
+  const std::weak_ptr<Storage::IStorageItemInstance> noEngine;
+  const Storage::StorageLoggerPtr noLog;
   const auto decode = [&] {
     struct Views {
       std::shared_ptr<const std::vector<uint8_t>> buffer;
       std::unique_ptr<Storage::RowView[]> views;
     };
     auto shared = std::make_shared<Views>(Views{bytes, std::make_unique<Storage::RowView[]>(rows.size())});
-    std::vector<std::shared_ptr<Storage::IBaseStorageItem>> out;
-    out.reserve(rows.size());
-    type.CreateBlock(rows.size(), out);
+    auto out = std::make_unique<Storage::TableRows>(keys, kPurchaseHandles, type, noEngine, noLog);
+    out->Reserve(rows.size(), rows.size());
     BP::BinaryReader reader(*bytes);
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
       const std::span<const uint8_t> row = reader.ReadSpan(reader.Read<uint16_t>());
       shared->views[i] = Storage::RowView(row.data(), row.size());
-      out[i]->Init(nullptr, Storage::RowBytes(shared, &shared->views[i]), 1, {}, nullptr);
-      out[i]->PreLoad();
+      out->AddStored(i, static_cast<int64_t>(i) << 8 | 1, Storage::RowBytes(shared, &shared->views[i]), 1);
     }
+    out->Finish();
     return out;
   };
   // A decode that lost a value would be measured as a fast one.
   {
     const auto out = decode();
     for (size_t i = 0; i < rows.size(); ++i) {
-      const auto& row = dynamic_cast<const PurchaseGRSI&>(*out[i]);
+      const auto& row = dynamic_cast<const PurchaseGRSI&>(*out->RowAt(i));
       if (row.InAppId() != *rows[i][2].TryGet<std::string>() || row.SpriteId() != *rows[i][10].TryGet<std::string>() ||
           row.Resources().size() != rows[i][4].TryGet<std::vector<Common::Base::Types::Structs::ItemValue>>()->size() ||
           row.Price() != *rows[i][5].TryGet<float>())

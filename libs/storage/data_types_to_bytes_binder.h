@@ -6,7 +6,9 @@
 // the accessors by index with a type check.
 //
 // Decoding is lazy: the first read decodes the values, typed, into one block
-// the object owns, and a read that comes meanwhile waits for that decode.
+// the object owns, and a read that comes meanwhile waits for that decode. A
+// table's loaded rows are decoded by the table instead, all at once, into one
+// block of its own, and a row made from them reads its values there.
 // Untyped callers (Data, GetObject) get the values boxed, made on their first
 // ask. Row bytes are an immutable shared buffer, so a row stays readable
 // however long it outlives its store; a text or a raw list of numbers is kept

@@ -343,12 +343,17 @@ class GridStorageItem : public KeyedGridStorageItem<TKey> {
   // row of the loaded rows is handed out by reference for the table's life;
   // any other for the calling statement (recent_items.h).
   const std::shared_ptr<TRow>& Get(const TKey& key) const {
+    // Once the map of all rows is made, its entries are the rows handed out.
+    if (const ValuesType* values = allValues_.Get()) {
+      if (const auto* row = values->Find(key)) return *row;
+      return GetUnloaded(key);
+    }
     // The key set is built before the rows load; a row not made yet is made
     // the long way.
     if (const TableRows* rows = loaded_.Get()) {
       const size_t place = rows->PlaceOfKeyPlace(this->BuiltKeys()->PlaceOf(key));
       if (place != TableRows::kNone)
-        if (const void* held = rows->MadeAt(place)) return *static_cast<const std::shared_ptr<TRow>*>(held);
+        if (const void* held = rows->MadeAt(place)) return RowOf(held);
     }
     return GetUnloaded(key);
   }

@@ -128,9 +128,9 @@ namespace detail {
 // A table's typed handle of a made row: the shared pointer it hands out by reference.
 template <class TRow>
 inline constexpr TableRows::Handles kRowHandles{
-    [](StorageItemPtr row) -> void* { return new std::shared_ptr<TRow>(CastItem<TRow>(std::move(row))); },
-    [](const void* held) { delete static_cast<const std::shared_ptr<TRow>*>(held); },
-    [](const void* held) -> StorageItemPtr { return *static_cast<const std::shared_ptr<TRow>*>(held); },
+    [](void* at, StorageItemPtr row) { ::new (at) std::shared_ptr<TRow>(CastItem<TRow>(std::move(row))); },
+    [](void* at) { static_cast<std::shared_ptr<TRow>*>(at)->~shared_ptr(); },
+    [](const void* at) -> StorageItemPtr { return *static_cast<const std::shared_ptr<TRow>*>(at); },
 };
 }  // namespace detail
 
@@ -157,6 +157,8 @@ std::shared_ptr<TRow> GridStorageItem<TKey, TRow>::FindUnloaded(const TKey& key)
 
 template <class TKey, class TRow>
 const TableRows& GridStorageItem<TKey, TRow>::BuildRows() const {
+  static_assert(sizeof(std::shared_ptr<TRow>) == TableRows::kHandleSize &&
+                alignof(std::shared_ptr<TRow>) == alignof(std::shared_ptr<IBaseStorageItem>));
   std::lock_guard lock(lockObjForRows_);
   if (const TableRows* rows = loaded_.Get()) return *rows;
   const std::shared_ptr<IStorageItemInstance> engine = this->StorageItemInstance();
@@ -181,12 +183,7 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
   ValuesType& values = allValues_.Make();
   values.reserve(rows.Count());
   for (size_t place = 0; place < rows.Count(); ++place) values.Add(keys[rows.KeyPlaceAt(place)], RowOf(rows.Made(place)));
-  const ValuesType& published = allValues_.Publish();
-  // Get hands out the map's entries from now on: a row read and its entry are one.
-  std::vector<const void*> entries(published.size());
-  for (size_t place = 0; place < entries.size(); ++place) entries[place] = &published[place].second;
-  rows.HandOutFrom(entries);
-  return published;
+  return allValues_.Publish();
 }
 
 template <class TKey>

@@ -61,22 +61,24 @@ TableRows::TableRows(const ITableRowKeys& keys, const Handles& handles, const St
       log_(log) {}
 
 TableRows::~TableRows() {
-  // The map's handles are the map's.
-  if (!madeHere_.empty()) {
-    for (void* held : madeHere_) handles_.Drop(held);
-    return;
-  }
-  if (!made_) return;
+  unsigned char* slots = slots_.load(std::memory_order_acquire);
+  if (!slots) return;
   for (size_t place = 0; place < keys_.size(); ++place)
-    if (const void* held = made_[place].load(std::memory_order_acquire)) handles_.Drop(held);
+    if (MadeAt(place)) handles_.Drop(slots + place * kHandleSize);
+  ::operator delete(slots);
 }
 
-void TableRows::HandOutFrom(std::span<const void* const> handles) const {
-  std::lock_guard lock(makeMutex_);
-  if (!madeHere_.empty() || handles.size() != keys_.size()) return;
-  madeHere_.reserve(keys_.size());
-  for (size_t place = 0; place < keys_.size(); ++place)
-    madeHere_.push_back(const_cast<void*>(made_[place].exchange(handles[place], std::memory_order_acq_rel)));
+const void* TableRows::Keep(size_t place, StorageItemPtr row) const {
+  unsigned char* slots = slots_.load(std::memory_order_relaxed);
+  if (!slots) {
+    // Room for every row the table was reserved for.
+    slots = static_cast<unsigned char*>(::operator new(keys_.capacity() * kHandleSize));
+    slots_.store(slots, std::memory_order_release);
+  }
+  void* at = slots + place * kHandleSize;
+  handles_.Hold(at, std::move(row));
+  made_[place >> 6].fetch_or(uint64_t{1} << (place & 63), std::memory_order_release);
+  return at;
 }
 
 void TableRows::Reserve(size_t count, size_t keyCount) {
@@ -85,7 +87,7 @@ void TableRows::Reserve(size_t count, size_t keyCount) {
   bytes_.reserve(count);
   versions_.reserve(count);
   byKey_.Reserve(count, KeyOfPlace{&keys_});
-  made_ = std::make_unique<std::atomic<const void*>[]>(count);
+  made_ = std::make_unique<std::atomic<uint64_t>[]>(count / 64 + 1);
 }
 
 void TableRows::Place(size_t keyPlace, int64_t key) {
@@ -107,7 +109,7 @@ void TableRows::AddMade(size_t keyPlace, int64_t key, StorageItemPtr row) {
   Place(keyPlace, key);
   bytes_.emplace_back();
   versions_.push_back(0);
-  made_[place].store(handles_.Hold(std::move(row)), std::memory_order_relaxed);
+  Keep(place, std::move(row));
 }
 
 bool TableRows::AddStored(size_t keyPlace, int64_t key, RowBytes bytes, int32_t version) {
@@ -172,9 +174,7 @@ const void* TableRows::Make(size_t place) const {
     if (values_->Decoded(place)) binder->UseDecodedValues(area, columns_);
     else binder->UseValueArea(area, columns_, nullptr);
   }
-  const void* held = handles_.Hold(std::move(row));
-  made_[place].store(held, std::memory_order_release);
-  return held;
+  return Keep(place, std::move(row));
 }
 
 void TableRows::PreLoad() const {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <vector>
 
 #include "libs/storage/base_storage_item.h"
@@ -35,11 +34,14 @@ class ITableRowKeys {
 class TableRows final : public ICachedTableRows {
  public:
   // How the table's typed handle of a made row is kept: the table hands out
-  // a reference to it (a std::shared_ptr of its row type) for its life.
+  // a reference to it (a std::shared_ptr of its row type) for its life. The
+  // handles lie side by side, kHandleSize bytes each, in a block made with
+  // the table's first row made.
+  static constexpr size_t kHandleSize = sizeof(std::shared_ptr<IBaseStorageItem>);
   struct Handles {
-    void* (*Hold)(StorageItemPtr row);
-    void (*Drop)(const void* held);
-    StorageItemPtr (*Item)(const void* held);
+    void (*Hold)(void* at, StorageItemPtr row);
+    void (*Drop)(void* at);
+    StorageItemPtr (*Item)(const void* at);
   };
 
   // `engine` and `log` are the table's, which outlives every making of a row.
@@ -71,7 +73,11 @@ class TableRows final : public ICachedTableRows {
   }
   size_t KeyPlaceAt(size_t place) const { return keyPlaces_.empty() ? place : keyPlaces_[place]; }
   // The typed handle of the row at `place`, or null while it is not made.
-  const void* MadeAt(size_t place) const { return made_[place].load(std::memory_order_acquire); }
+  const void* MadeAt(size_t place) const {
+    // The handles' block is stored before the first bit is set.
+    if (!((made_[place >> 6].load(std::memory_order_acquire) >> (place & 63)) & 1)) return nullptr;
+    return slots_.load(std::memory_order_relaxed) + place * kHandleSize;
+  }
   // The typed handle of the row at `place`, made now where it was not.
   const void* Made(size_t place) const {
     if (const void* held = MadeAt(place)) return held;
@@ -79,11 +85,6 @@ class TableRows final : public ICachedTableRows {
   }
   // Each row's values decoded, and each row the engine made preloaded.
   void PreLoad() const;
-  // For the table's map of all rows, once it holds every row: from now on
-  // the row at each place is handed out from `handles[place]`, its entry
-  // there, a handle of the same row that the table keeps for its life. The
-  // handles handed out before stay valid as long as these rows.
-  void HandOutFrom(std::span<const void* const> handles) const;
 
   size_t PlaceOf(int64_t key) const override;
   StorageItemPtr RowAt(size_t place) const override { return handles_.Item(Made(place)); }
@@ -99,6 +100,8 @@ class TableRows final : public ICachedTableRows {
 
   void Place(size_t keyPlace, int64_t key);
   const void* Make(size_t place) const;
+  // Under the making lock, or before publication: the handle of `row` made at `place`.
+  const void* Keep(size_t place, StorageItemPtr row) const;
 
   const ITableRowKeys& rowKeys_;
   const Handles& handles_;
@@ -118,9 +121,9 @@ class TableRows final : public ICachedTableRows {
   std::vector<int32_t> versions_;
   // Kept by every row made from it, so it outlives the table if they do.
   std::shared_ptr<DecodedValues> values_;
-  std::unique_ptr<std::atomic<const void*>[]> made_;
-  // The handles made here, once the rows are handed out from the table's map.
-  mutable std::vector<void*> madeHere_;
+  // A bit a place, set once its row's handle is made.
+  std::unique_ptr<std::atomic<uint64_t>[]> made_;
+  mutable std::atomic<unsigned char*> slots_{nullptr};
   mutable std::mutex makeMutex_;
 };
 
