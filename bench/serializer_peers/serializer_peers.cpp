@@ -363,8 +363,9 @@ void OursRowsDecode(benchmark::State& state, const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
       const std::span<const uint8_t> row = reader.ReadSpan(reader.Read<uint16_t>());
       shared->views[i] = Storage::RowView(row.data(), row.size());
-      out->AddStored(i, static_cast<int64_t>(i) << 8 | 1, Storage::RowBytes(shared, &shared->views[i]), 1);
+      out->AddStored(i, static_cast<int64_t>(i) << 8 | 1, &shared->views[i], 1);
     }
+    out->KeepHolders({shared});
     out->Finish();
     return out;
   };

@@ -134,7 +134,7 @@ StorageTypeList BenchTables(std::integer_sequence<int, N...>) {
 }
 
 // The rows in memory: the preload, not the file, is measured.
-class MemoryPersistence final : public IStoragePersistence {
+class MemoryPersistence final : public IStoragePersistence, public std::enable_shared_from_this<MemoryPersistence> {
  public:
   std::unordered_map<int64_t, RowBytes> rows;
   // Every stored key a load asked for, while set.
@@ -169,6 +169,18 @@ class MemoryPersistence final : public IStoragePersistence {
   }
   size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> versions, std::span<RowBytes> out) const override {
     for (size_t i = 0; i < keys.size(); ++i) out[i] = LoadKey(*keys[i], versions[i]);
+    return keys.size();
+  }
+  // As the store file's persistence lends a table's rows, held once a
+  // request: by the persistence itself, whose rows never change once set up.
+  size_t LendKeysInto(KeyRefs keys, std::span<const int32_t>, std::span<const RowView*> views,
+                      std::vector<std::shared_ptr<const void>>& holders) const override {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const auto it = rows.find(keys[i]->Key());
+      if (loaded && it != rows.end()) loaded->push_back(keys[i]->Key());
+      views[i] = it == rows.end() ? nullptr : it->second.get();
+    }
+    holders.push_back(shared_from_this());
     return keys.size();
   }
 };

@@ -266,4 +266,29 @@ size_t BinaryStoragePersistence::LoadKeysInto(KeyRefs keys, std::span<const int3
   return count;
 }
 
+size_t BinaryStoragePersistence::LendKeysInto(KeyRefs keys, std::span<const int32_t>, std::span<const RowView*> views,
+                                              std::vector<std::shared_ptr<const void>>& holders) const {
+  const size_t count = std::min(keys.size(), views.size());
+  std::shared_lock lock(rowsMutex_);
+  if (!binaryStorageDTO_) {
+    std::fill_n(views.begin(), count, nullptr);
+    return count;
+  }
+  const StorageRows& rows = *binaryStorageDTO_->KeyValues;
+  // Every row the map's block lends is held by the block: one count for the request.
+  bool blockHeld = false;
+  for (size_t i = 0; i < count; ++i) {
+    const auto it = rows.find(keys[i]->Key());
+    if (it == rows.end()) {
+      views[i] = nullptr;
+      continue;
+    }
+    views[i] = it->second.get();
+    if (it->second.Lent() && blockHeld) continue;
+    holders.push_back(it->second.Share());
+    blockHeld = blockHeld || it->second.Lent();
+  }
+  return count;
+}
+
 }  // namespace Orvendal::BalanceStorage

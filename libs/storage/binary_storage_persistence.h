@@ -61,6 +61,9 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   std::vector<RowBytes> LoadKeysAt(KeyRefs keys, std::span<const int32_t> storageItemVersions) const override;
   void GetVersionsInto(KeyRefs keys, int32_t storageVersion, std::span<int32_t> versions) const override;
   size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<RowBytes> rows) const override;
+  // The rows the store's buffer lends, held by that buffer once a request.
+  size_t LendKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<const RowView*> views,
+                      std::vector<std::shared_ptr<const void>>& holders) const override;
 
   // Records the calling thread as the main thread (main() and test fixtures).
   static void InitializeMainThreadId();

@@ -113,12 +113,13 @@ size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTyp
       if (!cached && !heldFrom) heldFrom = rows.Count();
       rows.AddMade(lent[i].KeyPlace(), lent[i].Key(), std::move(row));
     }
-    bool PutStored(size_t i, RowBytes bytes, int32_t version) override {
+    bool PutStored(size_t i, const RowView* bytes, int32_t version) override {
       const size_t count = rows.Count();
-      if (!rows.AddStored(lent[i].KeyPlace(), lent[i].Key(), std::move(bytes), version)) return false;
+      if (!rows.AddStored(lent[i].KeyPlace(), lent[i].Key(), bytes, version)) return false;
       if (!heldFrom) heldFrom = count;
       return true;
     }
+    void KeepHolders(std::vector<std::shared_ptr<const void>> holders) override { rows.KeepHolders(std::move(holders)); }
   } sink(*this, lent, rows);
   engine.GetRowsAt(lent.size(), sink, rowType, Version());
   return sink.heldFrom.value_or(rows.Count());

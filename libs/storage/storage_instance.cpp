@@ -21,7 +21,7 @@ StorageItemPtr CreateItem(const StorageTypeInfo& t) {
   return t.Create();
 }
 
-std::string BytesText(const RowBytes& bytes) {
+std::string BytesText(const RowView* bytes) {
   std::string text;
   if (!bytes) return text;
   for (size_t i = 0; i < bytes->size(); ++i) {
@@ -369,7 +369,7 @@ StorageItemPtr StorageInstance::Get(const StorageKeyPtr& key, const StorageTypeI
     }
     if (log_ && log_->IsEnabled(LogLevel::Error))
       log_->Error("Storage.Get can't instantiate<{0}>: key = '{1}', storageItemVersion = {2}, value = [{3}].", t.Name,
-                  key->ToStringFull(), version, BytesText(bytes));
+                  key->ToStringFull(), version, BytesText(bytes.get()));
   }
   item->Init(key, version, self_, log_);
   // A row that failed to initialise from its bytes is not cached: the next
@@ -400,6 +400,8 @@ struct RequestLists {
   std::vector<const IStorageKey<>*> remaining;
   std::vector<int32_t> remainingVersions;
   std::vector<RowBytes> loaded;
+  std::vector<const RowView*> views;
+  std::vector<std::shared_ptr<const void>> holders;
   std::vector<StorageItemPtr> made;
   bool inUse = false;
 
@@ -407,6 +409,7 @@ struct RequestLists {
     lent.clear();
     cached.clear();
     loaded.clear();
+    holders.clear();
     made.clear();
   }
 };
@@ -515,15 +518,23 @@ size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool 
     }
   }
   const KeyRefs asked = all ? lent : KeyRefs(remaining);
-  std::vector<RowBytes>& loaded = lists.loaded;
-  loaded.resize(asked.size());
-  // Answers beyond the keys asked have no place.
-  const size_t answers = std::min(
-      asked.size(),
-      persistence_->LoadKeysInto(asked, all ? std::span<const int32_t>(versions) : std::span<const int32_t>(remainingVersions),
-                                 loaded));
-  std::vector<StorageItemPtr>& made = lists.made;
+  const std::span<const int32_t> askedVersions = all ? std::span<const int32_t>(versions) : std::span<const int32_t>(remainingVersions);
   constexpr bool kMakesItems = std::is_same_v<PutStored, MakeItems>;
+  // Items made here take their rows counted; rows put stored are lent, held
+  // by a few holders for the whole request instead of a count each.
+  std::vector<RowBytes>& loaded = lists.loaded;
+  std::vector<const RowView*>& views = lists.views;
+  size_t answers = 0;
+  if constexpr (kMakesItems) {
+    loaded.resize(asked.size());
+    answers = persistence_->LoadKeysInto(asked, askedVersions, loaded);
+  } else {
+    views.assign(asked.size(), nullptr);
+    answers = persistence_->LendKeysInto(asked, askedVersions, views, lists.holders);
+  }
+  // Answers beyond the keys asked have no place.
+  answers = std::min(asked.size(), answers);
+  std::vector<StorageItemPtr>& made = lists.made;
   if constexpr (kMakesItems) CreateItems(t, answers, made);
   size_t nextMade = 0;
   for (size_t j = 0; j < answers; ++j) {
@@ -542,16 +553,17 @@ size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool 
       taken = item->Init(keyAt(place), std::move(loaded[j]), version, self_, log_);
       if (taken) put(place, std::move(item), false);
     } else {
-      taken = putStored(place, std::move(loaded[j]), version);
+      taken = putStored(place, views[j], version);
     }
     if (!taken) {
       if (log_ && log_->IsEnabled(LogLevel::Error))
         log_->Error("Storage.GetAll can't instantiate<{3}>: {0}, storageItemVersion = {1}, value = [{2}].",
-                    key.ToStringFull(), version, BytesText(loaded[j]), t.Name);
+                    key.ToStringFull(), version, BytesText(kMakesItems ? loaded[j].get() : views[j]), t.Name);
       continue;
     }
     markFound(at);
   }
+  if constexpr (!kMakesItems) putStored.Keep(std::move(lists.holders));
 
   const auto isFound = [&](size_t i) { return answered(firstOf(i)) && (state[firstOf(i)] & kFound); };
   size_t missing = 0;
@@ -588,7 +600,7 @@ void StorageInstance::GetRowsAt(size_t count, ITableRowsSink& sink, const Storag
   AnswerRows(
       count, [&](size_t i) { return &sink.KeyRefAt(i); }, true, [&](size_t i) { return sink.KeyAt(i); }, t,
       storageVersion, [&](size_t place, StorageItemPtr item, bool cached) { sink.Put(place, std::move(item), cached); },
-      [&](size_t place, RowBytes bytes, int32_t version) { return sink.PutStored(place, std::move(bytes), version); });
+      PutToSink{sink});
 }
 
 void StorageInstance::HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,

@@ -53,6 +53,12 @@ class alignas(64) StorageInstance final : public IStorageItemInstance {
   // refused; with MakeItems, it is made here and put. Returns the count of
   // the first ones put, which came from the cache.
   struct MakeItems {};
+  // GetRowsAt's stored rows, lent to the table's sink.
+  struct PutToSink {
+    ITableRowsSink& sink;
+    bool operator()(size_t place, const RowView* bytes, int32_t version) const { return sink.PutStored(place, bytes, version); }
+    void Keep(std::vector<std::shared_ptr<const void>> holders) const { sink.KeepHolders(std::move(holders)); }
+  };
   template <class KeyRefAt, class KeyAt, class Put, class PutStored>
   size_t AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool distinct, const KeyAt& keyAt, const StorageTypeInfo& t,
                     int32_t storageVersion, const Put& put, const PutStored& putStored);

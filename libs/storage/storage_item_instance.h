@@ -97,10 +97,13 @@ class ITableRowsSink {
   virtual StorageKeyPtr KeyAt(size_t place) const = 0;
   // `cached`: the row came from the item cache; the others are the table's to hold.
   virtual void Put(size_t place, StorageItemPtr row, bool cached) = 0;
-  // The stored row of place `place`, not cached. False, with the Error line
-  // a row's Init gives, where a row refuses the bytes: the key then gets a
-  // default row, as a row that failed its Init does.
-  virtual bool PutStored(size_t place, RowBytes bytes, int32_t version) = 0;
+  // The stored row of place `place`, not cached, lent (the persistence's
+  // LendKeysInto): valid while the holders given to KeepHolders are kept.
+  // False, with the Error line a row's Init gives, where a row refuses the
+  // bytes: the key then gets a default row, as a row that failed its Init does.
+  virtual bool PutStored(size_t place, const RowView* bytes, int32_t version) = 0;
+  // What keeps the stored rows put valid; given once, after they were put.
+  virtual void KeepHolders(std::vector<std::shared_ptr<const void>> holders) = 0;
 
  protected:
   ~ITableRowsSink() = default;

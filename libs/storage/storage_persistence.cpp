@@ -79,4 +79,16 @@ size_t IStoragePersistence::LoadKeysInto(KeyRefs keys, std::span<const int32_t> 
   return answered;
 }
 
+size_t IStoragePersistence::LendKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions,
+                                         std::span<const RowView*> views,
+                                         std::vector<std::shared_ptr<const void>>& holders) const {
+  std::vector<RowBytes> rows(std::min(keys.size(), views.size()));
+  const size_t answered = std::min(rows.size(), LoadKeysInto(keys.first(rows.size()), storageItemVersions, rows));
+  for (size_t i = 0; i < answered; ++i) {
+    views[i] = rows[i].get();
+    if (rows[i]) holders.push_back(std::move(rows[i]));
+  }
+  return answered;
+}
+
 }  // namespace Orvendal::BalanceStorage

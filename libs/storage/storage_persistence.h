@@ -47,6 +47,13 @@ class IStoragePersistence {
   // many places it answered, from the first.
   virtual void GetVersionsInto(KeyRefs keys, int32_t storageVersion, std::span<int32_t> versions) const;
   virtual size_t LoadKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<RowBytes> rows) const;
+  // LoadKeysInto with the rows lent: each of `views` (null for no row) stays
+  // valid for as long as what this puts into `holders` is kept, a few holders
+  // for a whole request (the rows a store's buffer lends are held by that
+  // buffer), so that no row is counted on its own. By default each row is
+  // loaded and is its own holder.
+  virtual size_t LendKeysInto(KeyRefs keys, std::span<const int32_t> storageItemVersions, std::span<const RowView*> views,
+                              std::vector<std::shared_ptr<const void>>& holders) const;
 };
 
 }  // namespace Orvendal::BalanceStorage

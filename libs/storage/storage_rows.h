@@ -52,6 +52,8 @@ class StoredRow {
   const RowView* get() const { return row_.get(); }
   // The row as its holder keeps it: counted, valid after the map is gone.
   RowBytes Share() const { return block_ ? RowBytes(block_->shared_from_this(), row_.get()) : row_; }
+  // Lent by the map's block, which then keeps the row; else the row is its own.
+  bool Lent() const { return block_ != nullptr; }
 
  private:
   friend class StorageRows;

@@ -24,6 +24,8 @@ size_t AlignOfValues(const ClassColumns& columns) {
 // A class whose values take no bytes has no block: each area is then null.
 struct TableRows::DecodedValues {
   const ClassColumns& columns;
+  // What keeps the rows' bytes valid, for as long as the values or any row made from them.
+  std::vector<std::shared_ptr<const void>> holders;
   const size_t align;
   size_t areaSize = 0;
   uint8_t* memory = nullptr;
@@ -112,14 +114,19 @@ void TableRows::AddMade(size_t keyPlace, int64_t key, StorageItemPtr row) {
   Keep(place, std::move(row));
 }
 
-bool TableRows::AddStored(size_t keyPlace, int64_t key, RowBytes bytes, int32_t version) {
+void TableRows::KeepHolders(std::vector<std::shared_ptr<const void>> holders) {
+  if (holders_.empty()) holders_ = std::move(holders);
+  else holders_.insert(holders_.end(), holders.begin(), holders.end());
+}
+
+bool TableRows::AddStored(size_t keyPlace, int64_t key, const RowView* bytes, int32_t version) {
   // What a row's Init refuses: no bytes where its columns need some.
   if ((!bytes || bytes->empty()) && columns_.EncodedSize != 0) {
     if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
     return false;
   }
   Place(keyPlace, key);
-  bytes_.push_back(std::move(bytes));
+  bytes_.push_back(bytes);
   versions_.push_back(version);
   return true;
 }
@@ -131,6 +138,7 @@ void TableRows::Finish() {
   }
   values_ = std::make_shared<DecodedValues>(columns_, keys_.size());
   DecodedValues& values = *values_;
+  values.holders = std::move(holders_);
   for (size_t place = 0; place < keys_.size(); ++place) {
     if (!bytes_[place]) continue;
     try {
@@ -168,7 +176,9 @@ const void* TableRows::Make(size_t place) const {
   if (!rowType_.Create) throw platform::InvalidOperationException("Type - " + rowType_.Name + " has no storage declaration.");
   StorageItemPtr row = rowType_.CreateHeld ? rowType_.CreateHeld(values_) : HeldWith(rowType_.Create(), values_);
   // Checked by AddStored: a row takes these bytes.
-  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes_[place], versions_[place], engine_, log_);
+  // The row's bytes are held by the values' block, which holds what lends them.
+  const RowBytes bytes = bytes_[place] ? RowBytes(values_, bytes_[place]) : nullptr;
+  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes, versions_[place], engine_, log_);
   if (auto* binder = dynamic_cast<DataTypesToBytesBinder*>(row.get()); binder) {
     uint8_t* area = values_->AreaAt(place);
     if (values_->Decoded(place)) binder->UseDecodedValues(area, columns_);

@@ -1,6 +1,7 @@
 #pragma once
 // A table's loaded rows as the store answered them, for every table class
-// alike: each stored row's 64-bit key, bytes and version, its values decoded
+// alike: each stored row's 64-bit key, version and bytes, lent by the store
+// with a few holders for them all, its values decoded
 // into one block for the whole table, and the row object made only the first
 // time the row is asked for. A preload then writes a few words and the
 // values for each row instead of a row object, its key and their counts.
@@ -56,9 +57,11 @@ class TableRows final : public ICachedTableRows {
   void Reserve(size_t count, size_t keyCount);
   // A row the engine made (cached, or a default row).
   void AddMade(size_t keyPlace, int64_t key, StorageItemPtr row);
-  // A stored row; false, with the Error line a row's Init gives, where a row
-  // would refuse the bytes.
-  bool AddStored(size_t keyPlace, int64_t key, RowBytes bytes, int32_t version);
+  // A stored row, lent; false, with the Error line a row's Init gives, where
+  // a row would refuse the bytes.
+  bool AddStored(size_t keyPlace, int64_t key, const RowView* bytes, int32_t version);
+  // What keeps the stored rows' bytes valid, kept as long as the rows.
+  void KeepHolders(std::vector<std::shared_ptr<const void>> holders);
   // Decodes the stored rows' values into the table's block and indexes the
   // key places: the last step before publication. A row whose decode throws
   // is left to decode on its first read, as a row of its own does.
@@ -117,7 +120,8 @@ class TableRows final : public ICachedTableRows {
   std::vector<uint32_t> places_;
   PlaceIndex<int64_t> byKey_;
   // Null for a row the engine made.
-  std::vector<RowBytes> bytes_;
+  std::vector<const RowView*> bytes_;
+  std::vector<std::shared_ptr<const void>> holders_;
   std::vector<int32_t> versions_;
   // Kept by every row made from it, so it outlives the table if they do.
   std::shared_ptr<DecodedValues> values_;

@@ -340,6 +340,58 @@ TEST_F(PersistenceTest, ByPlaceAnswersAreTheMapAnswersKeyForKey) {
   }
 }
 
+// Lent rows are the rows the store loads, held by what the lend hands out:
+// the rows of the store's buffer by that buffer once, a saved row by itself,
+// and a store of the map forms alone by each row. They stay readable once the
+// store is gone.
+TEST_F(PersistenceTest, LentRowsAreTheLoadedOnesAndOutliveTheirStore) {
+  Ship("prod_1", StoreBytes(4, {{1, Bytes({1})}, {2, Bytes({2})}, {4, Bytes({4, 4})}}), 4);
+  const std::vector<int64_t> asked = {2, 3, 4, 1, 5, 4};
+  std::vector<StorageKey<>> keys;
+  for (int64_t key : asked) keys.emplace_back(key);
+  std::vector<const IStorageKey<>*> lent;
+  for (const auto& key : keys) lent.push_back(&key);
+  const std::vector<int32_t> versions(asked.size(), 1);
+  const auto text = [](const RowView* row) { return row ? ::testing::PrintToString(row->ToVector()) : "no row"; };
+
+  const struct {
+    const char* name;
+    bool saved;       // rows 2 and 5 saved over the store's
+    size_t holders;
+  } cases[] = {{"the store's rows", false, 1}, {"with saved rows", true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const RowView*> views(asked.size());
+    std::vector<std::shared_ptr<const void>> holders;
+    std::vector<std::string> loaded;
+    {
+      auto binary = std::make_unique<BinaryStoragePersistence>();
+      binary->SetEnvironmentAndBranch("prod", 1);
+      if (c.saved) binary->SaveKeys({{2, MakeRowBytes(Bytes({2, 2}))}, {5, MakeRowBytes(Bytes({5}))}}, 9);
+      ASSERT_EQ(binary->LendKeysInto(lent, versions, views, holders), asked.size());
+      for (size_t i = 0; i < asked.size(); ++i) loaded.push_back(text(binary->LoadKey(keys[i], 1).get()));
+    }
+    EXPECT_EQ(holders.size(), c.holders);
+    for (size_t i = 0; i < asked.size(); ++i) {
+      SCOPED_TRACE(asked[i]);
+      EXPECT_EQ(text(views[i]), loaded[i]);
+    }
+    EXPECT_EQ(views[1], nullptr);
+    EXPECT_EQ(views[4] != nullptr, c.saved);
+  }
+
+  MapOnlyPersistence map;
+  map.rows = {{1, MakeRowBytes(Bytes({1}))}, {4, MakeRowBytes(Bytes({4}))}};
+  std::vector<const RowView*> views(asked.size());
+  std::vector<std::shared_ptr<const void>> holders;
+  ASSERT_EQ(map.LendKeysInto(lent, versions, views, holders), asked.size());
+  EXPECT_EQ(holders.size(), 3u);
+  map.rows.clear();
+  EXPECT_EQ(text(views[2]), text(views[5]));
+  EXPECT_EQ(text(views[3]), ::testing::PrintToString(Bytes({1})));
+  EXPECT_EQ(views[0], nullptr);
+}
+
 TEST_F(PersistenceTest, ADigestSaveThatFailsNeverCostsTheLastGoodStore) {
   Ship("prod_1", Marked(4, 2), 4);
   // Fails before the file is replaced (the pending digest), or after it (the commit).
