@@ -245,7 +245,6 @@ class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
     std::vector<uint32_t> unique;
     size_t Count() const { return unique.empty() ? keys->size() : unique.size(); }
     size_t PlaceAt(size_t i) const { return unique.empty() ? i : unique[i]; }
-    const RowKey& KeyAt(size_t place) const { return (*keys)[place]; }
     RowKeyPtr SharedKeyAt(size_t place) const;
   };
   const RowKeyBlock& KeyBlock() const {
@@ -376,8 +375,6 @@ class GridStorageItem : public KeyedGridStorageItem<TKey> {
   ~GridStorageItem() override;
 
  private:
-  using typename Keyed::RowKeyBlock;
-
   // The row of a key the loaded rows do not answer, the long way: a row not
   // made yet, or before the rows are loaded, or for a key the table does
   // not contain; the last two are kept among the calling thread's recent
