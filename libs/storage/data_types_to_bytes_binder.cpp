@@ -370,14 +370,17 @@ const std::vector<Object>& DataTypesToBytesBinder::BoxData() const {
   return *expected;
 }
 
+bool DataTypesToBytesBinder::TakesBytes(const ClassColumns& columns, const RowView* bytes, const StorageLoggerPtr& log) {
+  if ((bytes && !bytes->empty()) || columns.EncodedSize == 0) return true;
+  if (log) log->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
+  return false;
+}
+
 bool DataTypesToBytesBinder::Init(RowBytes bytes, const StorageLoggerPtr& log) {
   log_.Set(logState_, log);
-  if ((bytes && !bytes->empty()) || BaseDataTypesSize() == 0) {
-    bytes_ = std::move(bytes);
-    return true;
-  }
-  if (Log()) Log()->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
-  return false;
+  if (!TakesBytes(Columns(), bytes.get(), Log())) return false;
+  bytes_ = std::move(bytes);
+  return true;
 }
 
 bool DataTypesToBytesBinder::Init(std::vector<Object> values, const StorageLoggerPtr& log) {

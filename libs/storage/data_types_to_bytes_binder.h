@@ -363,6 +363,9 @@ class DataTypesToBytesBinder {
   static void DecodeInto(const ClassColumns& columns, std::span<const uint8_t> bytes, uint8_t* values);
   // Destroys the decoded values of the columns before `count`; frees nothing else.
   static void DestroyColumns(const ClassColumns& columns, uint8_t* values, size_t count);
+  // Whether a row of `columns` takes `bytes`: none or empty ones where its
+  // columns need some it refuses, with Init's Error line.
+  static bool TakesBytes(const ClassColumns& columns, const RowView* bytes, const StorageLoggerPtr& log);
 
  protected:
   DataTypesToBytesBinder() = default;

@@ -123,8 +123,8 @@ class InsertionOrderedMap {
 };
 
 // A value built once under its owner's lock and then read without one. It is
-// kept in place, in its owner: a table's keys, key block and loaded rows
-// then cost no allocation of their own.
+// kept in place, in its owner: a table's keys and loaded rows then cost no
+// allocation of their own.
 template <class T>
 class PublishedOnce {
  public:
@@ -182,9 +182,9 @@ class GridStorageItem<void, void> : public BaseStorageItem, public IGridStorageI
 };
 
 // What a table does with its keys alone, shared by every table class of one
-// key type: the key set, the row keys and their block, the keys lent to the
-// engine for a request of all rows. A preload meets each table class once,
-// so the less of its path a class has of its own, the less of it runs cold.
+// key type: the key set, the row keys, the keys lent to the engine for a
+// request of all rows. A preload meets each table class once, so the less of
+// its path a class has of its own, the less of it runs cold.
 template <class TKey>
 class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
  public:
@@ -202,8 +202,7 @@ class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
   virtual RowKeyPtr GetInnerStorageKey(const TKey& innerKey) const;
 
   // The row keys of all inner keys, in the order of Keys, one per 64-bit key.
-  // Made when first asked for: the table's own reads take its keys from
-  // their block by place.
+  // Made when first asked for; the table's own reads need none of them.
   const std::vector<RowKeyPtr>& InnerSKeys() const {
     if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
     return BuildInnerSKeys();
@@ -232,25 +231,6 @@ class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
   virtual std::vector<TKey> InnerKeys() const = 0;
   // The values of the table's own columns that declare exactly `keys`.
   virtual std::vector<ByteParser::Object> OwnRecordValues(const std::vector<TKey>& keys) const = 0;
-
-  // The row keys of Keys as values, at their places, in one block that each
-  // row bound to one of them keeps alive; a key made before the block (a row
-  // read before the rows loaded) stays that inner key's key.
-  struct RowKeyBlock {
-    std::shared_ptr<const std::vector<RowKey>> keys;
-    // By place, in order; usually none.
-    std::vector<std::pair<uint32_t, RowKeyPtr>> madeBefore;
-    // The places of the keys whose 64-bit Key repeats none before them,
-    // when some do; empty when none repeats (every table of the store).
-    std::vector<uint32_t> unique;
-    size_t Count() const { return unique.empty() ? keys->size() : unique.size(); }
-    size_t PlaceAt(size_t i) const { return unique.empty() ? i : unique[i]; }
-    RowKeyPtr SharedKeyAt(size_t place) const;
-  };
-  const RowKeyBlock& KeyBlock() const {
-    if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
-    return BuildKeyBlock();
-  }
 
   // The key set once it is built, else null.
   const KeySetType* BuiltKeys() const { return keys_.Get(); }
@@ -296,19 +276,19 @@ class KeyedGridStorageItem : public GridStorageItem<>, protected ITableRowKeys {
     size_t keyPlace_;
   };
 
+  // The keys of Keys lent, at their places, but a key whose 64-bit Key
+  // repeats an earlier key's. Throws for a row key over eight bytes, as its
+  // Key does.
+  std::vector<LentKey> LendKeys() const;
+
   // The built key set, built on first use.
   virtual const KeySetType& BuildKeys() const;
   virtual const std::vector<RowKeyPtr>& BuildInnerSKeys() const;
-  // Built with Keys, under lockObjForInnerKeys_; Key() throws for a row key
-  // over eight bytes, and the block stays unbuilt.
-  virtual const RowKeyBlock& BuildKeyBlock() const;
 
   mutable std::mutex lockObjForKeys_;
   mutable PublishedOnce<KeySetType> keys_;
   mutable std::mutex lockObjForInnerKeys_;
   mutable PublishedOnce<std::vector<RowKeyPtr>> innerSKeys_;
-  // The row keys of Keys; other keys' row keys are in the map.
-  mutable PublishedOnce<RowKeyBlock> keyBlock_;
   mutable std::shared_mutex innerStorageKeyCacheMutex_;
   mutable std::unordered_map<TKey, RowKeyPtr> innerStorageKeyCache_;
 };

@@ -17,35 +17,15 @@ KeyedGridStorageItem<TKey>::~KeyedGridStorageItem() = default;
 template <class TKey, class TRow>
 GridStorageItem<TKey, TRow>::~GridStorageItem() = default;
 
-template <class TKey>
-typename KeyedGridStorageItem<TKey>::RowKeyPtr KeyedGridStorageItem<TKey>::RowKeyBlock::SharedKeyAt(size_t place) const {
-  if (!madeBefore.empty()) {
-    const auto it = std::lower_bound(madeBefore.begin(), madeBefore.end(), place,
-                                     [](const auto& entry, size_t at) { return entry.first < at; });
-    if (it != madeBefore.end() && it->first == place) return it->second;
-  }
-  return RowKeyPtr(keys, &(*keys)[place]);
-}
-
 // Made once per inner key and kept, also for keys the table does not contain.
 template <class TKey>
 typename KeyedGridStorageItem<TKey>::RowKeyPtr KeyedGridStorageItem<TKey>::GetInnerStorageKey(const TKey& innerKey) const {
-  // Published only once Keys is built, so Keys takes no lock here.
-  const auto inBlock = [&]() -> RowKeyPtr {
-    const RowKeyBlock* block = keyBlock_.Get();
-    if (!block) return nullptr;
-    const size_t place = Keys().PlaceOf(innerKey);
-    return place < block->keys->size() ? block->SharedKeyAt(place) : nullptr;
-  };
-  if (RowKeyPtr key = inBlock()) return key;
   {
     std::shared_lock lock(innerStorageKeyCacheMutex_);
     if (auto it = innerStorageKeyCache_.find(innerKey); it != innerStorageKeyCache_.end()) return it->second;
   }
   RowKeyPtr built = CreateGridStorageKey(innerKey);
   std::unique_lock lock(innerStorageKeyCacheMutex_);
-  // The block is published under this lock: a key it holds is the key.
-  if (RowKeyPtr key = inBlock()) return key;
   // A key built meanwhile by another thread is equal; the first one stays.
   return innerStorageKeyCache_.try_emplace(innerKey, std::move(built)).first->second;
 }
@@ -81,11 +61,7 @@ inline int64_t RowKeyValue(uint8_t gridKey, KeyBytes bytes) {
 }  // namespace detail
 
 template <class TKey>
-size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTypeInfo& rowType,
-                                               IStorageItemInstance& engine) const {
-  // The keys are lent as their 64-bit Keys and the rows come straight into
-  // the loaded rows with their keys' places: no row key is made, and no
-  // list of the answer. A key whose Key repeats an earlier one's is left out.
+std::vector<typename KeyedGridStorageItem<TKey>::LentKey> KeyedGridStorageItem<TKey>::LendKeys() const {
   const KeySetType& keys = Keys();
   const uint8_t gridKey = GridKey();
   std::vector<LentKey> lent;
@@ -97,7 +73,17 @@ size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTyp
     const int64_t key = WithKeyBytes(keys[place], [&](KeyBytes bytes) { return detail::RowKeyValue(gridKey, bytes); });
     if (seen.Add(key, lent.size(), lentKeyAt)) lent.emplace_back(*this, key, place);
   }
-  rows.Reserve(lent.size(), keys.size());
+  return lent;
+}
+
+template <class TKey>
+size_t KeyedGridStorageItem<TKey>::RequestRows(TableRows& rows, const StorageTypeInfo& rowType,
+                                               IStorageItemInstance& engine) const {
+  // The keys are lent as their 64-bit Keys and the rows come straight into
+  // the loaded rows with their keys' places: no row key is made, and no
+  // list of the answer.
+  const std::vector<LentKey> lent = LendKeys();
+  rows.Reserve(lent.size(), Keys().size());
   struct Sink final : ITableRowsSink {
     const KeyedGridStorageItem& table;
     const std::vector<LentKey>& lent;
@@ -188,46 +174,13 @@ const typename GridStorageItem<TKey, TRow>::ValuesType& GridStorageItem<TKey, TR
 }
 
 template <class TKey>
-const typename KeyedGridStorageItem<TKey>::RowKeyBlock& KeyedGridStorageItem<TKey>::BuildKeyBlock() const {
-  std::lock_guard lock(lockObjForInnerKeys_);
-  if (const RowKeyBlock* block = keyBlock_.Get()) return *block;
-  const KeySetType& keys = Keys();
-  RowKeyBlock& block = keyBlock_.Make();
-  auto rowKeys = std::make_shared<std::vector<RowKey>>();
-  rowKeys->reserve(keys.size());
-  const uint8_t length = InnerGridPrimaryKeyLength();
-  const uint8_t gridKey = GridKey();
-  std::unique_lock cacheLock(innerStorageKeyCacheMutex_);
-  // Usually no key was made before: each is then not looked up.
-  const bool anyMadeBefore = !innerStorageKeyCache_.empty();
-  for (const TKey& key : keys) {
-    if (anyMadeBefore)
-      if (auto it = innerStorageKeyCache_.find(key); it != innerStorageKeyCache_.end())
-        block.madeBefore.emplace_back(static_cast<uint32_t>(rowKeys->size()), it->second);
-    WithKeyBytes(key, [&](KeyBytes bytes) { rowKeys->emplace_back(length, key, gridKey, bytes); });
-  }
-  // Inner keys whose row keys repeat one (the same bytes) are left out of
-  // the table's requests.
-  PlaceByKey seen(rowKeys->size());
-  size_t unique = 0;
-  while (unique < rowKeys->size() && seen.Add((*rowKeys)[unique].Key(), unique)) ++unique;
-  if (unique < rowKeys->size()) {
-    for (size_t i = 0; i < unique; ++i) block.unique.push_back(static_cast<uint32_t>(i));
-    for (size_t i = unique + 1; i < rowKeys->size(); ++i)
-      if (seen.Add((*rowKeys)[i].Key(), i)) block.unique.push_back(static_cast<uint32_t>(i));
-  }
-  block.keys = std::move(rowKeys);
-  return keyBlock_.Publish();
-}
-
-template <class TKey>
 const std::vector<typename KeyedGridStorageItem<TKey>::RowKeyPtr>& KeyedGridStorageItem<TKey>::BuildInnerSKeys() const {
-  const RowKeyBlock& block = KeyBlock();
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
+  const std::vector<LentKey> lent = LendKeys();
   std::vector<RowKeyPtr>& rowKeys = innerSKeys_.Make();
-  rowKeys.reserve(block.Count());
-  for (size_t i = 0; i < block.Count(); ++i) rowKeys.push_back(block.SharedKeyAt(block.PlaceAt(i)));
+  rowKeys.reserve(lent.size());
+  for (const LentKey& key : lent) rowKeys.push_back(GetInnerStorageKey(Keys()[key.KeyPlace()]));
   return innerSKeys_.Publish();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Small maps from keys to places in a list: a table's keys and rows by their
-// keys, and the requests that match a table's keys by Key.
+// keys, and the requests that match a table's keys by Key; and a bit for
+// each place of such a list.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -152,6 +154,39 @@ class PlaceByKey {
   std::vector<Slot> heap_;
   Slot* slots_ = inline_.data();
   size_t mask_ = 0;
+};
+
+// A bit for each place of a list, clear until set. The first 64 lie in the
+// object itself: most tables have no more rows, and then need no block.
+class PlaceBits {
+ public:
+  PlaceBits() = default;
+  // Room for the places below `count`.
+  explicit PlaceBits(size_t count) : more_(count > 64 ? (count - 1) / 64 : 0, 0) {}
+
+  bool Test(size_t place) const {
+    if (place < 64) return (first_ >> place) & 1;
+    const size_t word = (place >> 6) - 1;
+    return word < more_.size() && ((more_[word] >> (place & 63)) & 1);
+  }
+  void Set(size_t place, bool on = true) {
+    const uint64_t bit = uint64_t{1} << (place & 63);
+    uint64_t& word = place < 64 ? first_ : more_[(place >> 6) - 1];
+    word = on ? word | bit : word & ~bit;
+  }
+  // `visit(place)` for each place whose bit is set, in order.
+  template <class Visit>
+  void ForEachSet(const Visit& visit) const {
+    const auto each = [&](size_t base, uint64_t bits) {
+      for (; bits != 0; bits &= bits - 1) visit(base + static_cast<size_t>(std::countr_zero(bits)));
+    };
+    each(0, first_);
+    for (size_t word = 0; word < more_.size(); ++word) each((word + 1) * 64, more_[word]);
+  }
+
+ private:
+  uint64_t first_ = 0;
+  std::vector<uint64_t> more_;
 };
 
 }  // namespace Orvendal::BalanceStorage

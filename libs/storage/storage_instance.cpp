@@ -1,7 +1,6 @@
 #include "libs/storage/storage_instance.h"
 
 #include <algorithm>
-#include <bit>
 #include <mutex>
 #include <shared_mutex>
 #include <type_traits>
@@ -15,11 +14,6 @@ namespace Orvendal::BalanceStorage {
 namespace {
 
 using Logger::LogLevel;
-
-StorageItemPtr CreateItem(const StorageTypeInfo& t) {
-  if (!t.Create) throw platform::InvalidOperationException("Type - " + t.Name + " has no storage declaration.");
-  return t.Create();
-}
 
 std::string BytesText(const RowView* bytes) {
   std::string text;
@@ -60,7 +54,7 @@ const StorageInstanceCache::HeldRows* StorageInstanceCache::Shard::HolderOf(int6
   // The shard's one table key is its index, `tableKey`.
   if (!table.rows) return nullptr;
   place = table.rows->PlaceOf(key);
-  return place != ICachedTableRows::kNone && table.Holds(place) ? &table : nullptr;
+  return place != ICachedTableRows::kNone && table.held.Test(place) ? &table : nullptr;
 }
 
 bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const {
@@ -78,14 +72,7 @@ bool StorageInstanceCache::Shard::Find(int64_t key, StorageItemPtr& item) const 
 void StorageInstanceCache::Shard::Release(int64_t tableKey) {
   if (!table.rows || TableKeyOf(tableKey) != tableKey) return;
   const HeldRows holder = std::exchange(table, HeldRows{});
-  const auto release = [&](size_t base, uint64_t bits) {
-    for (; bits != 0; bits &= bits - 1) {
-      const size_t place = base + static_cast<size_t>(std::countr_zero(bits));
-      Emplace(holder.rows->KeyAt(place)) = holder.rows->RowAt(place);
-    }
-  };
-  release(0, holder.first);
-  for (size_t word = 0; word < holder.more.size(); ++word) release((word + 1) * 64, holder.more[word]);
+  holder.held.ForEachSet([&](size_t place) { Emplace(holder.rows->KeyAt(place)) = holder.rows->RowAt(place); });
 }
 
 bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vector<StorageItemPtr>& released) {
@@ -96,7 +83,7 @@ bool StorageInstanceCache::Shard::Put(int64_t key, StorageItemPtr item, std::vec
   size_t place = 0;
   if (const HeldRows* holder = HolderOf(key, place)) {
     old = holder->rows->RowAt(place);
-    const_cast<HeldRows*>(holder)->Set(place, false);
+    const_cast<HeldRows*>(holder)->held.Set(place, false);
   } else {
     old = std::move(Emplace(key));
   }
@@ -117,7 +104,7 @@ bool StorageInstanceCache::Shard::Drop(int64_t key, std::vector<StorageItemPtr>&
   const HeldRows* holder = HolderOf(key, place);
   if (!holder) return false;
   released.push_back(holder->rows->RowAt(place));
-  const_cast<HeldRows*>(holder)->Set(place, false);
+  const_cast<HeldRows*>(holder)->held.Set(place, false);
   return true;
 }
 
@@ -193,16 +180,14 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
       replaced = shard.Put(rows.KeyAt(place), rows.RowAt(place), released) || replaced;
   } else {
     HeldRows& holder = shard.table;
-    holder = HeldRows{};
-    holder.rows = &rows;
-    if (end > 64) holder.more.assign((end - 1) / 64, 0);
+    holder = HeldRows{&rows, PlaceBits(end)};
     // A shard that holds nothing but the table, as on a first preload, has no
     // row of it cached on its own: each row's key is not asked for.
     if (shard.data.size() == 0) {
-      for (size_t place = first; place < end; ++place) holder.Set(place, true);
+      for (size_t place = first; place < end; ++place) holder.held.Set(place);
       // The table's own key holds the table: a row under it is never held.
       if (const size_t own = rows.PlaceOf(tableKey); own != ICachedTableRows::kNone && own >= first && own < end)
-        holder.Set(own, false);
+        holder.held.Set(own, false);
       lock.unlock();
       return;
     }
@@ -215,7 +200,7 @@ void StorageInstanceCache::HoldRows(const IBaseStorageItem& table, int64_t table
         replaced = replaced || old != rows.RowAt(place);
         released.push_back(std::move(old));
       }
-      holder.Set(place, true);
+      holder.held.Set(place);
     }
   }
   lock.unlock();

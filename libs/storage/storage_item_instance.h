@@ -20,6 +20,7 @@
 
 #include "libs/storage/base_storage_item.h"
 #include "libs/storage/items_by_key.h"
+#include "libs/storage/key_places.h"
 #include "libs/storage/storage_persistence.h"
 #include "platform/system/exceptions.h"
 
@@ -223,18 +224,7 @@ class StorageInstanceCache final : public IStorageInstanceCache {
   // first 64 need no allocation, which covers most tables.
   struct HeldRows {
     const ICachedTableRows* rows = nullptr;
-    uint64_t first = 0;
-    std::vector<uint64_t> more;
-    bool Holds(size_t place) const {
-      if (place < 64) return (first >> place) & 1;
-      const size_t word = (place >> 6) - 1;
-      return word < more.size() && ((more[word] >> (place & 63)) & 1);
-    }
-    void Set(size_t place, bool on) {
-      const uint64_t bit = uint64_t{1} << (place & 63);
-      uint64_t& word = place < 64 ? first : more[(place >> 6) - 1];
-      word = on ? word | bit : word & ~bit;
-    }
+    PlaceBits held;
   };
   // Plain mutexes: every operation is short, and a reader-writer lock wakes
   // all its waiters on each release.

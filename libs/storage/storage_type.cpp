@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/system/exceptions.h"
+
 namespace Orvendal::BalanceStorage {
 namespace {
 
@@ -22,6 +24,11 @@ std::vector<ColumnDecl> StorageTypeInfo::Columns() const {
   for (const StorageTypeInfo* type = this; type; type = type->Base)
     columns.insert(columns.end(), type->OwnColumns.begin(), type->OwnColumns.end());
   return columns;
+}
+
+std::shared_ptr<IBaseStorageItem> CreateItem(const StorageTypeInfo& t) {
+  if (!t.Create) throw platform::InvalidOperationException("Type - " + t.Name + " has no storage declaration.");
+  return t.Create();
 }
 
 std::vector<const StorageTypeInfo*> KnownStorageTypes() {

@@ -91,6 +91,9 @@ class StorageTypeInfo {
   StorageTypeInfo& operator=(const StorageTypeInfo&) = delete;
 };
 
+// A new, uninitialised object of `t`; throws where `t` has no factory.
+std::shared_ptr<IBaseStorageItem> CreateItem(const StorageTypeInfo& t);
+
 template <class T>
 concept DeclaredStorageClass = requires { typename T::OrvStorageSelf; } && std::is_same_v<typename T::OrvStorageSelf, T>;
 

@@ -1,7 +1,6 @@
 #include "libs/storage/table_rows.h"
 
 #include <algorithm>
-#include <bit>
 #include <new>
 #include <numeric>
 
@@ -29,28 +28,26 @@ struct TableRows::DecodedValues {
   const size_t align;
   size_t areaSize = 0;
   uint8_t* memory = nullptr;
-  // A bit a place: its area holds decoded values, which this block destroys.
-  std::vector<uint64_t> decoded;
+  // Set where a place's area holds decoded values, which this block destroys.
+  PlaceBits decoded;
 
   DecodedValues(const ClassColumns& rowColumns, size_t count) : columns(rowColumns), align(AlignOfValues(rowColumns)) {
     const size_t size = columns.Slots->empty() ? 0 : columns.Slots->back().End;
     areaSize = (size + align - 1) / align * align;
     if (areaSize != 0 && count != 0)
       memory = static_cast<uint8_t*>(::operator new(areaSize * count, std::align_val_t(align)));
-    decoded.assign((count + 63) / 64, 0);
+    decoded = PlaceBits(count);
   }
   ~DecodedValues() {
-    for (size_t word = 0; word < decoded.size(); ++word)
-      for (uint64_t bits = decoded[word]; bits != 0; bits &= bits - 1)
-        DataTypesToBytesBinder::DestroyColumns(columns, AreaAt(word * 64 + static_cast<size_t>(std::countr_zero(bits))),
-                                               columns.Slots->size());
+    decoded.ForEachSet(
+        [&](size_t place) { DataTypesToBytesBinder::DestroyColumns(columns, AreaAt(place), columns.Slots->size()); });
     if (memory) ::operator delete(memory, std::align_val_t(align));
   }
   DecodedValues(const DecodedValues&) = delete;
   DecodedValues& operator=(const DecodedValues&) = delete;
 
   uint8_t* AreaAt(size_t place) const { return memory ? memory + place * areaSize : nullptr; }
-  bool Decoded(size_t place) const { return (decoded[place >> 6] >> (place & 63)) & 1; }
+  bool Decoded(size_t place) const { return decoded.Test(place); }
 };
 
 TableRows::TableRows(const ITableRowKeys& keys, const Handles& handles, const StorageTypeInfo& rowType,
@@ -120,11 +117,7 @@ void TableRows::KeepHolders(std::vector<std::shared_ptr<const void>> holders) {
 }
 
 bool TableRows::AddStored(size_t keyPlace, int64_t key, const RowView* bytes, int32_t version) {
-  // What a row's Init refuses: no bytes where its columns need some.
-  if ((!bytes || bytes->empty()) && columns_.EncodedSize != 0) {
-    if (log_) log_->Error("DataTypesToBytesBinder.Init - BaseDataTypes.Count == 0");
-    return false;
-  }
+  if (!DataTypesToBytesBinder::TakesBytes(columns_, bytes, log_)) return false;
   Place(keyPlace, key);
   bytes_.push_back(bytes);
   versions_.push_back(version);
@@ -146,7 +139,7 @@ void TableRows::Finish() {
     } catch (...) {
       continue;
     }
-    values.decoded[place >> 6] |= uint64_t{1} << (place & 63);
+    values.decoded.Set(place);
   }
 }
 
@@ -173,8 +166,7 @@ StorageItemPtr HeldWith(StorageItemPtr row, std::shared_ptr<const void> owner) {
 const void* TableRows::Make(size_t place) const {
   std::lock_guard lock(makeMutex_);
   if (const void* held = MadeAt(place)) return held;
-  if (!rowType_.Create) throw platform::InvalidOperationException("Type - " + rowType_.Name + " has no storage declaration.");
-  StorageItemPtr row = rowType_.CreateHeld ? rowType_.CreateHeld(values_) : HeldWith(rowType_.Create(), values_);
+  StorageItemPtr row = rowType_.CreateHeld ? rowType_.CreateHeld(values_) : HeldWith(CreateItem(rowType_), values_);
   // Checked by AddStored: a row takes these bytes.
   // The row's bytes are held by the values' block, which holds what lends them.
   const RowBytes bytes = bytes_[place] ? RowBytes(values_, bytes_[place]) : nullptr;
