@@ -446,10 +446,13 @@ size_t StorageInstance::AnswerRows(size_t count, const KeyRefAt& keyRefAt, bool 
   std::vector<uint32_t>& first = lists.first;
   if (!distinct) {
     first.resize(lent.size());
-    PlaceByKey firstAt(lent.size());
+    const auto keyAt = [&](size_t i) { return lent[i]->Key(); };
+    PlaceIndex<int64_t> firstAt;
+    firstAt.Reserve(lent.size(), keyAt);
     for (size_t i = 0; i < lent.size(); ++i) {
-      firstAt.Add(lent[i]->Key(), i);
-      first[i] = static_cast<uint32_t>(*firstAt.Find(lent[i]->Key()));
+      const int64_t key = lent[i]->Key();
+      firstAt.Add(key, i, keyAt);
+      first[i] = static_cast<uint32_t>(firstAt.Find(key, keyAt));
     }
   }
   const auto firstOf = [&](size_t i) -> size_t { return distinct ? i : first[i]; };

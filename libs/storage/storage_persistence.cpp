@@ -20,15 +20,18 @@ KeySet Lent(KeyRefs keys) {
 // there, else at the first place of an equal key that has no answer yet.
 template <class Entry, class Value>
 void ByPlace(KeyRefs keys, const std::vector<Entry>& answers, std::vector<Value>& out) {
-  constexpr size_t kNone = static_cast<size_t>(-1);
-  PlaceByKey firstAt(keys.size());
+  constexpr size_t kNone = PlaceIndex<int64_t>::kNone;
+  const auto keyAt = [&](size_t i) { return keys[i]->Key(); };
+  PlaceIndex<int64_t> firstAt;
+  firstAt.Reserve(keys.size(), keyAt);
   std::vector<size_t> next(keys.size(), kNone), last(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) {
-    if (firstAt.Add(keys[i]->Key(), i)) {
+    const int64_t key = keys[i]->Key();
+    if (firstAt.Add(key, i, keyAt)) {
       last[i] = i;
       continue;
     }
-    const size_t first = *firstAt.Find(keys[i]->Key());
+    const size_t first = firstAt.Find(key, keyAt);
     next[last[first]] = i;
     last[first] = i;
   }
@@ -37,9 +40,9 @@ void ByPlace(KeyRefs keys, const std::vector<Entry>& answers, std::vector<Value>
     const IStorageKey<>* key = answers[j].first.get();
     size_t at = j;
     if (at >= keys.size() || keys[at] != key || answered[at]) {
-      const size_t* first = key ? firstAt.Find(key->Key()) : nullptr;
-      if (!first) continue;
-      for (at = *first; at != kNone && answered[at];) at = next[at];
+      const size_t first = key ? firstAt.Find(key->Key(), keyAt) : kNone;
+      if (first == kNone) continue;
+      for (at = first; at != kNone && answered[at];) at = next[at];
       if (at == kNone) continue;
     }
     out[at] = answers[j].second;
