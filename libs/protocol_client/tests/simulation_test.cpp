@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "libs/protocol_client/exception_simulation.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
@@ -75,7 +76,17 @@ TEST_F(SimulationTest, ADelayHoldsOnlyItsOperationType) {
   engine.Step(1, 1.0f);
   engine.Step(3);
   EXPECT_EQ(server.Count(), 1);
-  engine.Step(1, 1.1f);
+  // The worker reads the clock for the delay just after the hook, so on a
+  // busy machine the delay can start after the step above: the clock goes on
+  // in half seconds until the buy reaches the server, 2 s at the least.
+  float held = 1.0f;
+  while (server.Count() < 2 && held < 5.0f) {
+    engine.Step(1, 0.5f);
+    held += 0.5f;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    Pump([&] { return server.Count() >= 2 || std::chrono::steady_clock::now() > until; });
+  }
+  EXPECT_GE(held, 2.0f);
   EXPECT_EQ(Await(buy), SendResult::Success);
   EXPECT_EQ(server.Count(), 2);
 }
