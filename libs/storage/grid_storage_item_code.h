@@ -2,7 +2,6 @@
 // The slow paths of the typed tables, compiled by the family sources only
 // (table_family.h includes this): each is instantiated with the virtual
 // table of the family's tables.
-#include <algorithm>
 #include <optional>
 
 #include "libs/serializer/data_type_ext.h"
