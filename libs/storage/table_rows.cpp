@@ -62,7 +62,7 @@ TableRows::TableRows(const ITableRowKeys& keys, const Handles& handles, const St
 TableRows::~TableRows() {
   unsigned char* slots = slots_.load(std::memory_order_acquire);
   if (!slots) return;
-  for (size_t place = 0; place < keys_.size(); ++place)
+  for (size_t place = 0; place < rows_.size(); ++place)
     if (MadeAt(place)) handles_.Drop(slots + place * kHandleSize);
   ::operator delete(slots);
 }
@@ -71,7 +71,7 @@ const void* TableRows::Keep(size_t place, StorageItemPtr row) const {
   unsigned char* slots = slots_.load(std::memory_order_relaxed);
   if (!slots) {
     // Room for every row the table was reserved for.
-    slots = static_cast<unsigned char*>(::operator new(keys_.capacity() * kHandleSize));
+    slots = static_cast<unsigned char*>(::operator new(rows_.capacity() * kHandleSize));
     slots_.store(slots, std::memory_order_release);
   }
   void* at = slots + place * kHandleSize;
@@ -82,15 +82,13 @@ const void* TableRows::Keep(size_t place, StorageItemPtr row) const {
 
 void TableRows::Reserve(size_t count, size_t keyCount) {
   keyCount_ = keyCount;
-  keys_.reserve(count);
-  bytes_.reserve(count);
-  versions_.reserve(count);
-  byKey_.Reserve(count, KeyOfPlace{&keys_});
+  rows_.reserve(count);
+  byKey_.Reserve(count, KeyOfPlace{&rows_});
   made_ = std::make_unique<std::atomic<uint64_t>[]>(count / 64 + 1);
 }
 
-void TableRows::Place(size_t keyPlace, int64_t key) {
-  const size_t place = keys_.size();
+void TableRows::Place(size_t keyPlace, const Stored& row) {
+  const size_t place = rows_.size();
   if (keyPlace != place && keyPlaces_.empty()) {
     keyPlaces_.resize(place + 1);
     std::iota(keyPlaces_.begin(), keyPlaces_.end(), uint32_t{0});
@@ -98,16 +96,14 @@ void TableRows::Place(size_t keyPlace, int64_t key) {
   } else if (!keyPlaces_.empty()) {
     keyPlaces_.push_back(static_cast<uint32_t>(keyPlace));
   }
-  keys_.push_back(key);
+  rows_.push_back(row);
   // The engine puts each of the lent keys once, and no two of them share a Key.
-  byKey_.Add(key, place, KeyOfPlace{&keys_});
+  byKey_.Add(row.key, place, KeyOfPlace{&rows_});
 }
 
 void TableRows::AddMade(size_t keyPlace, int64_t key, StorageItemPtr row) {
-  const size_t place = keys_.size();
-  Place(keyPlace, key);
-  bytes_.emplace_back();
-  versions_.push_back(0);
+  const size_t place = rows_.size();
+  Place(keyPlace, {key, nullptr, 0});
   Keep(place, std::move(row));
 }
 
@@ -118,24 +114,23 @@ void TableRows::KeepHolders(std::vector<std::shared_ptr<const void>> holders) {
 
 bool TableRows::AddStored(size_t keyPlace, int64_t key, const RowView* bytes, int32_t version) {
   if (!DataTypesToBytesBinder::TakesBytes(columns_, bytes, log_)) return false;
-  Place(keyPlace, key);
-  bytes_.push_back(bytes);
-  versions_.push_back(version);
+  Place(keyPlace, {key, bytes, version});
   return true;
 }
 
 void TableRows::Finish() {
-  if (!keyPlaces_.empty() || keys_.size() != keyCount_) {
+  if (!keyPlaces_.empty() || rows_.size() != keyCount_) {
     places_.assign(keyCount_, kNoPlace);
-    for (size_t place = 0; place < keys_.size(); ++place) places_[KeyPlaceAt(place)] = static_cast<uint32_t>(place);
+    for (size_t place = 0; place < rows_.size(); ++place) places_[KeyPlaceAt(place)] = static_cast<uint32_t>(place);
   }
-  values_ = std::make_shared<DecodedValues>(columns_, keys_.size());
+  values_ = std::make_shared<DecodedValues>(columns_, rows_.size());
   DecodedValues& values = *values_;
   values.holders = std::move(holders_);
-  for (size_t place = 0; place < keys_.size(); ++place) {
-    if (!bytes_[place]) continue;
+  for (size_t place = 0; place < rows_.size(); ++place) {
+    const RowView* bytes = rows_[place].bytes;
+    if (!bytes) continue;
     try {
-      DataTypesToBytesBinder::DecodeInto(columns_, *bytes_[place], values.AreaAt(place));
+      DataTypesToBytesBinder::DecodeInto(columns_, *bytes, values.AreaAt(place));
     } catch (...) {
       continue;
     }
@@ -144,7 +139,7 @@ void TableRows::Finish() {
 }
 
 size_t TableRows::PlaceOf(int64_t key) const {
-  const size_t place = byKey_.Find(key, KeyOfPlace{&keys_});
+  const size_t place = byKey_.Find(key, KeyOfPlace{&rows_});
   return place == PlaceIndex<int64_t>::kNone ? kNone : place;
 }
 
@@ -169,8 +164,9 @@ const void* TableRows::Make(size_t place) const {
   StorageItemPtr row = rowType_.CreateHeld ? rowType_.CreateHeld(values_) : HeldWith(CreateItem(rowType_), values_);
   // Checked by AddStored: a row takes these bytes.
   // The row's bytes are held by the values' block, which holds what lends them.
-  const RowBytes bytes = bytes_[place] ? RowBytes(values_, bytes_[place]) : nullptr;
-  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes, versions_[place], engine_, log_);
+  const Stored& stored = rows_[place];
+  const RowBytes bytes = stored.bytes ? RowBytes(values_, stored.bytes) : nullptr;
+  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes, stored.version, engine_, log_);
   if (auto* binder = dynamic_cast<DataTypesToBytesBinder*>(row.get()); binder) {
     uint8_t* area = values_->AreaAt(place);
     if (values_->Decoded(place)) binder->UseDecodedValues(area, columns_);
@@ -180,7 +176,7 @@ const void* TableRows::Make(size_t place) const {
 }
 
 void TableRows::PreLoad() const {
-  for (size_t place = 0; place < keys_.size(); ++place) {
+  for (size_t place = 0; place < rows_.size(); ++place) {
     // A stored row decoded with the table needs nothing more.
     if (!MadeAt(place) && values_->Decoded(place)) continue;
     handles_.Item(Made(place))->PreLoad();

@@ -68,10 +68,10 @@ class TableRows final : public ICachedTableRows {
   void Finish();
 
   // ---- reads ----
-  size_t Count() const { return keys_.size(); }
+  size_t Count() const { return rows_.size(); }
   // The place of the row of key place `keyPlace` (kNone for none, or for kNone).
   size_t PlaceOfKeyPlace(size_t keyPlace) const {
-    if (places_.empty()) return keyPlace < keys_.size() ? keyPlace : kNone;
+    if (places_.empty()) return keyPlace < rows_.size() ? keyPlace : kNone;
     return keyPlace < places_.size() && places_[keyPlace] != kNoPlace ? places_[keyPlace] : kNone;
   }
   size_t KeyPlaceAt(size_t place) const { return keyPlaces_.empty() ? place : keyPlaces_[place]; }
@@ -91,17 +91,23 @@ class TableRows final : public ICachedTableRows {
 
   size_t PlaceOf(int64_t key) const override;
   StorageItemPtr RowAt(size_t place) const override { return handles_.Item(Made(place)); }
-  int64_t KeyAt(size_t place) const override { return keys_[place]; }
+  int64_t KeyAt(size_t place) const override { return rows_[place].key; }
 
  private:
   static constexpr uint32_t kNoPlace = UINT32_MAX;
   struct DecodedValues;
+  // A row as the store answered it; null bytes and version 0 for a row the engine made.
+  struct Stored {
+    int64_t key;
+    const RowView* bytes;
+    int32_t version;
+  };
   struct KeyOfPlace {
-    const std::vector<int64_t>* keys;
-    int64_t operator()(size_t place) const { return (*keys)[place]; }
+    const std::vector<Stored>* rows;
+    int64_t operator()(size_t place) const { return (*rows)[place].key; }
   };
 
-  void Place(size_t keyPlace, int64_t key);
+  void Place(size_t keyPlace, const Stored& row);
   const void* Make(size_t place) const;
   // Under the making lock, or before publication: the handle of `row` made at `place`.
   const void* Keep(size_t place, StorageItemPtr row) const;
@@ -114,15 +120,12 @@ class TableRows final : public ICachedTableRows {
   const StorageLoggerPtr& log_;
   size_t keyCount_ = 0;
 
-  std::vector<int64_t> keys_;
+  std::vector<Stored> rows_;
   // Place to key place and back; empty while every row's place is its key's.
   std::vector<uint32_t> keyPlaces_;
   std::vector<uint32_t> places_;
   PlaceIndex<int64_t> byKey_;
-  // Null for a row the engine made.
-  std::vector<const RowView*> bytes_;
   std::vector<std::shared_ptr<const void>> holders_;
-  std::vector<int32_t> versions_;
   // Kept by every row made from it, so it outlives the table if they do.
   std::shared_ptr<DecodedValues> values_;
   // A bit a place, set once its row's handle is made.
