@@ -103,7 +103,7 @@ void TableRows::Place(size_t keyPlace, const Stored& row) {
 
 void TableRows::AddMade(size_t keyPlace, int64_t key, StorageItemPtr row) {
   const size_t place = rows_.size();
-  Place(keyPlace, {key, nullptr, 0});
+  Place(keyPlace, {key, nullptr});
   Keep(place, std::move(row));
 }
 
@@ -114,8 +114,22 @@ void TableRows::KeepHolders(std::vector<std::shared_ptr<const void>> holders) {
 
 bool TableRows::AddStored(size_t keyPlace, int64_t key, const RowView* bytes, int32_t version) {
   if (!DataTypesToBytesBinder::TakesBytes(columns_, bytes, log_)) return false;
-  Place(keyPlace, {key, bytes, version});
+  KeepVersion(rows_.size(), version);
+  Place(keyPlace, {key, bytes});
   return true;
+}
+
+void TableRows::KeepVersion(size_t place, int32_t version) {
+  if (versions_.empty()) {
+    if (!versioned_ || version == version_) {
+      version_ = version;
+      versioned_ = true;
+      return;
+    }
+  }
+  // The places before, stored or made (whose version is never read), read the one version so far.
+  versions_.resize(place, version_);
+  versions_.push_back(version);
 }
 
 void TableRows::Finish() {
@@ -166,7 +180,7 @@ const void* TableRows::Make(size_t place) const {
   // The row's bytes are held by the values' block, which holds what lends them.
   const Stored& stored = rows_[place];
   const RowBytes bytes = stored.bytes ? RowBytes(values_, stored.bytes) : nullptr;
-  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes, stored.version, engine_, log_);
+  row->Init(rowKeys_.RowKeyAt(KeyPlaceAt(place)), bytes, VersionAt(place), engine_, log_);
   if (auto* binder = dynamic_cast<DataTypesToBytesBinder*>(row.get()); binder) {
     uint8_t* area = values_->AreaAt(place);
     if (values_->Decoded(place)) binder->UseDecodedValues(area, columns_);

@@ -96,11 +96,11 @@ class TableRows final : public ICachedTableRows {
  private:
   static constexpr uint32_t kNoPlace = UINT32_MAX;
   struct DecodedValues;
-  // A row as the store answered it; null bytes and version 0 for a row the engine made.
+  // A row's 64-bit key and the bytes the store lent for it; null bytes for a
+  // row the engine made.
   struct Stored {
     int64_t key;
     const RowView* bytes;
-    int32_t version;
   };
   struct KeyOfPlace {
     const std::vector<Stored>* rows;
@@ -108,6 +108,8 @@ class TableRows final : public ICachedTableRows {
   };
 
   void Place(size_t keyPlace, const Stored& row);
+  void KeepVersion(size_t place, int32_t version);
+  int32_t VersionAt(size_t place) const { return versions_.empty() ? version_ : versions_[place]; }
   const void* Make(size_t place) const;
   // Under the making lock, or before publication: the handle of `row` made at `place`.
   const void* Keep(size_t place, StorageItemPtr row) const;
@@ -126,6 +128,11 @@ class TableRows final : public ICachedTableRows {
   std::vector<uint32_t> places_;
   PlaceIndex<int64_t> byKey_;
   std::vector<std::shared_ptr<const void>> holders_;
+  // The stored rows' version: one for all of them, as the store file answers,
+  // until one differs; then one a place.
+  int32_t version_ = 0;
+  bool versioned_ = false;
+  std::vector<int32_t> versions_;
   // Kept by every row made from it, so it outlives the table if they do.
   std::shared_ptr<DecodedValues> values_;
   // A bit a place, set once its row's handle is made.

@@ -462,6 +462,45 @@ TEST_F(EngineTest, AFailedStoreStillLeavesCacheAndStoreInStep) {
   EXPECT_EQ(engine_->Get<ChestConfigGRSI>(RowKey(1), 0)->MinChestOpenPrice(), 9);
 }
 
+// A preloaded table's rows keep the version the store gave each of them:
+// one version for all, versions that differ, and a row read before the
+// preload (which the table takes from the item cache) among them.
+TEST_F(EngineTest, PreloadedRowsKeepTheVersionsTheStoreGaveThem) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> versions;  // of rows 1, 2 and 3
+    bool secondReadFirst;
+  } cases[] = {
+      {"one version", {7, 7, 7}, false},
+      {"versions that differ", {1, 4, 2}, false},
+      {"the last differs", {5, 5, 9}, false},
+      {"a row read before, then one that differs", {5, 3, 9}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ByteGSI keys;
+    persistence_->rows[keys.GridKey()] = MakeRowBytes(Bytes({3}));
+    for (uint8_t k = 1; k <= 3; ++k) {
+      const int64_t key = keys.GetInnerStorageKey(k)->Key();
+      persistence_->rows[key] = MakeRowBytes(Bytes({k, 0, 0, 0}));
+      persistence_->versions[key] = c.versions[k - 1];
+    }
+    cache_->Clear();
+    if (c.secondReadFirst) {
+      EXPECT_EQ(engine_->Get<ByteRowGRSI>(keys.GetInnerStorageKey(2), 0)->Version(), c.versions[1]);
+    }
+    const auto table = std::dynamic_pointer_cast<ByteGSI>(engine_->GetGrid(StorageTypeOf<ByteGSI>(), 0));
+    ASSERT_TRUE(table);
+    table->PreLoad();
+    for (uint8_t k = 1; k <= 3; ++k) {
+      SCOPED_TRACE(static_cast<int>(k));
+      EXPECT_EQ(table->Get(k)->Price(), k);
+      EXPECT_EQ(table->Get(k)->Version(), c.versions[k - 1]);
+    }
+  }
+  EXPECT_TRUE(StorageErrors().empty());
+}
+
 TEST_F(EngineTest, ClassChecksAndGridKeys) {
   try {
     engine_->Get(RowKey(1), StorageTypeOf<NotAnItem>(), 0);
