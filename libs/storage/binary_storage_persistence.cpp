@@ -228,11 +228,16 @@ RowBytes BinaryStoragePersistence::LoadKey(const IStorageKey<>& key, int32_t) co
   return LoadKeyLocked(key);
 }
 
-RowBytes BinaryStoragePersistence::LoadKeyLocked(const IStorageKey<>& key) const {
+const StoredRow* BinaryStoragePersistence::FindLocked(int64_t key) const {
   if (!binaryStorageDTO_) return nullptr;
   const StorageRows& rows = *binaryStorageDTO_->KeyValues;
-  auto it = rows.find(key.Key());
-  return it == rows.end() ? nullptr : it->second.Share();
+  const auto it = rows.find(key);
+  return it == rows.end() ? nullptr : &it->second;
+}
+
+RowBytes BinaryStoragePersistence::LoadKeyLocked(const IStorageKey<>& key) const {
+  const StoredRow* row = FindLocked(key.Key());
+  return row ? row->Share() : nullptr;
 }
 
 KeyRows BinaryStoragePersistence::LoadKeys(const KeyVersions& keyStorageItemVersions) const {
@@ -270,23 +275,14 @@ size_t BinaryStoragePersistence::LendKeysInto(KeyRefs keys, std::span<const int3
                                               std::vector<std::shared_ptr<const void>>& holders) const {
   const size_t count = std::min(keys.size(), views.size());
   std::shared_lock lock(rowsMutex_);
-  if (!binaryStorageDTO_) {
-    std::fill_n(views.begin(), count, nullptr);
-    return count;
-  }
-  const StorageRows& rows = *binaryStorageDTO_->KeyValues;
   // Every row the map's block lends is held by the block: one count for the request.
   bool blockHeld = false;
   for (size_t i = 0; i < count; ++i) {
-    const auto it = rows.find(keys[i]->Key());
-    if (it == rows.end()) {
-      views[i] = nullptr;
-      continue;
-    }
-    views[i] = it->second.get();
-    if (it->second.Lent() && blockHeld) continue;
-    holders.push_back(it->second.Share());
-    blockHeld = blockHeld || it->second.Lent();
+    const StoredRow* row = FindLocked(keys[i]->Key());
+    views[i] = row ? row->get() : nullptr;
+    if (!row || (row->Lent() && blockHeld)) continue;
+    holders.push_back(row->Share());
+    blockHeld = blockHeld || row->Lent();
   }
   return count;
 }

@@ -82,6 +82,8 @@ class BinaryStoragePersistence final : public IStoragePersistence {
   BinaryStorageDTO Choose(const std::string& resourcesSubPath, const std::string& resourcesVersionPath,
                           const std::optional<std::filesystem::path>& persistentPath);
   std::shared_ptr<const std::string> ReadDownloaded(const std::filesystem::path& path);
+  // Under rowsMutex_: the stored row of `key`, or null.
+  const StoredRow* FindLocked(int64_t key) const;
   RowBytes LoadKeyLocked(const IStorageKey<>& key) const;
 
   std::optional<std::string> environment_;

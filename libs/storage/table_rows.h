@@ -1,10 +1,10 @@
 #pragma once
 // A table's loaded rows as the store answered them, for every table class
 // alike: each stored row's 64-bit key, version and bytes, lent by the store
-// with a few holders for them all, its values decoded
-// into one block for the whole table, and the row object made only the first
-// time the row is asked for. A preload then writes a few words and the
-// values for each row instead of a row object, its key and their counts.
+// with a few holders for them all, its values decoded into one block for the
+// whole table, and the row object made only the first time the row is asked
+// for. A preload then writes a few words and the values for each row instead
+// of a row object, its key and their counts.
 //
 // Places are the rows' places in the order the engine put them (the rows it
 // found cached first); a key place is the row's key's place in the table's
