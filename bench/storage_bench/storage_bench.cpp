@@ -154,9 +154,8 @@ class MemoryPersistence final : public IStoragePersistence, public std::enable_s
     return out;
   }
   RowBytes LoadKey(const IStorageKey<>& key, int32_t) const override {
-    auto it = rows.find(key.Key());
-    if (loaded && it != rows.end()) loaded->push_back(key.Key());
-    return it == rows.end() ? nullptr : it->second;
+    const RowBytes* row = Find(key.Key());
+    return row ? *row : nullptr;
   }
   KeyRows LoadKeys(const KeyVersions& keys) const override {
     KeyRows out;
@@ -176,12 +175,20 @@ class MemoryPersistence final : public IStoragePersistence, public std::enable_s
   size_t LendKeysInto(KeyRefs keys, std::span<const int32_t>, std::span<const RowView*> views,
                       std::vector<std::shared_ptr<const void>>& holders) const override {
     for (size_t i = 0; i < keys.size(); ++i) {
-      const auto it = rows.find(keys[i]->Key());
-      if (loaded && it != rows.end()) loaded->push_back(keys[i]->Key());
-      views[i] = it == rows.end() ? nullptr : it->second.get();
+      const RowBytes* row = Find(keys[i]->Key());
+      views[i] = row ? row->get() : nullptr;
     }
     holders.push_back(shared_from_this());
     return keys.size();
+  }
+
+ private:
+  // The row of `key`, or null; a row found is recorded in `loaded` while that is set.
+  const RowBytes* Find(int64_t key) const {
+    const auto it = rows.find(key);
+    if (it == rows.end()) return nullptr;
+    if (loaded) loaded->push_back(key);
+    return &it->second;
   }
 };
 
