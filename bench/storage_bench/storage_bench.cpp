@@ -243,8 +243,17 @@ void PreloadOnOneThread(benchmark::State& state, const TableSetup& setup) {
   }
 }
 
+// The speed-up compares the medians of five repetitions of each: one
+// repetition's mean moves by a tenth from run to run on a shared machine,
+// with the scheduler's placement of the pool's threads.
+constexpr int kSpeedUpRepetitions = 5;
+
 void BM_Preload_SingleThread(benchmark::State& state) { PreloadOnOneThread(state, ThePreloadSetup()); }
-BENCHMARK(BM_Preload_SingleThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Preload_SingleThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kSpeedUpRepetitions)
+    ->ReportAggregatesOnly(true);
 
 void BM_Preload_WorkerPool(benchmark::State& state) {
   PreloadSetup& setup = ThePreloadSetup();
@@ -263,7 +272,13 @@ void BM_Preload_WorkerPool(benchmark::State& state) {
   }
 }
 // 0: the shared worker pool; otherwise a pool of that many threads.
-BENCHMARK(BM_Preload_WorkerPool)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Preload_WorkerPool)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kSpeedUpRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Preload_WorkerPool)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- the real tables ----
 
@@ -409,7 +424,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       // The median when repeated (--benchmark_repetitions), else the one run.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.error_occurred || !(median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))) continue;
-      const std::string name = run.run_name.str();
+      // Keyed without the repetition count a case may carry in its name.
+      std::string name = run.run_name.str();
+      if (const size_t at = name.find("/repeats:"); at != std::string::npos)
+        name.erase(at, name.find('/', at + 1) - at);
       ms_[name] = run.GetAdjustedRealTime();
       if (auto it = run.counters.find("per_row"); it != run.counters.end()) perRow_[name] = it->second.value * 1e9;
     }

@@ -167,6 +167,8 @@ std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTyp
       column.Slot = typed ? typed : &kBoxedSlot;
       column.Place = placeOf(slots.size());
       column.Typed = typed != nullptr;
+      // The slot's type is its codec's value type; a slot that says otherwise is checked the long way.
+      if (typed && typed->Type && std::type_index(*typed->Type) == types[slots.size()]->Index) column.Value = typed->Type;
       column.Trivial = column.Slot->TriviallyDestructible;
       if (typed && typed->IsImage && typed->IsImage(*codec) && typed->Size <= 8) {
         column.Image = static_cast<uint8_t>(typed->Size);

@@ -162,6 +162,10 @@ class ColumnTypeStorageTypeCache final : public BaseStorageTypeCache<const ByteP
 struct ColumnSlot {
   const ByteParser::DataTypes::ValueSlot* Slot = nullptr;  // null: localised
   const ByteParser::DataTypes::PlaceSlot* Place = nullptr;  // not null: a PlacedValue
+  // The value type of a typed column, beside its offset, so that a typed
+  // read checks it without reaching the codec's descriptor; null where the
+  // column is localised or boxed.
+  const std::type_info* Value = nullptr;
   uint32_t Offset = 0;
   uint32_t End = 0;  // the block's size up to and with this column
   bool Typed = false;
@@ -425,11 +429,14 @@ class DataTypesToBytesBinder {
   // The slot of a column declared as exactly T and not localised, else null.
   template <class T>
   const ColumnSlot* ExactSlot(uint8_t index) const {
-    const std::vector<const ByteParser::TypeDescriptor*>& types = ColumnTypes();
     // By run-time type, which names one descriptor: a reader of a column
     // needs no descriptor of its type.
-    if (index >= types.size() || !types[index] || types[index]->Index != std::type_index(typeid(T))) return nullptr;
-    return &ColumnSlots()[index];
+    const std::vector<ColumnSlot>& slots = ColumnSlots();
+    if (index >= slots.size()) return nullptr;
+    const ColumnSlot& column = slots[index];
+    if (column.Value) return column.Value == &typeid(T) || *column.Value == typeid(T) ? &column : nullptr;
+    const ByteParser::TypeDescriptor* type = ColumnTypes()[index];
+    return type && type->Index == std::type_index(typeid(T)) ? &column : nullptr;
   }
   void DataToBytes() { GetBytes(); }
 
