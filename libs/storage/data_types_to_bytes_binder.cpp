@@ -167,8 +167,6 @@ std::vector<ColumnSlot> ColumnSlotStorageTypeCache::GetElements(const StorageTyp
       column.Slot = typed ? typed : &kBoxedSlot;
       column.Place = placeOf(slots.size());
       column.Typed = typed != nullptr;
-      // The slot's type is its codec's value type; a slot that says otherwise is checked the long way.
-      if (typed && typed->Type && std::type_index(*typed->Type) == types[slots.size()]->Index) column.Value = typed->Type;
       column.Trivial = column.Slot->TriviallyDestructible;
       if (typed && typed->IsImage && typed->IsImage(*codec) && typed->Size <= 8) {
         column.Image = static_cast<uint8_t>(typed->Size);
@@ -199,8 +197,13 @@ ClassColumns ColumnsOf(const StorageTypeInfo& type) {
   columns.Types = &ColumnTypeStorageTypeCache::Instance().Get(type);
   columns.Slots = &ColumnSlotStorageTypeCache::Instance().Get(type);
   for (const Codec& codec : *columns.Codecs) columns.EncodedSize += codec->Size();
+  columns.ValueTypes.reserve(columns.Slots->size());
   for (size_t i = 0; i < columns.Slots->size(); ++i) {
     const ColumnSlot& slot = (*columns.Slots)[i];
+    // A typed slot's type is its codec's value type; one that says otherwise is checked the long way.
+    const ByteParser::TypeDescriptor* type = (*columns.Types)[i];
+    const bool typed = slot.Typed && slot.Slot->Type && type && std::type_index(*slot.Slot->Type) == type->Index;
+    columns.ValueTypes.push_back(typed ? slot.Slot->Type : nullptr);
     // A PlacedValue may own its value, whatever the value's type.
     if (slot.Slot && (!slot.Trivial || slot.Place))
       columns.Destroyed.push_back({i, slot.Offset, slot.Slot->Destroy, slot.Place != nullptr});

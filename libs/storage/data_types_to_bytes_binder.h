@@ -162,10 +162,6 @@ class ColumnTypeStorageTypeCache final : public BaseStorageTypeCache<const ByteP
 struct ColumnSlot {
   const ByteParser::DataTypes::ValueSlot* Slot = nullptr;  // null: localised
   const ByteParser::DataTypes::PlaceSlot* Place = nullptr;  // not null: a PlacedValue
-  // The value type of a typed column, beside its offset, so that a typed
-  // read checks it without reaching the codec's descriptor; null where the
-  // column is localised or boxed.
-  const std::type_info* Value = nullptr;
   uint32_t Offset = 0;
   uint32_t End = 0;  // the block's size up to and with this column
   bool Typed = false;
@@ -223,6 +219,10 @@ struct ClassColumns {
   const std::vector<Codec>* Codecs = nullptr;
   const std::vector<const ByteParser::TypeDescriptor*>* Types = nullptr;
   const std::vector<ColumnSlot>* Slots = nullptr;
+  // The value type of each typed column, null where the column is localised
+  // or boxed: a typed read checks it here, without reaching the codec's
+  // descriptor, on every read of a column.
+  std::vector<const std::type_info*> ValueTypes;
   int32_t EncodedSize = 0;  // the codecs' fixed sizes summed
   // The columns whose values have a destructor to run, in index order: a
   // row's release skips the rest.
@@ -431,12 +431,12 @@ class DataTypesToBytesBinder {
   const ColumnSlot* ExactSlot(uint8_t index) const {
     // By run-time type, which names one descriptor: a reader of a column
     // needs no descriptor of its type.
-    const std::vector<ColumnSlot>& slots = ColumnSlots();
-    if (index >= slots.size()) return nullptr;
-    const ColumnSlot& column = slots[index];
-    if (column.Value) return column.Value == &typeid(T) || *column.Value == typeid(T) ? &column : nullptr;
-    const ByteParser::TypeDescriptor* type = ColumnTypes()[index];
-    return type && type->Index == std::type_index(typeid(T)) ? &column : nullptr;
+    const ClassColumns& columns = Columns();
+    if (index >= columns.ValueTypes.size()) return nullptr;
+    if (const std::type_info* value = columns.ValueTypes[index])
+      return value == &typeid(T) || *value == typeid(T) ? &(*columns.Slots)[index] : nullptr;
+    const ByteParser::TypeDescriptor* type = (*columns.Types)[index];
+    return type && type->Index == std::type_index(typeid(T)) ? &(*columns.Slots)[index] : nullptr;
   }
   void DataToBytes() { GetBytes(); }
 
