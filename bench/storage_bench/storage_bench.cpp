@@ -243,9 +243,8 @@ void PreloadOnOneThread(benchmark::State& state, const TableSetup& setup) {
   }
 }
 
-// The speed-up compares the medians of five repetitions of each: one
-// repetition's mean moves by a tenth from run to run on a shared machine,
-// with the scheduler's placement of the pool's threads.
+// The speed-up compares the medians of five repetitions of each: on a
+// shared machine one repetition's mean moves by a few per cent from the next.
 constexpr int kSpeedUpRepetitions = 5;
 
 void BM_Preload_SingleThread(benchmark::State& state) { PreloadOnOneThread(state, ThePreloadSetup()); }
