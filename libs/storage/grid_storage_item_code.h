@@ -177,9 +177,10 @@ const std::vector<typename KeyedGridStorageItem<TKey>::RowKeyPtr>& KeyedGridStor
   std::lock_guard lock(lockObjForInnerKeys_);
   if (const std::vector<RowKeyPtr>* keys = innerSKeys_.Get()) return *keys;
   const std::vector<LentKey> lent = LendKeys();
+  const KeySetType& keys = Keys();
   std::vector<RowKeyPtr>& rowKeys = innerSKeys_.Make();
   rowKeys.reserve(lent.size());
-  for (const LentKey& key : lent) rowKeys.push_back(GetInnerStorageKey(Keys()[key.KeyPlace()]));
+  for (const LentKey& key : lent) rowKeys.push_back(GetInnerStorageKey(keys[key.KeyPlace()]));
   return innerSKeys_.Publish();
 }
 
