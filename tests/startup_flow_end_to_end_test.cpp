@@ -49,7 +49,7 @@
 #include "game/startup/testing/recording_location_services.h"
 #include "libs/storage/storage_preloader.h"
 #include "shared_model/storage/fish_tables_2.h"
-#include "tools/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_builder.h"
 #include "game/startup/all_startup_data.h"
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"

@@ -12,7 +12,7 @@
 #include "libs/serializer/base_library.h"
 #include "libs/storage/binary_storage_dto.h"
 #include "libs/storage/localized_dictionary_data_type.h"
-#include "tools/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_builder.h"
 // The tables the builder knows until the shared model registers the game's own.
 #include "libs/storage/testing/test_tables.h"
 

@@ -10,6 +10,7 @@
 #include "libs/foundation/enum_ext.h"
 #include "libs/serializer/value_text.h"
 #include "libs/storage/grid_storage_item.h"
+#include "libs/storage_builder/store_dump.h"
 #include "platform/system/exceptions.h"
 #include "platform/testing/fixture.h"
 #include "shared_model/storage/storage_helper.h"
@@ -17,7 +18,6 @@
 #include "shared_model/storage/table_families.h"
 #include "shared_model/storage/table_lookups.h"
 #include "shared_model/tests/balance_store_fixture.h"
-#include "tools/storage_builder/store_dump.h"
 
 namespace BalanceTablesTests {
 namespace {

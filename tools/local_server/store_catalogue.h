@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_builder.h"
 
 namespace LocalServer {
 

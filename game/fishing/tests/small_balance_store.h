@@ -11,10 +11,10 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/storage_initializer.h"
+#include "libs/storage_builder/store_builder.h"
 #include "platform/engine/application_paths.h"
 #include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
-#include "tools/storage_builder/store_builder.h"
 
 namespace game::fishing::testing {
 

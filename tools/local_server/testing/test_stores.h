@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "libs/storage_builder/store_builder.h"
 #include "platform/testing/temp_folder.h"
-#include "tools/storage_builder/store_builder.h"
 
 namespace LocalServerTesting {
 

@@ -1,8 +1,8 @@
 #include "tools/storage_builder/app/known_tables.h"
 
+#include "libs/storage_builder/store_dump.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/storage/table_families.h"
-#include "tools/storage_builder/store_dump.h"
 
 namespace StorageBuilder {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "libs/storage/binary_storage_persistence.h"
+#include "libs/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_dump.h"
 #include "platform/storage/atomic_file.h"
 #include "tools/storage_builder/app/known_tables.h"
-#include "tools/storage_builder/store_builder.h"
-#include "tools/storage_builder/store_dump.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/storage_initializer.h"
+#include "libs/storage_builder/store_builder.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/memory_preferences.h"
@@ -14,7 +15,6 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_paths.h"
 #include "shared_model/byte_parser/custom_library.h"
-#include "tools/storage_builder/store_builder.h"
 
 namespace game::services::balancing::testing {
 

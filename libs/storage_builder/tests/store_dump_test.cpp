@@ -1,4 +1,4 @@
-#include "tools/storage_builder/store_dump.h"
+#include "libs/storage_builder/store_dump.h"
 
 #include <gtest/gtest.h>
 

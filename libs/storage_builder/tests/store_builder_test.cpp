@@ -1,4 +1,4 @@
-#include "tools/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "libs/storage/storage_preloader.h"
 #include "libs/storage/tests/storage_test_support.h"
 #include "libs/storage/testing/test_tables.h"
+#include "libs/storage_builder/store_dump.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/tests/kill_at_each_write_step.h"
 #include "platform/testing/fixture.h"
-#include "tools/storage_builder/store_dump.h"
 
 namespace StorageTests {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/storage_builder/store_builder.h"
+#include "libs/storage_builder/store_builder.h"
 
 #include <unistd.h>
 
