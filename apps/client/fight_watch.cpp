@@ -16,6 +16,9 @@ namespace client {
 
 namespace {
 
+using game::fishing::pulling::FightSight;
+using game::fishing::pulling::ReelButtonTextType;
+
 const char* CaptionName(ReelButtonTextType caption) {
   switch (caption) {
     case ReelButtonTextType::Throw:

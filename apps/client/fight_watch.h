@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "apps/client/headless_player.h"
-#include "apps/client/player_policies.h"
+#include "game/fishing/pulling/fight_policy.h"
 
 namespace game::player_state {
 class FishingStateModel;
@@ -37,7 +37,7 @@ class FightWatch {
 
  private:
   HeadlessPlayer& player_;
-  std::optional<FightPolicy> policy_;
+  std::optional<game::fishing::pulling::FightPolicy> policy_;
   std::optional<FightRecord> finished_;
   double start_ = 0;
   double nextLine_ = 0;

@@ -1,6 +1,6 @@
 #include "apps/client/round_watch.h"
 
-#include "apps/client/player_policies.h"
+#include "apps/client/radar_policy.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_result.h"

@@ -18,9 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/client/player_policies.h"
 #include "game/fishing/pulling/ai_puller_model.h"
 #include "game/fishing/pulling/extra_mechanics.h"
+#include "game/fishing/pulling/fight_policy.h"
 #include "game/fishing/pulling/reel_caption.h"
 #include "game/fishing/pulling/rig/fight_rig.h"
 #include "platform/engine/engine_random.h"
@@ -302,7 +302,7 @@ FightOutcome RunFight(const FightScenario& scenario, const FightOptions& options
     swiped = std::clamp(swiped + delta.Y, 0.0f, options.SwipeLength);
     if (swiped >= options.SwipeLength - 0.01f) fight.Reel->EndDrag();
   }));
-  client::FightPolicy policy(*fight.Reel);
+  pulling::FightPolicy policy(*fight.Reel);
 
   std::size_t next = 0;
   fight.OnInput = [&](int64_t frame) {

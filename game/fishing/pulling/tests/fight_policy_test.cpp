@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "apps/client/player_policies.h"
+#include "game/fishing/pulling/fight_policy.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 
-namespace client {
+namespace game::fishing::pulling {
 namespace {
 
-using game::fishing::pulling::ReelInputController;
-
 // Counts the reel's presses and releases as the game would hear them.
-class Reel : public ::testing::Test {
+class FightPlayer : public ::testing::Test {
  protected:
-  Reel() {
+  FightPlayer() {
     reel.PointerDown.Add([this] { ++presses; });
     reel.PointerUp.Add([this] { ++releases; });
     reel.OnPowerMove.Add([this] { ++powerMoves; });
@@ -21,53 +19,6 @@ class Reel : public ::testing::Test {
   int releases = 0;
   int powerMoves = 0;
 };
-
-using RadarPlayer = Reel;
-
-TEST_F(RadarPlayer, ALockedRadarOrAFieldStillAppearingGetsNoPress) {
-  RadarPolicy policy(reel);
-  for (int frame = 0; frame < 600; ++frame) {
-    const double now = frame / 60.0;
-    EXPECT_FALSE(policy.Frame({true, true, RadarResultType::Perfect}, now));
-    EXPECT_FALSE(policy.Frame({false, false, RadarResultType::Perfect}, now));
-  }
-  EXPECT_EQ(presses, 0);
-}
-
-TEST_F(RadarPlayer, APressTheGameDidNotTakeIsFollowedByTheNextOne) {
-  RadarPolicy policy(reel);
-  const RadarSight perfect{false, true, RadarResultType::Perfect};
-  EXPECT_TRUE(policy.Frame(perfect, 0));
-  EXPECT_TRUE(reel.ButtonPressed());
-  EXPECT_FALSE(policy.Frame(perfect, 1 / 60.0)) << "released the frame after";
-  EXPECT_FALSE(reel.ButtonPressed());
-  EXPECT_TRUE(policy.Frame(perfect, 2 / 60.0)) << "still aiming: the press was lost, so again";
-  EXPECT_EQ(presses, 2);
-  EXPECT_EQ(releases, 1);
-}
-
-TEST_F(RadarPlayer, TheGradeThatIsGoodEnoughFallsWithTheSweepsTime) {
-  struct Case {
-    RadarResultType grade;
-    double sweptSeconds;
-    bool press;
-  };
-  const Case cases[] = {
-      {RadarResultType::Perfect, 0, true},  {RadarResultType::Great, 2.9, false}, {RadarResultType::Great, 3, true},
-      {RadarResultType::Nice, 5.9, false},  {RadarResultType::Nice, 6, true},     {RadarResultType::None, 6, true},
-      {RadarResultType::None, 3.5, false},
-  };
-  for (const auto& c : cases) {
-    RadarPolicy policy(reel);
-    // The sweep's clock starts at the first frame the marker moves.
-    policy.Frame({false, true, RadarResultType::None}, 10);
-    EXPECT_EQ(policy.Frame({false, true, c.grade}, 10 + c.sweptSeconds), c.press)
-        << static_cast<int>(c.grade) << " after " << c.sweptSeconds << " s";
-    policy.Reset();
-  }
-}
-
-using FightPlayer = Reel;
 
 TEST_F(FightPlayer, HoldHoldsTapTapsEveryQuarterSecondAndLetGoReleases) {
   FightPolicy policy(reel);
@@ -94,7 +45,7 @@ TEST_F(FightPlayer, PullWithTheBadgeSwipesUntilOnePowerMoveRunsAndThenLeavesTheB
   reel.TogglePowerMove(true);
   // The reel button completes the swipe after 300 units of travel.
   float travelled = 0;
-  reel.PointerDrag.Add([&](const game::fishing::pulling::ReelDragDelta& delta) {
+  reel.PointerDrag.Add([&](const ReelDragDelta& delta) {
     travelled += delta.Y;
     if (travelled >= 300) reel.EndDrag();
   });
@@ -115,4 +66,4 @@ TEST_F(FightPlayer, PullWithTheBadgeSwipesUntilOnePowerMoveRunsAndThenLeavesTheB
 }
 
 }  // namespace
-}  // namespace client
+}  // namespace game::fishing::pulling

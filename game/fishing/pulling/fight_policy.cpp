@@ -1,31 +1,8 @@
-#include "apps/client/player_policies.h"
+#include "game/fishing/pulling/fight_policy.h"
 
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 
-namespace client {
-
-bool RadarPolicy::Frame(const RadarSight& sight, double nowSeconds) {
-  if (_down) {
-    _reel.OnPointerUp();
-    _down = false;
-    return false;
-  }
-  if (sight.Locked || !sight.MarkerMoving) return false;
-  if (!_sweepStart) _sweepStart = nowSeconds;
-  const double swept = nowSeconds - *_sweepStart;
-  const bool press = sight.ShownGrade == RadarResultType::Perfect ||
-                     (swept >= kGreatFromSeconds && sight.ShownGrade == RadarResultType::Great) || swept >= kAnyFromSeconds;
-  if (!press) return false;
-  _reel.OnPointerDown();
-  _down = true;
-  return true;
-}
-
-void RadarPolicy::Reset() {
-  if (_down) _reel.OnPointerUp();
-  _down = false;
-  _sweepStart.reset();
-}
+namespace game::fishing::pulling {
 
 void FightPolicy::Press() {
   if (_down) return;
@@ -68,7 +45,7 @@ void FightPolicy::Frame(const FightSight& sight, double nowSeconds) {
         break;
       }
       {
-        game::fishing::pulling::ReelPointerEvent drag{0.0f, kSwipeStep};
+        ReelPointerEvent drag{0.0f, kSwipeStep};
         _reel.OnPointerDrag(&drag);
       }
       break;
@@ -86,4 +63,4 @@ void FightPolicy::Reset() {
   _lastTap.reset();
 }
 
-}  // namespace client
+}  // namespace game::fishing::pulling
