@@ -209,8 +209,14 @@ TEST_F(Builder, AThrowingProcessorStopsTheBuild) {
   Utils::AddNodeData(*root, std::make_shared<UiCarcaseMissingScriptsData>(true));
   Utils::AddNodeData(*root, std::make_shared<UiCascadeSetActivenessObjectData>(false));
   auto state = MakeBuilder({std::make_shared<Thrower>()})->BuildAsync(root);
+  // Run as the location load runs it: the run fails with the build.
+  const auto task = std::dynamic_pointer_cast<gs::IProgressStateTask>(state);
+  ASSERT_NE(task, nullptr);
+  auto run = task->RunOperation();
   EXPECT_GE(FramesUntilSettled(*state), 0);
   EXPECT_EQ(state->State().Value(), gs::ProgressStates::Error);
+  engine.Step();
+  EXPECT_TRUE(run.IsFaulted());
   ASSERT_NE(root->GameObject(), nullptr);
   EXPECT_TRUE(root->GameObject()->activeSelf()) << "the datum after the throwing one is not processed";
   const auto errors = Errors();
