@@ -1,8 +1,10 @@
 #include "libs/game_utils/parallel_operations_state.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/async/frame_awaitables.h"
+#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -63,6 +65,12 @@ bool ParallelOperationsState::AllCompleted() const {
                      [](const ProgressStatePtr& item) { return item && IProgressStateExtension::Completed(*item); });
 }
 
+ProgressStatePtr ParallelOperationsState::FailedItem() const {
+  for (const auto& item : items_)
+    if (item && item->State().Value() == ProgressStates::Error) return item;
+  return nullptr;
+}
+
 float ParallelOperationsState::Progress() const {
   // No weight at all: nothing to average, so the state alone decides.
   if (totalWeight_ <= 0.0f) return IProgressStateExtension::Completed(*this) ? 1.0f : 0.0f;
@@ -75,8 +83,19 @@ float ParallelOperationsState::Progress() const {
 }
 
 Task<> ParallelOperationsState::RunOperation(ProgressPtr<float>) {
-  auto self = std::dynamic_pointer_cast<ParallelOperationsState>(shared_from_this());
-  return platform::async::WaitUntil([self] { return self->AllCompleted(); });
+  return Run(std::dynamic_pointer_cast<ParallelOperationsState>(shared_from_this()));
+}
+
+// A failed item ends the run too: it would never be Completed, and an awaiter
+// must not go on as if the work were done.
+Task<> ParallelOperationsState::Run(std::shared_ptr<ParallelOperationsState> self) {
+  // A named predicate: g++ 12 destroys a closure built inside the co_await expression twice.
+  std::function<bool()> ended = [self] { return self->AllCompleted() || self->FailedItem(); };
+  co_await platform::async::WaitUntil(std::move(ended));
+  if (const auto failed = self->FailedItem())
+    throw platform::InvalidOperationException("The parallel progress state '" + self->OperationName().value_or(std::string()) +
+                                              "' ended in Error: its item '" + failed->OperationName().value_or(std::string()) +
+                                              "' is in Error.");
 }
 
 }  // namespace game::startup

@@ -17,8 +17,9 @@ class ParallelOperationsState final : public AbstractProgressState, public IProg
   ~ParallelOperationsState() override;
 
   float Progress() const override;
-  // Ends at the first once-per-frame check at which every item is Completed;
-  // `progress` is not used.
+  // Ends at the first once-per-frame check at which every item is Completed,
+  // or fails (InvalidOperationException naming the item) at the first one at
+  // which an item is in Error; `progress` is not used.
   Task<> RunOperation(ProgressPtr<float> progress = nullptr) override;
   std::string_view ClassName() const override { return "ParallelOperationsState"; }
 
@@ -26,6 +27,8 @@ class ParallelOperationsState final : public AbstractProgressState, public IProg
   void SubscribeItems();
   void Evaluate();
   bool AllCompleted() const;
+  ProgressStatePtr FailedItem() const;
+  static Task<> Run(std::shared_ptr<ParallelOperationsState> self);
 
   std::vector<ProgressStatePtr> items_;
   std::vector<ExtendedDataPtr> weightedItems_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,52 @@ std::string ColumnKind(const Orvendal::BalanceStorage::Codec& codec) {
   return "other";
 }
 
+// The columns whose values differ, each with both values as their codecs
+// show them. Values are compared by what their column's codec writes for
+// them: the plain text of a list or a map is empty, whatever it holds.
+std::vector<std::string> ColumnDifferences(const std::vector<Orvendal::BalanceStorage::Codec>& codecs,
+                                           const std::vector<Orvendal::ByteParser::Object>& actual,
+                                           const std::vector<Orvendal::ByteParser::Object>& expected) {
+  using Orvendal::ByteParser::Methods;
+  std::vector<std::string> found;
+  for (size_t i = 0; i < codecs.size(); ++i) {
+    const std::span<const Orvendal::BalanceStorage::Codec> codec(&codecs[i], 1);
+    if (Methods::ToByteArray(codec, {&actual[i], 1}) == Methods::ToByteArray(codec, {&expected[i], 1})) continue;
+    found.push_back("column " + std::to_string(i) + ": " + codecs[i]->ToViewString(actual[i]) + " instead of " +
+                    codecs[i]->ToViewString(expected[i]));
+  }
+  return found;
+}
+
+// A column of any kind that holds another value counts as a difference.
+TEST(ShippedRowComparison, AChangedValueOfAnyColumnKindIsADifference) {
+  namespace BP = Orvendal::ByteParser;
+  using Map = Orvendal::Types::Dictionary<int32_t, int32_t>;
+  const std::vector<Orvendal::BalanceStorage::Codec> codecs{BP::BaseLibrary::GetValue<int32_t>(),
+                                                            BP::BaseLibrary::GetValue<std::vector<int32_t>>(),
+                                                            BP::BaseLibrary::GetValue<Map>()};
+  const std::vector<BP::Object> expected{BP::Object(int32_t{1}), BP::Object(std::vector<int32_t>{1, 2, 3}),
+                                         BP::Object(Map{{1, 10}})};
+  struct Row {
+    const char* name;
+    std::vector<BP::Object> actual;
+    std::vector<std::string> differences;
+  };
+  const std::vector<Row> rows{
+      {"the same values", expected, {}},
+      {"a changed number", {BP::Object(int32_t{2}), expected[1], expected[2]}, {"column 0: 2 instead of 1"}},
+      {"a changed list value",
+       {expected[0], BP::Object(std::vector<int32_t>{1, 2, 4}), expected[2]},
+       {"column 1: 1,2,4 instead of 1,2,3"}},
+      {"a longer list", {expected[0], BP::Object(std::vector<int32_t>{1, 2, 3, 3}), expected[2]}, {"column 1: 1,2,3,3 instead of 1,2,3"}},
+      {"a changed map value", {expected[0], expected[1], BP::Object(Map{{1, 11}})}, {"column 2: 1:11\r\n instead of 1:10\r\n"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ColumnDifferences(codecs, row.actual, expected), row.differences);
+  }
+}
+
 // Every row of the shipped store, preloaded, holds column for column the
 // values its stored bytes decode to with its columns' codecs, as every
 // engine before decoded them; each kind of column and of row key is met.
@@ -112,10 +159,8 @@ TEST_F(ShippedBalanceTest, PreloadedRowsHoldTheValuesOfTheirStoredBytes) {
     const std::vector<Orvendal::ByteParser::Object> expected = Orvendal::ByteParser::Methods::ToObjects(codecs, *bytes);
     const std::vector<Orvendal::ByteParser::Object>& actual = row->Data();
     ASSERT_EQ(actual.size(), expected.size()) << row->StorageType().Name << " " << key;
-    for (size_t i = 0; i < codecs.size(); ++i) {
-      EXPECT_EQ(actual[i].ToString(), expected[i].ToString()) << row->StorageType().Name << " " << key << " column " << i;
-      ++compared[ColumnKind(codecs[i])];
-    }
+    EXPECT_EQ(ColumnDifferences(codecs, actual, expected), std::vector<std::string>{}) << row->StorageType().Name << " " << key;
+    for (const auto& codec : codecs) ++compared[ColumnKind(codec)];
     const auto* rowKey = dynamic_cast<const BS::GridRowStorageKey<Common::Base::Types::Structs::ItemTypeItemId>*>(row->SK().get());
     ++compared[rowKey ? "composite key" : "single key"];
   }

@@ -103,7 +103,8 @@ class PullingStickMechanicsModel final : public IStickModel, public IFishDirecti
   float ComboBonus() const override { return _comboBonus; }
   // Kept within [0, MaxCombo].
   void SetComboBonus(float value) override;
-  float ComboBar() const override { return _comboBonus / static_cast<float>(_maxCombo); }
+  // Empty while there is no largest combo to fill.
+  float ComboBar() const override { return _maxCombo > 0 ? _comboBonus / static_cast<float>(_maxCombo) : 0.0f; }
 
   bool HintNeeded() const override { return _hintNeeded; }
   void SetHintNeeded(bool value) override { _hintNeeded = value; }

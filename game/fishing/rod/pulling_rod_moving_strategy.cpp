@@ -114,9 +114,10 @@ float PullingRodMovingStrategy::NextStretch() const {
 
 float PullingRodMovingStrategy::NextBend() const {
   const float reelX = _reelRotator && _reelRotator->Transform() ? _reelRotator->Transform()->position().x : 0.0f;
-  const float distance = std::fabs(reelX - HookPosition().x);
-  const float target = _settings->MinRodDeformLevel +
-                       distance / _settings->MaxRodDeformDistance * (1 - _settings->MinRodDeformLevel) +
+  // No largest distance, no share of it: the distance adds nothing.
+  const float distanceShare =
+      _settings->MaxRodDeformDistance > 0 ? std::fabs(reelX - HookPosition().x) / _settings->MaxRodDeformDistance : 0.0f;
+  const float target = _settings->MinRodDeformLevel + distanceShare * (1 - _settings->MinRodDeformLevel) +
                        _settings->RodDeformWobblingAmplitude * std::sin(_activeResponseTime * _settings->WobbleSpeedMultiplier);
   const float current = _deformer ? _deformer->LastVerticalDeformValue() : 0.0f;
   return std::clamp(current + (target - current) * Fraction(_settings->RodDeformSpeed), 0.0f, 1.0f);

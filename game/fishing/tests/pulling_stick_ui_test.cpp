@@ -84,6 +84,26 @@ TEST_F(StickInterface, TheHandleTheArrowAndTheComboBarFollowTheModel) {
   EXPECT_EQ(ui->_comboBar->_text->text(), "x2");
 }
 
+// The bar is the combo's share of the bar's own largest combo; a largest
+// combo of 0 leaves nothing to fill and the bar reads empty.
+TEST_F(StickInterface, TheComboBarIsTheShareOfItsLargestCombo) {
+  struct Case {
+    int32_t maxAllowed;
+    float combo;
+    float progress;
+    const char* text;
+  };
+  model->SetMaxCombo(20);
+  for (const Case c : {Case{10, 2.7f, 0.27f, "x2"}, Case{10, 0, 0, "x0"}, Case{0, 2.7f, 0, "x2"}, Case{0, 0, 0, "x0"}}) {
+    SCOPED_TRACE(::testing::Message() << "largest " << c.maxAllowed << ", combo " << c.combo);
+    ui->_comboBar->_maxAllowedCombo = c.maxAllowed;
+    model->SetComboBonus(c.combo);
+    ui->UpdateUI(model, model);
+    EXPECT_FLOAT_EQ(ui->_comboBar->_progressBar->Progress(), c.progress);
+    EXPECT_EQ(ui->_comboBar->_text->text(), c.text);
+  }
+}
+
 TEST_F(StickInterface, TheHintShowsOncePerStretchAndGoesAtReset) {
   model->SetHintNeeded(true);
   ui->UpdateUI(model, model);

@@ -131,14 +131,22 @@ TEST_F(RodMoving, TheRodTakesTheSideAwayFromTheHook) {
   }
 }
 
+// A largest distance of 0 or less has no distance to add to the bend: the
+// rod keeps its least bend whatever the hook's distance.
 TEST_F(RodMoving, TheBendGrowsWithTheSidewaysDistanceAndStopsAtOne) {
   normal->MinRodDeformLevel = 0.2f;
-  state->HookPosition = {5, 0, 5};
-  Frames(1);
-  EXPECT_FLOAT_EQ(rod->deformer->LastVerticalDeformValue(), 0.6f);
-  state->HookPosition = {-40, 0, 5};
-  Frames(1);
-  EXPECT_FLOAT_EQ(rod->deformer->LastVerticalDeformValue(), 1);
+  struct Case {
+    float maxDistance;
+    float hookX;
+    float bend;
+  };
+  for (const Case c : {Case{10, 5, 0.6f}, Case{10, -40, 1}, Case{0, 0, 0.2f}, Case{0, 5, 0.2f}, Case{-1, 5, 0.2f}}) {
+    SCOPED_TRACE(::testing::Message() << "largest " << c.maxDistance << ", hook x " << c.hookX);
+    normal->MaxRodDeformDistance = c.maxDistance;
+    state->HookPosition = {c.hookX, 0, 5};
+    Frames(1);
+    EXPECT_FLOAT_EQ(rod->deformer->LastVerticalDeformValue(), c.bend);
+  }
 }
 
 TEST_F(RodMoving, DuringAPowerMoveTheReelTurnsOnlyInTheQuietPartWithTheHandleOpposite) {

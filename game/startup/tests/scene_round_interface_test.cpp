@@ -19,6 +19,7 @@
 #include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/radar/radar_target_views.h"
+#include "game/networking/testing/fake_global_config.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
@@ -27,6 +28,7 @@
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/red_dots/red_dot_configurators.h"
 #include "game/ui/red_dots/red_dot_controller.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -72,22 +74,64 @@ TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
-// Without a balance the variant is B, which comes with the hints and combo.
+// The balance's tension bar variant, bound in the scene ahead of the
+// installers that read it.
+class TensionBarVariant final : public platform::engine::ConfigurationInstaller {
+ public:
+  explicit TensionBarVariant(std::string variant) : variant_(std::move(variant)) {}
+  void InstallBindings() override {
+    auto config = std::make_shared<game::networking::testing::FakeGlobalConfig>();
+    config->TensionBar = variant_;
+    Container().Bind<game::ui::IUiRootBalancing>().FromInstance(std::make_shared<Balancing>(std::move(config)));
+  }
+
+ private:
+  class Balancing final : public game::ui::IUiRootBalancing {
+   public:
+    explicit Balancing(std::shared_ptr<game::networking::IGlobalConfig> config) : config_(std::move(config)) {}
+    bool UseStickMechanics() const override { return false; }
+    std::shared_ptr<game::networking::IGlobalConfig> GlobalConfig() const override { return config_; }
+
+   private:
+    std::shared_ptr<game::networking::IGlobalConfig> config_;
+  };
+  std::string variant_;
+};
+
+// Every variant's bars come with the hints and combo the fight drives;
+// without a balance the variant is B.
 TEST_F(SceneInstallers, TheFightsBarsOfTheBalancesVariantServeTheirFaces) {
-  Load();
-  auto scene = Scene();
-  ASSERT_EQ(location.barLayouts->size(), 2u);
-  const auto& bars = *location.barLayouts->front();
-  EXPECT_EQ(bars.name(), "ProgressBarB(Clone)");
-  EXPECT_EQ(scene->Resolve<game::fishing::ICoreMechanicsBarsController>().get(),
-            static_cast<game::fishing::ICoreMechanicsBarsController*>(
-                bars.GetComponent<game::fishing::CoreMechanicsBarsViewController>().get()));
-  EXPECT_NE(scene->Resolve<game::fishing::ITensionBarUpdateMechanics>(), nullptr);
-  EXPECT_NE(scene->Resolve<game::fishing::IEnergyBarUpdateMechanics>(), nullptr);
-  EXPECT_NE(scene->Resolve<game::fishing::ITensionHintsMechanics>(), nullptr);
-  EXPECT_EQ(scene->Resolve<game::fishing::TensionHintsController>(),
-            location.barLayouts->back()->GetComponentInChildren<game::fishing::TensionHintsController>(true));
-  EXPECT_TRUE(unhandled.empty());
+  struct Row {
+    const char* variant;  // null: the project's balance
+    const char* bars;
+  };
+  for (const Row& row : {Row{nullptr, "ProgressBarB(Clone)"}, Row{"C", "ProgressBarC(Clone)"}, Row{"D", "ProgressBarD(Clone)"},
+                         Row{"E", "ProgressBarE(Clone)"}}) {
+    SCOPED_TRACE(row.variant ? row.variant : "the project's balance");
+    Load([&row](LocationScene& scene) {
+      if (row.variant)
+        scene.context->configurationInstallers.insert(scene.context->configurationInstallers.begin(),
+                                                      std::make_shared<TensionBarVariant>(row.variant));
+    });
+    auto scene = Scene();
+    ASSERT_FALSE(location.barLayouts->empty()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+    const auto& bars = *location.barLayouts->front();
+    EXPECT_EQ(bars.name(), row.bars);
+    EXPECT_EQ(scene->Resolve<game::fishing::ICoreMechanicsBarsController>().get(),
+              static_cast<game::fishing::ICoreMechanicsBarsController*>(
+                  bars.GetComponent<game::fishing::CoreMechanicsBarsViewController>().get()));
+    EXPECT_NE(scene->Resolve<game::fishing::ITensionBarUpdateMechanics>(), nullptr);
+    EXPECT_NE(scene->Resolve<game::fishing::IEnergyBarUpdateMechanics>(), nullptr);
+    // What the fight's start resolves besides the bars.
+    EXPECT_NE(scene->TryResolve<game::fishing::ITensionHintsMechanics>(), nullptr);
+    EXPECT_EQ(location.barLayouts->size(), 2u);
+    if (location.barLayouts->size() == 2u) {
+      EXPECT_EQ(scene->Resolve<game::fishing::TensionHintsController>(),
+                location.barLayouts->back()->GetComponentInChildren<game::fishing::TensionHintsController>(true));
+    }
+    EXPECT_TRUE(unhandled.empty());
+    Unload();
+  }
 }
 
 // The scene's one runner is stepped once per frame, and every red-dot

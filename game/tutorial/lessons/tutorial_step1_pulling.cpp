@@ -33,6 +33,14 @@ using ui::TextPosition;
 constexpr services::balancing::TimeScalingData DefaultPause{0, 0.5f};
 constexpr services::balancing::TimeScalingData DefaultResume{1, 0.5f};
 
+// A scale and a duration of 0 is what a row left empty reads as, not a wish
+// to stop the game for good: a resume of it would leave the pull frozen with
+// nothing to unfreeze it. It takes the default of its kind.
+services::balancing::TimeScalingData OrDefault(const services::balancing::TimeScalingData& data,
+                                               const services::balancing::TimeScalingData& fallback) {
+  return data == services::balancing::TimeScalingData{} ? fallback : data;
+}
+
 std::shared_ptr<platform::engine::RectTransform> PowerBarRect(const fishing::ICoreMechanicsBarsController& bars) {
   const auto* component = dynamic_cast<const platform::engine::Component*>(&bars);
   return component ? ui::HighlightRectHolderUtils::GetHighlightRect(*component) : nullptr;
@@ -95,13 +103,13 @@ void PullingStateTutorialStep1Strategy::StopRoutines() {
 }
 
 Routine PullingStateTutorialStep1Strategy::MainRoutine() {
-  Pause(_config->Step3TimeScalingIntro());
+  Pause(OrDefault(_config->Step3TimeScalingIntro(), DefaultPause));
   co_yield Step3a();
   co_yield Step3b();
   co_yield WaitForHold();
   co_yield WaitForSecondsRealtime{_config->HideAnimationWaitTime()};
   co_yield WaitForProgress();
-  Pause(_config->Step4TimeScalingIntro());
+  Pause(OrDefault(_config->Step4TimeScalingIntro(), DefaultPause));
   co_yield Step4bAnd4c();
   co_yield Step4d();
   co_yield WaitForRelease();
@@ -137,7 +145,7 @@ Routine PullingStateTutorialStep1Strategy::WaitForHold() {
   }
   HideHighlights();
   _toolkit.shadows->HideRenderOverShadow(*_reelButtonRect);
-  Resume(_config->Step3TimeScalingOutro());
+  Resume(OrDefault(_config->Step3TimeScalingOutro(), DefaultResume));
   _tutorialStateModel->HeldReelButton.SetValue(true);
 }
 
@@ -191,7 +199,7 @@ Routine PullingStateTutorialStep1Strategy::WaitForRelease() {
   }
   HideHighlights();
   _toolkit.shadows->HideRenderOverShadow(*_reelButtonRect);
-  const auto outro = _config->Step4TimeScalingOutro();
+  const auto outro = OrDefault(_config->Step4TimeScalingOutro(), DefaultResume);
   Resume(outro);
   co_yield WaitForSecondsRealtime{outro.Duration};
 }

@@ -4,6 +4,9 @@
 // that cannot break meanwhile.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "platform/engine/time.h"
@@ -217,6 +220,51 @@ TEST_F(GuidedPull, LeavingThePullEndsTheScriptAtOnceWhereverItStands) {
     EXPECT_TRUE(NothingShown());
     EXPECT_FALSE(energyOverlay->gameObject().activeSelf());
     EXPECT_EQ(fishingState->TensionTapChangeCoefficient, 1);
+  }
+}
+
+// A time scaling of zeros is one the row left empty: it takes the default
+// pause or resume, so the game never stays frozen once the script is done.
+TEST_F(GuidedPull, AnEmptyTimeScalingTakesTheDefaultAndTheGameRunsOnAfterTheScript) {
+  using services::balancing::TimeScalingData;
+  struct Row {
+    const char* name;
+    std::function<void(TutorialState2Settings&)> edit;
+  };
+  const std::vector<Row> rows{
+      {"an all-zero row",
+       [](TutorialState2Settings& c) {
+         for (float* value : {&c.hideAnimationWaitTime, &c.showMinHintPowerBarValue, &c.showMaxHintPowerBarValue,
+                              &c.hintsMinShowTime, &c.minHoldingTime, &c.minReleasingTime, &c.from3aTo3bStepsDelay,
+                              &c.before4bStepDelay, &c.from4bTo4cStepsDelay, &c.from4cTo4dStepsDelay, &c.showTime4dStep,
+                              &c.before4fStepDelay, &c.showTime4fStep})
+           *value = 0;
+         c.step3TimeScalingIntro = c.step3TimeScalingOutro = c.step4TimeScalingIntro = c.step4TimeScalingOutro = TimeScalingData{};
+       }},
+      {"empty outros", [](TutorialState2Settings& c) { c.step3TimeScalingOutro = c.step4TimeScalingOutro = TimeScalingData{}; }},
+      {"empty intros",
+       [](TutorialState2Settings& c) {
+         c.step3TimeScalingIntro = c.step4TimeScalingIntro = TimeScalingData{};
+         c.minHoldingTime = 1;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    state2->config = std::make_shared<TutorialState2Settings>();
+    row.edit(*state2->config);
+    Enter();
+    if (state2->config->minHoldingTime > 0) {
+      Seconds(0.7f);
+      EXPECT_EQ(Time::timeScale(), 0) << "paused into the first step";
+      Seconds(0.5f);
+      PassHold();
+    }
+    // The rest of the script takes under 9 s at these values.
+    Seconds(12);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(fishingState->TensionTapChangeCoefficient, 1);
+    pulling->Exit();
+    Seconds(1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/flying_items/fly_mechanics.h"
 
+#include <algorithm>
+
 #include "game/services/balancing/balancing_families.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/flying_items/flying_item_controllers.h"
@@ -198,7 +200,8 @@ std::shared_ptr<IFlyingItemHandler> TailedItemToUiElementFlyMechanics::Fly(const
 
   IFlyingItemControllerSpawner::ISpawnData spawn;
   spawn.Item = prototype;
-  spawn.Amount = config->IconsTailSize();
+  // The head carries the flight: a tail of none still flies it alone.
+  spawn.Amount = std::max(1, config->IconsTailSize());
   spawn.Parent = overlayRect;
   spawn.StartRectTransformState = start;
   auto items = _spawner->Spawn(spawn);

@@ -384,25 +384,33 @@ TEST_F(FlyMechanics, CardsOfNoKnownPooledKindAreRefusedBeforeAnythingFlies) {
   EXPECT_EQ(lurePool->NumActive(), 0u);
 }
 
+// A tail of one is the head alone; a tail of none or fewer reads as no tail:
+// the head still flies, so the flight has an icon to carry.
 TEST_F(FlyMechanics, ASingleIconFliesToItsElementAndGoesBackToThePool) {
-  auto prototype = TailPrototype();
-  auto handler = service->Fly(TailedItemToUiElementFlyMechanicsParams(
-      FlyingElementUiDestinationUtils::HardCurrencyItemTypeItemId, prototype.get(),
-      sb::FlyToResourceGroupEffectVariant::Default));
-  EXPECT_EQ(target->asked, std::vector<UiElementDestination>{UiElementDestination::ResourceGroup});
-  auto copies = Copies();
-  ASSERT_EQ(copies.size(), 1u) << "a tail of one: the head alone";
-  EXPECT_TRUE(copies[0]->gameObject().activeSelf());
-  EXPECT_THAT(copies[0]->RectTransform()->position(), Near3(Vector3{-100, -50, 0}));
-  EXPECT_EQ(copies[0]->RectTransform()->anchorMin(), (engine::Vector2{0.5f, 0.5f}));
-  TicksUntilDone(handler);
-  EXPECT_THAT(copies[0]->RectTransform()->position(), Near3(Vector3{200, 100, 0}));
-  EXPECT_THAT(copies[0]->RectTransform()->localScale(), Near3(Vector3{2, 2, 2}));
-  engine.Step(2);
-  EXPECT_TRUE(Copies().empty());
-  EXPECT_EQ(Renderers(false), static_cast<int>(FlyMechanicsInstaller::RendererPoolInitialSize));
-  EXPECT_TRUE(sounds->played.empty()) << "a hard-currency icon has no override sound";
-  EXPECT_TRUE(prototype->gameObject().activeSelf());
+  for (const int tailSize : {1, 0, -1}) {
+    SCOPED_TRACE(tailSize);
+    effects->_flyToResourceGroupConfigs[0].Config._iconsTailSize = tailSize;
+    effects->Setup();
+    target->asked.clear();
+    auto prototype = TailPrototype();
+    auto handler = service->Fly(TailedItemToUiElementFlyMechanicsParams(
+        FlyingElementUiDestinationUtils::HardCurrencyItemTypeItemId, prototype.get(),
+        sb::FlyToResourceGroupEffectVariant::Default));
+    EXPECT_EQ(target->asked, std::vector<UiElementDestination>{UiElementDestination::ResourceGroup});
+    auto copies = Copies();
+    ASSERT_EQ(copies.size(), 1u) << "the head alone";
+    EXPECT_TRUE(copies[0]->gameObject().activeSelf());
+    EXPECT_THAT(copies[0]->RectTransform()->position(), Near3(Vector3{-100, -50, 0}));
+    EXPECT_EQ(copies[0]->RectTransform()->anchorMin(), (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_GE(TicksUntilDone(handler), 0);
+    EXPECT_THAT(copies[0]->RectTransform()->position(), Near3(Vector3{200, 100, 0}));
+    EXPECT_THAT(copies[0]->RectTransform()->localScale(), Near3(Vector3{2, 2, 2}));
+    engine.Step(2);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(Renderers(false), static_cast<int>(FlyMechanicsInstaller::RendererPoolInitialSize));
+    EXPECT_TRUE(sounds->played.empty()) << "a hard-currency icon has no override sound";
+    EXPECT_TRUE(prototype->gameObject().activeSelf());
+  }
 }
 
 TEST_F(FlyMechanics, TheOverrideGivesTheLookAndTheSoundOnlyWhenAllowed) {

@@ -34,13 +34,38 @@ class InputLock : public testing::OverlayTest {
   std::shared_ptr<InputLockController> lock;
 };
 
+// One hole a target however often it is asked for; no target, no hole and
+// no lock over the whole screen.
 TEST_F(InputLock, ASecondHoleOnOneTargetKeepsOneHoleAndActivates) {
-  lock->MakeHole(TargetRect());
-  lock->Deactivate();  // refused: a hole is open
-  lock->MakeHole(TargetRect());
-  EXPECT_EQ(pool->NumActive(), 1u);
-  EXPECT_EQ(lock->HoleCount(), 1);
-  EXPECT_TRUE(lock->IsActive());
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    size_t holes;
+    bool active;
+    std::vector<std::string> warnings;
+  };
+  const auto noObject = engine::GameObject::Create("no rect");
+  const std::vector<Row> rows{
+      {"the same target twice",
+       [&] {
+         lock->MakeHole(TargetRect());
+         lock->Deactivate();  // refused: a hole is open
+         lock->MakeHole(TargetRect());
+       },
+       1, true, {"Cannot deactivate while there are active holes"}},
+      {"no rect", [&] { lock->MakeHole(std::shared_ptr<RectTransform>()); }, 0, false, {"Cannot make a hole without a rect"}},
+      {"an object without a rect", [&] { lock->MakeHole(*noObject); }, 0, false, {"Cannot make a hole without a rect"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    engineLog->Clear();
+    row.make();
+    EXPECT_EQ(pool->NumActive(), row.holes);
+    EXPECT_EQ(lock->HoleCount(), static_cast<int>(row.holes));
+    EXPECT_EQ(lock->IsActive(), row.active);
+    EXPECT_EQ(Warnings(), row.warnings);
+    lock->RemoveHolesAndDeactivate();
+  }
 }
 
 TEST_F(InputLock, DeactivationWaitsForTheHolesAndTheStateLockRefusesBothWays) {

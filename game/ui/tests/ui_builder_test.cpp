@@ -209,8 +209,14 @@ TEST_F(Builder, AThrowingProcessorStopsTheBuild) {
   Utils::AddNodeData(*root, std::make_shared<UiCarcaseMissingScriptsData>(true));
   Utils::AddNodeData(*root, std::make_shared<UiCascadeSetActivenessObjectData>(false));
   auto state = MakeBuilder({std::make_shared<Thrower>()})->BuildAsync(root);
+  // Run as the location load runs it: the run fails with the build.
+  const auto task = std::dynamic_pointer_cast<gs::IProgressStateTask>(state);
+  ASSERT_NE(task, nullptr);
+  auto run = task->RunOperation();
   EXPECT_GE(FramesUntilSettled(*state), 0);
   EXPECT_EQ(state->State().Value(), gs::ProgressStates::Error);
+  engine.Step();
+  EXPECT_TRUE(run.IsFaulted());
   ASSERT_NE(root->GameObject(), nullptr);
   EXPECT_TRUE(root->GameObject()->activeSelf()) << "the datum after the throwing one is not processed";
   const auto errors = Errors();
@@ -319,12 +325,15 @@ TEST(UiRootTree, VariantsFollowTheBalancing) {
     bool stick;
     std::string duelPopup;
   };
+  // Every variant comes with the hints and combo layout: the fight needs
+  // one, and only B has a layout of its own kind.
+  const std::string hints = "CoreGame/TensionHintsComboAdvancedLayout";
   const std::vector<Row> rows{
-      {std::make_shared<RootBalancing>(true, "c", PV::Big), {"ProgressBars/ProgressBarC"}, true, "Duels/DuelPopupBig"},
-      {std::make_shared<RootBalancing>(false, "C", PV::Small), {"ProgressBars/ProgressBarC"}, false, "Duels/DuelPopupSmall"},
-      {std::make_shared<RootBalancing>(false, "D", PV::Small), {"ProgressBars/ProgressBarD"}, false, "Duels/DuelPopupSmall"},
-      {std::make_shared<RootBalancing>(false, "d", PV::Small), {"ProgressBars/ProgressBarD"}, false, "Duels/DuelPopupSmall"},
-      {std::make_shared<RootBalancing>(false, "E", PV::Small), {"ProgressBars/ProgressBarE"}, false, "Duels/DuelPopupSmall"},
+      {std::make_shared<RootBalancing>(true, "c", PV::Big), {"ProgressBars/ProgressBarC", hints}, true, "Duels/DuelPopupBig"},
+      {std::make_shared<RootBalancing>(false, "C", PV::Small), {"ProgressBars/ProgressBarC", hints}, false, "Duels/DuelPopupSmall"},
+      {std::make_shared<RootBalancing>(false, "D", PV::Small), {"ProgressBars/ProgressBarD", hints}, false, "Duels/DuelPopupSmall"},
+      {std::make_shared<RootBalancing>(false, "d", PV::Small), {"ProgressBars/ProgressBarD", hints}, false, "Duels/DuelPopupSmall"},
+      {std::make_shared<RootBalancing>(false, "E", PV::Small), {"ProgressBars/ProgressBarE", hints}, false, "Duels/DuelPopupSmall"},
       {std::make_shared<RootBalancing>(false, "b", PV::Small),
        {"ProgressBars/ProgressBarB", "CoreGame/TensionHintsComboAdvancedLayout"}, false, "Duels/DuelPopupSmall"},
       {std::make_shared<RootBalancing>(false, "", PV::Small),
@@ -338,7 +347,7 @@ TEST(UiRootTree, VariantsFollowTheBalancing) {
     const auto root = provider.Provide();
     ASSERT_EQ(root->Children.size(), 4u);
     const auto canvas = Parts(*root->Children[0]);
-    // The tension bar follows the upper combo counter, with its layout when it is B.
+    // The tension bar follows the upper combo counter, then the hints layout.
     const auto counter = std::find(canvas.begin(), canvas.end(), "SuccessFailScreen/UpperComboCounter");
     ASSERT_NE(counter, canvas.end());
     EXPECT_EQ(std::vector<std::string>(counter + 1, counter + 1 + row.bars.size()), row.bars);

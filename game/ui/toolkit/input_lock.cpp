@@ -41,7 +41,12 @@ void InputLockController::Construct(std::shared_ptr<HoleRectsPool> rectsPool, st
 bool InputLockController::Gone() const { return IsDestroyed() || !HasOwner() || gameObject().IsDestroyed(); }
 
 void InputLockController::MakeHole(const std::shared_ptr<RectTransform>& rect) {
-  if (rect && _activeRects && !_activeRects->Find(*rect)) {
+  // Without a target the lock would only cover the whole screen.
+  if (!rect) {
+    EngineLog::LogWarning("Cannot make a hole without a rect");
+    return;
+  }
+  if (_activeRects && !_activeRects->Find(*rect)) {
     auto hole = _rectsPool->Spawn();
     _activeRects->Entries().push_back({rect, hole});
     UiUtils::FitToKeepingAnchors(*hole, *rect);

@@ -73,6 +73,7 @@ class InputLockController final : public platform::ui::Graphic,
 
   platform::Event<> OnOuterAreaClick;
 
+  // No rect: no hole and no activation, with a warning.
   void MakeHole(const std::shared_ptr<platform::engine::RectTransform>& rect);
   void MakeHole(const platform::engine::GameObject& item);
   void RemoveHole(const platform::engine::RectTransform& rect);

@@ -188,11 +188,7 @@ gs::ProgressStatePtr UiBuilderService::BuildAsync(UiCarcaseNodeModelPtr model, c
     }
     stages.push_back(std::make_shared<gs::ParallelOperationsState>(operationName, std::move(items)));
   }
-  auto stagesState = std::make_shared<gs::ParallelOperationsState>(operationName, std::move(stages));
-  // Handed out through a proxy: a run of the parallel state would wait for
-  // completion only, while a watched state ends its watcher on Error.
-  auto result = std::make_shared<gs::ProxyProgressState>();
-  result->SetProxyProgress(stagesState);
+  auto result = std::make_shared<gs::ParallelOperationsState>(operationName, std::move(stages));
   _coroutineManager->IRunCoroutine(Build(std::move(run)));
   return result;
 }

@@ -88,10 +88,12 @@ std::string UpperAscii(std::string text) {
 }  // namespace
 
 std::vector<std::string> TensionBarParts(const std::string& variant) {
+  // C, D and E have no hints and combo layout of their own; the fight needs
+  // one, so each takes B's.
   const std::string upper = UpperAscii(variant);
-  if (upper == "C") return {kBarC};
-  if (upper == "D") return {kBarD};
-  if (upper == "E") return {kBarE};
+  if (upper == "C") return {kBarC, kAdvancedCombo};
+  if (upper == "D") return {kBarD, kAdvancedCombo};
+  if (upper == "E") return {kBarE, kAdvancedCombo};
   return {kBarB, kAdvancedCombo};
 }
 

@@ -55,7 +55,7 @@ class UiRootEmptyCanvasProvider final : public UiCarcaseModelProvider {
 };
 
 // The tension bar's template parts for a balance's variant: "C", "D" or
-// "E" in any case, else B with the advanced combo layout.
+// "E" in any case, else B; each followed by the advanced combo layout.
 std::vector<std::string> TensionBarParts(const std::string& variant);
 
 // Every template part the tree may name, variants included, for the

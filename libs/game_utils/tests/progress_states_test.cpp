@@ -265,6 +265,63 @@ TEST_F(Progress, Arithmetic) {
   }
 }
 
+// An item the test moves into Error.
+class FailableProgress final : public ManualProgressState {
+ public:
+  void Fail() { SetErrorState(); }
+};
+
+// A run of a parallel state ends with its items: when all are Completed, or
+// failed as soon as one is in Error, whichever comes first.
+TEST_F(Progress, AParallelRunEndsWhenAllItemsCompleteOrOneFails) {
+  enum class Step { CompleteFirst, CompleteSecond, FailFirst, FailSecond };
+  struct Row {
+    const char* name;
+    size_t items;
+    std::vector<Step> steps;  // one a frame
+    bool faulted;
+    ProgressStates state;
+  };
+  const std::vector<Row> rows{
+      {"all complete", 2, {Step::CompleteFirst, Step::CompleteSecond}, false, ProgressStates::Completed},
+      {"one fails first", 2, {Step::FailFirst}, true, ProgressStates::Error},
+      {"one fails last", 2, {Step::CompleteFirst, Step::FailSecond}, true, ProgressStates::Error},
+      {"an empty list", 0, {}, false, ProgressStates::Completed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::shared_ptr<FailableProgress>> items;
+    std::vector<ProgressStatePtr> states;
+    for (size_t i = 0; i < row.items; ++i) {
+      items.push_back(std::make_shared<FailableProgress>());
+      items.back()->SetOperationName(i == 0 ? "first" : "second");
+      states.push_back(items.back());
+    }
+    auto parallel = std::make_shared<ParallelOperationsState>("parallel", states);
+    auto run = parallel->RunOperation();
+    for (const Step step : row.steps) {
+      engine.Step();
+      EXPECT_FALSE(run.IsCompleted()) << "before the items have ended";
+      switch (step) {
+        case Step::CompleteFirst: items[0]->Complete(); break;
+        case Step::CompleteSecond: items[1]->Complete(); break;
+        case Step::FailFirst: items[0]->Fail(); break;
+        case Step::FailSecond: items[1]->Fail(); break;
+      }
+    }
+    engine.Step();
+    ASSERT_TRUE(run.IsCompleted()) << "at the first check after the items ended";
+    EXPECT_EQ(run.IsFaulted(), row.faulted);
+    if (row.faulted) {
+      const std::string failed = row.steps.back() == Step::FailFirst ? "first" : "second";
+      EXPECT_EQ(MessageOf(run.Exception()), "The parallel progress state 'parallel' ended in Error: its item '" + failed +
+                                                "' is in Error.");
+    }
+    EXPECT_EQ(StateOf(*parallel), row.state);
+  }
+  EXPECT_TRUE(unhandled.empty());
+}
+
 TEST_F(Progress, ProxyAndNames) {
   {
     SCOPED_TRACE("a re-pointed proxy follows only the second state");

@@ -96,12 +96,25 @@ TEST(StickModel, SettersKeepTheirRules) {
   model.SetFishDirection({1, 2});
   EXPECT_EQ(model.DesiredDirection(), (Vector2{-1, -2}));
 
-  model.SetMaxCombo(4);
-  model.SetComboBonus(7);
-  EXPECT_FLOAT_EQ(model.ComboBonus(), 4);
-  EXPECT_FLOAT_EQ(model.ComboBar(), 1);
-  model.SetComboBonus(-1);
-  EXPECT_FLOAT_EQ(model.ComboBonus(), 0);
+}
+
+// The combo stays within [0, MaxCombo] and the bar is its share of it; a
+// largest combo of 0 or less leaves nothing to fill: the bar reads empty.
+TEST(StickModel, TheComboBarIsTheComboShareOfTheLargestCombo) {
+  struct Case {
+    int32_t maxCombo;
+    float set;
+    float bonus;
+    float bar;
+  };
+  for (const Case c : {Case{4, 7, 4, 1}, Case{4, 1, 1, 0.25f}, Case{4, -1, 0, 0}, Case{0, 3, 0, 0}, Case{-2, 3, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "largest " << c.maxCombo << ", set " << c.set);
+    PullingStickMechanicsModel model;
+    model.SetMaxCombo(c.maxCombo);
+    model.SetComboBonus(c.set);
+    EXPECT_FLOAT_EQ(model.ComboBonus(), c.bonus);
+    EXPECT_FLOAT_EQ(model.ComboBar(), c.bar);
+  }
 }
 
 TEST(StickZone, TheStickCountsWithinTheZoneAroundTheDesiredDirection) {

@@ -82,7 +82,9 @@ void JoystickDirectionController::UpdateModel(std::shared_ptr<pulling::IHintMode
 
 void ComboBarController::UpdateModel(std::shared_ptr<pulling::IComboModel> model) {
   if (!model) return;
-  if (_progressBar) _progressBar->SetProgress(model->ComboBonus() / static_cast<float>(_maxAllowedCombo));
+  // Empty while the bar has no largest combo to fill.
+  if (_progressBar)
+    _progressBar->SetProgress(_maxAllowedCombo > 0 ? model->ComboBonus() / static_cast<float>(_maxAllowedCombo) : 0.0f);
   if (_text) _text->SetText("x" + std::to_string(static_cast<int32_t>(model->ComboBonus())));
 }
 
