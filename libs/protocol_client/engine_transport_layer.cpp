@@ -5,6 +5,7 @@
 #include "libs/foundation/log.h"
 #include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
+#include "platform/net/http_client.h"
 #include "platform/net/web_request.h"
 
 namespace Orvendal::Protocol::Http::Client::Transport {
@@ -45,9 +46,16 @@ void Complete(const std::shared_ptr<Exchange>& exchange, WebRequest& request) {
         throw EngineTransportException(EngineWebRequestResult::UnknownError,
                                        "The web request signalled completion while still in progress.");
       case WebRequestResult::ConnectionError:
-        throw EngineTransportException(EngineWebRequestResult::ConnectionError, request.error());
       case WebRequestResult::DataProcessingError:
-        throw EngineTransportException(EngineWebRequestResult::DataProcessingError, request.error());
+        // An exchange that broke off may belong to a request the server
+        // has handled: it fails as the HTTP client's exchanges do, which the
+        // send-error handler resends, so the server can give its kept reply.
+        if (request.responseEnded())
+          throw platform::net::HttpRequestException(platform::net::HttpRequestError::ResponseEnded, request.error());
+        throw EngineTransportException(request.result() == WebRequestResult::ConnectionError
+                                           ? EngineWebRequestResult::ConnectionError
+                                           : EngineWebRequestResult::DataProcessingError,
+                                       request.error());
       case WebRequestResult::Success:
       case WebRequestResult::ProtocolError:
         break;
