@@ -41,21 +41,19 @@ struct Exchange {
 
 void Complete(const std::shared_ptr<Exchange>& exchange, WebRequest& request) {
   try {
+    // An exchange that broke off may belong to a request the server has
+    // handled: it fails as the HTTP client's exchanges do, which the
+    // send-error handler resends, so the server can give its kept reply.
+    if (request.responseEnded())
+      throw platform::net::HttpRequestException(platform::net::HttpRequestError::ResponseEnded, request.error());
     switch (request.result()) {
       case WebRequestResult::InProgress:
         throw EngineTransportException(EngineWebRequestResult::UnknownError,
                                        "The web request signalled completion while still in progress.");
       case WebRequestResult::ConnectionError:
+        throw EngineTransportException(EngineWebRequestResult::ConnectionError, request.error());
       case WebRequestResult::DataProcessingError:
-        // An exchange that broke off may belong to a request the server
-        // has handled: it fails as the HTTP client's exchanges do, which the
-        // send-error handler resends, so the server can give its kept reply.
-        if (request.responseEnded())
-          throw platform::net::HttpRequestException(platform::net::HttpRequestError::ResponseEnded, request.error());
-        throw EngineTransportException(request.result() == WebRequestResult::ConnectionError
-                                           ? EngineWebRequestResult::ConnectionError
-                                           : EngineWebRequestResult::DataProcessingError,
-                                       request.error());
+        throw EngineTransportException(EngineWebRequestResult::DataProcessingError, request.error());
       case WebRequestResult::Success:
       case WebRequestResult::ProtocolError:
         break;
