@@ -23,15 +23,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "libs/protocol_client/protocol_serializer.h"
-#include "platform/storage/atomic_file.h"
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/operations/collection_operations.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/player_file.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
-#include "tools/local_server/player_records.h"
 #include "tools/local_server/testing/server_test_api.h"
 
 namespace {
@@ -527,22 +525,8 @@ class ClientRounds : public ClientEndToEnd {
   // from its file as the server reads it; -1 when there is not exactly one
   // readable player file.
   int SuccessCounter() const {
-    const fs::path players = root_ / "test-server" / "players";
-    std::vector<fs::path> files;
-    if (fs::is_directory(players))
-      for (const auto& entry : fs::directory_iterator(players)) files.push_back(entry.path());
-    if (files.size() != 1) return -1;
-    const auto text = platform::storage::ReadFileIfExists(files.front(), 1 << 24);
-    if (!text) return -1;
-    const Orvendal::Protocol::BinaryProtocolSerializer serializer;
-    const auto state = serializer.Deserialize<LocalServer::PlayerState>(
-        std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
-    if (!state) return -1;
-    const auto counter = static_cast<int16_t>(::Common::Base::Types::Enums::CounterItemType::FishingSuccess);
-    for (const auto& item : state->ResourcesItems.value_or(std::vector<LocalServer::Data::ResourcesItemDTO>{}))
-      if (item.StorageItemId.ItemType == ::Common::Base::Types::Enums::ItemType::Counter && item.StorageItemId.ItemId == counter)
-        return item.Value;
-    return 0;
+    const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+    return player ? EndToEnd::SuccessCount(*player) : -1;
   }
 };
 
@@ -668,6 +652,24 @@ TEST_F(ClientRounds, EachRoundFightsWithBarLinesAndEndsWithTheFightsOutcome) {
     }
   }
   EXPECT_EQ(rounds, 3) << output_;
+}
+
+// The server handles the first pull and cuts its reply: the player sees
+// the fatal popup with the transport's text and presses Retry, the pull goes
+// again and gets the reply the server kept, and the server counts one catch.
+TEST_F(ClientRounds, APullWhoseReplyIsCutIsResentAfterThePopupAndCountedOnce) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  api_->CutReplies(Code::RodPull, 1);
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Lines("popup Generic: "), (std::vector<std::string>{"popup Generic: Error Fatal | Error Occured\\r\\nOk: RodPull - "
+                                                                "HttpRequestException: transfer closed with 1 bytes remaining to read"}))
+      << output_;
+  EXPECT_EQ(Count("  pressed Retry"), 1) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::RodPull), 2);
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 1u) << output_;
+  EXPECT_NE(rounds[0].find(", caught fish "), std::string::npos) << output_;
+  EXPECT_EQ(SuccessCounter(), 1) << output_;
 }
 
 TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {

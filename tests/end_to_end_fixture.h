@@ -102,7 +102,7 @@ class EndToEndTest : public ::testing::Test {
       std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> diagnostics = nullptr) {
     std::ofstream(ClientResources() / "ActiveConfig" / "net.json")
         << json{{"_environment", "test"},       {"_serverUrl", server_->Url() + "{version}/"},
-                {"_transport", "EngineTransport"}, {"_runner", "TaskRunner"},
+                {"_transport", transport_},     {"_runner", "TaskRunner"},
                 {"_reachability", "None"},      {"_diagnostics", "None"},
                 {"_contentType", "application/octet-stream"}, {"_defaultTimeout", 20000},
                 {"_defaultRetryCount", 1}}
@@ -161,6 +161,8 @@ class EndToEndTest : public ::testing::Test {
     store.Store();
   }
 
+  // The transport Network() configures: the game's own unless a test picks another.
+  std::string transport_ = "EngineTransport";
   LocalServerTesting::TempFolder folder_{"end_to_end_" + TestName()};
   std::shared_ptr<platform::storage::MemoryPreferences> preferences_ = std::make_shared<platform::storage::MemoryPreferences>();
   std::unique_ptr<LocalServer::LocalServerProcess> server_;

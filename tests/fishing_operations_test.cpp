@@ -1,9 +1,14 @@
 // The fishing model and its two handlers against the local server: throws
 // and pulls, the sonar before its activation exists, a scripted refusal, a
-// pull whose reply is cut and resent, paid retries of a lost fish and the
-// scripted catches that only report their pull.
+// pull, a paid retry and a lure upgrade whose replies are cut and resent
+// after the popup, paid retries of a lost fish and the scripted catches that
+// only report their pull.
+#include <map>
+#include <mutex>
+
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/fishing/fish_provider.h"
+#include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/counting_game_session.h"
 #include "shared_model/protocol/operations/equipment_operations.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
@@ -17,12 +22,13 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/fishing/radar/radar_result.h"
-#include "libs/protocol_client/engine_transport_layer.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "libs/storage/storage_initializer.h"
 #include "shared_model/protocol/operations/fishing_operations.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/player_file.h"
 #include "tests/player_inventory.h"
+#include "tests/popup_stack.h"
 
 namespace EndToEnd {
 namespace {
@@ -40,37 +46,34 @@ class NoBestFish final : public PS::IBestFishIds {
   int16_t RecordFishId(int16_t fishId) const override { return fishId; }
 };
 
-// The fixture's answers, and a resend of a send the connection broke off
-// (the engine transport reports a closed transfer as its own failure).
-class ResendingBrokenSends final : public Orvendal::Protocol::Http::Client::CustomNetwork::IRequestSendErrorHandler {
+// The body of every request the client hands to its transport, by
+// operation; called from the pool's threads.
+class SentBodies final : public Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics {
  public:
-  explicit ResendingBrokenSends(std::shared_ptr<IRequestSendErrorHandler> inner) : inner_(std::move(inner)) {}
-  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
-      const Operation& operation, const Request& request, Orvendal::Protocol::Http::Client::RequestRunner::SendResult sendResult) override {
-    return inner_->Handle(operation, request, sendResult);
+  void OnRequest(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>& info,
+                 const Orvendal::Protocol::Http::Operations::RequestData& data, int64_t) override {
+    std::lock_guard lock(mutex_);
+    bodies_[info.Operation().CodeName()].push_back(data.DataBytes);
   }
-  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
-      const Operation& operation, const Request& request, std::exception_ptr exception) override {
-    try {
-      std::rethrow_exception(exception);
-    } catch (const Orvendal::Protocol::Http::Client::Transport::EngineTransportException&) {
-      ++Resent;
-      return platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult>::FromResult(
-          Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult::NeedResend);
-    } catch (...) {
-    }
-    return inner_->Handle(operation, request, exception);
+  void OnResponse(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>&,
+                  const Orvendal::Protocol::Http::Client::RequestRunner::Models::ResponseData&, int64_t) override {}
+  void OnError(Orvendal::Protocol::Http::Client::RequestRunner::Models::RequestInfo<>&,
+               const Orvendal::Protocol::Http::Client::RequestRunner::Models::Errors::ErrorBase&, int64_t) override {}
+  std::vector<std::vector<uint8_t>> Of(const std::string& codeName) const {
+    std::lock_guard lock(mutex_);
+    const auto it = bodies_.find(codeName);
+    return it == bodies_.end() ? std::vector<std::vector<uint8_t>>{} : it->second;
   }
-  platform::async::Task<Orvendal::Protocol::Http::Client::CustomNetwork::ErrorHandleResult> Handle(
-      const Operation& operation, const Request& request, int16_t errorCode,
-      const std::optional<std::string>& debugMessage) override {
-    return inner_->Handle(operation, request, errorCode, debugMessage);
-  }
-  int Resent = 0;
 
  private:
-  std::shared_ptr<IRequestSendErrorHandler> inner_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::vector<std::vector<uint8_t>>> bodies_;
 };
+
+// The engine transport's failure for the server's cut reply, in libcurl's
+// words: headers that announce a body of one byte, and the connection
+// closed before it.
+constexpr const char* kEngineCutFailure = "HttpRequestException: transfer closed with 1 bytes remaining to read";
 
 class FishingOperations : public EndToEndTest {
  protected:
@@ -92,7 +95,7 @@ class FishingOperations : public EndToEndTest {
     appEvents_->OnStorageSynced.Trigger();
 
     StartServer({"--seed", "7"});
-    network_ = Network();
+    network_ = Network(bodies_);
     ASSERT_TRUE(SignIn(*network_).Success());
     const auto startup = Startup(*network_, 3);
     ASSERT_TRUE(startup.Success());
@@ -116,6 +119,39 @@ class FishingOperations : public EndToEndTest {
     EndToEndTest::TearDown();
   }
 
+  // Sends through the game's send-error handler and its popups while the
+  // server cuts the operation's next reply after handling it, the player
+  // pressing each popup's button; then the popups seen, the operation
+  // received twice, and its two requests one body.
+  template <class T>
+  platform::async::Task<T> SendCut(OpCode code, const std::function<platform::async::Task<T>()>& send,
+                                   const std::string& failure = kEngineCutFailure) {
+    network_->RequestErrorHandler = popups_.Handler();
+    Api().CutReplies(code, 1);
+    auto task = send();
+    EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] {
+      popups_.View().Press();
+      return task.IsCompleted();
+    }));
+    const std::string name = Orvendal::EnumToString(code);
+    EXPECT_EQ(*popups_.Log(), (std::vector<std::string>{
+                                  "popup Error Fatal | Error Occured\r\nOk: " + name + " - " + failure + " | Retry",
+                                  "press Retry"}));
+    EXPECT_EQ(Api().ReceivedCount(code), 2);
+    const auto bodies = bodies_->Of(name);
+    EXPECT_EQ(bodies.size(), 2u);
+    if (bodies.size() == 2) {
+      EXPECT_EQ(bodies[0], bodies[1]);
+    }
+    return task;
+  }
+  // The server's record of the player.
+  LocalServer::PlayerState Player() const {
+    const auto player = OnlyPlayer(ServerData());
+    EXPECT_TRUE(player.has_value());
+    return player.value_or(LocalServer::PlayerState{});
+  }
+
   int32_t Successes() const { return inventory_->GetFishingSuccessCount(); }
   int32_t Gold() const { return inventory_->GetInventoryAmount(Enums::Currency, 1); }
   int32_t Hard() const { return inventory_->GetInventoryAmount(Enums::Currency, 2); }
@@ -131,6 +167,8 @@ class FishingOperations : public EndToEndTest {
     return std::nullopt;
   }
 
+  std::shared_ptr<SentBodies> bodies_ = std::make_shared<SentBodies>();
+  PopupStack popups_{engine_};
   std::shared_ptr<CapturingLogWriter> storageLog_ = std::make_shared<CapturingLogWriter>();
   std::unique_ptr<Storage::StorageInitializer> storage_;
   std::shared_ptr<PS::testing::FakeGameBalancingProvider> balancing_ = std::make_shared<PS::testing::FakeGameBalancingProvider>();
@@ -175,22 +213,77 @@ TEST_F(FishingOperations, AScriptedThrowRefusalIsRecordedAndAnsweredWithADefault
   EXPECT_EQ(state_->FishData.CurrentItemLevel, 0);
 }
 
-TEST_F(FishingOperations, APullWhoseReplyIsCutIsResentAndGrantedOnce) {
+// A reply cut after the server handled the request is the transport's
+// HTTP-request failure, whichever the transport: the fatal popup with the
+// transport's text, its Retry, the same request again, answered with the
+// reply the server kept; the operation applied once.
+struct CutTransport {
+  const char* Transport;
+  // The failure as the popup words it.
+  const char* Failure;
+};
+
+class CutReplyOverEachTransport : public FishingOperations, public ::testing::WithParamInterface<CutTransport> {};
+
+TEST_P(CutReplyOverEachTransport, APullWhoseReplyIsCutIsResentAfterThePopupAndGrantedOnce) {
+  transport_ = GetParam().Transport;
   Begin(false);
   Await(model_->CastRodAsync(false, true));
   const int32_t gold = Gold();
-  auto resending = std::make_shared<ResendingBrokenSends>(handler_);
-  network_->RequestErrorHandler = resending;
-  Api().CutReplies(kPull, 1);
-  const auto rewards = Await(model_->PullRodAsync(true, true));
-  EXPECT_EQ(resending->Resent, 1);
-  EXPECT_EQ(Api().ReceivedCount(kPull), 2);
+  const auto rewards =
+      Await(SendCut<PS::FishRewards>(kPull, [&] { return model_->PullRodAsync(true, true); }, GetParam().Failure));
   EXPECT_GT(rewards.Gold, 0);
   EXPECT_EQ(Gold(), gold + rewards.Gold);
   EXPECT_EQ(Successes(), 1);
+  const auto player = Player();
+  EXPECT_EQ(SuccessCount(player), 1);
+  EXPECT_EQ(player.CaughtFish.value_or(std::vector<LocalServer::Data::UserFishDTO>{}).size(), 1u);
+  EXPECT_EQ(HeldCount(player, Enums::Currency, 1), gold + rewards.Gold);
   // The kept reply answered once: a third pull has no throw left.
   EXPECT_EQ(CodeOf(model_->PullRodAsync(true, true)), static_cast<int16_t>(CustomErrorCode::ThrowNotFound));
   EXPECT_EQ(Successes(), 1);
+}
+
+const CutTransport kCutTransports[] = {
+    {"EngineTransport", kEngineCutFailure},
+    {"HttpClientTransport", "HttpRequestException: Read"},
+    {"Http2", "Http2ClientException: transfer closed with 1 bytes remaining to read"}};
+INSTANTIATE_TEST_SUITE_P(Transports, CutReplyOverEachTransport, ::testing::ValuesIn(kCutTransports),
+                         [](const auto& info) { return std::string(info.param.Transport); });
+
+TEST_F(FishingOperations, APaidRetryWhoseReplyIsCutIsResentAfterThePopupAndChargedOnce) {
+  Begin(false);
+  Await(model_->CastRodAsync(false, true));
+  Await(model_->PullRodAsync(false, true));
+  const int32_t hard = Hard();
+  Await(SendCut<void>(kRetry, [&] { return model_->CastRodRetryAsync(true); }));
+  EXPECT_EQ(Hard(), hard - LocalServerTesting::kFishingRetryPrice);
+  EXPECT_EQ(HeldCount(Player(), Enums::Currency, 2), hard - LocalServerTesting::kFishingRetryPrice);
+  // The one retry put the fish back on the line once.
+  Await(model_->PullRodAsync(true, true));
+  EXPECT_EQ(Successes(), 1);
+  EXPECT_EQ(CodeOf(model_->PullRodAsync(true, true)), static_cast<int16_t>(CustomErrorCode::ThrowNotFound));
+  EXPECT_EQ(SuccessCount(Player()), 1);
+}
+
+// Lure 2, held at level 1 from the start, goes to level 2 for 200 gold.
+json LureUpgradeTables() {
+  const auto row = [](const std::string& key, json values) { return json{{"key", key}, {"values", std::move(values)}}; };
+  return {{"CardGSI", {{"rows", {row("1", {{"CardType", "Lure"}, {"ItemId", 2}})}}}},
+          {"LureUpgradeGSI", {{"rows", {row("2,2", {{"UpgradePrice", {"Currency,1,200"}}, {"Rewards", json::array()}})}}}}};
+}
+
+TEST_F(FishingOperations, ALureUpgradeWhoseReplyIsCutIsResentAfterThePopupAndPaidOnce) {
+  Begin(false, 25, LureUpgradeTables());
+  const int32_t gold = Gold();
+  ASSERT_EQ(inventory_->GetInventoryAmount(Enums::Lure, 2), 1);
+  game::networking::LureMenuNetworkOperations lures(network_);
+  Await(SendCut<void>(OpCode::LureUpgrade, [&] { return lures.UpgradeLure(2); }));
+  EXPECT_EQ(inventory_->GetInventoryAmount(Enums::Lure, 2), 2);
+  EXPECT_EQ(Gold(), gold - 200);
+  const auto player = Player();
+  EXPECT_EQ(HeldCount(player, Enums::Lure, 2), 2);
+  EXPECT_EQ(HeldCount(player, Enums::Currency, 1), gold - 200);
 }
 
 TEST_F(FishingOperations, AnAcceptedRetryIsPulledWithoutANewThrow) {

@@ -1,13 +1,10 @@
 // The request pipeline of the game against the local server: the provider's
 // chain over the send-error handler and its popups, with the server's
 // scripted answers and the count of what it received.
-#include "game/networking/custom_network_error_handler.h"
 #include "game/networking/custom_request_result_handler_provider.h"
-#include "game/networking/networking_error_handling_service.h"
-#include "game/networking/testing/pipeline_fakes.h"
-#include "platform/engine/log_console.h"
 #include "shared_model/protocol/operations/account_operations.h"
 #include "tests/end_to_end_fixture.h"
+#include "tests/popup_stack.h"
 
 namespace EndToEnd {
 namespace {
@@ -17,20 +14,14 @@ using Strings = std::vector<std::string>;
 
 class RequestPipelineTest : public EndToEndTest {
  protected:
-  ~RequestPipelineTest() override {
-    // The view closes whatever is still up, so no wait outlives the test.
-    viewData_->WriteState().SetValue({});
-    engine_.Step();
-  }
-
   // Signed in, with the game's send-error handler below the facade.
   std::shared_ptr<CustomNetwork> SignedIn() {
     StartServer();
     auto network = Network();
     EXPECT_TRUE(SignIn(*network).Success());
-    network->RequestErrorHandler = transport_;
+    network->RequestErrorHandler = popups_.Handler();
     provider_ = std::make_shared<game::networking::CustomRequestResultHandlerProvider>(
-        network, popups_, std::make_shared<game::networking::testing::LoggingGameSession>(log_));
+        network, popups_.Popups(), std::make_shared<game::networking::testing::LoggingGameSession>(popups_.Log()));
     return network;
   }
 
@@ -44,7 +35,7 @@ class RequestPipelineTest : public EndToEndTest {
     request.Version = 3;
     auto task = handler->HandleResultAsync(request);
     EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] {
-      view_.Press();
+      popups_.View().Press();
       return task.IsCompleted();
     }));
     if (!task.IsCompleted()) return "pending";
@@ -52,17 +43,7 @@ class RequestPipelineTest : public EndToEndTest {
     return std::to_string(task.Result());
   }
 
-  // The missing texts' fallback lines stay off the console.
-  platform::engine::ScopedLogCapture console_;
-  std::shared_ptr<game::networking::testing::EventLog> log_ = std::make_shared<game::networking::testing::EventLog>();
-  std::shared_ptr<game::networking::BadConnectionViewEntryData> viewData_ = std::make_shared<game::networking::BadConnectionViewEntryData>();
-  game::networking::testing::PopupView view_{viewData_, log_};
-  std::shared_ptr<game::networking::NetworkingErrorHandlingService> popups_ =
-      std::make_shared<game::networking::NetworkingErrorHandlingService>(
-          std::make_shared<game::networking::testing::FixedLocalisation>(),
-          std::make_shared<game::networking::BadConnectionViewEntrySystem>(viewData_), viewData_);
-  std::shared_ptr<game::networking::CustomNetworkErrorHandler> transport_ =
-      std::make_shared<game::networking::CustomNetworkErrorHandler>(popups_, popups_);
+  PopupStack popups_{engine_};
   std::shared_ptr<game::networking::CustomRequestResultHandlerProvider> provider_;
 };
 
@@ -71,7 +52,7 @@ TEST_F(RequestPipelineTest, ALostConnectionTwiceIsResentAfterEachRetryPress) {
   Api().FailWith(Code::Startup, CustomErrorCode::ConnectionLost, 2);
   EXPECT_EQ(StartupThroughPipeline(), "3");
   const std::string popup = "popup Error Startup | Bad Connection, please fix your network and try again | Retry";
-  EXPECT_EQ(*log_, (Strings{popup, "press Retry", popup, "press Retry"}));
+  EXPECT_EQ(*popups_.Log(), (Strings{popup, "press Retry", popup, "press Retry"}));
   EXPECT_EQ(Api().ReceivedCount(Code::Startup), 3);
   EXPECT_EQ(Api().Received(), (std::vector<Code>{Code::Authenticate, Code::Startup, Code::Startup, Code::Startup}));
 }
@@ -82,9 +63,9 @@ TEST_F(RequestPipelineTest, MaintenanceTwiceIsResentAtOnceUntilTheServerIsBack) 
   EXPECT_EQ(StartupThroughPipeline(), "3");
   EXPECT_EQ(Api().ReceivedCount(Code::Startup), 3);
   // No button to press: the popup stays until the view closes it.
-  EXPECT_NE(view_.Maintenance(), nullptr);
-  EXPECT_EQ(std::count(log_->begin(), log_->end(), "press Retry"), 0);
-  EXPECT_EQ(popups_->ShownPopupKind().Value(), game::networking::NetworkingErrorHandlingService::ErrorPopupKind::None);
+  EXPECT_NE(popups_.View().Maintenance(), nullptr);
+  EXPECT_EQ(std::count(popups_.Log()->begin(), popups_.Log()->end(), "press Retry"), 0);
+  EXPECT_EQ(popups_.Popups()->ShownPopupKind().Value(), game::networking::NetworkingErrorHandlingService::ErrorPopupKind::None);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/networking/custom_network_error_handler.h"
 
 #include "libs/foundation/log.h"
-#include "platform/net/http2_client.h"
 #include "platform/net/http_client.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
@@ -20,12 +19,11 @@ std::string CodeName(const CustomNetworkErrorHandler::Operation* operation) { re
 
 std::string Title(const CustomNetworkErrorHandler::Operation* operation) { return operation ? operation->CodeName() : "Unknown"; }
 
+// The HTTP/2 client's failure derives from the general client's.
 bool IsHttpFailure(const std::exception_ptr& exception) {
   try {
     std::rethrow_exception(exception);
   } catch (const platform::net::HttpRequestException&) {
-    return true;
-  } catch (const platform::net::Http2ClientException&) {
     return true;
   } catch (...) {
     return false;

@@ -5,6 +5,7 @@
 #include "libs/foundation/log.h"
 #include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
+#include "platform/net/http_client.h"
 #include "platform/net/web_request.h"
 
 namespace Orvendal::Protocol::Http::Client::Transport {
@@ -40,6 +41,11 @@ struct Exchange {
 
 void Complete(const std::shared_ptr<Exchange>& exchange, WebRequest& request) {
   try {
+    // An exchange that broke off may belong to a request the server has
+    // handled: it fails as the HTTP client's exchanges do, which the
+    // send-error handler resends, so the server can give its kept reply.
+    if (request.responseEnded())
+      throw platform::net::HttpRequestException(platform::net::HttpRequestError::ResponseEnded, request.error());
     switch (request.result()) {
       case WebRequestResult::InProgress:
         throw EngineTransportException(EngineWebRequestResult::UnknownError,

@@ -2,7 +2,9 @@
 // The transport over the engine's web request: the request is created,
 // started, completed, cancelled and disposed on the main thread (Send may be
 // called from any thread and hops there); the awaiting side never resumes
-// inline on the main thread.
+// inline on the main thread. A failure of the engine's request is an
+// EngineTransportException, except an exchange that broke off once the
+// connection was made, which is the HTTP client's HttpRequestException.
 #include <string>
 #include <string_view>
 

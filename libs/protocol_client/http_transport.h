@@ -1,7 +1,10 @@
 #pragma once
 // The transport contract: any HTTP answer, whatever its status, completes
 // the task with a ResponseData; no answer at all faults it with the
-// transport's own exception; a cancelled token ends it cancelled, with the
+// transport's own exception, and an exchange that broke off once the
+// connection was made (so the server may have handled the request) with an
+// HttpRequestException of kind ResponseEnded carrying the library's text,
+// whichever the transport; a cancelled token ends it cancelled, with the
 // request aborted. The caller keeps the operation and the request alive
 // until the task completes.
 #include <string>

@@ -95,6 +95,36 @@ long CurlTransfer::HttpVersion() const {
   return version;
 }
 
+HttpRequestError RequestErrorOf(CURLcode code) {
+  switch (code) {
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2_STREAM:
+      return HttpRequestError::ResponseEnded;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpRequestError::ConnectionError;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return HttpRequestError::SecureConnectionError;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+      return HttpRequestError::InvalidResponse;
+    default:
+      return HttpRequestError::Unknown;
+  }
+}
+
 std::string CurlTransfer::ErrorText(CURLcode code) const {
   return errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/http_client.h"
 #include "platform/net/http_headers.h"
 #include "platform/net/tls_options.h"
 
@@ -39,5 +40,13 @@ struct CurlTransfer {
 };
 
 void EnsureCurlGlobal();
+
+// A failed transfer in the general client's terms. ResponseEnded: the
+// connection broke off once made, while the request went out or before a
+// whole answer came in (reset or closed before or during the answer, a body
+// shorter than announced), so the server may have handled the request.
+// Neither curl client sets a read time-out of its own: the request's token
+// bounds the exchange, so a time-out here is the connect's.
+HttpRequestError RequestErrorOf(CURLcode code);
 
 }  // namespace platform::net::detail

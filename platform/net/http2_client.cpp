@@ -10,6 +10,9 @@
 
 namespace platform::net {
 
+Http2ClientException::Http2ClientException(int curlCode, std::string message)
+    : HttpRequestException(detail::RequestErrorOf(static_cast<CURLcode>(curlCode)), std::move(message)), CurlCode(curlCode) {}
+
 void Http2Client::Setup() { detail::EnsureCurlGlobal(); }
 
 async::Task<Http2Response> Http2Client::SendAsync(Http2Request request, async::CancellationToken token) const {

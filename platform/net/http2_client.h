@@ -3,7 +3,9 @@
 // offers it (ALPN), HTTP/1.1 otherwise. Each request runs on the worker pool
 // in a multi handle of its own that waits on its sockets and wakes at once
 // when the request's token is cancelled, so a cancelled request is aborted.
-// A failure of the exchange is an Http2ClientException with libcurl's code.
+// A failure of the exchange is an Http2ClientException with libcurl's code
+// and text: a failure of the general client's kind, classified as that
+// client classifies its own.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,15 +13,16 @@
 
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/net/http_client.h"
 #include "platform/net/http_headers.h"
 #include "platform/net/tls_options.h"
 #include "platform/system/exceptions.h"
 
 namespace platform::net {
 
-class Http2ClientException : public Exception {
+class Http2ClientException : public HttpRequestException {
  public:
-  Http2ClientException(int curlCode, std::string message) : Exception(std::move(message)), CurlCode(curlCode) {}
+  Http2ClientException(int curlCode, std::string message);
   std::string_view name() const noexcept override { return "Http2ClientException"; }
   const int CurlCode;
 };

@@ -30,12 +30,12 @@ HttpRequestError Classify(httplib::Error error) {
     case httplib::Error::Connection:
     case httplib::Error::BindIPAddress:
     case httplib::Error::ConnectionTimeout:
-    case httplib::Error::Write:
       return HttpRequestError::ConnectionError;
     case httplib::Error::SSLConnection:
     case httplib::Error::SSLLoadingCerts:
     case httplib::Error::SSLServerVerification:
       return HttpRequestError::SecureConnectionError;
+    case httplib::Error::Write:
     case httplib::Error::Read:
       return HttpRequestError::ResponseEnded;
     case httplib::Error::Compression:
@@ -123,11 +123,14 @@ HttpResponseMessage HttpClient::Send(const HttpRequestMessage& request, const as
   req.path = std::move(target);
   for (const auto& [name, value] : request.Headers) req.headers.emplace(name, value);
   // A body given through a provider keeps cpp-httplib from adding a
-  // "text/plain" content type of its own.
+  // "text/plain" content type of its own. A write that fails is the
+  // library's to report (as Write): a provider that answers false is taken
+  // for a cancel.
   if (!request.Content.empty()) {
     req.content_length_ = request.Content.size();
     req.content_provider_ = [&content = request.Content](size_t offset, size_t length, httplib::DataSink& sink) {
-      return sink.write(reinterpret_cast<const char*>(content.data()) + offset, length);
+      sink.write(reinterpret_cast<const char*>(content.data()) + offset, length);
+      return true;
     };
   }
 

@@ -5,11 +5,13 @@
 // concurrent requests to one server run side by side up to that limit.
 // Cancelling a request's token shuts its connection down at once.
 //
-// How cpp-httplib's errors map to HttpRequestError: Connection, BindIPAddress,
-// ConnectionTimeout and Write are ConnectionError; SSLConnection,
-// SSLLoadingCerts and SSLServerVerification are SecureConnectionError; Read
-// (the server closed before a whole answer) is ResponseEnded; Compression is
-// InvalidResponse; anything else is Unknown.
+// How cpp-httplib's errors map to HttpRequestError: Connection, BindIPAddress
+// and ConnectionTimeout (no connection made) are ConnectionError;
+// SSLConnection, SSLLoadingCerts and SSLServerVerification are
+// SecureConnectionError; Write and Read (the connection broke off while the
+// request went out or before a whole answer came in, a read time-out
+// included, so the server may have handled the request) are ResponseEnded;
+// Compression is InvalidResponse; anything else is Unknown.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -130,6 +130,7 @@ void WebRequest::Finish(int curlCode) {
       error_ = transfer_->ErrorText(code);
       break;
   }
+  responseEnded_ = detail::RequestErrorOf(code) == HttpRequestError::ResponseEnded;
   body_ = std::move(transfer_->responseBody);
   for (auto& [name, value] : transfer_->responseHeaders) SetHeader(responseHeaders_, std::move(name), std::move(value));
   if (auto completed = std::move(completed_)) completed(*this);

@@ -9,7 +9,9 @@
 // answer that could not be taken in (body shorter than announced, a bad
 // content encoding, a body that could not be stored) is
 // DataProcessingError; any other failure (no connection, refused, reset,
-// TLS verification, nothing received) is ConnectionError.
+// TLS verification, nothing received) is ConnectionError. Either failure
+// tells through responseEnded whether the exchange broke off once the
+// connection was made.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +47,10 @@ class WebRequest {
   bool isDone() const { return result_ != WebRequestResult::InProgress; }
   WebRequestResult result() const { return result_; }
   const std::string& error() const { return error_; }
+  // The connection broke off once made, while the request went out or
+  // before a whole answer came in (reset or closed before or during it, a
+  // body shorter than announced): the server may have handled the request.
+  bool responseEnded() const { return responseEnded_; }
   long responseCode() const { return responseCode_; }
   // The negotiated protocol as CURLINFO_HTTP_VERSION gives it.
   long httpVersion() const { return httpVersion_; }
@@ -70,6 +76,7 @@ class WebRequest {
   std::function<void(WebRequest&)> completed_;
   WebRequestResult result_ = WebRequestResult::InProgress;
   std::string error_;
+  bool responseEnded_ = false;
   long responseCode_ = 0;
   long httpVersion_ = 0;
   std::vector<uint8_t> body_;

@@ -1,6 +1,5 @@
 #include "game/networking/testing/scripted_error_handler.h"
 
-#include "platform/net/http2_client.h"
 #include "platform/net/http_client.h"
 #include "shared_model/protocol/custom_error_code.h"
 
@@ -26,8 +25,6 @@ Task<ErrorHandleResult> ScriptedErrorHandler::Handle(const Operation& operation,
   try {
     std::rethrow_exception(exception);
   } catch (const platform::net::HttpRequestException&) {
-    http = true;
-  } catch (const platform::net::Http2ClientException&) {
     http = true;
   } catch (...) {
   }

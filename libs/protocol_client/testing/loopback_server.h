@@ -2,8 +2,9 @@
 // Servers on 127.0.0.1 for the transport and runner tests. LoopbackServer
 // answers each request with the next scripted answer (status, body, hold
 // until released), records what it received and counts it; RawServer
-// accepts connections on a plain socket and either resets them or sends a
-// truncated answer. Tests wait (bounded) on the counts, never on time.
+// accepts connections on a plain socket and ends each answer early in one
+// of the ways a connection can break off. Tests wait (bounded) on the
+// counts, never on time.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -141,14 +143,24 @@ class LoopbackServer {
   bool released_ = false;
 };
 
-// Accepts connections and answers each by `mode`: Reset closes it with
-// SO_LINGER 0 after reading the request (the peer sees a reset); Truncated
-// sends a 200 whose body is shorter than its Content-Length and closes.
+// Accepts connections and answers each by `mode`. Every mode but
+// ResetInRequest reads the whole request first, so what breaks off is the
+// answer: Reset closes the connection with SO_LINGER 0 (the peer sees a
+// reset); Closed closes it with nothing sent; HeadersOnly sends a 200 whose
+// headers announce a body of 100 bytes and closes before it; Truncated sends
+// 5 bytes of that body and closes. ResetInRequest resets the connection
+// once the request's headers are in, with a receive window small enough
+// that a large body is still going out.
 class RawServer {
  public:
-  enum class Mode { Reset, Truncated };
+  enum class Mode { Reset, Closed, HeadersOnly, Truncated, ResetInRequest };
   explicit RawServer(Mode mode) : mode_(mode) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (mode == Mode::ResetInRequest) {
+      // Taken on by the accepted connections.
+      const int small = 4096;
+      ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -169,22 +181,39 @@ class RawServer {
   int Count() const { return count_.load(); }
 
  private:
+  // The request's Content-Length, 0 when it has none.
+  static size_t BodyLength(const std::string& head) {
+    std::string lower(head);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t at = lower.find("\r\ncontent-length:");
+    return at == std::string::npos ? 0 : std::stoul(lower.substr(at + 17));
+  }
+
   void Serve() {
     while (!stopping_) {
       const int connection = ::accept(listener_, nullptr, nullptr);
       if (connection < 0) return;
       char buffer[4096];
       std::string request;
-      while (request.find("\r\n\r\n") == std::string::npos) {
+      size_t end = std::string::npos;
+      auto receive = [&] {
         const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        request.append(buffer, static_cast<size_t>(n));
+        if (n > 0) request.append(buffer, static_cast<size_t>(n));
+        return n > 0;
+      };
+      while ((end = request.find("\r\n\r\n")) == std::string::npos && receive()) {
+      }
+      if (end != std::string::npos && mode_ != Mode::ResetInRequest) {
+        const size_t whole = end + 4 + BodyLength(request.substr(0, end + 2));
+        while (request.size() < whole && receive()) {
+        }
       }
       ++count_;
-      if (mode_ == Mode::Truncated) {
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nshort";
+      const std::string headers = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n";
+      if (mode_ == Mode::HeadersOnly || mode_ == Mode::Truncated) {
+        const std::string answer = mode_ == Mode::Truncated ? headers + "short" : headers;
         ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-      } else {
+      } else if (mode_ == Mode::Reset || mode_ == Mode::ResetInRequest) {
         linger option{1, 0};
         ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &option, sizeof option);
       }

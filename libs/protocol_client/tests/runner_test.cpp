@@ -3,6 +3,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/engine_transport_layer.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
+#include "platform/net/http_client.h"
 #include "platform/net/web_request.h"
 
 using namespace Orvendal::Protocol;
@@ -102,8 +103,8 @@ TEST_F(RunnerTest, AResetConnectionFailsTheSendWithoutRetryAndFreesThePostLine) 
   ASSERT_TRUE(send.IsFaulted());
   try {
     std::rethrow_exception(send.Exception());
-  } catch (const Http::Client::Transport::EngineTransportException& e) {
-    EXPECT_EQ(e.Result, Http::Client::Transport::EngineWebRequestResult::ConnectionError);
+  } catch (const platform::net::HttpRequestException& e) {
+    EXPECT_EQ(e.Error, platform::net::HttpRequestError::ResponseEnded);
   }
   EXPECT_EQ(raw.Count(), 1);
   EXPECT_EQ(diagnostics->Trace(before), (Strings{"request@1", "end@1"}));
@@ -112,7 +113,7 @@ TEST_F(RunnerTest, AResetConnectionFailsTheSendWithoutRetryAndFreesThePostLine) 
   EXPECT_EQ(Await(module->SendRequest(Buy(2))), SendResult::Success);
 }
 
-TEST_F(RunnerTest, ATruncatedAnswerIsADataProcessingError) {
+TEST_F(RunnerTest, ATruncatedAnswerFailsTheSendWithoutRetryAsAnAnswerThatBrokeOff) {
   TestNet::RawServer raw(TestNet::RawServer::Mode::Truncated);
   configuration->Url = raw.Url();
   Build();
@@ -120,9 +121,10 @@ TEST_F(RunnerTest, ATruncatedAnswerIsADataProcessingError) {
   ASSERT_TRUE(PumpUntilDone(send));
   try {
     std::rethrow_exception(send.Exception());
-  } catch (const Http::Client::Transport::EngineTransportException& e) {
-    EXPECT_EQ(e.Result, Http::Client::Transport::EngineWebRequestResult::DataProcessingError);
+  } catch (const platform::net::HttpRequestException& e) {
+    EXPECT_EQ(e.Error, platform::net::HttpRequestError::ResponseEnded);
   }
+  EXPECT_EQ(raw.Count(), 1);
 }
 
 TEST_F(RunnerTest, PostsGoOneAtATimeInIssueOrderWhileAGetOverlaps) {

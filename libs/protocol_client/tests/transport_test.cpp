@@ -30,20 +30,23 @@ struct TransportCase {
   const char* Multi;
   bool SetsContentType;
   bool KeepsContentHeaders;
+  // Over libcurl, whose texts name each way an answer breaks off; the
+  // general client's say only that the read failed.
+  bool OverCurl;
 };
 
 const TransportCase kTransports[] = {
     {"engine", [](const platform::net::TlsOptions& tls) { return std::make_shared<Http::Client::Transport::EngineTransportLayer>(tls); },
-     "b", true, true},
+     "b", true, true, true},
     {"http-client",
      [](const platform::net::TlsOptions& tls) {
        auto factory = std::make_shared<RR::Transport::DefaultHttpClientFactory>(
            [tls] { return std::make_shared<platform::net::HttpClient>(tls); }, std::chrono::minutes(1));
        return std::make_shared<RR::Transport::HttpClientTransportLayer>(factory);
      },
-     "a", false, false},
+     "a", false, false, false},
     {"http2", [](const platform::net::TlsOptions& tls) { return std::make_shared<RR::Transport::Http2TransportLayer>(tls); },
-     "a, b", true, true},
+     "a, b", true, true, true},
 };
 
 class TransportTest : public RunnerFixture, public ::testing::WithParamInterface<TransportCase> {
@@ -116,6 +119,51 @@ TEST_P(TransportTest, ACancelledTokenAbortsTheExchange) {
   EXPECT_TRUE(task.IsCanceled());
 }
 
+// However the connection breaks off before a whole answer, the server may
+// have handled the request: the failure is the HTTP client's, which the game
+// answers with a resend, and its text is the library's own.
+TEST_P(TransportTest, AnExchangeThatBreaksOffIsAnHttpRequestErrorWithTheLibrarysText) {
+  using Mode = TestNet::RawServer::Mode;
+  const struct {
+    Mode Peer;
+    size_t BodyBytes;
+    // Null where libcurl's text depends on which side of the socket it was
+    // on when the reset came.
+    const char* CurlText;
+    const char* HttpClientText;
+  } cases[] = {
+      {Mode::Reset, 2, "Recv failure: Connection reset by peer", "Read"},
+      {Mode::Closed, 2, "Empty reply from server", "Read"},
+      {Mode::HeadersOnly, 2, "transfer closed with 100 bytes remaining to read", "Read"},
+      {Mode::Truncated, 2, "transfer closed with 95 bytes remaining to read", "Read"},
+      // Far more than the peer's window and the sender's buffer take.
+      {Mode::ResetInRequest, 8 << 20, nullptr, "Write"},
+  };
+  auto transport = GetParam().Make({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Peer));
+    TestNet::RawServer raw(c.Peer);
+    auto task = transport->Send(*ops->Buy, RequestData(std::vector<uint8_t>(c.BodyBytes, 7), raw.Url() + "api/Operations/APost/4", {}));
+    ASSERT_TRUE(PumpUntilDone(task));
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(raw.Count(), 1);
+    try {
+      std::rethrow_exception(task.Exception());
+    } catch (const platform::net::HttpRequestException& e) {
+      EXPECT_EQ(e.Error, platform::net::HttpRequestError::ResponseEnded) << e.Message();
+      if (!GetParam().OverCurl) {
+        EXPECT_EQ(e.Message(), c.HttpClientText);
+      } else if (c.CurlText) {
+        EXPECT_EQ(e.Message(), c.CurlText);
+      } else {
+        EXPECT_TRUE(e.Message().starts_with("Send failure: ") || e.Message().starts_with("Recv failure: ")) << e.Message();
+      }
+    } catch (...) {
+      ADD_FAILURE() << platform::ExceptionToString(std::current_exception());
+    }
+  }
+}
+
 TEST_P(TransportTest, TrustsAServerCertifiedByTheGivenAuthorityForItsOwnNameOnly) {
   TestNet::TestCertificates certificates;
   for (const bool rightHost : {true, false}) {
@@ -139,8 +187,6 @@ TEST_P(TransportTest, TrustsAServerCertifiedByTheGivenAuthorityForItsOwnNameOnly
         EXPECT_EQ(e.Result, Http::Client::Transport::EngineWebRequestResult::ConnectionError);
       } catch (const platform::net::HttpRequestException& e) {
         EXPECT_EQ(e.Error, platform::net::HttpRequestError::SecureConnectionError);
-      } catch (const platform::net::Http2ClientException& e) {
-        EXPECT_NE(e.CurlCode, 0);
       }
       EXPECT_EQ(secure.Count(), 0);
     }
