@@ -7,14 +7,14 @@
 #include <mutex>
 
 #include "game/features/cards/boosters/boosters_service.h"
-#include "game/fishing/fish_provider.h"
+#include "game/fishing/round/fish_provider.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/counting_game_session.h"
 #include "shared_model/protocol/operations/equipment_operations.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
-#include "game/fishing/fishing_model.h"
-#include "game/fishing/hardcoded_fishing_handler.h"
-#include "game/fishing/networking_fishing_handler.h"
+#include "game/fishing/round/fishing_model.h"
+#include "game/fishing/round/hardcoded_fishing_handler.h"
+#include "game/fishing/round/networking_fishing_handler.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"

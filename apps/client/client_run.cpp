@@ -15,7 +15,7 @@
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
 #include "apps/client/tutorial_watch.h"
-#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/networking/log_client.h"
 #include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"

@@ -5,7 +5,7 @@
 // subsystem binds the real one.
 #include <memory>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/stand_ins/shop_services.h"

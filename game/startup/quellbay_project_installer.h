@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/fishing/hud/current_lure_information.h"
-#include "game/fishing/shop_state_settings.h"
+#include "game/fishing/states/shop_state_settings.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/services/balancing/star_progress_animation_config.h"
 #include "platform/engine/container_contexts.h"

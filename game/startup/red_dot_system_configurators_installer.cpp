@@ -3,8 +3,8 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include <type_traits>
 
-#include "game/fishing/card_menu_red_dot_strategies.h"
-#include "game/fishing/hub_red_dot_strategies.h"
+#include "game/fishing/hub/card_menu_red_dot_strategies.h"
+#include "game/fishing/hub/hub_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
 #include "game/stand_ins/chests_service.h"

@@ -2,7 +2,7 @@
 
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
-#include "game/fishing/round_end_settings.h"
+#include "game/fishing/states/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/startup/popup_stand_ins.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/ui/view_controllers.h"

@@ -1,6 +1,6 @@
 #include "game/fishing/hud/booster_hints.h"
 
-#include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/container_contexts.h"

@@ -1,6 +1,6 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 
-#include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "libs/game_utils/di_container_extensions.h"

@@ -1,6 +1,6 @@
 // The arbiter of priority strategies: who is activated and deactivated at
 // the end of each frame, driven by scripts of registrations.
-#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-#include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/tests/fish_doubles.h"

@@ -1,4 +1,4 @@
-#include "game/fishing/card_menu_red_dot_strategies.h"
+#include "game/fishing/hub/card_menu_red_dot_strategies.h"
 
 #include <gtest/gtest.h>
 

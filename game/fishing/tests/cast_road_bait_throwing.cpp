@@ -2,11 +2,11 @@
 // the screen parts it drives, built apart from the other strategies.
 #include "game/fishing/tests/cast_road_fixture.h"
 
-#include "game/fishing/bait_throwing_game_strategy.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/radar/radar_target_views.h"
 #include "game/fishing/rod/reel_button_view.h"
+#include "game/fishing/states/bait_throwing_game_strategy.h"
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/player_state/duel_state_model.h"
 

@@ -1,9 +1,9 @@
 #include "game/fishing/tests/cast_road_fixture.h"
 
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/fishing/bait_throwing_game_strategy.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
+#include "game/fishing/states/bait_throwing_game_strategy.h"
 #include "game/fishing/tests/recording_audio_player.h"
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"

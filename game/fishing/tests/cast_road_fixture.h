@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/booster_panel_faces.h"
-#include "game/fishing/fish_biting_state_strategy.h"
-#include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/radar/radar_system.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/fishing/states/booster_panel_faces.h"
+#include "game/fishing/states/fish_biting_state_strategy.h"
+#include "game/fishing/states/fishing_state_settings.h"
+#include "game/fishing/states/waiting_state_strategy.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/tests/rod_doubles.h"
-#include "game/fishing/waiting_state_strategy.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/player_state_test.h"

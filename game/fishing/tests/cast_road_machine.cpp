@@ -3,9 +3,9 @@
 // bait-throwing ones.
 #include "game/fishing/tests/cast_road_fixture.h"
 
-#include "game/fishing/bait_throwing_game_strategy.h"
-#include "game/fishing/casting_state_strategy.h"
-#include "game/fishing/fishing_game_states_configurator.h"
+#include "game/fishing/machine/fishing_game_states_configurator.h"
+#include "game/fishing/states/bait_throwing_game_strategy.h"
+#include "game/fishing/states/casting_state_strategy.h"
 #include "game/fishing/tests/rod_doubles.h"
 
 namespace game::fishing::testing::cast_road {

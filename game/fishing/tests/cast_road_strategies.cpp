@@ -4,9 +4,9 @@
 #include "game/fishing/tests/cast_road_fixture.h"
 
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/fishing/bait_throwing_game_strategy.h"
-#include "game/fishing/casting_state_strategy.h"
 #include "game/fishing/radar/radar_target_views.h"
+#include "game/fishing/states/bait_throwing_game_strategy.h"
+#include "game/fishing/states/casting_state_strategy.h"
 #include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/fishing/tests/round_end_test_support.h"
 #include "game/fishing/tests/small_balance_store.h"
 #include "game/services/localisation/localisation_data_provider.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/fishing/fishing_game_popups_configurator.h"
+#include "game/fishing/hub/fishing_game_popups_configurator.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_convenience.h"

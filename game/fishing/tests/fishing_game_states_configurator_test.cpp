@@ -1,4 +1,4 @@
-#include "game/fishing/fishing_game_states_configurator.h"
+#include "game/fishing/machine/fishing_game_states_configurator.h"
 
 #include <gtest/gtest.h>
 

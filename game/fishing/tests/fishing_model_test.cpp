@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/player_state/cards/settable_equipped_rod.h"
-#include "game/fishing/fishing_model.h"
-#include "game/fishing/networking_fishing_handler.h"
+#include "game/fishing/round/fishing_model.h"
+#include "game/fishing/round/networking_fishing_handler.h"
 #include "game/networking/testing/scripted_network.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/locations_data.h"

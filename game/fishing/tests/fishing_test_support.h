@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/booster_panel_faces.h"
-#include "game/fishing/fishing_game_states_configurator.h"
+#include "game/fishing/machine/fishing_game_states_configurator.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_callbacks.h"

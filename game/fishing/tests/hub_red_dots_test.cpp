@@ -1,6 +1,6 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/tests/hub_test_support.h"
-#include "game/fishing/hub_red_dot_strategies.h"
+#include "game/fishing/hub/hub_red_dot_strategies.h"
 
 #include <gtest/gtest.h>
 

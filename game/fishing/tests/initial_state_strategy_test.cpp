@@ -1,4 +1,4 @@
-#include "game/fishing/initial_state_strategy.h"
+#include "game/fishing/states/initial_state_strategy.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/fishing_game_state_machine_start_strategy.h"
+#include "game/fishing/machine/fishing_game_state_machine_start_strategy.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"

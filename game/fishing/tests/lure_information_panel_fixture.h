@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/fishing/tests/bait_screen_test_support.h"
 #include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/radar_test_support.h"

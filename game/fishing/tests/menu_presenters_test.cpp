@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/settings_popup_presenter.h"
+#include "game/fishing/hub/settings_popup_presenter.h"
 #include "game/fishing/tests/menu_presenters_fixture.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/localisation/localisation_data_provider.h"

@@ -1,4 +1,4 @@
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/fishing_game_state_duels_override.h"
+#include "game/fishing/machine/fishing_game_state_duels_override.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/toolkit/screen_adaptation.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
-#include "game/fishing/ready_to_fishing_mechanics.h"
+#include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/states/ready_to_fishing_mechanics.h"
 #include "game/fishing/tests/rod_doubles.h"
 #include "game/fishing/tests/round_end_doubles.h"
 #include "game/fishing/tests/round_end_test_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/profile_screen_presenter.h"
+#include "game/fishing/hub/profile_screen_presenter.h"
 #include "game/fishing/tests/menu_presenters_fixture.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/user_inventory.h"

@@ -14,7 +14,7 @@
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/hud/health_bar.h"
-#include "game/fishing/pull_up_state_strategy.h"
+#include "game/fishing/states/pull_up_state_strategy.h"
 #include "game/fishing/scene/fish_controller.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"

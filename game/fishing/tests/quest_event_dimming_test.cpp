@@ -1,4 +1,4 @@
-#include "game/fishing/quest_event_reward_tutorial_dimming_presenter.h"
+#include "game/fishing/hub/quest_event_reward_tutorial_dimming_presenter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/testing/null_core_mechanics_model.h"
 #include "game/fishing/tests/hub_test_support.h"
-#include "game/fishing/ready_to_fishing_state_strategy.h"
+#include "game/fishing/states/ready_to_fishing_state_strategy.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/fishing/pulling/core_mechanics_model.h"
-#include "game/fishing/ready_to_fishing_mechanics.h"
+#include "game/fishing/states/ready_to_fishing_mechanics.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/fishing/result_screens.h"
 #include "game/fishing/rod/reel_audio.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/fishing/tests/recording_audio_player.h"
 #include "game/player_state/fishing_configs.h"
 #include "game/player_state/fishing_state_model.h"

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fishing/pre_fishing_ceremonies_state_strategy.h"
-#include "game/fishing/pull_up_state_strategy.h"
-#include "game/fishing/round_end_settings.h"
+#include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
+#include "game/fishing/states/pull_up_state_strategy.h"
+#include "game/fishing/states/round_end_settings.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/exceptions.h"
 

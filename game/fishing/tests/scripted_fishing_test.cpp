@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fishing/fish_provider.h"
-#include "game/fishing/hardcoded_fishing_handler.h"
+#include "game/fishing/round/fish_provider.h"
+#include "game/fishing/round/hardcoded_fishing_handler.h"
 #include "game/fishing/tests/small_balance_store.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/user_inventory.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hub/buy_shop_module.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/fishing/shop_state_settings.h"
-#include "game/fishing/shop_state_strategy.h"
+#include "game/fishing/states/shop_state_settings.h"
+#include "game/fishing/states/shop_state_strategy.h"
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/currency_accounting.h"

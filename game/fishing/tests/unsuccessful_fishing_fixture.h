@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/fishing_handlers.h"
+#include "game/fishing/round/fishing_handlers.h"
 #include "game/fishing/hud/health_bar.h"
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/states/pulling/pulling_state_settings.h"
@@ -19,14 +19,14 @@
 #include "game/fishing/tests/rod_doubles.h"
 #include "game/fishing/tests/round_end_doubles.h"
 #include "game/fishing/tests/round_end_test_support.h"
-#include "game/fishing/unsuccessful_fishing_strategy.h"
+#include "game/fishing/states/unsuccessful_fishing_strategy.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_participants.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/custom_error_code.h"
-#include "game/fishing/fishing_model.h"
+#include "game/fishing/round/fishing_model.h"
 
 namespace game::fishing::testing::failure {
 

@@ -1,6 +1,6 @@
 #include "game/startup/bindings/shop_bindings.h"
 
-#include "game/fishing/shop_state_settings.h"
+#include "game/fishing/states/shop_state_settings.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"

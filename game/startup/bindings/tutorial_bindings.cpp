@@ -1,6 +1,6 @@
 #include "game/startup/bindings/tutorial_bindings.h"
 
-#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
 #include "game/tutorial/framework/fishing_game_state_machine_tutorials_override_installer.h"
 #include "game/tutorial/framework/lures_menu_tutorials_installer.h"

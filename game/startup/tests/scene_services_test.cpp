@@ -17,7 +17,7 @@
 #include "game/features/championship/championships_pages.h"
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/features/shop/shop_menu_page.h"
-#include "game/fishing/duels_unlock_ceremony.h"
+#include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/rod/game_rod.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/framework/override_rows.h"
 
-#include "game/fishing/booster_panel_faces.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"

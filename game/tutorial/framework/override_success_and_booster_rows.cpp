@@ -1,7 +1,7 @@
 #include "game/tutorial/framework/override_rows.h"
 
 #include "game/features/duels/boosters_tutorial_duel_won_state_strategy.h"
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"
 #include "game/tutorial/lessons/boosters_tutorial.h"

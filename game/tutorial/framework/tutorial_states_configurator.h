@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "platform/system/delegate.h"

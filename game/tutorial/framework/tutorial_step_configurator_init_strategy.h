@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/player_state/tutorial_state_model.h"
 
 namespace game::tutorial {

@@ -4,7 +4,7 @@
 #include "game/features/duels/boosters_tutorial_duel_won_state_strategy.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"

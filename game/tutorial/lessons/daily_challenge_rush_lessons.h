@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/duel_game_states.h"

@@ -6,7 +6,7 @@
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/features/duels/duel_tutorial_screen_state_strategy.h"
 #include "game/features/duels/hide_surrender_duel_state_strategy.h"
-#include "game/fishing/booster_panel_faces.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"

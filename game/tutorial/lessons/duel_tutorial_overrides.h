@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/fishing_game_state_machine.h"

@@ -1,7 +1,7 @@
 #include "game/tutorial/lessons/hints_after_duels.h"
 
-#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/state_machine/base_game_state.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hub/buy_shop_module.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"

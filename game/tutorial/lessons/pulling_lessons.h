@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/fishing/override_strategies.h"
+#include "game/fishing/machine/override_strategies.h"
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/pulling/settings/unbreakable_line_pulling_state_settings.h"
 #include "game/player_state/fishing_state_model.h"

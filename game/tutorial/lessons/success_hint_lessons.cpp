@@ -1,6 +1,6 @@
 #include "game/tutorial/lessons/success_hint_lessons.h"
 
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/tutorial_state_model.h"

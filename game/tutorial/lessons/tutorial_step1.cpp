@@ -1,7 +1,7 @@
 #include "game/tutorial/lessons/tutorial_step1.h"
 
-#include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling.h"
 #include "game/ui/toolkit/tap_points.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_system.h"
 #include "game/fishing/radar/radar_targets.h"
 #include "game/fishing/rod/reel_button_view.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"

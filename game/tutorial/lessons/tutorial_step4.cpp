@@ -1,8 +1,8 @@
 #include "game/tutorial/lessons/tutorial_step4.h"
 
 #include "game/features/duels/lure_selection_tutorial_end_fishing4_strategy.h"
-#include "game/fishing/booster_panel_faces.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"

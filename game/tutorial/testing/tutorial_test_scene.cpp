@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/networking/api_protocol.h"
 #include "game/networking/game_response_container.h"
 #include "game/player_state/item_consts.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/features/cards_menu/cards_menu_data.h"
-#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/rod_cards.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/main_menu_services.h"

@@ -4,8 +4,8 @@
 // leaving the hub part-way.
 #include <gtest/gtest.h>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/stand_ins/hub_scene_services.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
-#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/tutorial/lessons/hints_after_duels.h"
 #include "game/tutorial/tests/duel_lesson_test_support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/booster_panel_faces.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/tutorial/testing/tutorial_test_scene.h"

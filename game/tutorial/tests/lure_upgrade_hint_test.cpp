@@ -6,8 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/system_popups_services.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
-#include "game/fishing/buy_shop_module.h"
+#include "game/fishing/hub/buy_shop_module.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/fishing/fishing_state_settings.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/pulling_lessons_fixture.h"
 #include "platform/system/exceptions.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/fishing/result_screens.h"
+#include "game/fishing/states/result_screens.h"
 #include "game/tutorial/lessons/success_hint_lessons.h"
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"

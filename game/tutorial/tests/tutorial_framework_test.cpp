@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/activation_strategies_priority_manager.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/user_inventory.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"

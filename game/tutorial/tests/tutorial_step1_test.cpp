@@ -3,8 +3,8 @@
 // completion when the first success screen is left.
 #include <gtest/gtest.h>
 
-#include "game/fishing/fishing_state_settings.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/fishing_state_settings.h"
 #include "game/tutorial/lessons/tutorial_step1.h"
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/features/duels/lure_selection_tutorial_end_fishing4_strategy.h"
-#include "game/fishing/activation_strategies_priority_manager.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/tutorial/lessons/tutorial_step4.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fishing/booster_panel_faces.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/fishing/booster_panel_faces.h"
+#include "game/fishing/states/booster_panel_faces.h"
 #include "game/ui/booster_slot_views.h"
 #include "game/ui/flying_items/fly_destinations.h"
 #include "game/ui/view_controllers.h"

@@ -1,0 +1,67 @@
+#include "game/fishing/hub/buy_shop_module.h"
+
+#include "game/player_state/currency_accounting.h"
+#include "game/stand_ins/shop_model.h"
+#include "game/stand_ins/shop_services.h"
+#include "game/stand_ins/startup_services.h"
+#include "libs/protocol_client/operation_exception.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/log_console.h"
+#include "platform/system/exceptions.h"
+#include "platform/system/format.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::stand_ins::IAdsService,
+                           ::game::stand_ins::IShopService, ::game::player_state::IShopCurrencyAccountingModel);
+
+namespace game::fishing {
+
+namespace si = game::stand_ins;
+using platform::async::Task;
+using platform::engine::EngineLog;
+
+BuyShopModule::BuyShopModule(std::shared_ptr<si::IAdsService> adsService, std::shared_ptr<si::IShopService> shopService,
+                             std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting)
+    : _adsService(std::move(adsService)),
+      _shopService(std::move(shopService)),
+      _currencyAccounting(std::move(currencyAccounting)) {}
+
+Task<> BuyShopModule::BuyItem(std::shared_ptr<si::ShopItemModel> item) {
+  try {
+    co_await Purchase(item);
+  } catch (const Orvendal::Protocol::CustomOperations::OperationException<>& failure) {
+    EngineLog::LogError(std::string(DebugPrefix) + " Buy operation failed!\n" +
+                        platform::FormatText("code {0}: {1}", failure.ErrorCode() ? *failure.ErrorCode() : 0,
+                                             failure.what()));
+    EngineLog::LogError(item->ToString());
+    item->OnPurchaseFailed();
+    throw;
+  }
+}
+
+Task<> BuyShopModule::Purchase(std::shared_ptr<si::ShopItemModel> item) {
+  const bool regular = item->PurchaseType == si::PurchaseType::Regular;
+  if (!regular && item->PurchaseType != si::PurchaseType::Free)
+    throw platform::ArgumentOutOfRangeException("PurchaseType", "This purchase type is not supported");
+  bool bought = true;
+  if (regular && item->Price.Type == si::PriceType::Ad) {
+    bought = co_await BuyForAd(item);
+  } else if (regular) {
+    co_await _shopService->BuyItem(item);
+  } else {
+    co_await _shopService->ClaimFreeItem(item);
+  }
+  if (!bought) co_return;
+  _currencyAccounting->OnItemBought(*item);
+  EngineLog::Log(platform::FormatText("{0} Item bought {1}", DebugPrefix, item->ToString()));
+}
+
+Task<bool> BuyShopModule::BuyForAd(std::shared_ptr<si::ShopItemModel> item) {
+  const char* placement = si::AdvertisementPlacementNames::BuyCurrencies;
+  if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != si::AdAvailabilityState::Available)
+    co_return false;
+  if (co_await _adsService->ShowRewardedAsync(placement, {}) != si::AdShowState::Completed) co_return false;
+  co_await _shopService->BuyItem(item);
+  co_return true;
+}
+
+}  // namespace game::fishing

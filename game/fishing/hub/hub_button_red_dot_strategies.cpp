@@ -1,0 +1,166 @@
+#include "game/fishing/hub/hub_button_red_dot_strategies.h"
+
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include <algorithm>
+
+#include "game/player_state/cards/cards_faces.h"
+#include "game/stand_ins/chests_service.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
+#include "game/stand_ins/ui_toolkit_services.h"
+#include "game/ui/red_dots/red_dot_deltas_settings.h"
+
+namespace game::fishing {
+
+namespace si = game::stand_ins;
+
+std::shared_ptr<ui::IRedDotController> MarkHubRedDot(ui::IRedDotService& redDotService,
+                                                      ui::IRedDotPriorityService& priorityService,
+                                                      platform::engine::RectTransform* rect,
+                                                      platform::engine::Vector2 delta, ui::RedDotCategory category,
+                                                      std::shared_ptr<ui::RedDotModel> model) {
+  auto dot = ui::IRedDotServiceUtils::MarkRectTransform(redDotService, rect, delta, std::nullopt, std::move(model));
+  dot->Deactivate();
+  priorityService.RegisterDot(category, dot);
+  return dot;
+}
+
+void ShowOrDeactivate(ui::IRedDotController& dot, bool shown) {
+  if (shown)
+    dot.Show();
+  else
+    dot.Deactivate();
+}
+
+AnyUpgradableLureRedDotReadyToFishingStateStrategy::AnyUpgradableLureRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<player_state::IUpgradeableLocationLureCardsData> upgradeableLures,
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _upgradeableLures(std::move(upgradeableLures)),
+      _model(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->LuresButtonRect(), deltas->LureCardRedDotReadToFishingStateStrategy,
+                         ui::RedDotCategory::LureCard, _model)) {}
+
+AnyUpgradableLureRedDotReadyToFishingStateStrategy::~AnyUpgradableLureRedDotReadyToFishingStateStrategy() { Dispose(); }
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Entry() {
+  Dispose();
+  _subscription = _upgradeableLures->UpgradeableLocationLures().ObserveCountChanged(true).Subscribe([this](size_t count) {
+    _model->Amount = static_cast<int32_t>(count);
+    ShowOrDeactivate(*_dot, count >= 1);
+  });
+}
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Exit() {
+  Dispose();
+  _dot->Deactivate();
+}
+
+void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
+  if (_subscription) std::exchange(_subscription, nullptr)->Dispose();
+}
+
+ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::ChestsSlotsViewController> chestSlots,
+    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _chestsService(std::move(chestsService)) {
+  for (auto* rect : chestSlots->SlotRedDotRects) {
+    auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*redDotService, rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
+    dot->Deactivate();
+    _dots.push_back(std::move(dot));
+  }
+  if (!_dots.empty()) priorityService->RegisterDot(ui::RedDotCategory::Chest, _dots.front());
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::ShowDot(int32_t chestId) {
+  // A chest whose id names no slot has no dot to show.
+  if (chestId >= 0 && static_cast<size_t>(chestId) < _dots.size()) _dots[static_cast<size_t>(chestId)]->Show();
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::Entry() {
+  const auto& chests = _chestsService->Chests();
+  const auto inState = [](si::ChestState state) {
+    return [state](const std::shared_ptr<si::ChestData>& chest) { return chest && chest->State == state; };
+  };
+  const auto accumulative = _chestsService->GetChest(0);
+  if (accumulative && accumulative->State == si::ChestState::AccumulativeReadyToOpen) ShowDot(0);
+  if (std::any_of(chests.begin(), chests.end(), inState(si::ChestState::Waiting))) return;
+  const auto ready = std::find_if(chests.begin(), chests.end(), inState(si::ChestState::ReadyToOpen));
+  if (ready != chests.end()) {
+    ShowDot((*ready)->Id);
+    return;
+  }
+  for (const auto& chest : chests)
+    if (chest && chest->Id >= 1 && chest->State == si::ChestState::Available) ShowDot(chest->Id);
+}
+
+void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
+  for (const auto& dot : _dots) dot->Deactivate();
+}
+
+CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _button(std::move(button)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButtonRedDotReadyToFishingStateStrategy,
+                         ui::RedDotCategory::CollectionsButton, nullptr)) {}
+
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _button(std::move(button)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButtonRedDotReadyToFishingStateStrategy,
+                         ui::RedDotCategory::QuestEvents, nullptr)) {}
+
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
+    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _chestsService(std::move(chestsService)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect(), deltas->DuelButtonRedDotReadyToFishingStateStrategy,
+                         ui::RedDotCategory::Duel, nullptr)) {}
+
+void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
+  // The chests service holds an empty slot as null.
+  const auto& chests = _chestsService->Chests();
+  ShowOrDeactivate(*_dot, std::any_of(chests.begin(), chests.end(), [](const std::shared_ptr<si::ChestData>& chest) {
+           return !chest || chest->State == si::ChestState::Empty;
+         }));
+}
+void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
+    std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
+    std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
+    std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    : _freeChestPresenter(std::move(freeChestPresenter)),
+      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChestRedDotReadyToFishingStateStrategy,
+                         ui::RedDotCategory::FreeChest, nullptr)) {
+  _subscription = _freeChestPresenter->OnIsChestReadyToOpenChanged.Add([this](bool ready) { Refresh(ready); });
+}
+
+FreeChestRedDotReadyToFishingStateStrategy::~FreeChestRedDotReadyToFishingStateStrategy() { Dispose(); }
+
+void FreeChestRedDotReadyToFishingStateStrategy::Refresh(bool ready) {
+  if (ready)
+    _dot->Show();
+  else
+    _dot->Hide(false);
+}
+
+void FreeChestRedDotReadyToFishingStateStrategy::Entry() { Refresh(_freeChestPresenter->IsChestReadyToOpen); }
+void FreeChestRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
+
+void FreeChestRedDotReadyToFishingStateStrategy::Dispose() {
+  if (_subscription) std::exchange(_subscription, nullptr)->Dispose();
+}
+
+}  // namespace game::fishing

@@ -1,0 +1,49 @@
+#include "game/fishing/hub/quest_event_reward_tutorial_dimming_presenter.h"
+
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/red_dot_targets.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "platform/async/frame_awaitables.h"
+
+namespace game::fishing {
+
+namespace si = game::stand_ins;
+using S = state_machine::FishingGameStates;
+
+QuestEventRewardTutorialDimmingPresenter::QuestEventRewardTutorialDimmingPresenter(
+    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<si::IQuestEventsSystemData> questEventsSystemData,
+    std::shared_ptr<si::TutorialScreenDimmingMechanics> dimming,
+    std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine)
+    : _button(std::move(button)),
+      _questEventsSystemData(std::move(questEventsSystemData)),
+      _dimming(std::move(dimming)),
+      _stateMachine(std::move(stateMachine)) {
+  _stateMachine->Configure(S::ReadyToFishing)
+      .OnEntry(platform::Action(this, &QuestEventRewardTutorialDimmingPresenter::OnEntry))
+      .OnExit(platform::Action(this, &QuestEventRewardTutorialDimmingPresenter::OnExit));
+}
+
+QuestEventRewardTutorialDimmingPresenter::~QuestEventRewardTutorialDimmingPresenter() {
+  _stateMachine->Configure(S::ReadyToFishing)
+      .RemoveOnEntry(platform::Action(this, &QuestEventRewardTutorialDimmingPresenter::OnEntry))
+      .RemoveOnExit(platform::Action(this, &QuestEventRewardTutorialDimmingPresenter::OnExit));
+}
+
+void QuestEventRewardTutorialDimmingPresenter::OnEntry() { StartAfterAFrame(++_entries).Forget(); }
+
+platform::async::Task<> QuestEventRewardTutorialDimmingPresenter::StartAfterAFrame(uint64_t entry) {
+  const std::weak_ptr<char> alive = _alive;
+  co_await platform::async::NextFrame();
+  // Left (or gone) during the frame: a dimming now would cover another screen.
+  if (alive.expired() || entry != _entries) co_return;
+  if (_questEventsSystemData->HasActiveQuestEvent() && _questEventsSystemData->ForcePlayerEnterScreenRequired() &&
+      _button->ButtonActive)
+    _dimming->Start(_button->Rect, si::ArrowPosition::Left, true, false, true);
+}
+
+void QuestEventRewardTutorialDimmingPresenter::OnExit() {
+  ++_entries;
+  _dimming->Stop(false);
+}
+
+}  // namespace game::fishing
