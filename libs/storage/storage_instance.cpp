@@ -1,6 +1,7 @@
 #include "libs/storage/storage_instance.h"
 
 #include <algorithm>
+#include <bitset>
 #include <mutex>
 #include <shared_mutex>
 #include <type_traits>
@@ -601,11 +602,38 @@ bool StorageInstance::IsCached(const IStorageKey<>& key, const IBaseStorageItem*
   return instanceCache_->TryGetInstance(key, 0, cached) && cached.get() == item;
 }
 
+namespace {
+
+// The tables of the rows a delta changed. A table keeps the rows it loaded,
+// so it leaves the item cache after them and the facade's next read makes it
+// anew from the store; its other rows stay cached for the new table, and a
+// row handed out keeps its values. After the rows: a table that goes caches
+// the rows it still holds, which must not be the changed ones.
+class ChangedTables {
+ public:
+  void Add(int64_t key) {
+    if (key != TableKeyOf(key)) tables_.set(static_cast<size_t>(TableKeyOf(key)));
+  }
+  void Evict(IStorageInstanceCache& cache) const {
+    if (tables_.none()) return;
+    for (size_t table = 0; table < tables_.size(); ++table)
+      if (tables_.test(table)) cache.TryRemove(static_cast<int64_t>(table));
+  }
+
+ private:
+  std::bitset<256> tables_;
+};
+
+}  // namespace
+
 void StorageInstance::Remove(std::span<const int64_t> keys) {
+  ChangedTables tables;
   for (int64_t key : keys) {
     instanceCache_->TryRemove(key);
     persistence_->Remove(key);
+    tables.Add(key);
   }
+  tables.Evict(*instanceCache_);
 }
 
 void StorageInstance::Set(const UpdatedRows& updated, int32_t storageVersion) {
@@ -613,7 +641,12 @@ void StorageInstance::Set(const UpdatedRows& updated, int32_t storageVersion) {
   // The rows in memory changed whether or not the file could be written: the
   // cache must not keep the old items either way.
   const auto invalidate = [&] {
-    for (const auto& entry : updated) instanceCache_->TryRemove(entry.first);
+    ChangedTables tables;
+    for (const auto& entry : updated) {
+      instanceCache_->TryRemove(entry.first);
+      tables.Add(entry.first);
+    }
+    tables.Evict(*instanceCache_);
   };
   try {
     persistence_->Store();

@@ -135,6 +135,8 @@ class IStorageItemInstance {
   // has them cached one by one, as GetAllInner does.
   virtual void HoldRows(const IBaseStorageItem& table, int64_t tableKey, const ICachedTableRows& rows, size_t first,
                         size_t end) = 0;
+  // A delta: the keys it changes leave the item cache, and so does the
+  // table of each row among them, to be made anew with the new rows.
   virtual void Remove(std::span<const int64_t> keys) = 0;
   virtual void Set(const UpdatedRows& updated, int32_t storageVersion) = 0;
   // Whether the item cache holds exactly `item` under `key`.

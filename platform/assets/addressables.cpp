@@ -279,7 +279,8 @@ std::shared_ptr<Operation> StartLoad(const std::string& key, std::type_index typ
   if (entries.empty())
     return FailedOperation(std::make_exception_ptr(InvalidKeyException("No Location found for Key=" + key)));
   if (auto scripted = ScriptedLoad(key)) return scripted;
-  if (!all) entries.resize(1);
+  // A single load takes the first entry found.
+  if (!all) entries.erase(entries.begin() + 1, entries.end());
   return StartEntries(entries);
 }
 

@@ -14,10 +14,7 @@
 #include "shared_model/protocol/operations/route_operations.h"
 #include "shared_model/tests/fake_session.h"
 
-// A named namespace, not an unnamed one: with the probe's classes of internal
-// linkage, GCC 12 at -O3 devirtualises the request-created hook below into a
-// jump to its cleanup, and the release test crashes.
-namespace routes_test {
+namespace {
 
 using ProtocolTesting::FakeSession;
 using namespace Common::Protocol;
@@ -122,4 +119,4 @@ TEST(SessionPersistence, ClearEmptiesEveryValueAndExpiresTheToken) {
   EXPECT_TRUE(SessionPersistenceExt::IsTokenExpired(session));
 }
 
-}  // namespace routes_test
+}  // namespace

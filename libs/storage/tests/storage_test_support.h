@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -129,8 +130,9 @@ inline std::vector<uint8_t> VersionBytes(int32_t version) {
 
 // One string in the binary format: 7-bit length, then UTF-8.
 inline std::vector<uint8_t> TextRow(const std::string& text) {
-  std::vector<uint8_t> out{static_cast<uint8_t>(text.size())};
-  out.insert(out.end(), text.begin(), text.end());
+  std::vector<uint8_t> out(text.size() + 1);
+  out[0] = static_cast<uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), out.begin() + 1);
   return out;
 }
 

@@ -3,10 +3,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "libs/storage/storage.h"
 #include "libs/storage/storage_initializer.h"
@@ -507,8 +510,9 @@ TEST_F(TablesTest, HeldRowKeepsItsValuesWhenItsTableGoes) {
 
 // What the engine and the item cache answer for a row of a preloaded table
 // after each change of the row, of its table or of the cache: a change of
-// the row alone reaches the engine's answer at once while the table's loaded
-// rows keep the old row; a change of the table alone leaves its rows cached,
+// the row reaches the engine's answer at once and has the facade make the
+// table anew, while the old table's loaded rows keep the old row for whoever
+// holds that table; a change of either leaves the table's other rows cached,
 // and the table made anew takes them up.
 TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
   const int64_t tableKey = 53;
@@ -535,7 +539,7 @@ TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
          const std::vector<int64_t> keys{rowKey};
          storage.StorageInstance()->Remove(keys);
        },
-       0, Answer::None, Answer::Other, 0, false, true, 20, true},
+       0, Answer::None, Answer::Other, 0, false, false, 0, true},
       {"Remove of the table",
        [&](StorageInitializer& storage) {
          const std::vector<int64_t> keys{tableKey};
@@ -552,7 +556,7 @@ TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
       {"Set of the table", [&](StorageInitializer& storage) { storage.StorageInstance()->Set({{tableKey, MakeRowBytes(Bytes({3}))}}, 5); },
        0, Answer::Held, Answer::Held, 20, true, false, 20, true},
       {"Set of the row", [&](StorageInitializer& storage) { storage.StorageInstance()->Set({{rowKey, MakeRowBytes(PriceRow(21))}}, 5); },
-       0, Answer::None, Answer::Other, 21, true, true, 20, true},
+       0, Answer::None, Answer::Other, 21, true, false, 21, true},
   };
   const auto answer = [](const StorageItemPtr& item, const std::shared_ptr<ByteRowGRSI>& held) {
     return !item ? Answer::None : item == std::static_pointer_cast<IBaseStorageItem>(held) ? Answer::Held : Answer::Other;
@@ -584,6 +588,118 @@ TEST_F(TablesTest, EngineAnswersARowOfAPreloadedTableAfterEachChange) {
     EXPECT_EQ(engine->Get<ByteRowGRSI>(std::make_shared<StorageKey<>>(RowKeyOf<ByteGSI>(uint8_t{3})), 0) == untouched,
               c.othersStay);
   }
+}
+
+// How a table was read before a balance delta, and the delta itself, for
+// the facade's table read after it.
+enum class ReadBefore { PreLoad, Values, Get, TryGet };
+
+template <class G>
+struct RowsDelta {
+  using Key = std::remove_cvref_t<decltype(std::declval<const G&>().Keys()[0])>;
+  const char* name;
+  std::function<void(IStorageItemInstance&)> delta;
+  // Every key of the table after the delta, in the order of Keys, with its row's price.
+  std::vector<std::pair<Key, int32_t>> after;
+};
+
+// A delta that changes a table's rows reaches every read of the facade's
+// table, whichever reads came before it; a row handed out before keeps the
+// values it was read with.
+template <class G>
+void ExpectEveryReadFollowsTheDelta(const std::filesystem::path& dataFolder, std::unique_ptr<StorageInitializer>& storage,
+                                    const StorageLoggerPtr& log, const std::vector<RowsDelta<G>>& deltas) {
+  const std::pair<const char*, ReadBefore> readsBefore[] = {{"PreLoad", ReadBefore::PreLoad},
+                                                            {"Values", ReadBefore::Values},
+                                                            {"Get of every key", ReadBefore::Get},
+                                                            {"TryGet of every key", ReadBefore::TryGet}};
+  for (const auto& d : deltas) {
+    for (const auto& [readName, readBefore] : readsBefore) {
+      SCOPED_TRACE(std::string(d.name) + ", read before by " + readName);
+      // Each case starts from the shipped store: a Set wrote the file the last one left.
+      storage.reset();
+      std::filesystem::remove_all(dataFolder / "Storage");
+      storage = std::make_unique<StorageInitializer>("tables", 1, log);
+      storage->Initialize("EN");
+
+      using Row = typename G::RowType;
+      std::vector<std::pair<std::shared_ptr<Row>, int32_t>> handedOut;
+      {
+        const std::shared_ptr<G> table = Storage::GetGrid<G>();
+        if (readBefore == ReadBefore::PreLoad) table->PreLoad();
+        if (readBefore == ReadBefore::Values) {
+          ASSERT_EQ(table->Values().size(), table->Keys().size());
+        }
+        for (const auto& key : table->Keys()) {
+          std::shared_ptr<Row> row = table->Get(key);
+          if (readBefore == ReadBefore::TryGet) {
+            ASSERT_TRUE(table->TryGet(key, row));
+          }
+          handedOut.emplace_back(row, row->Price());
+        }
+      }
+      d.delta(*storage->StorageInstance());
+
+      std::vector<typename RowsDelta<G>::Key> keys;
+      for (const auto& [key, price] : d.after) keys.push_back(key);
+      const std::shared_ptr<G> table = Storage::GetGrid<G>();
+      EXPECT_EQ(std::vector<typename RowsDelta<G>::Key>(table->Keys().begin(), table->Keys().end()), keys);
+      EXPECT_EQ(table->Count(), static_cast<int32_t>(keys.size()));
+      for (const auto& [key, price] : d.after) {
+        SCOPED_TRACE("key " + Orvendal::ByteParser::ValueText(key));
+        EXPECT_EQ(Storage::GetGrid<G>()->Get(key)->Price(), price);
+        std::shared_ptr<Row> tried;
+        EXPECT_TRUE(Storage::GetGrid<G>()->TryGet(key, tried));
+        EXPECT_EQ(tried ? tried->Price() : -1, price);
+      }
+      const auto& values = table->Values();
+      EXPECT_EQ(values.size(), keys.size());
+      for (const auto& [key, price] : d.after) {
+        const auto* row = values.Find(key);
+        EXPECT_EQ(row ? (*row)->Price() : -1, price) << Orvendal::ByteParser::ValueText(key);
+      }
+      for (const auto& [row, price] : handedOut) EXPECT_EQ(row->Price(), price);
+    }
+  }
+}
+
+TEST_F(TablesTest, EveryReadOfATableFollowsADeltaOfItsRows) {
+  const auto rowKey = [](Rarity rarity) { return RowKeyOf<RarityGSI>(rarity); };
+  // Common and Rare are stored; the other members read as default rows.
+  ExpectEveryReadFollowsTheDelta<RarityGSI>(
+      Data(), initializer_, log_,
+      {{"a row replaced",
+        [&](IStorageItemInstance& engine) { engine.Set({{rowKey(Rarity::Rare), MakeRowBytes(PriceRow(33))}}, 5); },
+        {{Rarity::Common, 1}, {Rarity::Uncommon, 0}, {Rarity::Rare, 33}, {Rarity::Exceptional, 0}, {Rarity::Legendary, 0}}},
+       {"a row removed",
+        [&](IStorageItemInstance& engine) {
+          const std::vector<int64_t> keys{rowKey(Rarity::Common)};
+          engine.Remove(keys);
+        },
+        {{Rarity::Common, 0}, {Rarity::Uncommon, 0}, {Rarity::Rare, 3}, {Rarity::Exceptional, 0}, {Rarity::Legendary, 0}}},
+       {"a row added",
+        [&](IStorageItemInstance& engine) { engine.Set({{rowKey(Rarity::Uncommon), MakeRowBytes(PriceRow(2))}}, 5); },
+        {{Rarity::Common, 1}, {Rarity::Uncommon, 2}, {Rarity::Rare, 3}, {Rarity::Exceptional, 0}, {Rarity::Legendary, 0}}}});
+  // A key-list table: a row added comes with its key in the table's own record.
+  const auto dynKey = [](int16_t key) { return RowKeyOf<ShortDynGSI>(key); };
+  ExpectEveryReadFollowsTheDelta<ShortDynGSI>(
+      Data(), initializer_, log_,
+      {{"a row replaced",
+        [&](IStorageItemInstance& engine) { engine.Set({{dynKey(7), MakeRowBytes(PriceRow(77))}}, 5); },
+        {{300, 3000}, {7, 77}}},
+       {"a row removed",
+        [&](IStorageItemInstance& engine) {
+          const std::vector<int64_t> keys{dynKey(300)};
+          engine.Remove(keys);
+        },
+        {{300, 0}, {7, 70}}},
+       {"a row added with its key",
+        [&](IStorageItemInstance& engine) {
+          engine.Set({{60, MakeRowBytes(Bytes({0x03, 0x00, 0x2C, 0x01, 0x07, 0x00, 0x09, 0x00}))},
+                      {dynKey(9), MakeRowBytes(PriceRow(90))}},
+                     5);
+        },
+        {{300, 3000}, {7, 70}, {9, 90}}}});
 }
 
 // A preloaded table keeps its rows' values and makes a row the first time it

@@ -21,11 +21,15 @@ class ICustomBaseOperation {
   virtual void OnRequestCreated(const Orvendal::ByteParser::Object& request) const = 0;
 };
 
+// The hook's interface comes first, at the operation's own address: a call
+// through it then needs no thunk that moves `this`, which g++ 12 at -O3
+// propagates the caller's object type through at the wrong offset, dropping
+// the typed hook's call as unreachable.
 template <class TRequest, class TResponse>
 class CustomBaseOperation
-    : public Orvendal::Protocol::Http::Operations::BaseHttpOperation<TRequest, TResponse, CustomOperationCode,
-                                                                     CustomErrorCode, ICustomSessionPersistence>,
-      public ICustomBaseOperation {
+    : public ICustomBaseOperation,
+      public Orvendal::Protocol::Http::Operations::BaseHttpOperation<TRequest, TResponse, CustomOperationCode,
+                                                                     CustomErrorCode, ICustomSessionPersistence> {
  public:
   // A request of another record type is a cast error.
   void OnRequestCreated(const Orvendal::ByteParser::Object& request) const final {
