@@ -35,7 +35,9 @@ endfunction()
 # a fresh process; the whole run is the one that sees what a test leaves
 # behind for the next (state kept in a process, a cycle that only a later
 # test's allocations make unreachable to the leak check). The whole runs cost
-# most, so a parallel ctest starts them first.
+# most, so a parallel ctest starts them first; one takes as long as all its
+# tests together (the end-to-end binary three minutes on a busy machine), so
+# its time limit is the sum's, not a single test's.
 function(orv_discover_tests target)
   cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY" "" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
@@ -46,7 +48,7 @@ function(orv_discover_tests target)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${T_LABEL})
   add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
-  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${T_LABEL}" COST 1000)
+  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${T_LABEL}" COST 1000 TIMEOUT 1200)
 endfunction()
 
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
