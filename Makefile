@@ -23,7 +23,7 @@ test: deps
 tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -LE fuzz
+	@ctest --preset tsan -j $(JOBS) -LE 'fuzz|whole'
 
 bench: deps
 	@cmake --preset release >/dev/null

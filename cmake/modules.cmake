@@ -29,6 +29,28 @@ function(orv_command_line_unit)
   set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -O0)
 endfunction()
 
+# orv_discover_tests(<target> LABEL <label> [WORKING_DIRECTORY <dir>]): each
+# test of a GoogleTest binary is a ctest case of its own, and the binary run
+# whole with no filter is one more, whole.<target>. Alone, a test starts from
+# a fresh process; the whole run is the one that sees what a test leaves
+# behind for the next (state kept in a process, a cycle that only a later
+# test's allocations make unreachable to the leak check). The whole runs cost
+# most, so a parallel ctest starts them first; one takes as long as all its
+# tests together (the end-to-end binary three minutes on a busy machine), so
+# its time limit is the sum's, not a single test's.
+function(orv_discover_tests target)
+  cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY" "" ${ARGN})
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${T_LABEL})
+  add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${T_LABEL}" COST 1000 TIMEOUT 1200)
+endfunction()
+
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
 #
 # One library per module folder: every *.cpp in the folder and its subfolders
@@ -66,10 +88,7 @@ function(add_module name)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     orv_test_path(${name}_tests ORV_TEST_DATA_DIR "${here}/tests/data")
-    gtest_discover_tests(${name}_tests
-      WORKING_DIRECTORY ${here}/tests
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS ${name})
+    orv_discover_tests(${name}_tests LABEL ${name} WORKING_DIRECTORY ${here}/tests)
   endif()
 
   # tests/link_fail/*.cpp: programs that must not link, each a ctest case

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "libs/foundation/log.h"
+#include "platform/async/error_sink.h"
 #include "platform/engine/log_console.h"
 #include "platform/reactive/observe_every_value_changed.h"
 #include "platform/sdk/url_opener.h"
@@ -39,6 +40,17 @@ NetworkingErrorHandlingService::NetworkingErrorHandlingService(std::shared_ptr<I
       _badConnectionData(std::move(badConnectionData)) {
   isPopupShown_ = std::make_unique<platform::reactive::ReadOnlyReactiveProperty<bool>>(platform::reactive::ObserveEveryValueChanged(
       std::weak_ptr(_shownPopupKind), [](const platform::reactive::ReactiveProperty<Kind>& kind) { return kind.Get() != Kind::None; }));
+}
+
+NetworkingErrorHandlingService::~NetworkingErrorHandlingService() {
+  // A popup's wait is held only by the popup's own button, its close
+  // subscription and its token registration, each of which the wait holds
+  // in turn: unless it ends here, it and whoever awaits it stay for ever.
+  try {
+    _popupsEnd.Cancel();
+  } catch (...) {
+    platform::async::ReportError(std::current_exception());
+  }
 }
 
 Task<void> NetworkingErrorHandlingService::ShowErrorAsync(ErrorPopupContent errorContent, CancellationToken cancellationToken) {
@@ -121,6 +133,7 @@ Task<void> NetworkingErrorHandlingService::ShowGenericPopupAsync(CancellationTok
     };
   }
   auto registration = globalCancellationToken.Register(finishWaiting);
+  auto ending = _popupsEnd.Token().Register([waiting] { waiting.TrySetCanceled(); });
   if (popupModel.first)
     _badConnectionViewEntrySystem->ShowBadConnectionPopup(std::move(popupModel.first));
   else
@@ -131,9 +144,16 @@ Task<void> NetworkingErrorHandlingService::ShowGenericPopupAsync(CancellationTok
   auto subscription = _badConnectionData->State()
                           .Where([](const BadConnectionViewEntryState& state) { return state.GenericPopupModel == nullptr; })
                           .Subscribe([finishWaiting](const BadConnectionViewEntryState&) { finishWaiting(); });
-  co_await waiting.Task();
+  std::exception_ptr ended;
+  try {
+    co_await waiting.Task();
+  } catch (...) {
+    ended = std::current_exception();
+  }
   subscription->Dispose();
   registration.Dispose();
+  ending.Dispose();
+  if (ended) std::rethrow_exception(ended);
   if (const auto self = weak.lock()) self->_badConnectionViewEntrySystem->HideBadConnectionPopup();
 }
 

@@ -49,7 +49,8 @@ class IFatalNetworkErrorHandler {
                                                           platform::async::CancellationToken cancellationToken) = 0;
 };
 
-// Construct through std::make_shared: a popup in progress keeps the service.
+// Construct through std::make_shared. A popup still up when the service goes
+// (its container torn down) ends its wait cancelled, as no press can come.
 // Main thread only.
 class NetworkingErrorHandlingService final : public INetworkErrorHandler,
                                              public IFatalNetworkErrorHandler,
@@ -74,6 +75,9 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   NetworkingErrorHandlingService(std::shared_ptr<ILocalisationDataProvider> localisationDataProvider,
                                  std::shared_ptr<networking::BadConnectionViewEntrySystem> badConnectionViewEntrySystem,
                                  std::shared_ptr<networking::BadConnectionViewEntryData> badConnectionData);
+  ~NetworkingErrorHandlingService() override;
+  NetworkingErrorHandlingService(const NetworkingErrorHandlingService&) = delete;
+  NetworkingErrorHandlingService& operator=(const NetworkingErrorHandlingService&) = delete;
 
   platform::async::Task<void> ShowErrorAsync(ErrorPopupContent errorContent,
                                              platform::async::CancellationToken cancellationToken) override;
@@ -107,6 +111,8 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   const std::shared_ptr<ILocalisationDataProvider> _localisationDataProvider;
   const std::shared_ptr<networking::BadConnectionViewEntrySystem> _badConnectionViewEntrySystem;
   const std::shared_ptr<networking::BadConnectionViewEntryData> _badConnectionData;
+  // Cancelled when the service goes: ends the waits of the popups still up.
+  platform::async::CancellationTokenSource _popupsEnd;
 };
 
 std::string ToString(NetworkingErrorHandlingService::ErrorPopupKind kind);

@@ -156,17 +156,25 @@ void BaseAsyncView::UpdateAnimationToken(std::shared_ptr<async::CancellationToke
 }
 
 void BaseAsyncView::PlayAsyncAnimation(std::function<async::Task<>()> animation, std::function<void()> endTrigger) {
-  auto self = std::static_pointer_cast<BaseAsyncView>(platform::engine::SharedOf(*this));
-  Run(std::move(self), std::move(animation), std::move(endTrigger)).Forget();
+  Run(std::static_pointer_cast<BaseAsyncView>(platform::engine::SharedOf(*this)), std::move(animation),
+      std::move(endTrigger))
+      .Forget();
 }
 
+// While it waits, the run holds neither the view nor its token source: the
+// view holds the animation, whose producer may be held through that source
+// (a callback registered on its token), so a strong hold would keep an
+// unfinished animation and its view alive for each other after the screen
+// let the view go.
 async::Task<> BaseAsyncView::Run(std::shared_ptr<BaseAsyncView> self, std::function<async::Task<>()> animation,
                                  std::function<void()> endTrigger) {
   self->CreateToken();
-  auto source = self->AnimationsToken;
+  std::weak_ptr<async::CancellationTokenSource> source = self->AnimationsToken;
   auto task = animation();
   self->_currentAnimation = task;
   if (task.IsValid()) {
+    std::weak_ptr<BaseAsyncView> view = self;
+    self = nullptr;
     std::exception_ptr failure;
     bool canceled = false;
     try {
@@ -176,6 +184,9 @@ async::Task<> BaseAsyncView::Run(std::shared_ptr<BaseAsyncView> self, std::funct
     } catch (...) {
       failure = std::current_exception();
     }
+    self = view.lock();
+    // A view that went away during the animation ends its run here.
+    if (!self) co_return;
     if (canceled || failure) {
       // The run ends here, without its end action.
       if (failure)
@@ -185,9 +196,12 @@ async::Task<> BaseAsyncView::Run(std::shared_ptr<BaseAsyncView> self, std::funct
     }
     self->_currentAnimation = {};
   }
-  if (!source->IsCancellationRequested() && endTrigger) endTrigger();
-  if (self->AnimationsToken == source) self->AnimationsToken = nullptr;
-  source->Dispose();
+  // A later animation or a skipped hide cancelled and dropped this one's source.
+  auto held = source.lock();
+  if (!held) co_return;
+  if (!held->IsCancellationRequested() && endTrigger) endTrigger();
+  if (self->AnimationsToken == held) self->AnimationsToken = nullptr;
+  held->Dispose();
 }
 
 // ---- decorator and utilities ----

@@ -214,5 +214,38 @@ TEST_F(PipelineTest, ThePopupSlotOrdersCallersAndTheTokenDecidesWhetherACallerWa
   }
 }
 
+// A popup still up when its service goes, as when the container is torn
+// down before anyone answered it: its wait ends, so neither it nor the
+// popup's button (which completes it) is left holding the other, and a caller
+// still waiting for the press learns that none will come.
+TEST_F(PipelineTest, APopupStillUpWhenItsServiceGoesEndsItsWait) {
+  struct Row {
+    const char* name;
+    bool cancellable;
+  };
+  const Row rows[] = {{"an empty-token caller", false}, {"a caller whose token is never cancelled", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::async::CancellationTokenSource source;
+    auto data = std::make_shared<networking::BadConnectionViewEntryData>();
+    auto service = std::make_shared<NetworkingErrorHandlingService>(std::make_shared<testing::FixedLocalisation>(std::map<std::string, std::string>{}),
+                                                                    std::make_shared<networking::BadConnectionViewEntrySystem>(data), data);
+    const auto shown = service->ShowErrorAsync(ErrorPopupContent("A", ErrorContainer(Code::ConnectionLost, "lost")),
+                                               row.cancellable ? source.Token() : platform::async::CancellationToken());
+    engine.Step();
+    ASSERT_NE(data->State().Value().GenericPopupModel, nullptr);
+    const std::weak_ptr<GenericButtonModel> retry = data->State().Value().GenericPopupModel->ButtonModels.front();
+    EXPECT_EQ(shown.IsCompleted(), row.cancellable);
+    service.reset();
+    data.reset();
+    engine.Step();
+    EXPECT_TRUE(retry.expired());
+    EXPECT_TRUE(shown.IsCompleted());
+    if (!row.cancellable) {
+      EXPECT_TRUE(shown.IsCanceled());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game::networking

@@ -105,6 +105,46 @@ TEST_F(Views, ADestroyedViewOnlyWarnsAndAFailingAnimationIsReportedOnceByName) {
   EXPECT_EQ(log, (Log{"fading StartShow"}));
 }
 
+// A view let go during its animation goes at once, whether the animation's
+// producer lives on (and ends later, touching nothing) or hangs only on the
+// view's own token.
+TEST_F(Views, AViewLetGoDuringItsAnimationIsNotKeptAliveByIt) {
+  struct Case {
+    const char* name;
+    bool hide;
+    bool producerLivesOn;
+  };
+  const std::vector<Case> cases = {
+      {"show, producer gone", false, false},
+      {"hide, producer gone", true, false},
+      {"show, producer lives on", false, true},
+      {"hide, producer lives on", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto animations = std::make_unique<testing::Animations>();
+    std::weak_ptr<AsyncView> weak;
+    {
+      auto view = MakeView<AsyncView>("fading");
+      view->ShowAnimationInjection = animations->Injection();
+      view->HideAnimationInjection = animations->Injection();
+      view->Show();
+      if (c.hide) {
+        animations->CompleteAll();
+        view->Hide(false);
+      }
+      weak = view;
+      platform::engine::Object::DestroyImmediate(&view->gameObject());
+    }
+    if (!c.producerLivesOn) animations.reset();
+    EXPECT_TRUE(weak.expired());
+    log.clear();
+    if (animations) animations->CompleteAll();
+    EXPECT_EQ(log, Log{});
+    EXPECT_TRUE(unhandled.empty());
+  }
+}
+
 // ---- model views ----
 
 struct Record {

@@ -1,7 +1,7 @@
 #if defined(ORV_DEVELOPER_TOOLS)
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "libs/protocol_client/exception_simulation.h"
@@ -16,18 +16,40 @@ using Http::Client::ExceptionSimulatedReachability;
 using Http::Client::RunnerExceptionSimulation;
 using RR::SendResult;
 
+// Counts the sends the simulated transport has taken in. Its send runs
+// until its first wait before it returns, so once counted, a delayed send
+// has read the clock its delay runs from.
+class HandOverCount final : public RR::Transport::IHttpTransportLayer {
+ public:
+  explicit HandOverCount(std::shared_ptr<RR::Transport::IHttpTransportLayer> inner) : inner_(std::move(inner)) {}
+  platform::async::Task<RR::Models::ResponseData> Send(const Http::Operations::IBaseHttpOperation<>& operation,
+                                                       const Http::Operations::RequestData& request,
+                                                       platform::async::CancellationToken token) override {
+    auto sent = inner_->Send(operation, request, std::move(token));
+    ++count_;
+    return sent;
+  }
+  int Count() const { return count_.load(); }
+
+ private:
+  const std::shared_ptr<RR::Transport::IHttpTransportLayer> inner_;
+  std::atomic<int> count_{0};
+};
+
 class SimulationTest : public RunnerFixture {
  protected:
   void BuildSimulated(std::unordered_map<std::type_index, std::chrono::milliseconds> delays = {}) {
     auto transport = std::make_shared<RR::Transport::ExeptionSimulatedTransportLayer>(
         std::make_shared<Http::Client::Transport::EngineTransportLayer>(), simulation, std::move(delays));
-    runner = std::make_shared<RR::Runner::TaskRequestRunner>(transport, 10000);
+    handOver = std::make_shared<HandOverCount>(transport);
+    runner = std::make_shared<RR::Runner::TaskRequestRunner>(handOver, 10000);
     module = std::make_unique<RR::NetworkingModule>(
         runner, std::make_shared<ExceptionSimulatedReachability>(reachability, simulation), diagnostics, RR::AuthenticationHandler(), 3);
   }
   std::shared_ptr<platform::storage::MemoryPreferences> preferences = std::make_shared<platform::storage::MemoryPreferences>();
   platform::storage::ScopedPreferences installed{preferences};
   RunnerExceptionSimulation simulation;
+  std::shared_ptr<HandOverCount> handOver;
 };
 
 TEST_F(SimulationTest, TheSwitchesLiveInThePreferenceStore) {
@@ -66,27 +88,13 @@ TEST_F(SimulationTest, ADelayHoldsOnlyItsOperationType) {
   auto buy = module->SendRequest(Buy(1));
   EXPECT_EQ(Await(module->SendRequest(Ping(1))), SendResult::Success);
   EXPECT_FALSE(buy.IsCompleted());
-  // The buy starts its delay on a worker, right after it is handed to the
-  // transport; the clock moves only once it has been, or the delay would run
-  // from a later time than the test counts from.
-  ASSERT_TRUE(Pump([&] {
-    const auto hooks = diagnostics->Hooks();
-    return std::count_if(hooks.begin(), hooks.end(), [](const auto& hook) { return hook.Name == "request"; }) == 2;
-  }));
-  engine.Step(1, 1.0f);
-  engine.Step(3);
+  // The buy reaches the transport on a worker; the clock has stood still
+  // since it was sent, so its delay runs from here.
+  ASSERT_TRUE(Pump([&] { return handOver->Count() == 2; }));
+  engine.Step(19, 0.1f);
+  EXPECT_FALSE(buy.IsCompleted());
   EXPECT_EQ(server.Count(), 1);
-  // The worker reads the clock for the delay just after the hook, so on a
-  // busy machine the delay can start after the step above: the clock goes on
-  // in half seconds until the buy reaches the server, 2 s at the least.
-  float held = 1.0f;
-  while (server.Count() < 2 && held < 5.0f) {
-    engine.Step(1, 0.5f);
-    held += 0.5f;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    Pump([&] { return server.Count() >= 2 || std::chrono::steady_clock::now() > until; });
-  }
-  EXPECT_GE(held, 2.0f);
+  engine.Step(1, 0.1f);
   EXPECT_EQ(Await(buy), SendResult::Success);
   EXPECT_EQ(server.Count(), 2);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/addressables_game_object_factory.h"
 #include "game/services/dynamic_assets/asset_factories.h"
@@ -58,8 +60,15 @@ class AssetFactoryTest : public ::testing::Test {
     return std::make_shared<F>(texts, popups);
   }
   std::vector<std::string> Lines(LogType type) const { return log->Texts(type); }
-  // Files are read on the worker pool: frames until `done`, however long that takes.
-  bool Pump(const std::function<bool()>& done) { return engine.StepUntil(done, 1000000); }
+  // Files are read on the worker pool: frames until `done`, however many a
+  // loaded machine takes; a load that never ends meets the harness's timeout.
+  bool Pump(const std::function<bool()>& done) {
+    while (!done()) {
+      engine.Step();
+      std::this_thread::yield();
+    }
+    return true;
+  }
 
   platform::engine::FrameDriver engine;
   platform::engine::ScopedLogCapture log;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -444,7 +445,15 @@ class StrategyTest : public LocationTest {
     return run;
   }
   size_t Count(const std::string& entry) const { return std::count(trace.begin(), trace.end(), entry); }
-  bool Pump(const std::function<bool()>& done) { return engine.StepUntil(done, 1000000); }
+  // Files are read on the worker pool: frames until `done`, however many a
+  // loaded machine takes; a load that never ends meets the harness's timeout.
+  bool Pump(const std::function<bool()>& done) {
+    while (!done()) {
+      engine.Step();
+      std::this_thread::yield();
+    }
+    return true;
+  }
   bool Cached(const std::string& address) const { return sprites->TryGetHandle(address).has_value(); }
 
   std::shared_ptr<player_state::UserInventory> inventory;
