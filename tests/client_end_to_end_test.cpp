@@ -749,6 +749,17 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   }
 }
 
+// A fresh player's one round records step 1 at the claim and step 2 at the
+// hub just after, before step 1's reply lands with the server's step 1 of
+// that moment: each step reaches the server once.
+TEST_F(ClientTutorial, AOneRoundRunSendsEachOfItsTwoStepsOnce) {
+  const std::string url = StartTestServer();
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  ASSERT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
+  ASSERT_NE(LineAt("tutorial: step EndFishing2 recorded"), std::string::npos) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::TutorialStepDone), 2) << output_;
+}
+
 // Killed after step 1's first hints, the player meets step 1 again at the
 // next start; once it has been played, a start shows none of it. The server
 // holds the first catch's pull, so the kill comes after the guided pull's

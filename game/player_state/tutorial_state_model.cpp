@@ -75,7 +75,13 @@ TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInvent
   _rodSelectionTutorialPassed.SetValue(IsRodSelectionTutorialPassed(progress));
 
   Follow(_tutorialPassed, inventory.OnTutorialCompleted, same);
-  Follow(_currentStep, inventory.OnTutorialStepChanged, same);
+  // A reply that lands after a later step was completed here carries the
+  // server's step from before it: followed, it would bring that later
+  // step's lesson back and have it completed and sent again.
+  _subscriptions.Add(inventory.OnTutorialStepChanged.Add([this](TutorialStepsEnum step) {
+    if (step < _completedStep) return;
+    _currentStep.SetValue(step);
+  }));
   Follow(_fishingSuccess, inventory.FishingSuccessCounterChanged, same);
   Follow(_duelsPlayed, inventory.DuelsCounterChanged, same);
   Follow(_duelsWon, inventory.DuelsWinCounterChanged, same);
@@ -131,6 +137,7 @@ bool TutorialStateModel::IsOfferAvailable() const {
 
 void TutorialStateModel::CompleteTutorialStep(TutorialStepsEnum step) {
   EngineLog::Log(fmt::format("{0} Completed step {1}", LogPrefix, Orvendal::EnumToString(step)));
+  _completedStep = step;
   _userInventory->SetTutorialStep(static_cast<int32_t>(step));
   FireAndForget(_tutorialNetworkHandler->CompleteTutorialSteps(step));
 }

@@ -60,7 +60,8 @@ class TutorialStateModel {
   using Value = const platform::reactive::IReadOnlyReactiveProperty<T>&;
   using Flag = platform::reactive::ReactiveProperty<bool>;
 
-  // Derived from the inventory: the stored value at construction, then every change.
+  // Derived from the inventory: the stored value at construction, then every
+  // change (the step: none that goes below the step last completed here).
   Value<bool> TutorialPassed() const { return _tutorialPassed; }
   Value<TutorialStepsEnum> CurrentStep() const { return _currentStep; }
   Value<int32_t> FishingSuccess() const { return _fishingSuccess; }
@@ -148,6 +149,8 @@ class TutorialStateModel {
 
   platform::reactive::ReactiveProperty<bool> _tutorialPassed{false};
   platform::reactive::ReactiveProperty<TutorialStepsEnum> _currentStep{TutorialStepsEnum{}};
+  // The step last completed by this model; a delta below it is not followed.
+  TutorialStepsEnum _completedStep{};
   platform::reactive::ReactiveProperty<int32_t> _fishingSuccess{0}, _duelsPlayed{0}, _duelsWon{0}, _masterDuelsWon{0},
       _userLevel{0};
   platform::reactive::ReactiveProperty<bool> _lureMenuVisited{false}, _questsTutorialCompleted{false},

@@ -202,5 +202,47 @@ TEST_F(TutorialStateModelTest, Tutorial) {
   subscription->Dispose();
 }
 
+// Replies land after the steps that follow them: each delta carries the
+// server's step as it was when that request arrived. A delta older than the
+// step completed here leaves the current step, and nobody watching it hears
+// a change; a delta that goes further is followed.
+TEST_F(TutorialStateModelTest, ADeltaOlderThanTheCompletedStepDoesNotMoveTheStepBack) {
+  Build();
+  std::vector<TutorialStepsEnum> seen;
+  auto subscription = model->CurrentStep().Subscribe([&](TutorialStepsEnum step) { seen.push_back(step); });
+  const auto delta = [&](int32_t step) {
+    inventory->UpdateItemsCount({Item(ItemType::Counter, static_cast<int16_t>(CounterItemType::TutorialStep), step)});
+  };
+  model->CompleteTutorialStep(TutorialStepsEnum::EndFishing1);
+  model->CompleteTutorialStep(TutorialStepsEnum::EndFishing2);
+  struct Case {
+    const char* reply;
+    int32_t carried;
+    TutorialStepsEnum current;
+  };
+  const Case cases[] = {
+      {"step 1's reply, after step 2", 1, TutorialStepsEnum::EndFishing2},
+      {"step 2's reply", 2, TutorialStepsEnum::EndFishing2},
+      {"a later step the server set", 6, TutorialStepsEnum::EndDuel2},
+      // The counter's high bits are not part of the step: 0x104 is step 4.
+      {"a step below the server's, above the completed one", 0x104, TutorialStepsEnum::EndFishing4},
+  };
+  for (const Case& c : cases) {
+    delta(c.carried);
+    EXPECT_EQ(model->CurrentStep().Value(), c.current) << c.reply;
+  }
+  EXPECT_EQ(seen, (std::vector<TutorialStepsEnum>{TutorialStepsEnum{}, TutorialStepsEnum::EndFishing1, TutorialStepsEnum::EndFishing2,
+                                                  TutorialStepsEnum::EndDuel2, TutorialStepsEnum::EndFishing4}));
+  EXPECT_EQ(network->calls, (Strings{"CompleteTutorialSteps EndFishing1", "CompleteTutorialSteps EndFishing2"}));
+  network->Succeed();
+  network->Succeed();
+  subscription->Dispose();
+
+  // A model built afresh (the next start) takes the server's step as it is.
+  delta(1);
+  Build();
+  EXPECT_EQ(model->CurrentStep().Value(), TutorialStepsEnum::EndFishing1);
+}
+
 }  // namespace
 }  // namespace game::player_state::testing
