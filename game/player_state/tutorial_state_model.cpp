@@ -36,6 +36,16 @@ Task<void> Logged(Task<void> call) {
 // No caller receives the failure: it goes to the unobserved-error sink.
 void FireAndForget(Task<void> call) { Logged(std::move(call)).Forget(); }
 
+// Counts the call as unanswered until it ends, however it ends.
+Task<void> Unanswered(Task<void> call, std::shared_ptr<int> count) {
+  ++*count;
+  struct Answered {
+    std::shared_ptr<int> count;
+    ~Answered() { --*count; }
+  } answered{std::move(count)};
+  co_await call;
+}
+
 }  // namespace
 
 template <class T, class Arg, class Map>
@@ -75,11 +85,11 @@ TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInvent
   _rodSelectionTutorialPassed.SetValue(IsRodSelectionTutorialPassed(progress));
 
   Follow(_tutorialPassed, inventory.OnTutorialCompleted, same);
-  // A reply that lands after a later step was completed here carries the
-  // server's step from before it: followed, it would bring that later
-  // step's lesson back and have it completed and sent again.
+  // A reply that lands while a later step completed here is unanswered
+  // carries the server's step from before that one: followed, it would
+  // bring the later step's lesson back and have it completed and sent again.
   _subscriptions.Add(inventory.OnTutorialStepChanged.Add([this](TutorialStepsEnum step) {
-    if (step < _completedStep) return;
+    if (*_unansweredSteps > 0 && step < _completedStep) return;
     _currentStep.SetValue(step);
   }));
   Follow(_fishingSuccess, inventory.FishingSuccessCounterChanged, same);
@@ -139,7 +149,7 @@ void TutorialStateModel::CompleteTutorialStep(TutorialStepsEnum step) {
   EngineLog::Log(fmt::format("{0} Completed step {1}", LogPrefix, Orvendal::EnumToString(step)));
   _completedStep = step;
   _userInventory->SetTutorialStep(static_cast<int32_t>(step));
-  FireAndForget(_tutorialNetworkHandler->CompleteTutorialSteps(step));
+  FireAndForget(Unanswered(_tutorialNetworkHandler->CompleteTutorialSteps(step), _unansweredSteps));
 }
 
 void TutorialStateModel::LureMenuVisit() {
