@@ -313,17 +313,13 @@ TEST_F(ClientEndToEnd, AStartUpThatGetsNowhereEndsInOneGiveUpLine) {
     EXPECT_EQ(Count("step StartupBaseInitStep"), c.reloads == 0 ? 1 : c.reloads) << output_;
     if (c.popups > 0) {
       // Every popup but the last was answered with Retry, and each sent the
-      // sign-in again. The way out closes the last popup, and a closed popup
-      // resends too: whether that send reaches the server before the client
-      // exits is a race, so it may count once more.
+      // sign-in again; the last closes with the game and sends nothing.
       const int popups = Count("popup ");
       EXPECT_EQ(Count("  pressed Retry"), popups - 1) << output_;
       // Texts read from the store, not their keys nor the built-in fallbacks.
       for (const std::string& popup : Lines("popup ")) EXPECT_TRUE(popup.ends_with(" | " + c.popupText)) << popup;
       EXPECT_FALSE(Printed("Backup localisation used")) << output_;
-      const int signIns = api_->ReceivedCount(Code::Authenticate);
-      EXPECT_GE(signIns, popups) << output_;
-      EXPECT_LE(signIns, popups + 1) << output_;
+      EXPECT_EQ(api_->ReceivedCount(Code::Authenticate), popups) << output_;
     }
     api_.reset();
     server_.reset();
@@ -749,6 +745,17 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   if (caught < 6) {
     EXPECT_FALSE(questPass) << output_;
   }
+}
+
+// A fresh player's one round records step 1 at the claim and step 2 at the
+// hub just after, before step 1's reply lands with the server's step 1 of
+// that moment: each step reaches the server once.
+TEST_F(ClientTutorial, AOneRoundRunSendsEachOfItsTwoStepsOnce) {
+  const std::string url = StartTestServer();
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  ASSERT_NE(LineAt("tutorial: step EndFishing1 recorded"), std::string::npos) << output_;
+  ASSERT_NE(LineAt("tutorial: step EndFishing2 recorded"), std::string::npos) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::TutorialStepDone), 2) << output_;
 }
 
 // Killed after step 1's first hints, the player meets step 1 again at the

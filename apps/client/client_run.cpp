@@ -29,6 +29,7 @@
 #include "platform/async/outside_work.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
+#include "platform/engine/application_quit.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/engine_random.h"
@@ -109,8 +110,11 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   } catch (const std::exception& e) {
     player.Failed(std::string("the game could not start: ") + e.what());
   }
-  // Waits bound to the application's lifetime end through their cancellation
-  // paths while the loop still runs; then the container goes.
+  // The application quits first: from now on no request leaves, not even
+  // the resend that closing a popup still on screen asks for. Waits bound to
+  // the application's lifetime end through their cancellation paths while
+  // the loop still runs; then the container goes.
+  loop.Quit();
   game::startup::CancellationService::CancelAtQuit();
   watch.Leave();
   frames.Frame();
@@ -172,6 +176,8 @@ void LockstepFrames::Frame() {
 void PrepareClientProcess(const char* version) {
   // The engine's earliest initialisation stage, before anything boots.
   Quellbay::Utils::DetachedObjects::Reload();
+  // A run before in this process quit the application at its end.
+  platform::engine::ApplicationQuit::Reset();
   // Nothing of a run before is kept: no asset catalogue or loaded asset (a
   // cached asset loads frames sooner), and what the game offers once per
   // application run is offered again.

@@ -48,8 +48,9 @@ class StartupWatch {
 
   // Once per frame, after the game's own updates.
   void Update();
-  // The player leaves: a popup still on screen goes with the game, which ends
-  // the wait of the request behind it.
+  // The player leaves, once the application has quit: a popup still on
+  // screen goes with the game, which ends the wait of the request behind it
+  // without sending it again.
   void Leave();
 
  private:

@@ -36,6 +36,16 @@ Task<void> Logged(Task<void> call) {
 // No caller receives the failure: it goes to the unobserved-error sink.
 void FireAndForget(Task<void> call) { Logged(std::move(call)).Forget(); }
 
+// Counts the call as unanswered until it ends, however it ends.
+Task<void> Unanswered(Task<void> call, std::shared_ptr<int> count) {
+  ++*count;
+  struct Answered {
+    std::shared_ptr<int> count;
+    ~Answered() { --*count; }
+  } answered{std::move(count)};
+  co_await call;
+}
+
 }  // namespace
 
 template <class T, class Arg, class Map>
@@ -75,7 +85,13 @@ TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInvent
   _rodSelectionTutorialPassed.SetValue(IsRodSelectionTutorialPassed(progress));
 
   Follow(_tutorialPassed, inventory.OnTutorialCompleted, same);
-  Follow(_currentStep, inventory.OnTutorialStepChanged, same);
+  // A reply that lands while a later step completed here is unanswered
+  // carries the server's step from before that one: followed, it would
+  // bring the later step's lesson back and have it completed and sent again.
+  _subscriptions.Add(inventory.OnTutorialStepChanged.Add([this](TutorialStepsEnum step) {
+    if (*_unansweredSteps > 0 && step < _completedStep) return;
+    _currentStep.SetValue(step);
+  }));
   Follow(_fishingSuccess, inventory.FishingSuccessCounterChanged, same);
   Follow(_duelsPlayed, inventory.DuelsCounterChanged, same);
   Follow(_duelsWon, inventory.DuelsWinCounterChanged, same);
@@ -131,8 +147,9 @@ bool TutorialStateModel::IsOfferAvailable() const {
 
 void TutorialStateModel::CompleteTutorialStep(TutorialStepsEnum step) {
   EngineLog::Log(fmt::format("{0} Completed step {1}", LogPrefix, Orvendal::EnumToString(step)));
+  _completedStep = step;
   _userInventory->SetTutorialStep(static_cast<int32_t>(step));
-  FireAndForget(_tutorialNetworkHandler->CompleteTutorialSteps(step));
+  FireAndForget(Unanswered(_tutorialNetworkHandler->CompleteTutorialSteps(step), _unansweredSteps));
 }
 
 void TutorialStateModel::LureMenuVisit() {

@@ -4,7 +4,9 @@
 // flags let the tutorial steps (and the first-session analytics) tell each
 // other which hint has been shown or confirmed; each completed milestone is
 // written to the inventory at once and then sent to the server, whose next
-// delta has the last word. Main thread.
+// delta has the last word, except that a late reply does not take the
+// current step back below a step completed here and still unanswered. Main
+// thread.
 #include <cstdint>
 #include <memory>
 
@@ -60,7 +62,9 @@ class TutorialStateModel {
   using Value = const platform::reactive::IReadOnlyReactiveProperty<T>&;
   using Flag = platform::reactive::ReactiveProperty<bool>;
 
-  // Derived from the inventory: the stored value at construction, then every change.
+  // Derived from the inventory: the stored value at construction, then every
+  // change (the step: none below a step completed here whose answer has not
+  // come yet).
   Value<bool> TutorialPassed() const { return _tutorialPassed; }
   Value<TutorialStepsEnum> CurrentStep() const { return _currentStep; }
   Value<int32_t> FishingSuccess() const { return _fishingSuccess; }
@@ -148,6 +152,11 @@ class TutorialStateModel {
 
   platform::reactive::ReactiveProperty<bool> _tutorialPassed{false};
   platform::reactive::ReactiveProperty<TutorialStepsEnum> _currentStep{TutorialStepsEnum{}};
+  // The step last completed here, and how many completed steps the server
+  // has not answered yet: while any is unanswered, a delta below that step
+  // is not followed.
+  TutorialStepsEnum _completedStep{};
+  std::shared_ptr<int> _unansweredSteps = std::make_shared<int>(0);
   platform::reactive::ReactiveProperty<int32_t> _fishingSuccess{0}, _duelsPlayed{0}, _duelsWon{0}, _masterDuelsWon{0},
       _userLevel{0};
   platform::reactive::ReactiveProperty<bool> _lureMenuVisited{false}, _questsTutorialCompleted{false},

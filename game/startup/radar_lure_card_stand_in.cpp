@@ -21,22 +21,19 @@ void RadarLureCardUpgradeStandIn::Dispose() {
   _click = nullptr;
 }
 
+namespace {
+
+// Holds the upgrade system for as long as its upgrade runs.
+platform::async::Task<> UpgradeHeld(std::shared_ptr<player_state::ICardsUpgradeSystem> upgrades, player_state::LureCardPtr lure) {
+  co_await upgrades->UpgradeLureCard(std::move(lure), nullptr);
+}
+
+}  // namespace
+
 void RadarLureCardUpgradeStandIn::Upgrade() {
   const auto lure = _lures->ActiveLure().Value();
-  // One upgrade at a time: a press while one is under way is the same press.
-  if (*_upgrading || !lure || !_upgrades->CanPurchaseUpgrade(*lure)) return;
-  *_upgrading = true;
-  [](std::shared_ptr<player_state::ICardsUpgradeSystem> upgrades, player_state::LureCardPtr lure,
-     std::shared_ptr<bool> upgrading) -> platform::async::Task<void> {
-    try {
-      co_await upgrades->UpgradeLureCard(std::move(lure), nullptr);
-    } catch (...) {
-      *upgrading = false;
-      throw;
-    }
-    *upgrading = false;
-  }(_upgrades, lure, _upgrading)
-      .Forget();
+  if (!lure || !_upgrades->CanPurchaseUpgrade(*lure)) return;
+  _upgrade.Press([&] { return UpgradeHeld(_upgrades, lure); });
 }
 
 }  // namespace game::startup

@@ -4,6 +4,7 @@
 // through the card upgrade system, when the lure can be upgraded now.
 #include <memory>
 
+#include "game/ui/widgets/request_press.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
@@ -37,7 +38,7 @@ class RadarLureCardUpgradeStandIn final : public platform::IDisposable {
   std::shared_ptr<fishing::radar::IRadarLuresData> _lures;
   std::shared_ptr<player_state::ICardsUpgradeSystem> _upgrades;
   platform::DisposablePtr _click;
-  std::shared_ptr<bool> _upgrading = std::make_shared<bool>(false);
+  ui::RequestPress _upgrade;
 };
 
 }  // namespace game::startup

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "libs/protocol_client/custom_network.h"
+#include "platform/engine/application_quit.h"
 
 namespace Orvendal::Protocol::Http::Client::CustomNetwork {
 
@@ -89,17 +90,22 @@ void ORV_CUSTOM_NETWORK::Fail(const StatePtr& state, std::exception_ptr error) {
 
 ORV_CUSTOM_NETWORK_TEMPLATE
 platform::async::Task<void> ORV_CUSTOM_NETWORK::SendRequest(StatePtr state) {
+  // Once the application quits a call is neither sent (a resend that a
+  // closing popup asks for included) nor answered, even when the quit came
+  // while it was out: it is dropped, and its caller's wait goes with it.
+  const auto quitting = [] { return platform::engine::ApplicationQuit::IsRequested(); };
+  if (quitting()) co_return;
   bool sendAgain = false;
   std::exception_ptr error;
   try {
     auto requestInfo = std::make_shared<RequestRunner::Models::RequestInfo<TSessionPersistence>>(
         *state->operation, state->request, state->callbacks, _operationClient, _protocolSession);
     const RequestRunner::SendResult sendResult = co_await _networkListener->NetworkingModule->SendRequest(requestInfo, -1);
-    if (sendResult != RequestRunner::SendResult::Success) sendAgain = co_await ProcessSendResult(state, sendResult);
+    if (sendResult != RequestRunner::SendResult::Success && !quitting()) sendAgain = co_await ProcessSendResult(state, sendResult);
   } catch (...) {
     error = std::current_exception();
   }
-  if (error) sendAgain = co_await HandleSendError(state, std::move(error));
+  if (error && !quitting()) sendAgain = co_await HandleSendError(state, std::move(error));
   // A resend of the send loop waits for a later turn.
   if (sendAgain) platform::async::Scheduler::Post([this, state] { SendRequest(state).Forget(); });
 }

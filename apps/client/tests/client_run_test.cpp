@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,6 +17,11 @@
 #include "platform/system/device_clock.h"
 #include "platform/testing/program_run.h"
 #include "platform/testing/test_paths.h"
+#include "libs/protocol_client/networking_config.h"
+#include "shared_model/protocol/custom_error_code.h"
+#include "shared_model/protocol/custom_operation_code.h"
+#include "tools/local_server/launcher/local_server_launcher.h"
+#include "tools/local_server/testing/server_test_api.h"
 
 namespace {
 
@@ -27,8 +33,9 @@ class ClientRunTest : public platform::test_data::ProgramTest {
 
   // One run on the data folder `folder` under the root; its exit code, with
   // what it printed in `output_`.
-  int RunInProcess(const std::string& folder, uint64_t seed, int rounds) {
+  int RunInProcess(const std::string& folder, uint64_t seed, int rounds, const std::string& server = {}) {
     client::ClientOptions options;
+    options.server = server;
     options.serverBinary = LOCAL_SERVER_PATH;
     options.resourcesDir = CLIENT_RESOURCES;
     options.dataDir = (root_ / folder).string();
@@ -86,6 +93,29 @@ TEST_F(ClientRunTest, APinnedSeedCatchesAndBreaksTheLineOverTenRounds) {
   ASSERT_EQ(Count(""), 10) << output_;
   EXPECT_GE(Count("; caught after "), 1) << output_;
   EXPECT_GE(Count("; line broke after "), 1) << output_;
+}
+
+// The player gives up on the fifth popup of a sign-in that keeps losing its
+// connection. Every popup it answered sent the sign-in again; the one still
+// on screen closes with the game and sends nothing. In lockstep, whatever
+// the client sent has reached the server before the run ends.
+TEST_F(ClientRunTest, TheWayOutClosesTheLastPopupAndSendsNothingMore) {
+  LocalServer::LaunchOptions launch;
+  launch.Program = LOCAL_SERVER_TEST_PATH;
+  launch.Arguments = {"--data-dir", (root_ / "test-server").string()};
+  const auto server = LocalServer::LocalServerProcess::Launch(launch);
+  LocalServerTesting::ServerTestApi api(*server);
+  using Code = Common::Protocol::CustomOperationCode;
+  api.FailWith(Code::Authenticate, Common::Protocol::CustomErrorCode::ConnectionLost, 100);
+  constexpr const char* key = Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable;
+  ::setenv(key, server->AppKey().c_str(), 1);
+  const int code = RunInProcess("data", 7, 0, server->Url());
+  ::unsetenv(key);
+  ASSERT_EQ(code, 2) << output_;
+  ASSERT_NE(output_.find("\ngave up: 5 popups with no start-up step ending in between\n"), std::string::npos) << output_;
+  int popups = 0;
+  for (size_t at = output_.find("\npopup "); at != std::string::npos; at = output_.find("\npopup ", at + 1)) ++popups;
+  EXPECT_EQ(api.ReceivedCount(Code::Authenticate), popups) << output_;
 }
 
 }  // namespace

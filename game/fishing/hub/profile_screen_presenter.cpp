@@ -39,7 +39,7 @@ void ProfileScreenPresenter::Start(std::shared_ptr<state_machine::BasicStateCall
   PopupStatePresenter::Start(std::move(callbacks), std::move(popup));
   Unsubscribe();
   _subscriptions.push_back(Popup->ApplyClicked.Add([this](std::string name, std::optional<uint8_t> avatarId) {
-    Apply(std::move(name), avatarId).Forget();
+    _applyPress.Press([&] { return Apply(std::move(name), avatarId); });
   }));
   _subscriptions.push_back(Popup->SignAppleClicked.Add([this] { SignAppleClicked(); }));
 }

@@ -10,6 +10,7 @@
 
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_state.h"
+#include "game/ui/widgets/request_press.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
@@ -61,6 +62,7 @@ class ProfileScreenPresenter final : public ui::PopupStatePresenter<ui::ProfileS
   std::shared_ptr<networking::LocalUserData> _localUserData;
   std::vector<platform::DisposablePtr> _subscriptions;
   std::shared_ptr<char> _alive = std::make_shared<char>();
+  ui::RequestPress _applyPress;
 };
 
 }  // namespace game::fishing

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/fishing/hub/profile_screen_presenter.h"
@@ -20,10 +22,16 @@ class ScriptedSync final : public networking::UserDataSyncModel {
   ScriptedSync() : UserDataSyncModel(nullptr, nullptr, nullptr, nullptr, nullptr) {}
   platform::async::Task<bool> UserInfoUpdateAsync(std::string name, uint8_t avatarId) override {
     sent.push_back(name + "/" + std::to_string(avatarId));
+    if (held) {
+      auto answer = held->Task();
+      co_await answer;
+    }
     co_return accept;
   }
   bool accept = true;
   Log sent;
+  // While set, an update waits for it to complete before it answers.
+  std::optional<platform::async::TaskCompletionSource<void>> held;
 };
 
 class FixedAvatar final : public player_state::IUserInventoryReader {
@@ -84,6 +92,25 @@ TEST_F(ProfilePresenter, ApplyReportsTheProfileThatHolds) {
     EXPECT_EQ(applied, c.applied);
     EXPECT_EQ(view->hides, std::vector<bool>{false});
   }
+}
+
+// A second Apply while the update runs is the same press; after the update
+// has ended a press sends again.
+TEST_F(ProfilePresenter, AnApplyPressedAgainWhileItsUpdateRunsSendsOnce) {
+  sync->held.emplace();
+  view->ApplyClicked("Captain", 7);
+  engine.Step(2);
+  view->ApplyClicked("Skipper", 3);
+  engine.Step(2);
+  EXPECT_EQ(sync->sent, Log{"Captain/7"});
+  EXPECT_TRUE(applied.empty());
+  std::exchange(sync->held, std::nullopt)->SetResult();
+  engine.Step(2);
+  EXPECT_EQ(applied, Log{"Captain/7"});
+  EXPECT_EQ(view->hides, std::vector<bool>{false});
+  view->ApplyClicked("Skipper", 3);
+  engine.Step(2);
+  EXPECT_EQ(sync->sent, (Log{"Captain/7", "Skipper/3"}));
 }
 
 TEST_F(ProfilePresenter, AGuestsAccountButtonDoesNothing) {

@@ -202,5 +202,41 @@ TEST_F(TutorialStateModelTest, Tutorial) {
   subscription->Dispose();
 }
 
+// Replies land after the steps that follow them: each delta carries the
+// server's step as it was when that request arrived. While a step completed
+// here is unanswered, a delta below it leaves the current step, and nobody
+// watching it hears a change; once every step is answered, the server's
+// delta has the last word again.
+TEST_F(TutorialStateModelTest, ALateReplyDoesNotMoveTheStepBackBelowAnUnansweredStep) {
+  Build();
+  std::vector<TutorialStepsEnum> seen;
+  auto subscription = model->CurrentStep().Subscribe([&](TutorialStepsEnum step) { seen.push_back(step); });
+  model->CompleteTutorialStep(TutorialStepsEnum::EndFishing1);
+  model->CompleteTutorialStep(TutorialStepsEnum::EndFishing2);
+  struct Case {
+    const char* delta;
+    int32_t carried;
+    TutorialStepsEnum current;
+    // The oldest unanswered step is answered after the delta.
+    bool answered;
+  };
+  const Case cases[] = {
+      {"step 1's reply, after step 2", 1, TutorialStepsEnum::EndFishing2, true},
+      {"step 2's reply", 2, TutorialStepsEnum::EndFishing2, true},
+      {"a later step the server set", 6, TutorialStepsEnum::EndDuel2, false},
+      // The counter's high bits are not part of the step: 0x101 is step 1.
+      {"an earlier step the server set", 0x101, TutorialStepsEnum::EndFishing1, false},
+  };
+  for (const Case& c : cases) {
+    inventory->UpdateItemsCount({Item(ItemType::Counter, static_cast<int16_t>(CounterItemType::TutorialStep), c.carried)});
+    EXPECT_EQ(model->CurrentStep().Value(), c.current) << c.delta;
+    if (c.answered) network->Succeed();
+  }
+  EXPECT_EQ(seen, (std::vector<TutorialStepsEnum>{TutorialStepsEnum{}, TutorialStepsEnum::EndFishing1, TutorialStepsEnum::EndFishing2,
+                                                  TutorialStepsEnum::EndDuel2, TutorialStepsEnum::EndFishing1}));
+  EXPECT_EQ(network->calls, (Strings{"CompleteTutorialSteps EndFishing1", "CompleteTutorialSteps EndFishing2"}));
+  subscription->Dispose();
+}
+
 }  // namespace
 }  // namespace game::player_state::testing

@@ -8,6 +8,7 @@
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/protocol_client/custom_network_code.h"
 #include "libs/protocol_client/tests/runner_fixture.h"
+#include "platform/engine/application_quit.h"
 
 using namespace Orvendal::Protocol;
 
@@ -276,6 +277,37 @@ TEST_F(CustomNetworkTest, ACallIsUnderWayUntilItsSendCycleEndsThroughAResend) {
   EXPECT_TRUE(failed.IsFaulted());
   EXPECT_TRUE(Pump([&] { return CallsUnderWay::Count() == before; })) << CallsUnderWay::Count() - before;
   EXPECT_EQ(ServerBodies(4), 1);
+}
+
+// The application quits while the handler's popup is up, and the popup's
+// close asks for a resend, by either path: the call is dropped with nothing
+// sent again, its caller's wait goes, and nothing is reported.
+TEST_F(CustomNetworkTest, AResendAskedForAfterTheQuitIsDroppedAndSendsNothing) {
+  using Http::Client::CustomNetwork::CallsUnderWay;
+  struct Case {
+    const char* path;
+    bool reachable;
+    int32_t item;
+  };
+  for (const Case& c : {Case{"a result code", true, 7}, Case{"a send result", false, 8}}) {
+    SCOPED_TRACE(c.path);
+    auto network = MakeNetwork();
+    const int64_t before = CallsUnderWay::Count();
+    reachability->Reachable = c.reachable;
+    if (c.reachable) server.Push({200, FrameText(4, -5, std::nullopt, std::nullopt, "maintenance")});
+    handler->Answers.push_back([] {
+      platform::engine::ApplicationQuit::Cancel();
+      return Task<ErrorHandleResult>::FromResult(ErrorHandleResult::NeedResend);
+    });
+    auto task = SendBuy(*network, c.item);
+    EXPECT_TRUE(Pump([&] { return CallsUnderWay::Count() == before; })) << CallsUnderWay::Count() - before;
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_EQ(ServerBodies(c.item), c.reachable ? 1 : 0);
+    EXPECT_EQ(handler->Asked.size(), 1u);
+    EXPECT_TRUE(log->Texts(CapturingLogWriter::Op::Error).empty());
+    platform::engine::ApplicationQuit::Reset();
+    handler->Asked.clear();
+  }
 }
 
 TEST_F(CustomNetworkTest, AnUnsuccessfulSendFailsTheTaskWithOneErrorLine) {

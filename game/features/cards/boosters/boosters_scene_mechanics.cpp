@@ -72,7 +72,9 @@ BoostersSceneMechanics::BoostersSceneMechanics(
     _subscriptions.push_back(
         _currentLureInformationController->OnNextFishButtonClick.Add([this] { OnNextFishAsync().Forget(); }));
     _subscriptions.push_back(
-        _currentLureInformationController->OnCancelFishingButtonClick.Add([this] { OnCancelFishingAsync().Forget(); }));
+        _currentLureInformationController->OnCancelFishingButtonClick.Add([this] {
+          _cancelPress.Press([this] { return OnCancelFishingAsync(); });
+        }));
   }
   _subscriptions.push_back(_duelFlowManager->IsInDuelStates.Subscribe(
       [this](bool isInDuel) { _boostersService->HandleChanceBoosterInDuel(isInDuel); }));

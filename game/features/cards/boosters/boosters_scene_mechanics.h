@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/fishing/states/booster_panel_faces.h"
+#include "game/ui/widgets/request_press.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
@@ -99,6 +100,8 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
   std::vector<platform::DisposablePtr> _subscriptions;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _disposed = false;
+  // The cancel button stays pressable while its request runs.
+  ui::RequestPress _cancelPress;
 };
 
 }  // namespace game::features::cards

@@ -1,8 +1,10 @@
 // The boosters' scene mechanics: the next fish's cast with and without sonar
-// left, the sonar codes of a failed cast, cancelling and the scene's end.
+// left, the sonar codes of a failed cast, cancelling (once a press while it
+// runs) and the scene's end.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/features/cards/tests/booster_slots_fixture.h"
@@ -86,6 +88,33 @@ TEST_F(BoosterSlotsTest, CancelFishingEndsTheRoundOnlyWhenTheServerAgrees) {
   lurePanel->OnCancelFishingButtonClick();
   Frames(3);
   EXPECT_FALSE(state->SonarCancelIsInProgress) << "cleared however the request ends";
+  EXPECT_EQ(canceled, 1);
+  watch->Dispose();
+}
+
+// The cancel button shows its loader and stays pressable: a press while its
+// request runs is the same press, and one after it ended is a new one.
+TEST_F(BoosterSlotsTest, ACancelPressedAgainWhileItsRequestRunsSendsOnce) {
+  Make({});
+  int canceled = 0;
+  const auto watch = mechanics->OnFishingCanceled.Add([&] { ++canceled; });
+  handler->held.emplace();
+  handler->outcomes = {std::nullopt};
+  lurePanel->OnCancelFishingButtonClick();
+  Frames(3);
+  lurePanel->OnCancelFishingButtonClick();
+  Frames(3);
+  EXPECT_EQ(handler->sent, (Strings{"cancel"}));
+  EXPECT_TRUE(state->SonarCancelIsInProgress);
+
+  // Refused: the request has ended all the same.
+  std::exchange(handler->held, std::nullopt)->SetResult();
+  Frames(3);
+  EXPECT_FALSE(state->SonarCancelIsInProgress);
+  EXPECT_EQ(OperationFailures(), 1);
+  lurePanel->OnCancelFishingButtonClick();
+  Frames(3);
+  EXPECT_EQ(handler->sent, (Strings{"cancel", "cancel"}));
   EXPECT_EQ(canceled, 1);
   watch->Dispose();
 }

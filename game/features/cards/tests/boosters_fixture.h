@@ -9,6 +9,7 @@
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/boosters/networking_boosters_handler.h"
 #include "libs/protocol_client/operation_exception.h"
+#include "platform/async/task.h"
 
 namespace game::features::cards::testing {
 
@@ -31,8 +32,11 @@ class ScriptedBoostersHandler final : public NetworkingBoostersHandler {
   }
   platform::async::Task<> RunRadarCancelFishing() override {
     sent.push_back("cancel");
+    if (held) {
+      auto answer = held->Task();
+      co_await answer;
+    }
     Next();
-    co_return;
   }
   void Next() {
     if (outcomes.empty()) return;
@@ -44,6 +48,8 @@ class ScriptedBoostersHandler final : public NetworkingBoostersHandler {
 
   std::vector<std::optional<int16_t>> outcomes;
   std::vector<std::string> sent;
+  // While set, a cancel waits for it to complete before its outcome.
+  std::optional<platform::async::TaskCompletionSource<void>> held;
 };
 
 // Storage ids 1 to 5 of the types Weight to Luck, as the shipped table.
