@@ -18,7 +18,9 @@ struct Registry {
   uint64_t nextSettler = 0;
   std::map<uint64_t, std::function<void()>> settlers;
   std::map<uint64_t, std::function<bool()>> sources;
+  std::map<uint64_t, std::function<void()>> holders;
   std::atomic<bool> lockstep{false};
+  std::atomic<bool> settling{false};
 };
 
 // Never destroyed: pools and pumps that are statics of their own may end
@@ -56,8 +58,43 @@ DisposablePtr OutsideWork::AddSettler(std::function<void()> settle, std::functio
   });
 }
 
+DisposablePtr OutsideWork::AddHolder(std::function<void()> release) {
+  Registry& r = State();
+  std::lock_guard lock(r.settlersMutex);
+  const uint64_t id = r.nextSettler++;
+  r.holders.emplace(id, std::move(release));
+  return Disposable::Create([id] {
+    Registry& state = State();
+    std::lock_guard lock(state.settlersMutex);
+    state.holders.erase(id);
+  });
+}
+
+bool OutsideWork::HoldsBack() {
+  const Registry& r = State();
+  return r.lockstep.load() && !r.settling.load();
+}
+
+namespace {
+
+// Called without the registry's lock: a release may ask for more work.
+void ReleaseHolders(Registry& r) {
+  std::map<uint64_t, std::function<void()>> holders;
+  {
+    std::lock_guard lock(r.settlersMutex);
+    holders = r.holders;
+  }
+  for (const auto& [id, release] : holders) release();
+}
+
+}  // namespace
+
 void OutsideWork::Settle() {
   Registry& r = State();
+  // From here on nothing is held back: what the released work asks for
+  // starts at once, and the wait below sees it.
+  r.settling.store(true);
+  ReleaseHolders(r);
   std::map<uint64_t, std::function<void()>> settlers;
   {
     std::lock_guard lock(r.settlersMutex);
@@ -66,8 +103,11 @@ void OutsideWork::Settle() {
   // A settled exchange reports at its source's next poll, in a frame; what a
   // worker finishes is posted before its token ends.
   for (const auto& [id, settle] : settlers) settle();
-  std::unique_lock lock(r.mutex);
-  r.idle.wait(lock, [&r] { return r.underWay == 0; });
+  {
+    std::unique_lock lock(r.mutex);
+    r.idle.wait(lock, [&r] { return r.underWay == 0; });
+  }
+  r.settling.store(false);
 }
 
 bool OutsideWork::UnderWay() {
@@ -88,6 +128,12 @@ bool OutsideWork::UnderWay() {
 
 bool OutsideWork::Lockstep() { return State().lockstep.load(std::memory_order_relaxed); }
 
-void OutsideWork::SetLockstep(bool on) { State().lockstep.store(on, std::memory_order_relaxed); }
+void OutsideWork::SetLockstep(bool on) {
+  Registry& r = State();
+  r.lockstep.store(on);
+  // Held work would otherwise wait for a settle that may never come, or
+  // start in the next lockstep run's first settle.
+  if (!on) ReleaseHolders(r);
+}
 
 }  // namespace platform::async

@@ -11,15 +11,19 @@ ThreadPool::ThreadPool(size_t threadCount) {
   threads_.reserve(threadCount);
   for (size_t i = 0; i < threadCount; ++i) threads_.emplace_back([this] { WorkerLoop(); });
   timerThread_ = std::thread([this] { TimerLoop(); });
+  holder_ = OutsideWork::AddHolder([this] { ReleaseHeld(); });
 }
 
 ThreadPool::~ThreadPool() {
+  holder_->Dispose();
   std::deque<std::function<void()>> dropped;
+  std::deque<std::function<void()>> droppedHeld;
   std::multimap<Clock::time_point, std::function<void()>> droppedTimers;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     dropped.swap(jobs_);
+    droppedHeld.swap(held_);
     droppedTimers.swap(timers_);
   }
   wake_.notify_all();
@@ -47,9 +51,30 @@ void ThreadPool::QueueUserWorkItem(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
+    // Decided under the lock that a release takes, so a job is never held
+    // after the release that should have started it.
+    if (OutsideWork::HoldsBack()) {
+      held_.push_back(std::move(flowing));
+      return;
+    }
     jobs_.push_back(std::move(flowing));
   }
   wake_.notify_one();
+}
+
+size_t ThreadPool::Held() const {
+  std::lock_guard lock(mutex_);
+  return held_.size();
+}
+
+void ThreadPool::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    if (held_.empty()) return;
+    for (auto& job : held_) jobs_.push_back(std::move(job));
+    held_.clear();
+  }
+  wake_.notify_all();
 }
 
 void ThreadPool::QueueAt(Clock::time_point due, std::function<void()> job) {

@@ -16,6 +16,7 @@
 
 #include "platform/async/scheduler.h"
 #include "platform/async/task.h"
+#include "platform/system/disposable.h"
 
 namespace platform::async {
 
@@ -43,7 +44,11 @@ class ThreadPool {
   static ThreadPool& Default();
 
   size_t ThreadCount() const { return threads_.size(); }
+  // A job queued while OutsideWork::HoldsBack() (a lockstep frame) is held
+  // back and starts in the next settle.
   void QueueUserWorkItem(std::function<void()> job);
+  // The jobs held back now.
+  size_t Held() const;
   // Runs `job` at `due` or later on a pool thread.
   void QueueAt(Clock::time_point due, std::function<void()> job);
 
@@ -84,15 +89,19 @@ class ThreadPool {
  private:
   void WorkerLoop();
   void TimerLoop();
+  void ReleaseHeld();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
+  // Queued during a lockstep frame, started by the settle after it.
+  std::deque<std::function<void()>> held_;
   std::multimap<Clock::time_point, std::function<void()>> timers_;
   std::condition_variable timerWake_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
   std::thread timerThread_;
+  DisposablePtr holder_;
 };
 
 }  // namespace platform::async
