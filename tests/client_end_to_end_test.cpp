@@ -773,7 +773,12 @@ TEST_F(ClientTutorial, AKilledFirstStepIsPlayedAgainAndOncePlayedNotAgain) {
   while (api_->ReceivedCount(Code::RodPull) == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(api_->ReceivedCount(Code::RodPull), 1);
-  ASSERT_EQ(std::system(("kill -9 $(cat '" + pid.string() + "')").c_str()), 0);
+  // The signal only starts the exit: the data folder's lock goes with the
+  // process's files, so wait until it has exited (gone, or left a zombie).
+  ASSERT_EQ(std::system(("p=$(cat '" + pid.string() + "'); kill -9 $p; "
+                         "while [ -e /proc/$p ] && [ \"$(awk '{print $3}' /proc/$p/stat 2>/dev/null)\" != Z ]; do sleep 0.02; done")
+                            .c_str()),
+            0);
   EXPECT_EQ(api_->ReceivedCount(Code::TutorialStepDone), 0);
   api_->Reset();
 
