@@ -6,6 +6,7 @@
 
 #include "platform/engine/log_console.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/held_saves.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/utf8.h"
 
@@ -90,6 +91,7 @@ void JsonFilePreferences::Load() {
 }
 
 void JsonFilePreferences::Save() {
+  if (HoldSave(*this)) return;
   std::error_code ec;
   if (unreadFileInPlace_ && fs::symlink_status(path_, ec).type() == fs::file_type::not_found) unreadFileInPlace_ = false;
   if (unreadFileInPlace_) {

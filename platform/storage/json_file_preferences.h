@@ -35,7 +35,7 @@ class JsonFilePreferences final : public MemoryPreferences {
 
   // Throws IOException when the file cannot be written, or when a file that
   // could not be read still lies in its place; the previous file then stays
-  // as it was.
+  // as it was. Inside SaveOnceAfter, the write waits for the hold's end.
   void Save() override;
 
   const std::filesystem::path& FilePath() const { return path_; }
