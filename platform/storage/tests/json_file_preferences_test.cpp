@@ -65,6 +65,39 @@ TEST_F(JsonFilePreferencesTest, UnsavedChangesAreNotWritten) {
   EXPECT_FALSE(JsonFilePreferences(folder_).HasKey("a"));
 }
 
+// A save of what the file already holds leaves the file as it is (a write
+// is an atomic replace with two fsyncs, and the start-up saves unchanged
+// preferences several times); a change, or a file replaced or removed
+// behind the store, is written.
+TEST_F(JsonFilePreferencesTest, ASaveOfWhatTheFileHoldsWritesNothing) {
+  const auto inode = [](const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  JsonFilePreferences prefs(folder_);
+  prefs.SetInt("level", 3);
+  prefs.Save();
+  const auto written = inode(prefs.FilePath());
+  ASSERT_NE(written, 0u);
+  prefs.Save();
+  prefs.SetInt("level", 3);
+  prefs.Save();
+  JsonFilePreferences reloaded(folder_);
+  reloaded.Save();
+  EXPECT_EQ(inode(prefs.FilePath()), written);
+
+  prefs.SetInt("level", 4);
+  prefs.Save();
+  EXPECT_NE(inode(prefs.FilePath()), written);
+  // The reloaded store still holds 3 and the file now 4: its save writes.
+  reloaded.Save();
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 3);
+  fs::remove(prefs.FilePath());
+  reloaded.Save();
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 3);
+  EXPECT_TRUE(log_->Entries().empty());
+}
+
 TEST_F(JsonFilePreferencesTest, ATornWriteLeavesTheOldFileValid) {
   {
     JsonFilePreferences prefs(folder_);
