@@ -23,10 +23,15 @@ endfunction()
 # orv_command_line_unit(<source>...): a program's main, which reads its
 # command line once a run through the header-only option parser. Optimising
 # that parser's code was three quarters of the unit's compile under the
-# sanitizers (the client's main: 36 s, 12 s without) and buys nothing at run
-# time, so these units are compiled without optimisation in every build.
+# sanitizers (the client's main: 36 s, 12 s without), so the sanitizer
+# (Debug) builds compile these units without optimisation. An optimised build
+# keeps them optimised: the main is the first object of its program's link,
+# so its out-of-line copies of the standard library's inline functions (the
+# string's push_back, a shared pointer's release) are the copies the whole
+# program calls, and unoptimised ones slowed the release client's start-up by
+# a tenth of its instructions.
 function(orv_command_line_unit)
-  set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -O0)
+  set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
 # orv_discover_tests(<target> LABEL <label> [WORKING_DIRECTORY <dir>]): each

@@ -22,6 +22,7 @@
 #include "game/ui/toolkit/shadow_highlight.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "libs/serializer/enum_decl.h"
 #include "platform/async/outside_work.h"
@@ -82,6 +83,22 @@ struct TutorialWatch::Records {
   std::vector<std::string> hints;
 };
 
+float AimThreshold(platform::di::DiContainer& project) {
+  // Before the sync the row is missing and asking throws; no aiming lesson
+  // runs before it either. Every frame of the start-up's exchanges passes
+  // here, so the sync is checked instead of the throw caught.
+  const auto events = project.TryResolve<game::startup::AppEventsData>();
+  if (!events || !events->OnStorageSynced.Triggered()) return 0;
+  if (const auto radar = project.TryResolve<game::services::balancing::IRadarTutorialBalancingProvider>()) {
+    try {
+      return radar->GetRadarTutorialConfig()->CastingTutorialResultThreshold();
+    } catch (const std::exception&) {
+      // A sync that left no row: no lesson reads a threshold either.
+    }
+  }
+  return 0;
+}
+
 TutorialWatch::TutorialWatch(HeadlessPlayer& player)
     : player_(player), responder_(player), records_(std::make_unique<Records>()) {}
 
@@ -110,13 +127,7 @@ TutorialGate TutorialWatch::Update() {
     moment.InPulling = machine->State() == sm::FishingGameStates::Pulling;
     moment.InAiming = machine->State() == sm::FishingGameStates::BaitThrowingMiniGame;
   }
-  if (const auto radar = project->TryResolve<game::services::balancing::IRadarTutorialBalancingProvider>()) {
-    try {
-      screen.aimThreshold = radar->GetRadarTutorialConfig()->CastingTutorialResultThreshold();
-    } catch (const std::exception&) {
-      // Not synced yet: no aiming lesson runs before the sync either.
-    }
-  }
+  screen.aimThreshold = AimThreshold(*project);
   if (const auto controls = project->TryResolve<game::startup::RoundControls>()) {
     screen.reel = controls->ReelInput.lock();
     if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);

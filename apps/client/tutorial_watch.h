@@ -15,6 +15,9 @@
 #include "apps/client/round_watch.h"
 #include "apps/client/tutorial_responder.h"
 
+namespace platform::di {
+class DiContainer;
+}
 namespace platform::engine {
 class RectTransform;
 }
@@ -72,6 +75,10 @@ struct TutorialMoment {
   // Engine time that runs whatever the time scale.
   double EngineSeconds = 0;
 };
+
+// The aiming lesson's best chance, from the project's radar tutorial row; 0
+// while the store has not synced.
+float AimThreshold(platform::di::DiContainer& project);
 
 class TutorialWatch {
  public:

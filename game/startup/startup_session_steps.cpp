@@ -11,6 +11,7 @@
 #include "platform/async/frame_awaitables.h"
 #include "platform/async/when_all.h"
 #include "platform/engine/engine_settings.h"
+#include "platform/storage/held_saves.h"
 #include "shared_model/byte_parser/custom_library.h"
 
 namespace game::startup {
@@ -70,7 +71,9 @@ Task<> SyncStorageStep::RunOperation() {
   ProgressState()->UpdateProgress(0.5f);
   co_await _gameBalancingSetupModel->SetupAsync(data.Deleted, data.Updated, data.Version);
   ProgressState()->UpdateProgress(0.9f);
-  _appEventsData->OnStorageSynced.Trigger();
+  // The handlers apply the player's settings, each set and saved: held, the
+  // saves are one write of the preferences file instead of one a setting.
+  platform::storage::SaveOnceAfter([this] { _appEventsData->OnStorageSynced.Trigger(); });
 }
 
 SyncUserDataStep::SyncUserDataStep(std::shared_ptr<networking::UserDataSyncModel> userDataSyncModel,

@@ -66,6 +66,7 @@ class BaseStorageTypeCache {
 
   const std::vector<T>& Get(const StorageTypeInfo& type) {
     Remembered* pair = RememberedOf(type);
+    if (!pair) [[unlikely]] return Find(type);
     for (size_t way = 0; way < kWays; ++way)
       if (pair[way].cache == id_ && pair[way].type == &type) return *pair[way].table;
     const std::vector<T>& table = Find(type);
@@ -94,13 +95,38 @@ class BaseStorageTypeCache {
     static std::atomic<uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
   }
-  // The first of the kWays places of `type`.
+  // The first of the kWays places of `type`, or null on a thread that is
+  // ending and has given its places back.
   static Remembered* RememberedOf(const StorageTypeInfo& type) {
-    thread_local std::array<Remembered, kRemembered> remembered;
+    // The places are on the heap, made on the thread's first ask: as thread
+    // storage (24 KB a cache) every thread the process starts would set them
+    // up, and few threads ask.
+    thread_local Remembered* remembered = nullptr;
+    if (!remembered) [[unlikely]] {
+      remembered = ThreadPlaces(remembered);
+      if (!remembered) return nullptr;
+    }
     // Descriptors are separate heap objects a few hundred bytes apart: their
     // addresses are mixed before they pick a slot.
     const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&type));
     return &remembered[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) % (kRemembered / kWays) * kWays];
+  }
+  // This thread's places, given back when it ends: `remembered` is cleared
+  // then, so an ask from a later destructor of the ending thread finds none.
+  static Remembered* ThreadPlaces(Remembered*& remembered) {
+    thread_local bool ended = false;
+    if (ended) return nullptr;
+    struct Owned {
+      Remembered*& user;
+      bool& ended;
+      std::unique_ptr<std::array<Remembered, kRemembered>> places = std::make_unique<std::array<Remembered, kRemembered>>();
+      ~Owned() {
+        user = nullptr;
+        ended = true;
+      }
+    };
+    thread_local Owned owned{remembered, ended};
+    return owned.places->data();
   }
 
   const std::vector<T>& Find(const StorageTypeInfo& type) {

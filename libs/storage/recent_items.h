@@ -21,7 +21,12 @@ const std::shared_ptr<T>& KeepRecent(std::shared_ptr<T> item) {
     std::array<std::shared_ptr<T>, kRecentItems> items;
     size_t next = 0;
   };
-  thread_local Ring ring;
+  // On the heap, made on the thread's first such read of the class: as
+  // thread storage (264 bytes for each of some 240 classes) every thread the
+  // process starts would set it up.
+  thread_local std::unique_ptr<Ring> owned;
+  if (!owned) owned = std::make_unique<Ring>();
+  Ring& ring = *owned;
   std::shared_ptr<T>& place = ring.items[ring.next];
   ring.next = (ring.next + 1) % kRecentItems;
   // The item it held is released after the new one is in place.

@@ -1,8 +1,9 @@
 #include "platform/crypto/aes_gcm.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "platform/system/exceptions.h"
@@ -36,9 +37,15 @@ bool Transform(EVP_CIPHER_CTX* ctx, ByteSpan in, std::uint8_t* out) {
 }  // namespace
 
 Bytes RandomBytes(size_t count) {
+  // The kernel's generator, which also seeds OpenSSL's: drawn from directly,
+  // the first draw of a process skips setting up OpenSSL's own (about 2 ms,
+  // on the start-up's path when the protected store makes its key).
   Bytes out(count);
-  if (count > 0 && RAND_bytes(out.data(), static_cast<int>(count)) != 1) {
-    throw InvalidOperationException("The random source failed.");
+  for (size_t filled = 0; filled < count;) {
+    const ssize_t got = ::getrandom(out.data() + filled, count - filled, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw InvalidOperationException("The random source failed.");
+    filled += static_cast<size_t>(got);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // AES-256-GCM authenticated encryption through OpenSSL's EVP interface, and
-// the random source for keys and nonces.
+// the random source for keys and nonces (the kernel's).
 #include <optional>
 
 #include "platform/crypto/bytes.h"

@@ -1,11 +1,14 @@
 #include "platform/storage/json_file_preferences.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log_console.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/held_saves.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/utf8.h"
 
@@ -14,6 +17,14 @@ namespace {
 
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
+
+// What tells one file in a place from another written there since.
+std::optional<std::array<int64_t, 4>> IdentityOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::array<int64_t, 4>{static_cast<int64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+                                static_cast<int64_t>(info.st_ctim.tv_sec), static_cast<int64_t>(info.st_ctim.tv_nsec)};
+}
 
 void RequireUtf8(std::string_view text, const char* what) {
   if (!platform::text::IsWellFormedUtf8(text))
@@ -55,6 +66,8 @@ bool JsonFilePreferences::KeepAside(std::string_view suffix, const std::string& 
 }
 
 void JsonFilePreferences::Load() {
+  // Taken before the read: a file replaced between the two then differs.
+  const auto identity = IdentityOf(path_);
   std::optional<std::string> text;
   try {
     text = ReadFileIfExists(path_, MaxFileBytes);
@@ -68,6 +81,8 @@ void JsonFilePreferences::Load() {
     unreadFileInPlace_ = !KeepAside(".corrupt", "is corrupt");
     return;
   }
+  fileIdentity_ = identity;
+  fileText_ = std::move(*text);
   for (const auto& [key, value] : root.items()) {
     // Non-negative integers parse as unsigned: compare them as such, or
     // 18446744073709551615 would pass for -1.
@@ -90,6 +105,7 @@ void JsonFilePreferences::Load() {
 }
 
 void JsonFilePreferences::Save() {
+  if (HoldSave(*this)) return;
   std::error_code ec;
   if (unreadFileInPlace_ && fs::symlink_status(path_, ec).type() == fs::file_type::not_found) unreadFileInPlace_ = false;
   if (unreadFileInPlace_) {
@@ -105,9 +121,17 @@ void JsonFilePreferences::Save() {
     else if (const float* f = std::get_if<float>(&value)) root[key] = static_cast<double>(*f);
     else root[key] = std::get<std::string>(value);
   }
+  std::string text = root.dump(2) + "\n";
+  // The file holds these values already, as this store left it: each write
+  // is an atomic replace with two fsyncs, and saves of unchanged values are
+  // common (a start-up makes several).
+  if (fileIdentity_ && text == fileText_ && IdentityOf(path_) == fileIdentity_) return;
   fs::create_directories(folder_, ec);
   if (ec) throw IOException("Could not create the folder '" + folder_.string() + "': " + ec.message());
-  WriteFileAtomically(path_, root.dump(2) + "\n");
+  fileIdentity_.reset();
+  WriteFileAtomically(path_, text);
+  fileText_ = std::move(text);
+  fileIdentity_ = IdentityOf(path_);
 }
 
 }  // namespace platform::storage

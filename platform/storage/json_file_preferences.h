@@ -13,7 +13,10 @@
 // back as absent. Keys and texts must be UTF-8: anything else is refused
 // where it is set (ArgumentException, nothing changed), so it can never make
 // a later save fail.
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/storage/memory_preferences.h"
@@ -35,7 +38,9 @@ class JsonFilePreferences final : public MemoryPreferences {
 
   // Throws IOException when the file cannot be written, or when a file that
   // could not be read still lies in its place; the previous file then stays
-  // as it was.
+  // as it was. Inside SaveOnceAfter, the write waits for the hold's end.
+  // Values the file already holds, as this store last read or wrote it,
+  // are not written again.
   void Save() override;
 
   const std::filesystem::path& FilePath() const { return path_; }
@@ -48,6 +53,10 @@ class JsonFilePreferences final : public MemoryPreferences {
   std::filesystem::path path_;
   // A file that could not be read nor moved aside: saving would destroy it.
   bool unreadFileInPlace_ = false;
+  // The text this store last read from or wrote to its file, and that
+  // file's identity then (inode, size, change time); empty while unknown.
+  std::string fileText_;
+  std::optional<std::array<int64_t, 4>> fileIdentity_;
 };
 
 }  // namespace platform::storage

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/storage/held_saves.h"
 #include "platform/storage/preferences.h"
 
 namespace platform::storage {
@@ -34,7 +35,9 @@ class MemoryPreferences : public IPreferences {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
   }
   void DeleteAll() override { values_.clear(); }
-  void Save() override { ++saves_; }
+  void Save() override {
+    if (!HoldSave(*this)) ++saves_;
+  }
 
   const PreferenceMap& Values() const { return values_; }
   int SaveCount() const { return saves_; }

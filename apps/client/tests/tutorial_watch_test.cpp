@@ -11,15 +11,20 @@
 #include <string>
 
 #include "game/networking/localisation_data_provider.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/radar/radar_configs.h"
 #include "game/tutorial/testing/tutorial_toolkit.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/game_object.h"
+#include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
 
 namespace client {
@@ -165,6 +170,42 @@ TEST_F(TutorialWatchTest, AHoleOverNoControlEndsInTheStuckLine) {
   ASSERT_TRUE(player.Exit());
   EXPECT_EQ(*player.Exit(), (PlayerExit{2, "tutorial stuck at press ChestSlots"}));
   EXPECT_EQ(Count("tutorial: press ChestSlots\n"), TutorialResponder::kPressesWithoutProgress) << out.str();
+}
+
+// The radar's tutorial row as the store gives it: missing until the store
+// has synced, asked for before that it throws. Counts the asks.
+class RadarTutorialRow final : public game::services::balancing::IRadarTutorialBalancingProvider,
+                               public game::services::balancing::IRadarTutorialConfig {
+ public:
+  explicit RadarTutorialRow(std::shared_ptr<game::startup::AppEventsData> events) : events_(std::move(events)) {}
+  std::shared_ptr<const IRadarTutorialConfig> GetRadarTutorialConfig() const override {
+    ++asks;
+    if (!events_->OnStorageSynced.Triggered()) throw platform::InvalidOperationException("not synced");
+    return {std::shared_ptr<const void>(), this};
+  }
+  float CastingTutorialResultThreshold() const override { return 0.65f; }
+  int32_t CastingTutorialSuccessfulFishingNumber() const override { return 2; }
+  int32_t UpgradeTutorialSuccessfulFishingNumber() const override { return 3; }
+  int32_t BoosterTutorialSuccessfulFishingNumber() const override { return 4; }
+  mutable int asks = 0;
+
+ private:
+  std::shared_ptr<game::startup::AppEventsData> events_;
+};
+
+// The watch reads the aiming threshold every frame once the project's
+// container is built: before the sync it must not ask for the row, since each
+// ask would throw and unwind, on every frame of the start-up's exchanges.
+TEST(AimThresholdTest, TheRadarRowIsAskedForOnlyOnceTheStoreHasSynced) {
+  platform::di::DiContainer project;
+  auto events = std::make_shared<game::startup::AppEventsData>();
+  auto row = std::make_shared<RadarTutorialRow>(events);
+  project.Bind<game::startup::AppEventsData>().FromInstance(events);
+  project.Bind<game::services::balancing::IRadarTutorialBalancingProvider>().FromInstance(row);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(AimThreshold(project), 0);
+  EXPECT_EQ(row->asks, 0);
+  events->OnStorageSynced.Trigger();
+  EXPECT_FLOAT_EQ(AimThreshold(project), 0.65f);
 }
 
 }  // namespace

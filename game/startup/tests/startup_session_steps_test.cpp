@@ -70,5 +70,28 @@ TEST_F(StartupSteps, AnInvalidRecordStopsTheStorageSyncBeforeTheStore) {
   EXPECT_TRUE(appEvents->OnStorageSynced.Triggered());
 }
 
+// The synced store's handlers apply the player's settings, each setting set
+// and saved: the preferences file is written once for all of them (a write
+// is an atomic replace with two fsyncs, on the start-up's path to Play).
+TEST_F(StartupSteps, TheSyncedStoresHandlersSaveThePreferencesOnce) {
+  auto preferences = std::make_shared<platform::storage::MemoryPreferences>(platform::storage::PreferenceMap{});
+  platform::storage::ScopedPreferences installed(preferences);
+  for (const char* key : {"music", "language", "quality"})
+    appEvents->OnStorageSynced.SubscribeOrCall(
+        [key] {
+          auto& current = platform::storage::PreferencesHolder::Current();
+          current.SetInt(key, 1);
+          current.Save();
+        },
+        true);
+  MakeValid();
+  auto synced = std::make_shared<SyncStorageStep>(std::make_shared<testing::RecordingGameBalancingSetupModel>(log), data, session,
+                                                  appEvents)
+                    ->Run();
+  ASSERT_TRUE(synced.IsCompletedSuccessfully());
+  EXPECT_EQ(preferences->SaveCount(), 1);
+  for (const char* key : {"music", "language", "quality"}) EXPECT_EQ(preferences->GetInt(key), 1) << key;
+}
+
 }  // namespace
 }  // namespace game::startup::testing

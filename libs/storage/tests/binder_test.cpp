@@ -607,6 +607,28 @@ TEST(TypeTablesTest, ANewCacheNeverHandsOutAnEarlierOnesTables) {
   EXPECT_EQ(cache->Get(*classes[0]), std::vector<std::string>{"3 C0"});
 }
 
+// A thread remembers its tables in places it gives back as it ends; a
+// destructor of the ending thread that runs after that still gets its table.
+TEST(TypeTablesTest, AnAskFromAnEndingThreadAfterItsPlacesWentIsAnswered) {
+  const auto classes = Classes(1);
+  MarkingCache cache(1);
+  const std::vector<std::string>* askedAtEnd = nullptr;
+  std::thread([&] {
+    // Made before the thread's first ask, so destroyed after the places.
+    struct AtEnd {
+      MarkingCache& cache;
+      const StorageTypeInfo& type;
+      const std::vector<std::string>*& asked;
+      ~AtEnd() { asked = &cache.Get(type); }
+    };
+    thread_local AtEnd atEnd{cache, *classes[0], askedAtEnd};
+    EXPECT_EQ(cache.Get(*classes[0]), std::vector<std::string>{"1 C0"});
+  }).join();
+  ASSERT_NE(askedAtEnd, nullptr);
+  EXPECT_EQ(*askedAtEnd, std::vector<std::string>{"1 C0"});
+  EXPECT_EQ(cache.built.load(), 1);
+}
+
 // Threads asking for the same classes at once, each in its own order, are
 // all handed the one table of each class that stays.
 TEST(TypeTablesTest, ConcurrentFirstAsksShareOneTable) {

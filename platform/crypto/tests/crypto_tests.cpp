@@ -152,6 +152,10 @@ TEST(AesGcm, AnyAlterationFailsTheTag) {
 TEST(AesGcm, RandomBytesDiffer) {
   EXPECT_EQ(RandomBytes(0).size(), 0u);
   EXPECT_NE(RandomBytes(32), RandomBytes(32));
+  // A draw larger than one read of the source may give is filled to its end.
+  const Bytes large = RandomBytes(1u << 20);
+  ASSERT_EQ(large.size(), 1u << 20);
+  EXPECT_NE(Bytes(large.end() - 64, large.end()), Bytes(64, 0));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "platform/engine/log_console.h"
+#include "platform/storage/held_saves.h"
+#include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/exceptions.h"
 #include "platform/testing/temp_folder.h"
@@ -61,6 +63,39 @@ TEST_F(JsonFilePreferencesTest, UnsavedChangesAreNotWritten) {
   prefs.SetInt("a", 1);
   EXPECT_FALSE(fs::exists(prefs.FilePath()));
   EXPECT_FALSE(JsonFilePreferences(folder_).HasKey("a"));
+}
+
+// A save of what the file already holds leaves the file as it is (a write
+// is an atomic replace with two fsyncs, and the start-up saves unchanged
+// preferences several times); a change, or a file replaced or removed
+// behind the store, is written.
+TEST_F(JsonFilePreferencesTest, ASaveOfWhatTheFileHoldsWritesNothing) {
+  const auto inode = [](const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  JsonFilePreferences prefs(folder_);
+  prefs.SetInt("level", 3);
+  prefs.Save();
+  const auto written = inode(prefs.FilePath());
+  ASSERT_NE(written, 0u);
+  prefs.Save();
+  prefs.SetInt("level", 3);
+  prefs.Save();
+  JsonFilePreferences reloaded(folder_);
+  reloaded.Save();
+  EXPECT_EQ(inode(prefs.FilePath()), written);
+
+  prefs.SetInt("level", 4);
+  prefs.Save();
+  EXPECT_NE(inode(prefs.FilePath()), written);
+  // The reloaded store still holds 3 and the file now 4: its save writes.
+  reloaded.Save();
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 3);
+  fs::remove(prefs.FilePath());
+  reloaded.Save();
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("level"), 3);
+  EXPECT_TRUE(log_->Entries().empty());
 }
 
 TEST_F(JsonFilePreferencesTest, ATornWriteLeavesTheOldFileValid) {
@@ -212,6 +247,61 @@ TEST_F(JsonFilePreferencesTest, AnUnreadableFileIsNeverOverwritten) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ::chmod((folder_ / "preferences.json").c_str(), 0600);
   EXPECT_EQ(ReadFile(folder_ / "preferences.json"), "{\"level\": 3}");
+}
+
+// Saves asked inside SaveOnceAfter write the file once, when the outermost
+// hold ends, with every value set meanwhile; outside a hold a save writes at once.
+TEST_F(JsonFilePreferencesTest, SavesHeldInABurstWriteTheFileOnceAtItsEnd) {
+  JsonFilePreferences prefs(folder_);
+  MemoryPreferences counted;
+  SaveOnceAfter([&] {
+    for (const char* key : {"music", "sound", "language"}) {
+      prefs.SetInt(key, 1);
+      prefs.Save();
+      counted.Save();
+      EXPECT_FALSE(fs::exists(prefs.FilePath())) << key;
+    }
+    SaveOnceAfter([&] {
+      prefs.SetInt("quality", 2);
+      prefs.Save();
+      counted.Save();
+    });
+    EXPECT_FALSE(fs::exists(prefs.FilePath()));
+    EXPECT_EQ(counted.SaveCount(), 0);
+  });
+  EXPECT_EQ(counted.SaveCount(), 1);
+  const JsonFilePreferences reloaded(folder_);
+  for (const char* key : {"music", "sound", "language"}) EXPECT_EQ(reloaded.GetInt(key), 1) << key;
+  EXPECT_EQ(reloaded.GetInt("quality"), 2);
+  SaveOnceAfter([] {});
+  EXPECT_EQ(counted.SaveCount(), 1);
+  prefs.SetInt("music", 0);
+  prefs.Save();
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("music", 5), 0);
+}
+
+// A burst that fails still writes what it saved, and its own failure is the
+// one that leaves; a held save that fails throws where the hold ends.
+TEST_F(JsonFilePreferencesTest, AHeldSaveIsMadeWhenItsBurstThrowsAndItsOwnFailureThrowsAtTheEnd) {
+  JsonFilePreferences prefs(folder_);
+  EXPECT_THROW(SaveOnceAfter([&] {
+                 prefs.SetInt("music", 1);
+                 prefs.Save();
+                 throw InvalidOperationException("the burst failed");
+               }),
+               InvalidOperationException);
+  EXPECT_EQ(JsonFilePreferences(folder_).GetInt("music"), 1);
+
+  const std::string name(240, 'p');
+  JsonFilePreferences unwritable(folder_, name);
+  unwritable.SetInt("level", 9);
+  EXPECT_THROW(SaveOnceAfter([&] { unwritable.Save(); }), IOException);
+  EXPECT_THROW(SaveOnceAfter([&] {
+                 unwritable.Save();
+                 throw InvalidOperationException("the burst failed");
+               }),
+               InvalidOperationException);
+  EXPECT_EQ(log_->Texts(engine::LogType::Error).size(), 1u);
 }
 
 TEST(PreferencesHolder, ReachesTheInstalledStoreAndFailsLoudlyWithoutOne) {
