@@ -813,7 +813,11 @@ TEST_F(ClientTutorial, ADoneRunWaitsForTheStepsItSentBeforeItExits) {
   while (read(out).find("\nrounds: 1 played") == std::string::npos && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_NE(read(out).find("\nrounds: 1 played"), std::string::npos) << read(out);
-  EXPECT_EQ(api_->Command("held"), "1");
+  // The step may still be on its way to the server: a release before it is
+  // held frees nothing, and the held step would keep the run until its bound.
+  while (api_->Command("held") != "1" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(api_->Command("held"), "1") << read(out);
   EXPECT_FALSE(fs::exists(rc)) << read(out);
   EXPECT_EQ(api_->Command("release"), "ok");
   while (read(rc).empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
