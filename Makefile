@@ -5,7 +5,7 @@ JOBS        ?= $(shell nproc)
 ARGS        ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test tsan bench fuzz clean
+.PHONY: deps run test tsan tsan-core bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,13 @@ tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS) -LE 'fuzz|whole'
+
+# The ThreadSanitizer run of the platform, library, local server and
+# end-to-end tests: what CI runs after `make test`.
+tsan-core: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan --target tsan_core -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) -L core -LE 'fuzz|whole'
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -28,7 +28,13 @@
 #include <cereal/types/map.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+// Under the sanitizer build's -Og, g++ 12 reports the packer's own zone as
+// freed by the wrong function once its destructor is inlined into unpack:
+// a warning about the library's own code, which this program only measures.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <msgpack.hpp>
+#pragma GCC diagnostic pop
 
 #include "libs/serializer/codec_family.h"
 #include "libs/serializer/data_type_ext.h"

@@ -15,6 +15,10 @@ namespace detail {
 void ThrowInvalidCast() { throw platform::InvalidCastException(); }
 }  // namespace detail
 
+BaseViewController::BaseViewController() = default;
+
+BaseViewController::~BaseViewController() = default;
+
 BaseViewController::BaseViewController(const BaseViewController& other)
     : platform::engine::Component(other), IViewController(), IActivatable(), IMonoComponent(), IPopup() {}
 

@@ -104,7 +104,10 @@ class BaseViewController : public platform::engine::Component,
                            public IMonoComponent,
                            public IPopup {
  public:
-  BaseViewController() = default;
+  // Out of line: every view of the game derives from this one, and its five
+  // events made the inline pair code in each unit that builds a view.
+  BaseViewController();
+  ~BaseViewController() override;
   // A copy (Instantiate) starts with empty slots, idle.
   BaseViewController(const BaseViewController& other);
 

@@ -217,6 +217,10 @@ size_t RoutineRunner::WaitingCount() const {
   }));
 }
 
+RoutineOwner::RoutineOwner() = default;
+
+RoutineOwner::~RoutineOwner() { StopAllRoutines(); }
+
 RoutineHandle RoutineOwner::StartRoutine(Routine routine) {
   auto* runner = RoutineRunner::Current();
   if (!runner) throw InvalidOperationException("No frame loop is running.");

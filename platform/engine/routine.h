@@ -204,10 +204,11 @@ class RoutineRunner {
 // components derive from it.
 class RoutineOwner {
  public:
-  RoutineOwner() = default;
+  RoutineOwner();
   RoutineOwner(const RoutineOwner&) = delete;
   RoutineOwner& operator=(const RoutineOwner&) = delete;
-  virtual ~RoutineOwner() { StopAllRoutines(); }
+  // Compiled once with the virtual table: most components derive from this.
+  virtual ~RoutineOwner();
 
   // Starts on the current frame loop; InvalidOperationException without one.
   RoutineHandle StartRoutine(Routine routine);

@@ -144,4 +144,19 @@ class ReadOnlyReactiveProperty final : public IReadOnlyReactiveProperty<T>, publ
   DisposablePtr source_;
 };
 
+// The value types most properties hold are compiled once, in
+// reactive_property.cpp: hundreds of units hold a flag or a counter, and
+// each emitted the same members, thunks and virtual tables.
+#define PLATFORM_REACTIVE_COMMON_TYPES(X) X(bool) X(int) X(short)
+#define PLATFORM_REACTIVE_EXTERN(T)                                           \
+  extern template class IObservable<T>;                                       \
+  extern template class Observable<T>;                                        \
+  extern template class detail::ObserverList<T>;                              \
+  extern template struct detail::PropertyCore<T, std::equal_to<T>>;           \
+  extern template class IReadOnlyReactiveProperty<T>;                         \
+  extern template class IReactiveProperty<T>;                                 \
+  extern template class ReactiveProperty<T>;
+PLATFORM_REACTIVE_COMMON_TYPES(PLATFORM_REACTIVE_EXTERN)
+#undef PLATFORM_REACTIVE_EXTERN
+
 }  // namespace platform::reactive

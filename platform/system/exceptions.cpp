@@ -2,6 +2,26 @@
 
 namespace platform {
 
+// The special members of a kind, defined where its virtual table is.
+#define PLATFORM_DEFINE_COPIES(Name)            \
+  Name::Name(const Name&) = default;            \
+  Name& Name::operator=(const Name&) = default; \
+  Name::~Name() = default;
+#define PLATFORM_DEFINE_NAME(Name) \
+  std::string_view Name::name() const noexcept { return #Name; }
+
+Exception::Exception(std::string message, std::exception_ptr inner)
+    : message_(std::move(message)), inner_(std::move(inner)) {}
+PLATFORM_DEFINE_COPIES(Exception)
+PLATFORM_DEFINE_NAME(Exception)
+
+#define PLATFORM_DEFINE_EXCEPTION(Name, Base, DefaultMessage)                                              \
+  Name::Name(std::string message, std::exception_ptr inner) : Base(std::move(message), std::move(inner)) {} \
+  PLATFORM_DEFINE_COPIES(Name)                                                                             \
+  PLATFORM_DEFINE_NAME(Name)
+PLATFORM_EXCEPTIONS(PLATFORM_DEFINE_EXCEPTION)
+#undef PLATFORM_DEFINE_EXCEPTION
+
 std::string Exception::ToString() const {
   std::string text(name());
   if (!message_.empty()) {
@@ -46,12 +66,31 @@ ArgumentException::ArgumentException(std::string message, std::string paramName,
     : SystemException(WithParam(std::move(message), paramName), std::move(inner)),
       paramName_(std::move(paramName)) {}
 
+PLATFORM_DEFINE_COPIES(ArgumentException)
+PLATFORM_DEFINE_NAME(ArgumentException)
+
+ArgumentNullException::ArgumentNullException(std::string paramName, std::string message)
+    : ArgumentException(std::move(message), std::move(paramName)) {}
+PLATFORM_DEFINE_COPIES(ArgumentNullException)
+PLATFORM_DEFINE_NAME(ArgumentNullException)
+
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, std::string message)
+    : ArgumentException(std::move(message), std::move(paramName)) {}
+PLATFORM_DEFINE_COPIES(ArgumentOutOfRangeException)
+PLATFORM_DEFINE_NAME(ArgumentOutOfRangeException)
+
 ObjectDisposedException::ObjectDisposedException(std::string objectName, std::string message)
     : InvalidOperationException(WithObjectName(std::move(message), objectName)),
       objectName_(std::move(objectName)) {}
 
+PLATFORM_DEFINE_COPIES(ObjectDisposedException)
+PLATFORM_DEFINE_NAME(ObjectDisposedException)
+
 AggregateException::AggregateException(std::vector<std::exception_ptr> inner, std::string message)
     : Exception(std::move(message), inner.empty() ? nullptr : inner.front()), inner_(std::move(inner)) {}
+
+PLATFORM_DEFINE_COPIES(AggregateException)
+PLATFORM_DEFINE_NAME(AggregateException)
 
 std::string AggregateException::ToString() const {
   std::string text(name());
@@ -63,5 +102,8 @@ std::string AggregateException::ToString() const {
   }
   return text;
 }
+
+#undef PLATFORM_DEFINE_NAME
+#undef PLATFORM_DEFINE_COPIES
 
 }  // namespace platform

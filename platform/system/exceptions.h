@@ -11,17 +11,22 @@
 
 namespace platform {
 
+// Every kind's constructors, destructor and name are compiled once, in
+// exceptions.cpp, with its virtual table: thrown and caught all over the
+// game, inline they were code in nearly every unit.
 class Exception : public std::exception {
  public:
-  explicit Exception(std::string message = {}, std::exception_ptr inner = nullptr)
-      : message_(std::move(message)), inner_(std::move(inner)) {}
+  explicit Exception(std::string message = {}, std::exception_ptr inner = nullptr);
+  Exception(const Exception&);
+  Exception& operator=(const Exception&);
+  ~Exception() override;
 
   const char* what() const noexcept override { return message_.c_str(); }
   const std::string& Message() const noexcept { return message_; }
   const std::exception_ptr& InnerException() const noexcept { return inner_; }
 
   // Short type name, as a log line shows it ("InvalidOperationException").
-  virtual std::string_view name() const noexcept { return "Exception"; }
+  virtual std::string_view name() const noexcept;
   // "<name>: <message>" plus " ---> <inner text>" for a wrapped failure.
   virtual std::string ToString() const;
 
@@ -35,34 +40,35 @@ class Exception : public std::exception {
 std::string ExceptionToString(const std::exception& e);
 std::string ExceptionToString(const std::exception_ptr& e);
 
-#define PLATFORM_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                       \
-  class Name : public Base {                                                         \
-   public:                                                                           \
-    explicit Name(std::string message = DefaultMessage, std::exception_ptr inner = nullptr) \
-        : Base(std::move(message), std::move(inner)) {}                              \
-    std::string_view name() const noexcept override { return #Name; }               \
+// The kinds with no members of their own: name, base, default message.
+#define PLATFORM_EXCEPTIONS(X) \
+  X(SystemException, Exception, "System error.") \
+  X(InvalidOperationException, SystemException, "Operation is not valid due to the current state of the object.") \
+  X(OperationCanceledException, SystemException, "The operation was canceled.") \
+  X(TaskCanceledException, OperationCanceledException, "A task was canceled.") \
+  X(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.") \
+  X(IndexOutOfRangeException, SystemException, "Index was outside the bounds of the array.") \
+  X(InvalidCastException, SystemException, "Specified cast is not valid.") \
+  X(ArithmeticException, SystemException, "Overflow or underflow in the arithmetic operation.") \
+  X(OverflowException, ArithmeticException, "Arithmetic operation resulted in an overflow.") \
+  X(DivideByZeroException, ArithmeticException, "Attempted to divide by zero.") \
+  X(NotSupportedException, SystemException, "Specified method is not supported.") \
+  X(NotImplementedException, SystemException, "The method or operation is not implemented.") \
+  X(FormatException, SystemException, "Input string was not in a correct format.") \
+  X(NullReferenceException, SystemException, "Object reference not set to an instance of an object.") \
+  X(IOException, SystemException, "I/O error occurred.") \
+  X(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.")
+
+#define PLATFORM_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                              \
+  class Name : public Base {                                                                \
+   public:                                                                                  \
+    explicit Name(std::string message = DefaultMessage, std::exception_ptr inner = nullptr); \
+    Name(const Name&);                                                                      \
+    Name& operator=(const Name&);                                                           \
+    ~Name() override;                                                                       \
+    std::string_view name() const noexcept override;                                        \
   };
-
-PLATFORM_DECLARE_EXCEPTION(SystemException, Exception, "System error.")
-PLATFORM_DECLARE_EXCEPTION(InvalidOperationException, SystemException,
-                           "Operation is not valid due to the current state of the object.")
-PLATFORM_DECLARE_EXCEPTION(OperationCanceledException, SystemException, "The operation was canceled.")
-PLATFORM_DECLARE_EXCEPTION(TaskCanceledException, OperationCanceledException, "A task was canceled.")
-PLATFORM_DECLARE_EXCEPTION(KeyNotFoundException, SystemException,
-                           "The given key was not present in the dictionary.")
-PLATFORM_DECLARE_EXCEPTION(IndexOutOfRangeException, SystemException,
-                           "Index was outside the bounds of the array.")
-PLATFORM_DECLARE_EXCEPTION(InvalidCastException, SystemException, "Specified cast is not valid.")
-PLATFORM_DECLARE_EXCEPTION(ArithmeticException, SystemException, "Overflow or underflow in the arithmetic operation.")
-PLATFORM_DECLARE_EXCEPTION(OverflowException, ArithmeticException, "Arithmetic operation resulted in an overflow.")
-PLATFORM_DECLARE_EXCEPTION(DivideByZeroException, ArithmeticException, "Attempted to divide by zero.")
-PLATFORM_DECLARE_EXCEPTION(NotSupportedException, SystemException, "Specified method is not supported.")
-PLATFORM_DECLARE_EXCEPTION(NotImplementedException, SystemException, "The method or operation is not implemented.")
-PLATFORM_DECLARE_EXCEPTION(FormatException, SystemException, "Input string was not in a correct format.")
-PLATFORM_DECLARE_EXCEPTION(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
-PLATFORM_DECLARE_EXCEPTION(IOException, SystemException, "I/O error occurred.")
-PLATFORM_DECLARE_EXCEPTION(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.")
-
+PLATFORM_EXCEPTIONS(PLATFORM_DECLARE_EXCEPTION)
 #undef PLATFORM_DECLARE_EXCEPTION
 
 // An argument error names the parameter; its message carries the name the
@@ -71,8 +77,11 @@ class ArgumentException : public SystemException {
  public:
   explicit ArgumentException(std::string message = "Value does not fall within the expected range.",
                              std::string paramName = {}, std::exception_ptr inner = nullptr);
+  ArgumentException(const ArgumentException&);
+  ArgumentException& operator=(const ArgumentException&);
+  ~ArgumentException() override;
   const std::string& ParamName() const noexcept { return paramName_; }
-  std::string_view name() const noexcept override { return "ArgumentException"; }
+  std::string_view name() const noexcept override;
 
  private:
   std::string paramName_;
@@ -80,26 +89,32 @@ class ArgumentException : public SystemException {
 
 class ArgumentNullException : public ArgumentException {
  public:
-  explicit ArgumentNullException(std::string paramName = {},
-                                 std::string message = "Value cannot be null.")
-      : ArgumentException(std::move(message), std::move(paramName)) {}
-  std::string_view name() const noexcept override { return "ArgumentNullException"; }
+  explicit ArgumentNullException(std::string paramName = {}, std::string message = "Value cannot be null.");
+  ArgumentNullException(const ArgumentNullException&);
+  ArgumentNullException& operator=(const ArgumentNullException&);
+  ~ArgumentNullException() override;
+  std::string_view name() const noexcept override;
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
   explicit ArgumentOutOfRangeException(std::string paramName = {},
-                                       std::string message = "Specified argument was out of the range of valid values.")
-      : ArgumentException(std::move(message), std::move(paramName)) {}
-  std::string_view name() const noexcept override { return "ArgumentOutOfRangeException"; }
+                                       std::string message = "Specified argument was out of the range of valid values.");
+  ArgumentOutOfRangeException(const ArgumentOutOfRangeException&);
+  ArgumentOutOfRangeException& operator=(const ArgumentOutOfRangeException&);
+  ~ArgumentOutOfRangeException() override;
+  std::string_view name() const noexcept override;
 };
 
 class ObjectDisposedException : public InvalidOperationException {
  public:
   explicit ObjectDisposedException(std::string objectName = {},
                                    std::string message = "Cannot access a disposed object.");
+  ObjectDisposedException(const ObjectDisposedException&);
+  ObjectDisposedException& operator=(const ObjectDisposedException&);
+  ~ObjectDisposedException() override;
   const std::string& ObjectName() const noexcept { return objectName_; }
-  std::string_view name() const noexcept override { return "ObjectDisposedException"; }
+  std::string_view name() const noexcept override;
 
  private:
   std::string objectName_;
@@ -110,8 +125,11 @@ class AggregateException : public Exception {
  public:
   explicit AggregateException(std::vector<std::exception_ptr> inner,
                               std::string message = "One or more errors occurred.");
+  AggregateException(const AggregateException&);
+  AggregateException& operator=(const AggregateException&);
+  ~AggregateException() override;
   const std::vector<std::exception_ptr>& InnerExceptions() const noexcept { return inner_; }
-  std::string_view name() const noexcept override { return "AggregateException"; }
+  std::string_view name() const noexcept override;
   std::string ToString() const override;
 
  private:

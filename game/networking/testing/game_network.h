@@ -90,7 +90,10 @@ class LoopbackGameNetwork {
     if (response) bytes = serializer.Serialize(*response);
     Push(code, returnCode, std::move(bytes), std::move(debugMessage));
   }
-  void AnswerCode(OperationCode code, int16_t returnCode, std::optional<std::string> debugMessage = std::nullopt) {
+  // Two overloads, not a defaulted optional: g++ 12 takes the moved-from
+  // empty default for uninitialised once the call is inlined.
+  void AnswerCode(OperationCode code, int16_t returnCode) { Push(code, returnCode, std::nullopt, std::nullopt); }
+  void AnswerCode(OperationCode code, int16_t returnCode, std::string debugMessage) {
     Push(code, returnCode, std::nullopt, std::move(debugMessage));
   }
   // A success frame that also carries a state delta (key 0), as the server
