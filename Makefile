@@ -30,7 +30,7 @@ tsan: deps
 tsan-core: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan --target tsan_core -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -L core -LE 'fuzz|whole'
+	@ctest --preset tsan -j $(JOBS) -L '^core[.]' -LE 'fuzz|whole'
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -45,25 +45,27 @@ endfunction()
 # its time limit is the sum's, not a single test's.
 #
 # The tests of platform/, libs/, tools/local_server and the end-to-end
-# binary also carry the label core: `make tsan-core` builds only their
-# binaries (the target tsan_core) and runs them under ThreadSanitizer.
+# binary carry their label as core.<label> (one label: the discovered tests
+# take one value; `-L <label>` still matches it): `make tsan-core` builds
+# only their binaries (the target tsan_core) and runs them under
+# ThreadSanitizer (`-L '^core[.]'`).
 function(orv_discover_tests target)
   cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY" "" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  set(labels ${T_LABEL})
+  set(label ${T_LABEL})
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(platform|libs|tools/local_server)(/|$)"
      OR target STREQUAL end_to_end_tests)
-    list(APPEND labels core)
+    set(label core.${T_LABEL})
     set_property(GLOBAL APPEND PROPERTY ORV_CORE_TESTS ${target})
   endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}")
+    PROPERTIES LABELS ${label})
   add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
-  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${labels}" COST 1000 TIMEOUT 1200)
+  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${label}" COST 1000 TIMEOUT 1200)
 endfunction()
 
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
