@@ -60,9 +60,12 @@ function(orv_discover_tests target)
     set(label core.${T_LABEL})
     set_property(GLOBAL APPEND PROPERTY ORV_CORE_TESTS ${target})
   endif()
+  # The list is taken when the binary is built: taken as each test run
+  # starts, two runs of one build folder at once wrote and read the same
+  # list files, and one of them silently ran a binary's tests short.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     PROPERTIES LABELS ${label})
   add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
   set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${label}" COST 1000 TIMEOUT 1200)

@@ -1,5 +1,9 @@
-# Builds the store from SOURCES again into WORK and compares it byte for byte
-# with the one in STORE.
+# Builds the store from SOURCES again into a folder of its own under WORK and
+# compares it byte for byte with the one in STORE. The folder is this run's
+# alone: two test runs of one build folder at once would otherwise remove and
+# write each other's store.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/${run})
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${BUILDER} build ${SOURCES} --out ${WORK} --env prod --branch 1
   RESULT_VARIABLE result OUTPUT_QUIET)
