@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/data_folder.h"
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/operations/collection_operations.h"
@@ -774,11 +775,19 @@ TEST_F(ClientTutorial, AKilledFirstStepIsPlayedAgainAndOncePlayedNotAgain) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(api_->ReceivedCount(Code::RodPull), 1);
   // The signal only starts the exit: the data folder's lock goes with the
-  // process's files, so wait until it has exited (gone, or left a zombie).
-  ASSERT_EQ(std::system(("p=$(cat '" + pid.string() + "'); kill -9 $p; "
-                         "while [ -e /proc/$p ] && [ \"$(awk '{print $3}' /proc/$p/stat 2>/dev/null)\" != Z ]; do sleep 0.02; done")
-                            .c_str()),
-            0);
+  // process's files, which its last thread lets go of, after the leader may
+  // already read as a zombie. So wait until the lock can be taken.
+  ASSERT_EQ(std::system(("kill -9 $(cat '" + pid.string() + "')").c_str()), 0);
+  bool freed = false;
+  while (!freed && std::chrono::steady_clock::now() < deadline) {
+    try {
+      platform::storage::DataFolderLock probe(Data());
+      freed = true;
+    } catch (const platform::IOException&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ASSERT_TRUE(freed) << "the killed client still holds its data folder";
   EXPECT_EQ(api_->ReceivedCount(Code::TutorialStepDone), 0);
   api_->Reset();
 
