@@ -25,8 +25,8 @@ tsan: deps
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS) -LE 'fuzz|whole'
 
-# The ThreadSanitizer run of the platform, library, local server and
-# end-to-end tests: what CI runs after `make test`.
+# The ThreadSanitizer run of the platform, library and local server tests:
+# what CI runs after `make test`.
 tsan-core: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan --target tsan_core -j $(JOBS)

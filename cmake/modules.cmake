@@ -44,8 +44,8 @@ endfunction()
 # tests together (the end-to-end binary three minutes on a busy machine), so
 # its time limit is the sum's, not a single test's.
 #
-# The tests of platform/, libs/, tools/local_server and the end-to-end
-# binary carry their label as core.<label> (one label: the discovered tests
+# The tests of platform/, libs/ and tools/local_server carry their label as
+# core.<label> (one label: the discovered tests
 # take one value; `-L <label>` still matches it): `make tsan-core` builds
 # only their binaries (the target tsan_core) and runs them under
 # ThreadSanitizer (`-L '^core[.]'`).
@@ -55,8 +55,7 @@ function(orv_discover_tests target)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(label ${T_LABEL})
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(platform|libs|tools/local_server)(/|$)"
-     OR target STREQUAL end_to_end_tests)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(platform|libs|tools/local_server)(/|$)")
     set(label core.${T_LABEL})
     set_property(GLOBAL APPEND PROPERTY ORV_CORE_TESTS ${target})
   endif()
