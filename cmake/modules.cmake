@@ -45,10 +45,9 @@ endfunction()
 # its time limit is the sum's, not a single test's.
 #
 # The tests of platform/, libs/ and tools/local_server carry their label as
-# core.<label> (one label: the discovered tests
-# take one value; `-L <label>` still matches it): `make tsan-core` builds
-# only their binaries (the target tsan_core) and runs them under
-# ThreadSanitizer (`-L '^core[.]'`).
+# core.<label>, one label, as a discovered test takes one value (`-L <label>`
+# still matches it): `make tsan-core` builds only their binaries (the target
+# tsan_core) and runs them under ThreadSanitizer (`-L '^core[.]'`).
 function(orv_discover_tests target)
   cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY" "" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
