@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "libs/foundation/custom_date.h"
+#include "libs/foundation/numbers_extensions.h"
 #include "libs/serializer/text_parse.h"
+#include "platform/system/date_time.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/storage/duel_tables_2.h"
 #include "shared_model/storage/duel_tables_4.h"
@@ -61,6 +63,31 @@ int16_t ChestsHelper::GetDuelAccumulativeReward(int32_t winsCount, int32_t recei
 
 std::shared_ptr<Grids::DuelAccumulativeRewardGRSI> ChestsHelper::GetNextDuelAccumulativeReward(int32_t receivedCount) {
   return RewardOfStep(receivedCount / RewardStep());
+}
+
+int32_t ChestsHelper::GetAccelerationPrice(float pricePerSecond, int32_t secondsLeft) {
+  const double rounded = Quellbay::Utils::NumbersExtensions::RoundHalfToEven(
+      static_cast<double>(pricePerSecond * static_cast<float>(secondsLeft)));
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw platform::OverflowException();
+  return static_cast<int32_t>(rounded);
+}
+
+int32_t ChestsHelper::GetNonListedPrice(float pricePerSecond, int32_t totalUnlockSeconds) {
+  const double product = static_cast<double>(pricePerSecond * static_cast<float>(totalUnlockSeconds));
+  if (!(product > -2147483649.0 && product < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(product);
+}
+
+int32_t ChestsHelper::ApplyMinimumPrice(int32_t price, int32_t totalUnlockSeconds, int32_t minimumPrice) {
+  return totalUnlockSeconds >= 1 && price < minimumPrice ? minimumPrice : price;
+}
+
+int64_t ChestsHelper::GetAdSpeedUpSeconds(int32_t fullUnlockSeconds, float factor) {
+  // A span times a factor keeps whole ticks, so the hours are counted from them.
+  const double ticks = std::nearbyint(static_cast<double>(fullUnlockSeconds) * platform::TimeSpan::TicksPerSecond *
+                                      static_cast<double>(factor));
+  const double hours = std::ceil(ticks / static_cast<double>(platform::TimeSpan::TicksPerHour));
+  return static_cast<int64_t>(hours) * 3600;
 }
 
 float AreaExploringBarHelper::CalculateProgress(const FishCounts& probabilities) {

@@ -39,6 +39,20 @@ class ChestsHelper {
   static int16_t GetDuelAccumulativeReward(int32_t winsCount, int32_t receivedCount, int32_t& newCounter);
   static std::shared_ptr<Storage::GridStorageItems::DuelAccumulativeRewardGRSI> GetNextDuelAccumulativeReward(
       int32_t receivedCount);
+
+  // Hard currency to open a chest now: the single-precision product, halves to
+  // even. A product outside 32 bits throws platform::OverflowException.
+  static int32_t GetAccelerationPrice(float pricePerSecond, int32_t secondsLeft);
+  // A chest outside the slots is priced over its whole duration, cut toward
+  // zero; a product that is no 32-bit number (infinite, NaN, out of range)
+  // gives the smallest one, as the unchecked conversion always did.
+  static int32_t GetNonListedPrice(float pricePerSecond, int32_t totalUnlockSeconds);
+  // The minimum holds only for a chest with an unlock time; one without keeps
+  // its price, even 0.
+  static int32_t ApplyMinimumPrice(int32_t price, int32_t totalUnlockSeconds, int32_t minimumPrice);
+  // What one ad speed-up takes off: the full duration times the factor (the
+  // float widened to double), rounded up to whole hours, in seconds.
+  static int64_t GetAdSpeedUpSeconds(int32_t fullUnlockSeconds, float factor);
 };
 
 class AreaExploringBarHelper {

@@ -359,6 +359,34 @@ TEST_F(RuleFormulasTest, AccumulativeChestSteps) {
   EXPECT_THROW(ChestsHelper::GetNextDuelAccumulativeReward(0), platform::DivideByZeroException);
 }
 
+TEST(ChestsHelper, PricesAndAdSpeedUps) {
+  // Now: float product, halves to even.
+  EXPECT_EQ(ChestsHelper::GetAccelerationPrice(0.25f, 10), 2);
+  EXPECT_EQ(ChestsHelper::GetAccelerationPrice(0.25f, 14), 4);
+  EXPECT_EQ(ChestsHelper::GetAccelerationPrice(0.25f, 0), 0);
+  EXPECT_EQ(ChestsHelper::GetAccelerationPrice(0.1f, 86400), 8640);
+  EXPECT_THROW(ChestsHelper::GetAccelerationPrice(1e30f, 10), platform::OverflowException);
+  EXPECT_THROW(ChestsHelper::GetAccelerationPrice(std::numeric_limits<float>::infinity(), 1), platform::OverflowException);
+  // Outside the slots: cut toward zero, anything that is no int the smallest.
+  EXPECT_EQ(ChestsHelper::GetNonListedPrice(0.25f, 7), 1);
+  EXPECT_EQ(ChestsHelper::GetNonListedPrice(-0.25f, 7), -1);
+  EXPECT_EQ(ChestsHelper::GetNonListedPrice(std::numeric_limits<float>::infinity(), 7), INT32_MIN);
+  EXPECT_EQ(ChestsHelper::GetNonListedPrice(std::numeric_limits<float>::quiet_NaN(), 7), INT32_MIN);
+  EXPECT_EQ(ChestsHelper::GetNonListedPrice(1e30f, 7), INT32_MIN);
+  // The minimum needs an unlock time.
+  EXPECT_EQ(ChestsHelper::ApplyMinimumPrice(2, 10, 5), 5);
+  EXPECT_EQ(ChestsHelper::ApplyMinimumPrice(0, 0, 5), 0);
+  EXPECT_EQ(ChestsHelper::ApplyMinimumPrice(9, 10, 5), 9);
+  // Whole hours, rounded up: 0.1f is a little above a tenth.
+  const struct {
+    int32_t seconds;
+    float factor;
+    int64_t hours;
+  } speedUps[] = {{4 * 3600, 0.3f, 2}, {10 * 3600, 0.1f, 2}, {4 * 3600, 0.25f, 1}, {4 * 3600, 0.0f, 0}, {0, 0.5f, 0}};
+  for (const auto& c : speedUps)
+    EXPECT_EQ(ChestsHelper::GetAdSpeedUpSeconds(c.seconds, c.factor), c.hours * 3600) << c.seconds << " x " << c.factor;
+}
+
 TEST_F(RuleFormulasTest, AreaProgressAndRodDamage) {
   // Location 1 holds probabilities 10, 50 and 10.
   EXPECT_EQ(AreaExploringBarHelper::CalculateAreaExploreBarProgress(1, {{10, 2}, {50, 1}}), 1.0f);
