@@ -1,5 +1,7 @@
 #include "tools/local_server/http_front.h"
 
+#include <thread>
+
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -91,8 +93,20 @@ HttpFront::~HttpFront() { Stop(); }
 
 int HttpFront::Bind(const std::string& address, int port) { return BindListening(*http_, address, port); }
 
-void HttpFront::Listen() { http_->listen_after_bind(); }
+void HttpFront::Listen() {
+  listening_ = true;
+  if (!stopping_) http_->listen_after_bind();
+  listened_ = true;
+}
 
-void HttpFront::Stop() { http_->stop(); }
+void HttpFront::Stop() {
+  stopping_ = true;
+  // Either Listen sees the stop before it starts, or this sees it started.
+  if (!listening_) return;
+  while (!listened_) {
+    if (http_->is_running()) return http_->stop();
+    std::this_thread::yield();
+  }
+}
 
 }  // namespace LocalServer

@@ -2,6 +2,7 @@
 // The server's HTTP side on cpp-httplib: caps on what a peer may send
 // (target length, header count and size, body size), bounded threads and
 // read/write timeouts, and every request handed to the GameServer.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -37,13 +38,19 @@ class HttpFront {
 
   // The port bound (a free one for 0); -1 when the address cannot be bound.
   int Bind(const std::string& address, int port);
-  // Serves until Stop; from any thread.
+  // Serves until Stop, which any thread may call, before Listen too (then
+  // Listen returns at once).
   void Listen();
   void Stop();
 
  private:
   std::shared_ptr<GameServer> server_;
   std::unique_ptr<httplib::Server> http_;
+  // The library drops a stop that comes before it runs, so Stop waits for it
+  // to run (or to have ended); the first two flags tell which side came first.
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> listening_{false};
+  std::atomic<bool> listened_{false};
 };
 
 }  // namespace LocalServer
