@@ -78,15 +78,15 @@ TEST_F(ServerTest, RoutesOnlyWhatTheCatalogueDeclares) {
 TEST_F(ServerTest, AnOperationNotBuiltGetsItsFailureCodeAndADamagedBodyAnErrorReply) {
   LocalServer::GameServer& server = Start();
   const std::string token = *SignIn().AccessToken;
-  // UserFreeChestInfoGet is a GET: its body travels Base64 in "r".
-  HttpRequest chest{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserFreeChestInfoGet)),
+  // UserDuelLuresGet is a GET: its body travels Base64 in "r".
+  HttpRequest lures{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserDuelLuresGet)),
                     std::nullopt, {}, {}};
-  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(chest, token)));
-  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
+  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(lures, token)));
+  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserDuelLuresGetFailed));
   EXPECT_TRUE(frame.DebugMessage && !frame.DebugMessage->empty());
 
-  chest.QueryBody = "not base64!";
-  EXPECT_EQ(Frame(server.Handle(WithToken(chest, token))).ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
+  lures.QueryBody = "not base64!";
+  EXPECT_EQ(Frame(server.Handle(WithToken(lures, token))).ReturnCode, Code(CustomErrorCode::UserDuelLuresGetFailed));
   Records::StartupRequest startup;
   startup.Version = 0x12345678;
   HttpRequest damaged = WithToken(Post(80, startup), token);
