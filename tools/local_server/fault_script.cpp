@@ -210,7 +210,7 @@ std::string FaultScript::PlayerCommand(const std::string& verb, std::istringstre
     int slot = 0;
     int16_t chestId = 0;
     if (!Read(in, slot, 0, 255) || !chestOrNone(chestId) || !AtEnd(in)) return usage;
-    edit = [&](PlayerState& state, int32_t now) {
+    edit = [=](PlayerState& state, int32_t now) {
       const Data::ChestSlotDTO chest = NewChest(static_cast<uint8_t>(slot), chestId, chestId ? now : 0);
       if (slot == 0) {
         state.PendingChest = chestId ? std::make_shared<Data::ChestSlotDTO>(chest) : nullptr;
@@ -228,7 +228,7 @@ std::string FaultScript::PlayerCommand(const std::string& verb, std::istringstre
     std::string text;
     std::optional<std::vector<Structs::ItemValue>> items;
     if (!(in >> text) || !(items = ParseItems(text)) || !AtEnd(in)) return usage;
-    edit = [&](PlayerState& state, int32_t) {
+    edit = [=](PlayerState& state, int32_t) {
       state.NextChestRewards = *items;
       return true;
     };
@@ -241,7 +241,7 @@ std::string FaultScript::PlayerCommand(const std::string& verb, std::istringstre
     if (chestId && (!Read(in, second, ServerClock::kFirstSecond, ServerClock::kLastSecond) || ((in >> text) && !(price = ParseItems(text)))))
       return usage;
     if (!AtEnd(in)) return usage;
-    edit = [&](PlayerState& state, int32_t) {
+    edit = [=](PlayerState& state, int32_t) {
       std::shared_ptr<FreeChestOffer> offer;
       if (chestId) {
         offer = std::make_shared<FreeChestOffer>();
@@ -256,7 +256,7 @@ std::string FaultScript::PlayerCommand(const std::string& verb, std::istringstre
   } else {
     int32_t wins = 0, rewarded = 0;
     if (!Read(in, wins, 0, INT32_MAX) || !Read(in, rewarded, 0, INT32_MAX) || !AtEnd(in)) return usage;
-    edit = [&](PlayerState& state, int32_t) {
+    edit = [=](PlayerState& state, int32_t) {
       ItemChanges items(state);
       namespace Enums = Common::Base::Types::Enums;
       items.Set(Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::DuelWins), wins);
