@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "libs/foundation/custom_random.h"
-#include "platform/crypto/encoding.h"
-#include "platform/storage/atomic_file.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/chest_shop_records.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
@@ -181,17 +179,8 @@ class ChestOperationsTest : public ServerTest {
       if (item.StorageItemId == ItemTypeItemId(type, static_cast<int16_t>(id))) return item.Value;
     return std::nullopt;
   }
-  std::string PlayerFile() const {
-    return platform::storage::ReadFileIfExists(server_.Players->PlayerFile(user_), 1 << 20).value_or("");
-  }
-  LocalServer::PlayerState State() const {
-    LocalServer::PlayerState copy;
-    server_.Players->Update(user_, [&](LocalServer::PlayerState& state) {
-      copy = state;
-      return false;
-    });
-    return copy;
-  }
+  std::string PlayerFile() const { return ServerTest::PlayerFile(user_); }
+  LocalServer::PlayerState State() const { return ServerTest::State(user_); }
 
   int32_t now_ = kNow;
   std::string token_;

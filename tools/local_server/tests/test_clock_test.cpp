@@ -4,12 +4,9 @@
 // and the test program answering it, with the player lines, on its input.
 #include <httplib.h>
 
-#include "libs/protocol_client/networking_config.h"
-#include "libs/protocol_client/request_signature.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
-#include "shared_model/protocol/operations/authenticate_operation.h"
 #include "tools/local_server/testing/server_test_api.h"
 #include "tools/local_server/tests/server_fixture.h"
 
@@ -128,23 +125,7 @@ TEST_F(TestClockTest, SignInStartUpAndTheResendWindowFollowTheClock) {
 }
 
 TEST_F(TestClockTest, ASignedRequestIsCheckedAgainstTheMachinesClock) {
-  Orvendal::Protocol::Http::Client::RequestRunner::Configuration::NetworkingConfiguration configuration;
-  configuration.ServerUrl = "http://127.0.0.1:4567/";
-  configuration.AppVersionValue = "1.0.0";
-  configuration.ContentTypeValue = "application/octet-stream";
-  configuration.AppKeyValue = kAppKey;
-  const Common::Protocol::CustomOperations::Operations operations;
-  const auto signedNow = [&] {
-    HttpRequest http = Post(1, SignInRequest(), "Post");
-    Orvendal::Protocol::Http::Operations::HeaderMap headers;
-    const std::vector<uint8_t> body(http.Body.begin(), http.Body.end());
-    Orvendal::Protocol::Http::Security::OperationPVA4::AddSignatureHeaders(
-        *operations.AuthenticateOp, operations.AuthenticateOp->GetCanonicalUrl(), body, configuration, headers);
-    http.Headers.assign(headers.begin(), headers.end());
-    http.Headers.emplace_back("Host", "127.0.0.1:4567");
-    http.Headers.emplace_back("Content-Type", "application/octet-stream");
-    return http;
-  };
+  const auto signedNow = [] { return SignedSignIn(kAppKey, SignInRequest()); };
   ASSERT_EQ(Clock("clock advance 86400"), "ok");
   EXPECT_EQ(Frame(server_.Game->Handle(signedNow())).ReturnCode, 0) << "signed at the machine's second, a day behind the clock";
   const HttpRequest stale = signedNow();
