@@ -62,6 +62,8 @@ HttpReply Reply(const OperationCall& call, const Outcome& refused, const TRespon
 Outcome FindChest(PlayerState& state, uint8_t index, bool pendingToo, Data::ChestSlotDTO*& chest) {
   chest = nullptr;
   if (index == 0) {
+    // The held state shares the record until the step's state is written: change a copy.
+    if (pendingToo && state.PendingChest) state.PendingChest = std::make_shared<Data::ChestSlotDTO>(*state.PendingChest);
     if (pendingToo) chest = state.PendingChest.get();
   } else if (state.Slots) {
     const auto slot = std::find_if(state.Slots->begin(), state.Slots->end(), [&](const auto& s) { return s.Index == index; });

@@ -63,16 +63,26 @@ Data::ChestSlotDTO NewChest(uint8_t index, int16_t chestId, int32_t now) {
   return chest;
 }
 
-AdCounters& TodaysAds(PlayerState& state, int32_t now) {
+namespace {
+
+// The counters as they stand on the day of `now`.
+AdCounters OfTheDay(const AdCounters* held, int32_t now) {
   const int32_t today = now / kSecondsPerDay;
-  if (!state.Ads) state.Ads = std::make_shared<AdCounters>();
-  if (state.Ads->Day != today) {
-    AdCounters fresh;
-    fresh.Day = today;
-    fresh.LastChestSpeedupAt = state.Ads->LastChestSpeedupAt;
-    fresh.LastDoubleRewardsAt = state.Ads->LastDoubleRewardsAt;
-    *state.Ads = fresh;
+  if (held && held->Day == today) return *held;
+  AdCounters fresh;
+  fresh.Day = today;
+  if (held) {
+    fresh.LastChestSpeedupAt = held->LastChestSpeedupAt;
+    fresh.LastDoubleRewardsAt = held->LastDoubleRewardsAt;
   }
+  return fresh;
+}
+
+}  // namespace
+
+AdCounters& TodaysAds(PlayerState& state, int32_t now) {
+  AdCounters today = OfTheDay(state.Ads.get(), now);
+  state.Ads = std::make_shared<AdCounters>(std::move(today));
   return *state.Ads;
 }
 
@@ -94,9 +104,7 @@ int32_t DoublingsPerDay() {
 }
 
 Data::UserAdsDTO TodaysAdsEntry(const PlayerState& state, int32_t now) {
-  PlayerState copy;
-  copy.Ads = state.Ads ? std::make_shared<AdCounters>(*state.Ads) : nullptr;
-  const AdCounters& today = TodaysAds(copy, now);
+  const AdCounters today = OfTheDay(state.Ads.get(), now);
   Data::UserAdsDTO entry;
   entry.LuresRefreshed = 0;
   entry.FreeChestsOpened = today.FreeChestsOpened;

@@ -23,7 +23,8 @@ int32_t OwnDuration(const Data::ChestSlotDTO& chest);
 // A chest received at `now` in slot `index` (0: no free slot), its unlock not started.
 Data::ChestSlotDTO NewChest(uint8_t index, int16_t chestId, int32_t now);
 
-// Today's counters (UTC days of the game clock): a new day starts at 0 and keeps the last times.
+// Today's counters (UTC days of the game clock): a new day starts at 0 and
+// keeps the last times. A record of its own, not the one the held state shares.
 AdCounters& TodaysAds(PlayerState& state, int32_t now);
 // The day's allowances of chest speed-ups and of doublings by rewarded ads.
 int32_t SpeedUpsPerDay();

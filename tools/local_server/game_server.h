@@ -48,9 +48,6 @@ class GameServer {
   FaultScript& Faults() { return faults_; }
   const RequestDecoder& Decoder() const { return decoder_; }
 
-  // The server's clock (the test API moves it), kept in the data folder.
-  ServerClock& Clock() { return *clock_; }
-
   // The game clock's second as every rule reads it (by default the server's
   // clock), and the machine's ticks since 0001-01-01, which the signature
   // check and the server's clock read; both replaceable by tests.
@@ -81,7 +78,8 @@ class GameServer {
   std::shared_ptr<PlayerStore> players_;
   std::shared_ptr<const StoreCatalogue> store_;
   StartingState startingState_;
-  // Shared with GameNow, which the undelivered-reply callbacks copy.
+  // The test API moves it; kept in the data folder. Shared with GameNow,
+  // which the undelivered-reply callbacks copy.
   std::shared_ptr<ServerClock> clock_;
   FaultScript faults_;
   OperationServices services_;

@@ -1,6 +1,7 @@
 #include "tools/local_server/server_clock.h"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -55,11 +56,6 @@ int64_t ServerClock::Ticks(int64_t machineTicks) const {
 
 int32_t ServerClock::GameNow() const {
   return Orvendal::Common::CustomDate::SecondsSinceReferenceTicksNoShift(Ticks(platform::DeviceClock::UtcNow().Ticks()));
-}
-
-int64_t ServerClock::UnixNow() const {
-  std::lock_guard lock(mutex_);
-  return UnixSecond(setting_, platform::DeviceClock::UtcNow().Ticks());
 }
 
 void ServerClock::Keep(const Setting& setting) const {

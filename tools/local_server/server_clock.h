@@ -21,7 +21,6 @@ class ServerClock {
   int64_t Ticks(int64_t machineTicks) const;
   // Seconds since 2000-01-01 UTC, the game clock's count.
   int32_t GameNow() const;
-  int64_t UnixNow() const;
 
   // A test-API line and its one-line answer:
   //   clock: the current Unix second
