@@ -7,6 +7,7 @@
 
 #include "shared_model/storage/config_tables_1.h"
 #include "shared_model/storage/config_tables_2.h"
+#include "shared_model/storage/duel_tables_2.h"
 #include "shared_model/storage/duel_tables_4.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/fish_tables_2.h"
@@ -160,6 +161,21 @@ Findings CheckRows() {
             }),
             name + " has no chest of type Location");
   }
+
+  // A new player's first slot holds the first chest of type Tutorial; every
+  // chest opens into its reward rows; the accumulative chest needs a step of
+  // wins and a reward row to name its chest.
+  const auto& chests = Chest::ChestGSI::Instance()->Values();
+  require(std::any_of(chests.begin(), chests.end(), [](const auto& c) { return c.second->Type() == Enums::ChestTypeEnum::Tutorial; }),
+          "ChestGSI has no chest of type Tutorial");
+  for (const auto& [key, chest] : chests) {
+    const int16_t id = key.ItemId;
+    const auto& rewards = Chest::ChestRewardsGSI::Instance()->Keys();
+    require(std::any_of(rewards.begin(), rewards.end(), [id](const auto& reward) { return reward.Id == id; }),
+            "ChestGSI row " + KeyText(key) + " has no ChestRewardsGSI rows");
+  }
+  require(DuelAccumulativeRewardConfigGSI::Value()->Step() >= 1, "DuelAccumulativeRewardConfigGSI.Step is below 1");
+  require(DuelAccumulativeRewardGSI::Instance()->Count() > 0, "DuelAccumulativeRewardGSI has no rows");
 
   for (const auto& [key, fish] : FishGSI::Instance()->Values()) {
     const std::string name = "FishGSI row " + KeyText(key);

@@ -4,8 +4,39 @@
 #include <sstream>
 
 #include "platform/crypto/encoding.h"
+#include "platform/system/exceptions.h"
+#include "tools/local_server/chest_rules.h"
+#include "tools/local_server/server_clock.h"
 
 namespace LocalServer {
+
+namespace {
+
+constexpr int64_t kGameClockStart = ServerClock::kFirstSecond;
+
+// A whole number in [min, max], the rest of the line's word.
+template <class T>
+bool Read(std::istringstream& in, T& out, int64_t min, int64_t max) {
+  std::string word;
+  if (!(in >> word) || word.empty() || word.size() > 18) return false;
+  int64_t value = 0;
+  size_t used = 0;
+  try {
+    value = std::stoll(word, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (used != word.size() || value < min || value > max) return false;
+  out = static_cast<T>(value);
+  return true;
+}
+
+bool AtEnd(std::istringstream& in) {
+  std::string rest;
+  return !(in >> rest);
+}
+
+}  // namespace
 
 void FaultScript::Record(bool on) {
   std::lock_guard lock(mutex_);
@@ -138,7 +169,7 @@ std::string FaultScript::Command(const std::string& line) {
     std::string hex;
     if (!operationCode() || !(in >> hex)) return "error: delta <code> <hex>";
     std::optional<platform::crypto::Bytes> delta = platform::crypto::TryFromHex(hex);
-    if (!delta || !isDelta_ || !isDelta_(*delta)) return "error: not an encoded state delta";
+    if (!delta || !reach_.IsDelta || !reach_.IsDelta(*delta)) return "error: not an encoded state delta";
     AttachDelta(static_cast<uint8_t>(code), std::move(*delta));
     return "ok";
   }
@@ -152,7 +183,112 @@ std::string FaultScript::Command(const std::string& line) {
     SetPurchases(it->second);
     return "ok";
   }
+  if (verb == "clock") return reach_.Clock ? reach_.Clock(line) : "error: no clock";
+  if (verb == "chest" || verb == "rewards" || verb == "freechest" || verb == "wins") return PlayerCommand(verb, in);
   return "error: unknown command";
+}
+
+std::string FaultScript::PlayerCommand(const std::string& verb, std::istringstream& in) {
+  static const std::map<std::string, std::string> usages = {
+      {"chest", "error: chest <user id> <slot> <storage id>|none"},
+      {"rewards", "error: rewards <user id> <items>"},
+      {"freechest", "error: freechest <user id> <storage id> <unix second> [<items>]|none"},
+      {"wins", "error: wins <user id> <duel wins> <rewarded wins>"}};
+  const std::string& usage = usages.at(verb);
+  int64_t userId = 0;
+  if (!Read(in, userId, 1, INT64_MAX) || !reach_.EditPlayer) return usage;
+  std::function<bool(PlayerState&, int32_t)> edit;
+  const auto chestOrNone = [&](int16_t& chestId) {
+    std::string word;
+    const std::streampos start = in.tellg();
+    if (in >> word && word == "none") return true;
+    in.clear();
+    in.seekg(start);
+    return Read(in, chestId, 1, INT16_MAX) && ChestRow(chestId) != nullptr;
+  };
+  if (verb == "chest") {
+    int slot = 0;
+    int16_t chestId = 0;
+    if (!Read(in, slot, 0, 255) || !chestOrNone(chestId) || !AtEnd(in)) return usage;
+    edit = [=](PlayerState& state, int32_t now) {
+      const Data::ChestSlotDTO chest = NewChest(static_cast<uint8_t>(slot), chestId, chestId ? now : 0);
+      if (slot == 0) {
+        state.PendingChest = chestId ? std::make_shared<Data::ChestSlotDTO>(chest) : nullptr;
+        return true;
+      }
+      if (!state.Slots) return false;
+      for (Data::ChestSlotDTO& held : *state.Slots)
+        if (held.Index == slot) {
+          held = chest;
+          return true;
+        }
+      return false;
+    };
+  } else if (verb == "rewards") {
+    std::string text;
+    std::optional<std::vector<Structs::ItemValue>> items;
+    if (!(in >> text) || !(items = ParseItems(text)) || !AtEnd(in)) return usage;
+    edit = [=](PlayerState& state, int32_t) {
+      state.NextChestRewards = *items;
+      return true;
+    };
+  } else if (verb == "freechest") {
+    int16_t chestId = 0;
+    int64_t second = 0;
+    std::optional<std::vector<Structs::ItemValue>> price = std::vector<Structs::ItemValue>{};
+    std::string text;
+    if (!chestOrNone(chestId)) return usage;
+    if (chestId && (!Read(in, second, ServerClock::kFirstSecond, ServerClock::kLastSecond) || ((in >> text) && !(price = ParseItems(text)))))
+      return usage;
+    if (!AtEnd(in)) return usage;
+    edit = [=](PlayerState& state, int32_t) {
+      std::shared_ptr<FreeChestOffer> offer;
+      if (chestId) {
+        offer = std::make_shared<FreeChestOffer>();
+        offer->ChestId = chestId;
+        offer->AvailableAt = static_cast<int32_t>(second - kGameClockStart);
+        offer->Price = *price;
+      }
+      ItemChanges items(state);
+      SetFreeChestOffer(state, items, std::move(offer));
+      return true;
+    };
+  } else {
+    int32_t wins = 0, rewarded = 0;
+    if (!Read(in, wins, 0, INT32_MAX) || !Read(in, rewarded, 0, INT32_MAX) || !AtEnd(in)) return usage;
+    edit = [=](PlayerState& state, int32_t) {
+      ItemChanges items(state);
+      namespace Enums = Common::Base::Types::Enums;
+      items.Set(Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::DuelWins), wins);
+      items.Set(Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::DuelAccumulateRewardsReceivedCount), rewarded);
+      return true;
+    };
+  }
+  return reach_.EditPlayer(userId, edit) ? "ok" : usage;
+}
+
+std::string ItemsText(const std::vector<Structs::ItemValue>& items) {
+  std::string out;
+  for (const Structs::ItemValue& item : items) out += (out.empty() ? "" : ";") + item.ToString();
+  return out;
+}
+
+std::optional<std::vector<Structs::ItemValue>> ParseItems(const std::string& text) {
+  std::vector<Structs::ItemValue> items;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find(';', start);
+    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    try {
+      if (part.empty()) return std::nullopt;
+      items.emplace_back(std::string_view(part));
+    } catch (const platform::Exception&) {
+      return std::nullopt;
+    }
+    if (items.back().Type == Common::Base::Types::Enums::ItemType::None) return std::nullopt;
+    if (end == std::string::npos) return items;
+    start = end + 1;
+  }
 }
 
 std::string HeadersLine(const FaultScript::Headers& headers) {

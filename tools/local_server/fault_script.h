@@ -10,9 +10,12 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tools/local_server/player_records.h"
 
 namespace LocalServer {
 
@@ -32,9 +35,20 @@ class FaultScript {
   };
   using Headers = std::vector<std::pair<std::string, std::string>>;
   using DeltaCheck = std::function<bool(const std::vector<uint8_t>&)>;
+  // Runs the edit on the player's state at the game clock's second and
+  // writes it when the edit gives true; false when there is no such player.
+  using PlayerEdit = std::function<bool(int64_t userId, const std::function<bool(PlayerState&, int32_t now)>& edit)>;
 
-  // `isDelta` tells whether bytes given to attach decode as a state delta.
-  explicit FaultScript(DeltaCheck isDelta = {}) : isDelta_(std::move(isDelta)) {}
+  // What the script reaches beyond itself; a part left empty answers its
+  // lines with an error.
+  struct Reach {
+    // Whether bytes given to attach decode as a state delta.
+    DeltaCheck IsDelta;
+    PlayerEdit EditPlayer;
+    // The clock's lines (server_clock.h).
+    std::function<std::string(const std::string& line)> Clock;
+  };
+  explicit FaultScript(Reach reach = {}) : reach_(std::move(reach)) {}
 
   // Off by default: a server not under test keeps nothing of its requests.
   void Record(bool on);
@@ -74,10 +88,19 @@ class FaultScript {
   //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
   //   delta <code> <hex of an encoded state delta>
   //   purchases present|empty|absent
+  //   clock ... (server_clock.h)
+  // and lines that change a player, each "ok" or its usage with nothing changed:
+  //   chest <user id> <slot> <storage id>|none: slot 0 is the chest without a slot
+  //   rewards <user id> <items>: the next chest opened grants exactly these
+  //   freechest <user id> <storage id> <unix second> [<items>]|none: the offer, priced by the items
+  //   wins <user id> <duel wins> <rewarded wins>
+  // Items are written "Currency,1,150;Card,1,3".
   std::string Command(const std::string& line);
 
  private:
-  const DeltaCheck isDelta_;
+  std::string PlayerCommand(const std::string& verb, std::istringstream& in);
+
+  const Reach reach_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
   bool recording_ = false;
@@ -89,6 +112,10 @@ class FaultScript {
   int held_ = 0;
   PurchasesInReply purchases_ = PurchasesInReply::Present;
 };
+
+// Items as the test API writes them, and back; nullopt for a text that is not a list of items.
+std::string ItemsText(const std::vector<Structs::ItemValue>& items);
+std::optional<std::vector<Structs::ItemValue>> ParseItems(const std::string& text);
 
 // The answer of "headers": each pair as "name=value", both URL-escaped.
 std::string HeadersLine(const FaultScript::Headers& headers);

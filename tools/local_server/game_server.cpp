@@ -5,7 +5,6 @@
 #include <iostream>
 #include <cctype>
 
-#include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
@@ -26,6 +25,7 @@ namespace {
 // Access tokens outlive any session: the client cannot sign in again mid-run.
 constexpr int32_t kTokenLifetimeSeconds = 30 * 24 * 3600;
 constexpr int64_t kTicksPerMillisecond = 10'000;
+constexpr const char* kClockFile = "clock";
 
 bool IsGuid(const std::optional<std::string>& text) {
   if (!text || text->size() != 36) return false;
@@ -96,8 +96,7 @@ std::optional<int> CompareVersions(std::string_view a, std::string_view b) {
 
 GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> players,
                        std::shared_ptr<const StoreCatalogue> store, StartingState startingState)
-    : GameNow([] { return Orvendal::Common::CustomDate::Now(); }),
-      UtcTicks([] { return platform::DeviceClock::UtcNow().Ticks(); }),
+    : UtcTicks([] { return platform::DeviceClock::UtcNow().Ticks(); }),
       settings_(std::move(settings)),
       operations_(std::make_shared<const Common::Protocol::CustomOperations::Operations>()),
       serializer_(std::make_shared<const Orvendal::Protocol::BinaryProtocolSerializer>()),
@@ -107,17 +106,30 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       players_(std::move(players)),
       store_(std::move(store)),
       startingState_(std::move(startingState)),
-      faults_([serializer = serializer_](const std::vector<uint8_t>& bytes) {
-        return serializer->Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(bytes).has_value();
-      }),
+      clock_(std::make_shared<ServerClock>(players_->Folder() / kClockFile)),
+      faults_({[serializer = serializer_](const std::vector<uint8_t>& bytes) {
+                 return serializer->Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(bytes).has_value();
+               },
+               [this](int64_t userId, const std::function<bool(PlayerState&, int32_t)>& edit) {
+                 bool edited = false;
+                 try {
+                   players_->Update(userId, [&](PlayerState& state) { return edited = edit(state, GameNow()); });
+                 } catch (const PlayerFileError&) {
+                   return false;
+                 }
+                 return edited;
+               },
+               [clock = clock_](const std::string& line) { return clock->Command(line); }}),
       services_{settings_, *players_, frames_, GameNow},
       kept_(std::make_shared<KeptReplies>()) {
+  GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);
   RegisterLocationOperations(handlers_);
   RegisterLureOperations(handlers_);
   RegisterEquipmentOperations(handlers_);
   RegisterTutorialOperations(handlers_);
   RegisterFishingOperations(handlers_);
+  RegisterChestOperations(handlers_);
   RegisterFixedReplies(handlers_);
 }
 
@@ -272,7 +284,7 @@ HttpReply GameServer::Authenticate(const DecodedRequest& decoded) {
   const PlayerStore::SignIn signIn = players_->SignInDevice(*request->DeviceToken, now);
   Records::AuthenticateResponse response;
   response.AccessToken = signIn.AccessToken;
-  response.ClientTime = UtcTicks() / kTicksPerMillisecond - request->ClientTime;
+  response.ClientTime = clock_->Ticks(UtcTicks()) / kTicksPerMillisecond - request->ClientTime;
   response.TokenType = "Bearer";
   response.ExpiresSeconds = now + kTokenLifetimeSeconds;
   response.UserId = signIn.UserId;

@@ -18,6 +18,7 @@
 #include "tools/local_server/operation_handlers.h"
 #include "tools/local_server/player_store.h"
 #include "tools/local_server/request_decoder.h"
+#include "tools/local_server/server_clock.h"
 #include "tools/local_server/signature_check.h"
 #include "tools/local_server/store_catalogue.h"
 
@@ -47,7 +48,9 @@ class GameServer {
   FaultScript& Faults() { return faults_; }
   const RequestDecoder& Decoder() const { return decoder_; }
 
-  // The server's game clock and its milliseconds since 0001-01-01, replaceable by tests.
+  // The game clock's second as every rule reads it (by default the server's
+  // clock), and the machine's ticks since 0001-01-01, which the signature
+  // check and the server's clock read; both replaceable by tests.
   std::function<int32_t()> GameNow;
   std::function<int64_t()> UtcTicks;
 
@@ -75,6 +78,9 @@ class GameServer {
   std::shared_ptr<PlayerStore> players_;
   std::shared_ptr<const StoreCatalogue> store_;
   StartingState startingState_;
+  // The test API moves it; kept in the data folder. Shared with GameNow,
+  // which the undelivered-reply callbacks copy.
+  std::shared_ptr<ServerClock> clock_;
   FaultScript faults_;
   OperationServices services_;
   OperationHandlers handlers_;

@@ -18,6 +18,10 @@ void RegisterLureOperations(OperationHandlers& handlers);
 // Booster switches, the sonar's fishing cancel, and the rod choice, part
 // upgrade, favourite and list.
 void RegisterEquipmentOperations(OperationHandlers& handlers);
+// The chest slots with their unlocks, openings, prices and ad speed-ups, the
+// duel accumulative chest, the free chest, and the doubling of the last
+// opened chest's rewards.
+void RegisterChestOperations(OperationHandlers& handlers);
 // Fixed replies of duels and shop, which change nothing yet.
 void RegisterFixedReplies(OperationHandlers& handlers);
 

@@ -10,10 +10,64 @@
 #include "libs/serializer/record_decl.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
+#include "shared_model/structs/item_keys.h"
 
 namespace LocalServer {
 
 namespace Data = Common::Protocol::Data;
+namespace Structs = Common::Base::Types::Structs;
+
+// The free chest on offer: from its second it opens for free, before it for the price.
+struct FreeChestOffer {
+  int16_t ChestId = 0;
+  int32_t AvailableAt = 0;
+  std::optional<std::vector<Structs::ItemValue>> Price;
+
+  ORV_RECORD(FreeChestOffer, "LocalServer")
+  ORV_M(ChestId, 0, Required)
+  ORV_M(AvailableAt, 1, Required)
+  ORV_M(Price, 2, Optional)
+};
+
+// The scheduler row the last offer came from; the next offer is the row after it.
+struct FreeChestPlace {
+  Structs::FreeChestScheduler Row;
+
+  ORV_RECORD(FreeChestPlace, "LocalServer")
+  ORV_M(Row, 0, Required)
+};
+
+// The rewarded ads of one UTC day of the game clock; the last times outlive the day.
+struct AdCounters {
+  // Game seconds / 86400.
+  int32_t Day = 0;
+  int32_t ChestSpeedups = 0;
+  int32_t Doublings = 0;
+  int32_t FreeChestsOpened = 0;
+  std::optional<int32_t> LastChestSpeedupAt;
+  std::optional<int32_t> LastDoubleRewardsAt;
+
+  ORV_RECORD(AdCounters, "LocalServer")
+  ORV_M(Day, 0, Required)
+  ORV_M(ChestSpeedups, 1, Optional)
+  ORV_M(Doublings, 2, Optional)
+  ORV_M(FreeChestsOpened, 3, Optional)
+  ORV_M(LastChestSpeedupAt, 4, Optional)
+  ORV_M(LastDoubleRewardsAt, 5, Optional)
+};
+
+// The chest the player opened last, as its rewards were listed: the one a
+// rewarded ad may double once.
+struct OpenedChest {
+  int16_t ChestId = 0;
+  std::optional<std::vector<Structs::ItemValue>> Rewards;
+  bool Doubled = false;
+
+  ORV_RECORD(OpenedChest, "LocalServer")
+  ORV_M(ChestId, 0, Required)
+  ORV_M(Rewards, 1, Optional)
+  ORV_M(Doubled, 2, Optional)
+};
 
 struct PlayerState {
   int64_t UserId = 0;
@@ -26,6 +80,7 @@ struct PlayerState {
   bool Started = false;
   std::optional<std::vector<Data::ResourcesItemDTO>> ResourcesItems;
   std::optional<std::vector<Data::RodInfoDTO>> Rods;
+  // Slots 1 to ChestsSlotsCount; files written before held them from 0.
   std::optional<std::vector<Data::ChestSlotDTO>> Slots;
   std::optional<std::vector<Data::ShopItemDTO>> PurchasedShopItems;
   // The name the player chose; absent until then.
@@ -47,6 +102,14 @@ struct PlayerState {
   int32_t SonarActiveUntil = 0;
   // The boosters switched on, each with its game-clock activation time.
   std::optional<std::vector<Data::BoosterDTO>> Boosters;
+  // A chest that found no free slot (index 0); at most one.
+  std::shared_ptr<Data::ChestSlotDTO> PendingChest;
+  std::shared_ptr<FreeChestOffer> FreeChest;
+  std::shared_ptr<FreeChestPlace> FreeChestScheduled;
+  std::shared_ptr<AdCounters> Ads;
+  std::shared_ptr<OpenedChest> LastOpenedChest;
+  // Set by the test API: the next chest opened grants exactly these, once.
+  std::optional<std::vector<Structs::ItemValue>> NextChestRewards;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -67,6 +130,12 @@ struct PlayerState {
   ORV_M(CaughtFish, 15, Optional)
   ORV_M(SonarActiveUntil, 16, Optional)
   ORV_M(Boosters, 17, Optional)
+  ORV_M(PendingChest, 18, Optional)
+  ORV_M(FreeChest, 19, Optional)
+  ORV_M(FreeChestScheduled, 20, Optional)
+  ORV_M(Ads, 21, Optional)
+  ORV_M(LastOpenedChest, 22, Optional)
+  ORV_M(NextChestRewards, 23, Optional)
 };
 
 struct AccountEntry {
@@ -88,6 +157,9 @@ struct AccountIndex {
 };
 
 ORV_CODEC_FAMILY(PlayerRecords);
+
+// Renumbers the slots of a file written when they counted from 0.
+void RenumberOldSlots(PlayerState& state);
 
 // The name the player goes by: the chosen one, else one made of the user id.
 inline std::string PlayerName(const std::optional<std::string>& chosen, int64_t userId) {

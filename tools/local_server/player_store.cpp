@@ -94,7 +94,10 @@ std::shared_ptr<PlayerStore::Player> PlayerStore::Load(int64_t userId) {
     const auto text = platform::storage::ReadFileIfExists(PlayerFile(userId), kMaxPlayerFileBytes);
     if (!text) return player;
     std::optional<PlayerState> state = serializer_->Deserialize<PlayerState>(AsSpan(*text));
-    if (state && state->UserId == userId) player->State = std::move(state);
+    if (state && state->UserId == userId) {
+      RenumberOldSlots(*state);
+      player->State = std::move(state);
+    }
   } catch (const platform::IOException&) {
   }
   return player;

@@ -9,6 +9,7 @@
 #include "shared_model/storage/rod_tables_1.h"
 #include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
+#include "tools/local_server/chest_rules.h"
 
 namespace LocalServer {
 
@@ -25,10 +26,32 @@ uint8_t FirstLevel(int16_t rod) {
   return first.value_or(uint8_t{1});
 }
 
+// The first chest of type Tutorial in key order; 0 when there is none.
+int16_t StarterChest() {
+  std::optional<int16_t> first;
+  for (const auto& [key, row] : Grids::Chest::ChestGSI::Instance()->Values())
+    if (row->Type() == Enums::ChestTypeEnum::Tutorial && (!first || key.ItemId < *first)) first = key.ItemId;
+  return first.value_or(int16_t{0});
+}
+
 }  // namespace
 
+Data::RodInfoDTO StartingRod(int16_t rodId) {
+  Data::RodInfoDTO info;
+  info.Id = rodId;
+  info.RodParameters.emplace();
+  // Each part starts at its table's first level for the rod (1 when the
+  // table has none): the client keys its part rows by these levels.
+  info.RodParameters->try_emplace(Enums::RodParameterType::Power, FirstLevel<Grids::RodParameters::RodPowerUpgradeGSI>(rodId));
+  info.RodParameters->try_emplace(Enums::RodParameterType::Speed, FirstLevel<Grids::RodParameters::RodSpeedUpgradeGSI>(rodId));
+  info.RodParameters->try_emplace(Enums::RodParameterType::BoosterBonus,
+                                  FirstLevel<Grids::RodParameters::RodBoosterBonusUpgradeGSI>(rodId));
+  info.RodParameters->try_emplace(Enums::RodParameterType::Combo, FirstLevel<Grids::RodParameters::RodComboUpgradeGSI>(rodId));
+  return info;
+}
+
 void FillStartingState(PlayerState& state, int32_t now) {
-  (void)now;  // nothing a new player holds is timed yet
+  (void)now;  // what is timed counts from the creation
   state.ResourcesItems.emplace();
   int16_t rod = 0;
   const auto defaults = Grids::DefaultResourcesItemDGSI::Instance();
@@ -55,28 +78,21 @@ void FillStartingState(PlayerState& state, int32_t now) {
     }
 
   state.Rods.emplace();
-  if (rod != 0) {
-    Data::RodInfoDTO info;
-    info.Id = rod;
-    info.RodParameters.emplace();
-    // Each part starts at its table's first level for the rod (1 when the
-    // table has none): the client keys its part rows by these levels.
-    info.RodParameters->try_emplace(Enums::RodParameterType::Power, FirstLevel<Grids::RodParameters::RodPowerUpgradeGSI>(rod));
-    info.RodParameters->try_emplace(Enums::RodParameterType::Speed, FirstLevel<Grids::RodParameters::RodSpeedUpgradeGSI>(rod));
-    info.RodParameters->try_emplace(Enums::RodParameterType::BoosterBonus,
-                                    FirstLevel<Grids::RodParameters::RodBoosterBonusUpgradeGSI>(rod));
-    info.RodParameters->try_emplace(Enums::RodParameterType::Combo, FirstLevel<Grids::RodParameters::RodComboUpgradeGSI>(rod));
-    state.Rods->push_back(std::move(info));
-  }
+  if (rod != 0) state.Rods->push_back(StartingRod(rod));
 
+  // Slots count from 1: index 0 names a chest that found no free slot. The
+  // starter chest unlocks from the creation and is never waiting for a tap.
   state.Slots.emplace();
   const auto config = Grids::GlobalConfigGSI::Value();
   const int32_t slots = config ? config->ChestsSlotsCount() : 0;
-  for (int32_t i = 0; i < slots && i < 256; ++i) {
-    Data::ChestSlotDTO slot;
-    slot.Index = static_cast<uint8_t>(i);
-    state.Slots->push_back(slot);
+  for (int32_t i = 1; i <= slots && i < 256; ++i) state.Slots->push_back(NewChest(static_cast<uint8_t>(i), 0, 0));
+  if (const int16_t starter = StarterChest(); starter != 0 && !state.Slots->empty()) {
+    Data::ChestSlotDTO& first = state.Slots->front();
+    first = NewChest(1, starter, state.CreatedAt);
+    first.AvailableAt = state.CreatedAt + OwnDuration(first);
   }
+  ItemChanges items(state);
+  OfferNextFreeChest(state, items, state.CreatedAt);
 
   state.PurchasedShopItems.emplace();
   const auto shop = Grids::ShopConfigGSI::Instance();

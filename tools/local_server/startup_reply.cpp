@@ -1,4 +1,3 @@
-#include "tools/local_server/booster_state.h"
 #include "tools/local_server/startup_reply.h"
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/shop_tables_2.h"
 #include "shared_model/storage/shop_tables_3.h"
+#include "tools/local_server/booster_state.h"
+#include "tools/local_server/chest_rules.h"
 
 namespace LocalServer {
 
@@ -120,36 +121,31 @@ std::shared_ptr<Data::DuelDTO> LastDuel() {
   return duel;
 }
 
-// One day's counters per entry, oldest first; today's has all of the day's allowance left.
-std::vector<Data::UserAdsDTO> Ads(int32_t now) {
+// One day's counters per entry, oldest first; the last is today's, from the
+// player's counters.
+std::vector<Data::UserAdsDTO> Ads(const PlayerState& player, int32_t now) {
   std::vector<Data::UserAdsDTO> ads;
-  using Grids::Configs::AdsConfigGSI;
-  const auto table = AdsConfigGSI::Instance();
-  const auto config = table->ContainsInnerKey(AdsConfigGSI::ConfigRowIndex) ? table->Get(AdsConfigGSI::ConfigRowIndex) : nullptr;
-  const int32_t speedups = config ? config->SpeedUpsChestTimes() : 0;
-  const int32_t doublings = config ? config->NumberOfDoublingChestsRewards() : 0;
-  for (int day = kAdDays - 1; day >= 0; --day) {
+  for (int day = kAdDays - 1; day >= 1; --day) {
     Data::UserAdsDTO entry;
     entry.LuresRefreshed = 0;
     entry.FreeChestsOpened = 0;
     entry.RegularChestsSpeedup = 0;
-    entry.ChestSpeedupsLeft = day == 0 ? speedups : 0;
-    entry.DoubleRewardsLeft = day == 0 ? doublings : 0;
+    entry.ChestSpeedupsLeft = 0;
+    entry.DoubleRewardsLeft = 0;
     entry.LastChestSpeedupAt = now - day * 24 * kSecondsPerHour;
     ads.push_back(std::move(entry));
   }
+  ads.push_back(TodaysAdsEntry(player, now));
   return ads;
 }
 
-// The free chest of the first timer, available now.
-void FreeChest(Records::StartupResponse& response, int32_t now) {
+// The player's free chest offer; none: no chest, no time, no price.
+void FreeChest(Records::StartupResponse& response, const PlayerState& player) {
   response.FreeChestPrice.emplace();
-  const auto table = Grids::Chest::FreeChestTimerSchedulerGSI::Instance();
-  if (table->Keys().empty()) return;
-  const auto row = table->Get(*table->Keys().begin());
-  response.FreeChestId = row->ChestId();
-  response.FreeChestAvailableAt = now;
-  *response.FreeChestPrice = row->Price();
+  if (!player.FreeChest) return;
+  response.FreeChestId = player.FreeChest->ChestId;
+  response.FreeChestAvailableAt = player.FreeChest->AvailableAt;
+  *response.FreeChestPrice = player.FreeChest->Price.value_or(Rewards{});
 }
 
 }  // namespace
@@ -172,7 +168,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
   response.BoosterItems = Boosters(player);
   response.DuelState = LastDuel();
-  FreeChest(response, now);
+  FreeChest(response, player);
   response.QuestEvent = QuestEvent(now);
   response.QuestEventPointReachedAchievementDTOs.emplace();
   response.QuestCompletedAchievementDTOs.emplace();
@@ -182,7 +178,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
     response.PurchasedShopItems = player.PurchasedShopItems.value_or(std::vector<Data::ShopItemDTO>{});
   else if (purchases == PurchasesInReply::Empty)
     response.PurchasedShopItems.emplace();
-  response.Ads = Ads(now);
+  response.Ads = Ads(player, now);
   return response;
 }
 

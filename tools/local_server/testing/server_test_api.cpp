@@ -79,4 +79,41 @@ std::optional<LocalServer::FaultScript::Headers> ServerTestApi::LastRequestHeade
 
 void ServerTestApi::Reset() { Expect("reset", "ok"); }
 
+void ServerTestApi::SetChest(int64_t userId, int slot, std::optional<int16_t> chestId) {
+  Expect("chest " + std::to_string(userId) + " " + std::to_string(slot) + " " + (chestId ? std::to_string(*chestId) : "none"), "ok");
+}
+
+void ServerTestApi::SetNextChestRewards(int64_t userId, const std::vector<Common::Base::Types::Structs::ItemValue>& items) {
+  Expect("rewards " + std::to_string(userId) + " " + LocalServer::ItemsText(items), "ok");
+}
+
+void ServerTestApi::SetFreeChest(int64_t userId, int16_t chestId, int64_t freeAtUnixSecond,
+                                 const std::vector<Common::Base::Types::Structs::ItemValue>& price) {
+  std::string line = "freechest " + std::to_string(userId) + " " + std::to_string(chestId) + " " + std::to_string(freeAtUnixSecond);
+  if (!price.empty()) line += " " + LocalServer::ItemsText(price);
+  Expect(line, "ok");
+}
+
+void ServerTestApi::WithdrawFreeChest(int64_t userId) { Expect("freechest " + std::to_string(userId) + " none", "ok"); }
+
+void ServerTestApi::SetDuelWins(int64_t userId, int32_t duelWins, int32_t rewardedWins) {
+  Expect("wins " + std::to_string(userId) + " " + std::to_string(duelWins) + " " + std::to_string(rewardedWins), "ok");
+}
+
+int64_t ServerTestApi::ClockNow() {
+  const std::string answer = Command("clock");
+  try {
+    size_t used = 0;
+    const int64_t second = std::stoll(answer, &used);
+    if (used == answer.size()) return second;
+  } catch (const std::exception&) {
+  }
+  ADD_FAILURE() << "clock: " << answer;
+  return -1;
+}
+
+void ServerTestApi::SetClock(int64_t unixSecond) { Expect("clock set " + std::to_string(unixSecond), "ok"); }
+
+void ServerTestApi::AdvanceClock(int64_t seconds) { Expect("clock advance " + std::to_string(seconds), "ok"); }
+
 }  // namespace LocalServerTesting

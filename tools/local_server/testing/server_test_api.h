@@ -11,6 +11,7 @@
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/structs/item_keys.h"
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 
@@ -46,6 +47,25 @@ class ServerTestApi {
   std::optional<LocalServer::FaultScript::Headers> LastRequestHeaders(Code code);
 
   void Reset();
+
+  // Player lines: the change shows at the client's next start-up or reply.
+  // The slot (0: where a chest without a slot waits) holds the chest; none empties it.
+  void SetChest(int64_t userId, int slot, std::optional<int16_t> chestId);
+  // The next chest the player opens grants exactly these.
+  void SetNextChestRewards(int64_t userId, const std::vector<Common::Base::Types::Structs::ItemValue>& items);
+  // The free chest on offer, free from the Unix second, for the price before it.
+  void SetFreeChest(int64_t userId, int16_t chestId, int64_t freeAtUnixSecond,
+                    const std::vector<Common::Base::Types::Structs::ItemValue>& price = {});
+  void WithdrawFreeChest(int64_t userId);
+  // Duel wins (the DuelWins counter) and the wins already rewarded with accumulative chests.
+  void SetDuelWins(int64_t userId, int32_t duelWins, int32_t rewardedWins);
+
+  // The server's clock, in Unix seconds; it never goes back.
+  int64_t ClockNow();
+  // The clock stands at the second.
+  void SetClock(int64_t unixSecond);
+  // A standing clock stands that much later, a running one runs that far ahead.
+  void AdvanceClock(int64_t seconds);
 
  private:
   void Expect(const std::string& line, const std::string& answer);

@@ -95,17 +95,8 @@ class FishingOperationsTest : public ServerTest {
     return *Response<Records::RodThrowResponse>(Send(kThrow, Throw(0.5f, resetSonar))).FishStatsDTO;
   }
 
-  std::string PlayerFile() const {
-    return platform::storage::ReadFileIfExists(server_.Players->PlayerFile(user_), 1 << 20).value_or("");
-  }
-  LocalServer::PlayerState State() const {
-    LocalServer::PlayerState copy;
-    server_.Players->Update(user_, [&](LocalServer::PlayerState& state) {
-      copy = state;
-      return false;
-    });
-    return copy;
-  }
+  std::string PlayerFile() const { return ServerTest::PlayerFile(user_); }
+  LocalServer::PlayerState State() const { return ServerTest::State(user_); }
   void ActivateSonar() {
     server_.Players->Update(user_, [&](LocalServer::PlayerState& state) {
       state.SonarActiveUntil = now_ + 60;

@@ -78,15 +78,15 @@ TEST_F(ServerTest, RoutesOnlyWhatTheCatalogueDeclares) {
 TEST_F(ServerTest, AnOperationNotBuiltGetsItsFailureCodeAndADamagedBodyAnErrorReply) {
   LocalServer::GameServer& server = Start();
   const std::string token = *SignIn().AccessToken;
-  // UserFreeChestInfoGet is a GET: its body travels Base64 in "r".
-  HttpRequest chest{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserFreeChestInfoGet)),
+  // UserDuelLuresGet is a GET: its body travels Base64 in "r".
+  HttpRequest lures{"GET", "/api/Operations/AGet/" + std::to_string(int(Common::Protocol::CustomOperationCode::UserDuelLuresGet)),
                     std::nullopt, {}, {}};
-  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(chest, token)));
-  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
+  CustomHttpOperationResponse frame = Frame(server.Handle(WithToken(lures, token)));
+  EXPECT_EQ(frame.ReturnCode, Code(CustomErrorCode::UserDuelLuresGetFailed));
   EXPECT_TRUE(frame.DebugMessage && !frame.DebugMessage->empty());
 
-  chest.QueryBody = "not base64!";
-  EXPECT_EQ(Frame(server.Handle(WithToken(chest, token))).ReturnCode, Code(CustomErrorCode::UserFreeChestInfoGetFailed));
+  lures.QueryBody = "not base64!";
+  EXPECT_EQ(Frame(server.Handle(WithToken(lures, token))).ReturnCode, Code(CustomErrorCode::UserDuelLuresGetFailed));
   Records::StartupRequest startup;
   startup.Version = 0x12345678;
   HttpRequest damaged = WithToken(Post(80, startup), token);
@@ -167,39 +167,21 @@ TEST_F(ServerTest, ConcurrentSignInsOfOneDeviceMakeOneAccount) {
 
 TEST_F(ServerTest, SignedRequestsAreCheckedAndABadSignatureChangesNothing) {
   LocalServer::GameServer& server = Start();
-  Orvendal::Protocol::Http::Client::RequestRunner::Configuration::NetworkingConfiguration configuration;
-  configuration.ServerUrl = "http://127.0.0.1:4567/";
-  configuration.AppVersionValue = "1.0.0";
-  configuration.ContentTypeValue = "application/octet-stream";
-  const Common::Protocol::CustomOperations::Operations operations;
-  auto signedWith = [&](const std::string& key, const Records::AuthenticateRequest& request) {
-    configuration.AppKeyValue = key;
-    HttpRequest http = Post(1, request, "Post");
-    Orvendal::Protocol::Http::Operations::HeaderMap headers;
-    const std::vector<uint8_t> body(http.Body.begin(), http.Body.end());
-    Orvendal::Protocol::Http::Security::OperationPVA4::AddSignatureHeaders(
-        *operations.AuthenticateOp, operations.AuthenticateOp->GetCanonicalUrl(), body, configuration, headers);
-    http.Headers.assign(headers.begin(), headers.end());
-    http.Headers.emplace_back("Host", "127.0.0.1:4567");
-    http.Headers.emplace_back("Content-Type", "application/octet-stream");
-    return http;
-  };
-
-  EXPECT_EQ(Frame(server.Handle(signedWith("wrong-key", SignInRequest()))).ReturnCode,
+  EXPECT_EQ(Frame(server.Handle(SignedSignIn("wrong-key", SignInRequest()))).ReturnCode,
             Code(CustomErrorCode::InvalidRequestHeaders));
-  HttpRequest changed = signedWith(kAppKey, SignInRequest());
+  HttpRequest changed = SignedSignIn(kAppKey, SignInRequest());
   changed.Body = Post(1, SignInRequest("1f8fad5b-d9cb-469f-a165-70867728950e"), "Post").Body;
   EXPECT_EQ(Frame(server.Handle(changed)).ReturnCode, Code(CustomErrorCode::InvalidRequestHeaders));
-  HttpRequest partial = signedWith(kAppKey, SignInRequest());
+  HttpRequest partial = SignedSignIn(kAppKey, SignInRequest());
   std::erase_if(partial.Headers, [](const auto& header) { return header.first == "AuthorizationApp"; });
   EXPECT_EQ(Frame(server.Handle(partial)).ReturnCode, Code(CustomErrorCode::InvalidRequestHeaders));
   server.UtcTicks = [] { return platform::DeviceClock::UtcNow().Ticks() + int64_t{600} * 10'000'000; };
-  EXPECT_EQ(Frame(server.Handle(signedWith(kAppKey, SignInRequest()))).ReturnCode,
+  EXPECT_EQ(Frame(server.Handle(SignedSignIn(kAppKey, SignInRequest()))).ReturnCode,
             Code(CustomErrorCode::InvalidRequestHeaders));
   EXPECT_FALSE(std::filesystem::exists(Data() / "accounts"));
 
   server.UtcTicks = [] { return platform::DeviceClock::UtcNow().Ticks(); };
-  EXPECT_TRUE(Response<Records::AuthenticateResponse>(server.Handle(signedWith(kAppKey, SignInRequest()))).IsNewUser);
+  EXPECT_TRUE(Response<Records::AuthenticateResponse>(server.Handle(SignedSignIn(kAppKey, SignInRequest()))).IsNewUser);
 }
 
 TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersion) {

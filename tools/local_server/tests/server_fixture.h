@@ -8,9 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "libs/protocol_client/networking_config.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "libs/protocol_client/request_and_response.h"
+#include "libs/protocol_client/request_signature.h"
 #include "libs/storage/binary_storage_persistence.h"
+#include "platform/storage/atomic_file.h"
+#include "shared_model/protocol/operations/authenticate_operation.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "tools/local_server/server_setup.h"
@@ -75,6 +79,38 @@ class ServerTest : public ::testing::Test {
     const auto response = serializer_.Deserialize<TResponse>(bytes.value_or(std::vector<uint8_t>{}));
     EXPECT_TRUE(response);
     return response.value_or(TResponse{});
+  }
+
+  // A sign-in signed with `key` as the client signs it, at the game clock's second.
+  static LocalServer::HttpRequest SignedSignIn(const std::string& key, const Records::AuthenticateRequest& request) {
+    Orvendal::Protocol::Http::Client::RequestRunner::Configuration::NetworkingConfiguration configuration;
+    configuration.ServerUrl = "http://127.0.0.1:4567/";
+    configuration.AppVersionValue = "1.0.0";
+    configuration.ContentTypeValue = "application/octet-stream";
+    configuration.AppKeyValue = key;
+    const Common::Protocol::CustomOperations::Operations operations;
+    LocalServer::HttpRequest http = Post(1, request, "Post");
+    Orvendal::Protocol::Http::Operations::HeaderMap headers;
+    const std::vector<uint8_t> body(http.Body.begin(), http.Body.end());
+    Orvendal::Protocol::Http::Security::OperationPVA4::AddSignatureHeaders(
+        *operations.AuthenticateOp, operations.AuthenticateOp->GetCanonicalUrl(), body, configuration, headers);
+    http.Headers.assign(headers.begin(), headers.end());
+    http.Headers.emplace_back("Host", "127.0.0.1:4567");
+    http.Headers.emplace_back("Content-Type", "application/octet-stream");
+    return http;
+  }
+
+  // The player's file as it lies in the data folder, and the state the server holds.
+  std::string PlayerFile(int64_t userId) const {
+    return platform::storage::ReadFileIfExists(server_.Players->PlayerFile(userId), 1 << 20).value_or("");
+  }
+  LocalServer::PlayerState State(int64_t userId) const {
+    LocalServer::PlayerState copy;
+    server_.Players->Update(userId, [&](LocalServer::PlayerState& state) {
+      copy = state;
+      return false;
+    });
+    return copy;
   }
 
   Records::AuthenticateResponse SignIn(const std::string& device = kDevice) {

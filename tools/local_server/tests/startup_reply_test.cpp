@@ -32,6 +32,7 @@ class StartupReplyTest : public ServerTest {
         {"ChampionshipEventGSI", Rows({{"7", {{"FishIds", {1, 3}}, {"DurationInHours", 72.0}}}})},
         {"QuestEventGSI", Rows({{"1", {{"DurationInHours", 168.0}}}})},
         {"FreeChestTimerSchedulerGSI", Rows({{"1,1", {{"TimerId", 1}, {"ChestId", 6}, {"Price", {"Currency,2,5"}}}}})},
+        {"ChestTimerGSI", Rows({{"1", {{"Duration", 600}}}})},
         {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 3}, {"SpeedUpsChestTimes", 4}}}})}};
     store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, extra));
     Start().GameNow = [] { return kNow; };
@@ -81,18 +82,21 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   EXPECT_EQ(reply.QuestEvent->QuestEventId, 1);
   EXPECT_EQ(reply.QuestEvent->FinishDate, kNow + 168 * kHour);
 
+  // The player's first free chest: the scheduler's first row, free once its timer ran from the creation.
   EXPECT_EQ(reply.FreeChestId, 6);
-  EXPECT_EQ(reply.FreeChestAvailableAt, kNow);
+  EXPECT_EQ(reply.FreeChestAvailableAt, kNow + 600);
   ASSERT_EQ(reply.FreeChestPrice.value().size(), 1u);
   EXPECT_EQ(reply.FreeChestPrice->front().Value, 5);
 
-  // Three days of ad counters; only today's has the allowance left.
+  // Three days of ad counters; today's, the last, has the whole allowance left and no ad watched yet.
   const auto& ads = reply.Ads.value();
   ASSERT_EQ(ads.size(), 3u);
   EXPECT_EQ(ads[0].ChestSpeedupsLeft, 0);
   EXPECT_EQ(ads[2].ChestSpeedupsLeft, 4);
   EXPECT_EQ(ads[2].DoubleRewardsLeft, 3);
-  EXPECT_EQ(ads[2].LastChestSpeedupAt, kNow);
+  EXPECT_EQ(ads[2].FreeChestsOpened, 0);
+  EXPECT_FALSE(ads[2].LastChestSpeedupAt);
+  EXPECT_FALSE(ads[2].LastDoubleRewardsAt);
 
   ASSERT_TRUE(reply.DuelState);
   EXPECT_EQ(reply.DuelState->DuelState, Enums::DuelStateEnum::Finished);
