@@ -78,6 +78,9 @@ endfunction()
 # binary registered with ctest. Its fixtures sit under tests/data/; that folder
 # is compiled in (ORV_TEST_DATA_DIR, read through platform/testing/fixture.h),
 # so the binary runs from any folder.
+set(ORV_MODULE_LIBRARY_TYPE STATIC CACHE STRING "How module libraries are built: STATIC, or SHARED (one copy per build tree)")
+set_property(CACHE ORV_MODULE_LIBRARY_TYPE PROPERTY STRINGS STATIC SHARED)
+
 function(add_module name)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
   set(here ${CMAKE_CURRENT_SOURCE_DIR})
@@ -92,7 +95,13 @@ function(add_module name)
     list(FILTER srcs EXCLUDE REGEX "^${prefix}")
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    # A module built on GoogleTest stays static: the test framework keeps its
+    # state in globals, which two shared objects would each have a copy of.
+    set(type ${ORV_MODULE_LIBRARY_TYPE})
+    if(M_DEPS MATCHES "GTest::")
+      set(type STATIC)
+    endif()
+    add_library(${name} ${type} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
   else()
