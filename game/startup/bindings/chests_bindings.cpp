@@ -1,5 +1,6 @@
 #include "game/startup/bindings/chests_bindings.h"
 
+#include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/stand_ins/chests_scene_services.h"
 #include "game/stand_ins/chests_service.h"
 #include "game/stand_ins/chests_services.h"
@@ -22,6 +23,7 @@ void BindChests(di::DiContainer& container) {
   container.Bind<si::ChestRewardData>().AsSingle();
   container.Bind<si::ChestRewardAnalyticsData>().AsSingle();
   container.Bind<si::IFreeChestModel>().FromSubContainerResolve().ByInstaller<si::FreeChestModelInstaller>().AsCached().NonLazy();
+  container.BindInterfacesTo<services::collection_rewards::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
 }
 
 void BindChestsScene(di::DiContainer& container) {
