@@ -1,7 +1,7 @@
 #include "game/startup/bindings/chests_bindings.h"
 
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/chests_services.h"
 #include "game/startup/bindings/settings_assets.h"
 
@@ -16,7 +16,7 @@ void BindChestsSettings(di::DiContainer& container) {
 
 void BindChests(di::DiContainer& container) {
   si::BindRecording<si::ChestsService, si::RecordingChestsService>(container).NonLazy();
-  container.Bind<si::IChestsService>().To<si::FakeChestsService>().AsSingle();
+  container.Bind<player_state::IChestsService>().To<player_state::testing::FakeChestsService>().AsSingle();
   container.Bind<si::IChestsNetworkHandler>().To<si::ChestsNetworkHandler>().AsSingle().NonLazy();
   container.Bind<si::ChestRewardModel>().AsSingle();
   container.Bind<si::ChestRewardData>().AsSingle();
