@@ -2,7 +2,7 @@
 
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/chests_services.h"
 #include "game/startup/bindings/settings_assets.h"
 
@@ -17,7 +17,7 @@ void BindChestsSettings(di::DiContainer& container) {
 
 void BindChests(di::DiContainer& container) {
   si::BindRecording<si::ChestsService, si::RecordingChestsService>(container).NonLazy();
-  container.Bind<si::IChestsService>().To<si::FakeChestsService>().AsSingle();
+  container.Bind<player_state::IChestsService>().To<player_state::testing::FakeChestsService>().AsSingle();
   container.Bind<si::IChestsNetworkHandler>().To<si::ChestsNetworkHandler>().AsSingle().NonLazy();
   container.Bind<si::ChestRewardModel>().AsSingle();
   container.Bind<si::ChestRewardData>().AsSingle();

@@ -15,7 +15,7 @@
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"
@@ -115,11 +115,12 @@ TEST_F(SceneInstallersTutorial, BindsTheOverridesInCatalogueOrderAndAFreshPlayer
 
 TEST_F(SceneInstallersTutorial, AnAvailableChestArmsTheFirstDuelChestsSlotsAndHubRows) {
   LoadTutorialScene([this] {
-    auto chests = std::dynamic_pointer_cast<si::FakeChestsService>(Project()->Resolve<si::IChestsService>());
+    auto chests = std::dynamic_pointer_cast<player_state::testing::FakeChestsService>(
+        Project()->Resolve<player_state::IChestsService>());
     ASSERT_NE(chests, nullptr);
-    auto chest = std::make_shared<si::ChestData>();
+    auto chest = std::make_shared<player_state::ChestData>();
     chest->Id = 1;
-    chest->State = si::ChestState::Available;
+    chest->State = player_state::ChestState::Available;
     chests->chests[0] = chest;
     // The tutorial state hears the slots from its creation on.
     Tutorial();
