@@ -42,13 +42,6 @@ class RecordingChestsService final : public ChestsService, Recording {
     Do("Setup " + std::to_string(slots ? slots->size() : 0));
   }
 };
-class RecordingFreeChestModel final : public IFreeChestModel, Recording {
- public:
-  explicit RecordingFreeChestModel(CallLogPtr log) : Recording(std::move(log), "FreeChestModel") {}
-  void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>&) override {
-    Do("Setup " + std::to_string(freeChestId) + " " + std::to_string(availableAt));
-  }
-};
 class RecordingOffersService final : public OffersService, Recording {
  public:
   explicit RecordingOffersService(CallLogPtr log) : Recording(std::move(log), "OffersService") {}
@@ -85,6 +78,11 @@ class RecordingAdvertisementLimitService final : public AdvertisementLimitServic
   }
   void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) override {
     Do("UpdateWatchedShopItems " + std::to_string(purchasedItems.size()));
+  }
+  void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> attemptsLeft,
+                            std::optional<int32_t> lastAttempt) override {
+    Do("UpdatePlacementLimit " + placement + " " + (attemptsLeft ? std::to_string(*attemptsLeft) : "-") + " " +
+       (lastAttempt ? std::to_string(*lastAttempt) : "-"));
   }
 };
 class RecordingDuelManager final : public DuelManager, Recording {

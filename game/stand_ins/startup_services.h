@@ -51,11 +51,6 @@ class ChestsService {
   virtual ~ChestsService() = default;
   virtual void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) = 0;
 };
-class IFreeChestModel {
- public:
-  virtual ~IFreeChestModel() = default;
-  virtual void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>& price) = 0;
-};
 
 // Shop, offers and rewarded ads.
 class OffersService {
@@ -75,6 +70,9 @@ enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
 // The ad placements of the game.
 struct AdvertisementPlacementNames {
   static constexpr const char* BuyCurrencies = "BuyCurrencies";
+  static constexpr const char* DailyChestTimerSkip = "DailyChestTimerSkip";
+  static constexpr const char* DoubleChest = "DoubleChest";
+  static constexpr const char* ChestOpeningTimerSkip = "ChestOpeningTimerSkip";
 };
 
 class IAdsService {
@@ -95,6 +93,9 @@ class AdvertisementLimitService {
   virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
                           const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
   virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
+  // The placement's watches left and the time of its last watch, as a reply reported them.
+  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> attemptsLeft,
+                                    std::optional<int32_t> lastAttempt) = 0;
 };
 
 // Duels.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/network_state_observers.h"
 #include "game/networking/user_auth_model.h"
@@ -175,7 +176,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, features::cards::BoostersService,
-           si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
+           features::chests::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
@@ -185,7 +186,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
       std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
-      std::shared_ptr<si::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+      std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
@@ -217,7 +218,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<si::OffersService> _offersService;
   std::shared_ptr<si::ChestsService> _chestsService;
   std::shared_ptr<features::cards::BoostersService> _boostersService;
-  std::shared_ptr<si::IFreeChestModel> _freeChestModel;
+  std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
   std::shared_ptr<si::DuelManager> _duelManager;
   std::shared_ptr<si::AchievementsModel> _achievementsModel;
   std::shared_ptr<si::QuestEventsModel> _questEventsModel;
