@@ -1,6 +1,8 @@
-// The free chest model over the real balancing, localisation and inventory:
-// when there is an offer, how its record is built, how an opening is paid,
-// what an opening hands on and counts, and what the counter's drop leaves.
+// The free chest model over the chests' fixture (the real balancing,
+// localisation and inventory, the request pipeline over a scripted
+// exchange): when there is an offer, how its record is built, how an opening
+// is paid, what an opening hands on and counts, and what the counter's drop
+// leaves.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -12,64 +14,29 @@
 #include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/features/chests/free_chest/free_chest_network_handler.h"
 #include "game/features/chests/free_chest/free_chest_settings.h"
-#include "game/networking/api_protocol.h"
+#include "game/features/chests/tests/chests_fixture.h"
 #include "game/networking/testing/counting_game_session.h"
-#include "game/player_state/currency_accounting.h"
-#include "game/player_state/item_consts.h"
-#include "game/player_state/user_inventory.h"
-#include "game/services/balancing/testing/balancing_fixture.h"
-#include "game/services/localisation/localisation_data_provider.h"
-#include "game/services/localisation/measurement_provider.h"
-#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/startup_services.h"
-#include "libs/foundation/capturing_log_writer.h"
-#include "libs/foundation/custom_date.h"
-#include "libs/game_utils/app_events_data.h"
 #include "platform/async/cancellation.h"
-#include "platform/async/error_sink.h"
-#include "platform/engine/frame_driver.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
-#include "platform/system/device_clock.h"
 #include "platform/system/exceptions.h"
+#include "shared_model/protocol/request_and_response/chest_shop_records.h"
 
-namespace game::features::chests {
+namespace game::features::chests::testing {
 namespace {
 
 namespace ps = player_state;
 namespace si = stand_ins;
 namespace Records = ::Common::Protocol::RequestAndResponse;
 using ::Common::Base::Types::Enums::CurrencyItemType;
-using ::Common::Base::Types::Enums::ItemType;
 using Orvendal::Common::CustomDate;
-using Op = Orvendal::Logger::CapturingLogWriter::Op;
 using Prices = std::optional<std::vector<ItemValue>>;
-using Strings = std::vector<std::string>;
 
+// Chest 1 of the fixture's tables.
 constexpr int16_t FreeChest = 1;
 
-class ScriptedFreeChestServer final : public IFreeChestNetworkHandler {
- public:
-  platform::async::Task<Records::UserFreeChestInfoGetResponse> FreeChestInfoGet() override {
-    ++infoRequests;
-    if (infoFailure) std::rethrow_exception(infoFailure);
-    co_return offer;
-  }
-  platform::async::Task<Records::UserFreeChestOpenResponse> FreeChestOpen(FreeChestOpenType openType) override {
-    openTypes.push_back(openType);
-    Records::UserFreeChestOpenResponse reply;
-    reply.Rewards = rewards;
-    co_return reply;
-  }
-  Records::UserFreeChestInfoGetResponse offer;
-  std::exception_ptr infoFailure;
-  std::vector<ItemValue> rewards;
-  int infoRequests = 0;
-  std::vector<FreeChestOpenType> openTypes;
-};
-
-// What the model hands to the opening model and the journal.
-class OpeningsAndJournal final : public ps::IChestRewardModel, public ps::IChestsCurrencyAccountingModel {
+class RecordedOpenings final : public ps::IChestRewardModel {
  public:
   struct Opened {
     int16_t ChestId;
@@ -89,12 +56,7 @@ class OpeningsAndJournal final : public ps::IChestRewardModel, public ps::IChest
     ADD_FAILURE() << "the free chest is handed over by its table id";
   }
   platform::async::Task<> DoubleAndStoreReward() override { co_return; }
-  void OnChestAccelerated(const ps::ChestData&) override {}
-  void OnAccumulativeChestOpened(const std::vector<ItemValue>&) override {}
-  void OnChestOpened(const std::vector<ItemValue>&) override {}
-  void OnFreeChestOpened(const std::vector<ItemValue>& rewards) override { journal.push_back(rewards); }
   std::vector<Opened> opened;
-  std::vector<std::vector<ItemValue>> journal;
 };
 
 class ScriptedAds final : public si::IAdsService {
@@ -117,60 +79,44 @@ class ScriptedAds final : public si::IAdsService {
   Strings calls;
 };
 
-class FreeChestModelTest : public services::balancing::testing::BalancingTest {
+Records::UserFreeChestInfoGetResponse Offer(int16_t chestId, int32_t availableAt) {
+  Records::UserFreeChestInfoGetResponse offer;
+  offer.ChestId = chestId;
+  offer.AvailableAt = availableAt;
+  return offer;
+}
+
+Records::UserFreeChestOpenResponse Granted(std::vector<ItemValue> rewards) {
+  Records::UserFreeChestOpenResponse reply;
+  reply.Rewards = std::move(rewards);
+  return reply;
+}
+
+class FreeChestModelTest : public ChestsTest {
  protected:
   void SetUp() override {
-    BalancingTest::SetUp();
+    ChestsTest::SetUp();
     // In place of the balancing fixture's own store, which its tear-down removes.
     platform::storage::PreferencesHolder::Install(preferences);
-    logWriter = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
-    platform::async::SetErrorSink([this](const std::exception_ptr& error) { unobserved.push_back(error); });
-    Load({{"ChestGSI", services::balancing::testing::Rows({{std::to_string(FreeChest),
-                                                            {{"SpriteId", "chest_free"}, {"Description", {{"EN", "A gift a day"}}}}}})}});
-    facade = Facade();
-    appEvents_->OnStorageSynced.Trigger();
-    itemConsts = std::make_shared<ps::ItemConsts>(appEvents_, facade);
-    localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
-        itemConsts, std::make_shared<services::localisation::StorageLocalisationProvider>(), facade,
-        std::make_shared<services::localisation::MeasurementProvider>(), facade);
-    inventory = std::make_shared<ps::UserInventory>(
-        std::make_shared<networking::ApiOperationHandlerBinding>(), facade, std::make_shared<ps::CustomFishValidator>(itemConsts),
-        appEvents_, std::make_shared<platform::async::CancellationTokenSource>(),
-        std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
+    Build();
     At(900);
-  }
-  void TearDown() override {
-    inventory.reset();
-    platform::async::SetErrorSink({});
-    Orvendal::Logger::Log::SetLogger(nullptr);
-    BalancingTest::TearDown();
   }
 
   std::shared_ptr<FreeChestModel> Make() {
-    auto model = std::make_shared<FreeChestModel>(server, inventory, openings, settings, localisation, facade, session, openings, ads,
-                                                  cancellation);
+    auto model = std::make_shared<FreeChestModel>(std::make_shared<FreeChestNetworkHandler>(provider), inventory, openings, settings,
+                                                  localisation, facade, session, journal, ads, cancellation);
     model->OnChestAvailable.Add([this, raw = model.get()] { availability.push_back(raw->IsChestAvailable()); });
     return model;
   }
   // The game clock at that second.
   void At(int32_t second) { clock->Set(CustomDate::DateTimeFromSeconds(second)); }
+  // One change of the counter, one announcement.
   void FreeChestCounter(int32_t value) {
     inventory->UpdateItemCount(ps::UserInventory::PersonalId(ps::PersonalItemType::FreeChestAvailable), value);
   }
-  Strings Errors() const { return logWriter->Texts(Op::Error); }
 
-  platform::engine::FrameDriver engine;
-  std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
-  platform::ScopedDeviceClock scopedClock{clock};
   std::shared_ptr<platform::storage::MemoryPreferences> preferences = std::make_shared<platform::storage::MemoryPreferences>();
-  std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter;
-  std::vector<std::exception_ptr> unobserved;
-  std::shared_ptr<services::balancing::GameBalancingProvider> facade;
-  std::shared_ptr<ps::ItemConsts> itemConsts;
-  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
-  std::shared_ptr<ps::UserInventory> inventory;
-  std::shared_ptr<ScriptedFreeChestServer> server = std::make_shared<ScriptedFreeChestServer>();
-  std::shared_ptr<OpeningsAndJournal> openings = std::make_shared<OpeningsAndJournal>();
+  std::shared_ptr<RecordedOpenings> openings = std::make_shared<RecordedOpenings>();
   std::shared_ptr<FreeChestSettings> settings = std::make_shared<FreeChestSettings>();
   std::shared_ptr<networking::testing::CountingGameSession> session = std::make_shared<networking::testing::CountingGameSession>();
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
@@ -190,7 +136,7 @@ TEST_F(FreeChestModelTest, AStartUpOfferWithoutAChestOrATimeIsNoOfferButTheCount
   for (const Case& c : {Case{"no chest", 0, 1000}, Case{"no time", FreeChest, 0}}) {
     SCOPED_TRACE(c.name);
     availability.clear();
-    server->infoRequests = 0;
+    log->clear();
     FreeChestCounter(0);
     auto model = Make();
     model->Setup(c.chestId, c.availableAt, Prices{{AdPrice}});
@@ -198,12 +144,12 @@ TEST_F(FreeChestModelTest, AStartUpOfferWithoutAChestOrATimeIsNoOfferButTheCount
     EXPECT_EQ(availability, std::vector<bool>{});
     EXPECT_EQ(model->ChestData().State, ps::ChestState::Empty);
 
-    server->offer.ChestId = FreeChest;
-    server->offer.AvailableAt = 2000;
+    scripted.Push(ScriptedNetwork::Ok(Offer(FreeChest, 2000)));
     FreeChestCounter(1);
-    EXPECT_EQ(server->infoRequests, 1);
-    EXPECT_TRUE(model->IsChestAvailable());
+    EXPECT_TRUE(engine.StepUntil([&] { return model->IsChestAvailable(); }, 20));
+    EXPECT_EQ(Sends(), Strings{"send UserFreeChestInfoGet"});
     EXPECT_EQ(model->ChestId(), FreeChest);
+    EXPECT_EQ(model->AvailableAt(), 2000);
     EXPECT_EQ(availability, (std::vector<bool>{false, true}));
   }
 }
@@ -215,9 +161,10 @@ TEST_F(FreeChestModelTest, TheOffersRecordWaitsTheSettingsSecondsLongerThanTheSe
   EXPECT_EQ(record.Id, 0);
   EXPECT_EQ(record.StorageId, FreeChest);
   EXPECT_EQ(record.Name, "FREE CHEST");
-  EXPECT_EQ(record.SpriteId, "chest_free");
-  EXPECT_EQ(record.Description, "A gift a day");
+  EXPECT_EQ(record.SpriteId, "sprite_Silver");
+  EXPECT_EQ(record.Description, "Silver text");
   EXPECT_EQ(record.State, ps::ChestState::Available);
+  EXPECT_EQ(record.ChestTotalUnlockTime, 0);
   EXPECT_EQ(record.AvailableAt, 1005);
   EXPECT_TRUE(record.CanBeAccelerated);
   EXPECT_EQ(model->AvailableAt(), 1000) << "the server's second is kept as sent";
@@ -259,7 +206,7 @@ TEST_F(FreeChestModelTest, AFailedAdCheckCountsAsNoAdAndTheOfferIsStillShown) {
   EXPECT_FALSE(model->IsAdAvailable().Value());
   EXPECT_EQ(availability, (std::vector<bool>{false, true}));
   EXPECT_EQ(Errors(), Strings{"[FreeChest] The ad check failed, counted as no ad: InvalidOperationException: no ad network"});
-  EXPECT_TRUE(unobserved.empty());
+  EXPECT_TRUE(unhandled.empty());
 
   ads->checkFailure = nullptr;
   ads->available = si::AdAvailabilityState::Available;
@@ -274,23 +221,29 @@ TEST_F(FreeChestModelTest, EachOpeningIsHandedOnBookedAndCountedOnTheDevice) {
   int opened = 0;
   model->OnChestOpened.Add([&] { ++opened; });
   model->Setup(FreeChest, 1000, Prices{{HardPrice}});
-  server->rewards = {{ItemType::Currency, 1, 150}, {ItemType::Card, 3, 2}};
+  const std::vector<ItemValue> rewards{{ItemType::Currency, 1, 150}, {ItemType::Card, 3, 2}};
+  scripted.Push({ScriptedNetwork::Ok(Granted(rewards)), ScriptedNetwork::Ok(Granted(rewards))});
 
   At(1001);
   auto first = model->FreeChestOpenAsync(false);
-  ASSERT_TRUE(first.IsCompleted());
+  ASSERT_TRUE(Drive(first));
   first.Result();
   At(1010);
   auto second = model->FreeChestOpenAsync(false);
-  ASSERT_TRUE(second.IsCompleted());
+  ASSERT_TRUE(Drive(second));
   second.Result();
 
-  EXPECT_EQ(server->openTypes, (std::vector<FreeChestOpenType>{FreeChestOpenType::ByPurchase, FreeChestOpenType::ByTime}));
-  EXPECT_EQ(openings->opened.size(), 2u);
-  EXPECT_EQ(openings->opened[0], (OpeningsAndJournal::Opened{FreeChest, server->rewards, ps::ChestSource::FreeChest}));
-  EXPECT_EQ(openings->journal, (std::vector<std::vector<ItemValue>>{server->rewards, server->rewards}));
+  ASSERT_EQ(scripted.Requests().size(), 2u);
+  const auto* bought = scripted.Requests()[0].TryGet<Records::UserFreeChestOpenRequest>();
+  const auto* timed = scripted.Requests()[1].TryGet<Records::UserFreeChestOpenRequest>();
+  ASSERT_TRUE(bought && timed);
+  EXPECT_EQ(bought->OpenType, FreeChestOpenType::ByPurchase);
+  EXPECT_EQ(timed->OpenType, FreeChestOpenType::ByTime);
+  EXPECT_EQ(openings->opened, (std::vector<RecordedOpenings::Opened>{{FreeChest, rewards, ps::ChestSource::FreeChest},
+                                                                     {FreeChest, rewards, ps::ChestSource::FreeChest}}));
+  EXPECT_EQ(journal->lines, (Strings{"free 2", "free 2"}));
   EXPECT_EQ(opened, 2);
-  EXPECT_EQ(model->Rewards(), server->rewards);
+  EXPECT_EQ(model->Rewards(), rewards);
   EXPECT_EQ(preferences->GetInt("OpensTotal"), 5);
   EXPECT_EQ(preferences->GetInt("FreeChestLastOpenTime"), 1010);
   EXPECT_TRUE(model->IsChestAvailable()) << "the next offer comes from the server, not from the opening";
@@ -315,22 +268,27 @@ TEST_F(FreeChestModelTest, TheCounterDroppingToZeroWithdrawsTheOfferAndKeepsItsR
   EXPECT_EQ(model->AvailableAt(), 0);
   EXPECT_EQ(model->ChestData().StorageId, FreeChest);
   EXPECT_EQ(model->ChestData().State, ps::ChestState::Available);
-  EXPECT_EQ(server->infoRequests, 0);
+  EXPECT_EQ(Sends(), Strings{}) << "nothing to ask the server";
 }
 
-TEST_F(FreeChestModelTest, AFailedOfferRequestIsLoggedAndEndsTheSessionOnlyWhenAsked) {
+TEST_F(FreeChestModelTest, ARefusedOfferRequestIsLoggedAndEndsTheSessionOnlyWhenAsked) {
   auto model = Make();
-  server->infoFailure = std::make_exception_ptr(platform::TaskCanceledException("Request was cancelled automatically"));
+  scripted.Push({ScriptedNetwork::Code(Code::UserFreeChestInfoGetFailed, "no offer"),
+                 ScriptedNetwork::Code(Code::UserFreeChestInfoGetFailed, "no offer")});
   auto quiet = model->FreeChestGetTimerAsync(false);
-  ASSERT_TRUE(quiet.IsCompleted());
+  ASSERT_TRUE(Drive(quiet));
   EXPECT_TRUE(quiet.IsCompletedSuccessfully());
   EXPECT_EQ(session->invalidated, 0);
   auto loud = model->FreeChestGetTimerAsync(true);
-  ASSERT_TRUE(loud.IsCompleted());
-  EXPECT_EQ(loud.Exception(), server->infoFailure);
+  ASSERT_TRUE(Drive(loud));
+  EXPECT_EQ(platform::ExceptionToString(loud.Exception()), "TaskCanceledException: Request was cancelled automatically");
   EXPECT_EQ(session->invalidated, 1);
   const std::string line = "UserFreeChestInfoGetOperation Fail! error: TaskCanceledException: Request was cancelled automatically";
-  EXPECT_EQ(Errors(), (Strings{line, line}));
+  Strings lines;
+  for (const auto& error : Errors())
+    if (error.starts_with("UserFreeChestInfoGetOperation")) lines.push_back(error);
+  EXPECT_EQ(lines, (Strings{line, line})) << "the pipeline's own lines aside";
+  EXPECT_EQ(Sends(), (Strings{"send UserFreeChestInfoGet", "send UserFreeChestInfoGet"})) << "never sent again";
   EXPECT_FALSE(model->IsChestAvailable());
 }
 
@@ -368,4 +326,4 @@ TEST(FreeChestSettingsTest, AnAssetWithoutTheExtraSecondsGivesFive) {
 }
 
 }  // namespace
-}  // namespace game::features::chests
+}  // namespace game::features::chests::testing
