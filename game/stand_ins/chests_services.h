@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the chests subsystem, which replaces them with
-// its network handler, reward models and free-chest model. They only exist to be bound, unless start-up calls them.
+// Stand-ins for the chests subsystem, which replaces them with its reward
+// models and free-chest model. They only exist to be bound, unless start-up
+// calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -8,14 +9,6 @@
 
 namespace game::stand_ins {
 
-class IChestsNetworkHandler {
- public:
-  virtual ~IChestsNetworkHandler() = default;
-};
-class ChestsNetworkHandler final : public IChestsNetworkHandler {
- public:
-  using Interfaces = platform::di::Contracts<IChestsNetworkHandler>;
-};
 class ChestRewardModel final {};
 class ChestRewardData final {};
 class ChestRewardAnalyticsData final {};

@@ -46,11 +46,6 @@ class IAppUpdateModel {
 };
 
 // Chests.
-class ChestsService {
- public:
-  virtual ~ChestsService() = default;
-  virtual void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) = 0;
-};
 class IFreeChestModel {
  public:
   virtual ~IFreeChestModel() = default;
@@ -75,6 +70,9 @@ enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
 // The ad placements of the game.
 struct AdvertisementPlacementNames {
   static constexpr const char* BuyCurrencies = "BuyCurrencies";
+  static constexpr const char* DailyChestTimerSkip = "DailyChestTimerSkip";
+  static constexpr const char* DoubleChest = "DoubleChest";
+  static constexpr const char* ChestOpeningTimerSkip = "ChestOpeningTimerSkip";
 };
 
 class IAdsService {
@@ -95,6 +93,9 @@ class AdvertisementLimitService {
   virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
                           const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
   virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
+  // A placement's watches left today and its last watch, as a reply reports them.
+  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> left,
+                                    std::optional<int32_t> lastAt) = 0;
 };
 
 // Duels.
