@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// screens, cards, chests, shop and ads, duels,
+// screens, cards, shop and ads, duels,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -45,13 +45,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Chests.
-class ChestsService {
- public:
-  virtual ~ChestsService() = default;
-  virtual void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) = 0;
-};
-
 // Shop, offers and rewarded ads.
 class OffersService {
  public:
@@ -93,9 +86,9 @@ class AdvertisementLimitService {
   virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
                           const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
   virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
-  // The placement's watches left and the time of its last watch, as a reply reported them.
-  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> attemptsLeft,
-                                    std::optional<int32_t> lastAttempt) = 0;
+  // A placement's watches left today and its last watch, as a reply reports them.
+  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> left,
+                                    std::optional<int32_t> lastAt) = 0;
 };
 
 // Duels.

@@ -15,6 +15,7 @@
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/chest_records.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
@@ -175,7 +176,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
-      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, features::cards::BoostersService,
+      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, player_state::IChestsService, features::cards::BoostersService,
            features::chests::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
@@ -185,7 +186,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
-      std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
+      std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
       std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
@@ -216,7 +217,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<IAllStartupData> _allStartupData;
   std::shared_ptr<IGameSessionSystem> _gameSession;
   std::shared_ptr<si::OffersService> _offersService;
-  std::shared_ptr<si::ChestsService> _chestsService;
+  std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<features::cards::BoostersService> _boostersService;
   std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
   std::shared_ptr<si::DuelManager> _duelManager;
