@@ -26,6 +26,8 @@
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/startup/testing/recording_cards.h"
+#include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -393,8 +395,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
-    c.Bind<si::ChestsService>().FromInstance(std::make_shared<si::RecordingChestsService>(log_));
-    c.Bind<si::IFreeChestModel>().FromInstance(std::make_shared<si::RecordingFreeChestModel>(log_));
+    c.Bind<game::player_state::IChestsService>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingChestsService>(log_));
+    c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
     c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
     c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));

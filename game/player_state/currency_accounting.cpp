@@ -59,7 +59,7 @@ void CurrencyRecorder::EarnCurrencies(const std::vector<ItemValue>& rewards, Act
     if (reward.Type == ItemType::Currency && (!positiveOnly || reward.Value > 0)) _model->AccountEarnedCurrency(reward, actionType);
 }
 
-void ChestsCurrencyAccountingModel::OnChestAccelerated(const stand_ins::ChestData& chest) {
+void ChestsCurrencyAccountingModel::OnChestAccelerated(const player_state::ChestData& chest) {
   _model->AccountSpentCurrency(Hard(chest.AcceleratePrice), ActionType::AccelerateDuelChest, {SpendType::Chest, chest.Id});
 }
 

@@ -12,7 +12,7 @@
 
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/daily_challenge_reward.h"
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/player_state/fish_records.h"
@@ -139,7 +139,7 @@ class CurrencyRecorder {
 class IChestsCurrencyAccountingModel {
  public:
   virtual ~IChestsCurrencyAccountingModel() = default;
-  virtual void OnChestAccelerated(const stand_ins::ChestData& chest) = 0;
+  virtual void OnChestAccelerated(const player_state::ChestData& chest) = 0;
   virtual void OnAccumulativeChestOpened(const std::vector<ItemValue>& rewards) = 0;
   virtual void OnChestOpened(const std::vector<ItemValue>& rewards) = 0;
   virtual void OnFreeChestOpened(const std::vector<ItemValue>& rewards) = 0;
@@ -151,7 +151,7 @@ class ChestsCurrencyAccountingModel final : public IChestsCurrencyAccountingMode
   using Interfaces = platform::di::Contracts<IChestsCurrencyAccountingModel>;
   explicit ChestsCurrencyAccountingModel(std::shared_ptr<ICurrencyAccountingModel> model) : CurrencyRecorder(std::move(model)) {}
 
-  void OnChestAccelerated(const stand_ins::ChestData& chest) override;
+  void OnChestAccelerated(const player_state::ChestData& chest) override;
   void OnAccumulativeChestOpened(const std::vector<ItemValue>& rewards) override {
     EarnCurrencies(rewards, ActionType::AccumulativeDuelChest);
   }

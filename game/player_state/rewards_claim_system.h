@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/reward_view_entry_systems.h"
 #include "platform/async/async_semaphore.h"
@@ -45,9 +45,9 @@ class SimpleRewardFlowInputData final : public IRewardFlowInputData {
 
 class ChestFlowInputData final : public IRewardFlowInputData {
  public:
-  ChestFlowInputData(RewardOrigin from, stand_ins::ChestSource chestSource)
+  ChestFlowInputData(RewardOrigin from, player_state::ChestSource chestSource)
       : IRewardFlowInputData(std::move(from)), ChestSource(chestSource) {}
-  const stand_ins::ChestSource ChestSource;
+  const player_state::ChestSource ChestSource;
 };
 
 using FlowInput = std::shared_ptr<const IRewardFlowInputData>;
@@ -74,7 +74,7 @@ class SingleCardRewardsClaimFlowData final : public BaseRewardsClaimFlowData {};
 class MultipleCardsRewardsClaimFlowData final : public BaseRewardsClaimFlowData {};
 class ChestRewardsClaimFlowData final : public BaseRewardsClaimFlowData {
  public:
-  stand_ins::ChestSource ChestSource = stand_ins::ChestSource::None;
+  player_state::ChestSource ChestSource = player_state::ChestSource::None;
 };
 
 class IRewardsClaimFlow {

@@ -8,7 +8,7 @@
 #include "game/networking/game_response_container.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/shop_model.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/app_events_data.h"
@@ -57,7 +57,7 @@ TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInvent
                                        std::shared_ptr<stand_ins::IShopModel> shopModel,
                                        std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
-                                       std::shared_ptr<stand_ins::IChestsService> chestsService,
+                                       std::shared_ptr<player_state::IChestsService> chestsService,
                                        std::shared_ptr<ITutorialNetworkHandler> tutorialNetworkHandler)
     : _userInventory(std::move(userInventory)),
       _shopModel(std::move(shopModel)),
@@ -106,10 +106,10 @@ TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInvent
   Follow(_userLevel, inventory.OnLevelChanged, same);
   Follow(_rodSelectionTutorialPassed, inventory.OnTutorialProgressChanged, &IsRodSelectionTutorialPassed);
 
-  _subscriptions.Add(_chestsService->OnChestUpdated.Add([this](const stand_ins::ChestData&) {
+  _subscriptions.Add(_chestsService->OnChestUpdated.Add([this](const player_state::ChestData&) {
     const auto& chests = _chestsService->Chests();
     const bool available = std::any_of(chests.begin(), chests.end(), [](const auto& chest) {
-      return chest && chest->State == stand_ins::ChestState::Available;
+      return chest && chest->State == player_state::ChestState::Available;
     });
     _freeChestAvailable.SetValueAndForceNotify(available);
   }));

@@ -21,8 +21,10 @@
 namespace game::networking {
 class ITutorialNetworkHandler;
 }  // namespace game::networking
-namespace game::stand_ins {
+namespace game::player_state {
 class IChestsService;
+}  // namespace game::player_state
+namespace game::stand_ins {
 class IShopModel;
 class ShopItemModel;
 }  // namespace game::stand_ins
@@ -44,7 +46,7 @@ class TutorialStateModel {
   using ITutorialNetworkHandler = networking::ITutorialNetworkHandler;
   using Dependencies =
       platform::di::Deps<UserInventory, stand_ins::IShopModel, IGameRulesBalancing, startup::AppEventsData,
-                         stand_ins::IChestsService, ITutorialNetworkHandler>;
+                         player_state::IChestsService, ITutorialNetworkHandler>;
 
   static constexpr const char* LogPrefix = "[TutorialStateModel]";
   static constexpr TutorialStepsEnum FinalTutorialStep = TutorialStepsEnum::EndDuel2;
@@ -52,7 +54,7 @@ class TutorialStateModel {
   TutorialStateModel(std::shared_ptr<UserInventory> userInventory, std::shared_ptr<stand_ins::IShopModel> shopModel,
                      std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                      std::shared_ptr<startup::AppEventsData> appEventsData,
-                     std::shared_ptr<stand_ins::IChestsService> chestsService,
+                     std::shared_ptr<player_state::IChestsService> chestsService,
                      std::shared_ptr<ITutorialNetworkHandler> tutorialNetworkHandler);
   ~TutorialStateModel();
   TutorialStateModel(const TutorialStateModel&) = delete;
@@ -147,7 +149,7 @@ class TutorialStateModel {
   std::shared_ptr<stand_ins::IShopModel> _shopModel;
   std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
-  std::shared_ptr<stand_ins::IChestsService> _chestsService;
+  std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<ITutorialNetworkHandler> _tutorialNetworkHandler;
 
   platform::reactive::ReactiveProperty<bool> _tutorialPassed{false};

@@ -11,14 +11,6 @@
 
 namespace game::stand_ins {
 
-class ICollectionRewardsNetworkHandler {
- public:
-  virtual ~ICollectionRewardsNetworkHandler() = default;
-};
-class CollectionRewardsNetworkHandler final : public ICollectionRewardsNetworkHandler {
- public:
-  using Interfaces = platform::di::Contracts<ICollectionRewardsNetworkHandler>;
-};
 // Which collection rewards wait to be claimed; none until the album lands.
 class ICollectionRewardsData {
  public:

@@ -35,20 +35,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingChestsService final : public ChestsService, Recording {
- public:
-  explicit RecordingChestsService(CallLogPtr log) : Recording(std::move(log), "ChestsService") {}
-  void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) override {
-    Do("Setup " + std::to_string(slots ? slots->size() : 0));
-  }
-};
-class RecordingFreeChestModel final : public IFreeChestModel, Recording {
- public:
-  explicit RecordingFreeChestModel(CallLogPtr log) : Recording(std::move(log), "FreeChestModel") {}
-  void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>&) override {
-    Do("Setup " + std::to_string(freeChestId) + " " + std::to_string(availableAt));
-  }
-};
 class RecordingOffersService final : public OffersService, Recording {
  public:
   explicit RecordingOffersService(CallLogPtr log) : Recording(std::move(log), "OffersService") {}
@@ -63,19 +49,25 @@ class RecordingShopItemsProvider final : public IShopItemsProvider, Recording {
 };
 class RecordingAdsService final : public IAdsService, Recording {
  public:
-  explicit RecordingAdsService(CallLogPtr log) : Recording(std::move(log), "AdsService") {}
+  // Unless told otherwise no ads play: every placement is unavailable and every show fails.
+  explicit RecordingAdsService(CallLogPtr log, AdAvailabilityState availability = AdAvailabilityState::Unavailable,
+                               AdShowState shown = AdShowState::Failed)
+      : Recording(std::move(log), "AdsService"), availability_(availability), shown_(shown) {}
   Task<> Initialise() override { return Run("Initialise"); }
-  // No ads play headless: every placement is unavailable.
   Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken,
                                                 bool) override {
     Do("CheckAvailableAsync " + placement);
-    co_return AdAvailabilityState::Unavailable;
+    co_return availability_;
   }
   Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken) override {
     Do("ShowRewardedAsync " + placement);
-    co_return AdShowState::Failed;
+    co_return shown_;
   }
   void LaunchTestSuite() override { Do("LaunchTestSuite"); }
+
+ private:
+  AdAvailabilityState availability_;
+  AdShowState shown_;
 };
 class RecordingAdvertisementLimitService final : public AdvertisementLimitService, Recording {
  public:
@@ -85,6 +77,11 @@ class RecordingAdvertisementLimitService final : public AdvertisementLimitServic
   }
   void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) override {
     Do("UpdateWatchedShopItems " + std::to_string(purchasedItems.size()));
+  }
+  void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> left,
+                            std::optional<int32_t> lastAt) override {
+    const auto text = [](std::optional<int32_t> value) { return value ? std::to_string(*value) : std::string("-"); };
+    Do("UpdatePlacementLimit " + placement + " " + text(left) + " " + text(lastAt));
   }
 };
 class RecordingDuelManager final : public DuelManager, Recording {

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the combo counter, the rate-us, championship and chest-reward models.
+// the combo counter, the rate-us and championship models, and the daily
+// challenge's reward.
 // Each does the least that lets a round end, and records what tests look
 // at; each goes when its subsystem lands.
 #include <cstdint>
@@ -41,27 +42,6 @@ class IChampionshipData {
     return status;
   }
   platform::reactive::ReactiveProperty<ChampionshipStatus> status{ChampionshipStatus::Empty};
-};
-
-// The chest reward of a location: it completes at once, raising the claimed
-// event in the caller's frame.
-class IChestRewardModelEvents {
- public:
-  virtual ~IChestRewardModelEvents() = default;
-  platform::Event<> OnRewardClaimed;
-};
-class IChestRewardModel {
- public:
-  virtual ~IChestRewardModel() = default;
-  virtual void ReceiveLocationReward(int32_t areaId, const std::string& chestSpriteId) = 0;
-};
-class ChestRewardModel final : public IChestRewardModel, public IChestRewardModelEvents {
- public:
-  void ReceiveLocationReward(int32_t areaId, const std::string& /*chestSpriteId*/) override {
-    Received.push_back(areaId);
-    OnRewardClaimed();
-  }
-  std::vector<int32_t> Received;
 };
 
 // The daily challenge's reward popup for a place; the claim comes back as

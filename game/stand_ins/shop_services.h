@@ -170,12 +170,15 @@ class AdvertisementAdapterFactory final {
  private:
   std::vector<std::string> placements_;
 };
-// The ad service start-up initialises: every adapter, at once.
+// The ad service start-up initialises: every adapter, at once. Every ad is
+// available and completes, as the simulated ad SDK's will, so the ad roads
+// run headless; each call is still recorded.
 class AdvertisementService final : public IAdsService, public IAdsImpressionService, public platform::IDisposable {
  public:
   using Dependencies = platform::di::Deps<CallLog, platform::di::All<IAdsAdapter>>;
   AdvertisementService(std::shared_ptr<CallLog> log, std::vector<std::shared_ptr<IAdsAdapter>> adapters)
-      : Adapters(std::move(adapters)), recording_(std::move(log)) {}
+      : Adapters(std::move(adapters)),
+        recording_(std::move(log), AdAvailabilityState::Available, AdShowState::Completed) {}
   Task<> Initialise() override { return recording_.Initialise(); }
   Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken token,
                                                 bool sendAnalytics) override {

@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// screens, cards, chests, shop and ads, duels,
+// screens, cards, shop and ads, duels,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -45,18 +45,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Chests.
-class ChestsService {
- public:
-  virtual ~ChestsService() = default;
-  virtual void Setup(const OptionalList<Dto::ChestSlotDTO>& slots) = 0;
-};
-class IFreeChestModel {
- public:
-  virtual ~IFreeChestModel() = default;
-  virtual void Setup(int16_t freeChestId, int32_t availableAt, const OptionalList<ItemValue>& price) = 0;
-};
-
 // Shop, offers and rewarded ads.
 class OffersService {
  public:
@@ -75,6 +63,9 @@ enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
 // The ad placements of the game.
 struct AdvertisementPlacementNames {
   static constexpr const char* BuyCurrencies = "BuyCurrencies";
+  static constexpr const char* DailyChestTimerSkip = "DailyChestTimerSkip";
+  static constexpr const char* DoubleChest = "DoubleChest";
+  static constexpr const char* ChestOpeningTimerSkip = "ChestOpeningTimerSkip";
 };
 
 class IAdsService {
@@ -95,6 +86,9 @@ class AdvertisementLimitService {
   virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
                           const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
   virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
+  // A placement's watches left today and its last watch, as a reply reports them.
+  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> left,
+                                    std::optional<int32_t> lastAt) = 0;
 };
 
 // Duels.

@@ -7,7 +7,7 @@
 #include "game/fishing/hub/hub_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/red_dot_targets.h"
@@ -96,7 +96,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::DuelButtonRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IChestsService>(c),
             R<fishing::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
@@ -107,7 +107,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::IChestsService>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IChestsService>(c),
             R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
       });
 

@@ -112,8 +112,8 @@ Task<> SyncUserDataStep::RunOperation() {
 FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
     std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
-    std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
-    std::shared_ptr<si::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+    std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
+    std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
     std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
     std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,

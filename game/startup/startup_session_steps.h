@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/network_state_observers.h"
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/chest_records.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
@@ -174,8 +176,8 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
-      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, si::ChestsService, features::cards::BoostersService,
-           si::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
+      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, player_state::IChestsService, features::cards::BoostersService,
+           features::chests::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, si::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
@@ -184,8 +186,8 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
-      std::shared_ptr<si::ChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
-      std::shared_ptr<si::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+      std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
+      std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
@@ -215,9 +217,9 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<IAllStartupData> _allStartupData;
   std::shared_ptr<IGameSessionSystem> _gameSession;
   std::shared_ptr<si::OffersService> _offersService;
-  std::shared_ptr<si::ChestsService> _chestsService;
+  std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<features::cards::BoostersService> _boostersService;
-  std::shared_ptr<si::IFreeChestModel> _freeChestModel;
+  std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
   std::shared_ptr<si::DuelManager> _duelManager;
   std::shared_ptr<si::AchievementsModel> _achievementsModel;
   std::shared_ptr<si::QuestEventsModel> _questEventsModel;

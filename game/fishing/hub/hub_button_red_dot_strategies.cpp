@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/player_state/cards/cards_faces.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
@@ -63,8 +63,8 @@ void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
 
 ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<si::ChestsSlotsViewController> chestSlots,
-    std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<player_state::IChestsService> chestsService,
+    std::shared_ptr<si::ChestsSlotsViewController> chestSlots, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)) {
   for (auto* rect : chestSlots->SlotRedDotRects) {
     auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*redDotService, rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
@@ -81,19 +81,19 @@ void ChestPanelRedDotReadyToFishingStateStrategy::ShowDot(int32_t chestId) {
 
 void ChestPanelRedDotReadyToFishingStateStrategy::Entry() {
   const auto& chests = _chestsService->Chests();
-  const auto inState = [](si::ChestState state) {
-    return [state](const std::shared_ptr<si::ChestData>& chest) { return chest && chest->State == state; };
+  const auto inState = [](player_state::ChestState state) {
+    return [state](const std::shared_ptr<player_state::ChestData>& chest) { return chest && chest->State == state; };
   };
   const auto accumulative = _chestsService->GetChest(0);
-  if (accumulative && accumulative->State == si::ChestState::AccumulativeReadyToOpen) ShowDot(0);
-  if (std::any_of(chests.begin(), chests.end(), inState(si::ChestState::Waiting))) return;
-  const auto ready = std::find_if(chests.begin(), chests.end(), inState(si::ChestState::ReadyToOpen));
+  if (accumulative && accumulative->State == player_state::ChestState::AccumulativeReadyToOpen) ShowDot(0);
+  if (std::any_of(chests.begin(), chests.end(), inState(player_state::ChestState::Waiting))) return;
+  const auto ready = std::find_if(chests.begin(), chests.end(), inState(player_state::ChestState::ReadyToOpen));
   if (ready != chests.end()) {
     ShowDot((*ready)->Id);
     return;
   }
   for (const auto& chest : chests)
-    if (chest && chest->Id >= 1 && chest->State == si::ChestState::Available) ShowDot(chest->Id);
+    if (chest && chest->Id >= 1 && chest->State == player_state::ChestState::Available) ShowDot(chest->Id);
 }
 
 void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
@@ -122,7 +122,8 @@ void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactiva
 
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::IChestsService> chestsService, std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
+    std::shared_ptr<player_state::IChestsService> chestsService,
+    std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
     std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, gameInterface->DuelsButtonRect(), deltas->DuelButtonRedDotReadyToFishingStateStrategy,
@@ -131,8 +132,8 @@ DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingState
 void DuelButtonRedDotReadyToFishingStateStrategy::Entry() {
   // The chests service holds an empty slot as null.
   const auto& chests = _chestsService->Chests();
-  ShowOrDeactivate(*_dot, std::any_of(chests.begin(), chests.end(), [](const std::shared_ptr<si::ChestData>& chest) {
-           return !chest || chest->State == si::ChestState::Empty;
+  ShowOrDeactivate(*_dot, std::any_of(chests.begin(), chests.end(), [](const player_state::ChestDataPtr& chest) {
+           return !chest || chest->State == player_state::ChestState::Empty;
          }));
 }
 void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }

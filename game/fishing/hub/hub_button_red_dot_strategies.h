@@ -18,8 +18,10 @@ class RedDotModel;
 class IRedDotPriorityService;
 enum class RedDotCategory : int32_t;
 }  // namespace game::ui
-namespace game::stand_ins {
+namespace game::player_state {
 class IChestsService;
+}  // namespace game::player_state
+namespace game::stand_ins {
 class ChestsSlotsViewController;
 class ICollectionsButtonView;
 class IQuestEventsButtonView;
@@ -82,7 +84,7 @@ class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState 
  public:
   ChestPanelRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                               std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                              std::shared_ptr<stand_ins::IChestsService> chestsService,
+                                              std::shared_ptr<player_state::IChestsService> chestsService,
                                               std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
 
@@ -95,7 +97,7 @@ class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState 
  private:
   void ShowDot(int32_t chestId);
 
-  std::shared_ptr<stand_ins::IChestsService> _chestsService;
+  std::shared_ptr<player_state::IChestsService> _chestsService;
   std::vector<std::shared_ptr<ui::IRedDotController>> _dots;
 };
 
@@ -135,7 +137,7 @@ class DuelButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState 
  public:
   DuelButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                               std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                              std::shared_ptr<stand_ins::IChestsService> chestsService,
+                                              std::shared_ptr<player_state::IChestsService> chestsService,
                                               std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
@@ -143,7 +145,7 @@ class DuelButtonRedDotReadyToFishingStateStrategy final : public HubRedDotState 
   const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
-  std::shared_ptr<stand_ins::IChestsService> _chestsService;
+  std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<ui::IRedDotController> _dot;
 };
 

@@ -5,6 +5,7 @@
 #include "game/fishing/states/result_screens.h"
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/chest_records.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/player_state_model.h"
@@ -35,8 +36,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::ui::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
                            ::game::fishing::IReadyToFishingHookSetup, ::game::fishing::IReadyToFishingRodSetup,
                            ::game::ui::IPopupStackManager, ::game::player_state::ICeremoniesModel,
-                           ::game::player_state::IAreaRewardsSystem, ::game::stand_ins::IChestRewardModel,
-                           ::game::stand_ins::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
+                           ::game::player_state::IAreaRewardsSystem, ::game::player_state::IChestRewardModel,
+                           ::game::player_state::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
                            ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
                            ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,

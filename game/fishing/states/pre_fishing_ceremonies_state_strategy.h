@@ -33,6 +33,8 @@ class DuelStateModel;
 class FishingStateModel;
 class IAreaRewardsSystem;
 class ICeremoniesModel;
+class IChestRewardModel;
+class IChestRewardModelEvents;
 class IEquippedLureCardsData;
 class UserInventory;
 }  // namespace game::player_state
@@ -49,8 +51,6 @@ class RateUsViewEntrySystem;
 namespace game::stand_ins {
 class DuelFlowManager;
 class IChampionshipData;
-class IChestRewardModel;
-class IChestRewardModelEvents;
 class IDailyChallengeRewardModel;
 class IRateUsData;
 }  // namespace game::stand_ins
@@ -146,8 +146,8 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::IPopupStackManager> popupStack;
     std::shared_ptr<player_state::ICeremoniesModel> ceremoniesModel;
     std::shared_ptr<player_state::IAreaRewardsSystem> areaRewardsSystem;
-    std::shared_ptr<stand_ins::IChestRewardModel> chestRewardModel;
-    std::shared_ptr<stand_ins::IChestRewardModelEvents> chestRewardModelEvents;
+    std::shared_ptr<player_state::IChestRewardModel> chestRewardModel;
+    std::shared_ptr<player_state::IChestRewardModelEvents> chestRewardModelEvents;
     std::shared_ptr<stand_ins::IDailyChallengeRewardModel> dailyChallengeRewardModel;
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem;
     std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelectorViewEntryData;

@@ -11,7 +11,7 @@
 
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/ui_toolkit_services.h"
@@ -22,14 +22,14 @@ namespace {
 
 namespace si = game::stand_ins;
 namespace ps = game::player_state;
-using State = si::ChestState;
+using State = player_state::ChestState;
 using Slots = std::vector<std::optional<State>>;  // by chest id; nullopt = an empty slot
 
 struct HubDots {
   std::shared_ptr<KeepingRedDots> dots = std::make_shared<KeepingRedDots>();
   std::shared_ptr<LoggingPriorities> priorities = std::make_shared<LoggingPriorities>();
   std::shared_ptr<ui::RedDotDeltasSettings> deltas = std::make_shared<ui::RedDotDeltasSettings>();
-  std::shared_ptr<si::FakeChestsService> chests = std::make_shared<si::FakeChestsService>();
+  std::shared_ptr<ps::testing::FakeChestsService> chests = std::make_shared<ps::testing::FakeChestsService>();
   std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface =
       game::fishing::testing::MakeHub();
 
@@ -37,7 +37,7 @@ struct HubDots {
     chests->chests.assign(slots.size(), nullptr);
     for (size_t id = 0; id < slots.size(); ++id)
       if (slots[id]) {
-        chests->chests[id] = std::make_shared<si::ChestData>();
+        chests->chests[id] = std::make_shared<player_state::ChestData>();
         chests->chests[id]->Id = static_cast<int32_t>(id);
         chests->chests[id]->State = *slots[id];
       }

@@ -11,7 +11,7 @@ CeremoniesTest::CeremoniesTest() {
   rods->Rod.SetValue(std::make_shared<game::fishing::testing::TestRod>());
   auto receipt = std::make_shared<AreaRewardReceipt>(areaRewards);
   chests = receipt;
-  strategy = MakeStrategy(receipt);
+  strategy = MakeStrategy(receipt, receipt);
 }
 
 CeremoniesTest::~CeremoniesTest() {

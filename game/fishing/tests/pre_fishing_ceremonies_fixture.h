@@ -16,6 +16,7 @@
 #include "game/fishing/tests/round_end_test_support.h"
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
+#include "game/player_state/chest_records.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
@@ -74,14 +75,25 @@ class PendingAreaReward final : public ps::IAreaRewardsSystem {
   platform::async::Task<void> ReportRewardPopupShownAsync(int16_t) override { co_return; }
   ps::AreaRewardPtr reward;
 };
-class AreaRewardReceipt final : public si::IChestRewardModel, public si::IChestRewardModelEvents {
+// Receives an area's reward and claims it at once, in the caller's frame.
+class AreaRewardReceipt final : public ps::IChestRewardModel, public ps::IChestRewardModelEvents {
  public:
   explicit AreaRewardReceipt(std::shared_ptr<PendingAreaReward> rewards) : rewards(std::move(rewards)) {}
-  void ReceiveLocationReward(int32_t areaId, const std::string&) override {
+  void ReceiveLocationReward(int16_t areaId, const std::string&) override {
     received.push_back(areaId);
     rewards->reward = nullptr;
     OnRewardClaimed();
   }
+  platform::async::Task<> ReceiveLocationRewardAsync(int16_t areaId, std::string spriteId, bool) override {
+    ReceiveLocationReward(areaId, spriteId);
+    co_return;
+  }
+  void RewardClaimed() override {}
+  void ChestReceived(int16_t, ps::ChestRewards, ps::ChestSource, std::optional<sm::FishingGameStates>, int32_t,
+                     ps::ChestOpenSource) override {}
+  void ChestReceived(const ps::ChestData&, ps::ChestRewards, ps::ChestSource, std::optional<sm::FishingGameStates>, int32_t,
+                     ps::ChestOpenSource) override {}
+  platform::async::Task<> DoubleAndStoreReward() override { co_return; }
   std::shared_ptr<PendingAreaReward> rewards;
   std::vector<int32_t> received;
 };
@@ -108,6 +120,10 @@ class CeremoniesTest : public RoundEndTest {
     exits = 0;
   }
   void UseTheSelector() { ASSERT_TRUE(strategy->NeedToShowAreaSelector()); }
+  // The strategy rebuilt over another chest reward model.
+  void UseChestRewardModel(std::shared_ptr<ps::IChestRewardModel> model, std::shared_ptr<ps::IChestRewardModelEvents> events) {
+    strategy = MakeStrategy(std::move(model), std::move(events));
+  }
   void PendAll() {
     auto reward = std::make_shared<ps::AreaReward>();
     reward->AreaId = 4;
@@ -141,7 +157,8 @@ class CeremoniesTest : public RoundEndTest {
 
  private:
   // Built in pre_fishing_ceremonies_fixture_strategy.cpp.
-  std::shared_ptr<PreFishingCeremoniesStateStrategy> MakeStrategy(const std::shared_ptr<AreaRewardReceipt>& receipt);
+  std::shared_ptr<PreFishingCeremoniesStateStrategy> MakeStrategy(std::shared_ptr<ps::IChestRewardModel> model,
+                                                                  std::shared_ptr<ps::IChestRewardModelEvents> events);
 };
 
 }  // namespace game::fishing::testing::ceremonies

@@ -11,14 +11,15 @@ namespace game::fishing::testing::ceremonies {
 
 // The strategy over the fixture's members and the hub, screens and view
 // entries it drives, compiled apart from the members' own construction.
-std::shared_ptr<PreFishingCeremoniesStateStrategy> CeremoniesTest::MakeStrategy(const std::shared_ptr<AreaRewardReceipt>& receipt) {
+std::shared_ptr<PreFishingCeremoniesStateStrategy> CeremoniesTest::MakeStrategy(std::shared_ptr<ps::IChestRewardModel> model,
+                                                                               std::shared_ptr<ps::IChestRewardModelEvents> events) {
   return std::make_shared<PreFishingCeremoniesStateStrategy>(PreFishingCeremoniesStateStrategy::Collaborators{
       game::fishing::testing::MakeHub(), nullptr, state, inventory, duelFlow, host,
       MakeInputLock(), std::make_shared<SuccessScreen>(),
       std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
-      std::make_shared<ui::UiItemsFlyMechanicsService>(std::make_shared<ui::FlyingItemRunner>(), nullptr, nullptr, nullptr, nullptr), setUp, setUp, setUp, popups, extras, areaRewards, receipt,
-      receipt, daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
+      std::make_shared<ui::UiItemsFlyMechanicsService>(std::make_shared<ui::FlyingItemRunner>(), nullptr, nullptr, nullptr, nullptr), setUp, setUp, setUp, popups, extras, areaRewards, std::move(model),
+      std::move(events), daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
       std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
       std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
       std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<si::IChampionshipData>(),

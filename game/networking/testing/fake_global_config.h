@@ -26,6 +26,7 @@ struct GlobalConfigValues {
   float FpsInterval = 0;
   float FpsContinuousInterval = 0;
   bool LureCardAutoUpgrade = false;
+  float ChestAccelerationPricePerSecond = 0;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
@@ -51,7 +52,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   float BadConnectionResponseTime() const override { return values_.BadConnectionResponseTime; }
   float ServerResponseLoaderTime() const override { return values_.ServerResponseLoaderTime; }
   int32_t ChestsSlotsCount() const override { return 0; }
-  float ChestAccelerationPricePerSecond() const override { return 0; }
+  float ChestAccelerationPricePerSecond() const override { return values_.ChestAccelerationPricePerSecond; }
   float LoadingTextHintDelay() const override { return values_.LoadingTextHintDelay; }
   const std::set<::Common::Protocol::CustomOperationCode>& RequestsDurationTrackingOperationCodes() const override {
     return codes_;

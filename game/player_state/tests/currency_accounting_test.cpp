@@ -114,7 +114,12 @@ TEST_F(CurrencyAccountingTest, Journal) {
       {"a chest reward of 0 is recorded", [&] { chests.OnChestOpened({soft0}); }, {"+Currency/1x0 (500) a8 @3"}},
       {"a collection reward of 0 is not", [&] { collections.OnStepRewardClaimed({soft0}); }, {}},
       {"an accelerated chest",
-       [&] { chests.OnChestAccelerated({12, stand_ins::ChestState::Locked, 15, 0, {}}); },
+       [&] {
+         player_state::ChestData chest(12, 0);
+         chest.State = player_state::ChestState::Waiting;
+         chest.AcceleratePrice = 15;
+         chests.OnChestAccelerated(chest);
+       },
        {"-Currency/2x15 (40) a9 4:12 @3"}},
       {"50 hard for a lure and a rod: each with the full price",
        [&] { shop.OnItemBought(*Shop(PriceType::Hard, FixedDecimal::FromInt(50), {lure7, rod3})); },

@@ -9,7 +9,7 @@ namespace {
 
 using platform::async::Task;
 using platform::async::TaskStatus;
-using stand_ins::ChestSource;
+using player_state::ChestSource;
 
 
 std::string Text(const RewardList& rewards) {

@@ -7,7 +7,7 @@
 #include "game/networking/game_response_container.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/tutorial_state_model.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/shop_model.h"
 
 namespace game::player_state::testing {
@@ -74,7 +74,8 @@ class TutorialStateModelTest : public PlayerStateTest {
 
   std::shared_ptr<stand_ins::FakeShopModel> shop = std::make_shared<stand_ins::FakeShopModel>();
   std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
-  std::shared_ptr<stand_ins::FakeChestsService> chests = std::make_shared<stand_ins::FakeChestsService>();
+  std::shared_ptr<player_state::testing::FakeChestsService> chests =
+      std::make_shared<player_state::testing::FakeChestsService>();
   std::shared_ptr<PendingTutorialNetworkHandler> network = std::make_shared<PendingTutorialNetworkHandler>();
   std::shared_ptr<TutorialStateModel> model;
 };
@@ -189,14 +190,15 @@ TEST_F(TutorialStateModelTest, Tutorial) {
   EXPECT_FALSE(model->OfferAvailable.Value());
 
   // The free chest flag waits for the first update, then follows every one.
-  chests->chests[2] = std::make_shared<stand_ins::ChestData>(stand_ins::ChestData{7, stand_ins::ChestState::Available, 0, 0, {}});
+  chests->chests[2] = std::make_shared<player_state::ChestData>(7, 0);
+  chests->chests[2]->State = player_state::ChestState::Available;
   Build();
   std::vector<bool> seen;
   auto subscription = model->FreeChestAvailable().Subscribe([&](bool value) { seen.push_back(value); });
   EXPECT_FALSE(model->FreeChestAvailable().Value()) << "no update yet";
   chests->Update(*chests->chests[2]);
   chests->Update(*chests->chests[2]);
-  chests->chests[2]->State = stand_ins::ChestState::Locked;
+  chests->chests[2]->State = player_state::ChestState::Waiting;
   chests->Update(*chests->chests[2]);
   EXPECT_EQ(seen, (std::vector<bool>{false, true, true, false}));
   subscription->Dispose();

@@ -163,8 +163,9 @@ Task<SpritePtr> ChestSpriteProvider::GetAssetAsync(const Grids::Chest::ChestGRSI
   return GetAssetAsync(ChestSpriteKey{player_state::ChestDescription{-1, row.SpriteId()}, variation});
 }
 
-Task<SpritePtr> ChestSpriteProvider::GetAssetAsync(const stand_ins::ChestData& chest, ChestVariation variation) {
-  return GetAssetAsync(ChestSpriteKey{player_state::ChestDescription{chest.StorageId, chest.SpriteId}, variation});
+Task<SpritePtr> ChestSpriteProvider::GetAssetAsync(const player_state::ChestData& chest, ChestVariation variation) {
+  return GetAssetAsync(
+      ChestSpriteKey{player_state::ChestDescription{chest.StorageId, chest.SpriteId.value_or("")}, variation});
 }
 
 std::vector<std::string> ChestSpriteProvider::PreloadList() const {

@@ -23,7 +23,7 @@
 #include "game/player_state/cards/card_data_utils.h"
 #include "game/player_state/cards/simple_card_data.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/shop_model.h"
 #include "platform/async/cancellation.h"
 #include "platform/di/dependencies.h"
@@ -101,7 +101,7 @@ class ChestSpriteProvider : public SpriteProviderBase<ChestSpriteKey> {
   // The chest's sprite id in the variation's atlas; the chest id plays no part.
   Task<SpritePtr> GetAssetAsync(ChestSpriteKey key) override;
   Task<SpritePtr> GetAssetAsync(const ::Common::Storage::GridStorageItems::Chest::ChestGRSI& row, ChestVariation variation);
-  Task<SpritePtr> GetAssetAsync(const stand_ins::ChestData& chest, ChestVariation variation);
+  Task<SpritePtr> GetAssetAsync(const player_state::ChestData& chest, ChestVariation variation);
 
  protected:
   std::vector<std::string> PreloadList() const override;

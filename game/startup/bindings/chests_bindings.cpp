@@ -1,27 +1,48 @@
 #include "game/startup/bindings/chests_bindings.h"
 
+#include "game/features/chests/chests_network_handler.h"
+#include "game/features/chests/chests_service.h"
+#include "game/features/chests/free_chest/free_chest_model.h"
+#include "game/features/chests/free_chest/free_chest_model_installer.h"
+#include "game/features/chests/free_chest/free_chest_settings.h"
+#include "game/features/chests/opening/chest_reward_model.h"
+#include "game/networking/custom_request_handler_provider.h"
+#include "game/networking/global_config.h"
+#include "game/player_state/currency_accounting.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/collection_rewards/collection_rewards_network_handler.h"
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
-#include "game/stand_ins/chests_services.h"
+#include "game/stand_ins/startup_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/ui/screens_data.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "platform/engine/application_paths.h"
 
 namespace game::startup::bindings {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fch = game::features::chests;
 
 void BindChestsSettings(di::DiContainer& container) {
-  BindBlankSettings<si::FreeChestSettings>(container);
+  container.Bind<fch::FreeChestSettings>().FromInstance(
+      fch::FreeChestSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Chests" / fch::FreeChestSettings::FileName));
 }
 
 void BindChests(di::DiContainer& container) {
-  si::BindRecording<si::ChestsService, si::RecordingChestsService>(container).NonLazy();
-  container.Bind<si::IChestsService>().To<si::FakeChestsService>().AsSingle();
-  container.Bind<si::IChestsNetworkHandler>().To<si::ChestsNetworkHandler>().AsSingle().NonLazy();
-  container.Bind<si::ChestRewardModel>().AsSingle();
-  container.Bind<si::ChestRewardData>().AsSingle();
-  container.Bind<si::ChestRewardAnalyticsData>().AsSingle();
-  container.Bind<si::IFreeChestModel>().FromSubContainerResolve().ByInstaller<si::FreeChestModelInstaller>().AsCached().NonLazy();
+  container.BindInterfacesAndSelfTo<features::chests::ChestsService>().AsSingle().NonLazy();
+  container.Bind<features::chests::IChestsNetworkHandler>()
+      .To<features::chests::ChestsNetworkHandler>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<fch::ChestRewardModel>().AsSingle();
+  container.BindInterfacesAndSelfTo<fch::ChestRewardData>().AsSingle();
+  container.BindInterfacesAndSelfTo<fch::ChestRewardAnalyticsData>().AsSingle();
+  container.Bind<fch::IFreeChestModel>().FromSubContainerResolve().ByInstaller<fch::FreeChestModelInstaller>().AsCached().NonLazy();
+  container.BindInterfacesTo<services::collection_rewards::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
 }
 
 void BindChestsScene(di::DiContainer& container) {

@@ -13,7 +13,6 @@ void BindCollectionsSettings(di::DiContainer& container) {
 }
 
 void BindCollections(di::DiContainer& container) {
-  container.Bind<si::ICollectionRewardsNetworkHandler>().To<si::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
   si::BindRecording<si::CollectionRewardsModel, si::RecordingCollectionRewardsModel>(container).NonLazy();
   container.BindInterfacesAndSelfTo<si::CollectionRewardsData>().AsSingle().NonLazy();
   container.Bind<si::FishCollectionsTutorialData>().AsSingle();

@@ -16,7 +16,6 @@ ORV_DI_DEFINE_CONSTRUCTION(ps::RewardsClaimSystem, ps::IRewardFlowTypeProvider, 
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 
 namespace {
 

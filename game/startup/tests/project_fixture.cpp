@@ -98,6 +98,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   std::filesystem::create_directories(folder_ / "Cards");
   std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
   std::ofstream(folder_ / "Cards" / "BoostersSettings.json") << R"({"BoostersOrder": ["Weight", "Chance", "Speed", "Sonar", "Luck"]})";
+  // The shipped designer values of the chests.
+  std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Chests", folder_ / "Chests",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(folder_ / "Rendering");
   std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
   // The shipped designer assets of the interface toolkit.

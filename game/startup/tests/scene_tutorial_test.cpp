@@ -12,10 +12,10 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "game/features/chests/chests_service.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"
@@ -115,15 +115,14 @@ TEST_F(SceneInstallersTutorial, BindsTheOverridesInCatalogueOrderAndAFreshPlayer
 
 TEST_F(SceneInstallersTutorial, AnAvailableChestArmsTheFirstDuelChestsSlotsAndHubRows) {
   LoadTutorialScene([this] {
-    auto chests = std::dynamic_pointer_cast<si::FakeChestsService>(Project()->Resolve<si::IChestsService>());
-    ASSERT_NE(chests, nullptr);
-    auto chest = std::make_shared<si::ChestData>();
-    chest->Id = 1;
-    chest->State = si::ChestState::Available;
-    chests->chests[0] = chest;
+    const auto chests = Project()->Resolve<features::chests::ChestsService>();
     // The tutorial state hears the slots from its creation on.
     Tutorial();
-    chests->Update(*chest);
+    ::Common::Protocol::Data::ChestSlotDTO unstarted;
+    unstarted.Index = 1;
+    unstarted.ChestStorageId = 1;
+    chests->Setup(std::vector<::Common::Protocol::Data::ChestSlotDTO>{unstarted});
+    ASSERT_EQ(chests->GetChest(1)->State, player_state::ChestState::Available);
   });
   EXPECT_EQ(TutorialRows(*Scene()).InForce(), (std::vector<int>{1, 11, 12, 13, 16, 18, 21, 22, 23, 24, 27, 28, 29, 30}));
   EXPECT_TRUE(unhandled.empty());

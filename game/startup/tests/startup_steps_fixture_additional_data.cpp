@@ -5,6 +5,8 @@
 #include "game/stand_ins/recording_startup_services.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/testing/recording_cards.h"
+#include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/tests/startup_steps_fixture.h"
 
 namespace game::startup::testing {
@@ -22,8 +24,8 @@ std::shared_ptr<features::cards::BoostersService> StartupSteps::MakeBoosters() {
 std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataStep() {
   return std::make_shared<FetchAdditionalDataStep>(
       appEvents, data, session, std::make_shared<si::RecordingOffersService>(log),
-      std::make_shared<si::RecordingChestsService>(log), MakeBoosters(),
-      std::make_shared<si::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
+      std::make_shared<testing::RecordingChestsService>(log), MakeBoosters(),
+      std::make_shared<testing::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
       std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
       std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
       std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),

@@ -34,7 +34,7 @@
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"

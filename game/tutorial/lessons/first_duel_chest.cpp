@@ -5,7 +5,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/popup_convenience.h"
@@ -34,9 +34,9 @@ std::shared_ptr<ui::IPopup> OpenChestSlotsPopup(const ui::IPopupStackManager& st
 }
 }  // namespace
 
-bool AnyChestAvailable(const stand_ins::IChestsService& chests) {
+bool AnyChestAvailable(const player_state::IChestsService& chests) {
   for (const auto& chest : chests.Chests())
-    if (chest && chest->State == stand_ins::ChestState::Available) return true;
+    if (chest && chest->State == player_state::ChestState::Available) return true;
   return false;
 }
 
@@ -63,7 +63,7 @@ FirstDuelChestPopupBlockerActivationStrategy::FirstDuelChestPopupBlockerActivati
 void FirstDuelChestPopupBlockerActivationStrategy::Subscribe() { TrackProperty(_tutorialStateModel->DuelsWon()); }
 
 FirstDuelChestReadyToFishingStateStrategy::FirstDuelChestReadyToFishingStateStrategy(
-    const stand_ins::ChestsSlotsViewController& chestSlots, std::shared_ptr<stand_ins::IChestsService> chests,
+    const stand_ins::ChestsSlotsViewController& chestSlots, std::shared_ptr<player_state::IChestsService> chests,
     HintOverlays overlays)
     : _panel(chestSlots._holder), _chests(std::move(chests)), _overlays(std::move(overlays)) {}
 
@@ -189,8 +189,8 @@ FishDuelChestScreenStateActivationStrategy::FishDuelChestScreenStateActivationSt
 
 void FishDuelChestScreenStateActivationStrategy::Subscribe() { TrackProperty(_tutorialStateModel->DuelsWon()); }
 
-FirstDuelChestSlotsPopupTutorialStrategy::FirstDuelChestSlotsPopupTutorialStrategy(std::shared_ptr<stand_ins::IChestsService> chests,
-                                                                                   HintOverlays overlays)
+FirstDuelChestSlotsPopupTutorialStrategy::FirstDuelChestSlotsPopupTutorialStrategy(
+    std::shared_ptr<player_state::IChestsService> chests, HintOverlays overlays)
     : _chests(std::move(chests)), _overlays(std::move(overlays)) {}
 
 void FirstDuelChestSlotsPopupTutorialStrategy::PopupShown(std::shared_ptr<ui::IPopup> popup) {
@@ -200,7 +200,7 @@ void FirstDuelChestSlotsPopupTutorialStrategy::PopupShown(std::shared_ptr<ui::IP
   const auto& chests = _chests->Chests();
   std::shared_ptr<stand_ins::ChestSlotView> slot;
   for (size_t index = 0; index < chests.size(); ++index) {
-    if (!chests[index] || chests[index]->State != stand_ins::ChestState::Available) continue;
+    if (!chests[index] || chests[index]->State != player_state::ChestState::Available) continue;
     slot = view->SlotView(static_cast<int32_t>(index));
     break;
   }

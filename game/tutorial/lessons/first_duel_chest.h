@@ -28,9 +28,9 @@ class ChestSlotView;
 class ChestsSlotsViewController;
 class DuelChestMechanics;
 class IChestSlotsView;
-class IChestsService;
 }  // namespace game::stand_ins
 namespace game::player_state {
+class IChestsService;
 class DuelStateModel;
 class TutorialStateModel;
 }  // namespace game::player_state
@@ -47,7 +47,7 @@ using PopupEvents = ui::IPopupEventsManager<ui::QuellbayPopups>;
 using ChestPopupState = state_machine::BasePopupState<state_machine::BasicStateCallbacks, ui::IPopup>;
 
 // Whether any chest entry is ready to be unlocked.
-bool AnyChestAvailable(const stand_ins::IChestsService& chests);
+bool AnyChestAvailable(const player_state::IChestsService& chests);
 
 // Up to N duel wins, where N is the first-chest tutorial's count.
 class FirstDuelChestCountStrategy {
@@ -83,13 +83,14 @@ class FirstDuelChestReadyToFishingStateStrategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
   FirstDuelChestReadyToFishingStateStrategy(const stand_ins::ChestsSlotsViewController& chestSlots,
-                                            std::shared_ptr<stand_ins::IChestsService> chests, HintOverlays overlays);
+                                            std::shared_ptr<player_state::IChestsService> chests,
+                                            HintOverlays overlays);
   void Entry() override;
   void Exit() override;
 
  private:
   std::shared_ptr<platform::engine::RectTransform> _panel;
-  std::shared_ptr<stand_ins::IChestsService> _chests;
+  std::shared_ptr<player_state::IChestsService> _chests;
   HintOverlays _overlays;
 };
 
@@ -181,14 +182,14 @@ class FishDuelChestScreenStateActivationStrategy final
 
 class FirstDuelChestSlotsPopupTutorialStrategy final : public ChestPopupState {
  public:
-  FirstDuelChestSlotsPopupTutorialStrategy(std::shared_ptr<stand_ins::IChestsService> chests, HintOverlays overlays);
+  FirstDuelChestSlotsPopupTutorialStrategy(std::shared_ptr<player_state::IChestsService> chests, HintOverlays overlays);
   ~FirstDuelChestSlotsPopupTutorialStrategy() override { _press.Reset(); }
   void PopupShown(std::shared_ptr<ui::IPopup> popup) override;
 
  private:
   void OnPressed();
 
-  std::shared_ptr<stand_ins::IChestsService> _chests;
+  std::shared_ptr<player_state::IChestsService> _chests;
   HintOverlays _overlays;
   std::shared_ptr<platform::engine::RectTransform> _arrowRect;
   Subscription _press;

@@ -6,7 +6,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/chest_records.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"

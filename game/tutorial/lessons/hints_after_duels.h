@@ -26,9 +26,9 @@ namespace game::stand_ins {
 class ChestSceneMechanics;
 class ChestsSlotsViewController;
 class DuelFlowManager;
-class IChestsService;
 }  // namespace game::stand_ins
 namespace game::player_state {
+class IChestsService;
 class DuelStateModel;
 }
 namespace game::services::balancing {
@@ -107,7 +107,7 @@ class ReadyToFishingStateTutorialHintAfterDuel2Strategy final
     std::shared_ptr<fishing::IBoostersSlotsViewController> boostersSlots;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
     std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots;
-    std::shared_ptr<stand_ins::IChestsService> chests;
+    std::shared_ptr<player_state::IChestsService> chests;
     std::shared_ptr<ui::IUiItemsFlyMechanicsService> flyMechanics;
   };
   ReadyToFishingStateTutorialHintAfterDuel2Strategy(Scene scene, HintOverlays overlays,

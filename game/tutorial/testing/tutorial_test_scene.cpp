@@ -10,7 +10,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/shop_model.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/container_contexts.h"
@@ -79,7 +79,7 @@ TutorialTestScene::TutorialTestScene()
       validator(std::make_shared<player_state::CustomFishValidator>(itemConsts)),
       tokenSource(std::make_shared<platform::async::CancellationTokenSource>()),
       shop(std::make_shared<stand_ins::FakeShopModel>()),
-      chests(std::make_shared<stand_ins::FakeChestsService>()),
+      chests(std::make_shared<player_state::testing::FakeChestsService>()),
       network(std::make_shared<RecordingTutorialNetworkHandler>()),
       locationLoading(std::make_shared<TestLocationLoading>()) {
   platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });

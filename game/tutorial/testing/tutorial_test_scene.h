@@ -46,9 +46,9 @@ class UserInventory;
 namespace game::player_state::testing {
 class FakeGameBalancingProvider;
 class FakeGameRulesBalancing;
+class FakeChestsService;
 }  // namespace game::player_state::testing
 namespace game::stand_ins {
-class FakeChestsService;
 class FakeShopModel;
 }  // namespace game::stand_ins
 namespace game::startup {
@@ -162,7 +162,7 @@ class TutorialTestScene {
   std::shared_ptr<platform::async::CancellationTokenSource> tokenSource;
   std::shared_ptr<player_state::UserInventory> inventory;
   std::shared_ptr<stand_ins::FakeShopModel> shop;
-  std::shared_ptr<stand_ins::FakeChestsService> chests;
+  std::shared_ptr<player_state::testing::FakeChestsService> chests;
   std::shared_ptr<RecordingTutorialNetworkHandler> network;
 
   std::shared_ptr<TestLocationLoading> locationLoading;

@@ -74,8 +74,8 @@ HintOverlays DuelLessonTest::Overlays() const {
 
 void DuelLessonTest::SetDuelsWon(int32_t won) { scene.RespondCounter(player_state::CounterItemType::SimpleDuelWins, won); }
 
-void DuelLessonTest::PutChest(size_t index, stand_ins::ChestState state, int16_t storageId) {
-  auto chest = std::make_shared<stand_ins::ChestData>();
+void DuelLessonTest::PutChest(size_t index, player_state::ChestState state, int16_t storageId) {
+  auto chest = std::make_shared<player_state::ChestData>();
   chest->Id = static_cast<int32_t>(index) + 100;
   chest->State = state;
   chest->StorageId = storageId;

@@ -9,7 +9,7 @@
 
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/stand_ins/chests_scene_services.h"
-#include "game/stand_ins/chests_service.h"
+#include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
@@ -62,7 +62,7 @@ class DuelLessonTest : public LessonTest {
   HintOverlays Overlays() const;
   void SetDuelsWon(int32_t won);
   // A chest in entry `index`, announced as the chests service does.
-  void PutChest(size_t index, stand_ins::ChestState state, int16_t storageId = 0);
+  void PutChest(size_t index, player_state::ChestState state, int16_t storageId = 0);
   std::shared_ptr<platform::engine::RectTransform> DuelButton() const;
   void PressDuelButton();
   // Nothing of a lesson left on screen, once the shadow has faded out.

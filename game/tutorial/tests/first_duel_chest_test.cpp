@@ -151,7 +151,7 @@ TEST_F(FirstDuelChest, WhichOverridesAreArmedForTheCountTheWinsAChestAndTheDuelI
     SCOPED_TRACE(c.name);
     DropLessons();
     scene.chests->chests.assign(5, nullptr);
-    PutChest(2, c.chestAvailable ? stand_ins::ChestState::Available : stand_ins::ChestState::Waiting);
+    PutChest(2, c.chestAvailable ? player_state::ChestState::Available : player_state::ChestState::Waiting);
     duel->IsDuelUiActive.SetValue(c.duelUiActive);
     SetDuelsWon(c.won);
     AddLessons(c.count);
@@ -177,7 +177,7 @@ TEST_F(FirstDuelChest, LeavingTheDuelsCleanUpKeepsTheWonChestFromOpeningItsPopup
 }
 
 TEST_F(FirstDuelChest, TheSlotsScreenStaysInertUntilTheFlyingChestsHaveLanded) {
-  PutChest(1, stand_ins::ChestState::Available);
+  PutChest(1, player_state::ChestState::Available);
   AddLessons(1);
   scene.Advance(S::ReadyToFishing);
 
@@ -201,7 +201,7 @@ TEST_F(FirstDuelChest, TheSlotsScreenStaysInertUntilTheFlyingChestsHaveLanded) {
 }
 
 TEST_F(FirstDuelChest, TheMainScreenPointsAtTheChestSlotsWhileAChestIsAvailable) {
-  PutChest(1, stand_ins::ChestState::Available);
+  PutChest(1, player_state::ChestState::Available);
   AddLessons(1);
   scene.Advance(S::ReadyToFishing);
   EXPECT_TRUE(toolkit->ArrowAt(*chestSlots->_holder));
@@ -212,8 +212,8 @@ TEST_F(FirstDuelChest, TheMainScreenPointsAtTheChestSlotsWhileAChestIsAvailable)
 }
 
 TEST_F(FirstDuelChest, TheSlotsScreenPointsAtTheLowestAvailableEntryAndAnyPressEndsThatSlotsSubscription) {
-  PutChest(3, stand_ins::ChestState::Available);
-  PutChest(1, stand_ins::ChestState::Available);
+  PutChest(3, player_state::ChestState::Available);
+  PutChest(1, player_state::ChestState::Available);
   AddLessons(1);
   ShowSlotsScreen();
   EXPECT_EQ(toolkit->arrows->ArrowCount(), 0) << "one frame after the screen shows";
@@ -233,21 +233,21 @@ TEST_F(FirstDuelChest, TheSlotsScreenPointsAtTheLowestAvailableEntryAndAnyPressE
 }
 
 TEST_F(FirstDuelChest, TheChestPopupCannotBeClosedWhileItsArrowShowsAndTheOverridesRemovalReleasesIt) {
-  PutChest(1, stand_ins::ChestState::Available);
+  PutChest(1, player_state::ChestState::Available);
   AddLessons(1);
   popups.Show(P::ChestPopup);
   scene.engine.Step();
   EXPECT_TRUE(toolkit->ArrowAt(*chestPopup->openButton));
   EXPECT_TRUE(chestScene->PopupCloseLock);
 
-  PutChest(1, stand_ins::ChestState::Waiting);
+  PutChest(1, player_state::ChestState::Waiting);
   EXPECT_FALSE(mainPointer->OverrideAdded().Value()) << "the chest started unlocking";
   EXPECT_FALSE(toolkit->ArrowAt(*chestPopup->openButton));
   EXPECT_FALSE(chestScene->PopupCloseLock);
 }
 
 TEST_F(FirstDuelChest, ClosingTheChestPopupRemovesItsArrowAndReleasesTheCloseLock) {
-  PutChest(1, stand_ins::ChestState::Available);
+  PutChest(1, player_state::ChestState::Available);
   AddLessons(1);
   popups.Show(P::ChestPopup);
   scene.engine.Step();

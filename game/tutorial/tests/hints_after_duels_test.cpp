@@ -152,9 +152,9 @@ TEST_F(HintsAfterDuels, TheSecondWinsHintWaitsForFlightsToEndThenTwoFrames) {
 
 TEST_F(HintsAfterDuels, TheTutorialChestInASlotIsPointedAtAndAPressClearsTheHintButKeepsTheArrow) {
   SetDuelsWon(2);
-  PutChest(1, stand_ins::ChestState::Waiting, 5);
-  PutChest(2, stand_ins::ChestState::Waiting, 6);
-  PutChest(3, stand_ins::ChestState::Waiting, kTutorialChest);
+  PutChest(1, player_state::ChestState::Waiting, 5);
+  PutChest(2, player_state::ChestState::Waiting, 6);
+  PutChest(3, player_state::ChestState::Waiting, kTutorialChest);
   AddDuel2();
   scene.Advance(S::ReadyToFishing);
   scene.engine.Step(3);
@@ -182,7 +182,7 @@ TEST_F(HintsAfterDuels, WithoutTheTutorialChestInATimedSlotTheDuelButtonRecordsT
                         Case{"the tutorial chest as the accumulative one", 0, kTutorialChest}}) {
     SCOPED_TRACE(c.name);
     scene.chests->chests.assign(5, nullptr);
-    if (c.storageId) PutChest(c.entry, stand_ins::ChestState::Waiting, c.storageId);
+    if (c.storageId) PutChest(c.entry, player_state::ChestState::Waiting, c.storageId);
     scene.RespondTutorialStep(4);
     SetDuelsWon(2);
     duelsStarted = 0;

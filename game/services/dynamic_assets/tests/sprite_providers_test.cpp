@@ -46,7 +46,7 @@ TEST_F(SpriteProvider, BoostersAndChestsSearchTheOneAtlasOfTheirVariant) {
   EXPECT_EQ(Wait(chests->GetAssetAsync({player_state::ChestDescription{99, "chest_a"}, ChestVariation::Reflection})), 
             Wait(Wait(atlases->LoadRepositoryAsync("Sprites/ChestsReflections"))->GetAssetAsync("chest_a")));
   EXPECT_EQ(ScriptedAssets::Loads("Sprites/Chests"), 0);
-  stand_ins::ChestData chest;
+  player_state::ChestData chest;
   chest.SpriteId = "chest_a";
   EXPECT_TRUE(Wait(chests->GetAssetAsync(chest, ChestVariation::Small)));
   EXPECT_EQ(Failure(boosters->GetAssetAsync({BoosterTypeEnum::Weight, static_cast<BoosterVariant>(3)})).first, "ArgumentOutOfRangeException");

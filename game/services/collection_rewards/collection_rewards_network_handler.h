@@ -1,0 +1,52 @@
+#pragma once
+// The collection reward operations the chests need. An area reward is sent
+// once and a refusal reaches the caller as the coded operation error: the
+// caller decides what a refused claim means. Adding items retries a refusal
+// after the error popup, and what is left over ends in the white state.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/networking/custom_request_handler_provider.h"
+#include "game/networking/game_network_fwd.h"
+#include "platform/async/task.h"
+#include "platform/di/dependencies.h"
+#include "shared_model/protocol/data/inventory_records.h"
+#include "shared_model/protocol/request_and_response/collection_records.h"
+#include "shared_model/structs/item_keys.h"
+
+namespace game::services::collection_rewards {
+
+using ItemValue = ::Common::Base::Types::Structs::ItemValue;
+
+class ICollectionRewardsNetworkHandler {
+ public:
+  virtual ~ICollectionRewardsNetworkHandler() = default;
+  // The rewards the server granted for the area (none when the reply lists none).
+  virtual platform::async::Task<std::vector<ItemValue>> LocationRewardReceiveAsync(int16_t areaId) = 0;
+  // The player's ad counters after the grant; null when the reply carries none.
+  virtual platform::async::Task<std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>> AddItemsAsync(
+      std::vector<ItemValue> items) = 0;
+};
+
+class CollectionRewardsNetworkHandler final : public ICollectionRewardsNetworkHandler {
+ public:
+  using Dependencies = platform::di::Deps<networking::ICustomRequestResultHandlerProvider, networking::GameNetwork>;
+  using Interfaces = platform::di::Contracts<ICollectionRewardsNetworkHandler>;
+
+  CollectionRewardsNetworkHandler(std::shared_ptr<networking::ICustomRequestResultHandlerProvider> provider,
+                                  std::shared_ptr<networking::GameNetwork> network);
+
+  platform::async::Task<std::vector<ItemValue>> LocationRewardReceiveAsync(int16_t areaId) override;
+  platform::async::Task<std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>> AddItemsAsync(
+      std::vector<ItemValue> items) override;
+
+ private:
+  std::shared_ptr<networking::GameNetwork> _network;
+  networking::ResultHandlerPtr<::Common::Protocol::RequestAndResponse::AddItemsRequest,
+                               ::Common::Protocol::RequestAndResponse::AddItemsResponse,
+                               std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>>
+      _addItems;
+};
+
+}  // namespace game::services::collection_rewards
