@@ -86,6 +86,53 @@ json FishingTables(bool scripted) {
   };
 }
 
+namespace {
+
+json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
+  json out = json::array();
+  for (const auto& [key, values] : rows) out.push_back(Row(key, values));
+  return {{"rows", out}};
+}
+
+json Chest(const char* type, int unlock, const char* sprite, bool doubles, double speedup = 0) {
+  return {{"Type", type},       {"UnlockTime", unlock}, {"SpriteId", sprite}, {"DoubleFeature", doubles},
+          {"SpeedupDuelChestPercent", speedup}};
+}
+
+json Reward(const char* type, int id, int min, int max, int weight = 100) {
+  return {{"StacksCount", 1}, {"ItemType", type}, {"ItemId", id}, {"CountMin", min}, {"CountMax", max}, {"Probability", weight}};
+}
+
+}  // namespace
+
+json ChestTables(float pricePerSecond) {
+  return {
+      {"DefaultResourcesItemDGSI",
+       Rows({{"7,1", {{"DefaultValue", 1}}}, {"7,3", {{"DefaultValue", 1}}}, {"7,4", {{"DefaultValue", 1}}},
+             {"7,5", {{"DefaultValue", 2}}}, {"1,1", {{"DefaultValue", 500}}}, {"1,2", {{"DefaultValue", 20}}}})},
+      {"GlobalConfigGSI", Rows({{"1", {{"ChestsSlotsCount", 4}, {"ChestAccelerationPricePerSecond", pricePerSecond}}}})},
+      {"ChestConfigGSI", Rows({{"1", {{"MinChestOpenPrice", 3}}}})},
+      {"ChestGSI", Rows({{"1", Chest("DuelReward", 14400, "chest_wooden", true, 0.3)},
+                         {"2", Chest("DuelReward", 7, "chest_small", true)},
+                         {"3", Chest("Location", 40, "chest_plain", false)},
+                         {"4", Chest("Tutorial", 60, "chest_starter", false)},
+                         {"5", Chest("Accumulative", 14400, "chest_silver", true)},
+                         {"6", Chest("Tutorial", 5, "chest_second_starter", false)}})},
+      {"ChestRewardsGSI", Rows({{"1,1,1", Reward("Currency", 1, 50, 100)}, {"1,2,1", Reward("Card", 1, 1, 3, 30)},
+                                {"1,2,2", Reward("Card", 2, 4, 6, 70)}, {"2,1,1", Reward("Currency", 2, 1, 1)},
+                                {"3,1,1", Reward("Currency", 1, 40, 40)}, {"4,1,1", Reward("Currency", 1, 10, 10)},
+                                {"5,1,1", Reward("Currency", 1, 200, 200)}})},
+      {"DuelAccumulativeRewardConfigGSI", Rows({{"1", {{"Step", 10}}}})},
+      {"DuelAccumulativeRewardGSI", Rows({{"1", {{"ChestId", 1}}}, {"2", {{"ChestId", 5}}}})},
+      {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 2}, {"SpeedUpsChestTimes", 2}}}})},
+      {"FreeChestTimerSchedulerGSI", Rows({{"1,1", {{"TimerId", 1}, {"ChestId", 3}, {"Price", json::array()}}},
+                                           {"1,2", {{"TimerId", 2}, {"ChestId", 3}, {"Price", {"Currency,5,1"}}}},
+                                           {"2,1", {{"TimerId", 1}, {"ChestId", 2}, {"Price", {"Currency,2,50"}}}}})},
+      {"ChestTimerGSI", Rows({{"1", {{"Duration", 600}}}, {"2", {{"Duration", 1200}}}})},
+      {"RodGSI", Rows({{"1", {{"DuplicateItems", {"PoleRodPart,1,3"}}}}, {"2", json::object()}})},
+  };
+}
+
 StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const json& description) {
   Common::Logic::ByteParser::CustomLibrary::Init();
   StorageBuilder::StoreEntries entries = StorageBuilder::StoreBuilder::Build(description);

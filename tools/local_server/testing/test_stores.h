@@ -26,6 +26,23 @@ StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, 
 inline constexpr int kFishingRetryPrice = 10;
 nlohmann::json FishingTables(bool scripted);
 
+// The chests of the chest tables, by storage id.
+namespace TestChests {
+inline constexpr int16_t kWooden = 1;   // 4 h, an ad takes 0.3 of it off (2 h once rounded up), doubles
+inline constexpr int16_t kSmall = 2;    // 7 s, doubles
+inline constexpr int16_t kPlain = 3;    // 40 s, no doubling
+inline constexpr int16_t kStarter = 4;  // the first chest of type Tutorial: 60 s
+inline constexpr int16_t kSilver = 5;   // the second accumulative reward, doubles
+}  // namespace TestChests
+
+// The chest tables of a small store, merged over StoreDescription's: four
+// slots; `pricePerSecond` hard currency a second to open now, 3 at least; 20
+// hard currency to start; two speed-ups and two doublings a day; every tenth
+// duel win earns the next accumulative chest (the wooden, then the silver);
+// the free chest's schedule the plain chest free after 600 s, the plain one
+// for an ad after 1200 s, the small one for 50 hard currency after 600 s.
+nlohmann::json ChestTables(float pricePerSecond = 0.25f);
+
 using platform::test_data::TempFolder;
 
 }  // namespace LocalServerTesting

@@ -26,53 +26,8 @@ using Op = Common::Protocol::CustomOperationCode;
 
 constexpr int32_t kNow = 100'000;
 constexpr int32_t kDay = 24 * 3600;
-constexpr int16_t kWooden = 1;   // 4 h, an ad takes 0.3 of it off (2 h once rounded up), doubles
-constexpr int16_t kSmall = 2;    // 7 s, doubles
-constexpr int16_t kPlain = 3;    // 40 s, no doubling
-constexpr int16_t kStarter = 4;  // the first chest of type Tutorial: 60 s
-constexpr int16_t kSilver = 5;   // the second accumulative reward, doubles
-
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
-
-json Chest(const char* type, int unlock, bool doubles, double speedup = 0) {
-  return {{"Type", type}, {"UnlockTime", unlock}, {"DoubleFeature", doubles}, {"SpeedupDuelChestPercent", speedup}};
-}
-
-json Reward(const char* type, int id, int min, int max, int weight = 100) {
-  return {{"StacksCount", 1}, {"ItemType", type}, {"ItemId", id}, {"CountMin", min}, {"CountMax", max}, {"Probability", weight}};
-}
-
-// Four slots; 0.25 hard currency a second, 3 at least; 20 hard currency to
-// start; two speed-ups and two doublings a day; every tenth duel win
-// earns the next accumulative chest.
-json ChestTables(float pricePerSecond) {
-  return {
-      {"DefaultResourcesItemDGSI",
-       Rows({{"7,1", {{"DefaultValue", 1}}}, {"7,3", {{"DefaultValue", 1}}}, {"7,4", {{"DefaultValue", 1}}},
-             {"7,5", {{"DefaultValue", 2}}}, {"1,1", {{"DefaultValue", 500}}}, {"1,2", {{"DefaultValue", 20}}}})},
-      {"GlobalConfigGSI", Rows({{"1", {{"ChestsSlotsCount", 4}, {"ChestAccelerationPricePerSecond", pricePerSecond}}}})},
-      {"ChestConfigGSI", Rows({{"1", {{"MinChestOpenPrice", 3}}}})},
-      {"ChestGSI", Rows({{"1", Chest("DuelReward", 14400, true, 0.3)}, {"2", Chest("DuelReward", 7, true)},
-                         {"3", Chest("Location", 40, false)}, {"4", Chest("Tutorial", 60, false)},
-                         {"5", Chest("Accumulative", 14400, true)}, {"6", Chest("Tutorial", 5, false)}})},
-      {"ChestRewardsGSI", Rows({{"1,1,1", Reward("Currency", 1, 50, 100)}, {"1,2,1", Reward("Card", 1, 1, 3, 30)},
-                                {"1,2,2", Reward("Card", 2, 4, 6, 70)}, {"2,1,1", Reward("Currency", 2, 1, 1)},
-                                {"3,1,1", Reward("Currency", 1, 40, 40)}, {"4,1,1", Reward("Currency", 1, 10, 10)},
-                                {"5,1,1", Reward("Currency", 1, 200, 200)}})},
-      {"DuelAccumulativeRewardConfigGSI", Rows({{"1", {{"Step", 10}}}})},
-      {"DuelAccumulativeRewardGSI", Rows({{"1", {{"ChestId", 1}}}, {"2", {{"ChestId", 5}}}})},
-      {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 2}, {"SpeedUpsChestTimes", 2}}}})},
-      {"FreeChestTimerSchedulerGSI", Rows({{"1,1", {{"TimerId", 1}, {"ChestId", 3}, {"Price", json::array()}}},
-                                           {"1,2", {{"TimerId", 2}, {"ChestId", 3}, {"Price", {"Currency,5,1"}}}},
-                                           {"2,1", {{"TimerId", 1}, {"ChestId", 2}, {"Price", {"Currency,2,50"}}}}})},
-      {"ChestTimerGSI", Rows({{"1", {{"Duration", 600}}}, {"2", {{"Duration", 1200}}}})},
-      {"RodGSI", Rows({{"1", {{"DuplicateItems", {"PoleRodPart,1,3"}}}}, {"2", json::object()}})},
-  };
-}
+using namespace LocalServerTesting::TestChests;
+using LocalServerTesting::ChestTables;
 
 std::string Device(int i) {
   char text[40];

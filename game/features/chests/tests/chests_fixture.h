@@ -22,6 +22,7 @@
 #include "game/networking/testing/scripted_network.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/item_consts.h"
+#include "game/player_state/testing/recording_chests_journal.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -46,22 +47,7 @@ using player_state::ChestState;
 using Strings = std::vector<std::string>;
 using nlohmann::json;
 
-// Each booking as "<call> <chest id> <price>" or "<call> <rewards>".
-class RecordingChestsJournal final : public player_state::IChestsCurrencyAccountingModel {
- public:
-  void OnChestAccelerated(const ChestData& chest) override {
-    lines.push_back("accelerated " + std::to_string(chest.Id) + " " + std::to_string(chest.AcceleratePrice));
-  }
-  void OnAccumulativeChestOpened(const std::vector<ItemValue>& rewards) override { Add("accumulative", rewards); }
-  void OnChestOpened(const std::vector<ItemValue>& rewards) override { Add("opened", rewards); }
-  void OnFreeChestOpened(const std::vector<ItemValue>& rewards) override { Add("free", rewards); }
-  Strings lines;
-
- private:
-  void Add(const std::string& call, const std::vector<ItemValue>& rewards) {
-    lines.push_back(call + " " + std::to_string(rewards.size()));
-  }
-};
+using player_state::testing::RecordingChestsJournal;
 
 // Chests 1 Silver (1 h, a quarter off by ad, doubles), 2 Iron (4 h, 0.3),
 // 3 Oak (10 h, 0.1) and 4 Stone (4 h, none); the duel accumulative rewards
