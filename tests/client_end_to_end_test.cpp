@@ -732,6 +732,18 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   EXPECT_LT(step1, output_.find("round 2/7: ")) << output_;
   EXPECT_NE(LineAt("duel: stand-in"), std::string::npos) << output_;
   EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
+  // The starter chest in slot 1 counts down from the player's creation and
+  // never waits for a tap, so the first duel chest's slots and hub rows,
+  // seen at each location's load, are never armed on the road.
+  const auto slotOne = Lines("chests: slot 1 ");
+  ASSERT_FALSE(slotOne.empty()) << output_;
+  EXPECT_EQ(slotOne.front(), "chests: slot 1 Waiting") << output_;
+  EXPECT_EQ(std::count(slotOne.begin(), slotOne.end(), "chests: slot 1 Available"), 0) << output_;
+  for (const std::string row : {"28", "29"}) {
+    const auto lines = Lines("tutorial: row " + row + " ");
+    EXPECT_FALSE(lines.empty()) << "row " << row << " never seen: " << output_;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "tutorial: row " + row + " unarmed"), static_cast<long>(lines.size())) << output_;
+  }
   const auto summary = Lines("tutorial: last step ");
   ASSERT_EQ(summary.size(), 1u) << output_;
   EXPECT_TRUE(summary.front().starts_with("tutorial: last step EndFishing4, passes: ")) << summary.front();

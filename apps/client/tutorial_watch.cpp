@@ -8,15 +8,18 @@
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/radar/radar_targets.h"
 #include "game/fishing/rod/reel_button_view.h"
+#include "game/player_state/chest_records.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
+#include "game/services/location_loading/location_loading_strategy.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -73,6 +76,12 @@ std::string StepName(TutorialStepsEnum step) {
 
 }  // namespace
 
+// A row as last printed: the strategy seen and whether it was in force.
+struct TutorialWatch::RowSeen {
+  std::weak_ptr<game::fishing::IOverrideState> strategy;
+  bool armed = false;
+};
+
 // What has been printed of the player's records and of what the lessons say.
 struct TutorialWatch::Records {
   std::weak_ptr<ps::UserInventory> inventory;
@@ -81,6 +90,9 @@ struct TutorialWatch::Records {
   std::vector<std::string> passes;
   std::string guide;
   std::vector<std::string> hints;
+  std::string slotOne;
+  RowSeen chestSlotsRow;
+  RowSeen chestHubRow;
 };
 
 float AimThreshold(platform::di::DiContainer& project) {
@@ -111,6 +123,7 @@ TutorialGate TutorialWatch::Update() {
   TutorialScreen screen;
   screen.model = project->TryResolve<ps::TutorialStateModel>();
   screen.inventory = project->TryResolve<ps::UserInventory>();
+  screen.chests = project->TryResolve<ps::IChestsService>();
   TutorialMoment moment;
   // The prompts' clock: engine time that passes while no exchange with the
   // server is under way, so an answer the game is still fetching is not
@@ -144,6 +157,15 @@ TutorialGate TutorialWatch::Update() {
       screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
       screen.questButton = c.TryResolve<game::stand_ins::IQuestEventsButtonView>();
       if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
+      // The location's rows are made when it has loaded; asked earlier, the
+      // container would make them before their time.
+      using Loading = game::services::location_loading::ILocationLoadingStrategy;
+      if (c.HasBinding<game::tutorial::FIshDuelChestSlotsActivationStrategy>()) {
+        if (const auto loading = project->TryResolve<Loading>(); loading && loading->SceneLoaded()) {
+          screen.chestSlotsRow = c.TryResolve<game::tutorial::FIshDuelChestSlotsActivationStrategy>();
+          screen.chestHubRow = c.TryResolve<game::tutorial::FirstDuelChestActivationStrategy>();
+        }
+      }
     }
   }
   return Frame(screen, moment);
@@ -164,7 +186,33 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   return gate;
 }
 
+void TutorialWatch::ReportChests(const TutorialScreen& screen) {
+  Records& r = *records_;
+  // Slot 1's chest at each change of its state.
+  if (screen.chests) {
+    if (const auto slot = screen.chests->GetChest(1)) {
+      const std::string state = ps::ToString(slot->State);
+      if (state != r.slotOne) player_.Line("chests: slot 1 " + state);
+      r.slotOne = state;
+    }
+  }
+  ReportRow(28, screen.chestSlotsRow, r.chestSlotsRow);
+  ReportRow(29, screen.chestHubRow, r.chestHubRow);
+}
+
+// A row's line when the watch first sees its strategy (a location's load
+// makes a new one) and at each change of whether it is in force.
+void TutorialWatch::ReportRow(int number, const std::shared_ptr<game::fishing::IOverrideState>& row, RowSeen& seen) {
+  if (!row) return;
+  const bool armed = row->OverrideAdded().Value();
+  if (seen.strategy.lock() == row && seen.armed == armed) return;
+  player_.Line("tutorial: row " + std::to_string(number) + (armed ? " armed" : " unarmed"));
+  seen.strategy = row;
+  seen.armed = armed;
+}
+
 void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& moment) {
+  ReportChests(screen);
   Records& r = *records_;
   if (moment.DuelState != lastDuelState_) {
     // The duels are a stand-in: the duel machine walks through its states

@@ -25,6 +25,7 @@ namespace platform::ui {
 class Button;
 }
 namespace game::player_state {
+class IChestsService;
 class TutorialStateModel;
 class UserInventory;
 }  // namespace game::player_state
@@ -36,6 +37,7 @@ class ShadowsUiHighlightController;
 class TutorialNpcController;
 }  // namespace game::ui
 namespace game::fishing {
+class IOverrideState;
 namespace pulling {
 class ReelInputController;
 }
@@ -63,6 +65,12 @@ struct TutorialScreen {
   std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
   std::shared_ptr<game::stand_ins::IQuestEventsButtonView> questButton;
   float aimThreshold = 0;
+  // The player's chests, and the first duel chest's rows that a chest
+  // waiting for a tap arms: the slots' lesson (row 28) and the hub's (row
+  // 29), present once the location has loaded.
+  std::shared_ptr<game::player_state::IChestsService> chests;
+  std::shared_ptr<game::fishing::IOverrideState> chestSlotsRow;
+  std::shared_ptr<game::fishing::IOverrideState> chestHubRow;
 };
 
 // Where the round is, as the tutorial's answers need it.
@@ -99,6 +107,9 @@ class TutorialWatch {
 
  private:
   struct Records;
+  struct RowSeen;
+  void ReportChests(const TutorialScreen& screen);
+  void ReportRow(int number, const std::shared_ptr<game::fishing::IOverrideState>& row, RowSeen& seen);
   void Report(const TutorialScreen& screen, const TutorialMoment& moment);
   TutorialSight Read(const TutorialScreen& screen, const TutorialMoment& moment);
   void Carry(const TutorialDecision& decision, const TutorialScreen& screen);
