@@ -4,6 +4,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/format.h"
 
 namespace game::features::chests {
 
@@ -47,7 +48,7 @@ platform::async::Task<> ChestSpriteController::LoadAsync(std::shared_ptr<ChestSp
     failure = std::current_exception();
   }
   if (!failure) co_return;
-  engine::EngineLog::LogException(failure);
+  engine::EngineLog::LogError(platform::FormatText("{0}", failure));
   platform::sdk::CrashReporter::Current().RecordException(failure);
   // A failed older load leaves the newer one's picture alone.
   if (request == self->_lastRequest && !self->IsDestroyed()) self->SetActiveness(false);
