@@ -33,6 +33,10 @@ using testing::StripItemRig;
 
 class ChestPictureTest : public ::testing::Test {
  protected:
+  void TearDown() override {
+    sprites->EndAll();
+    frames.Step(2);
+  }
   // The localisation reads the language from the preferences.
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   engine::FrameDriver frames;
@@ -109,6 +113,8 @@ TEST_F(ChestPictureTest, WhenLoadsOverlapTheLatestRequestShowsWhicheverFinishesL
   };
   for (const Case c : {Case{"older last", true, false}, Case{"newer last", false, false}, Case{"older fails last", true, true}}) {
     SCOPED_TRACE(c.name);
+    sprites->EndAll();
+    frames.Step(2);
     sprites->requests.clear();
     picture->GetChestImage()->SetSprite(nullptr);
     picture->SetSprite("old_chest", ChestVariation::Small);

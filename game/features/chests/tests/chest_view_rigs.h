@@ -37,6 +37,11 @@ class ControlledSprites final : public ChestSpriteController::SpriteProvider {
   void Fail(size_t index) {
     requests.at(index).completion.TrySetException(std::make_exception_ptr(platform::KeyNotFoundException("no such sprite")));
   }
+  // A pending load holds its picture, which holds this provider: the test
+  // ends every load before it goes.
+  void EndAll() {
+    for (auto& request : requests) request.completion.TrySetResult(nullptr);
+  }
   std::vector<Request> requests;
 };
 
