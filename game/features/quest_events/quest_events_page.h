@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/view_entry_systems.h"
@@ -44,25 +45,9 @@ class IRodsMenuModel {
   virtual void SetRequestedItemId(std::optional<int16_t> itemId) = 0;
 };
 
-class IDuelUnlockStateTracker {
- public:
-  virtual ~IDuelUnlockStateTracker() = default;
-  virtual bool IsUnlocked() const = 0;
-};
-class IDuelUnlockStates {
- public:
-  virtual ~IDuelUnlockStates() = default;
-  // None when the button has no tracker.
-  virtual std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType buttonType) = 0;
-};
-
-class IDuelFlowManager {
- public:
-  virtual ~IDuelFlowManager() = default;
-  virtual void RequestBeginDuel() = 0;
-  // Ends once the fishing machine could be interrupted and the duel began.
-  virtual platform::async::Task<void> BeginDuelWheneverPossible(DuelType duelType, stand_ins::DuelStartSource startSource) = 0;
-};
+using ui::IDuelFlowManager;
+using ui::IDuelUnlockStates;
+using ui::IDuelUnlockStateTracker;
 
 // The duel type of the main duel button.
 class IMainDuelTypeProvider {

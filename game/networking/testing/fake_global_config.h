@@ -27,6 +27,7 @@ struct GlobalConfigValues {
   float FpsContinuousInterval = 0;
   bool LureCardAutoUpgrade = false;
   float ChestAccelerationPricePerSecond = 0;
+  int32_t ChestsSlotsCount = 0;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
@@ -51,7 +52,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   const std::string& TensionBarVariant() const override { return TensionBar; }
   float BadConnectionResponseTime() const override { return values_.BadConnectionResponseTime; }
   float ServerResponseLoaderTime() const override { return values_.ServerResponseLoaderTime; }
-  int32_t ChestsSlotsCount() const override { return 0; }
+  int32_t ChestsSlotsCount() const override { return values_.ChestsSlotsCount; }
   float ChestAccelerationPricePerSecond() const override { return values_.ChestAccelerationPricePerSecond; }
   float LoadingTextHintDelay() const override { return values_.LoadingTextHintDelay; }
   const std::set<::Common::Protocol::CustomOperationCode>& RequestsDurationTrackingOperationCodes() const override {

@@ -1,0 +1,27 @@
+#pragma once
+// The main screen's chest slots strip as the fishing round sees it: shown
+// and hidden with the hub, its button that opens the chest slots screen and
+// where each slot's red dot sits. The chests feature implements it.
+#include <vector>
+
+#include "platform/system/event.h"
+
+namespace platform::engine {
+class RectTransform;
+}
+
+namespace game::ui {
+
+class IChestsSlotsPanel {
+ public:
+  virtual ~IChestsSlotsPanel() = default;
+  // The button that opens the chest slots screen.
+  platform::Event<> OnButtonPressed;
+
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // One rectangle per chest entry, in entry order.
+  virtual std::vector<platform::engine::RectTransform*> SlotRedDotRects() const = 0;
+};
+
+}  // namespace game::ui
