@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,14 @@ class FreeChestPresenterTest : public FreeChestModelTest {
     ASSERT_TRUE(popup->Open());
     Frame();
   }
+  // Frames until `done`, pressing the pipeline's popup whenever one is up.
+  bool TickUntil(const std::function<bool()>& done, int maxFrames = 40) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+      Frame();
+      if (!done()) view.Press();
+    }
+    return done();
+  }
   Strings OpenTypesSent() const {
     Strings types;
     for (const auto& request : scripted.Requests())
@@ -300,6 +309,146 @@ TEST_F(FreeChestPresenterTest, ThePopupsOpenButtonFollowsHowTheChestWouldBePaid)
     popup->closePressed();
     EXPECT_FALSE(popup->Open());
   }
+}
+
+TEST_F(FreeChestPresenterTest, OkOnAChestWithoutAPriceOnlyClosesThePopup) {
+  Start(1000, Prices{std::vector<ItemValue>{}});
+  ShowWaitingPopup();
+  ASSERT_EQ(popup->openText, "Ok");
+  popup->openPressed();
+  EXPECT_FALSE(popup->Open());
+  Frame();
+  EXPECT_EQ(Sends(), Strings{});
+  EXPECT_EQ(viewed, std::vector<Viewed>{}) << "a waiting chest closed is not reported";
+}
+
+TEST_F(FreeChestPresenterTest, AnAdWatchedToTheEndOpensTheChestFromThePopupAndOneClosedEarlyLeavesItOpen) {
+  struct Case {
+    const char* name;
+    si::AdShowState shown;
+    bool opened;
+  };
+  for (const Case& c : {Case{"watched", si::AdShowState::Completed, true}, Case{"closed early", si::AdShowState::Canceled, false}}) {
+    SCOPED_TRACE(c.name);
+    ads->available = si::AdAvailabilityState::Available;
+    ads->shown = c.shown;
+    if (presenter) presenter->Dispose();
+    Start(1000, Prices{{AdPrice}});
+    ShowWaitingPopup();
+    ads->calls.clear();
+    log->clear();
+    viewed.clear();
+    std::optional<bool> lockedWhileOpening;
+    auto opened = model->OnChestOpened.Add([&] { lockedWhileOpening = popup->locked; });
+    scripted.Push({ScriptedNetwork::Ok(Granted(SomeRewards)), ScriptedNetwork::Ok(Offer(FreeChest, 5000))});
+
+    popup->openPressed();
+    EXPECT_TRUE(popup->locked || !popup->Open() || !c.opened) << "locked while the ad plays";
+    ASSERT_TRUE(TickUntil([&] { return !c.opened || !viewed.empty(); }));
+    EXPECT_EQ(ads->calls, (Strings{"check DailyChestTimerSkip analytics", "show DailyChestTimerSkip"}));
+    EXPECT_FALSE(popup->locked);
+    EXPECT_EQ(popup->Open(), !c.opened);
+    if (c.opened) {
+      EXPECT_EQ(lockedWhileOpening, true);
+      EXPECT_EQ(OpenTypesSent(), Strings{"1"}) << "by ad";
+      EXPECT_EQ(viewed, (std::vector<Viewed>{{true, FreeChest, 0, 1}})) << "the last opening is the model's creation";
+      ASSERT_TRUE(TickUntil([&] { return model->AvailableAt() == 5000; }));
+      EXPECT_EQ(Sends(), (Strings{"send UserFreeChestOpen", "send UserFreeChestInfoGet"}));
+    } else {
+      EXPECT_EQ(Sends(), Strings{});
+      EXPECT_EQ(viewed, std::vector<Viewed>{});
+      popup->closePressed();
+    }
+    opened->Dispose();
+  }
+}
+
+TEST_F(FreeChestPresenterTest, APaidOpeningFromThePopupIsChargedByTheServerAndAFailedOneLeavesThePopupUsable) {
+  Hard(40);
+  Start(1000, Prices{{HardPrice}});
+  ShowWaitingPopup();
+  ASSERT_TRUE(popup->openInteractable);
+
+  scripted.Push(ScriptedNetwork::Code(Code::CantSpendItem));
+  popup->openPressed();
+  EXPECT_TRUE(popup->locked);
+  // The pipeline's refusal ends the request as cancelled, which the detached opening drops quietly.
+  ASSERT_TRUE(TickUntil([&] { return !popup->locked; })) << "the popup takes taps again";
+  EXPECT_TRUE(popup->Open());
+  EXPECT_EQ(viewed, std::vector<Viewed>{});
+  EXPECT_TRUE(unhandled.empty());
+
+  scripted.Push({ScriptedNetwork::Ok(Granted(SomeRewards)), ScriptedNetwork::Ok(Offer(FreeChest, 5000))});
+  popup->openPressed();
+  ASSERT_TRUE(TickUntil([&] { return !popup->Open(); }));
+  EXPECT_EQ(OpenTypesSent(), (Strings{"2", "2"})) << "by purchase, both times";
+  EXPECT_EQ(viewed, (std::vector<Viewed>{{true, FreeChest, 0, 1}}));
+}
+
+TEST_F(FreeChestPresenterTest, AChestThatBecomesReadyInThePopupOpensByTimeAndIsReportedUnopenedOnlyWhenClosed) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "opened" : "closed");
+    if (presenter) presenter->Dispose();
+    At(900);
+    viewed.clear();
+    Start(1000, Prices{{HardPrice}});
+    ShowWaitingPopup();
+    At(1010);
+    Frame();
+    EXPECT_EQ(popup->openText, "Open");
+    EXPECT_TRUE(popup->openInteractable);
+    EXPECT_TRUE(popup->ignoresPrice);
+    EXPECT_EQ(popup->timerSeconds, 0);
+    if (!open) {
+      popup->closePressed();
+      EXPECT_FALSE(popup->Open());
+      EXPECT_EQ(viewed, (std::vector<Viewed>{{false, FreeChest, 110, 0}}));
+      continue;
+    }
+    scripted.Push({ScriptedNetwork::Ok(Granted(SomeRewards)), ScriptedNetwork::Ok(Offer(FreeChest, 5000))});
+    popup->openPressed();
+    ASSERT_TRUE(TickUntil([&] { return !popup->Open(); }));
+    EXPECT_EQ(OpenTypesSent(), Strings{"0"});
+    EXPECT_EQ(viewed, (std::vector<Viewed>{{true, FreeChest, 110, 1}})) << "never also as unopened";
+  }
+}
+
+TEST_F(FreeChestPresenterTest, AFailedOpeningOnAClickIsLoggedPassedOnOnlyWhenAskedAndGivesTheButtonBack) {
+  Start(1000, Prices{{HardPrice}});
+  At(1010);
+  Frame();
+  for (const bool throwException : {false, true}) {
+    SCOPED_TRACE(throwException ? "passed on" : "logged only");
+    scripted.Push(ScriptedNetwork::Code(Code::CantSpendItem));
+    auto click = presenter->ShowFreeChestWindow(throwException);
+    EXPECT_FALSE(button->Interactable);
+    ASSERT_TRUE(TickUntil(click));
+    EXPECT_EQ(click.IsCompletedSuccessfully(), !throwException);
+    if (throwException) {
+      EXPECT_EQ(platform::ExceptionToString(click.Exception()), "TaskCanceledException: Request was cancelled automatically");
+    }
+    EXPECT_TRUE(button->Interactable);
+  }
+  Strings lines;
+  for (const auto& error : Errors())
+    if (error.starts_with("ShowFreeChestWindow")) lines.push_back(error);
+  const std::string line = "ShowFreeChestWindow Fail! error: TaskCanceledException: Request was cancelled automatically";
+  EXPECT_EQ(lines, (Strings{line, line}));
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(viewed, std::vector<Viewed>{});
+}
+
+TEST_F(FreeChestPresenterTest, WhenTwoOffersPicturesLoadTogetherTheNewestOneShows) {
+  sprites->hold = true;
+  Start(1000, Prices{{AdPrice}});
+  model->Setup(2, 2000, Prices{{AdPrice}});
+  ASSERT_EQ(sprites->requests, (Strings{"sprite_Silver 0", "sprite_Iron 0"}));
+  EXPECT_FALSE(button->Shown);
+  sprites->held[1]->TrySetResult();
+  sprites->held[0]->TrySetResult();
+  ASSERT_TRUE(button->ChestSprite);
+  EXPECT_EQ(button->ChestSprite->name(), "sprite_Iron");
+  EXPECT_TRUE(button->Shown);
 }
 
 }  // namespace
