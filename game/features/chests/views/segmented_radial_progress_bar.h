@@ -1,0 +1,21 @@
+#pragma once
+// A progress bar drawn as a radial fill with one divider mark per step.
+#include <memory>
+#include <vector>
+
+#include "game/ui/widgets/progress_bar.h"
+#include "platform/ui/widgets.h"
+
+namespace game::features::chests {
+
+class SegmentedRadialProgressBar final : public ui::ProgressBar {
+ public:
+  // Set in the layout.
+  std::shared_ptr<platform::ui::Image> _fill;
+  std::vector<std::shared_ptr<platform::engine::GameObject>> _holes;
+
+ protected:
+  void UpdateVisualsInternal() override;
+};
+
+}  // namespace game::features::chests
