@@ -2,7 +2,9 @@
 // radial bar's marks and the screen's accumulative progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,10 @@
 #include "game/features/chests/views/chest_slot_view.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
+#include "game/ui/duel_faces.h"
 #include "platform/engine/frame_driver.h"
+#include "platform/engine/time.h"
+#include "platform/system/exceptions.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
 #include "platform/storage/memory_preferences.h"
@@ -24,20 +29,283 @@ using player_state::ChestState;
 using testing::ChestOf;
 using testing::ControlledSprites;
 
+
+std::shared_ptr<platform::ui::Button> ChildButton(const std::string& name, engine::Transform& parent) {
+  auto object = engine::GameObject::Create(name, &parent);
+  object->AddComponent<engine::RectTransform>();
+  return object->AddComponent<platform::ui::Button>();
+}
+
+// A screen item with every part of the screen's layout.
+struct ScreenItemRig : testing::ItemRig<ChestSlotView> {
+  ScreenItemRig(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites, int32_t slotId, engine::Transform* parent)
+      : ItemRig(sprites, slotId, parent) {
+    auto& at = root->transform();
+    item->_duelButton = ChildButton("Duel", at);
+    item->_claimButton = ChildButton("Claim", at);
+    item->_tapToOpenButton = ChildButton("TapToOpen", at);
+    item->_claimPriceButton = ChildButton("ClaimPrice", at);
+    item->_claimPriceText = item->_claimPriceButton->gameObject().AddComponent<platform::ui::Text>();
+    item->_readyToOpenGlowObject = engine::GameObject::Create("ReadyGlow", &at);
+    item->_availableGlowObject = engine::GameObject::Create("AvailableGlow", &at);
+    item->_redDotObject = engine::GameObject::Create("RedDot", &at);
+    item->_timerInactiveObject = engine::GameObject::Create("TimerInactive", &at);
+    item->_timerInactiveText = item->_timerInactiveObject->AddComponent<platform::ui::Text>();
+    item->_chestReflectionSpriteController = testing::MakePicture(sprites, &at);
+    item->_chestAnimator = engine::GameObject::Create("ChestAnimator", &at)->AddComponent<platform::ui::Animator>();
+    item->_hintAnimator = engine::GameObject::Create("Hint", &at)->AddComponent<platform::ui::Animator>();
+    item->_hintMessage = item->_hintAnimator->gameObject().AddComponent<platform::ui::Text>();
+    item->_hintShowDuration = 1;
+    item->_shakeAnimDelay = 0.1f;
+  }
+  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
+    return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
+  }
+  std::vector<std::string> ShownActionButtons() const {
+    std::vector<std::string> shown;
+    for (const auto& button : ActionButtons())
+      if (button->gameObject().activeSelf()) shown.push_back(button->gameObject().name());
+    return shown;
+  }
+  size_t Jumps() const {
+    const auto& history = item->_chestAnimator->TriggerHistory();
+    return static_cast<size_t>(std::count(history.begin(), history.end(), std::string(ChestSlotView::AnimTriggerJump)));
+  }
+};
+
+class FakeUnlockStates final : public ui::IDuelUnlockStates {
+ public:
+  std::shared_ptr<ui::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType type) override {
+    asked.push_back(type);
+    return nullptr;
+  }
+  std::vector<::Common::Base::Types::Enums::ButtonType> asked;
+};
+
 class ChestSlotsScreenTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
+    screenObject->SetActive(false);
+    screenObject->AddComponent<engine::RectTransform>();
+    screen = screenObject->AddComponent<ChestSlotsView>();
+    screen->_closeButton = ChildButton("Close", screenObject->transform());
+    screen->_duelButton = ChildButton("DuelButton", screenObject->transform());
+    screen->_accumulativeText = screenObject->AddComponent<platform::ui::Text>();
+    screen->_accumulativeProgressBar = screenObject->AddComponent<testing::RecordingProgressBar>();
+    screen->_screenBlocker = engine::GameObject::Create("Blocker", &screenObject->transform());
+    screen->_screenBlocker->SetActive(false);
+    screen->_duelHintAnimator = engine::GameObject::Create("DuelHint", &screenObject->transform())->AddComponent<platform::ui::Animator>();
+    screen->_shakeAnimDelay = 0.5f;
+    // Out of slot order, as a layout may list them.
+    for (const int32_t id : {2, 0, 4, 1, 3}) {
+      items.push_back(std::make_unique<ScreenItemRig>(sprites, id, &screenObject->transform()));
+      items.back()->Wake();
+      screen->_controllers.push_back(items.back()->item);
+    }
+    screen->Construct(nullptr, testing::Localisation(), unlockStates, nullptr);
+    screenObject->SetActive(true);
+  }
   void TearDown() override {
     sprites->EndAll();
     frames.Step(2);
+    engine::Time::SetTimeScale(1);
   }
+  ScreenItemRig& Slot(int32_t id) {
+    for (auto& item : items)
+      if (item->item->SlotId() == id) return *item;
+    throw std::out_of_range("slot");
+  }
+
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   engine::FrameDriver frames;
   engine::ScopedLogCapture log;
   platform::sdk::ScopedCrashReporter crashes;
   std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
+  std::shared_ptr<FakeUnlockStates> unlockStates = std::make_shared<FakeUnlockStates>();
+  std::shared_ptr<engine::GameObject> canvas, screenObject;
+  std::shared_ptr<ChestSlotsView> screen;
+  std::vector<std::unique_ptr<ScreenItemRig>> items;
 };
 
-TEST_F(ChestSlotsScreenTest, RadialBarShowsOneMarkPerStepAndComplainsWhenMarksRunShort) {
+TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) {
+  for (int32_t id = 0; id < 5; ++id) EXPECT_EQ(screen->GetController(id)->SlotId(), id);
+  EXPECT_EQ(screen->AccumulativeChest(), Slot(0).item);
+  EXPECT_EQ(unlockStates->asked, std::vector{::Common::Base::Types::Enums::ButtonType::MainButton});
+  std::vector<int32_t> slots;
+  int duels = 0, hides = 0;
+  screen->OnSlotPressed += [&](int32_t id) { slots.push_back(id); };
+  screen->OnDuelStartPressed += [&] { ++duels; };
+  screen->OnHideRequested += [&] { ++hides; };
+  frames.Step();
+  Slot(1).button->Click();
+  Slot(2).item->_tapToOpenButton->Click();
+  Slot(3).item->_claimPriceButton->Click();
+  Slot(4).item->_claimButton->Click();
+  screen->_duelButton->Click();
+  screen->_closeButton->Click();
+  EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(duels, 1);
+  EXPECT_EQ(hides, 1);
+  EXPECT_THROW(screen->UpdateSlotData(ChestOf(5, ChestState::Waiting, "chest_iron", 1)), platform::ArgumentOutOfRangeException);
+  EXPECT_THROW(screen->GetSlotChestIcon(-1), platform::ArgumentOutOfRangeException);
+}
+
+TEST_F(ChestSlotsScreenTest, EachStateShowsItsOwnButtonGlowsAndRedDot) {
+  struct Case {
+    ChestState state;
+    std::vector<std::string> buttons;
+    bool mainInteractable, readyGlow, availableGlow, redDot, timerInactive;
+  };
+  const Case cases[] = {
+      {ChestState::Empty, {}, true, false, false, true, false},
+      {ChestState::Available, {"TapToOpen"}, true, false, true, false, true},
+      {ChestState::Waiting, {"ClaimPrice"}, false, false, false, false, false},
+      {ChestState::ReadyToOpen, {"Claim"}, false, true, false, false, false},
+      {ChestState::Opened, {}, false, false, false, false, false},
+      {ChestState::AccumulativeAvailable, {}, true, false, true, false, false},
+      {ChestState::AccumulativeReadyToOpen, {"Claim"}, false, false, false, false, false},
+  };
+  auto& slot = Slot(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    // Whatever the previous state left is reset.
+    screen->UpdateSlotData(ChestOf(1, c.state, "chest_gold", 3600));
+    EXPECT_EQ(slot.ShownActionButtons(), c.buttons);
+    for (const auto& button : slot.ActionButtons())
+      if (button->gameObject().activeSelf()) {
+        EXPECT_TRUE(button->interactable());
+      }
+    EXPECT_EQ(slot.button->interactable(), c.mainInteractable);
+    EXPECT_EQ(slot.item->_readyToOpenGlowObject->activeSelf(), c.readyGlow);
+    EXPECT_EQ(slot.item->_availableGlowObject->activeSelf(), c.availableGlow);
+    EXPECT_EQ(slot.item->_redDotObject->activeSelf(), c.redDot);
+    EXPECT_EQ(slot.item->_timerInactiveObject->activeSelf(), c.timerInactive);
+    EXPECT_FALSE(slot.shining->activeSelf());
+    EXPECT_FALSE(slot.item->_iconAnimator->enabled());
+  }
+}
+
+TEST_F(ChestSlotsScreenTest, TheScreenShowsLargePicturesAndTheirReflections) {
+  screen->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_gold", 60));
+  ASSERT_EQ(sprites->requests.size(), 2u);
+  EXPECT_EQ(sprites->requests[0].identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
+  EXPECT_EQ(sprites->requests[1].identifier.Repositories, std::vector<std::string>{"Sprites/ChestsReflections"});
+  // Without a palette factory the glows take the placeholder's white.
+  EXPECT_EQ(log->Texts(engine::LogType::Error), std::vector<std::string>{"ColorPaletteFactory is null, returning placeholder palette"});
+}
+
+TEST_F(ChestSlotsScreenTest, ThePriceLabelReadsFreeBelowOneAndThePriceOtherwise) {
+  const std::pair<int32_t, std::string> cases[] = {{0, "OPEN FREE"}, {-1, "OPEN FREE"}, {1, "OPEN <sprite=10>  1"}, {25, "OPEN <sprite=10>  25"}};
+  for (const auto& [price, text] : cases) {
+    auto chest = ChestOf(3, ChestState::Waiting, "chest_iron", 600);
+    chest.AcceleratePrice = price;
+    screen->UpdateSlotData(chest);
+    EXPECT_EQ(Slot(3).item->_claimPriceText->text(), text) << price;
+    // The timer tick refreshes the label as the price falls.
+    chest.AcceleratePrice = 0;
+    screen->UpdateSlotTimer(chest);
+    EXPECT_EQ(Slot(3).item->_claimPriceText->text(), "OPEN FREE");
+  }
+}
+
+TEST_F(ChestSlotsScreenTest, AMissingTimerTextIsReportedAndNothingElseChanges) {
+  auto& slot = Slot(3);
+  slot.item->_timerText = nullptr;
+  screen->UpdateSlotTimer(ChestOf(3, ChestState::Waiting, "chest_iron", 90));
+  const auto reports = crashes->Exceptions();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].text.find("constructHappen:True _timerText: True, _localisation: False."), std::string::npos) << reports[0].text;
+  EXPECT_EQ(slot.timerText->text(), "");
+}
+
+TEST_F(ChestSlotsScreenTest, AReadyChestKeepsJumpingInTheShakeLoopAfterItsSlotEmptied) {
+  screen->UpdateSlotData(ChestOf(1, ChestState::ReadyToOpen, "chest_gold", 0));
+  screen->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_gold", 100));
+  EXPECT_EQ(Slot(1).item->_chestAnimator->TriggerHistory().front(), ChestSlotView::AnimTriggerChestOpenReady);
+  ASSERT_TRUE(frames.StepUntil([&] { return Slot(1).Jumps() == 1; }, 120));
+  screen->UpdateSlotData(ChestOf(1, ChestState::Empty, "", 0));
+  ASSERT_TRUE(frames.StepUntil([&] { return Slot(1).Jumps() == 3; }, 120));
+  EXPECT_EQ(Slot(2).Jumps(), 0u);
+  // A disabled screen stops the loop.
+  screenObject->SetActive(false);
+  const auto jumps = Slot(1).Jumps();
+  frames.Step(120);
+  EXPECT_EQ(Slot(1).Jumps(), jumps);
+}
+
+TEST_F(ChestSlotsScreenTest, ASecondHintWhileOneShowsIsIgnoredAndTheHintEndsOnRealTime) {
+  auto& slot = Slot(2);
+  slot.item->ShowHint("first");
+  slot.item->ShowHint("second");
+  EXPECT_EQ(slot.item->_hintMessage->text(), "first");
+  EXPECT_TRUE(slot.item->_hintAnimator->GetBool(ChestSlotView::AnimHintShown));
+  // A paused game does not hold the hint.
+  engine::Time::SetTimeScale(0);
+  ASSERT_TRUE(frames.StepUntil([&] { return !slot.item->IsHintShown(); }, 120));
+  EXPECT_FALSE(slot.item->_hintAnimator->GetBool(ChestSlotView::AnimHintShown));
+  slot.item->ShowHint("third");
+  EXPECT_EQ(slot.item->_hintMessage->text(), "third");
+  slot.item->HideHint();
+  EXPECT_FALSE(slot.item->IsHintShown());
+  EXPECT_FALSE(slot.item->_hintAnimator->GetBool(ChestSlotView::AnimHintShown));
+}
+
+TEST_F(ChestSlotsScreenTest, TheDuelHintPlaysOnceForItsDurationThenStops) {
+  screen->ShowDuelHint();
+  screen->ShowDuelHint();
+  EXPECT_EQ(screen->_duelHintAnimator->TriggerHistory(), std::vector<std::string>{"Play"});
+  ASSERT_TRUE(frames.StepUntil([&] { return !screen->IsDuelHintActive(); }, 120));
+  EXPECT_EQ(screen->_duelHintAnimator->TriggerHistory(), (std::vector<std::string>{"Play", "Stop"}));
+  screen->ShowDuelHint();
+  EXPECT_EQ(screen->_duelHintAnimator->TriggerHistory().back(), "Play");
+}
+
+TEST_F(ChestSlotsScreenTest, AccumulativeProgressShowsTheSmallerNumberAndAClampedBar) {
+  screen->SetAccumulativeProgress(7, 5);
+  EXPECT_EQ(screen->_accumulativeText->text(), "5");
+  EXPECT_FLOAT_EQ(screen->_accumulativeProgressBar->NormalizedProgress(), 1.0f);
+  screen->SetAccumulativeProgress(0, 5);
+  EXPECT_EQ(screen->_accumulativeText->text(), "0");
+  EXPECT_FLOAT_EQ(screen->_accumulativeProgressBar->NormalizedProgress(), 0.0f);
+}
+
+TEST_F(ChestSlotsScreenTest, InputLockAndFlyTargetsReachTheBlockerAndTheSlotIcons) {
+  screen->LockInput();
+  EXPECT_TRUE(screen->_screenBlocker->activeSelf());
+  screen->UnlockInput();
+  EXPECT_FALSE(screen->_screenBlocker->activeSelf());
+  ui::IChestSlotsFlyTargets& targets = *screen;
+  EXPECT_EQ(targets.GetSlotChestIcon(3), Slot(3).item->IconTransform.get());
+  targets.SetSlotChestIconVisible(3, false);
+  EXPECT_FALSE(Slot(3).item->IconTransform->gameObject().activeSelf());
+  targets.SetSlotChestIconVisible(3, true);
+  EXPECT_TRUE(Slot(3).item->IconTransform->gameObject().activeSelf());
+}
+
+TEST_F(ChestSlotsScreenTest, TheIconReturnLandsOnTheSlotTakesItsPictureAndDestroysBothClones) {
+  screen->_returnAnimDuration = 0.5f;
+  auto& slot = Slot(2);
+  slot.item->GetChestImage()->SetSprite(std::make_shared<engine::Sprite>("slot_chest", engine::Vector2{10, 10}));
+  auto glow = engine::GameObject::Create("GlowClone");
+  glow->AddComponent<engine::RectTransform>();
+  auto icon = engine::GameObject::Create("IconClone", &glow->transform());
+  icon->AddComponent<engine::RectTransform>()->SetSizeDelta({50, 50});
+  auto iconImage = icon->AddComponent<platform::ui::Image>();
+  icon->transform().SetLocalPosition({30, 40, 0});
+  screen->AnimateChestIconReturn(icon, glow, 2);
+  EXPECT_EQ(glow->transform().parent(), &canvas->transform());
+  EXPECT_EQ(icon->transform().parent(), &glow->transform());
+  ASSERT_TRUE(frames.StepUntil([&] { return iconImage->sprite() != nullptr; }, 60));
+  EXPECT_EQ(iconImage->sprite()->name(), "slot_chest");
+  EXPECT_FALSE(icon->IsDestroyed());
+  ASSERT_TRUE(frames.StepUntil([&] { return icon->IsDestroyed() && glow->IsDestroyed(); }, 60));
+}
+
+TEST(SegmentedRadialProgressBarTest, RadialBarShowsOneMarkPerStepAndComplainsWhenMarksRunShort) {
+  engine::ScopedLogCapture log;
   auto object = engine::GameObject::Create("Bar");
   auto bar = object->AddComponent<SegmentedRadialProgressBar>();
   bar->_fill = object->AddComponent<platform::ui::Image>();
