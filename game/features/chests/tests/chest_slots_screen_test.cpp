@@ -304,6 +304,60 @@ TEST_F(ChestSlotsScreenTest, TheIconReturnLandsOnTheSlotTakesItsPictureAndDestro
   ASSERT_TRUE(frames.StepUntil([&] { return icon->IsDestroyed() && glow->IsDestroyed(); }, 60));
 }
 
+TEST_F(ChestSlotsScreenTest, AnAvailableChestShowsItsUnlockTimeAndPlaysTheReflectionTwice) {
+  auto& slot = Slot(4);
+  screen->UpdateSlotData(ChestOf(4, ChestState::Available, "chest_gold", 3600));
+  const auto localisation = testing::Localisation();
+  // The unlock time hides its zero parts; the running timer shows them.
+  EXPECT_EQ(slot.item->_timerInactiveText->text(), localisation->GetLocalisedTimeMinimal(3600, false));
+  EXPECT_NE(localisation->GetLocalisedTimeMinimal(3600, false), localisation->GetLocalisedTimeMinimal(3600, true));
+  EXPECT_EQ(slot.item->_chestAnimator->TriggerHistory(), std::vector<std::string>{"ChestTapToOpen"});
+  frames.Step(2);
+  EXPECT_EQ(slot.item->_chestAnimator->TriggerHistory(), (std::vector<std::string>{"ChestTapToOpen", "ChestTapToOpen"}));
+  // An available chest does not jump.
+  frames.Step(120);
+  EXPECT_EQ(slot.Jumps(), 0u);
+}
+
+TEST_F(ChestSlotsScreenTest, PresentationShowsTheReflectionAndResetHidesIt) {
+  auto& slot = Slot(1);
+  slot.item->UpdateForPresentation(ChestOf(1, ChestState::Available, "chest_gold", 0));
+  ASSERT_EQ(sprites->requests.size(), 2u);
+  EXPECT_EQ(sprites->requests[1].identifier.Repositories, std::vector<std::string>{"Sprites/ChestsReflections"});
+  sprites->Finish(1, "reflection");
+  frames.Step(2);
+  const auto& reflection = slot.item->ChestReflection()->GetChestImage()->gameObject();
+  EXPECT_TRUE(reflection.activeSelf());
+  slot.item->Reset();
+  EXPECT_FALSE(reflection.activeSelf());
+  EXPECT_FALSE(slot.timerObject->activeSelf());
+}
+
+TEST_F(ChestSlotsScreenTest, AScreenDisabledMidReturnLeavesTheClonesInPlace) {
+  auto glow = engine::GameObject::Create("GlowClone");
+  glow->AddComponent<engine::RectTransform>();
+  auto icon = engine::GameObject::Create("IconClone", &glow->transform());
+  icon->AddComponent<engine::RectTransform>()->SetSizeDelta({50, 50});
+  icon->transform().SetLocalPosition({30, 40, 0});
+  screen->AnimateChestIconReturn(icon, glow, 1);
+  frames.Step(3);
+  screenObject->SetActive(false);
+  const auto stoppedAt = icon->transform().localPosition();
+  frames.Step(60);
+  EXPECT_FALSE(icon->IsDestroyed());
+  EXPECT_FALSE(glow->IsDestroyed());
+  EXPECT_EQ(icon->transform().localPosition(), stoppedAt);
+  EXPECT_NE(stoppedAt, (engine::Vector3{0, 0, 0}));
+}
+
+TEST(ChestSlotViewPathTest, AnObjectPathListsEveryParentFromTheRoot) {
+  auto root = engine::GameObject::Create("Canvas");
+  auto middle = engine::GameObject::Create("Slots", &root->transform());
+  auto leaf = engine::GameObject::Create("Slot2", &middle->transform());
+  EXPECT_EQ(ChestSlotView::GetObjectPath(*leaf), "/Canvas/Slots/Slot2");
+  EXPECT_EQ(ChestSlotView::GetObjectPath(*root), "/Canvas");
+}
+
 TEST(SegmentedRadialProgressBarTest, RadialBarShowsOneMarkPerStepAndComplainsWhenMarksRunShort) {
   engine::ScopedLogCapture log;
   auto object = engine::GameObject::Create("Bar");
