@@ -189,12 +189,26 @@ TEST_F(ChestSlotsScreenTest, EachStateShowsItsOwnButtonGlowsAndRedDot) {
 }
 
 TEST_F(ChestSlotsScreenTest, TheScreenShowsLargePicturesAndTheirReflections) {
+  auto& slot = Slot(2);
+  for (auto* glows : {&slot.item->_chestGlowColorSharedGraphics, &slot.item->_chestSimpleGlowColorSharedGraphics}) {
+    *glows = slot.root->AddComponent<ui::ColorSharedGraphics>();
+    auto graphic = engine::GameObject::Create("Glow", &slot.root->transform())->AddComponent<platform::ui::Image>();
+    graphic->SetColor({0, 0, 0, 0});
+    (*glows)->_graphics.push_back(graphic);
+  }
   screen->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_gold", 60));
   ASSERT_EQ(sprites->requests.size(), 2u);
   EXPECT_EQ(sprites->requests[0].identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
   EXPECT_EQ(sprites->requests[1].identifier.Repositories, std::vector<std::string>{"Sprites/ChestsReflections"});
   // Without a palette factory the glows take the placeholder's white.
   EXPECT_EQ(log->Texts(engine::LogType::Error), std::vector<std::string>{"ColorPaletteFactory is null, returning placeholder palette"});
+  for (const auto& glows : {slot.item->_chestGlowColorSharedGraphics, slot.item->_chestSimpleGlowColorSharedGraphics})
+    EXPECT_EQ(glows->_graphics[0]->color(), (engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(ChestSlotsScreenTest, AStateOutsideTheSevenIsAWarningAndShowsNoButton) {
+  screen->UpdateSlotData(ChestOf(1, static_cast<ChestState>(42), "chest_gold", 10));
+  EXPECT_EQ(log->Texts(engine::LogType::Warning).size(), 1u);
 }
 
 TEST_F(ChestSlotsScreenTest, ThePriceLabelReadsFreeBelowOneAndThePriceOtherwise) {
@@ -331,6 +345,41 @@ TEST_F(ChestSlotsScreenTest, PresentationShowsTheReflectionAndResetHidesIt) {
   slot.item->Reset();
   EXPECT_FALSE(reflection.activeSelf());
   EXPECT_FALSE(slot.timerObject->activeSelf());
+}
+
+TEST_F(ChestSlotsScreenTest, TheReturnedGlowFitsTheSlotPictureAndSitsOnIt) {
+  auto& slot = Slot(3);
+  const auto target = slot.item->IconTransform;
+  target->SetSizeDelta({100, 80});
+  target->SetPivot({0.5f, 0.5f});
+  canvas->transform().SetPosition({500, 300, 0});
+  auto glow = engine::GameObject::Create("GlowClone");
+  glow->AddComponent<engine::RectTransform>();
+  glow->transform().SetLocalScale({1, 1, 1});
+  auto icon = engine::GameObject::Create("IconClone", &glow->transform());
+  auto iconRect = icon->AddComponent<engine::RectTransform>();
+  iconRect->SetSizeDelta({50, 40});
+  iconRect->SetPivot({0, 0});
+  icon->transform().SetLocalPosition({30, 40, 0});
+  screen->AnimateChestIconReturn(icon, glow, 3);
+  // Watched on the last frame before the clones go.
+  engine::Vector3 glowScale, glowPosition, iconLocal;
+  ASSERT_TRUE(frames.StepUntil(
+      [&] {
+        if (glow->IsDestroyed()) return true;
+        glowScale = glow->transform().localScale();
+        glowPosition = glow->transform().position();
+        iconLocal = icon->transform().localPosition();
+        return false;
+      },
+      120));
+  const auto targetPosition = target->position();
+  EXPECT_NEAR(glowScale.x, 2, 0.05f);
+  EXPECT_NEAR(glowScale.y, 2, 0.05f);
+  EXPECT_NEAR(glowPosition.x, targetPosition.x - 50, 2);
+  EXPECT_NEAR(glowPosition.y, targetPosition.y - 40, 2);
+  EXPECT_NEAR(iconLocal.x, 0, 1);
+  EXPECT_NEAR(iconLocal.y, 0, 1);
 }
 
 TEST_F(ChestSlotsScreenTest, AScreenDisabledMidReturnLeavesTheClonesInPlace) {
