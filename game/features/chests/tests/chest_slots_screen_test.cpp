@@ -13,6 +13,7 @@
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
 #include "game/ui/duel_faces.h"
+#include "libs/game_utils/scene_components.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
@@ -135,7 +136,10 @@ TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) 
   EXPECT_EQ(screen->AccumulativeChest(), Slot(0).item);
   EXPECT_EQ(unlockStates->asked, std::vector{::Common::Base::Types::Enums::ButtonType::MainButton});
   std::vector<int32_t> slots;
-  int duels = 0, hides = 0;
+  int duels = 0, hides = 0, shown = 0;
+  // Wired when the screen starts, on its first frame.
+  screen->_showAnimationEvents = screenObject->AddComponent<Quellbay::Utils::AnimationEvents>();
+  screen->OnShowAnimated += [&] { ++shown; };
   screen->OnSlotPressed += [&](int32_t id) { slots.push_back(id); };
   screen->OnDuelStartPressed += [&] { ++duels; };
   screen->OnHideRequested += [&] { ++hides; };
@@ -149,6 +153,8 @@ TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) 
   EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(duels, 1);
   EXPECT_EQ(hides, 1);
+  screen->_showAnimationEvents->OnAnimationEvent("OnComplete");
+  EXPECT_EQ(shown, 1);
   EXPECT_THROW(screen->UpdateSlotData(ChestOf(5, ChestState::Waiting, "chest_iron", 1)), platform::ArgumentOutOfRangeException);
   EXPECT_THROW(screen->GetSlotChestIcon(-1), platform::ArgumentOutOfRangeException);
 }
