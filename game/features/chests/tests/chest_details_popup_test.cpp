@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/features/chests/tests/chest_view_rigs.h"
+#include "game/features/chests/tests/chests_fixture.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/stand_ins/shop_services.h"
 #include "platform/engine/frame_driver.h"
@@ -356,6 +357,18 @@ TEST_F(ChestDetailsPopupTest, ThePositionedPopupShowsTheDefaultPicture) {
   ASSERT_FALSE(sprites->requests.empty());
   EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_wood");
   EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
+}
+
+// The positioned popup's model over the balance's chest table.
+class ChestPopupModelTest : public testing::ChestsTest {};
+
+TEST_F(ChestPopupModelTest, TakesTheSpriteOfTheChestsRowAndNoneForAnUnknownChest) {
+  Build();
+  const ui::PopupPositionModel where(engine::Vector3{4, 5, 0});
+  const ChestPopupModel iron(2, where, *facade);
+  EXPECT_EQ(iron.ChestSpriteId, "sprite_Iron");
+  EXPECT_EQ(iron.PositionModel.Position.x, 4);
+  EXPECT_EQ(ChestPopupModel(99, where, *facade).ChestSpriteId, "");
 }
 
 }  // namespace
