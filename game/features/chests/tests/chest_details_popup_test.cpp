@@ -13,6 +13,11 @@
 
 #include "game/features/chests/tests/chest_view_rigs.h"
 #include "game/features/chests/tests/chests_fixture.h"
+#include "game/features/chests/tests/free_chest_fixture.h"
+#include "game/features/chests/views/free_chest_presenter.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/fishing_game_popups_navigator.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/stand_ins/shop_services.h"
 #include "platform/engine/frame_driver.h"
@@ -369,6 +374,83 @@ TEST_F(ChestPopupModelTest, TakesTheSpriteOfTheChestsRowAndNoneForAnUnknownChest
   EXPECT_EQ(iron.ChestSpriteId, "sprite_Iron");
   EXPECT_EQ(iron.PositionModel.Position.x, 4);
   EXPECT_EQ(ChestPopupModel(99, where, *facade).ChestSpriteId, "");
+}
+
+// The real popup under the free chest presenter: shown with the presenter's
+// shared chest record as its model, as the popup service does, then drawn
+// by the presenter each frame.
+class ModelShowingNavigator final : public ui::IQbPopupNavigator {
+ public:
+  explicit ModelShowingNavigator(std::shared_ptr<ChestPopupController> popup) : popup_(std::move(popup)) {}
+  std::shared_ptr<ui::IPopup> ShowPopup(ui::QuellbayPopups, std::shared_ptr<const ui::FishingPopupNavigation>,
+                                        const std::any& model) override {
+    popup_->UpdateModel(model);
+    popup_->Show();
+    return popup_->AsPopup();
+  }
+  void BindCustomNavigation(const std::shared_ptr<ui::IPopup>&, std::shared_ptr<const ui::FishingPopupNavigation>) override {}
+
+ private:
+  std::shared_ptr<ChestPopupController> popup_;
+};
+
+class ImmediateChestSprites final : public services::dynamic_assets::ChestSpriteProvider {
+ public:
+  ImmediateChestSprites() : ChestSpriteProvider(nullptr) {}
+  platform::async::Task<services::dynamic_assets::SpritePtr> GetAssetAsync(services::dynamic_assets::ChestSpriteKey key) override {
+    co_return std::make_shared<engine::Sprite>(key.first.SpriteId, engine::Vector2{1, 1});
+  }
+};
+
+class FreeChestDetailsPopupTest : public testing::FreeChestModelTest {
+ protected:
+  void SetUp() override {
+    FreeChestModelTest::SetUp();
+    rig.emplace(pictures);
+    rig->root->SetActive(false);
+    navigator = std::make_shared<ModelShowingNavigator>(rig->popup);
+    model = Make();
+  }
+  void TearDown() override {
+    if (presenter) presenter->Dispose();
+    pictures->EndAll();
+    engine.Step(2);
+    FreeChestModelTest::TearDown();
+  }
+  void Start(testing::Prices price) {
+    model->Setup(testing::FreeChest, 1000, std::move(price));
+    presenter = std::make_shared<FreeChestPresenter>(model, std::make_shared<stand_ins::FreeChestTimerButtonView>(),
+                                                     localisation, navigator, std::make_shared<ImmediateChestSprites>(),
+                                                     inventory);
+    presenter->Initialize();
+    auto shown = presenter->ShowFreeChestWindow(false);
+    ASSERT_TRUE(shown.IsCompleted());
+    ASSERT_TRUE(rig->root->activeSelf());
+    engine.Step(1, 0.1f);
+    presenter->Tick();
+  }
+
+  std::shared_ptr<ControlledSprites> pictures = std::make_shared<ControlledSprites>();
+  std::optional<PopupRig> rig;
+  std::shared_ptr<ModelShowingNavigator> navigator;
+  std::shared_ptr<FreeChestModel> model;
+  std::shared_ptr<FreeChestPresenter> presenter;
+};
+
+TEST_F(FreeChestDetailsPopupTest, ThePresentersOpenButtonSurvivesTheTimerRedrawAndTheCloseButtonHidesThePopup) {
+  inventory->UpdateItemCount(::Common::Base::Types::Structs::ItemTypeItemId(::Common::Base::Types::Enums::ItemType::Currency,
+                                            static_cast<int16_t>(testing::CurrencyItemType::Hard)),
+                             40);
+  Start(testing::Prices{{{testing::CurrencyItemType::Hard, 50}}});
+  EXPECT_EQ(rig->OpenText(), "<size=60%>Open Now</size>\n <size=75%><sprite=17></size> 50");
+  EXPECT_FALSE(rig->OpenInteractable()) << "40 held for 50";
+  EXPECT_FALSE(rig->Shown(rig->popup->_plusButton));
+  EXPECT_FALSE(rig->Shown(rig->popup->AdAccelerateButton()));
+  EXPECT_TRUE(rig->Shown(rig->popup->_timerText));
+  EXPECT_FALSE(rig->popup->_inputBlocker->activeSelf());
+
+  rig->popup->_closeButton->Click();
+  EXPECT_FALSE(rig->root->activeSelf());
 }
 
 }  // namespace
