@@ -57,8 +57,8 @@ void ChestPopupController::Construct(std::shared_ptr<services::localisation::Loc
 }
 
 void ChestPopupController::Awake() {
-  if (_closeButton) _closeButton->onClick += [this] { OnCloseButtonPressedEvent(); };
-  if (_backgroundCloseButton) _backgroundCloseButton->onClick += [this] { OnCloseButtonPressedEvent(); };
+  if (_closeButton) _closeButton->onClick += [this] { _onCloseButtonPressed(); };
+  if (_backgroundCloseButton) _backgroundCloseButton->onClick += [this] { _onCloseButtonPressed(); };
   if (_openButton) _openButton->OnPress.Add([this] { OnOpenButtonPressed(); });
   if (_adAccelerateButton) _adAccelerateButton->OnPress.Add([this] { OnAdsAccelerateButtonPressed(); });
   if (_plusButton) _plusButton->onClick += [this] { OnPlusButtonPressed(); };

@@ -80,7 +80,6 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
   std::shared_ptr<platform::ui::Animator> _animator;
   std::shared_ptr<ChestOpenButtonController> _adAccelerateButton;
 
-  platform::Event<> OnCloseButtonPressedEvent;
   // The open button's press, and a ready chest with nothing to pay at once.
   platform::Event<> OnOpenButtonPressed;
   platform::Event<> OnAdsAccelerateButtonPressed;
@@ -114,7 +113,8 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
   const player_state::ChestData& LastChestData() const { return _lastChestData; }
 
   platform::Event<>& OpenButtonPressed() override { return _openButton->OnPress; }
-  platform::Event<>& OnCloseButtonPressed() override { return OnCloseButtonPressedEvent; }
+  // The close button or the background was clicked.
+  platform::Event<>& OnCloseButtonPressed() override { return _onCloseButtonPressed; }
 
   const std::shared_ptr<ChestOpenButtonController>& OpenButtonController() const { return _openButton; }
   const std::shared_ptr<features::chests::ChestSpriteController>& ChestSpriteController() const {
@@ -140,6 +140,7 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
   std::shared_ptr<stand_ins::ChestContentModelFactory> _contentsFactory;
   player_state::ChestData _lastChestData;
   bool _closeLock = false;
+  platform::Event<> _onCloseButtonPressed;
 };
 
 // What the positioned chest popup shows: a chest picture and where.
