@@ -353,15 +353,21 @@ TEST_F(ChestDetailsPopupTest, TheChestIconCanBeHiddenForItsFlight) {
   EXPECT_FALSE(popup.popup->GetChestImage()->gameObject().activeSelf());
 }
 
-TEST_F(ChestDetailsPopupTest, ThePositionedPopupShowsTheDefaultPicture) {
+TEST_F(ChestDetailsPopupTest, ThePositionedPopupShowsTheDefaultPictureAndHandsOnItsPlacement) {
   auto root = engine::GameObject::Create("ChestPositionedPopup");
   root->AddComponent<engine::RectTransform>();
   auto positioned = root->AddComponent<ChestPositionedPopupController>();
   positioned->_chestSpriteController = testing::MakePicture(sprites, &root->transform());
-  positioned->UpdateModel(std::any(ChestPopupModel("chest_wood", ui::PopupPositionModel())));
+  auto place = Child("Position", *root);
+  positioned->_positionController = place->AddComponent<ui::PopupPositionController>();
+  positioned->_positionController->_back = Child("Back", *place)->AddComponent<platform::ui::Image>();
+  const ui::PopupPositionModel where(engine::Vector3{1, 2, 0}, engine::Vector2{}, ui::PositionedPopupDirection::Top, 0.4f);
+  positioned->UpdateModel(std::any(ChestPopupModel("chest_wood", where)));
   ASSERT_FALSE(sprites->requests.empty());
   EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_wood");
   EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
+  // The placement goes to the position controller, which also dims the back.
+  EXPECT_FLOAT_EQ(positioned->_positionController->_back->color().a, 0.4f);
 }
 
 // The positioned popup's model over the balance's chest table.
