@@ -3,6 +3,7 @@
 // its shop models, offers and advertisement services. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +18,21 @@
 
 namespace game::stand_ins {
 
-class ChestContentModelFactory final {};
+// The contents summary of one chest kind; the shop draws it from the storage row.
+struct ChestContentModel {
+  int16_t StorageId = 0;
+  bool operator==(const ChestContentModel&) const = default;
+};
+class ChestContentModelFactory final {
+ public:
+  ChestContentModel Create(int16_t storageId) const { return {storageId}; }
+};
+// The chest contents view; headless it keeps every summary it was shown.
+class ShopChestContentsController final : public platform::engine::Component {
+ public:
+  void Show(ChestContentModel model) { Shown.push_back(model); }
+  std::vector<ChestContentModel> Shown;
+};
 // The currency-for-an-ad offer.
 class BuyAdsCurrenciesData final {
  public:

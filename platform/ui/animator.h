@@ -73,6 +73,11 @@ class Animator final : public engine::Component {
   };
   // Gives `state` a timed clip (the state is added when new).
   void SetClip(const std::string& state, Clip clip);
+  // The clip of `state`, none when it has no clip.
+  const Clip* FindClip(const std::string& state) const {
+    const auto found = clips_.find(state);
+    return found == clips_.end() ? nullptr : &found->second;
+  }
   // Seconds into the current state's clip.
   float ClipTime() const { return clipTime_; }
   // The playback speed of every clip; 0 pauses.

@@ -1,0 +1,463 @@
+// The chest details popup over a layout with every part set: what each chest
+// state shows on the open button, the plus button, the timer and the texts;
+// the ready chest that opens without a press; the ad speed-up button; which
+// press raises which event; the input blocker and the close lock; the close
+// clip before the hide. Beside it the positioned chest popup's picture.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/features/chests/tests/chest_view_rigs.h"
+#include "game/features/chests/tests/chests_fixture.h"
+#include "game/features/chests/tests/free_chest_fixture.h"
+#include "game/features/chests/views/free_chest_presenter.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/fishing_game_popups_navigator.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/stand_ins/shop_services.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "platform/sdk/crash_reporter.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
+#include "platform/system/exceptions.h"
+
+namespace game::features::chests {
+namespace {
+
+namespace engine = platform::engine;
+using player_state::ChestData;
+using player_state::ChestState;
+using testing::ChestOf;
+using testing::ControlledSprites;
+
+std::shared_ptr<engine::GameObject> Child(const std::string& name, engine::GameObject& parent) {
+  auto object = engine::GameObject::Create(name, &parent.transform());
+  object->AddComponent<engine::RectTransform>();
+  return object;
+}
+
+std::shared_ptr<ChestOpenButtonController> MakeOpenButton(const std::string& name, engine::GameObject& parent) {
+  auto object = Child(name, parent);
+  auto button = object->AddComponent<ChestOpenButtonController>();
+  button->_button = object->AddComponent<platform::ui::Button>();
+  button->_animator = object->AddComponent<platform::ui::Animator>();
+  button->_disabledState = Child("Disabled", *object);
+  button->_text = Child("Label", *object)->AddComponent<platform::ui::Text>();
+  return button;
+}
+
+// The popup as a layout builds it: inactive until its parts are set.
+struct PopupRig {
+  explicit PopupRig(std::shared_ptr<ControlledSprites> sprites) {
+    root = engine::GameObject::Create("ChestPopup");
+    root->SetActive(false);
+    root->AddComponent<engine::RectTransform>();
+    popup = root->AddComponent<ChestPopupController>();
+    popup->_headerText = Child("Header", *root)->AddComponent<platform::ui::Text>();
+    popup->_descriptionText = Child("Description", *root)->AddComponent<platform::ui::Text>();
+    popup->_chestSpriteController = testing::MakePicture(std::move(sprites), &root->transform());
+    popup->_glowContainer = Child("Glow", *root);
+    popup->_openButton = MakeOpenButton("Open", *root);
+    popup->_adAccelerateButton = MakeOpenButton("AdSpeedUp", *root);
+    popup->_plusButton = Child("Plus", *root)->AddComponent<platform::ui::Button>();
+    popup->_timerText = Child("Timer", *root)->AddComponent<platform::ui::Text>();
+    popup->_timerLabel = Child("TimerLabel", *root)->AddComponent<platform::ui::Text>();
+    popup->_chestContents = Child("Contents", *root)->AddComponent<stand_ins::ShopChestContentsController>();
+    popup->_backgroundCloseButton = Child("Back", *root)->AddComponent<platform::ui::Button>();
+    popup->_closeButton = Child("Close", *root)->AddComponent<platform::ui::Button>();
+    popup->_inputBlocker = Child("Blocker", *root);
+    popup->_overflowChestHint = Child("OverflowHint", *root);
+    popup->_animator = root->AddComponent<platform::ui::Animator>();
+    popup->Construct(testing::Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
+    root->SetActive(true);
+  }
+
+  bool Shown(const std::shared_ptr<engine::Component>& part) const { return part->gameObject().activeSelf(); }
+  const std::string& OpenText() const { return popup->_openButton->_text->text(); }
+  bool OpenInteractable() const { return popup->_openButton->_button->interactable(); }
+
+  std::shared_ptr<engine::GameObject> root;
+  std::shared_ptr<ChestPopupController> popup;
+};
+
+// A chest in `state` with its price, payable or not.
+ChestData Chest(ChestState state, int32_t price, bool payable, int32_t secondsLeft = 0) {
+  auto chest = ChestOf(3, state, "chest_gold", secondsLeft);
+  chest.Name = "Golden chest";
+  chest.AcceleratePrice = price;
+  chest.CanBeAccelerated = payable;
+  return chest;
+}
+
+class ChestDetailsPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    popup.popup->OnOpenButtonPressed.Add([this] { ++opens; });
+    popup.popup->OpenButtonPressed().Add([this] { ++buttonPresses; });
+  }
+  void TearDown() override {
+    sprites->EndAll();
+    frames.Step(2);
+  }
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  engine::FrameDriver frames;
+  engine::ScopedLogCapture log;
+  platform::sdk::ScopedCrashReporter crashes;
+  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
+  PopupRig popup{sprites};
+  int opens = 0;
+  int buttonPresses = 0;
+};
+
+TEST_F(ChestDetailsPopupTest, EachChestShowsItsOpenButtonPlusButtonTimerAndTexts) {
+  const std::string openNow30 = testing::Localisation()->GetLocalisedKeyAndPrice(
+      "Open Now", 0, 30, "<size=60%>{0}</size>\n", "<size=75%>{0}</size> {1}");
+  struct Case {
+    const char* name;
+    ChestData chest;
+    bool openShown;
+    std::string openText;  // when shown
+    bool interactable;     // when shown
+    bool plus;
+    bool timer;
+    std::string timerLabel;
+    std::string header;
+    std::string description;
+  };
+  auto acceleratedOnly = Chest(ChestState::Available, 30, true, 600);
+  acceleratedOnly.CanAcceleratedOnly = true;
+  const Case cases[] = {
+      {"waiting, payable", Chest(ChestState::Waiting, 30, true, 65), true, openNow30, true, false, true,
+       "Time left before opening", "Golden chest", ""},
+      {"waiting, not payable", Chest(ChestState::Waiting, 30, false, 65), true, openNow30, false, true, true,
+       "Time left before opening", "Golden chest", ""},
+      {"waiting at price 0", Chest(ChestState::Waiting, 0, true, 65), true, "Open Free", true, false, true,
+       "Time left before opening", "Golden chest", ""},
+      {"available, another timer runs", acceleratedOnly, true, openNow30, true, false, false, "Time to open", "Golden chest",
+       ""},
+      {"available with a price", Chest(ChestState::Available, 30, false), true, "Open", true, false, false, "Time to open",
+       "Golden chest", ""},
+      {"available for free", Chest(ChestState::Available, 0, false), true, "Open Free", true, false, false, "Time to open",
+       "Golden chest", ""},
+      {"ready with a price", Chest(ChestState::ReadyToOpen, 5, false), true, "Open", true, false, false, "Time to open",
+       "Golden chest", ""},
+      {"accumulative", Chest(ChestState::AccumulativeAvailable, 0, false), false, "", false, false, false, "Time to open",
+       "Chest", "Unlock by winning duels!"},
+      {"accumulative ready", Chest(ChestState::AccumulativeReadyToOpen, 0, false), false, "", false, false, false,
+       "Time to open", "Golden chest", ""},
+      {"empty", Chest(ChestState::Empty, 0, false), false, "", false, false, false, "Time to open", "Golden chest", ""},
+      {"opened", Chest(ChestState::Opened, 0, false), false, "", false, false, false, "Time to open", "Golden chest", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Start from the opposite look so that each column is seen to be set.
+    popup.popup->_descriptionText->SetText("stale");
+    popup.popup->_openButton->gameObject().SetActive(!c.openShown);
+    popup.popup->UpdateData(c.chest);
+    EXPECT_EQ(popup.Shown(popup.popup->_openButton), c.openShown);
+    if (c.openShown) {
+      EXPECT_EQ(popup.OpenText(), c.openText);
+      EXPECT_EQ(popup.OpenInteractable(), c.interactable);
+      EXPECT_EQ(popup.popup->_openButton->_disabledState->activeSelf(), !c.interactable);
+      EXPECT_EQ(popup.Shown(popup.popup->_plusButton), c.plus);
+    }
+    EXPECT_EQ(popup.Shown(popup.popup->_timerText), c.timer);
+    EXPECT_EQ(popup.Shown(popup.popup->_timerLabel), c.timer);
+    EXPECT_EQ(popup.popup->_timerLabel->text(), c.timerLabel);
+    EXPECT_EQ(popup.popup->_headerText->text(), c.header);
+    EXPECT_EQ(popup.popup->_descriptionText->text(), c.description);
+    EXPECT_EQ(popup.popup->LastChestData().State, c.chest.State);
+  }
+  EXPECT_EQ(opens, 0);
+}
+
+TEST_F(ChestDetailsPopupTest, TheWaitingTimerShowsTheTimeLeftAndALooseChestShowsNone) {
+  auto chest = Chest(ChestState::Waiting, 30, true, 3725);
+  popup.popup->UpdateData(chest);
+  EXPECT_EQ(popup.popup->_timerText->text(), testing::Localisation()->GetLocalisedTimeTwoValuesFormat(3725));
+  EXPECT_FALSE(popup.popup->_overflowChestHint->activeSelf());
+
+  chest.isNonlisted = true;
+  popup.popup->UpdateData(chest);
+  EXPECT_FALSE(popup.Shown(popup.popup->_timerText));
+  EXPECT_TRUE(popup.popup->_overflowChestHint->activeSelf());
+}
+
+TEST_F(ChestDetailsPopupTest, ATimerRedrawLeavesTheOpenButtonAloneWhenTheChestIgnoresThePrice) {
+  auto chest = Chest(ChestState::Waiting, 30, true, 65);
+  popup.popup->UpdateData(chest);
+  popup.popup->CustomiseOpenButton("Watch", false);
+  EXPECT_FALSE(popup.Shown(popup.popup->_plusButton));
+
+  chest.IgnoreAcceleratePrice = true;
+  chest.CurrentTotalUnlockTime = 64;
+  popup.popup->UpdateTimer(chest);
+  EXPECT_EQ(popup.OpenText(), "Watch");
+  EXPECT_FALSE(popup.OpenInteractable());
+  EXPECT_EQ(popup.popup->_timerText->text(), testing::Localisation()->GetLocalisedTimeTwoValuesFormat(64));
+
+  chest.IgnoreAcceleratePrice = false;
+  chest.AcceleratePrice = 20;
+  chest.CanBeAccelerated = false;
+  popup.popup->UpdateTimer(chest);
+  EXPECT_NE(popup.OpenText(), "Watch");
+  EXPECT_FALSE(popup.OpenInteractable());
+  EXPECT_TRUE(popup.Shown(popup.popup->_plusButton));
+}
+
+TEST_F(ChestDetailsPopupTest, AReadyChestWithNothingToPayOpensOnEveryFillWithoutAPress) {
+  popup.popup->UpdateData(Chest(ChestState::ReadyToOpen, 0, true));
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(popup.OpenText(), "Open Free");
+  // The input blocker does not hold it back, and each refresh raises it again.
+  popup.popup->LockPopupInput();
+  popup.popup->UpdateData(Chest(ChestState::ReadyToOpen, 0, true));
+  EXPECT_EQ(opens, 2);
+  // The open button itself was never pressed.
+  EXPECT_EQ(buttonPresses, 0);
+}
+
+TEST_F(ChestDetailsPopupTest, TheModelIsTheSharedChestRecordAndAnythingElseIsACastError) {
+  auto chest = std::make_shared<ChestData>(Chest(ChestState::Waiting, 30, true, 65));
+  popup.popup->UpdateModel(std::any(chest));
+  EXPECT_EQ(popup.popup->_headerText->text(), "Golden chest");
+  EXPECT_EQ(popup.popup->_chestContents->Shown, std::vector<stand_ins::ChestContentModel>{{chest->StorageId}});
+  ASSERT_FALSE(sprites->requests.empty());
+  EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_gold");
+  EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/ChestsWithReflections"});
+
+  EXPECT_THROW(popup.popup->UpdateModel(std::any(*chest)), platform::InvalidCastException);
+  EXPECT_THROW(popup.popup->UpdateModel(std::any()), platform::InvalidCastException);
+}
+
+TEST_F(ChestDetailsPopupTest, TheAdSpeedUpButtonOffersHoursOrTheFinalOpenOrHides) {
+  struct Case {
+    bool available, final;
+    float hours;
+    bool shown;
+    const char* text;  // null: unchanged
+  };
+  const Case cases[] = {
+      {true, false, 2, true, "Speed Up<br>2 Hours"},
+      {true, false, 1.6f, true, "Speed Up<br>2 Hours"},
+      {true, true, 2, true, "Open Now"},
+      {false, false, 2, false, nullptr},
+      {false, true, 2, false, nullptr},
+  };
+  const auto& ad = popup.popup->AdAccelerateButton();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.available << c.final << c.hours);
+    ad->SetText("stale");
+    ad->gameObject().SetActive(!c.shown);
+    ad->SetInteractable(!c.shown);
+    popup.popup->UpdateAdsAcceleration(c.available, c.final, c.hours);
+    EXPECT_EQ(ad->gameObject().activeSelf(), c.shown);
+    EXPECT_EQ(ad->_button->interactable(), c.shown);
+    EXPECT_EQ(ad->_text->text(), c.text ? c.text : "stale");
+  }
+}
+
+TEST_F(ChestDetailsPopupTest, EachButtonRaisesItsOwnEvent) {
+  int closes = 0, ads = 0, pluses = 0;
+  popup.popup->OnCloseButtonPressed().Add([&] { ++closes; });
+  popup.popup->OnAdsAccelerateButtonPressed.Add([&] { ++ads; });
+  popup.popup->OnPlusButtonPressed.Add([&] { ++pluses; });
+  popup.popup->UpdateData(Chest(ChestState::Waiting, 30, true, 65));
+  popup.popup->UpdateAdsAcceleration(true, false, 1);
+
+  popup.popup->_closeButton->Click();
+  popup.popup->_backgroundCloseButton->Click();
+  // Hidden while the player can pay.
+  EXPECT_FALSE(popup.popup->_plusButton->Click());
+  popup.popup->AdAccelerateButton()->_button->Click();
+  popup.popup->OpenButtonController()->_button->Click();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(pluses, 0);
+  EXPECT_EQ(ads, 1);
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(buttonPresses, 1);
+  EXPECT_TRUE(popup.root->activeSelf());
+
+  // A button that cannot be used raises nothing.
+  popup.popup->SetCanBeAccelerated(false);
+  popup.popup->UpdateAdsAcceleration(false);
+  EXPECT_FALSE(popup.popup->OpenButtonController()->_button->Click());
+  EXPECT_FALSE(popup.popup->AdAccelerateButton()->_button->Click());
+  EXPECT_TRUE(popup.popup->_plusButton->Click());
+  EXPECT_EQ(pluses, 1);
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(ads, 1);
+}
+
+TEST_F(ChestDetailsPopupTest, TheCloseLockHoldsTheCloseButtonOnly) {
+  int closes = 0;
+  popup.popup->OnCloseButtonPressed().Add([&] { ++closes; });
+  popup.popup->SetCloseLock(true);
+  EXPECT_TRUE(popup.popup->CloseLock());
+  EXPECT_FALSE(popup.popup->_closeButton->Click());
+  EXPECT_EQ(closes, 0);
+  popup.popup->SetCloseLock(false);
+  EXPECT_TRUE(popup.popup->_closeButton->Click());
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ChestDetailsPopupTest, ShowingRemovesTheInputBlocker) {
+  popup.popup->LockPopupInput();
+  EXPECT_TRUE(popup.popup->_inputBlocker->activeSelf());
+  popup.popup->Hide(true);
+  popup.popup->Show();
+  EXPECT_TRUE(popup.root->activeSelf());
+  EXPECT_FALSE(popup.popup->_inputBlocker->activeSelf());
+}
+
+TEST_F(ChestDetailsPopupTest, HidingPlaysTheCloseClipFirstAndHidesAtOnceWithoutIt) {
+  int closed = 0;
+  popup.popup->OnClose().Add([&] { ++closed; });
+  // No close clip in the layout: the hide does not wait.
+  popup.popup->Hide(false);
+  EXPECT_EQ(popup.popup->_animator->TriggerHistory(), std::vector<std::string>{"PopUpClose"});
+  EXPECT_FALSE(popup.root->activeSelf());
+  EXPECT_EQ(closed, 1);
+
+  platform::ui::Animator::Clip close;
+  close.length = 0.5f;
+  popup.popup->_animator->SetClip(ChestPopupController::CloseClipName, close);
+  popup.popup->Show();
+  popup.popup->Hide(false);
+  EXPECT_TRUE(popup.root->activeSelf());
+  EXPECT_EQ(closed, 1);
+  frames.StepUntil([&] { return !popup.root->activeSelf(); }, 120);
+  EXPECT_FALSE(popup.root->activeSelf());
+  EXPECT_EQ(closed, 2);
+
+  // Skipping the animation neither plays the clip nor waits.
+  popup.popup->Show();
+  popup.popup->Hide(true);
+  EXPECT_FALSE(popup.root->activeSelf());
+  EXPECT_EQ(closed, 3);
+  EXPECT_EQ(popup.popup->_animator->TriggerHistory().size(), 2u);
+}
+
+TEST_F(ChestDetailsPopupTest, TheChestIconCanBeHiddenForItsFlight) {
+  popup.popup->UpdateData(Chest(ChestState::Waiting, 30, true, 65));
+  sprites->Finish(0, "chest_gold");
+  frames.StepUntil([&] { return popup.popup->GetChestImage()->sprite() != nullptr; }, 10);
+  EXPECT_TRUE(popup.popup->GetChestImage()->gameObject().activeSelf());
+  popup.popup->HideChestIcon();
+  EXPECT_FALSE(popup.popup->GetChestImage()->gameObject().activeSelf());
+}
+
+TEST_F(ChestDetailsPopupTest, ThePositionedPopupShowsTheDefaultPictureAndHandsOnItsPlacement) {
+  auto root = engine::GameObject::Create("ChestPositionedPopup");
+  root->AddComponent<engine::RectTransform>();
+  auto positioned = root->AddComponent<ChestPositionedPopupController>();
+  positioned->_chestSpriteController = testing::MakePicture(sprites, &root->transform());
+  auto place = Child("Position", *root);
+  positioned->_positionController = place->AddComponent<ui::PopupPositionController>();
+  positioned->_positionController->_back = Child("Back", *place)->AddComponent<platform::ui::Image>();
+  const ui::PopupPositionModel where(engine::Vector3{1, 2, 0}, engine::Vector2{}, ui::PositionedPopupDirection::Top, 0.4f);
+  positioned->UpdateModel(std::any(ChestPopupModel("chest_wood", where)));
+  ASSERT_FALSE(sprites->requests.empty());
+  EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_wood");
+  EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
+  // The placement goes to the position controller, which also dims the back.
+  EXPECT_FLOAT_EQ(positioned->_positionController->_back->color().a, 0.4f);
+}
+
+// The positioned popup's model over the balance's chest table.
+class ChestPopupModelTest : public testing::ChestsTest {};
+
+TEST_F(ChestPopupModelTest, TakesTheSpriteOfTheChestsRowAndNoneForAnUnknownChest) {
+  Build();
+  const ui::PopupPositionModel where(engine::Vector3{4, 5, 0});
+  const ChestPopupModel iron(2, where, *facade);
+  EXPECT_EQ(iron.ChestSpriteId, "sprite_Iron");
+  EXPECT_EQ(iron.PositionModel.Position.x, 4);
+  EXPECT_EQ(ChestPopupModel(99, where, *facade).ChestSpriteId, "");
+}
+
+// The real popup under the free chest presenter: shown with the presenter's
+// shared chest record as its model, as the popup service does, then drawn
+// by the presenter each frame.
+class ModelShowingNavigator final : public ui::IQbPopupNavigator {
+ public:
+  explicit ModelShowingNavigator(std::shared_ptr<ChestPopupController> popup) : popup_(std::move(popup)) {}
+  std::shared_ptr<ui::IPopup> ShowPopup(ui::QuellbayPopups, std::shared_ptr<const ui::FishingPopupNavigation>,
+                                        const std::any& model) override {
+    popup_->UpdateModel(model);
+    popup_->Show();
+    return popup_->AsPopup();
+  }
+  void BindCustomNavigation(const std::shared_ptr<ui::IPopup>&, std::shared_ptr<const ui::FishingPopupNavigation>) override {}
+
+ private:
+  std::shared_ptr<ChestPopupController> popup_;
+};
+
+class ImmediateChestSprites final : public services::dynamic_assets::ChestSpriteProvider {
+ public:
+  ImmediateChestSprites() : ChestSpriteProvider(nullptr) {}
+  platform::async::Task<services::dynamic_assets::SpritePtr> GetAssetAsync(services::dynamic_assets::ChestSpriteKey key) override {
+    co_return std::make_shared<engine::Sprite>(key.first.SpriteId, engine::Vector2{1, 1});
+  }
+};
+
+class FreeChestDetailsPopupTest : public testing::FreeChestModelTest {
+ protected:
+  void SetUp() override {
+    FreeChestModelTest::SetUp();
+    rig.emplace(pictures);
+    rig->root->SetActive(false);
+    navigator = std::make_shared<ModelShowingNavigator>(rig->popup);
+    model = Make();
+  }
+  void TearDown() override {
+    if (presenter) presenter->Dispose();
+    pictures->EndAll();
+    engine.Step(2);
+    FreeChestModelTest::TearDown();
+  }
+  void Start(testing::Prices price) {
+    model->Setup(testing::FreeChest, 1000, std::move(price));
+    presenter = std::make_shared<FreeChestPresenter>(model, std::make_shared<stand_ins::FreeChestTimerButtonView>(),
+                                                     localisation, navigator, std::make_shared<ImmediateChestSprites>(),
+                                                     inventory);
+    presenter->Initialize();
+    auto shown = presenter->ShowFreeChestWindow(false);
+    ASSERT_TRUE(shown.IsCompleted());
+    ASSERT_TRUE(rig->root->activeSelf());
+    engine.Step(1, 0.1f);
+    presenter->Tick();
+  }
+
+  std::shared_ptr<ControlledSprites> pictures = std::make_shared<ControlledSprites>();
+  std::optional<PopupRig> rig;
+  std::shared_ptr<ModelShowingNavigator> navigator;
+  std::shared_ptr<FreeChestModel> model;
+  std::shared_ptr<FreeChestPresenter> presenter;
+};
+
+TEST_F(FreeChestDetailsPopupTest, ThePresentersOpenButtonSurvivesTheTimerRedrawAndTheCloseButtonHidesThePopup) {
+  inventory->UpdateItemCount(::Common::Base::Types::Structs::ItemTypeItemId(::Common::Base::Types::Enums::ItemType::Currency,
+                                            static_cast<int16_t>(testing::CurrencyItemType::Hard)),
+                             40);
+  Start(testing::Prices{{{testing::CurrencyItemType::Hard, 50}}});
+  EXPECT_EQ(rig->OpenText(), "<size=60%>Open Now</size>\n <size=75%><sprite=17></size> 50");
+  EXPECT_FALSE(rig->OpenInteractable()) << "40 held for 50";
+  EXPECT_FALSE(rig->Shown(rig->popup->_plusButton));
+  EXPECT_FALSE(rig->Shown(rig->popup->AdAccelerateButton()));
+  EXPECT_TRUE(rig->Shown(rig->popup->_timerText));
+  EXPECT_FALSE(rig->popup->_inputBlocker->activeSelf());
+
+  rig->popup->_closeButton->Click();
+  EXPECT_FALSE(rig->root->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::features::chests
