@@ -25,3 +25,17 @@ class IChestsSlotsPanel {
 };
 
 }  // namespace game::ui
+
+namespace game::ui {
+
+// Set by the chest mechanics when the chest slots screen must come back once
+// the player is in the ready-to-fish state again (after a claimed chest, after
+// leaving for the shop); that state reads and clears it.
+class IChestSlotsReopenRequest {
+ public:
+  virtual ~IChestSlotsReopenRequest() = default;
+  virtual bool ChestSlotsOpenRequired() const = 0;
+  virtual void SetChestSlotsOpenRequired(bool value) = 0;
+};
+
+}  // namespace game::ui
