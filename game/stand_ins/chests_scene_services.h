@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/ui/chest_slots_faces.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/transform.h"
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
 
-class ChestSceneMechanics final {
+class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest {
  public:
+  using Interfaces = platform::di::Contracts<ui::IChestSlotsReopenRequest>;
+  bool ChestSlotsOpenRequired() const override { return _openRequired; }
+  void SetChestSlotsOpenRequired(bool value) override { _openRequired = value; }
   // While set, the chest popup's own close requests are ignored; opening
   // the chest still closes it.
   bool PopupCloseLock = false;
+
+ private:
+  bool _openRequired = false;
 };
 
 // One slot of the chest slots screen.

@@ -11,24 +11,25 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/ui/free_chest_presenter_face.h"
 #include "shared_model/enums/shop_item_type.h"
 
 namespace game::stand_ins {
 
 // Chests: the chest slots panel of the main screen.
-class ChestsSlotsViewController {
+class ChestsSlotsViewController : public ui::IChestsSlotsPanel {
  public:
-  virtual ~ChestsSlotsViewController() = default;
-  platform::Event<> OnButtonPressed;
-  virtual void Show() { Shown = true; }
-  virtual void Hide() { Shown = false; }
+  using Interfaces = platform::di::Contracts<ui::IChestsSlotsPanel>;
+  void Show() override { Shown = true; }
+  void Hide() override { Shown = false; }
+  std::vector<platform::engine::RectTransform*> SlotRedDotRects() const override { return {}; }
   bool Shown = false;
-  // Where each slot controller's red dot sits, one entry per slot.
-  std::vector<platform::engine::RectTransform*> SlotRedDotRects;
   // The panel's own rectangle, and one slot view per chest entry index.
   std::shared_ptr<platform::engine::RectTransform> _holder;
   std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotViews;
@@ -37,13 +38,15 @@ class ChestsSlotsViewController {
 };
 
 // Chests: the free chest's window.
-class FreeChestPresenter {
+class FreeChestPresenter : public ui::IFreeChestPresenter {
  public:
-  virtual ~FreeChestPresenter() = default;
-  // With `throwException` false no failure reaches the caller.
-  virtual platform::async::Task<> ShowFreeChestWindow(bool /*throwException*/) { co_return; }
-  bool IsChestReadyToOpen = false;
-  platform::Event<bool> OnIsChestReadyToOpenChanged;
+  using Interfaces = platform::di::Contracts<ui::IFreeChestPresenter>;
+  platform::async::Task<> ShowFreeChestWindow(bool /*throwException*/) override { co_return; }
+  bool IsChestReadyToOpen() const override { return false; }
+  platform::Event<>& OnIsChestReadyToOpenChanged() override { return _changed; }
+
+ private:
+  platform::Event<> _changed;
 };
 
 // Main menu: the free chest's timer button. It keeps what it was last told.

@@ -9,6 +9,8 @@
 #include "game/player_state/cards/rod_cards_red_dots.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/ui/free_chest_presenter_face.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/stand_ins/shop_model.h"
@@ -108,7 +110,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::ChestPanelRedDotReadyToFishingStateStrategy>(
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IChestsService>(c),
-            R<si::ChestsSlotsViewController>(c), R<Deltas>(c));
+            R<ui::IChestsSlotsPanel>(c), R<Deltas>(c));
       });
 
   // The rods tab has no offset of its own: it takes the lures tab's.
@@ -129,7 +131,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<si::FreeChestPresenter>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<ui::IFreeChestPresenter>(c),
             R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
       });
 

@@ -7,6 +7,8 @@
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/ui/free_chest_presenter_face.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
@@ -64,9 +66,9 @@ void AnyUpgradableLureRedDotReadyToFishingStateStrategy::Dispose() {
 ChestPanelRedDotReadyToFishingStateStrategy::ChestPanelRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<player_state::IChestsService> chestsService,
-    std::shared_ptr<si::ChestsSlotsViewController> chestSlots, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::IChestsSlotsPanel> chestSlots, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _chestsService(std::move(chestsService)) {
-  for (auto* rect : chestSlots->SlotRedDotRects) {
+  for (auto* rect : chestSlots->SlotRedDotRects()) {
     auto dot = ui::IRedDotServiceUtils::MarkRectTransform(*redDotService, rect, deltas->ChestPanelRedDotReadyToFishingStateStrategy, std::nullopt, nullptr);
     dot->Deactivate();
     _dots.push_back(std::move(dot));
@@ -140,12 +142,13 @@ void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
+    std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
     std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _freeChestPresenter(std::move(freeChestPresenter)),
       _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChestRedDotReadyToFishingStateStrategy,
                          ui::RedDotCategory::FreeChest, nullptr)) {
-  _subscription = _freeChestPresenter->OnIsChestReadyToOpenChanged.Add([this](bool ready) { Refresh(ready); });
+  _subscription =
+      _freeChestPresenter->OnIsChestReadyToOpenChanged().Add([this] { Refresh(_freeChestPresenter->IsChestReadyToOpen()); });
 }
 
 FreeChestRedDotReadyToFishingStateStrategy::~FreeChestRedDotReadyToFishingStateStrategy() { Dispose(); }
@@ -157,7 +160,7 @@ void FreeChestRedDotReadyToFishingStateStrategy::Refresh(bool ready) {
     _dot->Hide(false);
 }
 
-void FreeChestRedDotReadyToFishingStateStrategy::Entry() { Refresh(_freeChestPresenter->IsChestReadyToOpen); }
+void FreeChestRedDotReadyToFishingStateStrategy::Entry() { Refresh(_freeChestPresenter->IsChestReadyToOpen()); }
 void FreeChestRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 void FreeChestRedDotReadyToFishingStateStrategy::Dispose() {

@@ -22,11 +22,13 @@ namespace game::player_state {
 class IChestsService;
 }  // namespace game::player_state
 namespace game::stand_ins {
-class ChestsSlotsViewController;
 class ICollectionsButtonView;
 class IQuestEventsButtonView;
-class FreeChestPresenter;
 class FreeChestTimerButtonView;
+}  // namespace game::stand_ins
+namespace game::ui {
+class IChestsSlotsPanel;
+class IFreeChestPresenter;
 }  // namespace game::stand_ins
 namespace game::ui {
 struct RedDotDeltasSettings;
@@ -85,7 +87,7 @@ class ChestPanelRedDotReadyToFishingStateStrategy final : public HubRedDotState 
   ChestPanelRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                               std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                               std::shared_ptr<player_state::IChestsService> chestsService,
-                                              std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots,
+                                              std::shared_ptr<ui::IChestsSlotsPanel> chestSlots,
                                               std::shared_ptr<ui::RedDotDeltasSettings> deltas);
 
   void Entry() override;
@@ -154,7 +156,7 @@ class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, 
  public:
   FreeChestRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                             std::shared_ptr<stand_ins::FreeChestPresenter> freeChestPresenter,
+                                             std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
                                              std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestButton,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeChestRedDotReadyToFishingStateStrategy() override;
@@ -166,7 +168,7 @@ class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, 
  private:
   void Refresh(bool ready);
 
-  std::shared_ptr<stand_ins::FreeChestPresenter> _freeChestPresenter;
+  std::shared_ptr<ui::IFreeChestPresenter> _freeChestPresenter;
   std::shared_ptr<ui::IRedDotController> _dot;
   platform::DisposablePtr _subscription;
 };

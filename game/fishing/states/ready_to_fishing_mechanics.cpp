@@ -3,7 +3,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/pulling/core_mechanics_model.h"
 
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/chest_slots_faces.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_service.h"
@@ -18,7 +18,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingRodSetup, ::game::fish
                            ::game::fishing::IGameRodProvider);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics,
                            ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
-                           ::game::stand_ins::ChestsSlotsViewController,
+                           ::game::ui::IChestsSlotsPanel,
                            ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>);
 
 namespace game::fishing {
@@ -81,7 +81,7 @@ void ReadyToFishingRodSetup::SetupRod() {
 ReadyToFishingInterfaceShowMechanics::ReadyToFishingInterfaceShowMechanics(
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
-    std::shared_ptr<si::ChestsSlotsViewController> chestSlotsViewController,
+    std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
     std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager)
     : _resourcesModelViewController(std::move(resourcesModelViewController)),
       _gameInterfaceController(std::move(gameInterfaceController)),

@@ -13,13 +13,11 @@
 namespace game::fishing {
 class CameraAnimatorController;
 }  // namespace game::fishing
-namespace game::stand_ins {
-class ChestsSlotsViewController;
-}  // namespace game::stand_ins
 namespace game::fishing::pulling {
 class ICoreMechanicsModel;
 }
 namespace game::ui {
+class IChestsSlotsPanel;
 class ResourcesModelViewController;
 template <class T>
 class IPopupToIdBinder;
@@ -90,7 +88,7 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
   using Interfaces = platform::di::Contracts<IReadyToFishingInterfaceShow>;
   ReadyToFishingInterfaceShowMechanics(std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
                                        std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
-                                       std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlotsViewController,
+                                       std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
                                        std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> popupStackManager);
   void Activate() override;
   void Deactivate() override;
@@ -98,7 +96,7 @@ class ReadyToFishingInterfaceShowMechanics final : public IReadyToFishingInterfa
  private:
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<fishing::FishingGameInterfaceController> _gameInterfaceController;
-  std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestSlotsViewController;
+  std::shared_ptr<ui::IChestsSlotsPanel> _chestSlotsViewController;
   std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _popupStackManager;
 };
 

@@ -9,7 +9,9 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/radar/target_splashes.h"
+#include "game/ui/chest_slots_faces.h"
 #include "game/ui/fishing_game_popups_navigator.h"
+#include "game/ui/free_chest_presenter_face.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_model.h"
@@ -30,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
     ::game::fishing::IReadyToFishingInterfaceShow, ::game::fishing::IReadyToFishingHookSetup,
     ::game::fishing::IReadyToFishingRodSetup, ::game::stand_ins::FreeChestTimerButtonView,
-    ::game::stand_ins::FreeChestPresenter, ::game::stand_ins::ChestsSlotsViewController,
+    ::game::ui::IFreeChestPresenter, ::game::ui::IChestsSlotsPanel, ::game::ui::IChestSlotsReopenRequest,
     ::game::services::balancing::IMenuBalancingProvider, ::game::startup::AppEventsData, ::game::ui::IScreensModel,
     ::game::stand_ins::AreaSelectorModel, ::game::stand_ins::IDuelUnlockStates, ::game::player_state::DuelStateModel,
     ::game::stand_ins::IDuelInterfaceController, ::game::ui::AreaSelectorViewEntrySystem,
@@ -43,7 +45,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::platform::async::CancellationTokenSource);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::stand_ins::IDuelInterfaceController,
                            ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
-                           ::game::stand_ins::ChestsSlotsViewController);
+                           ::game::ui::IChestsSlotsPanel);
 
 namespace game::fishing {
 
@@ -68,8 +70,9 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
     std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
     std::shared_ptr<si::FreeChestTimerButtonView> freeChestTimerButtonView,
-    std::shared_ptr<si::FreeChestPresenter> freeChestPresenter,
-    std::shared_ptr<si::ChestsSlotsViewController> chestSlotsViewController,
+    std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
+    std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
+    std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
     std::shared_ptr<si::AreaSelectorModel> areaSelectorModel, std::shared_ptr<si::IDuelUnlockStates> duelUnlockStates,
@@ -106,6 +109,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
       _freeChestTimerButtonView(std::move(freeChestTimerButtonView)),
       _freeChestPresenter(std::move(freeChestPresenter)),
       _chestSlotsViewController(std::move(chestSlotsViewController)),
+      _chestSlotsReopenRequest(std::move(chestSlotsReopenRequest)),
       _gameBalancingProvider(std::move(gameBalancingProvider)),
       _appEventsData(std::move(appEventsData)),
       _screensModel(std::move(screensModel)),
@@ -150,6 +154,7 @@ void ReadyToFishingGameStateStrategy::Start(std::shared_ptr<sm::ReadyToFishingSt
   exitRequested |= QuestEventTransitionCheck();
   exitRequested |= ClaimCheck();
   exitRequested |= ShopCheck();
+  exitRequested |= ChestSlotsReopenCheck();
   FinishEntry(exitRequested, _stateEntryTokenSource->Token()).Forget();
 }
 
@@ -190,6 +195,14 @@ bool ReadyToFishingGameStateStrategy::ClaimCheck() {
 bool ReadyToFishingGameStateStrategy::ShopCheck() {
   if (_shopModel->InitialCategory().Type == ::Common::Base::Types::Enums::ShopItemType::None) return false;
   _callbacks->ShopOpened();
+  return true;
+}
+
+bool ReadyToFishingGameStateStrategy::ChestSlotsReopenCheck() {
+  // Set after a claimed chest and after leaving the slots screen for the shop.
+  if (!_chestSlotsReopenRequest->ChestSlotsOpenRequired()) return false;
+  _chestSlotsReopenRequest->SetChestSlotsOpenRequired(false);
+  _chestSlotsViewEntrySystem->ShowChestSlots();
   return true;
 }
 
@@ -342,7 +355,7 @@ ReadyToFishingDuelStateStrategy::ReadyToFishingDuelStateStrategy(
     std::shared_ptr<si::IDuelInterfaceController> duelUI,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
-    std::shared_ptr<si::ChestsSlotsViewController> chestsSlots)
+    std::shared_ptr<ui::IChestsSlotsPanel> chestsSlots)
     : _duelUI(std::move(duelUI)),
       _resourcesModelViewController(std::move(resourcesModelViewController)),
       _fishingGameInterfaceController(std::move(fishingGameInterfaceController)),

@@ -22,8 +22,6 @@ namespace game::stand_ins {
 class DuelFlowManager;
 class DuelPopupService;
 class FreeChestTimerButtonView;
-class FreeChestPresenter;
-class ChestsSlotsViewController;
 class AreaSelectorModel;
 class IDuelUnlockStates;
 class IDuelInterfaceController;
@@ -44,6 +42,9 @@ namespace game::startup {
 class AppEventsData;
 }
 namespace game::ui {
+class IChestSlotsReopenRequest;
+class IChestsSlotsPanel;
+class IFreeChestPresenter;
 class IShopModel;
 class ResourcesModelViewController;
 class IQbPopupNavigator;
@@ -90,8 +91,9 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
       std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
       std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestTimerButtonView,
-      std::shared_ptr<stand_ins::FreeChestPresenter> freeChestPresenter,
-      std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlotsViewController,
+      std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
+      std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
+      std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
       std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
       std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
       std::shared_ptr<stand_ins::AreaSelectorModel> areaSelectorModel,
@@ -127,6 +129,7 @@ class ReadyToFishingGameStateStrategy final
   bool QuestEventTransitionCheck() const;
   bool ClaimCheck();
   bool ShopCheck();
+  bool ChestSlotsReopenCheck();
   platform::async::Task<> FinishEntry(bool exitRequested, platform::async::CancellationToken entryToken);
   void SubscribeHandlers();
   void RemoveHandlers();
@@ -150,8 +153,9 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<IReadyToFishingHookSetup> _hookSetup;
   std::shared_ptr<IReadyToFishingRodSetup> _rodSetup;
   std::shared_ptr<stand_ins::FreeChestTimerButtonView> _freeChestTimerButtonView;
-  std::shared_ptr<stand_ins::FreeChestPresenter> _freeChestPresenter;
-  std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestSlotsViewController;
+  std::shared_ptr<ui::IFreeChestPresenter> _freeChestPresenter;
+  std::shared_ptr<ui::IChestsSlotsPanel> _chestSlotsViewController;
+  std::shared_ptr<ui::IChestSlotsReopenRequest> _chestSlotsReopenRequest;
   std::shared_ptr<services::balancing::IMenuBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<ui::IScreensModel> _screensModel;
@@ -189,7 +193,7 @@ class ReadyToFishingDuelStateStrategy final
   ReadyToFishingDuelStateStrategy(std::shared_ptr<stand_ins::IDuelInterfaceController> duelUI,
                                   std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
                                   std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
-                                  std::shared_ptr<stand_ins::ChestsSlotsViewController> chestsSlots);
+                                  std::shared_ptr<ui::IChestsSlotsPanel> chestsSlots);
   void Entry() override;
   void Exit() override;
 
@@ -197,7 +201,7 @@ class ReadyToFishingDuelStateStrategy final
   std::shared_ptr<stand_ins::IDuelInterfaceController> _duelUI;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<fishing::FishingGameInterfaceController> _fishingGameInterfaceController;
-  std::shared_ptr<stand_ins::ChestsSlotsViewController> _chestsSlots;
+  std::shared_ptr<ui::IChestsSlotsPanel> _chestsSlots;
 };
 
 }  // namespace game::fishing

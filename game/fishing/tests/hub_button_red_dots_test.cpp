@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fishing/tests/chest_faces_doubles.h"
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_chests_service.h"
@@ -55,8 +56,8 @@ class ChestPanelDots : public ::testing::TestWithParam<ChestPanelCase> {};
 TEST_P(ChestPanelDots, EntryShowsTheDotsOfTheChestsThatWait) {
   HubDots hub;
   std::vector<platform::engine::RectTransform> rects(5);
-  auto slots = std::make_shared<si::ChestsSlotsViewController>();
-  for (auto& rect : rects) slots->SlotRedDotRects.push_back(&rect);
+  auto slots = std::make_shared<FakeChestSlotsPanel>();
+  for (auto& rect : rects) slots->Rects.push_back(&rect);
   ChestPanelRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, hub.chests, slots, hub.deltas);
   ASSERT_EQ(strategy.Dots().size(), 5u);
   EXPECT_EQ(hub.priorities->registered, (std::vector{strategy.Dots()[0]}));
@@ -154,19 +155,19 @@ TEST(HubUpgradableLureDot, FollowsTheCountOnlyWhileInTheHub) {
 
 TEST(HubFreeChestDot, FollowsTheFreeChestAlsoOutsideTheHub) {
   HubDots hub;
-  auto presenter = std::make_shared<si::FreeChestPresenter>();
-  presenter->IsChestReadyToOpen = true;
+  auto presenter = std::make_shared<FakeFreeChestPresenter>();
+  presenter->Ready = true;
   FreeChestRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, presenter,
                                                       std::make_shared<si::FreeChestTimerButtonView>(), hub.deltas);
   strategy.Entry();
   EXPECT_TRUE(Visible(*strategy.Dot()));
-  presenter->OnIsChestReadyToOpenChanged(false);
+  presenter->SetReady(false);
   EXPECT_FALSE(Visible(*strategy.Dot()));
   strategy.Exit();
-  presenter->OnIsChestReadyToOpenChanged(true);
+  presenter->SetReady(true);
   EXPECT_TRUE(Visible(*strategy.Dot()));
   strategy.Dispose();
-  presenter->OnIsChestReadyToOpenChanged(false);
+  presenter->SetReady(false);
   EXPECT_TRUE(Visible(*strategy.Dot()));
 }
 

@@ -25,7 +25,7 @@ TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
   auto object = platform::engine::GameObject::Create("Bar");
   object->AddComponent<platform::engine::RectTransform>();
   auto gameInterface = game::fishing::testing::MakeHub();
-  auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
+  auto chestSlots = std::make_shared<FakeChestSlotsPanel>();
   chestSlots->Shown = true;
   ReadyToFishingDuelStateStrategy duel(std::make_shared<LoggingDuelInterface>(log),
                                        object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);

@@ -17,6 +17,7 @@
 #include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/fishing/states/ready_to_fishing_mechanics.h"
 #include "game/fishing/scene/scene_cameras.h"
+#include "game/fishing/tests/chest_faces_doubles.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/duel_state_model.h"
@@ -190,7 +191,7 @@ class LoggingAreaSelector final : public si::AreaSelectorModel {
   Log& log_;
 };
 
-class LoggingFreeChest final : public si::FreeChestPresenter {
+class LoggingFreeChest final : public FakeFreeChestPresenter {
  public:
   explicit LoggingFreeChest(Log& log) : log_(log) {}
   platform::async::Task<> ShowFreeChestWindow(bool throwException) override {
@@ -264,7 +265,8 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<OpenPopups> openPopups = std::make_shared<OpenPopups>();
   std::shared_ptr<LoggingMechanics> mechanics = std::make_shared<LoggingMechanics>(log);
   std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton = std::make_shared<si::FreeChestTimerButtonView>();
-  std::shared_ptr<si::ChestsSlotsViewController> chestSlots = std::make_shared<si::ChestsSlotsViewController>();
+  std::shared_ptr<FakeChestSlotsPanel> chestSlots = std::make_shared<FakeChestSlotsPanel>();
+  std::shared_ptr<FakeChestSlotsReopenRequest> chestSlotsReopen = std::make_shared<FakeChestSlotsReopenRequest>();
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<ps::DuelStateModel> duelState = std::make_shared<ps::DuelStateModel>(
       std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),

@@ -8,6 +8,7 @@ std::shared_ptr<ReadyToFishingGameStateStrategy> Hub::MakeStrategy() {
   return std::make_shared<ReadyToFishingGameStateStrategy>(
       gameInterface, rodProvider, shopModel, fishingState, duelFlow, bar, boosters, duelPopups, navigator, openPopups,
       mechanics, mechanics, mechanics, freeChestButton, std::make_shared<LoggingFreeChest>(log), chestSlots,
+      chestSlotsReopen,
       std::make_shared<FakeMenuBalancing>(), appEvents, std::make_shared<LoggingScreens>(log),
       std::make_shared<LoggingAreaSelector>(log), std::make_shared<si::DuelUnlockStates>(), duelState, duelInterface,
       std::make_shared<ui::AreaSelectorViewEntrySystem>(areaSelector),

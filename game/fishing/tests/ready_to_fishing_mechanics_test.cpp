@@ -49,7 +49,7 @@ TEST(HubMechanics, TheHubInterfaceShowsAndHidesAsAWhole) {
   object->AddComponent<platform::engine::RectTransform>();
   auto bar = object->AddComponent<ui::ResourcesModelViewController>();
   auto gameInterface = game::fishing::testing::MakeHub();
-  auto chestSlots = std::make_shared<si::ChestsSlotsViewController>();
+  auto chestSlots = std::make_shared<FakeChestSlotsPanel>();
   ReadyToFishingInterfaceShowMechanics mechanics(bar, gameInterface, chestSlots, std::make_shared<OpenPopups>());
   mechanics.Activate();
   EXPECT_EQ(bar->AvatarType, ui::AvatarTypes::Default);

@@ -51,6 +51,7 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
        },
        {"StartBaitThrowingGame", "ShopOpened"},
        false},
+      {"chest slots to reopen", [](Hub& h) { h.chestSlotsReopen->Required = true; }, {"ShowChestSlots"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +60,7 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
     questData->canClaim = false;
     duelFlow->IsInDuelStates.SetValue(false);
     shopModel->Category = {};
+    ui::ChestSlotsViewEntrySystem(chestSlotsEntry).HideChestSlots();
     c.given(*this);
     log.clear();
     LoadRod();
@@ -66,7 +68,10 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
     Log leads;
     for (const auto& line : log)
       if (line == "StartBaitThrowingGame" || line == "ShopOpened" || line.rfind("ActivatePage", 0) == 0) leads.push_back(line);
+    if (chestSlotsEntry->State().Value().Enabled) leads.push_back("ShowChestSlots");
     EXPECT_EQ(leads, c.leads);
+    // The request is answered once.
+    EXPECT_FALSE(chestSlotsReopen->Required);
     EXPECT_EQ(Logged("SetupHook"), c.setUp);
     // The duel buttons and the area are reset whatever the checks found.
     EXPECT_TRUE(Logged("ResetDuelButtonState"));
