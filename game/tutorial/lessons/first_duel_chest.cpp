@@ -108,8 +108,10 @@ FirstDuelChestConfigurator::FirstDuelChestConfigurator(std::shared_ptr<state_mac
                                                        std::shared_ptr<FirstDuelChestPopupTutorialStateStrategy> chestPopup,
                                                        std::shared_ptr<PopupEvents> popupEvents)
     : _chestPopup(std::move(chestPopup)), _popupEvents(std::move(popupEvents)) {
+  // A chest unlocked from the hub takes the hub's pointer with it.
   AddImmediate(StateActions::Of<state_machine::FishingGameStateMachine, S, state_machine::ReadyToFishingStateCallbacks>(
-      machine, S::ReadyToFishing, readyToFishing));
+                   machine, S::ReadyToFishing, readyToFishing),
+               ExitOnRemoval::WhenInState);
 }
 
 void FirstDuelChestConfigurator::AddOverride() {

@@ -211,6 +211,16 @@ TEST_F(FirstDuelChest, TheMainScreenPointsAtTheChestSlotsWhileAChestIsAvailable)
   ExpectClear();
 }
 
+TEST_F(FirstDuelChest, AChestThatStopsBeingAvailableWhileTheHubShowsTakesTheHubsPointerAway) {
+  PutChest(1, player_state::ChestState::Available);
+  AddLessons(1);
+  scene.Advance(S::ReadyToFishing);
+  ASSERT_TRUE(toolkit->ArrowAt(*chestSlots->_holder));
+  PutChest(1, player_state::ChestState::Waiting);
+  EXPECT_FALSE(mainPointer->OverrideAdded().Value());
+  ExpectClear();
+}
+
 TEST_F(FirstDuelChest, TheSlotsScreenPointsAtTheLowestAvailableEntryAndAnyPressEndsThatSlotsSubscription) {
   PutChest(3, player_state::ChestState::Available);
   PutChest(1, player_state::ChestState::Available);
