@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/features/chests/tests/chest_view_rigs.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_slot_view.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/ui/duel_faces.h"
 #include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
@@ -375,6 +381,43 @@ TEST_F(ChestSlotsScreenTest, AScreenDisabledMidReturnLeavesTheClonesInPlace) {
   EXPECT_FALSE(glow->IsDestroyed());
   EXPECT_EQ(icon->transform().localPosition(), stoppedAt);
   EXPECT_NE(stoppedAt, (engine::Vector3{0, 0, 0}));
+}
+
+// The shipped palette over the shipped chests: each chest's glow takes the
+// colour its sprite id is listed with, a sprite the palette does not list
+// takes white.
+TEST(ShippedChestPaletteTest, EveryShippedChestGlowsInItsOwnColourAndAnUnlistedOneInWhite) {
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  engine::FrameDriver frames;
+  engine::ScopedLogCapture log;
+  platform::assets::Addressables::Initialize(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  const auto sprites = std::make_shared<ControlledSprites>();
+  const auto item = BuildChestSlotView(1, nullptr);
+  testing::ProvideSprites(item->gameObject(), sprites);
+  item->Construct(testing::Localisation(), nullptr,
+                  std::make_shared<services::dynamic_assets::AddressableColorPaletteFactory>(nullptr, nullptr));
+  item->gameObject().SetActive(true);
+  const auto glowOf = [&](const std::string& spriteId) {
+    for (const auto& glows : {item->_chestGlowColorSharedGraphics, item->_chestSimpleGlowColorSharedGraphics})
+      for (const auto& graphic : glows->_graphics) graphic->SetColor({0, 0, 0, 0});
+    item->UpdateData(ChestOf(1, ChestState::Waiting, spriteId, 60));
+    const auto colour = item->_chestGlowColorSharedGraphics->_graphics.at(0)->color();
+    EXPECT_EQ(item->_chestSimpleGlowColorSharedGraphics->_graphics.at(0)->color(), colour) << spriteId;
+    return colour;
+  };
+  std::ifstream chests(std::filesystem::path(ORV_BALANCE_SOURCES) / "ChestGSI.json");
+  const auto rows = nlohmann::json::parse(chests).at("rows");
+  ASSERT_FALSE(rows.empty());
+  const engine::Color white{1, 1, 1, 1};
+  for (const auto& row : rows) {
+    const auto spriteId = row.at("values").at("SpriteId").get<std::string>();
+    EXPECT_NE(glowOf(spriteId), white) << spriteId;
+  }
+  EXPECT_EQ(glowOf("chest_unlisted"), white);
+  EXPECT_TRUE(log->Texts(engine::LogType::Error).empty());
+  sprites->EndAll();
+  frames.Step(2);
+  platform::assets::Addressables::Forget();
 }
 
 TEST(ChestSlotViewPathTest, AnObjectPathListsEveryParentFromTheRoot) {
