@@ -306,12 +306,12 @@ TEST_F(ChestDetailsPopupTest, HidingPlaysTheCloseClipFirstAndHidesAtOnceWithoutI
 
   // A layout without the clip does not wait.
   PopupRig clipless(sprites, 0);
-  int clipless_closed = 0;
-  clipless.popup->OnClose().Add([&] { ++clipless_closed; });
+  int cliplessClosed = 0;
+  clipless.popup->OnClose().Add([&] { ++cliplessClosed; });
   clipless.popup->Hide(false);
   EXPECT_EQ(clipless.popup->_animator->TriggerHistory(), std::vector<std::string>{"PopUpClose"});
   EXPECT_FALSE(clipless.root->activeSelf());
-  EXPECT_EQ(clipless_closed, 1);
+  EXPECT_EQ(cliplessClosed, 1);
 }
 
 TEST_F(ChestDetailsPopupTest, TheChestIconCanBeHiddenForItsFlight) {
