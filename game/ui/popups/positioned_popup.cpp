@@ -157,39 +157,44 @@ namespace game::ui {
 
 namespace engine = platform::engine;
 
+std::shared_ptr<PopupPositionController> LayOutPopupPosition(engine::GameObject& popup) {
+  auto part = [&](const char* name) {
+    auto object = engine::GameObject::Create(name, &popup.transform());
+    return object->AddComponent<engine::RectTransform>();
+  };
+  auto back = part("Background");
+  back->gameObject().AddComponent<platform::ui::Button>();
+  auto backImage = back->gameObject().AddComponent<platform::ui::Image>();
+  auto thresholds = part("Thresholds");
+  thresholds->SetAnchorMin({0, 0});
+  thresholds->SetAnchorMax({1, 1});
+  thresholds->SetSizeDelta({-200, -200});
+  auto window = part("Window");
+  window->SetSizeDelta({400, 200});
+  auto arrow = engine::GameObject::Create("Arrow", &window->transform());
+  auto arrowRect = arrow->AddComponent<engine::RectTransform>();
+  arrowRect->SetSizeDelta({40, 20});
+  auto position = popup.AddComponent<PopupPositionController>();
+  position->_arrow = arrowRect;
+  position->_window = window;
+  position->_back = backImage;
+  position->_windowPadding = {20, 20};
+  position->_targetPadding = {10, 10};
+  position->_thresholds = thresholds;
+  return position;
+}
+
 std::shared_ptr<engine::GameObject> MakePositionedPopupTemplate() {
-    auto popup = engine::GameObject::CreateTemplate("PositionedPopup");
-    popup->AddComponent<engine::RectTransform>();
-    auto view = popup->AddComponent<PositionedPopupController>();
-    auto part = [&](const char* name) {
-      auto object = engine::GameObject::Create(name, &popup->transform());
-      return object->AddComponent<engine::RectTransform>();
-    };
-    auto back = part("Background");
-    view->_backgroundButton = back->gameObject().AddComponent<platform::ui::Button>();
-    auto backImage = back->gameObject().AddComponent<platform::ui::Image>();
-    auto thresholds = part("Thresholds");
-    thresholds->SetAnchorMin({0, 0});
-    thresholds->SetAnchorMax({1, 1});
-    thresholds->SetSizeDelta({-200, -200});
-    auto window = part("Window");
-    window->SetSizeDelta({400, 200});
-    auto text = engine::GameObject::Create("Text", &window->transform());
-    text->AddComponent<engine::RectTransform>();
-    view->_text = text->AddComponent<platform::ui::Text>();
-    auto arrow = engine::GameObject::Create("Arrow", &window->transform());
-    auto arrowRect = arrow->AddComponent<engine::RectTransform>();
-    arrowRect->SetSizeDelta({40, 20});
-    auto position = popup->AddComponent<PopupPositionController>();
-    position->_arrow = arrowRect;
-    position->_window = window;
-    position->_back = backImage;
-    position->_windowPadding = {20, 20};
-    position->_targetPadding = {10, 10};
-    position->_thresholds = thresholds;
-    view->_positionController = position;
-    popup->SetActive(false);
-    return popup;
+  auto popup = engine::GameObject::CreateTemplate("PositionedPopup");
+  popup->AddComponent<engine::RectTransform>();
+  auto view = popup->AddComponent<PositionedPopupController>();
+  view->_positionController = LayOutPopupPosition(*popup);
+  view->_backgroundButton = view->_positionController->_back->GetComponent<platform::ui::Button>();
+  auto text = engine::GameObject::Create("Text", &view->_positionController->_window->transform());
+  text->AddComponent<engine::RectTransform>();
+  view->_text = text->AddComponent<platform::ui::Text>();
+  popup->SetActive(false);
+  return popup;
 }
 
 void RegisterPositionedPopupTemplate() {

@@ -119,5 +119,10 @@ class PositionedPopupController final : public BasePopupController<PositionedPop
 // The template of the positioned popup, registered under its popup address.
 void RegisterPositionedPopupTemplate();
 std::shared_ptr<platform::engine::GameObject> MakePositionedPopupTemplate();
+// What every positioned popup lays out on its root: the dimmed background
+// (with the popup's background button), the band that keeps the window on
+// screen, and the window with its arrow, placed by the returned controller
+// on the root. The popup's content goes into the controller's `_window`.
+std::shared_ptr<PopupPositionController> LayOutPopupPosition(platform::engine::GameObject& popup);
 
 }  // namespace game::ui

@@ -18,6 +18,7 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/fishing_game_popups_navigator.h"
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/stand_ins/shop_services.h"
 #include "platform/engine/frame_driver.h"
@@ -36,44 +37,12 @@ using player_state::ChestState;
 using testing::ChestOf;
 using testing::ControlledSprites;
 
-std::shared_ptr<engine::GameObject> Child(const std::string& name, engine::GameObject& parent) {
-  auto object = engine::GameObject::Create(name, &parent.transform());
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-std::shared_ptr<ChestOpenButtonController> MakeOpenButton(const std::string& name, engine::GameObject& parent) {
-  auto object = Child(name, parent);
-  auto button = object->AddComponent<ChestOpenButtonController>();
-  button->_button = object->AddComponent<platform::ui::Button>();
-  button->_animator = object->AddComponent<platform::ui::Animator>();
-  button->_disabledState = Child("Disabled", *object);
-  button->_text = Child("Label", *object)->AddComponent<platform::ui::Text>();
-  return button;
-}
-
-// The popup as a layout builds it: inactive until its parts are set.
+// The popup of the layout, constructed and awake.
 struct PopupRig {
-  explicit PopupRig(std::shared_ptr<ControlledSprites> sprites) {
-    root = engine::GameObject::Create("ChestPopup");
-    root->SetActive(false);
-    root->AddComponent<engine::RectTransform>();
-    popup = root->AddComponent<ChestPopupController>();
-    popup->_headerText = Child("Header", *root)->AddComponent<platform::ui::Text>();
-    popup->_descriptionText = Child("Description", *root)->AddComponent<platform::ui::Text>();
-    popup->_chestSpriteController = testing::MakePicture(std::move(sprites), &root->transform());
-    popup->_glowContainer = Child("Glow", *root);
-    popup->_openButton = MakeOpenButton("Open", *root);
-    popup->_adAccelerateButton = MakeOpenButton("AdSpeedUp", *root);
-    popup->_plusButton = Child("Plus", *root)->AddComponent<platform::ui::Button>();
-    popup->_timerText = Child("Timer", *root)->AddComponent<platform::ui::Text>();
-    popup->_timerLabel = Child("TimerLabel", *root)->AddComponent<platform::ui::Text>();
-    popup->_chestContents = Child("Contents", *root)->AddComponent<stand_ins::ShopChestContentsController>();
-    popup->_backgroundCloseButton = Child("Back", *root)->AddComponent<platform::ui::Button>();
-    popup->_closeButton = Child("Close", *root)->AddComponent<platform::ui::Button>();
-    popup->_inputBlocker = Child("Blocker", *root);
-    popup->_overflowChestHint = Child("OverflowHint", *root);
-    popup->_animator = root->AddComponent<platform::ui::Animator>();
+  explicit PopupRig(const std::shared_ptr<ControlledSprites>& sprites, float closeClipLength = ChestPopupCloseClipLength) {
+    popup = BuildChestPopup(nullptr, closeClipLength);
+    root = engine::SharedOf(popup->gameObject());
+    testing::ProvideSprites(*root, sprites);
     popup->Construct(testing::Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
     root->SetActive(true);
   }
@@ -319,29 +288,30 @@ TEST_F(ChestDetailsPopupTest, ShowingRemovesTheInputBlocker) {
 TEST_F(ChestDetailsPopupTest, HidingPlaysTheCloseClipFirstAndHidesAtOnceWithoutIt) {
   int closed = 0;
   popup.popup->OnClose().Add([&] { ++closed; });
-  // No close clip in the layout: the hide does not wait.
+  // The layout's close clip: the hide waits for it.
   popup.popup->Hide(false);
   EXPECT_EQ(popup.popup->_animator->TriggerHistory(), std::vector<std::string>{"PopUpClose"});
-  EXPECT_FALSE(popup.root->activeSelf());
-  EXPECT_EQ(closed, 1);
-
-  platform::ui::Animator::Clip close;
-  close.length = 0.5f;
-  popup.popup->_animator->SetClip(ChestPopupController::CloseClipName, close);
-  popup.popup->Show();
-  popup.popup->Hide(false);
+  EXPECT_EQ(popup.popup->_animator->CurrentStateName(), ChestPopupController::CloseClipName);
   EXPECT_TRUE(popup.root->activeSelf());
+  EXPECT_EQ(closed, 0);
+  ASSERT_TRUE(frames.StepUntil([&] { return !popup.root->activeSelf(); }, 120));
   EXPECT_EQ(closed, 1);
-  frames.StepUntil([&] { return !popup.root->activeSelf(); }, 120);
-  EXPECT_FALSE(popup.root->activeSelf());
-  EXPECT_EQ(closed, 2);
 
   // Skipping the animation neither plays the clip nor waits.
   popup.popup->Show();
   popup.popup->Hide(true);
   EXPECT_FALSE(popup.root->activeSelf());
-  EXPECT_EQ(closed, 3);
-  EXPECT_EQ(popup.popup->_animator->TriggerHistory().size(), 2u);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(popup.popup->_animator->TriggerHistory().size(), 1u);
+
+  // A layout without the clip does not wait.
+  PopupRig clipless(sprites, 0);
+  int cliplessClosed = 0;
+  clipless.popup->OnClose().Add([&] { ++cliplessClosed; });
+  clipless.popup->Hide(false);
+  EXPECT_EQ(clipless.popup->_animator->TriggerHistory(), std::vector<std::string>{"PopUpClose"});
+  EXPECT_FALSE(clipless.root->activeSelf());
+  EXPECT_EQ(cliplessClosed, 1);
 }
 
 TEST_F(ChestDetailsPopupTest, TheChestIconCanBeHiddenForItsFlight) {
@@ -353,21 +323,44 @@ TEST_F(ChestDetailsPopupTest, TheChestIconCanBeHiddenForItsFlight) {
   EXPECT_FALSE(popup.popup->GetChestImage()->gameObject().activeSelf());
 }
 
-TEST_F(ChestDetailsPopupTest, ThePositionedPopupShowsTheDefaultPictureAndHandsOnItsPlacement) {
-  auto root = engine::GameObject::Create("ChestPositionedPopup");
-  root->AddComponent<engine::RectTransform>();
-  auto positioned = root->AddComponent<ChestPositionedPopupController>();
-  positioned->_chestSpriteController = testing::MakePicture(sprites, &root->transform());
-  auto place = Child("Position", *root);
-  positioned->_positionController = place->AddComponent<ui::PopupPositionController>();
-  positioned->_positionController->_back = Child("Back", *place)->AddComponent<platform::ui::Image>();
-  const ui::PopupPositionModel where(engine::Vector3{1, 2, 0}, engine::Vector2{}, ui::PositionedPopupDirection::Top, 0.4f);
-  positioned->UpdateModel(std::any(ChestPopupModel("chest_wood", where)));
-  ASSERT_FALSE(sprites->requests.empty());
+// The template's copy under a canvas: the picture loads into the copy's
+// image and the placement moves the copy's window, the template untouched.
+TEST_F(ChestDetailsPopupTest, ThePositionedPopupsCopyShowsTheDefaultPictureAndHandsOnItsPlacement) {
+  auto canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 500});
+  canvas->AddComponent<platform::ui::Canvas>();
+  const auto prefab = MakeChestPositionedPopupTemplate();
+  const auto& original = *prefab->GetComponent<ChestPositionedPopupController>();
+  const auto copy = engine::Instantiate(original, &canvas->transform());
+  testing::ProvideSprites(copy->gameObject(), sprites);
+  copy->gameObject().SetActive(true);
+
+  const auto target = canvas->transform().TransformPoint({100, 50, 0});
+  const ui::PopupPositionModel where(target, engine::Vector2{}, ui::PositionedPopupDirection::Top, 0.4f);
+  copy->UpdateModel(std::any(ChestPopupModel("chest_wood", where)));
+  ASSERT_EQ(sprites->requests.size(), 1u);
   EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_wood");
   EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
+  sprites->Finish(0, "chest_wood");
+  ASSERT_TRUE(frames.StepUntil([&] { return copy->_chestSpriteController->GetChestImage()->sprite() != nullptr; }, 10));
+  EXPECT_EQ(original._chestSpriteController->GetChestImage()->sprite(), nullptr);
   // The placement goes to the position controller, which also dims the back.
-  EXPECT_FLOAT_EQ(positioned->_positionController->_back->color().a, 0.4f);
+  const auto& position = *copy->_positionController;
+  EXPECT_NEAR(position._window->position().x, target.x, 1e-3);
+  EXPECT_FLOAT_EQ(position._back->color().a, 0.4f);
+  EXPECT_FLOAT_EQ(original._positionController->_back->color().a, 1.0f);
+  EXPECT_EQ(original._positionController->_window->position(), (engine::Vector3{0, 0, 0}));
+
+  // Nothing in the copy points into the template.
+  const auto inCopy = [&](const engine::Component& part) { return part.transform().IsChildOf(copy->transform()); };
+  for (const engine::Component* part : std::vector<const engine::Component*>{
+           copy->_positionController.get(), copy->_chestSpriteController.get(), copy->_chestSpriteController->_chestIcon.get(),
+           copy->_backgroundButton.get(), position._arrow.get(), position._window.get(), position._back.get(),
+           position._thresholds.get()}) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(inCopy(*part)) << part->name();
+  }
+  EXPECT_EQ(copy->_backgroundButton->gameObject().GetComponent<platform::ui::Image>(), position._back);
 }
 
 // The positioned popup's model over the balance's chest table.
@@ -456,7 +449,8 @@ TEST_F(FreeChestDetailsPopupTest, ThePresentersOpenButtonSurvivesTheTimerRedrawA
   EXPECT_FALSE(rig->popup->_inputBlocker->activeSelf());
 
   rig->popup->_closeButton->Click();
-  EXPECT_FALSE(rig->root->activeSelf());
+  // After the layout's close clip.
+  EXPECT_TRUE(engine.StepUntil([&] { return !rig->root->activeSelf(); }, 120));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
@@ -234,25 +235,28 @@ TEST_F(StripItemTest, PresentationAndResetHideTheTimer) {
 
 class StripTest : public ChestPictureTest {
  protected:
-  // Items given out of slot order, as a layout may list them.
+  // Items listed out of slot order, as a layout may list them.
   std::shared_ptr<ChestsSlotsViewController> MakeStrip(int32_t slotsCount, std::vector<int32_t> ids = {3, 0, 4, 1, 2}) {
-    stripObject = engine::GameObject::Create("ChestsSlots");
-    auto strip = stripObject->AddComponent<ChestsSlotsViewController>();
-    strip->_holder = engine::GameObject::Create("Holder", &stripObject->transform())->AddComponent<engine::RectTransform>();
-    strip->_holder->SetSizeDelta({1000, 120});
-    strip->_openChestSlotsScreenButton = stripObject->AddComponent<platform::ui::Button>();
-    strip->_accumulativeText = stripObject->AddComponent<platform::ui::Text>();
-    strip->_accumulativeProgressBar = stripObject->AddComponent<testing::RecordingProgressBar>();
+    auto strip = BuildChestsSlotsStrip(nullptr);
+    stripObject = engine::SharedOf(strip->gameObject());
+    testing::ProvideSprites(*stripObject, sprites);
+    // Its height is the layout's own.
+    strip->_holder->SetSizeDelta({1000, 77});
+    const auto built = strip->_controllers;
+    strip->_controllers.clear();
     for (const int32_t id : ids) {
-      items.push_back(std::make_unique<StripItemRig>(sprites, id, strip->_holder.get()));
-      strip->_controllers.push_back(items.back()->item);
+      const auto& item = built.at(static_cast<size_t>(id));
+      item->Construct(testing::Localisation());
+      items.push_back(std::make_unique<testing::ItemRig<ChestSlotViewController>>(item));
+      strip->_controllers.push_back(item);
     }
     strip->Construct(std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(
         networking::testing::GlobalConfigValues{.ChestsSlotsCount = slotsCount}));
+    stripObject->SetActive(true);
     return strip;
   }
   std::shared_ptr<engine::GameObject> stripObject;
-  std::vector<std::unique_ptr<StripItemRig>> items;
+  std::vector<std::unique_ptr<testing::ItemRig<ChestSlotViewController>>> items;
 };
 
 TEST_F(StripTest, ThreeSlotsOfFiveItemsHideTheLastAndFitTheHolderToFourItems) {
@@ -261,8 +265,8 @@ TEST_F(StripTest, ThreeSlotsOfFiveItemsHideTheLastAndFitTheHolderToFourItems) {
     EXPECT_EQ(strip->GetController(id)->SlotId(), id);
     EXPECT_EQ(strip->GetController(id)->gameObject().activeSelf(), id < 4) << id;
   }
-  EXPECT_FLOAT_EQ(strip->ContentRect()->sizeDelta().x, 4 * testing::StripItemWidth);
-  EXPECT_FLOAT_EQ(strip->ContentRect()->sizeDelta().y, 120);
+  EXPECT_FLOAT_EQ(strip->ContentRect()->sizeDelta().x, 4 * ChestStripItemWidth);
+  EXPECT_FLOAT_EQ(strip->ContentRect()->sizeDelta().y, 77);
   EXPECT_EQ(strip->SlotRedDotRects().size(), 5u);
   EXPECT_EQ(strip->SlotRedDotRects()[2], strip->GetController(2)->RectTransform().get());
 }
@@ -293,7 +297,9 @@ TEST_F(StripTest, SlotDataAndTimersReachTheItemOfTheChestsId) {
 
 TEST_F(StripTest, AccumulativeProgressShowsTheSmallerNumberAndAClampedBar) {
   const auto strip = MakeStrip(4);
-  auto& bar = static_cast<testing::RecordingProgressBar&>(*strip->_accumulativeProgressBar);
+  // A bar that counts its redraws in place of the layout's.
+  auto bar = stripObject->AddComponent<testing::RecordingProgressBar>();
+  strip->_accumulativeProgressBar = bar;
   struct Case {
     int32_t current, total;
     const char* text;
@@ -302,10 +308,10 @@ TEST_F(StripTest, AccumulativeProgressShowsTheSmallerNumberAndAClampedBar) {
   for (const Case c : {Case{7, 5, "5", 1.0f}, Case{0, 5, "0", 0.0f}, Case{2, 4, "2", 0.5f}, Case{3, 0, "0", 0.0f}}) {
     strip->SetAccumulativeProgress(c.current, c.total);
     EXPECT_EQ(strip->_accumulativeText->text(), c.text) << c.current << "/" << c.total;
-    EXPECT_FLOAT_EQ(bar.NormalizedProgress(), c.normalized) << c.current << "/" << c.total;
-    EXPECT_EQ(bar.MaxProgress(), c.total);
+    EXPECT_FLOAT_EQ(bar->NormalizedProgress(), c.normalized) << c.current << "/" << c.total;
+    EXPECT_EQ(bar->MaxProgress(), c.total);
   }
-  EXPECT_EQ(bar.redraws, 4);
+  EXPECT_EQ(bar->redraws, 4);
 }
 
 TEST_F(StripTest, TheFishingFaceShowsAndHidesTheStrip) {

@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/chests/tests/chest_view_rigs.h"
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_slot_view.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/ui/duel_faces.h"
 #include "libs/game_utils/scene_components.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/time.h"
 #include "platform/system/exceptions.h"
@@ -31,34 +38,9 @@ using testing::ChestOf;
 using testing::ControlledSprites;
 
 
-std::shared_ptr<platform::ui::Button> ChildButton(const std::string& name, engine::Transform& parent) {
-  auto object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object->AddComponent<platform::ui::Button>();
-}
-
-// A screen item with every part of the screen's layout.
+// A screen item of the layout with the parts the tests reach.
 struct ScreenItemRig : testing::ItemRig<ChestSlotView> {
-  ScreenItemRig(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites, int32_t slotId, engine::Transform* parent)
-      : ItemRig(sprites, slotId, parent) {
-    auto& at = root->transform();
-    item->_duelButton = ChildButton("Duel", at);
-    item->_claimButton = ChildButton("Claim", at);
-    item->_tapToOpenButton = ChildButton("TapToOpen", at);
-    item->_claimPriceButton = ChildButton("ClaimPrice", at);
-    item->_claimPriceText = item->_claimPriceButton->gameObject().AddComponent<platform::ui::Text>();
-    item->_readyToOpenGlowObject = engine::GameObject::Create("ReadyGlow", &at);
-    item->_availableGlowObject = engine::GameObject::Create("AvailableGlow", &at);
-    item->_redDotObject = engine::GameObject::Create("RedDot", &at);
-    item->_timerInactiveObject = engine::GameObject::Create("TimerInactive", &at);
-    item->_timerInactiveText = item->_timerInactiveObject->AddComponent<platform::ui::Text>();
-    item->_chestReflectionSpriteController = testing::MakePicture(sprites, &at);
-    item->_chestAnimator = engine::GameObject::Create("ChestAnimator", &at)->AddComponent<platform::ui::Animator>();
-    item->_hintAnimator = engine::GameObject::Create("Hint", &at)->AddComponent<platform::ui::Animator>();
-    item->_hintMessage = item->_hintAnimator->gameObject().AddComponent<platform::ui::Text>();
-    item->_hintShowDuration = 1;
-    item->_shakeAnimDelay = 0.1f;
-  }
+  using ItemRig::ItemRig;
   std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
     return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
   }
@@ -90,20 +72,14 @@ class ChestSlotsScreenTest : public ::testing::Test {
     canvas->AddComponent<engine::RectTransform>();
     screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
     screenObject->SetActive(false);
-    screenObject->AddComponent<engine::RectTransform>();
     screen = screenObject->AddComponent<ChestSlotsView>();
-    screen->_closeButton = ChildButton("Close", screenObject->transform());
-    screen->_duelButton = ChildButton("DuelButton", screenObject->transform());
-    screen->_accumulativeText = screenObject->AddComponent<platform::ui::Text>();
-    screen->_accumulativeProgressBar = screenObject->AddComponent<testing::RecordingProgressBar>();
-    screen->_screenBlocker = engine::GameObject::Create("Blocker", &screenObject->transform());
-    screen->_screenBlocker->SetActive(false);
-    screen->_duelHintAnimator = engine::GameObject::Create("DuelHint", &screenObject->transform())->AddComponent<platform::ui::Animator>();
-    screen->_shakeAnimDelay = 0.5f;
+    LayOutChestSlotsScreen(*screen, {.ShakeAnimDelay = 0.5f});
+    testing::ProvideSprites(*screenObject, sprites);
     // Out of slot order, as a layout may list them.
+    const auto built = screen->_controllers;
+    screen->_controllers.clear();
     for (const int32_t id : {2, 0, 4, 1, 3}) {
-      items.push_back(std::make_unique<ScreenItemRig>(sprites, id, &screenObject->transform()));
-      items.back()->Wake();
+      items.push_back(std::make_unique<ScreenItemRig>(built.at(static_cast<size_t>(id))));
       screen->_controllers.push_back(items.back()->item);
     }
     screen->Construct(nullptr, testing::Localisation(), unlockStates, nullptr);
@@ -137,13 +113,16 @@ TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) 
   EXPECT_EQ(unlockStates->asked, std::vector{::Common::Base::Types::Enums::ButtonType::MainButton});
   std::vector<int32_t> slots;
   int duels = 0, hides = 0, shown = 0;
-  // Wired when the screen starts, on its first frame.
-  screen->_showAnimationEvents = screenObject->AddComponent<Quellbay::Utils::AnimationEvents>();
   screen->OnShowAnimated += [&] { ++shown; };
   screen->OnSlotPressed += [&](int32_t id) { slots.push_back(id); };
   screen->OnDuelStartPressed += [&] { ++duels; };
   screen->OnHideRequested += [&] { ++hides; };
   frames.Step();
+  // Each action button shows in its chest's state.
+  screen->UpdateSlotData(ChestOf(1, ChestState::Empty, "", 0));
+  screen->UpdateSlotData(ChestOf(2, ChestState::Available, "chest_iron", 60));
+  screen->UpdateSlotData(ChestOf(3, ChestState::Waiting, "chest_iron", 60));
+  screen->UpdateSlotData(ChestOf(4, ChestState::ReadyToOpen, "chest_iron", 0));
   Slot(1).button->Click();
   Slot(2).item->_tapToOpenButton->Click();
   Slot(3).item->_claimPriceButton->Click();
@@ -153,7 +132,10 @@ TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) 
   EXPECT_EQ(slots, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(duels, 1);
   EXPECT_EQ(hides, 1);
-  screen->_showAnimationEvents->OnAnimationEvent("OnComplete");
+  // Wired when the screen starts, on its first frame; the show clip ends with the event.
+  EXPECT_EQ(shown, 0);
+  ASSERT_TRUE(frames.StepUntil([&] { return shown == 1; }, 120));
+  frames.Step(60);
   EXPECT_EQ(shown, 1);
   EXPECT_THROW(screen->UpdateSlotData(ChestOf(5, ChestState::Waiting, "chest_iron", 1)), platform::ArgumentOutOfRangeException);
   EXPECT_THROW(screen->GetSlotChestIcon(-1), platform::ArgumentOutOfRangeException);
@@ -196,12 +178,8 @@ TEST_F(ChestSlotsScreenTest, EachStateShowsItsOwnButtonGlowsAndRedDot) {
 
 TEST_F(ChestSlotsScreenTest, TheScreenShowsLargePicturesAndTheirReflections) {
   auto& slot = Slot(2);
-  for (auto* glows : {&slot.item->_chestGlowColorSharedGraphics, &slot.item->_chestSimpleGlowColorSharedGraphics}) {
-    *glows = slot.root->AddComponent<ui::ColorSharedGraphics>();
-    auto graphic = engine::GameObject::Create("Glow", &slot.root->transform())->AddComponent<platform::ui::Image>();
-    graphic->SetColor({0, 0, 0, 0});
-    (*glows)->_graphics.push_back(graphic);
-  }
+  for (const auto& glows : {slot.item->_chestGlowColorSharedGraphics, slot.item->_chestSimpleGlowColorSharedGraphics})
+    for (const auto& graphic : glows->_graphics) graphic->SetColor({0, 0, 0, 0});
   screen->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_gold", 60));
   ASSERT_EQ(sprites->requests.size(), 2u);
   EXPECT_EQ(sprites->requests[0].identifier.Repositories, std::vector<std::string>{"Sprites/Chests"});
@@ -403,6 +381,43 @@ TEST_F(ChestSlotsScreenTest, AScreenDisabledMidReturnLeavesTheClonesInPlace) {
   EXPECT_FALSE(glow->IsDestroyed());
   EXPECT_EQ(icon->transform().localPosition(), stoppedAt);
   EXPECT_NE(stoppedAt, (engine::Vector3{0, 0, 0}));
+}
+
+// The shipped palette over the shipped chests: each chest's glow takes the
+// colour its sprite id is listed with, a sprite the palette does not list
+// takes white.
+TEST(ShippedChestPaletteTest, EveryShippedChestGlowsInItsOwnColourAndAnUnlistedOneInWhite) {
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  engine::FrameDriver frames;
+  engine::ScopedLogCapture log;
+  platform::assets::Addressables::Initialize(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  const auto sprites = std::make_shared<ControlledSprites>();
+  const auto item = BuildChestSlotView(1, nullptr);
+  testing::ProvideSprites(item->gameObject(), sprites);
+  item->Construct(testing::Localisation(), nullptr,
+                  std::make_shared<services::dynamic_assets::AddressableColorPaletteFactory>(nullptr, nullptr));
+  item->gameObject().SetActive(true);
+  const auto glowOf = [&](const std::string& spriteId) {
+    for (const auto& glows : {item->_chestGlowColorSharedGraphics, item->_chestSimpleGlowColorSharedGraphics})
+      for (const auto& graphic : glows->_graphics) graphic->SetColor({0, 0, 0, 0});
+    item->UpdateData(ChestOf(1, ChestState::Waiting, spriteId, 60));
+    const auto colour = item->_chestGlowColorSharedGraphics->_graphics.at(0)->color();
+    EXPECT_EQ(item->_chestSimpleGlowColorSharedGraphics->_graphics.at(0)->color(), colour) << spriteId;
+    return colour;
+  };
+  std::ifstream chests(std::filesystem::path(ORV_BALANCE_SOURCES) / "ChestGSI.json");
+  const auto rows = nlohmann::json::parse(chests).at("rows");
+  ASSERT_FALSE(rows.empty());
+  const engine::Color white{1, 1, 1, 1};
+  for (const auto& row : rows) {
+    const auto spriteId = row.at("values").at("SpriteId").get<std::string>();
+    EXPECT_NE(glowOf(spriteId), white) << spriteId;
+  }
+  EXPECT_EQ(glowOf("chest_unlisted"), white);
+  EXPECT_TRUE(log->Texts(engine::LogType::Error).empty());
+  sprites->EndAll();
+  frames.Step(2);
+  platform::assets::Addressables::Forget();
 }
 
 TEST(ChestSlotViewPathTest, AnObjectPathListsEveryParentFromTheRoot) {

@@ -1,12 +1,13 @@
 #pragma once
-// Small layouts of the chest views for their tests: a sprite provider whose
-// loads the test finishes one by one, a bar that counts its redraws and a
-// strip item with every part set.
+// The chest views' layouts as their tests reach them: a sprite provider
+// whose loads the test finishes one by one, a bar that counts its redraws
+// and the parts of a slot item.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -58,14 +59,15 @@ inline std::shared_ptr<services::localisation::LocalisationDataProvider> Localis
       nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
 }
 
-// A picture whose image sits on a child object of its own.
+// Hands the test's sprites to every chest picture of a layout.
+inline void ProvideSprites(engine::GameObject& root, const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites) {
+  for (const auto& picture : root.GetComponentsInChildren<ChestSpriteController>(true)) picture->Construct(sprites);
+}
+
+// A picture of the layouts, its image on a child object of its own.
 inline std::shared_ptr<ChestSpriteController> MakePicture(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites,
                                                           engine::Transform* parent = nullptr) {
-  auto object = engine::GameObject::Create("ChestPicture", parent);
-  auto picture = object->AddComponent<ChestSpriteController>();
-  auto icon = engine::GameObject::Create("Icon", &object->transform());
-  icon->AddComponent<engine::RectTransform>();
-  picture->_chestIcon = icon->AddComponent<platform::ui::Image>();
+  auto picture = BuildChestPicture("ChestPicture", parent);
   picture->Construct(std::move(sprites));
   return picture;
 }
@@ -79,52 +81,37 @@ inline player_state::ChestData ChestOf(int32_t id, player_state::ChestState stat
   return chest;
 }
 
-inline constexpr float StripItemWidth = 150;
-
-// Built inactive, woken once its parts are set, as a layout is.
-template <class TItem = ChestSlotViewController>
+// The parts of a slot item the layout built, as the tests reach them.
+template <class TItem>
 struct ItemRig {
-  explicit ItemRig(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites, int32_t slotId = 1,
-                   engine::Transform* parent = nullptr) {
-    root = engine::GameObject::Create("Slot" + std::to_string(slotId), parent);
-    root->SetActive(false);
-    root->AddComponent<engine::RectTransform>()->SetSizeDelta({StripItemWidth, 100});
-    item = root->AddComponent<TItem>();
-    item->_slotId = slotId;
-    button = root->AddComponent<platform::ui::Button>();
-    item->_button = button;
-    timerObject = engine::GameObject::Create("Timer", &root->transform());
-    timerText = timerObject->AddComponent<platform::ui::Text>();
-    item->_timerObject = timerObject;
-    item->_timerText = timerText;
-    picture = MakePicture(sprites, &root->transform());
-    item->_chestSpriteController = picture;
-    item->IconTransform = picture->GetChestImage()->gameObject().template GetComponent<engine::RectTransform>();
-    shining = engine::GameObject::Create("Shining", &root->transform());
-    shiningAnimation = engine::GameObject::Create("ShiningAnimation", &root->transform());
-    item->_shiningChest = shining;
-    item->_shiningChestAnimation = shiningAnimation;
-    shiny = root->AddComponent<UiShiny>();
-    item->_uiShiny = shiny;
-    item->_iconAnimator = root->AddComponent<platform::ui::Animator>();
-    empty = engine::GameObject::Create("Empty", &root->transform());
-    item->_emptyChest = empty;
-  }
+  explicit ItemRig(std::shared_ptr<TItem> built)
+      : item(std::move(built)),
+        root(engine::SharedOf(item->gameObject())),
+        timerObject(item->_timerObject),
+        shining(item->_shiningChest),
+        shiningAnimation(item->_shiningChestAnimation),
+        empty(item->_emptyChest),
+        button(item->_button),
+        timerText(item->_timerText),
+        picture(item->_chestSpriteController),
+        shiny(item->_uiShiny) {}
+  // Layouts are built inactive; the item wakes with its object.
   void Wake() { root->SetActive(true); }
 
-  std::shared_ptr<engine::GameObject> root, timerObject, shining, shiningAnimation, empty;
   std::shared_ptr<TItem> item;
+  std::shared_ptr<engine::GameObject> root, timerObject, shining, shiningAnimation, empty;
   std::shared_ptr<platform::ui::Button> button;
   std::shared_ptr<platform::ui::Text> timerText;
   std::shared_ptr<ChestSpriteController> picture;
   std::shared_ptr<UiShiny> shiny;
 };
 
-// A strip item, constructed and awake.
-struct StripItemRig : ItemRig<> {
-  explicit StripItemRig(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites, int32_t slotId = 1,
+// A strip item of the layout, constructed and awake.
+struct StripItemRig : ItemRig<ChestSlotViewController> {
+  explicit StripItemRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites, int32_t slotId = 1,
                         engine::Transform* parent = nullptr)
-      : ItemRig(std::move(sprites), slotId, parent) {
+      : ItemRig(BuildChestStripItem(slotId, parent)) {
+    ProvideSprites(*root, sprites);
     item->Construct(Localisation());
     Wake();
   }

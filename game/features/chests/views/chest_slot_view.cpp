@@ -4,7 +4,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/duel_faces.h"
 #include "platform/assets/asset_types.h"
-#include "platform/engine/container_contexts.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
@@ -15,8 +14,45 @@ namespace game::features::chests {
 namespace engine = platform::engine;
 namespace ui_widgets = platform::ui;
 
-void ChestSlotView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  engine::InjectMethod(*this, &ChestSlotView::Construct, container, arguments);
+ChestSlotView::ChestSlotView(const ChestSlotView& other)
+    : ChestSlotViewController(other),
+      _chestReflectionSpriteController(other._chestReflectionSpriteController),
+      _chestGlowColorSharedGraphics(other._chestGlowColorSharedGraphics),
+      _chestSimpleGlowColorSharedGraphics(other._chestSimpleGlowColorSharedGraphics),
+      _chestAnimator(other._chestAnimator),
+      _duelButton(other._duelButton),
+      _claimButton(other._claimButton),
+      _tapToOpenButton(other._tapToOpenButton),
+      _claimPriceButton(other._claimPriceButton),
+      _claimPriceText(other._claimPriceText),
+      _readyToOpenGlowObject(other._readyToOpenGlowObject),
+      _availableGlowObject(other._availableGlowObject),
+      _redDotObject(other._redDotObject),
+      _timerInactiveObject(other._timerInactiveObject),
+      _timerInactiveText(other._timerInactiveText),
+      _shakeAnimDelay(other._shakeAnimDelay),
+      _hintMessage(other._hintMessage),
+      _hintAnimator(other._hintAnimator),
+      _hintShowDuration(other._hintShowDuration) {}
+
+void ChestSlotView::OnCloned(const engine::CloneMap& map) {
+  ChestSlotViewController::OnCloned(map);
+  map.Remap(_chestReflectionSpriteController);
+  map.Remap(_chestGlowColorSharedGraphics);
+  map.Remap(_chestSimpleGlowColorSharedGraphics);
+  map.Remap(_chestAnimator);
+  map.Remap(_duelButton);
+  map.Remap(_claimButton);
+  map.Remap(_tapToOpenButton);
+  map.Remap(_claimPriceButton);
+  map.Remap(_claimPriceText);
+  map.Remap(_readyToOpenGlowObject);
+  map.Remap(_availableGlowObject);
+  map.Remap(_redDotObject);
+  map.Remap(_timerInactiveObject);
+  map.Remap(_timerInactiveText);
+  map.Remap(_hintMessage);
+  map.Remap(_hintAnimator);
 }
 
 void ChestSlotView::Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,

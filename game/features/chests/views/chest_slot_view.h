@@ -36,6 +36,11 @@ class ChestSlotView final : public ChestSlotViewController {
   static constexpr const char* AnimHintShown = "HintShown";
   static constexpr const char* PaletteAddress = "ColorPalettes/ChestsColorPalette";
 
+  ChestSlotView() = default;
+  // A copy (Instantiate) has the layout's parts and values; it starts idle,
+  // with no listeners, no hint running and no palette until it is used.
+  ChestSlotView(const ChestSlotView& other);
+
   // Set in the layout.
   std::shared_ptr<ChestSpriteController> _chestReflectionSpriteController;
   std::shared_ptr<ui::ColorSharedGraphics> _chestGlowColorSharedGraphics;
@@ -59,7 +64,8 @@ class ChestSlotView final : public ChestSlotViewController {
   // Declared for a per-slot duel button; nothing raises it.
   platform::Event<> OnDuelStartPressed;
 
-  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  // The screen constructs its items; injection gives an item the strip item's
+  // localisation only, as the unlock tracker is the screen's to ask for.
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<ui::IDuelUnlockStateTracker> mainDuelsUnlockState,
                  std::shared_ptr<services::dynamic_assets::AddressableColorPaletteFactory> colorPaletteFactory);
@@ -86,6 +92,7 @@ class ChestSlotView final : public ChestSlotViewController {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   void ShowButton(const std::shared_ptr<platform::ui::Button>& shown);

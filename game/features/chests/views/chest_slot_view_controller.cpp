@@ -8,6 +8,35 @@ namespace game::features::chests {
 
 namespace engine = platform::engine;
 
+ChestSlotViewController::ChestSlotViewController(const ChestSlotViewController& other)
+    : BaseViewController(other),
+      _slotId(other._slotId),
+      _timerText(other._timerText),
+      _timerObject(other._timerObject),
+      _button(other._button),
+      _chestSpriteController(other._chestSpriteController),
+      _shiningChest(other._shiningChest),
+      _shiningChestAnimation(other._shiningChestAnimation),
+      _uiShiny(other._uiShiny),
+      _iconAnimator(other._iconAnimator),
+      IconTransform(other.IconTransform),
+      _emptyChest(other._emptyChest),
+      ChestVariation(other.ChestVariation) {}
+
+void ChestSlotViewController::OnCloned(const engine::CloneMap& map) {
+  BaseViewController::OnCloned(map);
+  map.Remap(_timerText);
+  map.Remap(_timerObject);
+  map.Remap(_button);
+  map.Remap(_chestSpriteController);
+  map.Remap(_shiningChest);
+  map.Remap(_shiningChestAnimation);
+  map.Remap(_uiShiny);
+  map.Remap(_iconAnimator);
+  map.Remap(IconTransform);
+  map.Remap(_emptyChest);
+}
+
 void ChestSlotViewController::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   engine::InjectMethod(*this, &ChestSlotViewController::Construct, container, arguments);
 }

@@ -36,6 +36,11 @@ class ChestSlotViewController : public ui::BaseViewController {
   using ChestData = player_state::ChestData;
   using ChestState = player_state::ChestState;
 
+  ChestSlotViewController() = default;
+  // A copy (Instantiate) has the layout's parts and values, no listeners and
+  // no services until it is constructed.
+  ChestSlotViewController(const ChestSlotViewController& other);
+
   // Set in the layout.
   int32_t _slotId = 0;
   std::shared_ptr<platform::ui::Text> _timerText;
@@ -75,6 +80,7 @@ class ChestSlotViewController : public ui::BaseViewController {
 
  protected:
   void Awake() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
   void SetIconAnimatorEnabled(bool value);
   void SetShineSweep(bool play);
   static void SetObjectActive(const std::shared_ptr<platform::engine::GameObject>& object, bool value);

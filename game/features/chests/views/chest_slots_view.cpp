@@ -17,6 +17,44 @@ namespace game::features::chests {
 namespace engine = platform::engine;
 using platform::ui::Tweens;
 
+ChestSlotsView::ChestSlotsView(const ChestSlotsView& other)
+    : ui::BaseViewController(other),
+      ui::IChestSlotsFlyTargets(),
+      _closeButton(other._closeButton),
+      _duelButton(other._duelButton),
+      _controllers(other._controllers),
+      _accumulativeText(other._accumulativeText),
+      _accumulativeProgressBar(other._accumulativeProgressBar),
+      _holder(other._holder),
+      _screenBlocker(other._screenBlocker),
+      _showAnimationEvents(other._showAnimationEvents),
+      _duelHintAnimator(other._duelHintAnimator),
+      _hintDuration(other._hintDuration),
+      _divider(other._divider),
+      _hintObject(other._hintObject),
+      _hintBackground(other._hintBackground),
+      _hintMessage(other._hintMessage),
+      _returnAnimDuration(other._returnAnimDuration),
+      _returnAnimEase(other._returnAnimEase),
+      _shakeAnimDelay(other._shakeAnimDelay) {}
+
+void ChestSlotsView::OnCloned(const engine::CloneMap& map) {
+  ui::BaseViewController::OnCloned(map);
+  map.Remap(_closeButton);
+  map.Remap(_duelButton);
+  for (auto& controller : _controllers) map.Remap(controller);
+  map.Remap(_accumulativeText);
+  map.Remap(_accumulativeProgressBar);
+  map.Remap(_holder);
+  map.Remap(_screenBlocker);
+  map.Remap(_showAnimationEvents);
+  map.Remap(_duelHintAnimator);
+  map.Remap(_divider);
+  map.Remap(_hintObject);
+  map.Remap(_hintBackground);
+  map.Remap(_hintMessage);
+}
+
 void ChestSlotsView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   engine::InjectMethod(*this, &ChestSlotsView::Construct, container, arguments);
 }

@@ -33,6 +33,11 @@ class ChestSlotsView final : public ui::BaseViewController, public ui::IChestSlo
   static constexpr const char* AnimPlayDuelHint = "Play";
   static constexpr const char* AnimStopDuelHint = "Stop";
 
+  ChestSlotsView() = default;
+  // A copy (Instantiate) has the layout's parts and values; it starts with
+  // no listeners, no hint, no shake loop and no icon return.
+  ChestSlotsView(const ChestSlotsView& other);
+
   // Set in the layout.
   std::shared_ptr<platform::ui::Button> _closeButton;
   std::shared_ptr<platform::ui::Button> _duelButton;
@@ -88,6 +93,7 @@ class ChestSlotsView final : public ui::BaseViewController, public ui::IChestSlo
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   platform::engine::Routine ShakeLoop();

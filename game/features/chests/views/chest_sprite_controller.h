@@ -21,6 +21,10 @@ class ChestSpriteController : public platform::engine::Component {
   using SpriteProvider = services::dynamic_assets::IAssetProvider<platform::engine::Sprite,
                                                                   services::dynamic_assets::AssetIdentifier>;
 
+  ChestSpriteController() = default;
+  // A copy (Instantiate) has the layout's image and no load of its own.
+  ChestSpriteController(const ChestSpriteController& other) : Component(other), _chestIcon(other._chestIcon) {}
+
   // Set in the layout.
   std::shared_ptr<platform::ui::Image> _chestIcon;
 
@@ -35,6 +39,9 @@ class ChestSpriteController : public platform::engine::Component {
 
   // The sprite folder of a variation; ArgumentOutOfRangeException on "variation" otherwise.
   static std::string FolderOf(ChestVariation variation);
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_chestIcon); }
 
  private:
   static platform::async::Task<> LoadAsync(std::shared_ptr<ChestSpriteController> self, std::string spriteId,

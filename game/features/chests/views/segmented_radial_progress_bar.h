@@ -16,6 +16,10 @@ class SegmentedRadialProgressBar final : public ui::ProgressBar {
 
  protected:
   void UpdateVisualsInternal() override;
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_fill);
+    for (auto& hole : _holes) map.Remap(hole);
+  }
 };
 
 }  // namespace game::features::chests
