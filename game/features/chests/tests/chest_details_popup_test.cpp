@@ -36,55 +36,8 @@ using player_state::ChestState;
 using testing::ChestOf;
 using testing::ControlledSprites;
 
-std::shared_ptr<engine::GameObject> Child(const std::string& name, engine::GameObject& parent) {
-  auto object = engine::GameObject::Create(name, &parent.transform());
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-std::shared_ptr<ChestOpenButtonController> MakeOpenButton(const std::string& name, engine::GameObject& parent) {
-  auto object = Child(name, parent);
-  auto button = object->AddComponent<ChestOpenButtonController>();
-  button->_button = object->AddComponent<platform::ui::Button>();
-  button->_animator = object->AddComponent<platform::ui::Animator>();
-  button->_disabledState = Child("Disabled", *object);
-  button->_text = Child("Label", *object)->AddComponent<platform::ui::Text>();
-  return button;
-}
-
-// The popup as a layout builds it: inactive until its parts are set.
-struct PopupRig {
-  explicit PopupRig(std::shared_ptr<ControlledSprites> sprites) {
-    root = engine::GameObject::Create("ChestPopup");
-    root->SetActive(false);
-    root->AddComponent<engine::RectTransform>();
-    popup = root->AddComponent<ChestPopupController>();
-    popup->_headerText = Child("Header", *root)->AddComponent<platform::ui::Text>();
-    popup->_descriptionText = Child("Description", *root)->AddComponent<platform::ui::Text>();
-    popup->_chestSpriteController = testing::MakePicture(std::move(sprites), &root->transform());
-    popup->_glowContainer = Child("Glow", *root);
-    popup->_openButton = MakeOpenButton("Open", *root);
-    popup->_adAccelerateButton = MakeOpenButton("AdSpeedUp", *root);
-    popup->_plusButton = Child("Plus", *root)->AddComponent<platform::ui::Button>();
-    popup->_timerText = Child("Timer", *root)->AddComponent<platform::ui::Text>();
-    popup->_timerLabel = Child("TimerLabel", *root)->AddComponent<platform::ui::Text>();
-    popup->_chestContents = Child("Contents", *root)->AddComponent<stand_ins::ShopChestContentsController>();
-    popup->_backgroundCloseButton = Child("Back", *root)->AddComponent<platform::ui::Button>();
-    popup->_closeButton = Child("Close", *root)->AddComponent<platform::ui::Button>();
-    popup->_inputBlocker = Child("Blocker", *root);
-    popup->_overflowChestHint = Child("OverflowHint", *root);
-    popup->_animator = root->AddComponent<platform::ui::Animator>();
-    popup->Construct(testing::Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
-    root->SetActive(true);
-  }
-
-  bool Shown(const std::shared_ptr<engine::Component>& part) const { return part->gameObject().activeSelf(); }
-  const std::string& OpenText() const { return popup->_openButton->_text->text(); }
-  bool OpenInteractable() const { return popup->_openButton->_button->interactable(); }
-
-  std::shared_ptr<engine::GameObject> root;
-  std::shared_ptr<ChestPopupController> popup;
-};
+using testing::Child;
+using testing::PopupRig;
 
 // A chest in `state` with its price, payable or not.
 ChestData Chest(ChestState state, int32_t price, bool payable, int32_t secondsLeft = 0) {

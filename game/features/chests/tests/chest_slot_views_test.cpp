@@ -234,25 +234,12 @@ TEST_F(StripItemTest, PresentationAndResetHideTheTimer) {
 
 class StripTest : public ChestPictureTest {
  protected:
-  // Items given out of slot order, as a layout may list them.
   std::shared_ptr<ChestsSlotsViewController> MakeStrip(int32_t slotsCount, std::vector<int32_t> ids = {3, 0, 4, 1, 2}) {
-    stripObject = engine::GameObject::Create("ChestsSlots");
-    auto strip = stripObject->AddComponent<ChestsSlotsViewController>();
-    strip->_holder = engine::GameObject::Create("Holder", &stripObject->transform())->AddComponent<engine::RectTransform>();
-    strip->_holder->SetSizeDelta({1000, 120});
-    strip->_openChestSlotsScreenButton = stripObject->AddComponent<platform::ui::Button>();
-    strip->_accumulativeText = stripObject->AddComponent<platform::ui::Text>();
-    strip->_accumulativeProgressBar = stripObject->AddComponent<testing::RecordingProgressBar>();
-    for (const int32_t id : ids) {
-      items.push_back(std::make_unique<StripItemRig>(sprites, id, strip->_holder.get()));
-      strip->_controllers.push_back(items.back()->item);
-    }
-    strip->Construct(std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(
-        networking::testing::GlobalConfigValues{.ChestsSlotsCount = slotsCount}));
-    return strip;
+    rig.emplace(sprites, slotsCount, std::move(ids));
+    return rig->strip;
   }
-  std::shared_ptr<engine::GameObject> stripObject;
-  std::vector<std::unique_ptr<StripItemRig>> items;
+  std::optional<testing::StripRig> rig;
+  std::vector<std::unique_ptr<StripItemRig>>& items() { return rig->items; }
 };
 
 TEST_F(StripTest, ThreeSlotsOfFiveItemsHideTheLastAndFitTheHolderToFourItems) {
@@ -273,8 +260,8 @@ TEST_F(StripTest, TapsAndTheScreenButtonGoOutAsEvents) {
   int screenPresses = 0;
   strip->OnSlotPressed += [&](int32_t id) { slots.push_back(id); };
   strip->OnButtonPressed += [&] { ++screenPresses; };
-  items[0]->button->Click();  // slot 3
-  items[3]->button->Click();  // slot 1
+  items()[0]->button->Click();  // slot 3
+  items()[3]->button->Click();  // slot 1
   strip->_openChestSlotsScreenButton->Click();
   EXPECT_EQ(slots, (std::vector<int32_t>{3, 1}));
   EXPECT_EQ(screenPresses, 1);
@@ -283,7 +270,7 @@ TEST_F(StripTest, TapsAndTheScreenButtonGoOutAsEvents) {
 TEST_F(StripTest, SlotDataAndTimersReachTheItemOfTheChestsId) {
   const auto strip = MakeStrip(4);
   strip->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_iron", 125));
-  const auto& slot2 = *items[4];
+  const auto& slot2 = *items()[4];
   EXPECT_TRUE(slot2.timerObject->activeSelf());
   EXPECT_EQ(slot2.timerText->text(), "02:05");
   strip->UpdateSlotTimer(ChestOf(2, ChestState::Waiting, "chest_iron", 0));
@@ -312,9 +299,9 @@ TEST_F(StripTest, TheFishingFaceShowsAndHidesTheStrip) {
   const auto strip = MakeStrip(4);
   ui::IChestsSlotsPanel& face = *strip;
   face.Hide();
-  EXPECT_FALSE(stripObject->activeSelf());
+  EXPECT_FALSE(rig->stripObject->activeSelf());
   face.Show();
-  EXPECT_TRUE(stripObject->activeSelf());
+  EXPECT_TRUE(rig->stripObject->activeSelf());
 }
 
 }  // namespace

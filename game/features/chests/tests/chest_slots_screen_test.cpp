@@ -31,48 +31,8 @@ using testing::ChestOf;
 using testing::ControlledSprites;
 
 
-std::shared_ptr<platform::ui::Button> ChildButton(const std::string& name, engine::Transform& parent) {
-  auto object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>();
-  return object->AddComponent<platform::ui::Button>();
-}
-
-// A screen item with every part of the screen's layout.
-struct ScreenItemRig : testing::ItemRig<ChestSlotView> {
-  ScreenItemRig(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites, int32_t slotId, engine::Transform* parent)
-      : ItemRig(sprites, slotId, parent) {
-    auto& at = root->transform();
-    item->_duelButton = ChildButton("Duel", at);
-    item->_claimButton = ChildButton("Claim", at);
-    item->_tapToOpenButton = ChildButton("TapToOpen", at);
-    item->_claimPriceButton = ChildButton("ClaimPrice", at);
-    item->_claimPriceText = item->_claimPriceButton->gameObject().AddComponent<platform::ui::Text>();
-    item->_readyToOpenGlowObject = engine::GameObject::Create("ReadyGlow", &at);
-    item->_availableGlowObject = engine::GameObject::Create("AvailableGlow", &at);
-    item->_redDotObject = engine::GameObject::Create("RedDot", &at);
-    item->_timerInactiveObject = engine::GameObject::Create("TimerInactive", &at);
-    item->_timerInactiveText = item->_timerInactiveObject->AddComponent<platform::ui::Text>();
-    item->_chestReflectionSpriteController = testing::MakePicture(sprites, &at);
-    item->_chestAnimator = engine::GameObject::Create("ChestAnimator", &at)->AddComponent<platform::ui::Animator>();
-    item->_hintAnimator = engine::GameObject::Create("Hint", &at)->AddComponent<platform::ui::Animator>();
-    item->_hintMessage = item->_hintAnimator->gameObject().AddComponent<platform::ui::Text>();
-    item->_hintShowDuration = 1;
-    item->_shakeAnimDelay = 0.1f;
-  }
-  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
-    return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
-  }
-  std::vector<std::string> ShownActionButtons() const {
-    std::vector<std::string> shown;
-    for (const auto& button : ActionButtons())
-      if (button->gameObject().activeSelf()) shown.push_back(button->gameObject().name());
-    return shown;
-  }
-  size_t Jumps() const {
-    const auto& history = item->_chestAnimator->TriggerHistory();
-    return static_cast<size_t>(std::count(history.begin(), history.end(), std::string(ChestSlotView::AnimTriggerJump)));
-  }
-};
+using testing::ChildButton;
+using testing::ScreenItemRig;
 
 class FakeUnlockStates final : public ui::IDuelUnlockStates {
  public:
@@ -85,40 +45,13 @@ class FakeUnlockStates final : public ui::IDuelUnlockStates {
 
 class ChestSlotsScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
-    screenObject->SetActive(false);
-    screenObject->AddComponent<engine::RectTransform>();
-    screen = screenObject->AddComponent<ChestSlotsView>();
-    screen->_closeButton = ChildButton("Close", screenObject->transform());
-    screen->_duelButton = ChildButton("DuelButton", screenObject->transform());
-    screen->_accumulativeText = screenObject->AddComponent<platform::ui::Text>();
-    screen->_accumulativeProgressBar = screenObject->AddComponent<testing::RecordingProgressBar>();
-    screen->_screenBlocker = engine::GameObject::Create("Blocker", &screenObject->transform());
-    screen->_screenBlocker->SetActive(false);
-    screen->_duelHintAnimator = engine::GameObject::Create("DuelHint", &screenObject->transform())->AddComponent<platform::ui::Animator>();
-    screen->_shakeAnimDelay = 0.5f;
-    // Out of slot order, as a layout may list them.
-    for (const int32_t id : {2, 0, 4, 1, 3}) {
-      items.push_back(std::make_unique<ScreenItemRig>(sprites, id, &screenObject->transform()));
-      items.back()->Wake();
-      screen->_controllers.push_back(items.back()->item);
-    }
-    screen->Construct(nullptr, testing::Localisation(), unlockStates, nullptr);
-    screenObject->SetActive(true);
-  }
+  void SetUp() override { screenObject->SetActive(true); }
   void TearDown() override {
     sprites->EndAll();
     frames.Step(2);
     engine::Time::SetTimeScale(1);
   }
-  ScreenItemRig& Slot(int32_t id) {
-    for (auto& item : items)
-      if (item->item->SlotId() == id) return *item;
-    throw std::out_of_range("slot");
-  }
+  ScreenItemRig& Slot(int32_t id) { return rig.Slot(id); }
 
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   engine::FrameDriver frames;
@@ -126,9 +59,10 @@ class ChestSlotsScreenTest : public ::testing::Test {
   platform::sdk::ScopedCrashReporter crashes;
   std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   std::shared_ptr<FakeUnlockStates> unlockStates = std::make_shared<FakeUnlockStates>();
-  std::shared_ptr<engine::GameObject> canvas, screenObject;
-  std::shared_ptr<ChestSlotsView> screen;
-  std::vector<std::unique_ptr<ScreenItemRig>> items;
+  testing::ScreenRig rig{sprites, unlockStates};
+  std::shared_ptr<engine::GameObject>& canvas = rig.canvas;
+  std::shared_ptr<engine::GameObject>& screenObject = rig.screenObject;
+  std::shared_ptr<ChestSlotsView>& screen = rig.screen;
 };
 
 TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) {
