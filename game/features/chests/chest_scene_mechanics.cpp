@@ -1,6 +1,7 @@
 #include "game/features/chests/chest_scene_mechanics.h"
 
 #include <exception>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -275,7 +276,9 @@ Task<> ChestSceneMechanics::HandleAccumulativeReadyToOpenChestAsync() {
   StartOperation();
   std::exception_ptr failure;
   try {
-    co_await _chestsService->OpenAccumulativeChestAsync(_chestsService->GetChest(ChestsService::AccumulativeSlotId));
+    // Named: g++ 12 destroys some temporaries of a co_await expression twice.
+    auto opening = _chestsService->OpenAccumulativeChestAsync(_chestsService->GetChest(ChestsService::AccumulativeSlotId));
+    co_await opening;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -377,7 +380,9 @@ Task<> ChestSceneMechanics::CheckIfAdAccelerationIsAvailable(ChestDataPtr chest)
     UpdateAdAccelerationState(*chest);
     // At or below the smallest positive float: the chest has no ad speed-up.
     if (!(_gameBalancingProvider->GetSpeedUpDuelPercent(chest->StorageId) > std::numeric_limits<float>::denorm_min())) co_return;
-    const auto availability = co_await _adsService->CheckAvailableAsync(AdPlacement, {}, false);
+    // Named: g++ 12 destroys some temporaries of a co_await expression twice.
+    auto check = _adsService->CheckAvailableAsync(AdPlacement, {}, false);
+    const auto availability = co_await check;
     _adAvailable = availability == stand_ins::AdAvailabilityState::Available;
     UpdateAdAccelerationState(*chest);
   } catch (...) {
@@ -466,8 +471,12 @@ Task<> ChestSceneMechanics::PopupPlusButtonPress() {
   ClosePopup();
   _chestSlotsViewEntrySystem->HideChestSlots();
   const auto alive = _alive;
-  co_await platform::async::WaitUntil(
-      [this, alive] { return !*alive || _fishingGameStateMachine->State() != FishingGameStates::Screen; });
+  std::function<bool()> screenLeft = [this, alive] {
+    return !*alive || _fishingGameStateMachine->State() != FishingGameStates::Screen;
+  };
+  // Named: g++ 12 destroys some temporaries of a co_await expression twice.
+  auto wait = platform::async::WaitUntil(std::move(screenLeft));
+  co_await wait;
   if (!*alive) co_return;
   SetChestSlotsOpenRequired(true);
   _shopModel->SetInitialCategory(ui::ShopCategory{ShopItemType::Currencies});
@@ -483,10 +492,13 @@ Task<> ChestSceneMechanics::PopupAdsAccelerateButtonPressed() {
     const int32_t slotId = *_selectedChest;
     _serverResponseLoaderPresenter->ServerResponseLoaderShow();
     if (_chestPopupController) _chestPopupController->LockPopupInput();
-    const auto availability = co_await _adsService->CheckAvailableAsync(AdPlacement, {}, true);
+    // Named tasks: g++ 12 destroys some temporaries of a co_await expression twice.
+    auto check = _adsService->CheckAvailableAsync(AdPlacement, {}, true);
+    const auto availability = co_await check;
     if (availability != stand_ins::AdAvailabilityState::Available)
       throw platform::Exception(std::string(AdPlacement) + " Ad is unavailable");
-    const auto shown = co_await _adsService->ShowRewardedAsync(AdPlacement, {});
+    auto show = _adsService->ShowRewardedAsync(AdPlacement, {});
+    const auto shown = co_await show;
     if (shown != stand_ins::AdShowState::Completed)
       throw platform::Exception(platform::FormatText("{0} Ad was not watched completely", AdPlacement));
     co_await _chestsService->AccelerateChestWithAds(static_cast<uint8_t>(slotId));
