@@ -197,6 +197,47 @@ TEST_F(ChestSceneMechanicsTest, ALooseChestsPopupLeavesSlotTapsFreeAndItsClaimDo
   EXPECT_TRUE(scene->SlotsScreenShown());
 }
 
+TEST_F(ChestSceneMechanicsTest, AStateOutsideTheSevenIsWarnedAboutOnATapAndNothingElseHappens) {
+  Begin({Slot(1, Silver)});
+  service->GetChest(1)->State = static_cast<ChestState>(9);
+  TapStrip(1);
+  EXPECT_EQ(gameLog->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning),
+            Strings{"Chest slot #1 has a state 9 that is not handled on press"});
+  EXPECT_FALSE(scene->PopupShown());
+  EXPECT_FALSE(scene->LoaderShown());
+  service->GetChest(1)->State = ChestState::Available;
+  TapStrip(1);
+  EXPECT_TRUE(scene->PopupShown()) << "the tap left the slots free";
+}
+
+// Whoever opened it, a chest of the service reaches the opening screen.
+TEST_F(ChestSceneMechanicsTest, AShopChestsOpeningIsHandedOnTooAndAnEmptyRewardListIsWarnedAbout) {
+  Begin({});
+  const ItemValue soft{ItemType::Currency, 1, 30};
+  const ItemValue card{ItemType::Card, 2, 1};
+  struct Case {
+    const char* name;
+    std::vector<ItemValue> rewards;
+    Strings warnings;
+  };
+  for (const Case& c : {Case{"two rewards", {soft, card}, {soft.ToString() + ";" + card.ToString() + ";"}},
+                        Case{"none", {}, {"[ChestSceneMechanics] No items in slot found", ""}}}) {
+    SCOPED_TRACE(c.name);
+    console->Clear();
+    service->OpenShopChest(Iron, c.rewards, 12);
+    EXPECT_EQ(console->Texts(engine::LogType::Warning), c.warnings);
+    EXPECT_FALSE(opening.data->IsChestRewardAvailable()) << "not before the next frame";
+    Frame();
+    ASSERT_TRUE(opening.data->IsChestRewardAvailable());
+    EXPECT_EQ(opening.data->CurrentChestRewardData()->Rewards, c.rewards);
+    EXPECT_EQ(opening.data->CurrentChestRewardData()->ChestSpriteID, "sprite_Iron");
+    rewardModel->RewardClaimed();
+  }
+  EXPECT_EQ(scene->rewardsShown, 2);
+  EXPECT_EQ(scene->popupsClosed, 2);
+  EXPECT_FALSE(mechanics->ChestSlotsOpenRequired()) << "no slot was busy";
+}
+
 TEST_F(ChestSceneMechanicsTest, EachFailedAdSpeedUpIsReportedNonFatalAndGivesThePopupBack) {
   struct Case {
     const char* name;
