@@ -251,18 +251,7 @@ void ChestSceneMechanics::HandleWildcardChest(int32_t slotId) {
 }
 
 Task<> ChestSceneMechanics::HandleReadyToOpenChestAsync(int32_t slotId) {
-  if (_operationInFlight) co_return;
-  OperationScope operation(shared_from_this());
-  _chestSlotsViewIsShown = true;
-  StartOperation();
-  std::exception_ptr failure;
-  try {
-    co_await _chestsService->OpenChestAsync(slotId);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  EndOperation();
-  if (failure) std::rethrow_exception(failure);
+  return OpenDirectly([this, slotId] { return _chestsService->OpenChestAsync(slotId); });
 }
 
 void ChestSceneMechanics::HandleAccumulativeAvailableChest() {
@@ -270,6 +259,12 @@ void ChestSceneMechanics::HandleAccumulativeAvailableChest() {
 }
 
 Task<> ChestSceneMechanics::HandleAccumulativeReadyToOpenChestAsync() {
+  return OpenDirectly([this] {
+    return _chestsService->OpenAccumulativeChestAsync(_chestsService->GetChest(ChestsService::AccumulativeSlotId));
+  });
+}
+
+Task<> ChestSceneMechanics::OpenDirectly(std::function<Task<>()> open) {
   if (_operationInFlight) co_return;
   OperationScope operation(shared_from_this());
   _chestSlotsViewIsShown = true;
@@ -277,7 +272,7 @@ Task<> ChestSceneMechanics::HandleAccumulativeReadyToOpenChestAsync() {
   std::exception_ptr failure;
   try {
     // Named: g++ 12 destroys some temporaries of a co_await expression twice.
-    auto opening = _chestsService->OpenAccumulativeChestAsync(_chestsService->GetChest(ChestsService::AccumulativeSlotId));
+    auto opening = open();
     co_await opening;
   } catch (...) {
     failure = std::current_exception();

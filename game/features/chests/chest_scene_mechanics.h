@@ -12,6 +12,7 @@
 // it keeps, and the popup asks to open a ready chest with nothing to pay on
 // every refresh, so an open or speed-up asked while another runs is ignored.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -145,6 +146,8 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   platform::async::Task<> HandleReadyToOpenChestAsync(int32_t slotId);
   void HandleAccumulativeAvailableChest();
   platform::async::Task<> HandleAccumulativeReadyToOpenChestAsync();
+  // A direct opening: busy, loader and the screen's lock around `open`.
+  platform::async::Task<> OpenDirectly(std::function<platform::async::Task<>()> open);
   void StartOperation();
   void EndOperation();
 

@@ -34,19 +34,6 @@ constexpr int16_t Iron = 2;   // 4 h, 0.3 off by ad: 2 h once rounded up
 constexpr int16_t Oak = 3;    // 10 h, a tenth off by ad
 constexpr int16_t Stone = 4;  // 4 h, no ad speed-up
 
-template <class TResponse>
-Answer WithChest(const ChestSlotDTO& slot) {
-  TResponse response;
-  response.Chest = std::make_shared<ChestSlotDTO>(slot);
-  return ScriptedNetwork::Ok(response);
-}
-template <class TResponse>
-Answer WithRewards(std::vector<ItemValue> rewards) {
-  TResponse response;
-  response.Rewards = std::move(rewards);
-  return ScriptedNetwork::Ok(response);
-}
-
 class ChestSceneMechanicsTest : public ChestsTest {
  protected:
   void TearDown() override {
