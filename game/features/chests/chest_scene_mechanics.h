@@ -127,15 +127,15 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   // Read by the round's pre-fishing ceremonies; nothing here sets it.
   bool ChestFlying = false;
 
+ private:
+  // Holds the one operation for the life of a flow.
+  class OperationScope;
+
   // What the taps and the popup's buttons start; none has an awaiting caller.
   platform::async::Task<> SlotPressed(int32_t slotId);
   platform::async::Task<> PopupOpenButtonPress();
   platform::async::Task<> PopupPlusButtonPress();
   platform::async::Task<> PopupAdsAccelerateButtonPressed();
-
- private:
-  // Holds the one operation for the life of a flow.
-  class OperationScope;
 
   std::shared_ptr<ChestSlotsView> SlotsView();
   void UpdateSlotViews();
