@@ -38,6 +38,8 @@ class ResourcesModelViewController : public BaseViewController {
   virtual void ShowStars(bool /*show*/) {}
   virtual void SetAvatarType(AvatarTypes type) { AvatarType = type; }
   virtual void TogglePlusButtons(bool value) { PlusButtonsOn = value; }
+  // The avatar block beside the currencies; the chest slots screen hides it.
+  virtual void ShowAvatar(bool show) { AvatarShown = show; }
   PlayerInfoWidget& PlayerInfo() { return _playerInfo; }
   // A plus button beside a currency was pressed.
   platform::Event<ShopCategory> PlusButtonClicked;
@@ -49,6 +51,7 @@ class ResourcesModelViewController : public BaseViewController {
 
   AvatarTypes AvatarType = AvatarTypes::None;
   bool PlusButtonsOn = false;
+  bool AvatarShown = true;
   std::shared_ptr<platform::engine::RectTransform> SoftCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> HardCurrencyIcon;
 

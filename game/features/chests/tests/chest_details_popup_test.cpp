@@ -37,23 +37,7 @@ using player_state::ChestState;
 using testing::ChestOf;
 using testing::ControlledSprites;
 
-// The popup of the layout, constructed and awake.
-struct PopupRig {
-  explicit PopupRig(const std::shared_ptr<ControlledSprites>& sprites, float closeClipLength = ChestPopupCloseClipLength) {
-    popup = BuildChestPopup(nullptr, closeClipLength);
-    root = engine::SharedOf(popup->gameObject());
-    testing::ProvideSprites(*root, sprites);
-    popup->Construct(testing::Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
-    root->SetActive(true);
-  }
-
-  bool Shown(const std::shared_ptr<engine::Component>& part) const { return part->gameObject().activeSelf(); }
-  const std::string& OpenText() const { return popup->_openButton->_text->text(); }
-  bool OpenInteractable() const { return popup->_openButton->_button->interactable(); }
-
-  std::shared_ptr<engine::GameObject> root;
-  std::shared_ptr<ChestPopupController> popup;
-};
+using testing::PopupRig;
 
 // A chest in `state` with its price, payable or not.
 ChestData Chest(ChestState state, int32_t price, bool payable, int32_t secondsLeft = 0) {

@@ -236,27 +236,11 @@ TEST_F(StripItemTest, PresentationAndResetHideTheTimer) {
 class StripTest : public ChestPictureTest {
  protected:
   // Items listed out of slot order, as a layout may list them.
-  std::shared_ptr<ChestsSlotsViewController> MakeStrip(int32_t slotsCount, std::vector<int32_t> ids = {3, 0, 4, 1, 2}) {
-    auto strip = BuildChestsSlotsStrip(nullptr);
-    stripObject = engine::SharedOf(strip->gameObject());
-    testing::ProvideSprites(*stripObject, sprites);
-    // Its height is the layout's own.
-    strip->_holder->SetSizeDelta({1000, 77});
-    const auto built = strip->_controllers;
-    strip->_controllers.clear();
-    for (const int32_t id : ids) {
-      const auto& item = built.at(static_cast<size_t>(id));
-      item->Construct(testing::Localisation());
-      items.push_back(std::make_unique<testing::ItemRig<ChestSlotViewController>>(item));
-      strip->_controllers.push_back(item);
-    }
-    strip->Construct(std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(
-        networking::testing::GlobalConfigValues{.ChestsSlotsCount = slotsCount}));
-    stripObject->SetActive(true);
-    return strip;
+  std::shared_ptr<ChestsSlotsViewController> MakeStrip(int32_t slotsCount, const std::vector<int32_t>& ids = {3, 0, 4, 1, 2}) {
+    rig = std::make_unique<testing::StripRig>(sprites, slotsCount, ids);
+    return rig->strip;
   }
-  std::shared_ptr<engine::GameObject> stripObject;
-  std::vector<std::unique_ptr<testing::ItemRig<ChestSlotViewController>>> items;
+  std::unique_ptr<testing::StripRig> rig;
 };
 
 TEST_F(StripTest, ThreeSlotsOfFiveItemsHideTheLastAndFitTheHolderToFourItems) {
@@ -277,8 +261,8 @@ TEST_F(StripTest, TapsAndTheScreenButtonGoOutAsEvents) {
   int screenPresses = 0;
   strip->OnSlotPressed += [&](int32_t id) { slots.push_back(id); };
   strip->OnButtonPressed += [&] { ++screenPresses; };
-  items[0]->button->Click();  // slot 3
-  items[3]->button->Click();  // slot 1
+  rig->items[0]->button->Click();  // slot 3
+  rig->items[3]->button->Click();  // slot 1
   strip->_openChestSlotsScreenButton->Click();
   EXPECT_EQ(slots, (std::vector<int32_t>{3, 1}));
   EXPECT_EQ(screenPresses, 1);
@@ -287,7 +271,7 @@ TEST_F(StripTest, TapsAndTheScreenButtonGoOutAsEvents) {
 TEST_F(StripTest, SlotDataAndTimersReachTheItemOfTheChestsId) {
   const auto strip = MakeStrip(4);
   strip->UpdateSlotData(ChestOf(2, ChestState::Waiting, "chest_iron", 125));
-  const auto& slot2 = *items[4];
+  const auto& slot2 = *rig->items[4];
   EXPECT_TRUE(slot2.timerObject->activeSelf());
   EXPECT_EQ(slot2.timerText->text(), "02:05");
   strip->UpdateSlotTimer(ChestOf(2, ChestState::Waiting, "chest_iron", 0));
@@ -298,7 +282,7 @@ TEST_F(StripTest, SlotDataAndTimersReachTheItemOfTheChestsId) {
 TEST_F(StripTest, AccumulativeProgressShowsTheSmallerNumberAndAClampedBar) {
   const auto strip = MakeStrip(4);
   // A bar that counts its redraws in place of the layout's.
-  auto bar = stripObject->AddComponent<testing::RecordingProgressBar>();
+  auto bar = rig->stripObject->AddComponent<testing::RecordingProgressBar>();
   strip->_accumulativeProgressBar = bar;
   struct Case {
     int32_t current, total;
@@ -318,9 +302,9 @@ TEST_F(StripTest, TheFishingFaceShowsAndHidesTheStrip) {
   const auto strip = MakeStrip(4);
   ui::IChestsSlotsPanel& face = *strip;
   face.Hide();
-  EXPECT_FALSE(stripObject->activeSelf());
+  EXPECT_FALSE(rig->stripObject->activeSelf());
   face.Show();
-  EXPECT_TRUE(stripObject->activeSelf());
+  EXPECT_TRUE(rig->stripObject->activeSelf());
 }
 
 }  // namespace

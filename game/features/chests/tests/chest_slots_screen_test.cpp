@@ -38,23 +38,7 @@ using testing::ChestOf;
 using testing::ControlledSprites;
 
 
-// A screen item of the layout with the parts the tests reach.
-struct ScreenItemRig : testing::ItemRig<ChestSlotView> {
-  using ItemRig::ItemRig;
-  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
-    return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
-  }
-  std::vector<std::string> ShownActionButtons() const {
-    std::vector<std::string> shown;
-    for (const auto& button : ActionButtons())
-      if (button->gameObject().activeSelf()) shown.push_back(button->gameObject().name());
-    return shown;
-  }
-  size_t Jumps() const {
-    const auto& history = item->_chestAnimator->TriggerHistory();
-    return static_cast<size_t>(std::count(history.begin(), history.end(), std::string(ChestSlotView::AnimTriggerJump)));
-  }
-};
+using testing::ScreenItemRig;
 
 class FakeUnlockStates final : public ui::IDuelUnlockStates {
  public:
@@ -67,34 +51,12 @@ class FakeUnlockStates final : public ui::IDuelUnlockStates {
 
 class ChestSlotsScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
-    screenObject->SetActive(false);
-    screen = screenObject->AddComponent<ChestSlotsView>();
-    LayOutChestSlotsScreen(*screen, {.ShakeAnimDelay = 0.5f});
-    testing::ProvideSprites(*screenObject, sprites);
-    // Out of slot order, as a layout may list them.
-    const auto built = screen->_controllers;
-    screen->_controllers.clear();
-    for (const int32_t id : {2, 0, 4, 1, 3}) {
-      items.push_back(std::make_unique<ScreenItemRig>(built.at(static_cast<size_t>(id))));
-      screen->_controllers.push_back(items.back()->item);
-    }
-    screen->Construct(nullptr, testing::Localisation(), unlockStates, nullptr);
-    screenObject->SetActive(true);
-  }
   void TearDown() override {
     sprites->EndAll();
     frames.Step(2);
     engine::Time::SetTimeScale(1);
   }
-  ScreenItemRig& Slot(int32_t id) {
-    for (auto& item : items)
-      if (item->item->SlotId() == id) return *item;
-    throw std::out_of_range("slot");
-  }
+  ScreenItemRig& Slot(int32_t id) { return rig.Slot(id); }
 
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   engine::FrameDriver frames;
@@ -102,9 +64,11 @@ class ChestSlotsScreenTest : public ::testing::Test {
   platform::sdk::ScopedCrashReporter crashes;
   std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   std::shared_ptr<FakeUnlockStates> unlockStates = std::make_shared<FakeUnlockStates>();
-  std::shared_ptr<engine::GameObject> canvas, screenObject;
-  std::shared_ptr<ChestSlotsView> screen;
-  std::vector<std::unique_ptr<ScreenItemRig>> items;
+  testing::ScreenRig rig{sprites, unlockStates};
+  std::shared_ptr<engine::GameObject>& canvas = rig.canvas;
+  std::shared_ptr<engine::GameObject>& screenObject = rig.screenObject;
+  std::shared_ptr<ChestSlotsView>& screen = rig.screen;
+  std::vector<std::unique_ptr<ScreenItemRig>>& items = rig.items;
 };
 
 TEST_F(ChestSlotsScreenTest, ItemsAreSortedBySlotIdAndEveryTapGoesOutAsAnEvent) {

@@ -1,13 +1,22 @@
 #pragma once
 // The chest views' layouts as their tests reach them: a sprite provider
-// whose loads the test finishes one by one, a bar that counts its redraws
-// and the parts of a slot item.
+// whose loads the test finishes one by one, a bar that counts its redraws,
+// the parts of a slot item, and the strip, the slots screen and the details
+// popup of the layouts.
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/features/chests/views/chest_slot_view.h"
+#include "game/features/chests/views/chest_slots_view.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
+#include "game/networking/testing/fake_global_config.h"
+#include "game/stand_ins/shop_services.h"
 #include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -115,6 +124,112 @@ struct StripItemRig : ItemRig<ChestSlotViewController> {
     item->Construct(Localisation());
     Wake();
   }
+};
+
+// Finds the rig of a slot id among rigs listed out of slot order.
+template <class TRig>
+TRig& SlotRig(std::vector<std::unique_ptr<TRig>>& items, int32_t id) {
+  for (auto& item : items)
+    if (item->item->SlotId() == id) return *item;
+  throw std::out_of_range("slot");
+}
+
+// The main screen's strip of the layout, its items listed out of slot order
+// as a layout may list them, fitted to `slotsCount` slots, awake.
+struct StripRig {
+  explicit StripRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites, int32_t slotsCount = 4,
+                    const std::vector<int32_t>& ids = {3, 0, 4, 1, 2}) {
+    strip = BuildChestsSlotsStrip(nullptr);
+    stripObject = engine::SharedOf(strip->gameObject());
+    ProvideSprites(*stripObject, sprites);
+    // Its height is the layout's own.
+    strip->_holder->SetSizeDelta({1000, 77});
+    const auto built = strip->_controllers;
+    strip->_controllers.clear();
+    for (const int32_t id : ids) {
+      const auto& item = built.at(static_cast<size_t>(id));
+      item->Construct(Localisation());
+      items.push_back(std::make_unique<ItemRig<ChestSlotViewController>>(item));
+      strip->_controllers.push_back(item);
+    }
+    strip->Construct(std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(
+        networking::testing::GlobalConfigValues{.ChestsSlotsCount = slotsCount}));
+    stripObject->SetActive(true);
+  }
+  ItemRig<ChestSlotViewController>& Slot(int32_t id) { return SlotRig(items, id); }
+
+  std::shared_ptr<ChestsSlotsViewController> strip;
+  std::shared_ptr<engine::GameObject> stripObject;
+  std::vector<std::unique_ptr<ItemRig<ChestSlotViewController>>> items;
+};
+
+// A screen item of the layout with the parts the tests reach.
+struct ScreenItemRig : ItemRig<ChestSlotView> {
+  using ItemRig::ItemRig;
+  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
+    return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
+  }
+  std::vector<std::string> ShownActionButtons() const {
+    std::vector<std::string> shown;
+    for (const auto& button : ActionButtons())
+      if (button->gameObject().activeSelf()) shown.push_back(button->gameObject().name());
+    return shown;
+  }
+  size_t Jumps() const {
+    const auto& history = item->_chestAnimator->TriggerHistory();
+    return static_cast<size_t>(std::count(history.begin(), history.end(), std::string(ChestSlotView::AnimTriggerJump)));
+  }
+};
+
+// The chest slots screen of the layout under a canvas, its items listed out
+// of slot order, constructed with `unlockStates`; awake when `active`, else
+// left for a popup service to show.
+struct ScreenRig {
+  ScreenRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites,
+            std::shared_ptr<ui::IDuelUnlockStates> unlockStates, bool active = true) {
+    canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
+    screenObject->SetActive(false);
+    screen = screenObject->AddComponent<ChestSlotsView>();
+    LayOutChestSlotsScreen(*screen, {.ShakeAnimDelay = 0.5f});
+    ProvideSprites(*screenObject, sprites);
+    const auto built = screen->_controllers;
+    screen->_controllers.clear();
+    for (const int32_t id : {2, 0, 4, 1, 3}) {
+      items.push_back(std::make_unique<ScreenItemRig>(built.at(static_cast<size_t>(id))));
+      screen->_controllers.push_back(items.back()->item);
+    }
+    screen->Construct(nullptr, Localisation(), std::move(unlockStates), nullptr);
+    screenObject->SetActive(active);
+  }
+  ScreenItemRig& Slot(int32_t id) { return SlotRig(items, id); }
+  bool InputLocked() const { return screen->_screenBlocker->activeSelf(); }
+
+  std::shared_ptr<engine::GameObject> canvas, screenObject;
+  std::shared_ptr<ChestSlotsView> screen;
+  std::vector<std::unique_ptr<ScreenItemRig>> items;
+};
+
+// The details popup of the layout, constructed and awake.
+struct PopupRig {
+  explicit PopupRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites,
+                    float closeClipLength = ChestPopupCloseClipLength) {
+    popup = BuildChestPopup(nullptr, closeClipLength);
+    root = engine::SharedOf(popup->gameObject());
+    ProvideSprites(*root, sprites);
+    popup->Construct(Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
+    root->SetActive(true);
+  }
+
+  bool Shown(const std::shared_ptr<engine::Component>& part) const { return part->gameObject().activeSelf(); }
+  const std::string& OpenText() const { return popup->_openButton->_text->text(); }
+  bool OpenInteractable() const { return popup->_openButton->_button->interactable(); }
+  bool InputLocked() const { return popup->_inputBlocker->activeSelf(); }
+  bool AdButtonShown() const { return Shown(popup->AdAccelerateButton()); }
+
+  std::shared_ptr<engine::GameObject> root;
+  std::shared_ptr<ChestPopupController> popup;
 };
 
 }  // namespace game::features::chests::testing

@@ -54,6 +54,20 @@ using player_state::testing::RecordingChestsJournal;
 // give chest 1, then chest 2.
 json ChestTables(int step = 10, int minimumPrice = 5);
 
+// Scripted replies that carry a slot record or a reward list.
+template <class TResponse>
+Answer WithChest(const ChestSlotDTO& slot) {
+  TResponse response;
+  response.Chest = std::make_shared<ChestSlotDTO>(slot);
+  return ScriptedNetwork::Ok(response);
+}
+template <class TResponse>
+Answer WithRewards(std::vector<ItemValue> rewards) {
+  TResponse response;
+  response.Rewards = std::move(rewards);
+  return ScriptedNetwork::Ok(response);
+}
+
 class ChestsTest : public services::balancing::testing::BalancingTest {
  protected:
   ChestsTest();

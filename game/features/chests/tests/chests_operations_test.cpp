@@ -16,19 +16,6 @@ int CountStarting(const networking::testing::EventLog& log, const std::string& p
   return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
 }
 
-template <class TResponse>
-Answer WithChest(const ChestSlotDTO& slot) {
-  TResponse response;
-  response.Chest = std::make_shared<ChestSlotDTO>(slot);
-  return ScriptedNetwork::Ok(response);
-}
-template <class TResponse>
-Answer WithRewards(std::vector<ItemValue> rewards) {
-  TResponse response;
-  response.Rewards = std::move(rewards);
-  return ScriptedNetwork::Ok(response);
-}
-
 class ChestOperationsTest : public ChestsTest {
  protected:
   void SetUp() override {
