@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the fishing screen's hub drives of subsystems built
 // later, one class each (the subsystem in its comment): the main screen's
-// panels and buttons, the free chest, the duel interface, the area selector
+// panels and buttons, the duel interface, the area selector
 // and the quest event. They hold what they were told and raise their events
 // when a test presses them; each goes when its subsystem lands.
 #include <cstdint>
@@ -16,38 +16,9 @@
 #include "platform/engine/transform.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
-#include "game/ui/chest_slots_faces.h"
-#include "game/ui/free_chest_presenter_face.h"
 #include "shared_model/enums/shop_item_type.h"
 
 namespace game::stand_ins {
-
-// Chests: the chest slots panel of the main screen.
-class ChestsSlotsViewController : public ui::IChestsSlotsPanel {
- public:
-  using Interfaces = platform::di::Contracts<ui::IChestsSlotsPanel>;
-  void Show() override { Shown = true; }
-  void Hide() override { Shown = false; }
-  std::vector<platform::engine::RectTransform*> SlotRedDotRects() const override { return {}; }
-  bool Shown = false;
-  // The panel's own rectangle, and one slot view per chest entry index.
-  std::shared_ptr<platform::engine::RectTransform> _holder;
-  std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotViews;
-  // With the pressed slot's index.
-  platform::Event<int32_t> OnSlotPressed;
-};
-
-// Chests: the free chest's window.
-class FreeChestPresenter : public ui::IFreeChestPresenter {
- public:
-  using Interfaces = platform::di::Contracts<ui::IFreeChestPresenter>;
-  platform::async::Task<> ShowFreeChestWindow(bool /*throwException*/) override { co_return; }
-  bool IsChestReadyToOpen() const override { return false; }
-  platform::Event<>& OnIsChestReadyToOpenChanged() override { return _changed; }
-
- private:
-  platform::Event<> _changed;
-};
 
 // Main menu: the free chest's timer button. It keeps what it was last told.
 class FreeChestTimerButtonView {

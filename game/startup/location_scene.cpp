@@ -1,5 +1,6 @@
 #include "game/startup/location_scene.h"
 
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/hud/health_bar.h"
@@ -157,6 +158,17 @@ void LocationScene::Build() {
   badConnectionContext = badConnectionObject->AddComponent<platform::engine::GameObjectContextComponent>();
   badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
   badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
+
+  // The popups' contexts that have not run by the time the scene's context
+  // installs run then, under it, before its eager objects are made: those
+  // take what the popups bind (the chest mechanics takes the loader).
+  auto* sceneContext = context.get();
+  context->AddInstaller([sceneContext, popups = std::vector{loaderContext, badConnectionContext}](platform::di::DiContainer&) {
+    sceneContext->GetContext().OnPostInstall([popups] {
+      for (const auto& popup : popups)
+        if (!popup->HasRun() && popup->gameObject().activeSelf()) popup->Run();
+    });
+  });
 }
 
 void LocationScene::BuildInactive() {

@@ -1,5 +1,6 @@
 #include "game/startup/popup_stand_ins.h"
 
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
@@ -30,11 +31,10 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<SettingsPopup>("Settings");
   ui::RegisterGenericPopupTemplate();
   ui::RegisterPositionedPopupTemplate();
-  RegisterPopupTemplate<ChestPositionedPopupController>("ChestPositionedPopup");
+  features::chests::RegisterChestPopupTemplates();
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
-  RegisterPopupTemplate<ChestSlotsView>("ChestSlotsScreen");
   RegisterPopupTemplate<ChampionshipsView>("ChampionshipEventScreen");
   RegisterPopupTemplate<ChampionshipsRewardsTournamentView>("ChampionshipRewardPopupTournament");
   RegisterPopupTemplate<RodsRootView>("RodsMenu");

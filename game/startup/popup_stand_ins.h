@@ -10,7 +10,6 @@
 
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/features/championship/championship_views.h"
-#include "game/stand_ins/chests_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
@@ -31,7 +30,6 @@ using features::championship::ChampionshipsView;
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
   };
-ORV_STAND_IN_VIEW(ChestPositionedPopupController)
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
@@ -40,28 +38,6 @@ ORV_STAND_IN_VIEW(RodsRootView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW
-
-// Until the chests subsystem brings its screen: the slots' chest icons a
-// flying chest lands on, none by default.
-class ChestSlotsView final : public ui::BaseViewController,
-                             public ui::IChestSlotsFlyTargets,
-                             public stand_ins::IChestSlotsView {
- public:
-  platform::engine::RectTransform* GetSlotChestIcon(int slot) const override { return SlotIcon(slot).get(); }
-  void SetSlotChestIconVisible(int slot, bool visible) override { SlotIcon(slot)->gameObject().SetActive(visible); }
-  void LockInput() override { InputLocked = true; }
-  void UnlockInput() override { InputLocked = false; }
-  // No slot views of its own.
-  std::shared_ptr<stand_ins::ChestSlotView> SlotView(int32_t /*index*/) const override { return nullptr; }
-  std::vector<std::shared_ptr<platform::engine::RectTransform>> SlotChestIcons;
-  bool InputLocked = false;
-
- private:
-  const std::shared_ptr<platform::engine::RectTransform>& SlotIcon(int slot) const {
-    if (slot < 0 || static_cast<size_t>(slot) >= SlotChestIcons.size()) throw platform::ArgumentOutOfRangeException("slot");
-    return SlotChestIcons[static_cast<size_t>(slot)];
-  }
-};
 
 // A popup with one button: a press runs the popup's action, if any, and
 // closes it. The headless player finds it among the popup service's popups.

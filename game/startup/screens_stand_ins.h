@@ -46,9 +46,16 @@ class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockSt
   platform::async::Task<void> BeginDuelWheneverPossible(qe::DuelType, stand_ins::DuelStartSource) override {
     return platform::async::Task<void>::CompletedTask();
   }
+  // Every button's tracker reads locked, so a duel button never starts one.
   std::shared_ptr<qe::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
-    return nullptr;
+    return _locked;
   }
+
+ private:
+  struct Locked final : qe::IDuelUnlockStateTracker {
+    bool IsUnlocked() const override { return false; }
+  };
+  std::shared_ptr<qe::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
 };
 
 class MainDuelTypeAdapter final : public qe::IMainDuelTypeProvider {

@@ -38,4 +38,14 @@ class IChestSlotsReopenRequest {
   virtual void SetChestSlotsOpenRequired(bool value) = 0;
 };
 
+// While set, the chest details popup cannot be closed by its own requests;
+// opening the chest still closes it. The lessons hold it while they point
+// at the popup's open button.
+class IChestPopupCloseLock {
+ public:
+  virtual ~IChestPopupCloseLock() = default;
+  virtual bool PopupCloseLock() const = 0;
+  virtual void SetPopupCloseLock(bool value) = 0;
+};
+
 }  // namespace game::ui

@@ -1,5 +1,6 @@
 #pragma once
 // Binding a popup provider to an identifier from a feature's installer.
+#include <functional>
 #include <memory>
 
 #include "game/ui/popup_providers.h"
@@ -15,7 +16,17 @@ struct PopupProvidersInstallUtils {
   static void BindPopupSingleInstanceProvider(platform::di::DiContainer& mainContainer,
                                               const std::shared_ptr<platform::di::DiContainer>& subContainer,
                                               std::shared_ptr<TPopup> instance, TId id) {
-    subContainer->Bind<TPopup>().FromInstance(std::move(instance));
+    BindPopupSingleInstanceProvider<TPopup>(
+        mainContainer, subContainer, [instance = std::move(instance)](platform::di::DiContainer&) { return instance; }, id);
+  }
+  // The same, the instance made by `make` over the sub-container on first use.
+  template <class TPopup, class TId>
+  static void BindPopupSingleInstanceProvider(
+      platform::di::DiContainer& mainContainer, const std::shared_ptr<platform::di::DiContainer>& subContainer,
+      std::function<std::shared_ptr<TPopup>(platform::di::DiContainer&)> make, TId id) {
+    subContainer->Bind<TPopup>()
+        .FromMethod([make = std::move(make)](platform::di::InjectContext& context) { return make(*context.Container); })
+        .AsSingle();
     auto provider = subContainer->BindInterfacesAndSelfTo<SingleInstanceProvider<TPopup>>();
     provider.AsCached().WithArguments(static_cast<int>(id));
     Ext::SubscribeIDisposableAfterResolve(provider);

@@ -31,9 +31,10 @@ class TweenEngine {
   template <class F>
   int ForEachActive(F f) {
     int count = 0;
+    // During Run the tweens ended this frame have left empty places.
     const auto snapshot = tweens_;
     for (const auto& t : snapshot)
-      if (!t->killed_ && !t->nested_ && f(*t)) ++count;
+      if (t && !t->killed_ && !t->nested_ && f(*t)) ++count;
     return count;
   }
 

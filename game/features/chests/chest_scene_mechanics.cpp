@@ -32,6 +32,10 @@
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+#include "platform/di/di_container.h"
+
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics, ::game::features::chests::ChestsService, ::game::features::chests::ChestsSlotsViewController, ::game::fishing::SceneMonoController, ::game::player_state::IChestRewardModel, ::game::player_state::IChestRewardModelEvents, ::game::ui::GameUiOverlay, ::game::services::localisation::LocalisationDataProvider, ::Quellbay::Utils::CoroutineManager, ::game::ui::IQbPopupService, ::game::ui::ChestSlotsViewEntrySystem, ::game::ui::IDuelUnlockStates, ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController, ::game::services::balancing::GameBalancingProvider, ::game::stand_ins::ServerResponseLoaderPresenter, ::game::state_machine::FishingGameStateMachine, ::game::ui::IShopModel, ::game::stand_ins::IAdsService);
 
 namespace game::features::chests {
 
@@ -105,6 +109,17 @@ ChestSceneMechanics::ChestSceneMechanics(
   _accumulativeTotalValue = _chestsService->TotalAccumulativeAmount();
   _mainDuelType = _gameBalancingProvider->MainDuelType();
 
+  try {
+    Subscribe();
+  } catch (...) {
+    // No destructor runs for an object whose construction failed: what it
+    // subscribed so far must not call into it afterwards.
+    Dispose();
+    throw;
+  }
+}
+
+void ChestSceneMechanics::Subscribe() {
   _subscriptions.push_back(_sceneMonoController->OnSceneDestroy().Add([this] { Dispose(); }));
   // A clean start: no popup close switches the bar before the screen shows.
   if (_slotsModeOnPopupClosed) std::exchange(_slotsModeOnPopupClosed, nullptr)->Dispose();
@@ -307,20 +322,20 @@ void ChestSceneMechanics::ShowPopup(const ChestDataPtr& chest) {
   _popupButtonSubscriptions.push_back(
       popup.OnAdsAccelerateButtonPressed.Add([this] { PopupAdsAccelerateButtonPressed().Forget(); }));
   popup.UnlockPopupInput();
-  popup.SetCloseLock(PopupCloseLock);
+  popup.SetCloseLock(_popupCloseLock);
   _popupStartClosingSubscription = popup.OnStartHide().Add([this] { PopupStartClosing(); });
   CheckIfAdAccelerationIsAvailable(chest).Forget();
 }
 
 void ChestSceneMechanics::ClosePopup() {
-  if (PopupCloseLock) return;
+  if (_popupCloseLock) return;
   ClosePopupNoEvent(false);
   _chestSlotsViewIsShown = false;
   OnPopupClosed();
 }
 
 void ChestSceneMechanics::ClosePopupNoEvent(bool skipStateSwitch) {
-  if (PopupCloseLock) return;
+  if (_popupCloseLock) return;
   _selectedNonListedChest = nullptr;
   if (!_chestPopupController) return;
   // Kept while its hide runs the handlers.

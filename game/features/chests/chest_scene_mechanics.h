@@ -63,20 +63,14 @@ class ChestsService;
 class ChestsSlotsViewController;
 
 class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
+                                  public ui::IChestPopupCloseLock,
                                   public platform::di::IInitializable,
                                   public platform::IDisposable,
                                   public std::enable_shared_from_this<ChestSceneMechanics> {
  public:
   using ChestData = player_state::ChestData;
   using ChestDataPtr = player_state::ChestDataPtr;
-  using Dependencies =
-      platform::di::Deps<ChestsService, ChestsSlotsViewController, fishing::SceneMonoController, player_state::IChestRewardModel,
-                         player_state::IChestRewardModelEvents, ui::GameUiOverlay, services::localisation::LocalisationDataProvider,
-                         Quellbay::Utils::CoroutineManager, ui::IQbPopupService, ui::ChestSlotsViewEntrySystem, ui::IDuelUnlockStates,
-                         ui::IDuelFlowManager, ui::ResourcesModelViewController, services::balancing::GameBalancingProvider,
-                         stand_ins::ServerResponseLoaderPresenter, state_machine::FishingGameStateMachine, ui::IShopModel,
-                         stand_ins::IAdsService>;
-  using Interfaces = platform::di::Contracts<ui::IChestSlotsReopenRequest, platform::di::IInitializable, platform::IDisposable>;
+  using Interfaces = platform::di::Contracts<ui::IChestSlotsReopenRequest, ui::IChestPopupCloseLock, platform::di::IInitializable, platform::IDisposable>;
 
   static constexpr const char* LogPrefix = "[ChestSceneMechanics]";
 
@@ -114,7 +108,8 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   // While set, the details popup cannot be closed by its own requests or the
   // plus button, and each popup shown gets it as its close lock; opening the
   // chest still closes it.
-  bool PopupCloseLock = false;
+  bool PopupCloseLock() const override { return _popupCloseLock; }
+  void SetPopupCloseLock(bool value) override { _popupCloseLock = value; }
   bool ChestSlotsOpenRequired() const override { return _chestSlotsOpenRequired; }
   void SetChestSlotsOpenRequired(bool value) override { _chestSlotsOpenRequired = value; }
 
@@ -137,6 +132,8 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   platform::async::Task<> PopupPlusButtonPress();
   platform::async::Task<> PopupAdsAccelerateButtonPressed();
 
+  // The views', the service's and the scene's events, in that order.
+  void Subscribe();
   std::shared_ptr<ChestSlotsView> SlotsView();
   void UpdateSlotViews();
   void RewardedWinsChanged(int32_t amount);
@@ -198,6 +195,7 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   std::shared_ptr<stand_ins::IAdsService> _adsService;
 
   bool _chestSlotsOpenRequired = false;
+  bool _popupCloseLock = false;
   std::optional<int32_t> _selectedChest;
   ChestDataPtr _selectedNonListedChest;
   int32_t _accumulativeTotalValue = 0;
@@ -222,3 +220,5 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
 };
 
 }  // namespace game::features::chests
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics);

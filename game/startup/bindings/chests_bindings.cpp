@@ -1,11 +1,16 @@
 #include "game/startup/bindings/chests_bindings.h"
 
+#include "game/features/chests/chest_scene_mechanics.h"
 #include "game/features/chests/chests_network_handler.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/features/chests/free_chest/free_chest_model_installer.h"
 #include "game/features/chests/free_chest/free_chest_settings.h"
 #include "game/features/chests/opening/chest_reward_model.h"
+#include "game/features/chests/views/chest_layouts.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
+#include "game/features/chests/views/free_chest_presenter.h"
 #include "game/networking/custom_request_handler_provider.h"
 #include "game/networking/global_config.h"
 #include "game/player_state/currency_accounting.h"
@@ -14,12 +19,14 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/chests_scene_services.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/ui/popup_ids.h"
+#include "game/ui/popup_providers_install.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/container_contexts.h"
 
 namespace game::startup::bindings {
 
@@ -41,12 +48,31 @@ void BindChests(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fch::ChestRewardModel>().AsSingle();
   container.BindInterfacesAndSelfTo<fch::ChestRewardData>().AsSingle();
   container.BindInterfacesAndSelfTo<fch::ChestRewardAnalyticsData>().AsSingle();
-  container.Bind<fch::IFreeChestModel>().FromSubContainerResolve().ByInstaller<fch::FreeChestModelInstaller>().AsCached().NonLazy();
+  // The free chest presenter takes the model itself, the rest its face.
+  container.Bind<fch::IFreeChestModel, fch::FreeChestModel>()
+      .FromSubContainerResolve()
+      .ByInstaller<fch::FreeChestModelInstaller>()
+      .AsCached()
+      .NonLazy();
   container.BindInterfacesTo<services::collection_rewards::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
 }
 
 void BindChestsScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::ChestSceneMechanics>().AsSingle().NonLazy();
+  namespace engine = platform::engine;
+  // Built on the scene with their parts as laid out, then injected.
+  auto injected = [](di::DiContainer& from, auto view) {
+    di::detail::Arguments none;
+    engine::InjectGameObject(from, view->gameObject(), none, nullptr);
+    return view;
+  };
+  container.BindInterfacesAndSelfTo<fch::ChestsSlotsViewController>()
+      .FromMethod([injected](di::InjectContext& context) { return injected(*context.Container, fch::BuildChestsSlotsStrip(nullptr)); })
+      .AsSingle();
+  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider<fch::ChestPopupController>(
+      container, container.CreateSubContainer(),
+      [injected](di::DiContainer& from) { return injected(from, fch::BuildChestPopup(nullptr)); }, ui::QuellbayPopups::ChestPopup);
+  container.BindInterfacesAndSelfTo<fch::ChestSceneMechanics>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fch::FreeChestPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace game::startup::bindings

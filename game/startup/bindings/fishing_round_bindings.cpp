@@ -85,9 +85,7 @@ void BindHubNeighbours(di::DiContainer& container) {
   container.Bind<ui::ResourcesModelViewController>()
       .FromMethod(platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar))
       .AsSingle();
-  container.BindInterfacesAndSelfTo<si::ChestsSlotsViewController>().AsSingle();
   container.Bind<si::FreeChestTimerButtonView>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::FreeChestPresenter>().AsSingle();
   container.Bind<si::IDuelInterfaceController>().To<si::DuelInterfaceController>().AsSingle();
   container.Bind<si::AreaSelectorModel>().AsSingle();
   container.Bind<si::IQuestEventsSystemData>().To<si::QuestEventsSystemData>().AsSingle();

@@ -6,6 +6,8 @@
 #include "game/features/cards_menu/cards_menu_page.h"
 #include "game/fishing/hud/bar_colours.h"
 #include "game/features/championship/championships_pages.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
@@ -126,11 +128,11 @@ void ProjectPopupsInstaller::InstallBindings() {
   BindPopup<SettingsPopup>(container, P::Settings, "Settings");
   BindPopup<ui::GenericPopupController>(container, P::Generic, "GenericPopup");
   BindPopup<ui::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
-  BindPopup<ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
+  BindPopup<features::chests::ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
   BindPopup<UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
   BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");
   BindPopup<MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
-  BindPopup<ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
+  BindPopup<features::chests::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
   BindPopup<ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
   BindPopup<ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
                                                 "ChampionshipRewardPopupTournament");

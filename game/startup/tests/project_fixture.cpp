@@ -1,5 +1,7 @@
 #include "game/startup/tests/project_fixture.h"
 
+#include "game/features/chests/views/chest_layouts.h"
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -72,6 +74,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "BoosterCard.prefab", "type": "template"},
                        {"address": "RodPartCard.prefab", "type": "template"},
                        {"address": "LevelUpRewardCard.prefab", "type": "template"},
+                       {"address": "ChestSlotsScreen.prefab", "type": "template"},
+                       {"address": "ChestPositionedPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarIconFlyPositions.json"},
@@ -127,6 +131,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   platform::engine::Application::SetVersion("1.2.3");
   platform::assets::Addressables::Initialize(folder_);
   RegisterCardViewTemplates();
+  features::chests::RegisterChestPopupTemplates();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {

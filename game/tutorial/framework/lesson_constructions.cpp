@@ -143,7 +143,7 @@ std::shared_ptr<void> di::ConstructionOf<t::LuresTutorialReadyToFishingStateStra
 
 std::shared_ptr<void> di::ConstructionOf<t::FirstDuelChestReadyToFishingStateStrategy>::Create(BuildContext& build) {
   const Resolved r(build);
-  auto chestSlots = r.Get<game::stand_ins::ChestsSlotsViewController>();
+  auto chestSlots = r.Get<game::features::chests::ChestsSlotsViewController>();
   return New<t::FirstDuelChestReadyToFishingStateStrategy>(*chestSlots, r, Hints(r));
 }
 

@@ -33,7 +33,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/cards_menu_services.h"
-#include "game/stand_ins/chests_scene_services.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/stand_ins/duel_screens_scene_services.h"

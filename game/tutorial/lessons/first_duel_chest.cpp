@@ -4,10 +4,12 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/chests_scene_services.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/features/chests/views/chest_slots_view.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
+#include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/duels_scene_services.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/popup_convenience.h"
 #include "platform/async/task.h"
 #include "platform/engine/transform.h"
@@ -22,7 +24,7 @@ using PopupCallback = platform::Delegate<void(std::shared_ptr<ui::IPopup>)>;
 
 // Keeps the screen inert until every flying chest has landed; the screen
 // is kept alive by the wait.
-platform::async::Task<> BlockUntilChestsLanded(std::shared_ptr<stand_ins::IChestSlotsView> view,
+platform::async::Task<> BlockUntilChestsLanded(std::shared_ptr<features::chests::ChestSlotsView> view,
                                                std::shared_ptr<stand_ins::DuelChestMechanics> duelChest) {
   view->LockInput();
   co_await duelChest->WaitForFlyingChests();
@@ -30,7 +32,7 @@ platform::async::Task<> BlockUntilChestsLanded(std::shared_ptr<stand_ins::IChest
 }
 
 std::shared_ptr<ui::IPopup> OpenChestSlotsPopup(const ui::IPopupStackManager& stack) {
-  return std::dynamic_pointer_cast<ui::IPopup>(ui::IPopupStackExtensions::GetFirstOrDefault<stand_ins::IChestSlotsView>(stack));
+  return std::dynamic_pointer_cast<ui::IPopup>(ui::IPopupStackExtensions::GetFirstOrDefault<features::chests::ChestSlotsView>(stack));
 }
 }  // namespace
 
@@ -63,7 +65,7 @@ FirstDuelChestPopupBlockerActivationStrategy::FirstDuelChestPopupBlockerActivati
 void FirstDuelChestPopupBlockerActivationStrategy::Subscribe() { TrackProperty(_tutorialStateModel->DuelsWon()); }
 
 FirstDuelChestReadyToFishingStateStrategy::FirstDuelChestReadyToFishingStateStrategy(
-    const stand_ins::ChestsSlotsViewController& chestSlots, std::shared_ptr<player_state::IChestsService> chests,
+    const features::chests::ChestsSlotsViewController& chestSlots, std::shared_ptr<player_state::IChestsService> chests,
     HintOverlays overlays)
     : _panel(chestSlots._holder), _chests(std::move(chests)), _overlays(std::move(overlays)) {}
 
@@ -81,16 +83,16 @@ void FirstDuelChestReadyToFishingStateStrategy::Exit() {
 }
 
 FirstDuelChestPopupTutorialStateStrategy::FirstDuelChestPopupTutorialStateStrategy(
-    HintOverlays overlays, std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene)
+    HintOverlays overlays, std::shared_ptr<ui::IChestPopupCloseLock> chestScene)
     : _overlays(std::move(overlays)), _chestScene(std::move(chestScene)) {}
 
 void FirstDuelChestPopupTutorialStateStrategy::PopupShown(std::shared_ptr<ui::IPopup> popup) {
   ChestPopupState::PopupShown(popup);
-  auto view = std::dynamic_pointer_cast<stand_ins::IChestPopupView>(popup);
+  auto view = std::dynamic_pointer_cast<features::chests::ChestPopupController>(popup);
   if (!view) return;
-  _overlays.arrows->HighlightUiElement(view->OpenButtonRect(), ui::ArrowPosition::Right, true);
+  _overlays.arrows->HighlightUiElement(ChestPopupOpenButtonRect(*view), ui::ArrowPosition::Right, true);
   // The player goes on by opening the chest.
-  _chestScene->PopupCloseLock = true;
+  _chestScene->SetPopupCloseLock(true);
 }
 
 void FirstDuelChestPopupTutorialStateStrategy::PopupClosed(std::shared_ptr<ui::IPopup> popup) {
@@ -100,7 +102,7 @@ void FirstDuelChestPopupTutorialStateStrategy::PopupClosed(std::shared_ptr<ui::I
 
 void FirstDuelChestPopupTutorialStateStrategy::RemoveHighlight() {
   _overlays.arrows->Hide(false);
-  _chestScene->PopupCloseLock = false;
+  _chestScene->SetPopupCloseLock(false);
 }
 
 FirstDuelChestConfigurator::FirstDuelChestConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
@@ -174,7 +176,7 @@ void FishDuelChestScreenStateStrategy::Entry() {
 }
 
 void FishDuelChestScreenStateStrategy::Block(const std::shared_ptr<ui::IPopup>& popup) {
-  if (auto view = std::dynamic_pointer_cast<stand_ins::IChestSlotsView>(popup)) BlockUntilChestsLanded(view, _duelChest).Forget();
+  if (auto view = std::dynamic_pointer_cast<features::chests::ChestSlotsView>(popup)) BlockUntilChestsLanded(view, _duelChest).Forget();
 }
 
 FishDuelChestScreenConfigurator::FishDuelChestScreenConfigurator(std::shared_ptr<state_machine::FishingGameStateMachine> machine,
@@ -197,21 +199,21 @@ FirstDuelChestSlotsPopupTutorialStrategy::FirstDuelChestSlotsPopupTutorialStrate
 
 void FirstDuelChestSlotsPopupTutorialStrategy::PopupShown(std::shared_ptr<ui::IPopup> popup) {
   ChestPopupState::PopupShown(popup);
-  auto view = std::dynamic_pointer_cast<stand_ins::IChestSlotsView>(popup);
+  auto view = std::dynamic_pointer_cast<features::chests::ChestSlotsView>(popup);
   if (!view) return;
   const auto& chests = _chests->Chests();
-  std::shared_ptr<stand_ins::ChestSlotView> slot;
+  std::shared_ptr<features::chests::ChestSlotView> slot;
   for (size_t index = 0; index < chests.size(); ++index) {
     if (!chests[index] || chests[index]->State != player_state::ChestState::Available) continue;
-    slot = view->SlotView(static_cast<int32_t>(index));
+    slot = SlotViewOf(*view, static_cast<int32_t>(index));
     break;
   }
   if (!slot) return;
-  _arrowRect = slot->OpenButtonRect;
+  _arrowRect = slot->OpenButtonRect();
   _overlays.arrows->HighlightUiElement(_arrowRect, ui::ArrowPosition::Down, true);
-  _overlays.shadows->RenderOverShadow(slot->ClaimPriceTextRect);
+  _overlays.shadows->RenderOverShadow(slot->ClaimPriceTextRect());
   _overlays.shadows->RenderOverShadow(slot->IconTransform);
-  _overlays.inputLock->MakeHole(slot->ClaimPriceTextRect);
+  _overlays.inputLock->MakeHole(slot->ClaimPriceTextRect());
   // Whatever id the press reports, the subscription that ends is this one.
   _press = slot->OnPressed.Add([this](int32_t) { OnPressed(); });
 }

@@ -16,6 +16,7 @@
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
+#include "game/ui/chest_slots_faces.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_stack.h"
@@ -23,12 +24,11 @@
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
-class ChestSceneMechanics;
-class ChestSlotView;
-class ChestsSlotsViewController;
 class DuelChestMechanics;
-class IChestSlotsView;
-}  // namespace game::stand_ins
+}
+namespace game::features::chests {
+class ChestsSlotsViewController;
+}  // namespace game::features::chests
 namespace game::player_state {
 class IChestsService;
 class DuelStateModel;
@@ -82,7 +82,7 @@ class FirstDuelChestPopupBlockerActivationStrategy final
 class FirstDuelChestReadyToFishingStateStrategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
-  FirstDuelChestReadyToFishingStateStrategy(const stand_ins::ChestsSlotsViewController& chestSlots,
+  FirstDuelChestReadyToFishingStateStrategy(const features::chests::ChestsSlotsViewController& chestSlots,
                                             std::shared_ptr<player_state::IChestsService> chests,
                                             HintOverlays overlays);
   void Entry() override;
@@ -96,14 +96,14 @@ class FirstDuelChestReadyToFishingStateStrategy final
 
 class FirstDuelChestPopupTutorialStateStrategy final : public ChestPopupState {
  public:
-  FirstDuelChestPopupTutorialStateStrategy(HintOverlays overlays, std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene);
+  FirstDuelChestPopupTutorialStateStrategy(HintOverlays overlays, std::shared_ptr<ui::IChestPopupCloseLock> chestScene);
   void PopupShown(std::shared_ptr<ui::IPopup> popup) override;
   void PopupClosed(std::shared_ptr<ui::IPopup> popup) override;
   void RemoveHighlight();
 
  private:
   HintOverlays _overlays;
-  std::shared_ptr<stand_ins::ChestSceneMechanics> _chestScene;
+  std::shared_ptr<ui::IChestPopupCloseLock> _chestScene;
 };
 
 class FirstDuelChestConfigurator final : public TutorialStatesConfigurator {

@@ -5,10 +5,12 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/chests_scene_services.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
+#include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -139,10 +141,10 @@ platform::engine::Routine ReadyToFishingStateTutorialHintAfterDuel2Strategy::Wai
 void ReadyToFishingStateTutorialHintAfterDuel2Strategy::StartHint() {
   _chestSlot = nullptr;
   const auto& chests = _scene.chests->Chests();
-  const auto& slots = _scene.chestSlots->SlotViews;
   for (size_t index = FirstTimedSlot; index <= LastTimedSlot && index < chests.size(); ++index) {
     if (!chests[index] || chests[index]->StorageId != _balancing->BoosterChestId()) continue;
-    if (index < slots.size()) _chestSlot = slots[index];
+    if (auto slot = SlotViewOf(*_scene.chestSlots, static_cast<int32_t>(index)))
+      _chestSlot = slot->GetComponent<platform::engine::RectTransform>();
     break;
   }
   _overlays.hints->HideAllHints();
@@ -213,7 +215,7 @@ void ReadyToFishingStateTutorialHintAfterDuel2Strategy::Exit() {
 }
 
 HintsAfterDuel2ChestPopupStateStrategy::HintsAfterDuel2ChestPopupStateStrategy(
-    HintOverlays overlays, std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene)
+    HintOverlays overlays, std::shared_ptr<ui::IChestPopupCloseLock> chestScene)
     : _overlays(std::move(overlays)), _chestScene(std::move(chestScene)) {}
 
 void HintsAfterDuel2ChestPopupStateStrategy::Clear() {
@@ -225,16 +227,16 @@ void HintsAfterDuel2ChestPopupStateStrategy::Clear() {
 
 void HintsAfterDuel2ChestPopupStateStrategy::PopupShown(std::shared_ptr<ui::IPopup> popup) {
   BasePopupState::PopupShown(popup);
-  auto view = std::dynamic_pointer_cast<stand_ins::IChestPopupView>(popup);
-  if (!view || view->ShowsAccumulativeChest()) return;
+  auto view = std::dynamic_pointer_cast<features::chests::ChestPopupController>(popup);
+  if (!view || view->LastChestData().isAccumulative) return;
   Clear();
-  _overlays.arrows->HighlightUiElement(view->OpenButtonRect(), ui::ArrowPosition::Left, true);
-  _chestScene->PopupCloseLock = true;
+  _overlays.arrows->HighlightUiElement(ChestPopupOpenButtonRect(*view), ui::ArrowPosition::Left, true);
+  _chestScene->SetPopupCloseLock(true);
 }
 
 void HintsAfterDuel2ChestPopupStateStrategy::RewardViewStartShow() {
   Clear();
-  _chestScene->PopupCloseLock = false;
+  _chestScene->SetPopupCloseLock(false);
   if (Popup) Popup->Hide(false);
 }
 

@@ -14,6 +14,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
+#include "game/ui/chest_slots_faces.h"
 #include "game/ui/popup_manager.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
@@ -23,10 +24,11 @@ namespace Quellbay::Utils {
 class CoroutineManager;
 }
 namespace game::stand_ins {
-class ChestSceneMechanics;
-class ChestsSlotsViewController;
 class DuelFlowManager;
-}  // namespace game::stand_ins
+}
+namespace game::features::chests {
+class ChestsSlotsViewController;
+}  // namespace game::features::chests
 namespace game::player_state {
 class IChestsService;
 class DuelStateModel;
@@ -106,7 +108,7 @@ class ReadyToFishingStateTutorialHintAfterDuel2Strategy final
     std::shared_ptr<fishing::FishingGameInterfaceController> hub;
     std::shared_ptr<fishing::IBoostersSlotsViewController> boostersSlots;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
-    std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots;
+    std::shared_ptr<features::chests::ChestsSlotsViewController> chestSlots;
     std::shared_ptr<player_state::IChestsService> chests;
     std::shared_ptr<ui::IUiItemsFlyMechanicsService> flyMechanics;
   };
@@ -146,7 +148,7 @@ class ReadyToFishingStateTutorialHintAfterDuel2Strategy final
 class HintsAfterDuel2ChestPopupStateStrategy final
     : public state_machine::BasePopupState<state_machine::BasicStateCallbacks, ui::IPopup> {
  public:
-  HintsAfterDuel2ChestPopupStateStrategy(HintOverlays overlays, std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene);
+  HintsAfterDuel2ChestPopupStateStrategy(HintOverlays overlays, std::shared_ptr<ui::IChestPopupCloseLock> chestScene);
   void PopupShown(std::shared_ptr<ui::IPopup> popup) override;
   // The chest's reward view begins to show.
   void RewardViewStartShow();
@@ -155,7 +157,7 @@ class HintsAfterDuel2ChestPopupStateStrategy final
   void Clear();
 
   HintOverlays _overlays;
-  std::shared_ptr<stand_ins::ChestSceneMechanics> _chestScene;
+  std::shared_ptr<ui::IChestPopupCloseLock> _chestScene;
 };
 
 class HintsAfterDuel2StatesConfigurator final : public TutorialStatesConfigurator {

@@ -1,6 +1,7 @@
 #include "game/tutorial/tests/duel_lesson_test_support.h"
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
+#include "game/features/chests/views/chest_layouts.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/user_inventory.h"
 #include "platform/engine/game_object.h"
@@ -33,17 +34,14 @@ void FakeBoosters::SetAmount(Booster type, int32_t amount) { player_state::Boost
 DuelLessonTest::DuelLessonTest()
     : fly(std::make_shared<FakeFlyMechanics>()),
       duelFlow(std::make_shared<stand_ins::DuelFlowManager>()),
-      chestSlots(std::make_shared<stand_ins::ChestsSlotsViewController>()),
       boosters(std::make_shared<FakeBoosters>()) {}
 
 DuelLessonTest::~DuelLessonTest() = default;
 
 void DuelLessonTest::SetUp() {
   LessonTest::SetUp();
-  chestSlots->_holder = toolkit->MakeRect("ChestSlots", {800, 200}, {960, 1500});
-  for (int slot = 0; slot < 5; ++slot)
-    chestSlots->SlotViews.push_back(
-        toolkit->MakeRect("ChestSlot" + std::to_string(slot), {150, 150}, {640.0f + 160 * slot, 1500}));
+  chestSlots = features::chests::BuildChestsSlotsStrip(toolkit->content.get());
+  chestSlots->RectTransform()->SetPosition({960, 1500});
 
   auto panel = toolkit->MakeRect("BoostersSlots", {800, 160}, {960, 400});
   boostersSlots = panel->gameObject().AddComponent<features::cards::BoostersSlotsViewController>();

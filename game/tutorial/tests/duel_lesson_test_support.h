@@ -8,12 +8,13 @@
 #include <utility>
 
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/chests_scene_services.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/chest_slots_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/reactive/reactive_property.h"
 
@@ -22,6 +23,14 @@ class BoostersSlotsViewController;
 }  // namespace game::features::cards
 
 namespace game::tutorial::testing {
+
+// The chest scene's popup close lock, as the lessons set it.
+class FakeChestPopupCloseLock final : public ui::IChestPopupCloseLock {
+ public:
+  bool PopupCloseLock() const override { return locked; }
+  void SetPopupCloseLock(bool value) override { locked = value; }
+  bool locked = false;
+};
 
 using Booster = player_state::BoosterTypeEnum;
 
@@ -80,7 +89,8 @@ class DuelLessonTest : public LessonTest {
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
   std::shared_ptr<FakeFlyMechanics> fly;
   std::shared_ptr<stand_ins::DuelFlowManager> duelFlow;
-  std::shared_ptr<stand_ins::ChestsSlotsViewController> chestSlots;
+  // The main screen's strip of the layout.
+  std::shared_ptr<features::chests::ChestsSlotsViewController> chestSlots;
   std::shared_ptr<FakeBoosters> boosters;
   std::shared_ptr<features::cards::BoostersSlotsViewController> boostersSlots;
 };

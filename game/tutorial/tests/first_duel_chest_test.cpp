@@ -7,6 +7,8 @@
 #include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duels_scene_services.h"
+#include "game/features/chests/views/chest_layouts.h"
+#include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/tutorial/tests/duel_lesson_test_support.h"
 #include "game/ui/testing/popup_test_support.h"
@@ -18,22 +20,14 @@ namespace {
 using P = ui::QuellbayPopups;
 using D = state_machine::DuelGameStates;
 
-class ChestSlotsScreen final : public ui::BaseViewController, public stand_ins::IChestSlotsView {
+// Writes each switch of the slots screen's input blocker, on and off.
+class BlockerLog final : public platform::engine::Component {
  public:
-  void LockInput() override { calls.push_back("LockInput"); }
-  void UnlockInput() override { calls.push_back("UnlockInput"); }
-  std::shared_ptr<stand_ins::ChestSlotView> SlotView(int32_t index) const override {
-    return index >= 0 && static_cast<size_t>(index) < slots.size() ? slots[static_cast<size_t>(index)] : nullptr;
-  }
-  std::vector<std::shared_ptr<stand_ins::ChestSlotView>> slots;
-  std::vector<std::string> calls;
-};
+  std::vector<std::string>* calls = nullptr;
 
-class ChestPopup final : public ui::BaseViewController, public stand_ins::IChestPopupView {
- public:
-  std::shared_ptr<platform::engine::RectTransform> OpenButtonRect() const override { return openButton; }
-  bool ShowsAccumulativeChest() const override { return false; }
-  std::shared_ptr<platform::engine::RectTransform> openButton;
+ protected:
+  void OnEnable() override { calls->push_back("LockInput"); }
+  void OnDisable() override { calls->push_back("UnlockInput"); }
 };
 
 // Chests in flight until the test lands them.
@@ -51,17 +45,11 @@ class FirstDuelChest : public DuelLessonTest {
  protected:
   void SetUp() override {
     DuelLessonTest::SetUp();
-    slotsScreen = MakeView<ChestSlotsScreen>("ChestSlotsScreen");
-    for (int index = 0; index < 5; ++index) {
-      auto slot = std::make_shared<stand_ins::ChestSlotView>();
-      const float x = 400.0f + 200 * index;
-      slot->OpenButtonRect = toolkit->MakeRect("Open" + std::to_string(index), {150, 60}, {x, 700});
-      slot->ClaimPriceTextRect = toolkit->MakeRect("Claim" + std::to_string(index), {150, 60}, {x, 800});
-      slot->IconTransform = toolkit->MakeRect("Icon" + std::to_string(index), {150, 150}, {x, 900});
-      slotsScreen->slots.push_back(slot);
-    }
-    chestPopup = MakeView<ChestPopup>("ChestPopup");
-    chestPopup->openButton = toolkit->MakeRect("OpenChest", {300, 100}, {960, 300});
+    // The real screen and popup of the layouts.
+    slotsScreen = MakeView<features::chests::ChestSlotsView>("ChestSlotsScreen");
+    features::chests::LayOutChestSlotsScreen(*slotsScreen);
+    slotsScreen->_screenBlocker->AddComponent<BlockerLog>()->calls = &blockerCalls;
+    chestPopup = features::chests::BuildChestPopup(toolkit->content.get(), 0);
     popups.Provide(P::ChestSlots, slotsScreen);
     popups.Provide(P::ChestPopup, chestPopup);
   }
@@ -115,14 +103,16 @@ class FirstDuelChest : public DuelLessonTest {
     Drop(slots);
   }
   void ShowSlotsScreen() { popups.Show(P::ChestSlots); }
-  const stand_ins::ChestSlotView& Slot(size_t index) const { return *slotsScreen->slots[index]; }
+  features::chests::ChestSlotView& Slot(int32_t index) const { return *SlotViewOf(*slotsScreen, index); }
+  std::shared_ptr<platform::engine::RectTransform> OpenButton() const { return ChestPopupOpenButtonRect(*chestPopup); }
 
   ui::testing::Log popupLog;
   ui::testing::PopupRig popups{popupLog};
-  std::shared_ptr<ChestSlotsScreen> slotsScreen;
-  std::shared_ptr<ChestPopup> chestPopup;
+  std::shared_ptr<features::chests::ChestSlotsView> slotsScreen;
+  std::vector<std::string> blockerCalls;
+  std::shared_ptr<features::chests::ChestPopupController> chestPopup;
   std::shared_ptr<FlyingChests> duelChest = std::make_shared<FlyingChests>();
-  std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene = std::make_shared<stand_ins::ChestSceneMechanics>();
+  std::shared_ptr<FakeChestPopupCloseLock> chestScene = std::make_shared<FakeChestPopupCloseLock>();
   std::shared_ptr<FirstDuelChestPopupTutorialStateStrategy> chestPopupLesson;
   std::shared_ptr<FirstDuelChestPopupBlockerActivationStrategy> blocker;
   std::shared_ptr<FirstDuelChestActivationStrategy> mainPointer;
@@ -183,21 +173,21 @@ TEST_F(FirstDuelChest, TheSlotsScreenStaysInertUntilTheFlyingChestsHaveLanded) {
 
   scene.machine->OpenScreen(S::ReadyToFishing);
   ShowSlotsScreen();
-  EXPECT_EQ(slotsScreen->calls, (std::vector<std::string>{"LockInput", "UnlockInput"})) << "nothing flying: on and off at once";
+  EXPECT_EQ(blockerCalls, (std::vector<std::string>{"LockInput", "UnlockInput"})) << "nothing flying: on and off at once";
   slotsScreen->Hide(false);
   scene.machine->CloseScreen();
 
-  slotsScreen->calls.clear();
+  blockerCalls.clear();
   duelChest->flying = true;
   ShowSlotsScreen();
   scene.machine->OpenScreen(S::ReadyToFishing);
-  EXPECT_EQ(slotsScreen->calls, (std::vector<std::string>{"LockInput"})) << "the screen already open is blocked on entry";
+  EXPECT_EQ(blockerCalls, (std::vector<std::string>{"LockInput"})) << "the screen already open is blocked on entry";
   scene.machine->CloseScreen();
   scene.engine.Step(3);
-  EXPECT_EQ(slotsScreen->calls.size(), 1u) << "a block already waiting goes on after the screen state is left";
+  EXPECT_EQ(blockerCalls.size(), 1u) << "a block already waiting goes on after the screen state is left";
   duelChest->landed->TrySetResult();
   scene.engine.Step();
-  EXPECT_EQ(slotsScreen->calls, (std::vector<std::string>{"LockInput", "UnlockInput"}));
+  EXPECT_EQ(blockerCalls, (std::vector<std::string>{"LockInput", "UnlockInput"}));
 }
 
 TEST_F(FirstDuelChest, TheMainScreenPointsAtTheChestSlotsWhileAChestIsAvailable) {
@@ -228,16 +218,16 @@ TEST_F(FirstDuelChest, TheSlotsScreenPointsAtTheLowestAvailableEntryAndAnyPressE
   ShowSlotsScreen();
   EXPECT_EQ(toolkit->arrows->ArrowCount(), 0) << "one frame after the screen shows";
   scene.engine.Step();
-  EXPECT_TRUE(toolkit->ArrowAt(*Slot(1).OpenButtonRect));
-  EXPECT_FALSE(toolkit->ArrowAt(*Slot(3).OpenButtonRect));
+  EXPECT_TRUE(toolkit->ArrowAt(*Slot(1).OpenButtonRect()));
+  EXPECT_FALSE(toolkit->ArrowAt(*Slot(3).OpenButtonRect()));
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
 
-  slotsScreen->slots[1]->OnPressed(7);
-  EXPECT_FALSE(toolkit->ArrowAt(*Slot(1).OpenButtonRect));
+  Slot(1).OnPressed(7);
+  EXPECT_FALSE(toolkit->ArrowAt(*Slot(1).OpenButtonRect()));
   ExpectClear();
   // Another lesson's lock afterwards stays where a second press lands.
   toolkit->lock->Activate();
-  slotsScreen->slots[1]->OnPressed(1);
+  Slot(1).OnPressed(1);
   EXPECT_TRUE(toolkit->lock->IsActive());
   toolkit->lock->Deactivate();
 }
@@ -247,13 +237,13 @@ TEST_F(FirstDuelChest, TheChestPopupCannotBeClosedWhileItsArrowShowsAndTheOverri
   AddLessons(1);
   popups.Show(P::ChestPopup);
   scene.engine.Step();
-  EXPECT_TRUE(toolkit->ArrowAt(*chestPopup->openButton));
-  EXPECT_TRUE(chestScene->PopupCloseLock);
+  EXPECT_TRUE(toolkit->ArrowAt(*OpenButton()));
+  EXPECT_TRUE(chestScene->PopupCloseLock());
 
   PutChest(1, player_state::ChestState::Waiting);
   EXPECT_FALSE(mainPointer->OverrideAdded().Value()) << "the chest started unlocking";
-  EXPECT_FALSE(toolkit->ArrowAt(*chestPopup->openButton));
-  EXPECT_FALSE(chestScene->PopupCloseLock);
+  EXPECT_FALSE(toolkit->ArrowAt(*OpenButton()));
+  EXPECT_FALSE(chestScene->PopupCloseLock());
 }
 
 TEST_F(FirstDuelChest, ClosingTheChestPopupRemovesItsArrowAndReleasesTheCloseLock) {
@@ -261,11 +251,11 @@ TEST_F(FirstDuelChest, ClosingTheChestPopupRemovesItsArrowAndReleasesTheCloseLoc
   AddLessons(1);
   popups.Show(P::ChestPopup);
   scene.engine.Step();
-  ASSERT_TRUE(chestScene->PopupCloseLock);
+  ASSERT_TRUE(chestScene->PopupCloseLock());
   chestPopup->Hide(false);
   scene.engine.Step();
-  EXPECT_FALSE(toolkit->ArrowAt(*chestPopup->openButton));
-  EXPECT_FALSE(chestScene->PopupCloseLock);
+  EXPECT_FALSE(toolkit->ArrowAt(*OpenButton()));
+  EXPECT_FALSE(chestScene->PopupCloseLock());
 }
 
 }  // namespace

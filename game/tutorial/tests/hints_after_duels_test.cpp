@@ -65,7 +65,7 @@ class HintsAfterDuels : public DuelLessonTest {
   std::string GuideText() const { return toolkit->GuideShown() && toolkit->guide->_text ? toolkit->guide->_text->text() : ""; }
   void TapOutside() { TutorialToolkit::Tap({1200, 900}); }
 
-  std::shared_ptr<stand_ins::ChestSceneMechanics> chestScene = std::make_shared<stand_ins::ChestSceneMechanics>();
+  std::shared_ptr<FakeChestPopupCloseLock> chestScene = std::make_shared<FakeChestPopupCloseLock>();
   std::unique_ptr<player_state::Duel1CompletedTmpFlagSetupStrategy> watcher;
   std::shared_ptr<HintsAfterDuel1ActivationStrategy> duel1;
   std::shared_ptr<HintsAfterDuel2ActivationStrategy> duel2;
@@ -158,11 +158,11 @@ TEST_F(HintsAfterDuels, TheTutorialChestInASlotIsPointedAtAndAPressClearsTheHint
   AddDuel2();
   scene.Advance(S::ReadyToFishing);
   scene.engine.Step(3);
-  const auto& slot = *chestSlots->SlotViews[3];
+  const auto& slot = *chestSlots->GetController(3)->RectTransform();
   EXPECT_TRUE(toolkit->ArrowAt(slot));
   EXPECT_EQ(toolkit->HintAt(slot), "<TutorialOpenChest>");
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
-  EXPECT_FALSE(toolkit->ArrowAt(*chestSlots->SlotViews[1]));
+  EXPECT_FALSE(toolkit->ArrowAt(*chestSlots->GetController(1)->RectTransform()));
 
   chestSlots->OnSlotPressed(3);
   EXPECT_EQ(toolkit->HintAt(slot), "");

@@ -87,6 +87,19 @@ TEST_F(UiTest, DelaysLoopsEasesAndKill) {
   EXPECT_EQ(completed, 1);
 }
 
+// A tween that ends earlier in the same frame leaves an empty place in the
+// running list until the frame is over; a kill from a later completion
+// walks that list too.
+TEST_F(UiTest, AKillFromACompletionAfterAnotherTweenEndedThatFrameKillsItsTarget) {
+  auto object = GameObject::Create("o");
+  Tweens::Float(0, 1, 0.5f, [](float) {});
+  auto move = Tweens::Move(object->transform(), {10, 0, 0}, 0.5f);
+  auto other = Tweens::Move(object->transform(), {0, 10, 0}, 5.0f);
+  move->OnComplete([&] { Tweens::Kill(object->transform(), false); });
+  engine.Step(1, 0.5f);
+  EXPECT_FALSE(other->IsActive());
+}
+
 TEST_F(UiTest, SequencesPlaceTweensAndCallbacksOnOneTimeline) {
   std::vector<std::string> trace;
   float a = 0;

@@ -351,7 +351,7 @@ TEST_F(ChestSceneMechanicsTest, ThePlusButtonClosesThePopupAndTheScreenAndOpensT
 
 TEST_F(ChestSceneMechanicsTest, TheCloseLockHoldsThePopupOnItsCloseAndPlusButtons) {
   Begin({Slot(1, Oak, 5 * 3600)}, 0);
-  mechanics->PopupCloseLock = true;
+  mechanics->SetPopupCloseLock(true);
   scene->ShowSlotsScreen();
   Frame();
   TapScreen(1);
@@ -468,6 +468,18 @@ TEST_F(ChestSceneMechanicsTest, AfterAnUnlockThePopupTakesInputWhateverTheChestN
   EXPECT_FALSE(scene->LoaderShown());
   Popup()._closeButton->Click();
   EXPECT_FALSE(scene->PopupShown());
+}
+
+// A scene without the slots screen fails the mechanics' construction; the
+// scene's end afterwards must not call into the object that never was.
+TEST_F(ChestSceneMechanicsTest, AConstructionThatFailsLeavesNothingSubscribedToTheScenesEnd) {
+  Build({{ItemType::Currency, 2, 100}}, ChestTables(), 0.25f);
+  service->Setup(Slots{Slot(1, Silver)});
+  rewardModel = opening.MakeModel();
+  scene.emplace(ChestSceneParts{service, facade, localisation, host, rewardModel, rewardModel, ads});
+  scene->screens.popups.manager->Providers().erase(ui::QuellbayPopups::ChestSlots);
+  EXPECT_THROW(scene->Start(), platform::KeyNotFoundException);
+  engine::Object::DestroyImmediate(&scene->scene->gameObject());
 }
 
 }  // namespace

@@ -153,12 +153,12 @@ void ChestSlotView::Reset() {
   if (_chestReflectionSpriteController) _chestReflectionSpriteController->SetActiveness(false);
 }
 
-engine::RectTransform* ChestSlotView::OpenButtonRect() const {
-  return _claimButton ? _claimButton->gameObject().GetComponent<engine::RectTransform>().get() : nullptr;
+std::shared_ptr<engine::RectTransform> ChestSlotView::OpenButtonRect() const {
+  return _claimButton ? _claimButton->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
-engine::RectTransform* ChestSlotView::ClaimPriceTextRect() const {
-  return _tapToOpenButton ? _tapToOpenButton->gameObject().GetComponent<engine::RectTransform>().get() : nullptr;
+std::shared_ptr<engine::RectTransform> ChestSlotView::ClaimPriceTextRect() const {
+  return _tapToOpenButton ? _tapToOpenButton->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void ChestSlotView::ShowHint(const std::string& message) {

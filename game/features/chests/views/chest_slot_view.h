@@ -76,8 +76,9 @@ class ChestSlotView final : public ChestSlotViewController {
   void SetTimerText(int32_t secondsLeft) override;
   void Reset() override;
 
-  platform::engine::RectTransform* OpenButtonRect() const;
-  platform::engine::RectTransform* ClaimPriceTextRect() const;
+  // Where the lessons point: the unlock button and the open-for-price button.
+  std::shared_ptr<platform::engine::RectTransform> OpenButtonRect() const;
+  std::shared_ptr<platform::engine::RectTransform> ClaimPriceTextRect() const;
   const std::shared_ptr<ChestSpriteController>& ChestReflection() const { return _chestReflectionSpriteController; }
   void ShowHint(const std::string& message);
   void HideHint();

@@ -18,6 +18,8 @@ namespace game::features::chests {
 
 class ChestsSlotsViewController final : public ui::BaseViewController, public ui::IChestsSlotsPanel {
  public:
+  using Interfaces = platform::di::Contracts<ui::IChestsSlotsPanel>;
+
   // Set in the layout.
   std::vector<std::shared_ptr<ChestSlotViewController>> _controllers;
   std::shared_ptr<platform::ui::Text> _accumulativeText;

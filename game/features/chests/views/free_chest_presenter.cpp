@@ -16,6 +16,9 @@
 #include "game/ui/view_controllers.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
+#include "platform/di/di_container.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::FreeChestPresenter, ::game::features::chests::FreeChestModel, ::game::stand_ins::FreeChestTimerButtonView, ::game::services::localisation::LocalisationDataProvider, ::game::ui::IQbPopupNavigator, ::game::services::dynamic_assets::ChestSpriteProvider, ::game::player_state::IUserInventoryReader);
 
 namespace game::features::chests {
 

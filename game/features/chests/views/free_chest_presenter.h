@@ -47,9 +47,6 @@ class FreeChestPresenter final : public ui::IFreeChestPresenter,
                                  public platform::IDisposable {
  public:
   using ItemValue = ::Common::Base::Types::Structs::ItemValue;
-  using Dependencies =
-      platform::di::Deps<FreeChestModel, stand_ins::FreeChestTimerButtonView, services::localisation::LocalisationDataProvider,
-                         ui::IQbPopupNavigator, services::dynamic_assets::ChestSpriteProvider, player_state::IUserInventoryReader>;
   using Interfaces = platform::di::Contracts<ui::IFreeChestPresenter, platform::di::IInitializable, platform::di::ITickable,
                                              platform::IDisposable>;
 
@@ -114,3 +111,5 @@ class FreeChestPresenter final : public ui::IFreeChestPresenter,
 };
 
 }  // namespace game::features::chests
+
+ORV_DI_DECLARE_CONSTRUCTION(::game::features::chests::FreeChestPresenter);
