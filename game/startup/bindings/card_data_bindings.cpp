@@ -21,7 +21,7 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
