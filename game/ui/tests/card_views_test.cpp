@@ -14,8 +14,10 @@
 #include "game/ui/cards/clickable_card_controller.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
+#include "game/ui/cards/simple_rod_card_view.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/widgets/simple_progress_bar.h"
+#include "platform/async/cancellation.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/transform.h"
@@ -432,6 +434,28 @@ TEST_F(CardViewsTest, TheNewestBindingsPictureWinsOverAnOlderLoadThatFinishesLat
   auto again = services.sprites->CreateAsync(services::dynamic_assets::BaseSpriteLoadData("area3LureTextures.spriteatlas", "lure_8"));
   ASSERT_TRUE(Settle([&] { return again.IsCompleted(); }));
   EXPECT_EQ(SpriteName(pooled->_cardIcon), "");
+}
+
+TEST_F(CardViewsTest, ASmallRodCardShowsItsPictureThenItsRarityFrameUnlessCancelledBetween) {
+  auto smallTemplate = GameObject::CreateTemplate("SimpleRodCard");
+  BuildSimpleRodCardView(*smallTemplate);
+  const ps::RodInformation willow{2, "Willow", "rod_a", ItemRarity::Rare};
+
+  const auto card = testing::CardViewServices::Make<SimpleRodCardView>(*container, *smallTemplate);
+  const auto shown = card->SetData(willow);
+  ASSERT_TRUE(Settle([&] { return shown.IsCompleted(); }));
+  shown.Result();
+  EXPECT_EQ(SpriteName(card->_rodIcon), "rod_a");
+  EXPECT_EQ(MaterialName(card->_rarityIcon), "Materials/SimpleRodCards/Rare");
+
+  const auto cancelled = testing::CardViewServices::Make<SimpleRodCardView>(*container, *smallTemplate);
+  platform::async::CancellationTokenSource source;
+  source.Cancel();
+  const auto task = cancelled->SetData(willow, source.Token());
+  ASSERT_TRUE(Settle([&] { return task.IsCompleted(); }));
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_EQ(SpriteName(cancelled->_rodIcon), "rod_a");
+  EXPECT_EQ(MaterialName(cancelled->_rarityIcon), "default");
 }
 
 }  // namespace
