@@ -26,6 +26,8 @@ class LuresRedDotController;
 
 namespace game::features::cards_menu {
 
+class RodsMenuVData;
+
 enum class CardsMenuTabType : int32_t { LuresTab = 0, RodsTab = 1 };
 
 class CardsMenuTabsView final : public ui::BaseAsyncView {
@@ -80,6 +82,45 @@ class CardMenuTabsPresenter final : public ui::BasePresenter<CardsMenuTabsView> 
 
   std::shared_ptr<ui::IActivatable> _activatable;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
+};
+
+// The rods tab's side of the bar: shown while hidden mode is off, the lures
+// red dot on the toggle, and the toggle locked for the first second of
+// every showing.
+class RodsMenuTabsPresenter final : public ui::BasePresenter<CardsMenuTabsView> {
+ public:
+  static constexpr int64_t ToggleLockMilliseconds = 1000;
+
+  using Dependencies = platform::di::Deps<RodsMenuVData, player_state::PlayerStateModel, player_state::ICardsUpgradeSystem,
+                                          player_state::ILocationLureCardsData, ui::IRedDotService>;
+  RodsMenuTabsPresenter(std::shared_ptr<RodsMenuVData> rodsMenuVData, std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
+                        std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
+                        std::shared_ptr<player_state::ILocationLureCardsData> locationLureCardsData,
+                        std::shared_ptr<ui::IRedDotService> redDotService);
+  ~RodsMenuTabsPresenter() override;
+
+  // The lures red dot made at the last showing; none before the first.
+  const ui::LuresRedDotController* LuresRedDot() const { return _luresRedDotController.get(); }
+
+ protected:
+  void SetView(const std::shared_ptr<CardsMenuTabsView>& view) override;
+  // The subscription goes with the presenter's disposables, the red dot
+  // with the next showing.
+  void ViewUnsubscribe(const std::shared_ptr<CardsMenuTabsView>&) override {}
+
+ private:
+  static platform::async::Task<> LockToggleAsync(std::shared_ptr<CardsMenuTabsView> view,
+                                                 platform::async::CancellationToken token);
+  void CancelToggleLock();
+
+  std::shared_ptr<RodsMenuVData> _rodsMenuVData;
+  std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> _cardsUpgradeSystem;
+  std::shared_ptr<player_state::ILocationLureCardsData> _locationLureCardsData;
+  std::shared_ptr<ui::IRedDotService> _redDotService;
+  std::unique_ptr<ui::LuresRedDotController> _luresRedDotController;
+  // Cancelled by the next showing: each showing locks for its own second.
+  std::shared_ptr<platform::async::CancellationTokenSource> _toggleLock;
 };
 
 }  // namespace game::features::cards_menu

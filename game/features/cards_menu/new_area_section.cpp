@@ -1,5 +1,6 @@
 #include "game/features/cards_menu/new_area_section.h"
 
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "libs/game_utils/string_extensions.h"
 #include "platform/engine/container_contexts.h"
@@ -30,6 +31,11 @@ void NewAreaSectionView::Awake() {
   if (_selectAreaButton) _selectAreaButton->onClick += platform::Action(this, &NewAreaSectionView::RaiseNewArea);
   if (_headerText && _localisationDataProvider)
     _headerText->SetText(Quellbay::Utils::StringExtensions::FixSpecialCharacters(_localisationDataProvider->GetTutorialText(HeaderKey)));
+}
+
+void NewAreaSectionPresenter::SetView(const std::shared_ptr<NewAreaSectionView>& view) {
+  Disposables.push_back(_rodsMenuVData->HiddenModeActive().Subscribe(
+      [view](bool hidden) { ui::IShowHideAnimatableUtils::ToggleAppearance(*view, !hidden); }));
 }
 
 }  // namespace game::features::cards_menu

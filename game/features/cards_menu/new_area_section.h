@@ -14,6 +14,8 @@ class ILocalisationDataProvider;
 
 namespace game::features::cards_menu {
 
+class RodsMenuVData;
+
 class NewAreaSectionView final : public ui::BaseAsyncView {
  public:
   static constexpr const char* HeaderKey = "UnlockNewArea";
@@ -41,6 +43,21 @@ class NewAreaSectionView final : public ui::BaseAsyncView {
   void RaiseNewArea() { OnNewArea(); }
 
   std::shared_ptr<networking::ILocalisationDataProvider> _localisationDataProvider;
+};
+
+// The section is shown while hidden mode is off.
+class NewAreaSectionPresenter final : public ui::BasePresenter<NewAreaSectionView> {
+ public:
+  using Dependencies = platform::di::Deps<RodsMenuVData>;
+  explicit NewAreaSectionPresenter(std::shared_ptr<RodsMenuVData> rodsMenuVData) : _rodsMenuVData(std::move(rodsMenuVData)) {}
+
+ protected:
+  void SetView(const std::shared_ptr<NewAreaSectionView>& view) override;
+  // The subscription goes with the presenter's disposables.
+  void ViewUnsubscribe(const std::shared_ptr<NewAreaSectionView>&) override {}
+
+ private:
+  std::shared_ptr<RodsMenuVData> _rodsMenuVData;
 };
 
 }  // namespace game::features::cards_menu
