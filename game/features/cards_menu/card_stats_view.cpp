@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "game/features/cards_menu/widgets/animation_trigger_translator.h"
+#include "game/features/cards_menu/widgets/info_popup_view.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/stars_list_face.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/system/exceptions.h"
+#include "platform/system/format.h"
 
 namespace game::features::cards_menu {
 
@@ -45,6 +47,22 @@ void FishAttributeController::SetNextText(const std::optional<std::string>& next
 
 void FishAttributeController::VisibleNextText(bool value) {
   if (NexValueParent) NexValueParent->SetActive(value);
+}
+
+// ---- FishAttributeWithButton ----
+
+void FishAttributeWithButton::Awake() {
+  FishAttributeController::Awake();
+  if (NexValueText) NexValueText->SetText({});
+}
+
+void FishAttributeWithButton::OnCloned(const engine::CloneMap& map) {
+  FishAttributeController::OnCloned(map);
+  map.Remap(_infoPopupView);
+}
+
+void FishAttributeWithButton::SetNextText(const std::optional<std::string>& nextText) {
+  if (_infoPopupView) _infoPopupView->SetMessage(platform::FormatText(_message, nextText.value_or(std::string())));
 }
 
 // ---- CardStatsView ----

@@ -30,6 +30,8 @@ class IStarsListController;
 
 namespace game::features::cards_menu {
 
+class InfoPopupView;
+
 enum class FishParameter : int32_t { None = 0, FishZone = 1, Weight = 2, Points = 4, Speed = 8, All = -1 };
 
 // A statistics row with a delta badge beside its value.
@@ -46,6 +48,25 @@ class FishAttributeController : public SimpleAttributeController {
   // "+" and the text; empty for none.
   virtual void SetNextText(const std::optional<std::string>& nextText);
   void VisibleNextText(bool value);
+
+ protected:
+  void Awake() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
+};
+
+// A statistics row whose delta goes into its info button's message instead
+// of a badge.
+class FishAttributeWithButton final : public FishAttributeController {
+ public:
+  FishAttributeWithButton() = default;
+  FishAttributeWithButton(const FishAttributeWithButton& other)
+      : FishAttributeController(other), _infoPopupView(other._infoPopupView), _message(other._message) {}
+
+  // Editor-set; the message has one placeholder for the delta.
+  std::shared_ptr<InfoPopupView> _infoPopupView;
+  std::string _message = "{0}";
+
+  void SetNextText(const std::optional<std::string>& nextText) override;
 
  protected:
   void Awake() override;

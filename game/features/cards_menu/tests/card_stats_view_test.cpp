@@ -9,6 +9,7 @@
 
 #include "game/features/cards_menu/card_stats_view.h"
 #include "game/features/cards_menu/widgets/animation_trigger_translator.h"
+#include "game/features/cards_menu/widgets/info_popup_view.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
@@ -270,6 +271,29 @@ TEST_F(CardStats, RowsAreShownAndHiddenByTheirFlags) {
   view->VisibleDeltaParameters(true, FishParameter::Points);
   EXPECT_TRUE(points.BadgeShown());
   EXPECT_FALSE(zone.BadgeShown());
+}
+
+TEST_F(CardStats, ARowWithAnInfoButtonPutsTheDeltaIntoTheButtonsMessageAndLeavesItsBadgeEmpty) {
+  auto object = Child("ZoneWithInfo");
+  object->SetActive(false);
+  auto row = object->AddComponent<FishAttributeWithButton>();
+  row->ValueText = object->AddComponent<Text>();
+  auto badge = Child("Badge", object.get());
+  row->NexValueParent = badge;
+  row->NexValueText = badge->AddComponent<Text>();
+  row->NexValueText->SetText("stale");
+  row->_infoPopupView = Child("Info", object.get())->AddComponent<InfoPopupView>();
+  row->_message = "The next level widens the zone by {0}.";
+  object->SetActive(true);
+  EXPECT_EQ(row->NexValueText->text(), "");
+  view->_fishZone = row;
+
+  ASSERT_TRUE(view->SetFishZoneAsync({}, 12, 3).IsCompletedSuccessfully());
+  EXPECT_EQ(row->ValueText->text(), "12");
+  EXPECT_EQ(row->_infoPopupView->PopupText(), "The next level widens the zone by 3.");
+  EXPECT_EQ(row->NexValueText->text(), "");
+  ASSERT_TRUE(view->SetFishZoneAsync({}, 12, 0).IsCompletedSuccessfully());
+  EXPECT_EQ(row->_infoPopupView->PopupText(), "The next level widens the zone by .");
 }
 
 TEST_F(CardStats, TheBestCatchShowsItsPointsStarsAndStarRow) {
