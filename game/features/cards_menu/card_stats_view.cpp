@@ -6,7 +6,7 @@
 #include "game/features/cards_menu/widgets/info_popup_view.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/ui/stars_list_face.h"
+#include "game/ui/result_widget_faces.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"

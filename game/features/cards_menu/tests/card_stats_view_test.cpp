@@ -14,7 +14,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/ui/stars_list_face.h"
+#include "game/ui/result_widget_faces.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
