@@ -118,6 +118,10 @@ class BaseCardView : public platform::engine::Component, public ICardController 
 
   // Keeps the record without showing anything.
   void Bind(BaseCardPtr data) { _data = std::move(data); }
+  // SetData of a view that takes only TRecord, kept also in `bound`: none
+  // forgets both, another kind is refused before anything changes.
+  template <class TRecord>
+  void SetTypedData(BaseCardPtr data, std::shared_ptr<const TRecord>& bound, const char* kind);
   // The picture at `address`, at once or, with AllowAsyncIconDownload, when
   // it has loaded. A later load or a reset drops an earlier one still under
   // way: a pooled card never shows the previous record's picture.
@@ -165,6 +169,17 @@ std::shared_ptr<const TRecord> CardRecordAs(const BaseCardView::BaseCardPtr& dat
   auto typed = std::dynamic_pointer_cast<const TRecord>(data);
   if (!typed) detail::ThrowWrongCardRecord(*data, kind);
   return typed;
+}
+
+template <class TRecord>
+void BaseCardView::SetTypedData(BaseCardPtr data, std::shared_ptr<const TRecord>& bound, const char* kind) {
+  auto typed = CardRecordAs<TRecord>(data, kind);
+  bound = typed;
+  if (!typed) {
+    BaseCardView::SetData(nullptr);
+    return;
+  }
+  UpdateVisuals(std::move(data));
 }
 
 }  // namespace game::ui

@@ -41,16 +41,7 @@ void LureCardView::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_upgradeShadeIcon);
 }
 
-void LureCardView::SetData(BaseCardPtr data) {
-  auto lure = CardRecordAs<player_state::LureCardData>(data, "LureCardData");
-  if (!lure) {
-    _lureCard = nullptr;
-    BaseCardView::SetData(nullptr);
-    return;
-  }
-  _lureCard = std::move(lure);
-  UpdateVisuals(std::move(data));
-}
+void LureCardView::SetData(BaseCardPtr data) { SetTypedData(std::move(data), _lureCard, "LureCardData"); }
 
 void LureCardView::UpdateVisuals(BaseCardPtr data) {
   auto lure = CardRecordAs<player_state::LureCardData>(data, "LureCardData");

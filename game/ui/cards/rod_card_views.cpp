@@ -23,16 +23,7 @@ void RodCardView::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_amountText);
 }
 
-void RodCardView::SetData(BaseCardPtr data) {
-  auto rod = CardRecordAs<player_state::RodCardData>(data, "RodCardData");
-  if (!rod) {
-    _rodCard = nullptr;
-    BaseCardView::SetData(nullptr);
-    return;
-  }
-  _rodCard = std::move(rod);
-  UpdateVisuals(std::move(data));
-}
+void RodCardView::SetData(BaseCardPtr data) { SetTypedData(std::move(data), _rodCard, "RodCardData"); }
 
 void RodCardView::UpdateVisuals(BaseCardPtr data) {
   auto rod = CardRecordAs<player_state::RodCardData>(data, "RodCardData");
