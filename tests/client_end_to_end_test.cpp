@@ -584,6 +584,22 @@ TEST_F(ClientRounds, TheRadarPlaysOnceTheFirstFishingHasSucceeded) {
   EXPECT_GE(caught, 3) << "no round played the radar: " << output_;
 }
 
+// A fresh player's start-up makes its card pools from the shipped lure, rod
+// and compact rod card templates, and the round is played on top of them.
+TEST_F(ClientRounds, AFreshStartFillsTheCardPoolsFromTheShippedTemplates) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --log-level All", Data()), 0) << output_;
+  EXPECT_TRUE(Printed("Entered the game")) << output_;
+  for (const char* card : {"LureCard", "RodCard", "CompactRodCard"}) {
+    SCOPED_TRACE(card);
+    EXPECT_EQ(Count(std::string("Loading successful ") + card + ", exception: "), 1) << output_;
+  }
+  EXPECT_FALSE(Printed("Error while loading card:")) << output_;
+  EXPECT_FALSE(Printed("No Location found for Key=")) << output_;
+  EXPECT_EQ(Lines("round ").size(), 1u) << output_;
+  EXPECT_EQ(Lines("rounds: 1 played").size(), 1u) << output_;
+}
+
 // The fight draws from the engine's generator, which the loading hints (on
 // frames that wait for the server) and the radar's targets (on the device
 // clock) draw from too, so a seeded binary run repeats its rounds only up

@@ -1,12 +1,10 @@
 #pragma once
 // Stand-ins for the location scene's part of the cards menu subsystem,
-// which replaces them with its shared menu data and menu installers. They
-// only exist to be bound.
+// which replaces them with its menu installers. They only exist to be bound.
 #include "platform/di/di_container.h"
 
 namespace game::stand_ins {
 
-class CardMenuSharedData final {};
 class RodsMenuModelDataInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the cards menu subsystem, which replaces them with
-// its menu models, fader and analytics record. They only exist to be bound, unless start-up calls them.
+// its menu models. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 
 #include "game/stand_ins/recording_bindings.h"
@@ -16,16 +16,6 @@ class ILuresMenuModel {
  public:
   virtual ~ILuresMenuModel() = default;
 };
-class CardMenuAnalyticsData final {};
-class ICardsFader {
- public:
-  virtual ~ICardsFader() = default;
-};
-class CardsFader final : public ICardsFader {
- public:
-  using Interfaces = platform::di::Contracts<ICardsFader>;
-};
-class CardsFaderSettings final {};
 
 // The cards menu's view of the change-rod lesson: whether it is passed, and
 // how many of the player's rods are open.

@@ -18,6 +18,7 @@
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/cards/card_list_faces.h"
 #include "game/ui/page_data.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/red_dots/red_dot_configurators.h"
@@ -74,6 +75,13 @@ std::shared_ptr<T> OrStandIn(di::InjectContext& context) {
   return std::make_shared<TStandIn>();
 }
 
+// The cards menus' lists until the menus bind their own: no menu is open.
+class ClosedCardsMenuPopups final : public ui::ICardsMenuPopups {
+ public:
+  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override { return nullptr; }
+  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return nullptr; }
+};
+
 }  // namespace
 
 void RedDotSystemConfiguratorsInstaller::InstallBindings() {
@@ -118,14 +126,13 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<si::ICardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c),
-            R<player_state::ICardsSystem>(c));
+            OrStandIn<ui::ICardsMenuPopups, ClosedCardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c));
       });
   BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<si::ICardsMenuPopups>(c), R<player_state::IRodCardsRedDotSystem>(c));
+            OrStandIn<ui::ICardsMenuPopups, ClosedCardsMenuPopups>(c), R<player_state::IRodCardsRedDotSystem>(c));
       });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(

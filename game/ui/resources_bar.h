@@ -7,6 +7,7 @@
 
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/view_controllers.h"
+#include "platform/engine/transform.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
 
@@ -48,12 +49,20 @@ class ResourcesModelViewController : public BaseViewController {
   platform::engine::RectTransform* GetCurrencyIcon(::Common::Base::Types::Enums::CurrencyItemType currency) const {
     return (currency == ::Common::Base::Types::Enums::CurrencyItemType::Hard ? HardCurrencyIcon : SoftCurrencyIcon).get();
   }
+  platform::engine::RectTransform* GetLevelIcon() const { return LevelIcon.get(); }
+  // Where icons that bring experience land; the bar's own place when it has
+  // no level icon.
+  platform::engine::Vector3 GetLevelIconPosition() const {
+    if (LevelIcon) return LevelIcon->position();
+    return HasOwner() ? transform().position() : platform::engine::Vector3{};
+  }
 
   AvatarTypes AvatarType = AvatarTypes::None;
   bool PlusButtonsOn = false;
   bool AvatarShown = true;
   std::shared_ptr<platform::engine::RectTransform> SoftCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> HardCurrencyIcon;
+  std::shared_ptr<platform::engine::RectTransform> LevelIcon;
 
  private:
   PlayerInfoWidget _playerInfo;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/networking/activatable.h"
 #include "game/player_state/reward_view_entry_systems.h"
 #include "game/ui/view_entries.h"
 #include "platform/di/dependencies.h"
@@ -189,13 +190,14 @@ class ChestRewardsClaimViewEntrySystem final : public RewardsClaimFlowViewEntryS
   using RewardsClaimFlowViewEntrySystem::RewardsClaimFlowViewEntrySystem;
 };
 
-// The cards menu's two tabs and the resources bar: on or off.
+// The cards menu's two tabs: on or off, also as an activatable that another
+// tab's switch holds.
 template <class TData>
-class ActivatedViewEntrySystem : public ViewEntryWriter<TData> {
+class ActivatedViewEntrySystem : public ViewEntryWriter<TData>, public networking::IActivatable {
  public:
   using ViewEntryWriter<TData>::ViewEntryWriter;
-  void Activate() { this->Write({true}); }
-  void Deactivate() { this->Write({false}); }
+  void Activate() override { this->Write({true}); }
+  void Deactivate() override { this->Write({false}); }
   void Reset() override { Deactivate(); }
 };
 class LuresMenuViewEntrySystem final : public ActivatedViewEntrySystem<LuresMenuViewEntryData> {

@@ -3,7 +3,9 @@
 #include "game/fishing/hub/hub_button_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/player_state/cards/lure_card_data.h"
+#include "game/player_state/cards/rod_card_data.h"
+#include "game/ui/cards/base_card_view.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -12,15 +14,14 @@
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
 using platform::engine::EngineLog;
 
 namespace {
 
-std::string Describe(const si::CardData& card) {
-  return platform::FormatText("{0} #{1}", card.Kind == si::CardKind::Lure ? "lure" : card.Kind == si::CardKind::Rod ? "rod" : "card",
-                              static_cast<int>(card.ItemId));
+// A view's text form: its object's name and its kind.
+std::string Describe(const ui::BaseCardView* view) {
+  return view ? platform::FormatText("{0} ({1})", view->name(), view->TypeName()) : std::string("null");
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::string Describe(const si::CardData& card) {
 CardsRedDotCardMenuStateStrategy::CardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                                                    platform::engine::Vector2 delta,
                                                                    std::shared_ptr<startup::AppEventsData> appEventsData,
-                                                                   std::shared_ptr<si::ICardsMenuPopups> popupService)
+                                                                   std::shared_ptr<ui::ICardsMenuPopups> popupService)
     : _popupService(std::move(popupService)),
       _redDotService(std::move(redDotService)),
       _delta(delta),
@@ -67,26 +68,23 @@ void CardsRedDotCardMenuStateStrategy::ClearDots() {
   _dots.clear();
 }
 
-void CardsRedDotCardMenuStateStrategy::CreateDots(const si::CardViewBinding& binding) {
+void CardsRedDotCardMenuStateStrategy::CreateDots(const ui::CardViewBinding& binding) {
   for (const auto& [card, view] : binding) {
     try {
-      view->RectTransform.SetLocalRotation(platform::engine::Quaternion::identity());
+      view->RectTransform()->SetLocalRotation(platform::engine::Quaternion::identity());
       auto& dot = _dots[card->ItemId];
-      if (!dot) {
-        auto* target = view->RedDotTarget ? view->RedDotTarget : &view->RectTransform;
-        dot = ui::IRedDotServiceUtils::MarkRectTransform(*_redDotService, target, _delta, Origin, nullptr);
-      }
+      if (!dot) dot = ui::IRedDotServiceUtils::MarkRectTransform(*_redDotService, view->RedDotTarget(), _delta, Origin, nullptr);
       ShowOrDeactivate(*dot, ShowCondition(*card));
     } catch (...) {
       throw platform::AggregateException(
           {std::current_exception()},
-          platform::FormatText("Exception occured while creating red dot data for card {0} {1} :", Describe(*card),
-                               "card view"));
+          platform::FormatText("Exception occured while creating red dot data for card {0} {1} :", card->ToString(),
+                               Describe(view.get())));
     }
   }
 }
 
-void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card, std::optional<bool> shown) {
+void CardsRedDotCardMenuStateStrategy::UpdateDot(const ps::BaseCardData& card, std::optional<bool> shown) {
   const auto found = _dots.find(card.ItemId);
   try {
     if (found == _dots.end() || !found->second)
@@ -97,11 +95,11 @@ void CardsRedDotCardMenuStateStrategy::UpdateDot(const si::CardData& card, std::
   } catch (...) {
     throw platform::AggregateException(
         {std::current_exception()}, platform::FormatText("Exception occured while updating red dot data for card {0} {1} :",
-                                                         static_cast<int>(card.ItemId), Describe(card)));
+                                                         static_cast<int>(card.ItemId), card.ToString()));
   }
 }
 
-void CardsRedDotCardMenuStateStrategy::RecreateDots(const si::CardViewBinding& binding) {
+void CardsRedDotCardMenuStateStrategy::RecreateDots(const ui::CardViewBinding& binding) {
   try {
     ClearDots();
     CreateDots(binding);
@@ -111,20 +109,20 @@ void CardsRedDotCardMenuStateStrategy::RecreateDots(const si::CardViewBinding& b
   }
 }
 
-void CardsRedDotCardMenuStateStrategy::RecreateDotsOnListUpdates(const std::shared_ptr<si::CardListView>& list) {
-  AddSubscription(list->OnCardListViewsUpdated.Add([this](const si::CardViewBinding& binding) { RecreateDots(binding); }));
+void CardsRedDotCardMenuStateStrategy::RecreateDotsOnListUpdates(const std::shared_ptr<ui::ICardListViews>& list) {
+  AddSubscription(list->OnCardListViewsUpdated.Add([this](const ui::CardViewBinding& binding) { RecreateDots(binding); }));
 }
 
 LureCardsRedDotCardMenuStateStrategy::LureCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
-    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
-    std::shared_ptr<ps::ICardsUpgradeSystem> cardsUpgradeSystem, std::shared_ptr<ps::ICardsSystem> cardsSystem)
+    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::ICardsMenuPopups> popupService,
+    std::shared_ptr<ps::ICardsUpgradeSystem> cardsUpgradeSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
-      _cardsUpgradeSystem(std::move(cardsUpgradeSystem)),
-      _cardsSystem(std::move(cardsSystem)) {}
+      _cardsUpgradeSystem(std::move(cardsUpgradeSystem)) {}
 
-bool LureCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
-  return card.Kind == si::CardKind::Lure && _cardsUpgradeSystem->CanPurchaseUpgrade(*_cardsSystem->GetLureCardById(card.ItemId));
+bool LureCardsRedDotCardMenuStateStrategy::ShowCondition(const ps::BaseCardData& card) const {
+  const auto* lure = dynamic_cast<const ps::LureCardData*>(&card);
+  return lure && _cardsUpgradeSystem->CanPurchaseUpgrade(*lure);
 }
 
 void LureCardsRedDotCardMenuStateStrategy::Entry() {
@@ -136,20 +134,20 @@ void LureCardsRedDotCardMenuStateStrategy::Subscribe() {
   CardsRedDotCardMenuStateStrategy::Subscribe();
   // The upgraded record decides, whatever the lookup holds at this moment.
   AddSubscription(_cardsUpgradeSystem->OnCardLureUpgraded.Add([this](const ps::LureCardPtr& card) {
-    UpdateDot(si::CardData{card->ItemId, si::CardKind::Lure}, _cardsUpgradeSystem->CanPurchaseUpgrade(*card));
+    UpdateDot(*card, _cardsUpgradeSystem->CanPurchaseUpgrade(*card));
   }));
   if (_menuList) RecreateDotsOnListUpdates(_menuList);
 }
 
 RodCardsRedDotCardMenuStateStrategy::RodCardsRedDotCardMenuStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, platform::engine::Vector2 delta,
-    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<si::ICardsMenuPopups> popupService,
+    std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::ICardsMenuPopups> popupService,
     std::shared_ptr<ps::IRodCardsRedDotSystem> rodCardsRedDotSystem)
     : CardsRedDotCardMenuStateStrategy(std::move(redDotService), delta, std::move(appEventsData), std::move(popupService)),
       _rodCardsRedDotSystem(std::move(rodCardsRedDotSystem)) {}
 
-bool RodCardsRedDotCardMenuStateStrategy::ShowCondition(const si::CardData& card) const {
-  return card.Kind == si::CardKind::Rod && _rodCardsRedDotSystem->UpgradeableRods().Value().contains(card.ItemId);
+bool RodCardsRedDotCardMenuStateStrategy::ShowCondition(const ps::BaseCardData& card) const {
+  return dynamic_cast<const ps::RodCardData*>(&card) && _rodCardsRedDotSystem->UpgradeableRods().Value().contains(card.ItemId);
 }
 
 void RodCardsRedDotCardMenuStateStrategy::Entry() {
@@ -160,7 +158,7 @@ void RodCardsRedDotCardMenuStateStrategy::Entry() {
 void RodCardsRedDotCardMenuStateStrategy::Subscribe() {
   CardsRedDotCardMenuStateStrategy::Subscribe();
   if (!_menuList) return;
-  RecreateDots(_menuList->Binding);
+  RecreateDots(_menuList->Binding());
   RecreateDotsOnListUpdates(_menuList);
 }
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/stand_ins/red_dot_targets.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/ui/cards/card_list_faces.h"
 #include "platform/engine/value_types.h"
 #include "platform/system/disposable.h"
 
@@ -18,15 +18,8 @@ namespace game::ui {
 class IRedDotService;
 class IRedDotController;
 }  // namespace game::ui
-namespace game::stand_ins {
-struct CardData;
-struct BaseCardView;
-class CardListView;
-class ICardsMenuPopups;
-}  // namespace game::stand_ins
 namespace game::player_state {
 class IRodCardsRedDotSystem;
-class ICardsSystem;
 class ICardsUpgradeSystem;
 }  // namespace game::player_state
 namespace game::startup {
@@ -43,11 +36,11 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
 
   CardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                    platform::engine::Vector2 delta, std::shared_ptr<startup::AppEventsData> appEventsData,
-                                   std::shared_ptr<stand_ins::ICardsMenuPopups> popupService);
+                                   std::shared_ptr<ui::ICardsMenuPopups> popupService);
   ~CardsRedDotCardMenuStateStrategy() override;
 
   void Dispose() override;
-  virtual bool ShowCondition(const stand_ins::CardData& card) const = 0;
+  virtual bool ShowCondition(const player_state::BaseCardData& card) const = 0;
   void Entry() override;
   void Exit() override;
 
@@ -57,18 +50,18 @@ class CardsRedDotCardMenuStateStrategy : public state_machine::BaseGameState<sta
   virtual void Subscribe();
   virtual void Unsubscribe();
   void ClearDots();
-  void CreateDots(const stand_ins::CardViewBinding& binding);
+  void CreateDots(const ui::CardViewBinding& binding);
   // `shown` when the caller has decided it already; else the card's condition.
-  void UpdateDot(const stand_ins::CardData& card, std::optional<bool> shown = std::nullopt);
+  void UpdateDot(const player_state::BaseCardData& card, std::optional<bool> shown = std::nullopt);
   // Recreates every dot; a failure is logged, not raised.
-  void RecreateDots(const stand_ins::CardViewBinding& binding);
+  void RecreateDots(const ui::CardViewBinding& binding);
   // Follows the card list's updates with new dots.
-  void RecreateDotsOnListUpdates(const std::shared_ptr<stand_ins::CardListView>& list);
+  void RecreateDotsOnListUpdates(const std::shared_ptr<ui::ICardListViews>& list);
   void AddSubscription(platform::DisposablePtr subscription) { _subscriptions.push_back(std::move(subscription)); }
 
-  std::shared_ptr<stand_ins::ICardsMenuPopups> _popupService;
+  std::shared_ptr<ui::ICardsMenuPopups> _popupService;
   // The open menu's card list, found at entry; null while the menu is closed.
-  std::shared_ptr<stand_ins::CardListView> _menuList;
+  std::shared_ptr<ui::ICardListViews> _menuList;
 
  private:
   void ReleaseSubscriptions();
@@ -86,10 +79,9 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
   LureCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                        platform::engine::Vector2 delta,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
-                                       std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
-                                       std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem,
-                                       std::shared_ptr<player_state::ICardsSystem> cardsSystem);
-  bool ShowCondition(const stand_ins::CardData& card) const override;
+                                       std::shared_ptr<ui::ICardsMenuPopups> popupService,
+                                       std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem);
+  bool ShowCondition(const player_state::BaseCardData& card) const override;
   void Entry() override;
 
  protected:
@@ -97,8 +89,6 @@ class LureCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuSta
 
  private:
   std::shared_ptr<player_state::ICardsUpgradeSystem> _cardsUpgradeSystem;
-  // The menu's cards name their lure; the record comes from here.
-  std::shared_ptr<player_state::ICardsSystem> _cardsSystem;
 };
 
 // Dots on the rods menu's cards, made at once from the list's binding.
@@ -107,9 +97,9 @@ class RodCardsRedDotCardMenuStateStrategy final : public CardsRedDotCardMenuStat
   RodCardsRedDotCardMenuStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                       platform::engine::Vector2 delta,
                                       std::shared_ptr<startup::AppEventsData> appEventsData,
-                                      std::shared_ptr<stand_ins::ICardsMenuPopups> popupService,
+                                      std::shared_ptr<ui::ICardsMenuPopups> popupService,
                                       std::shared_ptr<player_state::IRodCardsRedDotSystem> rodCardsRedDotSystem);
-  bool ShowCondition(const stand_ins::CardData& card) const override;
+  bool ShowCondition(const player_state::BaseCardData& card) const override;
   void Entry() override;
 
  protected:

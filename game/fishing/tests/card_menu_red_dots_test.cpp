@@ -9,38 +9,53 @@
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/cards/base_card_view.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/transform.h"
 
 namespace game::fishing::testing {
 namespace {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
+namespace engine = platform::engine;
 using platform::engine::LogType;
 
-class OpenMenus final : public si::ICardsMenuPopups {
+class CardList final : public ui::ICardListViews {
  public:
-  std::shared_ptr<si::CardListView> LuresMenuCardList() const override { return lures; }
-  std::shared_ptr<si::CardListView> RodsMenuCardList() const override { return rods; }
-  std::shared_ptr<si::CardListView> lures = std::make_shared<si::CardListView>();
-  std::shared_ptr<si::CardListView> rods = std::make_shared<si::CardListView>();
+  ui::CardViewBinding Binding() const override { return binding; }
+  ui::CardViewBinding binding;
 };
 
+class OpenMenus final : public ui::ICardsMenuPopups {
+ public:
+  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override { return lures; }
+  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return rods; }
+  std::shared_ptr<CardList> lures = std::make_shared<CardList>();
+  std::shared_ptr<CardList> rods = std::make_shared<CardList>();
+};
 
-si::CardViewBinding Cards(si::CardKind kind, std::vector<int16_t> ids) {
-  si::CardViewBinding binding;
-  for (const auto id : ids) {
-    auto view = std::make_shared<si::BaseCardView>();
-    view->RectTransform.SetLocalEulerAngles({0, 0, 30});
-    binding.emplace_back(std::make_shared<si::CardData>(si::CardData{id, kind}), std::move(view));
-  }
-  return binding;
-}
+enum class CardKind { Lure, Rod, Other };
 
 class CardMenuDots : public ::testing::Test {
  protected:
+  // Turned cards of one kind, each on its own object.
+  ui::CardViewBinding Cards(CardKind kind, std::vector<int16_t> ids) {
+    ui::CardViewBinding binding;
+    for (const auto id : ids) {
+      auto card = engine::GameObject::Create("Card");
+      card->AddComponent<engine::RectTransform>()->SetLocalEulerAngles({0, 0, 30});
+      cards.push_back(card);
+      std::shared_ptr<const ps::BaseCardData> record;
+      if (kind == CardKind::Lure) record = ps::testing::MakeLureCard(id);
+      if (kind == CardKind::Rod) record = ps::testing::MakeRodCard(id);
+      if (kind == CardKind::Other)
+        record = std::make_shared<const ps::BaseCardData>(id, ps::ItemRarity::Common, "", "", "", "", false, false);
+      binding.emplace_back(std::move(record), card->AddComponent<ui::BaseCardView>());
+    }
+    return binding;
+  }
+
   std::vector<int16_t> VisibleIds(const CardsRedDotCardMenuStateStrategy& strategy) const {
     std::vector<int16_t> ids;
     for (const auto& [id, dot] : strategy.Dots())
@@ -53,14 +68,14 @@ class CardMenuDots : public ::testing::Test {
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<OpenMenus> menus = std::make_shared<OpenMenus>();
   std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
-  std::shared_ptr<ps::testing::FakeCardsSystem> lureCards = std::make_shared<ps::testing::FakeCardsSystem>();
+  std::vector<std::shared_ptr<engine::GameObject>> cards;
   std::shared_ptr<ps::testing::FakeRodCardsRedDotSystem> rodDots = std::make_shared<ps::testing::FakeRodCardsRedDotSystem>();
 };
 
 TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
   rodDots->Upgradeable.SetValue({2, 7});
-  menus->rods->Binding = Cards(si::CardKind::Rod, {1, 2, 7});
-  for (auto& card : menus->rods->Binding) card.second->RectTransform.SetSizeDelta({100, 40});
+  menus->rods->binding = Cards(CardKind::Rod, {1, 2, 7});
+  for (auto& card : menus->rods->binding) card.second->RectTransform()->SetSizeDelta({100, 40});
   RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
   strategy.Entry();
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{2, 7}));
@@ -69,12 +84,12 @@ TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
     EXPECT_FLOAT_EQ(dot->delta.x, 0);
     EXPECT_FLOAT_EQ(dot->delta.y, 20);
   }
-  EXPECT_EQ(dots->targets.front(), &menus->rods->Binding.front().second->RectTransform);
-  EXPECT_EQ(menus->rods->Binding.front().second->RectTransform.localRotation().z, 0.0f);
+  EXPECT_EQ(dots->targets.front(), menus->rods->binding.front().second->RectTransform().get());
+  EXPECT_EQ(menus->rods->binding.front().second->RectTransform()->localRotation().z, 0.0f);
 
   // A new list replaces every dot.
   rodDots->Upgradeable.SetValue({1});
-  menus->rods->OnCardListViewsUpdated(Cards(si::CardKind::Rod, {1, 3}));
+  menus->rods->OnCardListViewsUpdated(Cards(CardKind::Rod, {1, 3}));
   EXPECT_EQ(dots->despawned, 3);
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{1}));
 
@@ -85,16 +100,16 @@ TEST_F(CardMenuDots, TheRodsMenuShowsItsDotsAtOnce) {
 
 TEST_F(CardMenuDots, TheLuresMenuShowsItsDotsOnItsFirstListUpdateAndFollowsUpgrades) {
   upgrades->affordable = {4, 9};
-  menus->lures->Binding = Cards(si::CardKind::Lure, {4, 5});
-  LureCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, upgrades, lureCards);
+  menus->lures->binding = Cards(CardKind::Lure, {4, 5});
+  LureCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, upgrades);
   strategy.Entry();
   EXPECT_TRUE(strategy.Dots().empty());
 
-  auto binding = Cards(si::CardKind::Lure, {4, 5});
+  auto binding = Cards(CardKind::Lure, {4, 5});
   // A card that is not a lure never shows a dot here.
-  binding.push_back(Cards(si::CardKind::Other, {9}).front());
-  auto target = std::make_shared<platform::engine::RectTransform>();
-  binding[1].second->RedDotTarget = target.get();
+  binding.push_back(Cards(CardKind::Other, {9}).front());
+  auto target = engine::GameObject::Create("DotTarget", &binding[1].second->transform())->AddComponent<engine::RectTransform>();
+  binding[1].second->_redDotTarget = target;
   menus->lures->OnCardListViewsUpdated(binding);
   EXPECT_EQ(VisibleIds(strategy), (std::vector<int16_t>{4}));
   EXPECT_EQ(dots->targets[1], target.get());
@@ -115,7 +130,7 @@ TEST_F(CardMenuDots, UnloadingTheLocationStopsFollowingTheList) {
   RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, appEvents, menus, rodDots);
   strategy.Entry();
   appEvents->TriggerLocationSceneUnloadingStart();
-  menus->rods->OnCardListViewsUpdated(Cards(si::CardKind::Rod, {1}));
+  menus->rods->OnCardListViewsUpdated(Cards(CardKind::Rod, {1}));
   EXPECT_TRUE(strategy.Dots().empty());
 }
 
@@ -123,7 +138,7 @@ TEST_F(CardMenuDots, AMenuThatIsNotOpenMakesNoDots) {
   menus->rods = nullptr;
   menus->lures = nullptr;
   RodCardsRedDotCardMenuStateStrategy rods(dots, {}, appEvents, menus, rodDots);
-  LureCardsRedDotCardMenuStateStrategy lures(dots, {}, appEvents, menus, upgrades, lureCards);
+  LureCardsRedDotCardMenuStateStrategy lures(dots, {}, appEvents, menus, upgrades);
   rods.Entry();
   lures.Entry();
   rods.Exit();
@@ -144,13 +159,14 @@ TEST_F(CardMenuDots, AFailedDotIsLoggedAndReportedMissingOnExit) {
     void DotDespawn(const std::shared_ptr<ui::IRedDotController>&) override {}
   };
   upgrades->affordable = {4};
-  LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades, lureCards);
+  LureCardsRedDotCardMenuStateStrategy strategy(std::make_shared<FailingDots>(), {}, appEvents, menus, upgrades);
   strategy.Entry();
-  menus->lures->OnCardListViewsUpdated(Cards(si::CardKind::Lure, {4}));
+  menus->lures->OnCardListViewsUpdated(Cards(CardKind::Lure, {4}));
   const auto errors = engineLog->Texts(LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Caught exception while creating lures red dots:\r\n"), std::string::npos);
-  EXPECT_NE(errors[0].find("Exception occured while creating red dot data for card lure #4"), std::string::npos);
+  EXPECT_NE(errors[0].find("Exception occured while creating red dot data for card LureCardData { ItemId = 4,"), std::string::npos);
+  EXPECT_NE(errors[0].find("} Card (BaseCardView) :"), std::string::npos);
   EXPECT_NE(errors[0].find("no canvas"), std::string::npos);
 
   strategy.Exit();

@@ -1,31 +1,37 @@
 #include "game/startup/bindings/cards_menu_bindings.h"
 
+#include "game/features/cards_menu/cards_fader.h"
+#include "game/features/cards_menu/cards_fader_settings.h"
+#include "game/features/cards_menu/data/card_menu_analytics_data.h"
 #include "game/stand_ins/cards_menu_scene_services.h"
 #include "game/stand_ins/cards_menu_services.h"
-#include "game/startup/bindings/settings_assets.h"
 #include "game/startup/cards_menu_adapters.h"
+#include "game/ui/cards/card_menu_shared_data.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/application_paths.h"
 
 namespace game::startup::bindings {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fcm = game::features::cards_menu;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 void BindCardsMenuSettings(di::DiContainer& container) {
-  BindBlankSettings<si::CardsFaderSettings>(container);
+  container.Bind<fcm::CardsFaderSettings>().FromInstance(fcm::CardsFaderSettings::Load(
+      platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fcm::CardsFaderSettings::FileName));
 }
 
 void BindCardsMenu(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<si::ILuresMenuModel>(container);
-  container.Bind<si::CardMenuAnalyticsData>().AsSingle();
-  container.Bind<si::ICardsFader>().To<si::CardsFader>().AsSingle();
+  container.BindInterfacesAndSelfTo<features::cards_menu::CardMenuAnalyticsData>().AsSingle();
+  container.Bind<fcm::ICardsFader>().To<fcm::CardsFader>().AsSingle();
   container.BindInterfacesAndSelfTo<si::CardsMenuTutorialData>().AsSingle();
   container.Bind<si::CardsMenuTutorialSystem>().AsSingle();
 }
 
 void BindCardsMenuScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<si::CardMenuSharedData>().AsSingle();
+  container.Bind<ui::CardMenuSharedData>().AsSingle();
   container.Install<si::RodsMenuModelDataInstaller>();
   container.Install<si::LuresMenuInstaller>();
   container.BindInterfacesTo<LureMenuDataAdapter>().AsSingle();

@@ -28,6 +28,8 @@
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/screens_stand_ins.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/ui/view_entry_systems.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -139,6 +141,16 @@ void ProjectPopupsInstaller::InstallBindings() {
 }
 
 qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }
+
+void RodsTabPresenterInstaller::InstallBindings() {
+  Container().Bind<ui::IPresenter, platform::IDisposable>().To<CardMenuTabsPresenter>().AsSingle();
+  Container()
+      .Bind<ui::IActivatable>()
+      .FromMethod([](di::InjectContext& c) -> std::shared_ptr<ui::IActivatable> {
+        return c.Container->Resolve<ui::LuresMenuViewEntrySystem>();
+      })
+      .AsSingle();
+}
 
 namespace bindings {
 

@@ -19,7 +19,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/startup/card_templates.h"
 #include "game/startup/project_template.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
@@ -102,6 +102,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   std::filesystem::create_directories(folder_ / "Cards");
   std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
   std::ofstream(folder_ / "Cards" / "BoostersSettings.json") << R"({"BoostersOrder": ["Weight", "Chance", "Speed", "Sonar", "Luck"]})";
+  std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Cards" / "CardsFaderSettings.json",
+                             folder_ / "Cards" / "CardsFaderSettings.json", std::filesystem::copy_options::overwrite_existing);
   // The shipped designer values of the chests.
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Chests", folder_ / "Chests",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -130,7 +132,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
   platform::engine::Application::SetVersion("1.2.3");
   platform::assets::Addressables::Initialize(folder_);
-  RegisterCardViewTemplates();
+  RegisterCardTemplates();
   features::chests::RegisterChestPopupTemplates();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();

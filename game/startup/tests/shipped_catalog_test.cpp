@@ -20,7 +20,10 @@
 #include "game/services/dynamic_assets/layout_definitions_pack.h"
 #include "game/services/location_loading/location_dependencies_loader.h"
 #include "game/startup/audio_installers.h"
+#include "game/startup/card_templates.h"
 #include "game/startup/fish_templates.h"
+#include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/rod_card_views.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/asset_types.h"
@@ -193,6 +196,37 @@ TEST(ShippedCatalog, TheRadarLayoutsLoadWithTheirDesignerFiles) {
   EXPECT_NE(layout->GetComponentInChildren<fishing::hud::BaitThrowingGameUIInstaller>(true), nullptr);
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
   Addressables::ReleaseInstance(instance);
+}
+
+// The three card templates load from their designer files: the compact
+// card with its lock look, every card with its rarity frame parts.
+TEST(ShippedCatalog, TheCardTemplatesLoadWithTheirDesignerFiles) {
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  RegisterCardTemplates();
+  Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  const auto load = [](const char* address) {
+    auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(address);
+    auto made = handle.WaitForCompletion();
+    EXPECT_EQ(handle.OperationException(), nullptr) << address;
+    return made;
+  };
+  const auto lure = load("LureCard.prefab");
+  ASSERT_NE(lure, nullptr);
+  const auto lureView = lure->GetComponent<ui::LureCardView>();
+  ASSERT_NE(lureView, nullptr);
+  EXPECT_FALSE(lureView->_rarityImages.empty());
+  ASSERT_NE(lureView->_progressbarController, nullptr);
+  const auto rod = load("RodCard.prefab");
+  ASSERT_NE(rod, nullptr);
+  EXPECT_NE(rod->GetComponent<ui::RodCardView>(), nullptr);
+  const auto compact = load("CompactRodCard.prefab");
+  ASSERT_NE(compact, nullptr);
+  const auto compactView = compact->GetComponent<ui::RodCardCompactView>();
+  ASSERT_NE(compactView, nullptr);
+  ASSERT_NE(compactView->_lockedRodIconMaterial, nullptr);
+  EXPECT_LT(compactView->_lockedBackgroundAlpha, compactView->_unlockedBackgroundAlpha);
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 
 // Every atlas the sprite providers preload or search holds the names the

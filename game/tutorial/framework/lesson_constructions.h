@@ -3,7 +3,7 @@
 // what its construction reads: for the constructions' own unit and the
 // installers that bind many rows.
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
-#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
 #include "game/features/duels/boosters_tutorial_duel_won_state_strategy.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"

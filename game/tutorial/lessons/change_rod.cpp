@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"

@@ -1,6 +1,6 @@
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 
-#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/tutorial_state_model.h"

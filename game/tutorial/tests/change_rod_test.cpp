@@ -3,7 +3,7 @@
 // lesson cut short by leaving the hub or by a higher priority.
 #include <gtest/gtest.h>
 
-#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/rod_cards.h"
@@ -21,14 +21,12 @@ using Companion = ChangeRodTutorialReadyToFishingStateStrategy;
 // The shipped configuration: rod 2, from two open rods on.
 constexpr int16_t kTutorialRod = 2;
 
-class PlayerRods final : public features::cards_menu::IRodsMenuData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<std::vector<player_state::RodCardPtr>>& Cards() const override {
-    return cards;
-  }
-  platform::reactive::ReactiveProperty<std::vector<player_state::RodCardPtr>> cards{
-      std::vector<player_state::RodCardPtr>{MakeRodCard(1), MakeRodCard(kTutorialRod)}};
-};
+// The rods tab's data with two rods.
+std::shared_ptr<features::cards_menu::RodsMenuData> PlayerRods() {
+  auto rods = std::make_shared<features::cards_menu::RodsMenuData>();
+  rods->MutableCards().SetValue({MakeRodCard(1), MakeRodCard(kTutorialRod)});
+  return rods;
+}
 
 // Records the pass as the cards menu does: the flag first.
 class RecordingPass final : public stand_ins::CardsMenuTutorialSystem {
@@ -134,7 +132,7 @@ class ChangeRodLesson : public LessonTest {
   std::shared_ptr<stand_ins::RodSelectorButtonView> selectorButton;
   std::shared_ptr<platform::ui::Button> selectorButtonChild;
   std::shared_ptr<stand_ins::RodSelectorView> wheel;
-  std::shared_ptr<PlayerRods> rods = std::make_shared<PlayerRods>();
+  std::shared_ptr<features::cards_menu::RodsMenuData> rods = PlayerRods();
   std::shared_ptr<stand_ins::CardsMenuTutorialData> cardsMenu = std::make_shared<stand_ins::CardsMenuTutorialData>();
   std::shared_ptr<RecordingPass> pass = std::make_shared<RecordingPass>(cardsMenu);
   std::shared_ptr<Companion> companion;
@@ -212,7 +210,7 @@ TEST_F(ChangeRodLesson, AnUnusableTutorialRodIsReportedAtEachHubEntryAndShowsNot
                         Case{"missing", {MakeRodCard(1)}, Companion::NotFoundRod, true}}) {
     SCOPED_TRACE(c.name);
     if (activation) activation->Dispose();
-    rods->cards.SetValue(c.cards);
+    rods->MutableCards().SetValue(c.cards);
     AddLesson();
     for (int entry = 1; entry <= 2; ++entry) {
       EnterHub();

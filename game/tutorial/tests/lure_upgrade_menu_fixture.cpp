@@ -11,7 +11,7 @@ using player_state::testing::MakeLureCard;
 LureUpgradeInMenu::LureUpgradeInMenu()
     : rig{uiLog},
       tab(std::make_shared<ui::LuresMenuViewEntryData>()),
-      menuLures(std::make_shared<MenuLures>()),
+      menuLures(std::make_shared<features::cards_menu::LureMenuData>()),
       equipped(std::make_shared<player_state::testing::FakeEquippedLureCardsData>()),
       upgrades(std::make_shared<player_state::testing::FakeCardsUpgradeSystem>()),
       loader(std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr)),
@@ -42,7 +42,7 @@ void LureUpgradeInMenu::SetUp() {
                     .AddComponent<features::cards_menu::LureCardView>();
     card->BaseCardData = MakeLureCard(lure, 2);
     view->CardViews.push_back(card);
-    menuLures->cards.Add(lure, card->BaseCardData);
+    menuLures->LureCardsMutable().Add(lure, card->BaseCardData);
   }
   rig.Provide(ui::QuellbayPopups::LuresMenu, view);
 

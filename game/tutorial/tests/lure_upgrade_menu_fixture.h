@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/features/cards_menu/cards_menu_data.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/testing/lure_cards.h"
@@ -22,14 +22,6 @@ namespace game::tutorial::testing {
 inline constexpr int16_t kEquipped = 3;
 // The shipped tutorial configuration points at the second card.
 inline constexpr int16_t kChosen = 5;
-
-class MenuLures final : public features::cards_menu::ILureMenuData {
- public:
-  const platform::reactive::IReadOnlyReactiveDictionary<int16_t, player_state::LureCardPtr>& LureCards() const override {
-    return cards;
-  }
-  platform::reactive::ReactiveDictionary<int16_t, player_state::LureCardPtr> cards;
-};
 
 class LureUpgradeInMenu : public LessonTest {
  protected:
@@ -54,7 +46,7 @@ class LureUpgradeInMenu : public LessonTest {
   std::shared_ptr<services::balancing::GameBalancingProvider> balancingProvider;
   std::shared_ptr<features::cards_menu::LuresMenuView> view;
   std::shared_ptr<ui::LuresMenuViewEntryData> tab;
-  std::shared_ptr<MenuLures> menuLures;
+  std::shared_ptr<features::cards_menu::LureMenuData> menuLures;
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equipped;
   std::shared_ptr<player_state::testing::FakeCardsUpgradeSystem> upgrades;
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
