@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/hud/bar_layouts.h"
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/stand_ins/popup_scene_components.h"
@@ -93,6 +94,10 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarField.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/RewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/RewardsClaimPopup.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -129,6 +134,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterCardViewTemplates();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
+  features::reward_screens::RegisterClaimFlowLayouts();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

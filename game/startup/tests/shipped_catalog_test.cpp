@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+#include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
@@ -193,6 +195,27 @@ TEST(ShippedCatalog, TheRadarLayoutsLoadWithTheirDesignerFiles) {
   EXPECT_NE(layout->GetComponentInChildren<fishing::hud::BaitThrowingGameUIInstaller>(true), nullptr);
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
   Addressables::ReleaseInstance(instance);
+}
+
+// The claim popups' layouts the location scene makes: each address reaches
+// its designer file, and each layout carries its view and installer.
+TEST(ShippedCatalog, TheClaimPopupLayoutsLoadWithTheirDesignerFiles) {
+  namespace rs = features::reward_screens;
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  rs::RegisterClaimFlowLayouts();
+  Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  for (const char* address : rs::ClaimPopupLayoutAddresses()) {
+    SCOPED_TRACE(address);
+    auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(address);
+    const auto layout = handle.WaitForCompletion();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(handle.OperationException(), nullptr);
+    EXPECT_NE(layout->GetComponent<rs::RewardsClaimPopupInstaller>(), nullptr);
+    EXPECT_NE(layout->GetComponent<game::ui::BaseViewController>(), nullptr);
+    Addressables::Release(handle);
+  }
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 
 // Every atlas the sprite providers preload or search holds the names the
