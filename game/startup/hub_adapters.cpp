@@ -4,15 +4,20 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/hud/hud_layouts.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/fishing/hud/view_injection.h"
+#include "game/ui/cards/card_view_layouts.h"
+#include "game/ui/cards/lure_card_view.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
 
+void HubLureCardsInjection::InstallBindings() { fishing::InjectComponentsOnResolve(Container(), "HubLureCards", _cards); }
+
 HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform::engine::Transform& parent) {
   auto hub = fishing::BuildFishingGameInterface(&parent);
-  hub->_lureCard = hub->_lureCardCanvasGroup->AddComponent<LureCardView>();
+  auto hubCard = ui::BuildLureCardView(*platform::engine::GameObject::Create("LureCardView", &hub->_lureCardCanvasGroup->transform()));
+  hub->_lureCard = hubCard;
   hub->_championshipsButton->AddComponent<RecordingChampionshipBannerView>();
   auto installer = root.AddComponent<fishing::FishingGameInterfaceControllerInstaller>();
   installer->_interfaceController = hub;
@@ -25,7 +30,10 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
   result->_fishingResultController = fishing::BuildFishingResult(&parent);
   auto card = root.AddComponent<fishing::CurrentLureCardInstaller>();
   card->_currentLureCardView = fishing::BuildCurrentLureCard(&parent);
-  card->_currentLureCardView->_lureCardView = card->_currentLureCardView->AddComponent<LureCardView>();
+  auto currentCard =
+      ui::BuildLureCardView(*platform::engine::GameObject::Create("LureCardView", &card->_currentLureCardView->transform()));
+  card->_currentLureCardView->_lureCardView = currentCard;
+  root.AddComponent<HubLureCardsInjection>()->_cards = {hubCard, currentCard};
   return {installer, result, card};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ui/hub_faces.h"
+#include "platform/engine/container_contexts.h"
 
 namespace platform::engine {
 class Transform;
@@ -28,6 +29,14 @@ class RecordingHubButtonInstaller final : public ui::HubButtonInstallerBase {
 
 class RecordingChampionshipBannerView final : public ui::ChampionshipBannerViewBase {};
 class RecordingDailyChallengeBadgeView final : public ui::DailyChallengeBadgeViewBase {};
+
+// The hub's lure cards take their pictures' services from the scene's
+// container once it has resolved.
+class HubLureCardsInjection final : public platform::engine::MonoInstaller {
+ public:
+  std::vector<std::shared_ptr<platform::engine::Component>> _cards;
+  void InstallBindings() override;
+};
 
 struct HudLayoutInstallers {
   std::shared_ptr<fishing::FishingGameInterfaceControllerInstaller> hub;

@@ -1,6 +1,6 @@
 #include "game/startup/location_loading_adapters.h"
 
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/scene/fish_path_getter.h"
 #include "game/services/audio/audio_system.h"
@@ -63,7 +63,7 @@ void BindLocationLoading(di::DiContainer& container) {
 
   container.Bind<ll::IScreensData>().To<ScreensCurrentScene>().AsSingle();
   container.Bind<ll::IAmbientAudioSystem>().To<fishing::AmbientAudioSystem>().AsSingle();
-  container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<features::cards::LureCardSpriteLoadDataProvider>().AsSingle();
+  container.Bind<ll::ILureCardAddressablesLoadDataProvider>().To<da::LureCardSpriteLoadDataProvider>().AsSingle();
   container.Bind<ll::IImplementedAreasProvider>().To<ImplementedAreas>().AsSingle();
   // One key maker for the location load's first fish and the scene's fish
   // factory.

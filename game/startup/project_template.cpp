@@ -8,7 +8,7 @@
 #include "game/services/audio/audio_player.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/boot.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/startup/card_templates.h"
 #include "game/startup/error_message.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/location_scene.h"
@@ -100,7 +100,7 @@ void RegisterProjectComposition() {
         return project;
       });
   RegisterPopupTemplates();
-  RegisterCardViewTemplates();
+  RegisterCardTemplates();
   RegisterRodTemplates();
   RegisterFishTemplates();
   RegisterLocationScenes();

@@ -375,6 +375,10 @@ class Button final : public Selectable, public IPointerClickHandler {
 
 class Toggle final : public Selectable, public IPointerClickHandler {
  public:
+  Toggle() = default;
+  // A copy (Instantiate) starts with no listeners.
+  Toggle(const Toggle& other) : Selectable(other), isOn_(other.isOn_) {}
+
   Event<bool> onValueChanged;
   bool isOn() const { return isOn_; }
   // Notifies only on a change.

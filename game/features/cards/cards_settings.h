@@ -46,9 +46,13 @@ class CardsSettings final : public player_state::ICardsSettingsAccessor {
   platform::engine::Color GetColorForRarity(ItemRarity rarity) const override { return ColorOf(_rarityColors, rarity); }
   platform::engine::Color GetTextColorForRarity(ItemRarity rarity) const override { return ColorOf(_rarityTextColors, rarity); }
   std::shared_ptr<platform::engine::Sprite> GetSpriteForRarity(ItemRarity rarity) override { return SpriteOf(_raritySprites, rarity); }
-  float ItemLockedAlpha() const { return _itemLockedAlpha; }
-  std::shared_ptr<platform::engine::Sprite> GetBackSpriteForRarity(ItemRarity rarity) { return SpriteOf(_rarityBackSprites, rarity); }
-  std::shared_ptr<platform::engine::Sprite> GetBgSpriteForRarity(ItemRarity rarity) { return SpriteOf(_rarityBgSprites, rarity); }
+  float ItemLockedAlpha() const override { return _itemLockedAlpha; }
+  std::shared_ptr<platform::engine::Sprite> GetBackSpriteForRarity(ItemRarity rarity) override {
+    return SpriteOf(_rarityBackSprites, rarity);
+  }
+  std::shared_ptr<platform::engine::Sprite> GetBgSpriteForRarity(ItemRarity rarity) override {
+    return SpriteOf(_rarityBgSprites, rarity);
+  }
 
  private:
   static platform::engine::Color ColorOf(const std::vector<RarityColorPair>& pairs, ItemRarity rarity);

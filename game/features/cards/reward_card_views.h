@@ -9,8 +9,9 @@
 #include <string>
 
 #include "game/features/cards/card_view_factories.h"
-#include "game/features/cards/default_card_layout.h"
 #include "game/player_state/cards/simple_card_data.h"
+#include "game/ui/cards/card_controller.h"
+#include "game/ui/cards/default_card_layout.h"
 #include "game/ui/model_view_controllers.h"
 #include "platform/async/task.h"
 #include "platform/engine/transform.h"
@@ -28,25 +29,18 @@ class SimpleCardSpriteProvider;
 
 namespace game::features::cards {
 
-class ICardController {
- public:
-  virtual ~ICardController() = default;
-  virtual std::shared_ptr<platform::engine::RectTransform> RectTransform() = 0;
-  // The card fills its parent.
-  virtual void FixRect() = 0;
-  virtual void ResetToDefault() = 0;
-};
-
 template <class T>
-class BaseCardController : public platform::engine::Component, public ICardController {
+class BaseCardController : public platform::engine::Component, public ui::ICardController {
  public:
   std::shared_ptr<platform::engine::RectTransform> RectTransform() override { return _defaultLayout.Capture(*this); }
-  void FixRect() override;
+  void FixRect() override {
+    if (const auto rect = RectTransform()) ui::FillParent(*rect);
+  }
   void ResetToDefault() override { _defaultLayout.Restore(); }
   virtual void SetData(T data) = 0;
 
  private:
-  DefaultCardLayout _defaultLayout;
+  ui::DefaultCardLayout _defaultLayout;
 };
 
 class SimpleCardController : public BaseCardController<player_state::SimpleCardData> {
@@ -177,18 +171,5 @@ class LevelUpRewardCardIFactory final : public BaseCardFactory<LevelUpRewardCard
 struct LevelUpRewardCardModel {
   ::Common::Base::Types::Structs::ItemTypeItemId Item;
 };
-
-template <class T>
-void BaseCardController<T>::FixRect() {
-  const auto rect = RectTransform();
-  if (!rect) return;
-  rect->SetLocalScale({1, 1, 1});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetAnchoredPosition({0, 0});
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  rect->SetLocalEulerAngles({0, 0, 0});
-}
 
 }  // namespace game::features::cards

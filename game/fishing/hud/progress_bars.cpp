@@ -7,33 +7,6 @@
 
 namespace game::fishing {
 
-std::shared_ptr<platform::engine::RectTransform> SimpleUiProgressbarController::RectTransform() const {
-  auto cached = _rectTransform.lock();
-  if (!cached) {
-    cached = GetComponent<platform::engine::RectTransform>();
-    _rectTransform = cached;
-  }
-  return cached;
-}
-
-float SimpleUiProgressbarController::Size() const {
-  const auto rect = RectTransform()->rect();
-  return _verticalFill ? rect.height : rect.width;
-}
-
-float SimpleUiProgressbarController::GetPositionAtValue(float value) const {
-  const float v = std::clamp(value, 0.0f, 1.0f);
-  const float size = Size();
-  const float offset = v * size - size;
-  return _reverseFill ? -offset : offset;
-}
-
-void SimpleUiProgressbarController::SetProgress(float value) {
-  _value = std::clamp(value, 0.0f, 1.0f);
-  const float offset = GetPositionAtValue(_value);
-  _fill->SetSizeDelta(_verticalFill ? platform::engine::Vector2{0, offset} : platform::engine::Vector2{offset, 0});
-}
-
 float RangeToRangeMaper::MapRangeToRange(float val) const {
   if (MaxSlider == MinSlider) return MinRect;
   const float lo = std::min(MinSlider, MaxSlider);

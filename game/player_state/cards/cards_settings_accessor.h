@@ -25,6 +25,11 @@ class ICardsSettingsAccessor {
   virtual platform::engine::Color GetColorForRarity(ItemRarity rarity) const = 0;
   virtual platform::engine::Color GetTextColorForRarity(ItemRarity rarity) const = 0;
   virtual std::shared_ptr<platform::engine::Sprite> GetSpriteForRarity(ItemRarity rarity) = 0;
+  // A card's frame and background pictures; null for an unlisted rarity.
+  virtual std::shared_ptr<platform::engine::Sprite> GetBackSpriteForRarity(ItemRarity rarity) = 0;
+  virtual std::shared_ptr<platform::engine::Sprite> GetBgSpriteForRarity(ItemRarity rarity) = 0;
+  // The opacity of a card the player cannot use yet.
+  virtual float ItemLockedAlpha() const = 0;
 };
 
 }  // namespace game::player_state

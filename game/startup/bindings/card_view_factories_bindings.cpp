@@ -20,7 +20,7 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
@@ -44,7 +44,8 @@
 #include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/rod_card_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
@@ -88,9 +89,9 @@ void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, co
 
 void BindCardViewFactories(di::DiContainer& container) {
   container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
-  BindLoadedCardFactory<LureCardView>(container, "LureCard");
-  BindLoadedCardFactory<RodCardView>(container, "RodCard");
-  BindLoadedCardFactory<RodCardCompactView>(container, "CompactRodCard");
+  BindLoadedCardFactory<ui::LureCardView>(container, "LureCard");
+  BindLoadedCardFactory<ui::RodCardView>(container, "RodCard");
+  BindLoadedCardFactory<ui::RodCardCompactView>(container, "CompactRodCard");
   BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
   BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
   BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");

@@ -21,7 +21,7 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
@@ -45,7 +45,8 @@
 #include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/rod_card_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
@@ -59,9 +60,9 @@ namespace fc = game::features::cards;
 
 namespace {
 
-using LureCardPool = fc::BottomPivotCardPool<LureCardView>;
-using RodCardPool = fc::BottomPivotCardPool<RodCardView>;
-using CompactRodCardPool = fc::BaseCardPool<RodCardCompactView>;
+using LureCardPool = fc::BottomPivotCardPool<ui::LureCardView>;
+using RodCardPool = fc::BottomPivotCardPool<ui::RodCardView>;
+using CompactRodCardPool = fc::BaseCardPool<ui::RodCardCompactView>;
 
 template <class TPool, class TView>
 void BindCardPool(di::DiContainer& container) {
@@ -75,9 +76,9 @@ void CardsInstaller::InstallBindings() {
   auto& container = Container();
   bindings::BindCardData(container);
   bindings::BindCardViewFactories(container);
-  BindCardPool<LureCardPool, LureCardView>(container);
-  BindCardPool<RodCardPool, RodCardView>(container);
-  BindCardPool<CompactRodCardPool, RodCardCompactView>(container);
+  BindCardPool<LureCardPool, ui::LureCardView>(container);
+  BindCardPool<RodCardPool, ui::RodCardView>(container);
+  BindCardPool<CompactRodCardPool, ui::RodCardCompactView>(container);
   container.Bind<fc::CardsSystemInitializer>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;
@@ -93,9 +94,9 @@ void BindFlyingCardKinds(di::DiContainer& container) {
   container.Bind<ui::FlyingCardKinds>()
       .FromMethod([](di::InjectContext& context) {
         auto kinds = std::make_shared<ui::FlyingCardKinds>();
-        kinds->Register<LureCardView>("LureCardView", context.Container->Resolve<LureCardPool>());
-        kinds->Register<RodCardView>("RodCardView", context.Container->Resolve<RodCardPool>());
-        kinds->RegisterWithoutPool<RodCardCompactView>("RodCardCompactView");
+        kinds->Register<ui::LureCardView>("LureCardView", context.Container->Resolve<LureCardPool>());
+        kinds->Register<ui::RodCardView>("RodCardView", context.Container->Resolve<RodCardPool>());
+        kinds->RegisterWithoutPool<ui::RodCardCompactView>("RodCardCompactView");
         return kinds;
       })
       .AsSingle();

@@ -19,7 +19,7 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
@@ -45,7 +45,6 @@
 #include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/card_view_stand_ins.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
@@ -57,6 +56,7 @@ namespace game::startup {
 namespace di = platform::di;
 namespace si = game::stand_ins;
 namespace fc = game::features::cards;
+namespace da = game::services::dynamic_assets;
 namespace ps = game::player_state;
 using bindings::AssetAddress;
 
@@ -83,10 +83,10 @@ void BindCards(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fc::RodsBoostersService>().AsSingle();
   container.BindInterfacesTo<fc::LureInformationBoosters>().AsSingle();
   container.BindInterfacesTo<fc::RodsNetworkHandler>().AsSingle();
-  container.Bind<fc::RodCardSpriteLoadDataProvider>().AsSingle();
-  container.Bind<fc::ShopSpriteLoadDataProvider>().AsSingle();
-  container.Bind<fc::AreasSpriteLoadDataFactory>().AsSingle();
-  container.Bind<fc::LocationsSpriteLoadDataFactory>().AsSingle();
+  container.Bind<da::RodCardSpriteLoadDataProvider>().AsSingle();
+  container.Bind<da::ShopSpriteLoadDataProvider>().AsSingle();
+  container.Bind<da::AreasSpriteLoadDataFactory>().AsSingle();
+  container.Bind<da::LocationsSpriteLoadDataFactory>().AsSingle();
   container.BindInterfacesAndSelfTo<fc::CardsUpgradeSystem>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::LureCardsSystem>().AsSingle();
   container.BindInterfacesAndSelfTo<fc::RodCardsSystem>().AsSingle();

@@ -18,7 +18,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
-#include "game/startup/card_view_stand_ins.h"
+#include "game/startup/card_templates.h"
 #include "game/startup/project_template.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
@@ -131,7 +131,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
   platform::engine::Application::SetVersion("1.2.3");
   platform::assets::Addressables::Initialize(folder_);
-  RegisterCardViewTemplates();
+  RegisterCardTemplates();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();

@@ -218,6 +218,12 @@ TEST_F(UiTest, ButtonsTogglesAndPointerEventsRespectGroupsAndActivity) {
   toggle->SetIsOn(true);
   toggle->SetIsOnWithoutNotify(false);
   EXPECT_EQ(values, (std::vector<bool>{true}));
+  // A copy made from a template keeps the state, not the listeners.
+  toggle->SetIsOnWithoutNotify(true);
+  auto copy = engine::Instantiate(*toggle);
+  EXPECT_TRUE(copy->isOn());
+  copy->SetIsOn(false);
+  EXPECT_EQ(values, (std::vector<bool>{true}));
 
   auto area = GameObject::Create("area", &panel->transform());
   auto hits = area->AddComponent<Hits>();

@@ -21,9 +21,12 @@ class CoroutineManager;
 namespace game::networking {
 class ILocalisationDataProvider;
 }
+namespace game::ui {
+class SimpleUiProgressbarController;
+}
 namespace game::fishing {
 
-class SimpleUiProgressbarController;
+using ui::SimpleUiProgressbarController;
 
 using platform::engine::Vector2;
 

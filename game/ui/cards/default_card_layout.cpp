@@ -1,6 +1,6 @@
-#include "game/features/cards/default_card_layout.h"
+#include "game/ui/cards/default_card_layout.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 namespace engine = platform::engine;
 
@@ -14,4 +14,4 @@ void DefaultCardLayout::Restore() {
   if (_layout) _layout->ResetToDefault();
 }
 
-}  // namespace game::features::cards
+}  // namespace game::ui

@@ -1,8 +1,8 @@
-#include "game/features/cards/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 
 #include "game/player_state/item_consts.h"
 
-namespace game::features::cards {
+namespace game::services::dynamic_assets {
 
 namespace {
 // An unknown area has no name (the lookup writes its error line).
@@ -41,4 +41,4 @@ BaseSpriteLoadData ShopSpriteLoadDataProvider::GetCategoryBackground(ShopCategor
   return BaseSpriteLoadData(CategoryIconsAtlasKey, std::string(OrderName(order)) + (active ? "_active" : ""));
 }
 
-}  // namespace game::features::cards
+}  // namespace game::services::dynamic_assets

@@ -1,21 +1,42 @@
 // Picture addresses of lures, rods, areas and shop categories.
 #include <gtest/gtest.h>
 
-#include "game/features/cards/sprite_load_data_providers.h"
-#include "game/features/cards/tests/cards_fixture.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 
-namespace game::features::cards::testing {
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/player_state/item_consts.h"
+#include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "libs/game_utils/app_events_data.h"
+#include "platform/engine/log_console.h"
+
+namespace game::services::dynamic_assets::testing {
 namespace {
 
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
-class SpriteAddressesTest : public CardsTest {};
+// Two named areas, 1 and 2.
+class SpriteAddressesTest : public ::testing::Test {
+ protected:
+  void Build() {
+    balancing->areas[1] = "Lake";
+    balancing->areas[2] = "River";
+    itemConsts = std::make_shared<player_state::ItemConsts>(std::make_shared<startup::AppEventsData>(), balancing);
+  }
+
+  platform::engine::ScopedLogCapture engineLog_;
+  std::shared_ptr<player_state::testing::FakeGameBalancingProvider> balancing =
+      std::make_shared<player_state::testing::FakeGameBalancingProvider>();
+  std::shared_ptr<player_state::ItemConsts> itemConsts;
+};
 
 using Address = std::pair<std::string, std::string>;
 Address Of(const BaseSpriteLoadData& data) { return {data.Atlas(), data.Sprite()}; }
 
 TEST_F(SpriteAddressesTest, AddressesFollowTheAreaNames) {
-  Build({});
+  Build();
   const LureCardSpriteLoadDataProvider lures(itemConsts);
   EXPECT_EQ(Of(lures.GetData(1, 12, true)), (Address("LakeLureTextures.spriteatlas", "lure_12")));
   EXPECT_EQ(Of(lures.GetData(1, 12, false)), (Address("LakeLureTextures.spriteatlas", "rod_12")));
@@ -41,4 +62,4 @@ TEST(ShopSpritesTest, CategoryIconsAndButtonBackgrounds) {
 }
 
 }  // namespace
-}  // namespace game::features::cards::testing
+}  // namespace game::services::dynamic_assets::testing

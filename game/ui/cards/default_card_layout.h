@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 // The layout a card view goes back to: its rectangle's, captured the first
 // time the rectangle is asked for. A copied view captures its own.
@@ -24,4 +24,4 @@ class DefaultCardLayout {
   std::optional<Quellbay::Utils::UiRectMemento> _layout;
 };
 
-}  // namespace game::features::cards
+}  // namespace game::ui

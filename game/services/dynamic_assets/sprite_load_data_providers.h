@@ -15,9 +15,7 @@ namespace game::player_state {
 class ItemConsts;
 }
 
-namespace game::features::cards {
-
-using services::dynamic_assets::BaseSpriteLoadData;
+namespace game::services::dynamic_assets {
 
 // Where a shop category button sits in its row.
 enum class ShopCategoryButtonOrder : int32_t { First = 0, Middle = 1, Last = 2 };
@@ -45,10 +43,10 @@ class LocationsSpriteLoadDataFactory final {
   const std::shared_ptr<player_state::ItemConsts> _itemConsts;
 };
 
-class LureCardSpriteLoadDataProvider final : public services::dynamic_assets::ILureCardAddressablesLoadDataProvider {
+class LureCardSpriteLoadDataProvider final : public ILureCardAddressablesLoadDataProvider {
  public:
   using Dependencies = platform::di::Deps<player_state::ItemConsts>;
-  using Interfaces = platform::di::Contracts<services::dynamic_assets::ILureCardAddressablesLoadDataProvider>;
+  using Interfaces = platform::di::Contracts<ILureCardAddressablesLoadDataProvider>;
   explicit LureCardSpriteLoadDataProvider(std::shared_ptr<player_state::ItemConsts> itemConsts)
       : _itemConsts(std::move(itemConsts)) {}
   // The area's name and "LureTextures.spriteatlas"; "lure_" or "rod_" and the fish id.
@@ -78,4 +76,4 @@ class ShopSpriteLoadDataProvider final {
   BaseSpriteLoadData GetCategoryBackground(ShopCategoryButtonOrder order, bool active) const;
 };
 
-}  // namespace game::features::cards
+}  // namespace game::services::dynamic_assets
