@@ -4,6 +4,7 @@
 
 #include "libs/foundation/log.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/tween.h"
 #include "platform/system/exceptions.h"
 
 namespace game::ui {
@@ -67,6 +68,9 @@ void FlyingIconPool::Despawn(const UiObject& item) {
 void FlyingIconPool::OnSpawned(platform::engine::GameObject& item) { item.SetActive(true); }
 
 void FlyingIconPool::OnDespawned(platform::engine::GameObject& item) {
+  // A flight's scale change may end in the same frame as its landing: it
+  // must not shrink the object again once it is back.
+  platform::ui::Tweens::Kill(item.transform());
   item.transform().SetLocalScale({1, 1, 1});
   item.SetActive(false);
 }

@@ -2,7 +2,8 @@
 // Pools of the flying icons' objects, one kind per pool so that each kind
 // has a binding of its own in the container the claim popups share. A pool
 // hands out an idle object (activated) or makes one from its template, and
-// takes it back reset to scale 1 and switched off; it keeps at most its
+// takes it back with its tweens stopped, reset to scale 1 and switched off;
+// it keeps at most its
 // idle limit and drops the rest, which stay switched off where they are.
 #include <cstddef>
 #include <functional>

@@ -343,6 +343,19 @@ TEST_F(FlyIconPools, AShrunkenIconComesBackAtScaleOne) {
   EXPECT_TRUE(reused->activeSelf());
 }
 
+TEST_F(FlyIconPools, AnIconReturnedAsItLandsStaysAtScaleOneThoughItsScaleChangeEndsThatFrame) {
+  auto group = groups->Spawn()->GetComponent<FlyIconGroup>();
+  auto& flying = group->CreateIcons(2, icons);
+  const auto landed = flying;
+  FlyData data;
+  data.FlySettings = {0.2f, EasingFunctions::Linear, 0.05f, 0.3f};
+  data.OnEachFinished = [group](const UiObject& icon) { group->DespawnIcon(icon); };
+  ToPointMover().Move(data, flying);
+  ASSERT_TRUE(StepUntil([&] { return icons->NumInactive() == 2; }));
+  StepFor(0.1f);
+  for (const auto& icon : landed) EXPECT_THAT(icon->transform().localScale(), Near(Vector3{1, 1, 1}));
+}
+
 TEST_F(FlyIconPools, PastFiveIdleObjectsAReturnedOneIsDroppedAndStaysOff) {
   std::vector<UiObject> out;
   for (int i = 0; i < 7; ++i) out.push_back(icons->Spawn());
