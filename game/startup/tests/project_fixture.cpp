@@ -96,6 +96,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/Radar/RadarField.json"},
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/RewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/RewardsClaimPopup.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/SingleCardRewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/SingleCardRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";

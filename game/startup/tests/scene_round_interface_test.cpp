@@ -14,6 +14,7 @@
 
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
+#include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/current_lure_information.h"
@@ -83,10 +84,12 @@ TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedCont
   namespace rs = game::features::reward_screens;
   Load();
   auto scene = Scene();
-  ASSERT_EQ(location.claimPopupLayouts.size(), 2u);
+  ASSERT_EQ(location.claimPopupLayouts.size(), 3u);
   engine.Step();
   const auto shadow = location.claimPopupLayouts[0]->GetComponent<rs::RewardsClaimView>();
-  const auto chest = location.claimPopupLayouts[1]->GetComponent<rs::ChestFlowView>();
+  const auto single = location.claimPopupLayouts[1]->GetComponent<rs::SingleCardFlowView>();
+  const auto chest = location.claimPopupLayouts[2]->GetComponent<rs::ChestFlowView>();
+  ASSERT_NE(single, nullptr);
   ASSERT_NE(shadow, nullptr);
   ASSERT_NE(chest, nullptr);
   auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<game::ui::QuellbayPopups>>()->Providers();
@@ -94,6 +97,10 @@ TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedCont
   ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::ChestRewardsClaim));
   EXPECT_EQ(providers.at(game::ui::QuellbayPopups::RewardsClaim)->Provide(), shadow->AsPopup());
   EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestRewardsClaim)->Provide(), chest->AsPopup());
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::SingleCardRewardsClaim));
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::SingleCardRewardsClaim)->Provide(), single->AsPopup());
+  // The single-card popup's own current-lure card is off until a lure flies.
+  EXPECT_FALSE(single->_luresPanel->GetComponent<game::ui::LureCardPanelShower>()->_currentLureCardView->gameObject().activeSelf());
   // Injected from the project's settings: the shadow took its colour.
   const auto settings = scene->Resolve<game::player_state::IRewardsClaimViewSettingsProvider>()->GetCommonFlowSettings();
   EXPECT_EQ(shadow->_background->color(), settings->BackgroundColor());
@@ -101,6 +108,8 @@ TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedCont
   const auto& shared = location.claimPopups->SharedContainer();
   ASSERT_NE(shared, nullptr);
   EXPECT_NE(shared->TryResolve<rs::ChestRewardsClaimPresenter>(), nullptr);
+  EXPECT_NE(shared->TryResolve<rs::SingleCardRewardsClaimPresenter>(), nullptr);
+  EXPECT_NE(shared->TryResolve<game::ui::LureCardIconPool>(), nullptr);
   EXPECT_EQ(scene->TryResolve<rs::ChestRewardsClaimPresenter>(), nullptr);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});

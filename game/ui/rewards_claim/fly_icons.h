@@ -1,11 +1,14 @@
 #pragma once
 // The icons that reward flows fly across the screen, each with a glow
 // drawn beside it: a sprite icon (currencies, boosters) whose glow fades in
-// while it flies.
+// while it flies, and a whole lure or rod card whose glow shows from the
+// start and fades on a trigger.
 #include <memory>
 
 #include "game/player_state/rewards_claim_settings.h"
+#include "game/ui/cards/base_card_view.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 
@@ -55,6 +58,31 @@ class FlyIcon final : public BaseFlyIcon {
   void OnCloned(const platform::engine::CloneMap& map) override {
     BaseFlyIcon::OnCloned(map);
     map.Remap(icon);
+  }
+};
+
+class CardFlyIcon final : public BaseFlyIcon {
+ public:
+  static constexpr const char* HideHighlightTrigger = "HideHighlight";
+
+  CardFlyIcon() = default;
+  CardFlyIcon(const CardFlyIcon&) = default;
+
+  // Editor-set.
+  std::shared_ptr<BaseCardView> _cardView;
+  std::shared_ptr<platform::ui::Animator> _highlightAnimator;
+
+  // A copy of the card on `cardRect`: its record without the equipped mark or
+  // taps, its world rotation, pivot and scale, and a fully visible glow.
+  void UpdateData(const platform::engine::RectTransform& cardRect, BaseCardView::BaseCardPtr cardData,
+                  std::shared_ptr<platform::engine::Material> material);
+  void Unhighlight();
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    BaseFlyIcon::OnCloned(map);
+    map.Remap(_cardView);
+    map.Remap(_highlightAnimator);
   }
 };
 

@@ -31,4 +31,15 @@ void RewardClaimedIcon::Show(const platform::engine::RectTransform& from) {
   PlayAnimation();
 }
 
+void CardRewardClaimedIcon::Show(const platform::engine::RectTransform& from, ui::BaseCardView::BaseCardPtr baseCardData) {
+  if (!_cardView) throw platform::InvalidOperationException("CardRewardClaimedIcon: '_cardView' is not set.");
+  CopyTransform(from, transform());
+  _cardView->SetData(std::move(baseCardData));
+  PlayAnimation();
+}
+
+void CardRewardClaimedIcon::UpdateMaterial(std::shared_ptr<platform::engine::Material> material) {
+  if (_highlightImage) _highlightImage->material = std::move(material);
+}
+
 }  // namespace game::features::reward_screens

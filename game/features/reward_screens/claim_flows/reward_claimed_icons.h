@@ -1,8 +1,9 @@
 #pragma once
 // A copy of the reward placed exactly over its spot on the calling screen,
-// which lights up when a flow starts.
+// which lights up when a flow starts: a picture or a card.
 #include <memory>
 
+#include "game/ui/cards/base_card_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animator.h"
@@ -45,6 +46,27 @@ class RewardClaimedIcon final : public BaseRewardClaimedIcon {
   void OnCloned(const platform::engine::CloneMap& map) override {
     BaseRewardClaimedIcon::OnCloned(map);
     map.Remap(_icon);
+  }
+};
+
+// A reward drawn as its card: a lure or a rod.
+class CardRewardClaimedIcon final : public BaseRewardClaimedIcon {
+ public:
+  CardRewardClaimedIcon() = default;
+  CardRewardClaimedIcon(const CardRewardClaimedIcon&) = default;
+
+  // Editor-set.
+  std::shared_ptr<ui::BaseCardView> _cardView;
+  std::shared_ptr<platform::ui::Image> _highlightImage;
+
+  void Show(const platform::engine::RectTransform& from, ui::BaseCardView::BaseCardPtr baseCardData);
+  void UpdateMaterial(std::shared_ptr<platform::engine::Material> material);
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    BaseRewardClaimedIcon::OnCloned(map);
+    map.Remap(_cardView);
+    map.Remap(_highlightImage);
   }
 };
 
