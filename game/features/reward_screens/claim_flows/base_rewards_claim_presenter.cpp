@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/networking/custom_request_handlers.h"
 #include "libs/foundation/log.h"
 #include "platform/system/exceptions.h"
 
@@ -11,19 +12,9 @@ namespace {
 
 using platform::async::Task;
 
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "an unknown error";
-  }
-}
-
 void Recover(ps::IRewardsClaimFlow& flow, const std::exception_ptr& error) {
   Orvendal::Logger::Log::Error("The {0} claim flow failed and is reported finished: {1}", FlowTypeName(flow.FlowType()),
-                               Describe(error));
+                               networking::ErrorMessage(error));
   flow.ReportFinished();
 }
 
