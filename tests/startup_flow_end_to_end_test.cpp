@@ -43,6 +43,7 @@
 #include "game/services/balancing/game_balancing_provider_installer.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
+#include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/startup/later_balancing_families.h"
 #include "game/startup/testing/recording_preloaders.h"
@@ -302,6 +303,10 @@ class StartupFlowEndToEnd : public EndToEndTest {
         nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / ".." / "UiToolkit" / effectsFile)), effectsFile);
     effects->Setup();
     p.balancing->Bind<game::ui::UiFlyingItemEffectAssetProvider>().FromInstance(effects);
+    // The claim popups' tuning, from the shipped toolkit asset.
+    const char* claimFile = "RewardsClaimFlowSettings.json";
+    p.balancing->Bind<sb::RewardsClaimFlowSettings>().FromInstance(sb::RewardsClaimFlowSettings::FromJson(
+        nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / ".." / "UiToolkit" / claimFile)), claimFile));
     p.balancing->BindInterfacesAndSelfTo<sb::GameBalancingProvider>()
         .FromSubContainerResolve()
         .ByMethod([](platform::di::DiContainer& b) { sb::GameBalancingProviderInstaller(gs::LaterBalancingFamilyInstallers()).InstallBindings(b); })

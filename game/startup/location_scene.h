@@ -50,6 +50,10 @@ class BoostersSlotsViewInstaller;
 class BoostersStatusInstaller;
 }  // namespace game::features::cards
 
+namespace game::features::reward_screens {
+class RewardsClaimPopupsContext;
+}
+
 namespace game::startup {
 
 class AppEventsData;
@@ -103,6 +107,10 @@ struct LocationScene {
   // the lure information panel and the radar field, made from their
   // catalogue layouts in that order.
   std::vector<std::shared_ptr<platform::engine::GameObject>> radarLayouts;
+  // The reward claim popups' layouts, made from the catalogue over the
+  // other overlays, and the container they share.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> claimPopupLayouts;
+  std::shared_ptr<features::reward_screens::RewardsClaimPopupsContext> claimPopups;
   // The fight's bars of the balance's variant (with the hints and combo for
   // B), made when the scene's container is installed.
   std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> barLayouts =
@@ -133,6 +141,7 @@ struct LocationScene {
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
+  void BuildClaimPopups();
   void BuildBarsInterface();
   // Build, with the scene context's root inactive.
   void BuildInactive();

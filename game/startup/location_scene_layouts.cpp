@@ -1,4 +1,5 @@
-// The location scene's interface made from the catalogue's layouts: the radar screen and the fight's bars.
+// The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups
+// and the fight's bars.
 #include "game/startup/location_scene.h"
 
 #include <exception>
@@ -16,6 +17,8 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+#include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
@@ -94,6 +97,24 @@ void LocationScene::BuildRadarInterface() {
         })
         .AsSingle()
         .NonLazy();
+  });
+}
+
+// The claim popups' layouts over every other part of the canvas. Their
+// installers share one container, a child of the scene's, where their
+// presenters and icon pools live; their popups are offered in the scene's.
+void LocationScene::BuildClaimPopups() {
+  namespace rs = features::reward_screens;
+  auto holder = GameObject::Create("RewardsClaimPopups", &ui->_mainCanvas->transform());
+  auto rect = holder->AddComponent<platform::engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  claimPopups = holder->AddComponent<rs::RewardsClaimPopupsContext>();
+  for (const char* address : rs::ClaimPopupLayoutAddresses())
+    claimPopupLayouts.push_back(InstantiateLayout(address, &holder->transform()));
+  context->AddInstaller([popups = std::weak_ptr<rs::RewardsClaimPopupsContext>(claimPopups)](platform::di::DiContainer& container) {
+    if (const auto held = popups.lock()) held->InstallInto(container);
   });
 }
 

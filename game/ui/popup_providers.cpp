@@ -31,15 +31,20 @@ class ActiveRestorer {
 void AttachDisposeOnClose(IPopup& popup) { popup.OnClose() += DisposeOf(popup); }
 void DetachDisposeOnClose(IPopup& popup) { popup.OnClose() -= DisposeOf(popup); }
 
+namespace {
+bool IsAlive(IPopup& popup) {
+  auto* component = dynamic_cast<platform::engine::Component*>(&popup);
+  return component && !component->IsDestroyed() && component->HasOwner() && !component->gameObject().IsDestroyed();
+}
+}  // namespace
+
 void ParkUnder(IPopup& popup, platform::engine::Transform& root) {
-  if (root.IsDestroyed()) return;
+  // A view that went with its scene while open has nothing left to park.
+  if (root.IsDestroyed() || !IsAlive(popup)) return;
   popup.RectTransform()->SetParent(&root, false);
 }
 
-bool IsAlive(const std::shared_ptr<IPopup>& popup) {
-  auto* component = dynamic_cast<platform::engine::Component*>(popup.get());
-  return component && !component->IsDestroyed() && component->HasOwner() && !component->gameObject().IsDestroyed();
-}
+bool IsAlive(const std::shared_ptr<IPopup>& popup) { return popup && IsAlive(*popup); }
 
 void DestroyPopupObject(IPopup& popup) {
   try {

@@ -30,9 +30,10 @@ using RodDictionary = platform::reactive::IReadOnlyReactiveDictionary<int16_t, R
 using RodFilter = Quellbay::Utils::ReactiveDictionaryFilter<int16_t, RodCardPtr>;
 using RodObserver = Quellbay::Utils::ReactiveDictionaryObserver<int16_t, RodCardPtr>;
 
-class RodCardsData final {
+class RodCardsData final : public player_state::IRodCardsData {
  public:
-  const RodDictionary& Rods() const { return _rods; }
+  using Interfaces = platform::di::Contracts<player_state::IRodCardsData>;
+  const RodDictionary& Rods() const override { return _rods; }
   void Initialise(const std::vector<RodCardPtr>& rods) {
     for (const auto& rod : rods) AddOrUpdateRod(rod);
   }

@@ -2,7 +2,6 @@
 
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"

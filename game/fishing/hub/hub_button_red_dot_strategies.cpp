@@ -10,7 +10,6 @@
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing {

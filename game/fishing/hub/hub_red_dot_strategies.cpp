@@ -9,7 +9,6 @@
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/preferences_holder.h"

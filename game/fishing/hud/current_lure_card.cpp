@@ -2,6 +2,7 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/lure_card_data.h"
+#include "libs/game_utils/scene_components.h"
 
 namespace game::fishing {
 
@@ -21,6 +22,14 @@ void CurrentLureCardView::StartHideAnimation(bool skipAnimation) {
     return;
   }
   _animator->Play(HideState);
+}
+
+void CurrentLureCardView::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_animator);
+  map.Remap(_sortingOrderOverrider);
+  // The drawn card is known by its face; a scene component is remapped.
+  if (const auto* drawn = dynamic_cast<const platform::engine::Object*>(_lureCardView.get()))
+    if (auto copy = std::dynamic_pointer_cast<ui::ILureCardView>(map.Find(drawn))) _lureCardView = std::move(copy);
 }
 
 void CurrentLureCardView::OnHideAnimationEnd() {

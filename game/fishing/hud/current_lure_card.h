@@ -21,7 +21,9 @@ class LureCardData;
 
 namespace game::fishing {
 
-class CurrentLureCardView : public ui::BaseViewController, public platform::ui::IAnimationEventReceiver {
+class CurrentLureCardView : public ui::BaseViewController,
+                            public ui::ILureCardView,
+                            public platform::ui::IAnimationEventReceiver {
  public:
   static constexpr const char* ShowState = "Show";
   static constexpr const char* HideState = "Hide";
@@ -34,7 +36,7 @@ class CurrentLureCardView : public ui::BaseViewController, public platform::ui::
     return _sortingOrderOverrider;
   }
 
-  void SetData(std::shared_ptr<const player_state::LureCardData> card);
+  void SetData(std::shared_ptr<const player_state::LureCardData> card) override;
   // The end event of the hide animation.
   void OnHideAnimationEnd();
   void OnAnimationEvent(std::string_view functionName) override {
@@ -44,6 +46,8 @@ class CurrentLureCardView : public ui::BaseViewController, public platform::ui::
  protected:
   void StartShowAnimation() override;
   void StartHideAnimation(bool skipAnimation) override;
+  // A copy (a popup layout's own card) plays and draws with its own parts.
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class CurrentLureCardPresenter final {

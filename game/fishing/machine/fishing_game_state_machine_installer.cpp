@@ -25,7 +25,6 @@
 #include "game/fishing/states/waiting_state_strategy.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/game_object.h"

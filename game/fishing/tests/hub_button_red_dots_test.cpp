@@ -15,7 +15,6 @@
 #include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 
 namespace game::fishing::testing {

@@ -12,8 +12,6 @@
 #include "game/player_state/testing/player_state_test.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"

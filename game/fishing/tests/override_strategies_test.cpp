@@ -9,7 +9,6 @@
 
 #include "game/fishing/machine/fishing_game_state_duels_override.h"
 #include "game/fishing/tests/fishing_test_support.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "game/ui/toolkit/screen_adaptation.h"
 #include "platform/di/signal_bus.h"
 

@@ -76,6 +76,15 @@ class RecordingLureCardView final : public ui::ILureCardView {
   std::vector<int16_t> Shown;
 };
 
+// A lure card drawn by a scene component, so that copies carry it.
+class RecordingCardComponent final : public platform::engine::Component, public ui::ILureCardView {
+ public:
+  RecordingCardComponent() = default;
+  RecordingCardComponent(const RecordingCardComponent& other) : Component(other) {}
+  void SetData(std::shared_ptr<const player_state::LureCardData> card) override { Shown.push_back(card ? card->ItemId : 0); }
+  std::vector<int16_t> Shown;
+};
+
 TEST_F(BannerAndCard, TheCardShowsTheLureEquippedWhenAShowStarts) {
   auto card = BuildCurrentLureCard(nullptr);
   auto drawn = std::make_shared<RecordingLureCardView>();
@@ -92,6 +101,27 @@ TEST_F(BannerAndCard, TheCardShowsTheLureEquippedWhenAShowStarts) {
   EXPECT_TRUE(card->gameObject().activeSelf());
   EXPECT_EQ(card->_animator->CurrentStateName(), CurrentLureCardView::ShowState);
   EXPECT_FALSE(card->IsAnimating());
+}
+
+// A popup's layout carries its own copy of the card, made from a template.
+TEST_F(BannerAndCard, ACopyOfTheCardPlaysItsOwnAnimatorAndDrawsWithItsOwnLureCard) {
+  auto holder = platform::engine::GameObject::CreateTemplate("Layout");
+  auto original = BuildCurrentLureCard(&holder->transform());
+  auto drawnObject = platform::engine::GameObject::Create("Drawn", &original->transform());
+  auto drawn = drawnObject->AddComponent<RecordingCardComponent>();
+  original->_lureCardView = drawn;
+  auto copy = platform::engine::Instantiate(*holder)->GetComponentInChildren<CurrentLureCardView>(true);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->_animator, nullptr);
+  EXPECT_EQ(&copy->_animator->gameObject(), &copy->gameObject());
+  EXPECT_NE(copy->_sortingOrderOverrider, original->_sortingOrderOverrider);
+  copy->SetData(player_state::testing::MakeLureCard(4));
+  EXPECT_TRUE(drawn->Shown.empty()) << "the template's card is left alone";
+  const auto copied = std::dynamic_pointer_cast<RecordingCardComponent>(copy->_lureCardView);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->Shown, (std::vector<int16_t>{4}));
+  copy->Show();
+  EXPECT_EQ(copy->_animator->CurrentStateName(), CurrentLureCardView::ShowState);
 }
 
 TEST_F(BannerAndCard, AHideWithSkipCompletesAtOnceAndOtherwiseAtTheHideAnimationsEnd) {

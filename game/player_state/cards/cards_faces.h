@@ -1,7 +1,8 @@
 #pragma once
 // What modules below the cards feature read of it: the equipped lure of the
-// current area, the one lookup of a lure card, and the upgrade check, the
-// upgrade and its events. The cards feature implements them.
+// current area, the player's rods, the one lookup of a lure card, and the
+// upgrade check, the upgrade and its events. The cards feature implements
+// them.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,12 +18,20 @@
 namespace game::player_state {
 
 using LureCardDictionary = platform::reactive::IReadOnlyReactiveDictionary<int16_t, LureCardPtr>;
+using RodCardDictionary = platform::reactive::IReadOnlyReactiveDictionary<int16_t, RodCardPtr>;
 
 // Every lure card by lure id, in the card table's order.
 class ILureCardsData {
  public:
   virtual ~ILureCardsData() = default;
   virtual const LureCardDictionary& Lures() const = 0;
+};
+
+// The player's rod records by rod id.
+class IRodCardsData {
+ public:
+  virtual ~IRodCardsData() = default;
+  virtual const RodCardDictionary& Rods() const = 0;
 };
 
 // The live lure cards of one area; the same dictionary for every request.

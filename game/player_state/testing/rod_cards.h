@@ -1,11 +1,12 @@
 #pragma once
 // Rod cards for tests of the modules that read them: an unlocked rod usable
-// in the areas given, with only the steps a test names; the rods' red-dot
-// sets, written by hand.
+// in the areas given, with only the steps a test names; the player's rods and
+// the rods' red-dot sets, written by hand.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_card_data.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
 
@@ -27,6 +28,12 @@ inline RodCardPtr MakeRodCard(int16_t rodId, RodSteps steps = {}, LocationIdSet 
       std::make_shared<const std::vector<RodReelUpgrade>>(std::move(steps.Reel)),
       std::make_shared<const std::vector<RodLineUpgrade>>(std::move(steps.Line)), std::nullopt);
 }
+
+class FakeRodCardsData final : public IRodCardsData {
+ public:
+  const RodCardDictionary& Rods() const override { return Held; }
+  platform::reactive::ReactiveDictionary<int16_t, RodCardPtr> Held;
+};
 
 class FakeRodCardsRedDotSystem final : public IRodCardsRedDotSystem {
  public:

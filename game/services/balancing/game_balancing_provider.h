@@ -14,6 +14,7 @@
 #include "game/networking/global_config.h"
 #include "game/networking/log_client.h"
 #include "game/player_state/game_balancing_provider.h"
+#include "game/player_state/rewards_claim_settings.h"
 #include "game/services/balancing/ab_test_data.h"
 #include "game/services/balancing/balancing_families.h"
 #include "platform/di/dependencies.h"
@@ -85,13 +86,14 @@ class GameBalancingProvider final : public IComboBalancingProvider,
     public IRodRewardBalancingProvider,
     public IChampionshipBalancingProvider,
     public IAdsLimitBalancingProvider,
+    public player_state::IRewardsClaimViewSettingsProvider,
                                     public player_state::IGameBalancingProvider,
                                     public player_state::IGameRulesBalancing,
                                     public IMenuBalancingProvider {
  public:
-  using Interfaces = platform::di::Contracts<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, player_state::IGameBalancingProvider,
+  using Interfaces = platform::di::Contracts<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, player_state::IRewardsClaimViewSettingsProvider, player_state::IGameBalancingProvider,
                                              player_state::IGameRulesBalancing, IMenuBalancingProvider>;
-  using Dependencies = platform::di::Deps<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, balancing::ABTestData>;
+  using Dependencies = platform::di::Deps<IComboBalancingProvider, IFishBalancingProvider, IFishingProcessBalancingProvider, IAiPullerBalancingProvider, IRodBalancingProvider, networking::IGlobalConfigBalancingProvider, ILongHoldMechanicsBalancingProvider, IUiFlyingItemEffectProvider, ITutorialState2AndTensionLimitPullingBalancingProvider, ITutorialStep3BalancingProvider, networking::INetworkingLogBalancingProvider, IChestRewardBalancingProvider, IDailyChallengeRewardBalancingProvider, ICollectionRewardsBalancingProvider, IFishDemonstrationBalancingProvider, ICollectionTutorialBalancingProvider, IRadarBalancingProvider, IRadarTutorialBalancingProvider, IRodLineConfigProvider, IStarBalancingProvider, IChestBalancingProvider, IRarityBalancingProvider, player_state::IFishingResultBalancingProvider, IRodRewardBalancingProvider, IChampionshipBalancingProvider, IAdsLimitBalancingProvider, player_state::IRewardsClaimViewSettingsProvider, balancing::ABTestData>;
 
   // The kind of duel a button starts when no duel row names it first.
   static constexpr Enums::DuelType FallbackDuelType = Enums::DuelType::Master;
@@ -122,6 +124,7 @@ class GameBalancingProvider final : public IComboBalancingProvider,
                         std::shared_ptr<IRodRewardBalancingProvider> rodRewardBalancingProvider,
                         std::shared_ptr<IChampionshipBalancingProvider> championshipBalancingProvider,
                         std::shared_ptr<IAdsLimitBalancingProvider> adsLimitBalancingProvider,
+                        std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> rewardsClaimViewSettingsProvider,
                         std::shared_ptr<balancing::ABTestData> aBTestData);
   // Out of line: the members and the many bases make a large destructor.
   ~GameBalancingProvider() override;
@@ -223,6 +226,15 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   uint8_t ChestDoublingLimit() const override;
   uint8_t ChestSpeedUpLimit() const override;
   uint8_t DailyLureUpdate() const override;
+  // IRewardsClaimViewSettingsProvider.
+  std::shared_ptr<const player_state::ICommonFlowSettings> GetCommonFlowSettings() const override;
+  std::shared_ptr<const player_state::IBoostersFlowSettings> GetBoostersFlowSettings() const override;
+  std::shared_ptr<const player_state::ICurrenciesFlowSettings> GetCurrenciesFlowSettings() const override;
+  std::shared_ptr<const player_state::ISingleCardFlowSettings> GetLureCardFlowSettings() const override;
+  std::shared_ptr<const player_state::IMultipleCardFlowSettings> GetMultipleCardFlowSettings() const override;
+  std::shared_ptr<const player_state::IChestFlowSettings> GetChestFlowSettings() const override;
+  std::shared_ptr<const player_state::IBoosterIconSettings> GetBoosterIconSettings() const override;
+  std::shared_ptr<const player_state::ICurrenciesIconSettings> GetCurrenciesIconSettings() const override;
 
   // Cards, lures, rods, items, boosters and chests.
   int16_t GetCardIdByItemId(Enums::ItemType type, int16_t itemId) const;
@@ -376,6 +388,7 @@ class GameBalancingProvider final : public IComboBalancingProvider,
   const std::shared_ptr<IRodRewardBalancingProvider> _rodRewardBalancingProvider;
   const std::shared_ptr<IChampionshipBalancingProvider> _championshipBalancingProvider;
   const std::shared_ptr<IAdsLimitBalancingProvider> _adsLimitBalancingProvider;
+  const std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> _rewardsClaimViewSettingsProvider;
 };
 
 }  // namespace game::services::balancing

@@ -32,6 +32,7 @@ std::shared_ptr<player_state::IFishingResultBalancingProvider> fishingResultBala
 std::shared_ptr<IRodRewardBalancingProvider> rodRewardBalancingProvider,
 std::shared_ptr<IChampionshipBalancingProvider> championshipBalancingProvider,
 std::shared_ptr<IAdsLimitBalancingProvider> adsLimitBalancingProvider,
+std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> rewardsClaimViewSettingsProvider,
     std::shared_ptr<balancing::ABTestData> aBTestData)
     : ABTestData(std::move(aBTestData)),
 _comboBalancingProvider(std::move(comboBalancingProvider)),
@@ -59,7 +60,8 @@ _rarityBalancingProvider(std::move(rarityBalancingProvider)),
 _fishingResultBalancingProvider(std::move(fishingResultBalancingProvider)),
 _rodRewardBalancingProvider(std::move(rodRewardBalancingProvider)),
 _championshipBalancingProvider(std::move(championshipBalancingProvider)),
-_adsLimitBalancingProvider(std::move(adsLimitBalancingProvider)) {}
+_adsLimitBalancingProvider(std::move(adsLimitBalancingProvider)),
+_rewardsClaimViewSettingsProvider(std::move(rewardsClaimViewSettingsProvider)) {}
 
 GameBalancingProvider::~GameBalancingProvider() = default;
 
@@ -132,5 +134,13 @@ std::vector<ChampionshipRewardConfig> GameBalancingProvider::GetChampionshipRewa
 uint8_t GameBalancingProvider::ChestDoublingLimit() const { return _adsLimitBalancingProvider->ChestDoublingLimit(); }
 uint8_t GameBalancingProvider::ChestSpeedUpLimit() const { return _adsLimitBalancingProvider->ChestSpeedUpLimit(); }
 uint8_t GameBalancingProvider::DailyLureUpdate() const { return _adsLimitBalancingProvider->DailyLureUpdate(); }
+std::shared_ptr<const player_state::ICommonFlowSettings> GameBalancingProvider::GetCommonFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetCommonFlowSettings(); }
+std::shared_ptr<const player_state::IBoostersFlowSettings> GameBalancingProvider::GetBoostersFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetBoostersFlowSettings(); }
+std::shared_ptr<const player_state::ICurrenciesFlowSettings> GameBalancingProvider::GetCurrenciesFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetCurrenciesFlowSettings(); }
+std::shared_ptr<const player_state::ISingleCardFlowSettings> GameBalancingProvider::GetLureCardFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetLureCardFlowSettings(); }
+std::shared_ptr<const player_state::IMultipleCardFlowSettings> GameBalancingProvider::GetMultipleCardFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetMultipleCardFlowSettings(); }
+std::shared_ptr<const player_state::IChestFlowSettings> GameBalancingProvider::GetChestFlowSettings() const { return _rewardsClaimViewSettingsProvider->GetChestFlowSettings(); }
+std::shared_ptr<const player_state::IBoosterIconSettings> GameBalancingProvider::GetBoosterIconSettings() const { return _rewardsClaimViewSettingsProvider->GetBoosterIconSettings(); }
+std::shared_ptr<const player_state::ICurrenciesIconSettings> GameBalancingProvider::GetCurrenciesIconSettings() const { return _rewardsClaimViewSettingsProvider->GetCurrenciesIconSettings(); }
 
 }  // namespace game::services::balancing

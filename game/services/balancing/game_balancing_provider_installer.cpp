@@ -15,6 +15,7 @@
 #include "game/services/balancing/networking_log/networking_log_balancing_provider.h"
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/rod_balancing_storage_provider.h"
+#include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/services/balancing/rod_reward/rod_reward_balancing_storage_provider.h"
 #include "game/services/balancing/tutorial_steps/tutorial_step_configs.h"
 
@@ -72,6 +73,8 @@ void GameBalancingProviderInstaller::InstallBindings(di::DiContainer& container)
   Single<player_state::IFishingResultBalancingProvider, FishingResultBalancingStorageProvider>(container);
   container.BindInterfacesAndSelfTo<ABTestData>().AsSingle();
   Nested<IAdsLimitBalancingProvider, AdsLimitBalancingInstaller>(container);
+  // Over the designer's asset, which the project container binds.
+  Nested<player_state::IRewardsClaimViewSettingsProvider, RewardsClaimViewSettingsBalancingInstaller>(container);
   container.Bind<GameBalancingProvider>().AsSingle();
 }
 

@@ -58,7 +58,7 @@ namespace fc = game::features::cards;
 void BindCardData(platform::di::DiContainer& container) {
   // The rod cards and their live views; the rods system fills them at the
   // fetch. The upgradeable rods end their subscriptions with themselves.
-  container.Bind<fc::RodCardsData>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<fc::RodCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::LocationRodCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::EquippedRodCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::BestRodCardsData>().AsSingle().NonLazy();

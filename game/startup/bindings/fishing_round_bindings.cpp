@@ -32,7 +32,6 @@
 #include "game/stand_ins/round_end_services.h"
 #include "game/startup/chest_reward_claim_stand_in.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "game/stand_ins/ui_toolkit_services.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::startup::bindings {

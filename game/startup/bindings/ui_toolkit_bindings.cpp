@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/stand_ins/ui_toolkit_services.h"
+#include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/red_dot_system_configurators_installer.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -22,7 +22,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 nlohmann::json ReadUiToolkitAsset(const std::string& file) {
@@ -43,7 +42,11 @@ void BindUiToolkitSettings(di::DiContainer& container) {
   const std::string dotFile = std::string(ui::RedDotControllerSettings::AssetName) + ".json";
   container.Bind<ui::RedDotControllerSettings>().FromInstance(
       ui::RedDotControllerSettings::FromJson(ReadUiToolkitAsset(dotFile), dotFile));
-  container.BindInterfacesAndSelfTo<si::RewardsClaimFlowSettings>().FromInstance(std::make_shared<si::RewardsClaimFlowSettings>());
+  // The claim popups' tuning, which the balancing facade serves.
+  using services::balancing::RewardsClaimFlowSettings;
+  const std::string claimFile = std::string(RewardsClaimFlowSettings::AssetName) + ".json";
+  container.BindInterfacesAndSelfTo<RewardsClaimFlowSettings>().FromInstance(
+      RewardsClaimFlowSettings::FromJson(ReadUiToolkitAsset(claimFile), claimFile));
   const std::string effectsFile = std::string(ui::UiFlyingItemEffectAssetProvider::AssetName) + ".json";
   auto effects = ui::UiFlyingItemEffectAssetProvider::FromJson(ReadUiToolkitAsset(effectsFile), effectsFile);
   effects->Setup();

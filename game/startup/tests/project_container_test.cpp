@@ -10,6 +10,8 @@
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/features/cards/reward_card_views.h"
 #include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/popup_scene_components.h"
@@ -164,6 +166,9 @@ TEST_F(ProjectContainer, AToolkitAssetThatCannotBeReadFailsTheBuildNamingTheFile
       {"UiFlyingItemEffectAsset.json", R"({"_flyToResourceGroupConfigs": []})", {"_flyToResourceGroupConfigs"}},
       {"RedDotDeltasSettings.json", R"({"DuelButtonRedDotReadyToFishingStateStrategy": [1]})",
        {"RedDotDeltasSettings.json", "DuelButtonRedDotReadyToFishingStateStrategy"}},
+      {"RewardsClaimFlowSettings.json", R"({"_commonFlowSettings": {"_targetAlpha": "dim"}})",
+       {"RewardsClaimFlowSettings.json", "_commonFlowSettings._targetAlpha"}},
+      {"RewardsClaimFlowSettings.json", "{}", {"RewardsClaimFlowSettings.json", "_boostersFlowSettings._flyToPanel"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
@@ -192,6 +197,11 @@ TEST_F(ProjectContainer, AToolkitAssetThatCannotBeReadFailsTheBuildNamingTheFile
   auto effects = Project()->Resolve<sb::IUiFlyingItemEffectProvider>();
   EXPECT_GT(effects->GetTailedElementFlyConfig(sb::FlyToResourceGroupEffectVariant::QuestPoints)->Duration(), 0);
   EXPECT_GT(effects->GetLureCardFlyToLureButtonConfig(sb::LureCardFlyToLureButtonEffectVariant::ChestReward)->StartScale(), 0);
+  // The claim popups' settings are the shipped file's, behind the facade.
+  const auto claims = Project()->Resolve<player_state::IRewardsClaimViewSettingsProvider>();
+  EXPECT_EQ(dynamic_cast<const sb::GameBalancingProvider*>(claims.get()), Project()->Resolve<sb::GameBalancingProvider>().get());
+  EXPECT_EQ(claims->GetLureCardFlowSettings(), Project()->Resolve<sb::RewardsClaimFlowSettings>()->_lureCardFlowSettings);
+  EXPECT_GT(claims->GetLureCardFlowSettings()->FlyToCenter().Duration, 0);
 }
 
 TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {

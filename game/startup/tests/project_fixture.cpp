@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/fishing/hud/bar_layouts.h"
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/stand_ins/popup_scene_components.h"
@@ -97,6 +98,12 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarField.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/RewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/RewardsClaimPopup.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/SingleCardRewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/SingleCardRewardsClaimPopup.json"},
+                       {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
+                        "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -136,6 +143,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::chests::RegisterChestPopupTemplates();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
+  features::reward_screens::RegisterClaimFlowLayouts();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

@@ -12,6 +12,9 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
+#include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/current_lure_information.h"
@@ -70,6 +73,44 @@ TEST_F(SceneInstallers, TheRadarLayoutsServeTheRoundsScreenHintsAndLurePanel) {
   auto shown = scene->Resolve<game::fishing::radar::IFieldModel>()->ShowAsync();
   engine.Step(60);
   EXPECT_TRUE(shown.IsCompleted());
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// The claim popups are the catalogue's layouts, installed into one container
+// of their own beside the scene's: the scene's popup service shows them, and
+// the chest popup's presenter follows the project's chest opening.
+TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedContainer) {
+  namespace rs = game::features::reward_screens;
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.claimPopupLayouts.size(), 3u);
+  engine.Step();
+  const auto shadow = location.claimPopupLayouts[0]->GetComponent<rs::RewardsClaimView>();
+  const auto single = location.claimPopupLayouts[1]->GetComponent<rs::SingleCardFlowView>();
+  const auto chest = location.claimPopupLayouts[2]->GetComponent<rs::ChestFlowView>();
+  ASSERT_NE(single, nullptr);
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(chest, nullptr);
+  auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<game::ui::QuellbayPopups>>()->Providers();
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::RewardsClaim));
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::ChestRewardsClaim));
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::RewardsClaim)->Provide(), shadow->AsPopup());
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestRewardsClaim)->Provide(), chest->AsPopup());
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::SingleCardRewardsClaim));
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::SingleCardRewardsClaim)->Provide(), single->AsPopup());
+  // The single-card popup's own current-lure card is off until a lure flies.
+  EXPECT_FALSE(single->_luresPanel->GetComponent<game::ui::LureCardPanelShower>()->_currentLureCardView->gameObject().activeSelf());
+  // Injected from the project's settings: the shadow took its colour.
+  const auto settings = scene->Resolve<game::player_state::IRewardsClaimViewSettingsProvider>()->GetCommonFlowSettings();
+  EXPECT_EQ(shadow->_background->color(), settings->BackgroundColor());
+  // The presenters live in the shared container, not in the scene's.
+  const auto& shared = location.claimPopups->SharedContainer();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_NE(shared->TryResolve<rs::ChestRewardsClaimPresenter>(), nullptr);
+  EXPECT_NE(shared->TryResolve<rs::SingleCardRewardsClaimPresenter>(), nullptr);
+  EXPECT_NE(shared->TryResolve<game::ui::LureCardIconPool>(), nullptr);
+  EXPECT_EQ(scene->TryResolve<rs::ChestRewardsClaimPresenter>(), nullptr);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }

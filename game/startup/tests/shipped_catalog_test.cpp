@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+#include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
@@ -226,6 +228,27 @@ TEST(ShippedCatalog, TheCardTemplatesLoadWithTheirDesignerFiles) {
   ASSERT_NE(compactView, nullptr);
   ASSERT_NE(compactView->_lockedRodIconMaterial, nullptr);
   EXPECT_LT(compactView->_lockedBackgroundAlpha, compactView->_unlockedBackgroundAlpha);
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+}
+
+// The claim popups' layouts the location scene makes: each address reaches
+// its designer file, and each layout carries its view and installer.
+TEST(ShippedCatalog, TheClaimPopupLayoutsLoadWithTheirDesignerFiles) {
+  namespace rs = features::reward_screens;
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  rs::RegisterClaimFlowLayouts();
+  Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  for (const char* address : rs::ClaimPopupLayoutAddresses()) {
+    SCOPED_TRACE(address);
+    auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(address);
+    const auto layout = handle.WaitForCompletion();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(handle.OperationException(), nullptr);
+    EXPECT_NE(layout->GetComponent<rs::RewardsClaimPopupInstaller>(), nullptr);
+    EXPECT_NE(layout->GetComponent<game::ui::BaseViewController>(), nullptr);
+    Addressables::Release(handle);
+  }
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
 }
 

@@ -149,6 +149,21 @@ TEST_F(PoolRootTest, ASingleInstanceParksUnderThePoolRootAfterACloseUntilTheSess
   EXPECT_TRUE(view->IsDestroyed());
 }
 
+TEST_F(PoolRootTest, ASingleInstanceDestroyedWhileOpenIsHiddenWithoutParkingItsGoneObject) {
+  // The scene that held the view went while its popup was open.
+  auto view = MakeView<TestView>("chest");
+  auto provider = std::make_shared<SingleInstanceProvider<TestView>>(static_cast<int>(P::ChestReward), view, session, pool);
+  rig.manager->Providers()[P::ChestReward] = provider;
+  rig.Show(P::ChestReward);
+  platform::engine::Object::Destroy(&view->gameObject());
+  engine.Step(1);
+  log.clear();
+  EXPECT_NO_THROW(view->Hide());
+  EXPECT_EQ(log, (Log{"chest StartHide", "chest Close", "chest PostDispose", "current popup \"\""}));
+  EXPECT_TRUE(unhandled.empty());
+  provider->Dispose();
+}
+
 // Records, when it wakes, whether the container gave it its dependency.
 class WiredView final : public TestView {
  public:

@@ -4,6 +4,7 @@
 
 #include "game/services/balancing/game_balancing_provider_installer.h"
 #include "game/services/balancing/radar/radar_configs.h"
+#include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "libs/storage/storage_initializer.h"
@@ -75,6 +76,7 @@ std::shared_ptr<platform::di::DiContainer> ProjectContainer(std::shared_ptr<star
   container->Bind<startup::AppEventsData>().FromInstance(std::move(appEvents));
   container->Bind<RadarLocationConfigs>().FromInstance(std::move(radar));
   container->Bind<ScriptableObjectTargetSplashConfig>().FromInstance(std::move(splash));
+  container->Bind<RewardsClaimFlowSettings>().FromInstance(std::make_shared<RewardsClaimFlowSettings>());
   container->BindInterfacesAndSelfTo<GameBalancingProvider>()
       .FromSubContainerResolve()
       .ByMethod([](platform::di::DiContainer& balancing) { GameBalancingProviderInstaller(TestLaterFamilies()).InstallBindings(balancing); })

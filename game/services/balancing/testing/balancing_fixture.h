@@ -48,7 +48,8 @@ LaterFamilyInstallers TestLaterFamilies();
 std::shared_ptr<RadarLocationConfigs> LocationOneRadar();
 
 // The application container's part that the balancing reads: the radar's
-// editor assets (location 1's layout and an empty splash set unless given),
+// editor assets (location 1's layout and an empty splash set unless given), a
+// new claim-flow settings asset,
 // and the facade and all its interfaces from one cached balancing container.
 std::shared_ptr<platform::di::DiContainer> ProjectContainer(std::shared_ptr<startup::AppEventsData> appEvents,
                                                             std::shared_ptr<RadarLocationConfigs> radar = nullptr,

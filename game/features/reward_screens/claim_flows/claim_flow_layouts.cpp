@@ -1,0 +1,230 @@
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
+#include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
+#include "game/fishing/hud/current_lure_card.h"
+#include "game/fishing/hud/hud_layouts.h"
+#include "game/ui/cards/card_view_layouts.h"
+#include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/rod_card_views.h"
+#include "game/services/balancing/designer_values_reader.h"
+#include "platform/assets/addressables.h"
+#include "platform/engine/transform.h"
+
+namespace game::features::reward_screens {
+
+namespace engine = platform::engine;
+using engine::GameObject;
+using nlohmann::json;
+using services::balancing::AssetReader;
+
+namespace {
+
+std::shared_ptr<engine::RectTransform> Stretched(GameObject& object) {
+  auto rect = object.GetComponent<engine::RectTransform>();
+  if (!rect) rect = object.AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  return rect;
+}
+
+std::shared_ptr<GameObject> UiChild(GameObject& parent, const char* name) {
+  auto child = GameObject::Create(name, &parent.transform());
+  child->AddComponent<engine::RectTransform>();
+  return child;
+}
+
+// A popup's root: off until its popup shows it.
+std::shared_ptr<GameObject> PopupRoot(const char* name) {
+  auto root = GameObject::CreateTemplate(name);
+  Stretched(*root);
+  return root;
+}
+
+// The claimed icon with its "Highlight" clip, which ends back at rest.
+std::shared_ptr<RewardClaimedIcon> ClaimedIcon(GameObject& parent, const AssetReader& reader, const json& values) {
+  const std::string at = "the layout";
+  auto object = UiChild(parent, "ClaimedIcon");
+  auto icon = object->AddComponent<RewardClaimedIcon>();
+  auto animator = object->AddComponent<platform::ui::Animator>();
+  animator->AddState("Idle");
+  animator->AddState(BaseRewardClaimedIcon::HighlightTrigger);
+  animator->AddTransition("Idle", BaseRewardClaimedIcon::HighlightTrigger, BaseRewardClaimedIcon::HighlightTrigger);
+  float length = 0.6f;
+  reader.Float(values, "HighlightClipLength", at, length);
+  animator->SetClip(BaseRewardClaimedIcon::HighlightTrigger, {length, {}, {}, "Idle"});
+  icon->_highlight = animator;
+  auto picture = UiChild(*object, "Icon");
+  picture->GetComponent<engine::RectTransform>()->SetSizeDelta(reader.Vector2(values, "IconSize", at, {160, 160}));
+  icon->_icon = picture->AddComponent<platform::ui::Image>();
+  return icon;
+}
+
+std::shared_ptr<engine::RectTransform> Placed(GameObject& object, engine::Vector2 at) {
+  auto rect = object.GetComponent<engine::RectTransform>();
+  rect->SetAnchoredPosition(at);
+  return rect;
+}
+
+// A card's copy laid out as the card views are.
+std::shared_ptr<ui::BaseCardView> CardCopy(GameObject& parent, bool lure) {
+  auto object = UiChild(parent, "Card");
+  if (lure) return ui::BuildLureCardView(*object);
+  return ui::BuildRodCardView(*object);
+}
+
+// An animator that starts at rest and plays each trigger's clip once.
+std::shared_ptr<platform::ui::Animator> TriggeredAnimator(GameObject& object, std::initializer_list<const char*> triggers,
+                                                          float length) {
+  auto animator = object.AddComponent<platform::ui::Animator>();
+  animator->AddState("Idle");
+  for (const char* trigger : triggers) {
+    animator->AddState(trigger);
+    animator->AddTransition("Idle", trigger, trigger);
+    animator->SetClip(trigger, {length, {}, {}, "Idle"});
+  }
+  return animator;
+}
+
+std::shared_ptr<CardRewardClaimedIcon> CardClaimedIcon(GameObject& parent, const char* name, bool lure, float length) {
+  auto object = UiChild(parent, name);
+  auto icon = object->AddComponent<CardRewardClaimedIcon>();
+  icon->_highlight = TriggeredAnimator(*object, {BaseRewardClaimedIcon::HighlightTrigger}, length);
+  icon->_highlightImage = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
+  icon->_cardView = CardCopy(*object, lure);
+  return icon;
+}
+
+// A flying card's template, off; its pool makes the copies.
+std::shared_ptr<ui::CardFlyIcon> CardIconTemplate(GameObject& parent, const char* name, bool lure, float length) {
+  auto object = UiChild(parent, name);
+  auto icon = object->AddComponent<ui::CardFlyIcon>();
+  icon->highlight = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
+  icon->_highlightAnimator = TriggeredAnimator(*object, {ui::CardFlyIcon::HideHighlightTrigger}, length);
+  icon->_cardView = CardCopy(*object, lure);
+  object->SetActive(false);
+  return icon;
+}
+
+std::shared_ptr<ui::CardPanelTargetHolder> Targets(GameObject& panel, const AssetReader& reader, const json& values,
+                                                   const char* panelTarget) {
+  const std::string at = "the layout";
+  auto holder = panel.AddComponent<ui::CardPanelTargetHolder>();
+  holder->_panelTarget = UiChild(panel, "PanelTarget");
+  Placed(*holder->_panelTarget, reader.Vector2(values, panelTarget, at, {0, -600}));
+  holder->_centerTarget = UiChild(panel, "CenterTarget");
+  Placed(*holder->_centerTarget, reader.Vector2(values, "CenterTarget", at, {0, 0}));
+  return holder;
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> MakeRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("RewardsClaimPopup");
+  if (!designerValues.is_object()) reader.Refuse("the layout", "an object");
+  auto root = PopupRoot("RewardsClaimPopup");
+  auto view = root->AddComponent<RewardsClaimView>();
+  auto background = UiChild(*root, "Background");
+  Stretched(*background);
+  view->_background = background->AddComponent<platform::ui::Image>();
+  root->AddComponent<RewardsClaimViewInstaller>()->_rewardsClaimView = view;
+  root->SetActive(false);
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeSingleCardRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("SingleCardRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  float clip = 0.5f;
+  reader.Float(designerValues, "HighlightClipLength", at, clip);
+  auto root = PopupRoot("SingleCardRewardsClaimPopup");
+  auto view = root->AddComponent<SingleCardFlowView>();
+
+  // The lure panel: this popup's current-lure card with its glow.
+  auto lurePanel = UiChild(*root, "LurePanel");
+  auto lures = lurePanel->AddComponent<ui::LureCardPanel>();
+  auto currentCard = fishing::BuildCurrentLureCard(&lurePanel->transform());
+  currentCard->_lureCardView = ui::BuildLureCardView(*UiChild(currentCard->gameObject(), "LureCardView"));
+  auto shower = lurePanel->AddComponent<ui::LureCardPanelShower>();
+  shower->_currentLureCardView = currentCard;
+  auto objectShower = lurePanel->AddComponent<ui::LureCardPanelObjectShower>();
+  objectShower->_currentLureCardView = currentCard;
+  auto updater = lurePanel->AddComponent<ui::LureCardPanelUpdater>();
+  updater->_currentLureCardView = currentCard;
+  // The card's glow: its picture takes the rarity's material, its animator flashes.
+  auto glow = UiChild(currentCard->gameObject(), "Glow");
+  auto highlighter = lurePanel->AddComponent<ui::LureCardPanelHighlighter>();
+  highlighter->_highlightAnimator = TriggeredAnimator(*glow, {ui::LureCardPanelHighlighter::HighlightTrigger}, clip);
+  auto imageHighlighter = lurePanel->AddComponent<ui::LureCardImageHighlighter>();
+  imageHighlighter->_highlightImage = glow->AddComponent<platform::ui::Image>();
+  lures->_shower = shower;
+  lures->_objectShower = objectShower;
+  lures->_updater = updater;
+  lures->_highlighter = highlighter;
+  lures->_imageHighlighter = imageHighlighter;
+  lures->_targetHolder = Targets(*lurePanel, reader, designerValues, "LurePanelTarget");
+  view->_luresPanel = lures;
+
+  // The rod panel: the rod button's animations.
+  auto rodPanel = UiChild(*root, "RodPanel");
+  auto rods = rodPanel->AddComponent<ui::RodCardPanel>();
+  auto button = UiChild(*rodPanel, "RodButton");
+  auto buttonAnimator = button->AddComponent<platform::ui::Animator>();
+  buttonAnimator->AddState("Hidden");
+  buttonAnimator->AddState("Shown");
+  buttonAnimator->AddState(ui::RodCardPanelHighlighter::HighlightTrigger);
+  buttonAnimator->AddTransition("Hidden", "Shown", ui::RodCardPanelShower::ShowTrigger);
+  buttonAnimator->AddTransition("Shown", ui::RodCardPanelHighlighter::HighlightTrigger, ui::RodCardPanelHighlighter::HighlightTrigger);
+  buttonAnimator->SetClip(ui::RodCardPanelHighlighter::HighlightTrigger, {clip, {}, {}, "Shown"});
+  buttonAnimator->AddTransition("Shown", "Hidden", ui::RodCardPanelShower::HideTrigger);
+  auto rodShower = rodPanel->AddComponent<ui::RodCardPanelShower>();
+  rodShower->_rodButton = buttonAnimator;
+  auto rodHighlighter = rodPanel->AddComponent<ui::RodCardPanelHighlighter>();
+  rodHighlighter->_rodButton = buttonAnimator;
+  rods->_shower = rodShower;
+  rods->_highlighter = rodHighlighter;
+  rods->_targetHolder = Targets(*rodPanel, reader, designerValues, "RodPanelTarget");
+  view->_rodPanel = rods;
+
+  view->_lureRewardClaimedIcon = CardClaimedIcon(*root, "LureClaimedIcon", true, clip);
+  view->_rodRewardClaimedIcon = CardClaimedIcon(*root, "RodClaimedIcon", false, clip);
+  view->_iconGroup = UiChild(*root, "IconGroup")->AddComponent<ui::FlyIconGroup>();
+
+  auto installer = root->AddComponent<SingleCardFlowViewInstaller>();
+  installer->_view = view;
+  installer->_lureCardIconTemplate = CardIconTemplate(*root, "LureCardIcon", true, clip);
+  installer->_rodCardIconTemplate = CardIconTemplate(*root, "RodCardIcon", false, clip);
+  root->SetActive(false);
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeChestRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("ChestRewardsClaimPopup");
+  if (!designerValues.is_object()) reader.Refuse("the layout", "an object");
+  auto root = PopupRoot("ChestRewardsClaimPopup");
+  auto view = root->AddComponent<ChestFlowView>();
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+  root->AddComponent<ChestFlowViewInstaller>()->_view = view;
+  root->SetActive(false);
+  return root;
+}
+
+const std::vector<const char*>& ClaimPopupLayoutAddresses() {
+  static const std::vector<const char*> addresses = {RewardsClaimPopupLayoutAddress, SingleCardRewardsClaimPopupLayoutAddress,
+                                                     ChestRewardsClaimPopupLayoutAddress};
+  return addresses;
+}
+
+void RegisterClaimFlowLayouts() {
+  using platform::assets::Addressables;
+  Addressables::RegisterTemplate(RewardsClaimPopupLayoutAddress, MakeRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(SingleCardRewardsClaimPopupLayoutAddress, MakeSingleCardRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(ChestRewardsClaimPopupLayoutAddress, MakeChestRewardsClaimPopupLayout);
+}
+
+}  // namespace game::features::reward_screens
