@@ -6,10 +6,15 @@
 // offer follows. Every opened chest is queued for the opening screen and
 // claimed, and the inventory and the server's player file agree.
 #include <algorithm>
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/features/chests/views/free_chest_presenter.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/fishing_game_popups_navigator.h"
 #include "tests/chests_end_to_end_fixture.h"
 
 namespace EndToEnd {
@@ -177,6 +182,72 @@ TEST_F(ChestsEndToEnd, TheFreeChestOpensAtItsTimeAndTheNextOfferFollows) {
   EXPECT_EQ(Text(freeChest_->Price().value_or(Rewards{})), Text({ItemValue(Enums::Currency, 5, 1)}));
   EXPECT_EQ(freeChest_->GetFreeChestOpenType(), FC::FreeChestOpenType::ByAds);
   EXPECT_EQ(Player().FreeChest->AvailableAt, Now() + 1200);
+  EXPECT_TRUE(popups_.Log()->empty()) << popups_.Log()->front();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Chest pictures at once, by sprite id.
+class ImmediateChestSprites final : public ::game::services::dynamic_assets::ChestSpriteProvider {
+ public:
+  ImmediateChestSprites() : ChestSpriteProvider(nullptr) {}
+  platform::async::Task<::game::services::dynamic_assets::SpritePtr> GetAssetAsync(
+      ::game::services::dynamic_assets::ChestSpriteKey key) override {
+    co_return std::make_shared<platform::engine::Sprite>(key.first.SpriteId, platform::engine::Vector2{1, 1});
+  }
+};
+
+// A ready free chest opens without its popup: none may show.
+class NoPopups final : public ::game::ui::IQbPopupNavigator {
+ public:
+  std::shared_ptr<::game::ui::IPopup> ShowPopup(::game::ui::QuellbayPopups id, std::shared_ptr<const ::game::ui::FishingPopupNavigation>,
+                                              const std::any&) override {
+    ADD_FAILURE() << "popup " << ::game::ui::ToString(id) << " shown";
+    return nullptr;
+  }
+  void BindCustomNavigation(const std::shared_ptr<::game::ui::IPopup>&, std::shared_ptr<const ::game::ui::FishingPopupNavigation>) override {}
+};
+
+// The main screen's free chest button over the server's offer: free now,
+// so the button reads "FREE" once the client's extra wait is over, a tap
+// opens it without a popup, and the next offer is asked for at once.
+TEST_F(ChestsEndToEnd, TheFreeChestButtonReadsFreeAtItsTimeAndATapOpensItAndAsksForTheNextOffer) {
+  Begin();
+  Api().SetFreeChest(user_, kPlain, Api().ClockNow());
+  StartUp();
+  ASSERT_EQ(startup_.FreeChestAvailableAt, Now());
+  freeChest_ = std::make_shared<FC::FreeChestModel>(
+      std::make_shared<FC::FreeChestNetworkHandler>(provider_), inventory_, rewardModel_, std::make_shared<FC::FreeChestSettings>(),
+      localisation_, facade_, session_, journal_,
+      std::make_shared<si::RecordingAdsService>(calls_, si::AdAvailabilityState::Available, si::AdShowState::Completed),
+      std::make_shared<platform::async::CancellationTokenSource>());
+  freeChest_->Setup(startup_.FreeChestId, startup_.FreeChestAvailableAt, startup_.FreeChestPrice);
+  auto button = std::make_shared<si::FreeChestTimerButtonView>();
+  auto presenter = std::make_shared<FC::FreeChestPresenter>(freeChest_, button, localisation_, std::make_shared<NoPopups>(),
+                                                            std::make_shared<ImmediateChestSprites>(), inventory_);
+  presenter->Initialize();
+  const auto ticking = [&](const std::function<bool()>& done) {
+    return Until([&] {
+      presenter->Tick();
+      return done();
+    });
+  };
+  ASSERT_TRUE(ticking([&] { return freeChest_->IsChestAvailable(); }));
+  // The clocks stand: the client's five seconds past the offer have not gone by.
+  presenter->Tick();
+  EXPECT_FALSE(presenter->IsChestReadyToOpen());
+  Advance(5);
+  ASSERT_TRUE(ticking([&] { return presenter->IsChestReadyToOpen(); }));
+  EXPECT_EQ(button->TimerText, "FREE");
+
+  // As the hub answers the button's click.
+  presenter->ShowFreeChestWindow(false).Forget();
+  ASSERT_TRUE(ticking([&] { return freeChest_->OpensTotal() == 1; }));
+  EXPECT_EQ(Text(ClaimQueued()), Text({Soft(40)}));
+  // The schedule's second row follows, asked by the presenter itself.
+  ASSERT_TRUE(ticking([&] { return freeChest_->IsChestAvailable() && freeChest_->AvailableAt() == Now() + 1200; }));
+  EXPECT_EQ(Player().FreeChest->AvailableAt, Now() + 1200);
+  EXPECT_FALSE(presenter->IsChestReadyToOpen());
+  presenter->Dispose();
   EXPECT_TRUE(popups_.Log()->empty()) << popups_.Log()->front();
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
