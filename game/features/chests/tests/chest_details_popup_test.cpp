@@ -48,21 +48,12 @@ ChestData Chest(ChestState state, int32_t price, bool payable, int32_t secondsLe
   return chest;
 }
 
-class ChestDetailsPopupTest : public ::testing::Test {
+class ChestDetailsPopupTest : public testing::ChestViewTest {
  protected:
   void SetUp() override {
     popup.popup->OnOpenButtonPressed.Add([this] { ++opens; });
     popup.popup->OpenButtonPressed().Add([this] { ++buttonPresses; });
   }
-  void TearDown() override {
-    sprites->EndAll();
-    frames.Step(2);
-  }
-  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
-  engine::FrameDriver frames;
-  engine::ScopedLogCapture log;
-  platform::sdk::ScopedCrashReporter crashes;
-  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   PopupRig popup{sprites};
   int opens = 0;
   int buttonPresses = 0;

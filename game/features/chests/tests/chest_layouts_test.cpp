@@ -59,7 +59,7 @@ class CataloguePopups final : public ui::IPopupFactory {
   std::shared_ptr<da::AddressablesIPopupFactory> factory_ = std::make_shared<da::AddressablesIPopupFactory>(nullptr, nullptr);
 };
 
-class ChestSlotsScreenTemplateTest : public ::testing::Test {
+class ChestSlotsScreenTemplateTest : public testing::ChestViewTest {
  protected:
   void SetUp() override {
     RegisterChestPopupTemplates();
@@ -74,19 +74,13 @@ class ChestSlotsScreenTemplateTest : public ::testing::Test {
     container->Bind<ChestSpriteController::SpriteProvider>().FromInstance(sprites);
   }
   void TearDown() override {
-    sprites->EndAll();
-    frames.Step(2);
+    ChestViewTest::TearDown();
     platform::assets::Addressables::Forget();
   }
   // The template the catalogue holds, and the provider's copy of it.
   std::shared_ptr<engine::GameObject> Template() { return popups->Create(ui::PopupTemplateAddress("ChestSlotsScreen")); }
   std::shared_ptr<ChestSlotsView> Provide() { return provider.ProvideConcrete(); }
 
-  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
-  engine::FrameDriver frames;
-  engine::ScopedLogCapture log;
-  platform::sdk::ScopedCrashReporter crashes;
-  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>();
   std::shared_ptr<CataloguePopups> popups = std::make_shared<CataloguePopups>();
   std::shared_ptr<engine::GameObject> pool = engine::GameObject::Create("Pool");

@@ -32,18 +32,8 @@ using testing::ChestOf;
 using testing::ControlledSprites;
 using testing::StripItemRig;
 
-class ChestPictureTest : public ::testing::Test {
+class ChestPictureTest : public testing::ChestViewTest {
  protected:
-  void TearDown() override {
-    sprites->EndAll();
-    frames.Step(2);
-  }
-  // The localisation reads the language from the preferences.
-  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
-  engine::FrameDriver frames;
-  engine::ScopedLogCapture log;
-  platform::sdk::ScopedCrashReporter crashes;
-  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   std::shared_ptr<ChestSpriteController> picture = testing::MakePicture(sprites);
 };
 

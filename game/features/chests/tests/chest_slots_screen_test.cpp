@@ -49,20 +49,14 @@ class FakeUnlockStates final : public ui::IDuelUnlockStates {
   std::vector<::Common::Base::Types::Enums::ButtonType> asked;
 };
 
-class ChestSlotsScreenTest : public ::testing::Test {
+class ChestSlotsScreenTest : public testing::ChestViewTest {
  protected:
   void TearDown() override {
-    sprites->EndAll();
-    frames.Step(2);
+    ChestViewTest::TearDown();
     engine::Time::SetTimeScale(1);
   }
   ScreenItemRig& Slot(int32_t id) { return rig.Slot(id); }
 
-  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
-  engine::FrameDriver frames;
-  engine::ScopedLogCapture log;
-  platform::sdk::ScopedCrashReporter crashes;
-  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
   std::shared_ptr<FakeUnlockStates> unlockStates = std::make_shared<FakeUnlockStates>();
   testing::ScreenRig rig{sprites, unlockStates};
   std::shared_ptr<engine::GameObject>& canvas = rig.canvas;

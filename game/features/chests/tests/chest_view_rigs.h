@@ -3,6 +3,8 @@
 // whose loads the test finishes one by one, a bar that counts its redraws,
 // the parts of a slot item, and the strip, the slots screen and the details
 // popup of the layouts.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +25,11 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "platform/async/task.h"
+#include "platform/engine/frame_driver.h"
+#include "platform/engine/log_console.h"
+#include "platform/sdk/crash_reporter.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
 #include "platform/engine/transform.h"
 
 namespace game::features::chests::testing {
@@ -53,6 +60,22 @@ class ControlledSprites final : public ChestSpriteController::SpriteProvider {
     for (auto& request : requests) request.completion.TrySetResult(nullptr);
   }
   std::vector<Request> requests;
+};
+
+// What every chest view test runs over: the frames, the captured log and
+// crash reports, the preferences the localisation reads its language from,
+// and pictures the test finishes by hand, all ended at the test's end.
+class ChestViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    sprites->EndAll();
+    frames.Step(2);
+  }
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  engine::FrameDriver frames;
+  engine::ScopedLogCapture log;
+  platform::sdk::ScopedCrashReporter crashes;
+  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
 };
 
 class RecordingProgressBar final : public ui::ProgressBar {
