@@ -8,13 +8,13 @@
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_services_installer.h"
 #include "game/features/cards/boosters/lure_information_boosters.h"
-#include "game/features/cards/card_view_factories.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/features/cards/cards_settings.h"
 #include "game/features/cards/cards_upgrade_system.h"
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
-#include "game/features/cards/reward_card_views.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "game/features/cards/rod_card_data_factory.h"
 #include "game/features/cards/rod_card_sets.h"
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
@@ -55,15 +55,14 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace fc = game::features::cards;
 
 namespace {
 
 // A card view's factory loading its template by address.
 template <class TView>
 void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
-  container.Bind<di::IFactory<TView>, fc::IAsyncInitializeFactory>()
-      .template To<fc::BaseCardFactory<TView>>()
+  container.Bind<di::IFactory<TView>, ui::IAsyncInitializeFactory>()
+      .template To<ui::BaseCardFactory<TView>>()
       .AsSingle()
       .WithArguments(AssetAddress(name))
       .NonLazy();
@@ -73,14 +72,14 @@ void BindLoadedCardFactory(di::DiContainer& container, std::string_view name) {
 template <class TView>
 void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, const std::string& id) {
   container.Bind<di::IFactory<TView>>()
-      .template To<fc::BaseCardFactory<TView>>()
+      .template To<ui::BaseCardFactory<TView>>()
       .AsCached()
       .WithId(id)
       .WithArguments(AssetAddress(name))
       .NonLazy();
-  container.Bind<fc::IAsyncInitializeFactory>()
+  container.Bind<ui::IAsyncInitializeFactory>()
       .FromMethod([id](di::InjectContext& context) {
-        return std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
+        return std::dynamic_pointer_cast<ui::IAsyncInitializeFactory>(context.Container->Resolve<di::IFactory<TView>>(id));
       })
       .AsCached();
 }
@@ -88,15 +87,15 @@ void BindLoadedCardFactory(di::DiContainer& container, std::string_view name, co
 }  // namespace
 
 void BindCardViewFactories(di::DiContainer& container) {
-  container.BindInterfacesTo<fc::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
+  container.BindInterfacesTo<ui::LevelUpRewardCardIFactory>().AsSingle().WithArguments(AssetAddress("LevelUpRewardCard")).NonLazy();
   BindLoadedCardFactory<ui::LureCardView>(container, "LureCard");
   BindLoadedCardFactory<ui::RodCardView>(container, "RodCard");
   BindLoadedCardFactory<ui::RodCardCompactView>(container, "CompactRodCard");
-  BindLoadedCardFactory<fc::SimpleCardController>(container, "SimpleCard");
-  BindLoadedCardFactory<fc::BoosterCardController>(container, "BoosterCard");
-  BindLoadedCardFactory<fc::RodPartCardController>(container, "RodPartCard");
-  BindLoadedCardFactory<fc::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
-  BindLoadedCardFactory<fc::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
+  BindLoadedCardFactory<ui::SimpleCardController>(container, "SimpleCard");
+  BindLoadedCardFactory<ui::BoosterCardController>(container, "BoosterCard");
+  BindLoadedCardFactory<ui::RodPartCardController>(container, "RodPartCard");
+  BindLoadedCardFactory<ui::CurrencyCardController>(container, "SoftCurrencyCard", "SoftCurrency");
+  BindLoadedCardFactory<ui::CurrencyCardController>(container, "HardCurrencyCard", "HardCurrency");
 }
 
 }  // namespace game::startup::bindings

@@ -9,13 +9,13 @@
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_services_installer.h"
 #include "game/features/cards/boosters/lure_information_boosters.h"
-#include "game/features/cards/card_view_factories.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/features/cards/cards_settings.h"
 #include "game/features/cards/cards_upgrade_system.h"
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
-#include "game/features/cards/reward_card_views.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "game/features/cards/rod_card_data_factory.h"
 #include "game/features/cards/rod_card_sets.h"
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
@@ -56,13 +56,12 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace fc = game::features::cards;
 
 namespace {
 
-using LureCardPool = fc::BottomPivotCardPool<ui::LureCardView>;
-using RodCardPool = fc::BottomPivotCardPool<ui::RodCardView>;
-using CompactRodCardPool = fc::BaseCardPool<ui::RodCardCompactView>;
+using LureCardPool = ui::BottomPivotCardPool<ui::LureCardView>;
+using RodCardPool = ui::BottomPivotCardPool<ui::RodCardView>;
+using CompactRodCardPool = ui::BaseCardPool<ui::RodCardCompactView>;
 
 template <class TPool, class TView>
 void BindCardPool(di::DiContainer& container) {
@@ -79,10 +78,10 @@ void CardsInstaller::InstallBindings() {
   BindCardPool<LureCardPool, ui::LureCardView>(container);
   BindCardPool<RodCardPool, ui::RodCardView>(container);
   BindCardPool<CompactRodCardPool, ui::RodCardCompactView>(container);
-  container.Bind<fc::CardsSystemInitializer>()
+  container.Bind<ui::CardsSystemInitializer>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;
-        return std::make_shared<fc::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
+        return std::make_shared<ui::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
                                                             c.Resolve<RodCardPool>());
       })
       .AsSingle();

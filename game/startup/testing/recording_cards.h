@@ -5,7 +5,7 @@
 // The real rods system over a game that has no rods.
 #include <memory>
 
-#include "game/features/cards/card_view_factories.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
 #include "game/networking/api_protocol.h"
@@ -26,7 +26,7 @@ class RecordingLureCardsSystem final : public player_state::ICardsSystem, stand_
   }
 };
 
-class RecordingCardsSystemInitializer final : public features::cards::CardsSystemInitializer, stand_ins::Recording {
+class RecordingCardsSystemInitializer final : public ui::CardsSystemInitializer, stand_ins::Recording {
  public:
   explicit RecordingCardsSystemInitializer(stand_ins::CallLogPtr log)
       : CardsSystemInitializer({}, nullptr, nullptr), Recording(std::move(log), "CardsSystemInitializer") {}
