@@ -7,12 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/chests/opening/chest_card_composition.h"
+#include "game/features/chests/tests/chest_cards_doubles.h"
 #include "game/player_state/cards/card_data_utils.h"
-#include "game/player_state/game_balancing_provider.h"
-#include "game/player_state/testing/lure_cards.h"
-#include "game/player_state/testing/rod_cards.h"
 
 namespace game::features::chests {
 namespace {
@@ -150,33 +147,9 @@ TEST(ChestRevealOrderTest, TheStreamKeepsToTheEnginesForms) {
   EXPECT_EQ(random.Range(4, 4), 4);
 }
 
-// Collaborators of the builder: card items stand for lure 1 or rod 2.
-class CardsOfRewards final : public player_state::ICardsSystem {
- public:
-  platform::async::Task<void> FetchCards() override { co_return; }
-  player_state::LureCardPtr GetLureCardById(int16_t lureId) override { return player_state::testing::MakeLureCard(lureId); }
-  player_state::LureCardPtr GetLureData(const ItemTypeItemId& id) override { return player_state::testing::MakeLureCard(id.ItemId); }
-};
-class CardItems final : public player_state::IGameRulesBalancing {
- public:
-  bool PowerMoveEnabled() const override { return false; }
-  float FishHPCoefficient() const override { return 1; }
-  double CalculateComboCoefficient(int32_t, int32_t) const override { return 1; }
-  int32_t GetDuelDuration(::Common::Base::Types::Enums::DuelType) const override { return 0; }
-  int16_t TutorialOfferId() const override { return 0; }
-  ItemTypeItemId GetLureOrRodItemFromCardItem(const ItemTypeItemId& cardItem) const override {
-    return cardItem.ItemId == 20 ? ItemTypeItemId(ItemType::Rod, 2) : ItemTypeItemId(ItemType::Lure, 1);
-  }
-};
-class RodCards final : public cards::AbstractCardDataFactory<player_state::RodCardData> {
- public:
-  RodCards() : AbstractCardDataFactory(nullptr, nullptr, nullptr, nullptr) {}
-  player_state::RodCardPtr SetupCard(int16_t itemId) override { return player_state::testing::MakeRodCard(itemId); }
-};
-
 class ChestCardsBuilderTest : public ::testing::Test {
  protected:
-  ChestCardsBuilder builder{std::make_shared<CardsOfRewards>(), std::make_shared<CardItems>(), std::make_shared<RodCards>()};
+  ChestCardsBuilder builder{std::make_shared<testing::CardsOfRewards>(), std::make_shared<testing::CardItems>(), std::make_shared<testing::RodCards>()};
   ScriptedDraw draw;
 };
 
