@@ -11,14 +11,14 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/audio_object_provider.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/location_loading/location_loading_strategy.h"
-#include "game/ui/cards/card_view_factories.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "libs/game_utils/app_events_data.h"
 
 namespace game::services::audio {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "game/ui/cards/card_view_factories.h"
 #include "game/player_state/cards/simple_card_data.h"
 #include "game/ui/cards/card_controller.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/default_card_layout.h"
 #include "game/ui/model_view_controllers.h"
 #include "platform/async/task.h"

@@ -5,11 +5,11 @@
 
 #include <fstream>
 
-#include "game/ui/cards/reward_card_templates.h"
-#include "game/ui/cards/reward_card_views.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/ui/cards/reward_card_templates.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/frame_driver.h"

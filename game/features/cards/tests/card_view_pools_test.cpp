@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "game/ui/cards/card_view_factories.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"

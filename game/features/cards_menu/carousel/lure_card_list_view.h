@@ -3,10 +3,10 @@
 // and the list itself is a card layout handle that can fill its parent.
 #include <memory>
 
-#include "game/ui/cards/card_view_factories.h"
 #include "game/features/cards_menu/carousel/card_list_controller.h"
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/ui/cards/card_controller.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/default_card_layout.h"
 #include "game/ui/cards/lure_card_view.h"
 
