@@ -9,6 +9,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
 
 namespace game::features::chests {
 
@@ -69,6 +72,12 @@ void ChestRewardPanelsView::UpdateLureCardPanel(const player_state::LureCardPtr&
 
 void ChestRewardPanelsView::UpdateBoostersData(const std::vector<player_state::BoosterDataPtr>& boosters) {
   _boostersPanel->UpdateData(boosters);
+}
+
+void ChestRewardPanelsView::HideBackground(platform::ui::Animator& chestAnimator) {
+  chestAnimator.SetEnabled(false);
+  for (const auto& image : chestAnimator.gameObject().GetComponentsInChildren<platform::ui::Image>())
+    platform::ui::Tweens::Fade(*image, 0, _flowSettings->BackgroundFadeDuration());
 }
 
 void ChestRewardPanelsView::HidePanels() {

@@ -27,6 +27,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/value_types.h"
 
+namespace platform::ui {
+class Animator;
+}
+
 namespace game::features::chests {
 
 class ChestRewardPanelsView final : public platform::engine::Component {
@@ -64,6 +68,9 @@ class ChestRewardPanelsView final : public platform::engine::Component {
                                       std::vector<std::shared_ptr<ui::RodCardView>> rods, std::vector<SimpleCardPtr> simpleCards,
                                       platform::engine::Vector3 boostersPosition, platform::engine::Vector3 currenciesPosition);
   void HidePanels();
+  // Stops the chest model's animator and fades every image of the model
+  // (the animator's object and its active children) out.
+  void HideBackground(platform::ui::Animator& chestAnimator);
 
  protected:
   void OnCloned(const platform::engine::CloneMap& map) override;

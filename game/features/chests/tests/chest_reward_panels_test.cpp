@@ -84,7 +84,7 @@ class ChestFlow final : public player_state::IChestFlowSettings {
   float FlyIconsDelay() const override { return 0; }
   float FlyToPanelDelay() const override { return 0.2f; }
   double ShowPanelDuration() const override { return 0.5; }
-  float BackgroundFadeDuration() const override { return 0; }
+  float BackgroundFadeDuration() const override { return 0.4f; }
   player_state::DiagonalSpreadSettings FlyToGrid() const override { return {}; }
   float FlyToGridDelay() const override { return 0; }
   int32_t GetCurrenciesIconsCount(int32_t amount) const override { return currencyIcons >= 0 ? currencyIcons : amount; }
@@ -238,6 +238,24 @@ TEST_F(ChestRewardPanelsTest, RodCardsAndRodPartsLightTheRodPanelFromTheSecondAr
   auto flight = view->FlyToPanels({}, {rod}, {Simple(SimpleCardType::RodPart, 11, 2), Simple(SimpleCardType::RodPart, 12, 4)}, {}, {});
   ASSERT_TRUE(engine.StepUntil([&] { return flight.IsCompleted(); }, 1000, kFrame));
   EXPECT_EQ(rodGlow->lit, 2) << "three cards land, the first lights nothing";
+}
+
+TEST_F(ChestRewardPanelsTest, HidingTheBackgroundStopsTheChestAndFadesItsShownImagesOut) {
+  auto chest = GameObject::Create("Chest");
+  auto animator = chest->AddComponent<platform::ui::Animator>();
+  auto body = chest->AddComponent<platform::ui::Image>();
+  auto lid = GameObject::Create("Lid", &chest->transform())->AddComponent<platform::ui::Image>();
+  auto hidden = GameObject::Create("Spare", &chest->transform());
+  auto spare = hidden->AddComponent<platform::ui::Image>();
+  hidden->SetActive(false);
+  view->HideBackground(*animator);
+  EXPECT_FALSE(animator->enabled());
+  StepFor(0.2f);
+  EXPECT_NEAR(lid->color().a, 0.5f, 0.06f);
+  StepFor(0.25f);
+  EXPECT_FLOAT_EQ(body->color().a, 0);
+  EXPECT_FLOAT_EQ(lid->color().a, 0);
+  EXPECT_FLOAT_EQ(spare->color().a, 1) << "an inactive child keeps its look";
 }
 
 }  // namespace
