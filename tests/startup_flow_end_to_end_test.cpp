@@ -438,7 +438,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
       c.Bind<game::services::dynamic_assets::AddressableSpriteFactory>().FromInstance(std::make_shared<gs::testing::RecordingSpriteFactory>(log_));
     c.Bind<game::services::audio::LazySoundPackProvider>().FromInstance(
         std::make_shared<gs::testing::RecordingSoundPack>(log_, "SoundPack"));
-    c.Bind<game::features::cards::CardsSystemInitializer>().FromInstance(
+    c.Bind<game::ui::CardsSystemInitializer>().FromInstance(
         std::make_shared<gs::testing::RecordingCardsSystemInitializer>(log_));
     auto audio = std::make_shared<gs::testing::RecordingAudioSystem>(log_);
     c.Bind<game::services::audio::IAudioSystem>().FromInstance(audio);

@@ -16,6 +16,7 @@
 #include "libs/serializer/collection_types.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/system/disposable.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/item_type.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
@@ -78,6 +79,17 @@ class IAdsService {
   virtual Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken token) = 0;
   // The mediation SDK's integration test suite.
   virtual void LaunchTestSuite() = 0;
+};
+// What the opening screen reads of a placement's daily watches.
+class IAdsLimitService {
+ public:
+  virtual ~IAdsLimitService() = default;
+  // Watches left today; none when the placement has no limit entry.
+  virtual std::optional<int32_t> GetAvailableLimit(const std::string& placement) const = 0;
+  // The game clock's second at which the placement's watches renew; the
+  // handler hears the current value at once, then every change, until the
+  // returned subscription is disposed.
+  virtual platform::DisposablePtr GetTimeToAdsRenew(const std::string& placement, std::function<void(int32_t)> onRenewTime) = 0;
 };
 class AdvertisementLimitService {
  public:

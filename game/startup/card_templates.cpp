@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/features/cards/reward_card_templates.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/reward_card_templates.h"
 #include "game/ui/cards/rod_card_views.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/asset_types.h"
@@ -93,7 +93,7 @@ void RegisterCardTemplates() {
   Register("LureCard", [](const json& values) { return MakeLureCardTemplate(values); });
   Register("RodCard", [](const json& values) { return MakeRodCardTemplate(values); });
   Register("CompactRodCard", [](const json& values) { return MakeCompactRodCardTemplate(values); });
-  features::cards::RegisterRewardCardTemplates();
+  ui::RegisterRewardCardTemplates();
 }
 
 }  // namespace game::startup

@@ -11,14 +11,14 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/audio_object_provider.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/location_loading/location_loading_strategy.h"
-#include "game/features/cards/card_view_factories.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "libs/game_utils/app_events_data.h"
 
 namespace game::services::audio {
@@ -136,10 +136,10 @@ class PreloadDisposeProtectedAtlasesStep final : public BaseAsyncStep {
 class InitCardSystemStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "InitCardSystemStep";
-  using Dependencies = Deps<AppEventsData, features::cards::CardsSystemInitializer>;
+  using Dependencies = Deps<AppEventsData, ui::CardsSystemInitializer>;
 
   InitCardSystemStep(std::shared_ptr<AppEventsData> appEventsData,
-                     std::shared_ptr<features::cards::CardsSystemInitializer> cardsSystemInitializer)
+                     std::shared_ptr<ui::CardsSystemInitializer> cardsSystemInitializer)
       : BaseAsyncStep(StepName),
         _appEventsData(std::move(appEventsData)),
         _cardsSystemInitializer(std::move(cardsSystemInitializer)) {}
@@ -149,7 +149,7 @@ class InitCardSystemStep final : public BaseAsyncStep {
 
  private:
   std::shared_ptr<AppEventsData> _appEventsData;
-  std::shared_ptr<features::cards::CardsSystemInitializer> _cardsSystemInitializer;
+  std::shared_ptr<ui::CardsSystemInitializer> _cardsSystemInitializer;
 };
 
 class InitAudioSystemStep final : public BaseAsyncStep {

@@ -5,49 +5,49 @@
 #include <string_view>
 
 #include "game/features/cards/boosters/boosters_scene_mechanics.h"
-#include "game/fishing/radar/radar_result.h"
-#include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_services_installer.h"
+#include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/lure_information_boosters.h"
-#include "game/features/cards/card_view_factories.h"
 #include "game/features/cards/cards_settings.h"
 #include "game/features/cards/cards_upgrade_system.h"
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/lure_cards_system.h"
-#include "game/features/cards/reward_card_views.h"
 #include "game/features/cards/rod_card_data_factory.h"
 #include "game/features/cards/rod_card_sets.h"
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
-#include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/fishing/hud/current_lure_information.h"
+#include "game/fishing/radar/radar_result.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_session_system.h"
-#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/networking/global_config.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/fishing_state_model.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/locations_data.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/services/localisation/localisation_data_provider.h"
-#include "libs/game_utils/app_events_data.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/player_state/cards/boosters_faces.h"
+#include "game/services/dynamic_assets/sprite_load_data_providers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/cards_services.h"
-#include "game/player_state/cards/cards_faces.h"
-#include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/state_machine/fishing_model.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/state_machine/fishing_model.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/lure_card_view.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "game/ui/cards/rod_card_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/di/factory.h"
 #include "platform/di/memory_pool.h"
 #include "platform/engine/application_paths.h"
@@ -56,13 +56,12 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace fc = game::features::cards;
 
 namespace {
 
-using LureCardPool = fc::BottomPivotCardPool<ui::LureCardView>;
-using RodCardPool = fc::BottomPivotCardPool<ui::RodCardView>;
-using CompactRodCardPool = fc::BaseCardPool<ui::RodCardCompactView>;
+using LureCardPool = ui::BottomPivotCardPool<ui::LureCardView>;
+using RodCardPool = ui::BottomPivotCardPool<ui::RodCardView>;
+using CompactRodCardPool = ui::BaseCardPool<ui::RodCardCompactView>;
 
 template <class TPool, class TView>
 void BindCardPool(di::DiContainer& container) {
@@ -79,10 +78,10 @@ void CardsInstaller::InstallBindings() {
   BindCardPool<LureCardPool, ui::LureCardView>(container);
   BindCardPool<RodCardPool, ui::RodCardView>(container);
   BindCardPool<CompactRodCardPool, ui::RodCardCompactView>(container);
-  container.Bind<fc::CardsSystemInitializer>()
+  container.Bind<ui::CardsSystemInitializer>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;
-        return std::make_shared<fc::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
+        return std::make_shared<ui::CardsSystemInitializer>(c.weak_from_this(), c.Resolve<LureCardPool>(),
                                                             c.Resolve<RodCardPool>());
       })
       .AsSingle();

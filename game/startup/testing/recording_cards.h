@@ -5,14 +5,14 @@
 // The real rods system over a game that has no rods.
 #include <memory>
 
-#include "game/features/cards/card_view_factories.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
 #include "game/networking/api_protocol.h"
-#include "game/services/balancing/testing/no_rods.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/testing/lure_cards.h"
+#include "game/services/balancing/testing/no_rods.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/ui/cards/card_view_factories.h"
 
 namespace game::startup::testing {
 
@@ -26,7 +26,7 @@ class RecordingLureCardsSystem final : public player_state::ICardsSystem, stand_
   }
 };
 
-class RecordingCardsSystemInitializer final : public features::cards::CardsSystemInitializer, stand_ins::Recording {
+class RecordingCardsSystemInitializer final : public ui::CardsSystemInitializer, stand_ins::Recording {
  public:
   explicit RecordingCardsSystemInitializer(stand_ins::CallLogPtr log)
       : CardsSystemInitializer({}, nullptr, nullptr), Recording(std::move(log), "CardsSystemInitializer") {}

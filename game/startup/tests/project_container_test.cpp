@@ -8,7 +8,6 @@
 
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/features/cards/reward_card_views.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
@@ -16,7 +15,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/game_session.h"
@@ -27,6 +25,8 @@
 #include "game/startup/tests/project_fixture.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/unobserved_exceptions_sink.h"
+#include "game/ui/cards/reward_card_views.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -85,13 +85,13 @@ TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {
   fixture.Start(engine);
   auto project = Project();
   ASSERT_NE(project, nullptr);
-  auto soft = project->Resolve<di::IFactory<features::cards::CurrencyCardController>>("SoftCurrency");
-  auto hard = project->Resolve<di::IFactory<features::cards::CurrencyCardController>>("HardCurrency");
+  auto soft = project->Resolve<di::IFactory<ui::CurrencyCardController>>("SoftCurrency");
+  auto hard = project->Resolve<di::IFactory<ui::CurrencyCardController>>("HardCurrency");
   EXPECT_NE(soft, hard);
   // Each loads its own template, and the start-up step waits for both.
-  const auto factories = project->ResolveAll<features::cards::IAsyncInitializeFactory>();
+  const auto factories = project->ResolveAll<ui::IAsyncInitializeFactory>();
   for (const auto& factory : {soft, hard}) {
-    const auto loading = std::dynamic_pointer_cast<features::cards::IAsyncInitializeFactory>(factory);
+    const auto loading = std::dynamic_pointer_cast<ui::IAsyncInitializeFactory>(factory);
     EXPECT_NE(std::find(factories.begin(), factories.end(), loading), factories.end());
     engine.StepUntil([&] { return loading->InitTask().IsCompleted(); }, 100);
   }
@@ -100,17 +100,16 @@ TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {
 }
 
 TEST_F(ProjectContainer, TheLevelUpRewardCardFactoryIsOneInstanceUnderEachOfItsFaces) {
-  namespace fc = features::cards;
   using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
   ProjectFixture fixture;
   fixture.Start(engine);
   auto project = Project();
   ASSERT_NE(project, nullptr);
-  const auto byItem = project->Resolve<di::IFactory<ItemTypeItemId, fc::LevelUpRewardCardController>>();
-  const auto plain = project->Resolve<di::IFactory<fc::LevelUpRewardCardController>>();
-  EXPECT_EQ(dynamic_cast<fc::LevelUpRewardCardIFactory*>(byItem.get()), dynamic_cast<fc::LevelUpRewardCardIFactory*>(plain.get()));
-  const auto factories = project->ResolveAll<fc::IAsyncInitializeFactory>();
-  EXPECT_NE(std::find(factories.begin(), factories.end(), std::dynamic_pointer_cast<fc::IAsyncInitializeFactory>(plain)),
+  const auto byItem = project->Resolve<di::IFactory<ItemTypeItemId, ui::LevelUpRewardCardController>>();
+  const auto plain = project->Resolve<di::IFactory<ui::LevelUpRewardCardController>>();
+  EXPECT_EQ(dynamic_cast<ui::LevelUpRewardCardIFactory*>(byItem.get()), dynamic_cast<ui::LevelUpRewardCardIFactory*>(plain.get()));
+  const auto factories = project->ResolveAll<ui::IAsyncInitializeFactory>();
+  EXPECT_NE(std::find(factories.begin(), factories.end(), std::dynamic_pointer_cast<ui::IAsyncInitializeFactory>(plain)),
             factories.end());
 }
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "game/features/cards/card_view_factories.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
@@ -33,8 +33,8 @@ class CardViewPoolsTest : public ::testing::Test {
   std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>("cards");
 };
 
-class LurePool final : public BottomPivotCardPool<ui::LureCardView> {};
-class CompactPool final : public BaseCardPool<ui::RodCardCompactView> {};
+class LurePool final : public ui::BottomPivotCardPool<ui::LureCardView> {};
+class CompactPool final : public ui::BaseCardPool<ui::RodCardCompactView> {};
 
 // Moved, scaled, faded and showing its picture, as a screen leaves a card.
 void UseAndDisarrange(ui::BaseCardView& view) {

@@ -3,10 +3,10 @@
 // and the list itself is a card layout handle that can fill its parent.
 #include <memory>
 
-#include "game/features/cards/card_view_factories.h"
 #include "game/features/cards_menu/carousel/card_list_controller.h"
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/ui/cards/card_controller.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/default_card_layout.h"
 #include "game/ui/cards/lure_card_view.h"
 
@@ -16,7 +16,7 @@ class LureCardListView final : public CardListController<ui::LureCardView, playe
                                public ui::ICardController {
  public:
   // The pool the cards installer binds for lure cards.
-  using LureCardPool = cards::BottomPivotCardPool<ui::LureCardView>;
+  using LureCardPool = ui::BottomPivotCardPool<ui::LureCardView>;
 
   LureCardListView() = default;
   LureCardListView(const LureCardListView& other) : CardListController(other) {}

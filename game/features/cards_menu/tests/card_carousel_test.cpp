@@ -31,7 +31,7 @@ using platform::ui::PointerEventData;
 
 constexpr float Width = 300;  // the card layout's width
 
-class LurePool final : public cards::BottomPivotCardPool<ui::LureCardView> {};
+class LurePool final : public ui::BottomPivotCardPool<ui::LureCardView> {};
 
 // Records what the carousel hands over.
 class RecordingFader final : public ICardsFader {

@@ -1,4 +1,4 @@
-#include "game/features/cards/reward_card_templates.h"
+#include "game/ui/cards/reward_card_templates.h"
 
 #include <memory>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/features/cards/reward_card_views.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "platform/assets/addressables.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 namespace {
 
@@ -58,4 +58,4 @@ void RegisterRewardCardTemplates() {
   });
 }
 
-}  // namespace game::features::cards
+}  // namespace game::ui

@@ -1,8 +1,8 @@
-#include "game/features/cards/card_view_factories.h"
+#include "game/ui/cards/card_view_factories.h"
 
 #include "platform/async/when_all.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 platform::async::Task<> CardsSystemInitializer::InitializeCardsSystem() {
   const auto container = _container.lock();
@@ -15,4 +15,4 @@ platform::async::Task<> CardsSystemInitializer::InitializeCardsSystem() {
     if (pool->NumTotal() < PrefilledViews) pool->ExpandBy(PrefilledViews - pool->NumTotal());
 }
 
-}  // namespace game::features::cards
+}  // namespace game::ui

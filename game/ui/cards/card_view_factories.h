@@ -21,7 +21,7 @@
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 class IAsyncInitializeFactory {
  public:
@@ -138,4 +138,4 @@ class CardsSystemInitializer {
   std::shared_ptr<platform::di::IMemoryPool> _rodPool;
 };
 
-}  // namespace game::features::cards
+}  // namespace game::ui

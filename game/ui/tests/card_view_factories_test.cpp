@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "game/features/cards/card_view_factories.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/transform.h"
 #include "platform/testing/temp_folder.h"
 
-namespace game::features::cards {
+namespace game::ui {
 namespace {
 
 namespace engine = platform::engine;
@@ -39,7 +39,7 @@ class TestCardView : public engine::Component {
 class LureView final : public TestCardView {};
 class CompactView final : public TestCardView {};
 
-class CardViewsTest : public ::testing::Test {
+class CardViewFactoriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::ofstream(folder.Path() / "catalog.json") << R"({"entries": [{"address": "LureCard.prefab", "type": "template"},
@@ -73,7 +73,7 @@ class CardViewsTest : public ::testing::Test {
 class LurePool final : public BottomPivotCardPool<LureView> {};
 class CompactPool final : public BaseCardPool<CompactView> {};
 
-TEST_F(CardViewsTest, AReturnedViewGetsItsLayoutBackAndTheLurePivotAtTheBottom) {
+TEST_F(CardViewFactoriesTest, AReturnedViewGetsItsLayoutBackAndTheLurePivotAtTheBottom) {
   const auto lures = Factory<LureView>("LureCard.prefab");
   const auto compact = Factory<CompactView>("CompactRodCard.prefab");
   LurePool lurePool;
@@ -96,7 +96,7 @@ TEST_F(CardViewsTest, AReturnedViewGetsItsLayoutBackAndTheLurePivotAtTheBottom) 
   EXPECT_EQ(card->RectTransform()->pivot(), (engine::Vector2{0.2f, 0.8f}));
 }
 
-TEST_F(CardViewsTest, TheInitializerWaitsForTheTemplatesThenFillsThePools) {
+TEST_F(CardViewFactoriesTest, TheInitializerWaitsForTheTemplatesThenFillsThePools) {
   container->Bind<di::IFactory<LureView>, IAsyncInitializeFactory>()
       .To<BaseCardFactory<LureView>>()
       .AsSingle()
@@ -123,7 +123,7 @@ TEST_F(CardViewsTest, TheInitializerWaitsForTheTemplatesThenFillsThePools) {
   EXPECT_EQ(lurePool->NumTotal(), 31u);
 }
 
-TEST_F(CardViewsTest, AMissingTemplateIsLoggedAndCreateRefuses) {
+TEST_F(CardViewFactoriesTest, AMissingTemplateIsLoggedAndCreateRefuses) {
   const auto missing = Factory<LureView>("Missing.prefab");
   bool logged = false;
   for (const auto& line : log->Texts(engine::LogType::Error)) logged |= line.starts_with("Error while loading card:Missing.prefab");
@@ -137,4 +137,4 @@ TEST_F(CardViewsTest, AMissingTemplateIsLoggedAndCreateRefuses) {
 }
 
 }  // namespace
-}  // namespace game::features::cards
+}  // namespace game::ui

@@ -5,18 +5,18 @@
 
 #include <fstream>
 
-#include "game/features/cards/reward_card_templates.h"
-#include "game/features/cards/reward_card_views.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/ui/cards/reward_card_templates.h"
+#include "game/ui/cards/reward_card_views.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/testing/temp_folder.h"
 
-namespace game::features::cards {
+namespace game::ui {
 namespace {
 
 namespace engine = platform::engine;
@@ -207,4 +207,4 @@ TEST_F(RewardCardsTest, TheLevelUpCardTakesItsItemsPictureAndWritesItsCountThrou
 }
 
 }  // namespace
-}  // namespace game::features::cards
+}  // namespace game::ui

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "game/features/cards/card_view_factories.h"
 #include "game/player_state/cards/simple_card_data.h"
 #include "game/ui/cards/card_controller.h"
+#include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/default_card_layout.h"
 #include "game/ui/model_view_controllers.h"
 #include "platform/async/task.h"
@@ -27,7 +27,7 @@ class ItemSpriteProvider;
 class SimpleCardSpriteProvider;
 }  // namespace game::services::dynamic_assets
 
-namespace game::features::cards {
+namespace game::ui {
 
 template <class T>
 class BaseCardController : public platform::engine::Component, public ui::ICardController {
@@ -172,4 +172,4 @@ struct LevelUpRewardCardModel {
   ::Common::Base::Types::Structs::ItemTypeItemId Item;
 };
 
-}  // namespace game::features::cards
+}  // namespace game::ui

@@ -1,4 +1,4 @@
-#include "game/features/cards/reward_card_views.h"
+#include "game/ui/cards/reward_card_views.h"
 
 #include "game/player_state/cards/card_data_utils.h"
 #include "game/services/balancing/balancing_families.h"
@@ -8,7 +8,7 @@
 #include "platform/system/format.h"
 #include "shared_model/storage/shop_tables_1.h"
 
-namespace game::features::cards {
+namespace game::ui {
 
 namespace engine = platform::engine;
 using player_state::SimpleCardData;
@@ -133,4 +133,4 @@ std::shared_ptr<LevelUpRewardCardController> LevelUpRewardCardIFactory::Create(I
   return card;
 }
 
-}  // namespace game::features::cards
+}  // namespace game::ui
