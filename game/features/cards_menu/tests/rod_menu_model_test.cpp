@@ -17,7 +17,9 @@
 #include "game/features/cards/rod_card_data_factory.h"
 #include "game/features/cards/rod_card_sets.h"
 #include "game/features/cards/rods/rod_cards_system.h"
+#include "game/features/cards_menu/item3d/arrows_navigation.h"
 #include "game/features/cards_menu/models/rods_menu_v_system.h"
+#include "platform/engine/game_object.h"
 #include "game/networking/api_protocol.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/counting_game_session.h"
@@ -369,6 +371,37 @@ TEST_F(RodMenuModelTest, AFailedFavouriteDeclarationReturnsFalseWithItsLine) {
   EXPECT_FALSE(Complete(model->SetRodFavoriteStatusAsync(4, false)));
   ASSERT_EQ(ErrorLines().size(), 1u);
   EXPECT_EQ(ErrorLines()[0].rfind("[RodsMenuModel] SetRodFavoriteStatusAsync Fail! error: ", 0), 0u) << ErrorLines()[0];
+}
+
+TEST_F(RodMenuModelTest, TheArrowsStepThroughTheRodsAndShowOnlyInHiddenMode) {
+  auto object = platform::engine::GameObject::Create("Arrows");
+  object->SetActive(false);
+  auto arrows = object->AddComponent<ArrowsNavigationView>();
+  arrows->_buttonLeft = platform::engine::GameObject::Create("Left")->AddComponent<platform::ui::Button>();
+  arrows->_buttonRight = platform::engine::GameObject::Create("Right")->AddComponent<platform::ui::Button>();
+  object->SetActive(true);
+  ArrowNavigationPresenter presenter(vSystem, vData);
+  Open();
+  // The arrows are a part of the rods tab's root view.
+  auto root = platform::engine::GameObject::Create("RodsRoot")->AddComponent<ArrowsNavigationView>();
+  static_cast<ui::IRootViewTracker&>(presenter).Track(root);
+  static_cast<ui::IPresenter&>(presenter).SetView(arrows);
+  for (int i = 0; i < 5; ++i) engine.Step();
+  EXPECT_FALSE(object->activeSelf()) << "hidden mode is off at an opening";
+  vSystem->ToggleHiddenMode(true);
+  for (int i = 0; i < 5; ++i) engine.Step();
+  EXPECT_TRUE(object->activeSelf());
+
+  arrows->_buttonRight->Click();
+  arrows->_buttonRight->Click();
+  EXPECT_EQ(Selected(), 4);
+  arrows->_buttonRight->Click();
+  EXPECT_EQ(Selected(), 4) << "the right arrow on the last rod does nothing";
+  arrows->_buttonLeft->Click();
+  EXPECT_EQ(Selected(), 3);
+  vSystem->ToggleHiddenMode(false);
+  for (int i = 0; i < 5; ++i) engine.Step();
+  EXPECT_FALSE(object->activeSelf());
 }
 
 }  // namespace
