@@ -12,11 +12,6 @@
 
 namespace game::stand_ins {
 
-class ILuresMenuModel {
- public:
-  virtual ~ILuresMenuModel() = default;
-};
-
 // The cards menu's view of the change-rod lesson: whether it is passed, and
 // how many of the player's rods are open.
 class ICardsMenuTutorialData {

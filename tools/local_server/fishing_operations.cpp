@@ -295,8 +295,13 @@ HttpReply LureSelect(const OperationCall& call) {
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     ItemChanges items(state);
     owned = items.Value(ItemType::Lure, request->LureStorageId).value_or(0) > 0;
-    if (!owned || !items.Set(ItemType::Personal, static_cast<int16_t>(PersonalItemType::SelectedLure), request->LureStorageId))
-      return false;
+    if (!owned) return false;
+    // The lure is also the current area's last one, as a rod selection is.
+    const auto area =
+        static_cast<int16_t>(items.Value(ItemType::Personal, static_cast<int16_t>(PersonalItemType::CurrentLocation)).value_or(0));
+    const bool selected = items.Set(ItemType::Personal, static_cast<int16_t>(PersonalItemType::SelectedLure), request->LureStorageId);
+    const bool areaLure = items.Set(ItemType::LocationLure, area, request->LureStorageId);
+    if (!selected && !areaLure) return false;
     delta = items.Delta(call.Services.GameNow());
     return true;
   });

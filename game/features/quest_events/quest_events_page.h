@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/cards_menu_faces.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/screens_neighbours.h"
@@ -33,17 +34,8 @@ class IQuestData {
   virtual int32_t YValue() const = 0;
 };
 
-// The item the lures or rods menu selects when it opens next.
-class ILuresMenuModel {
- public:
-  virtual ~ILuresMenuModel() = default;
-  virtual void SetRequestedItemId(std::optional<int16_t> itemId) = 0;
-};
-class IRodsMenuModel {
- public:
-  virtual ~IRodsMenuModel() = default;
-  virtual void SetRequestedItemId(std::optional<int16_t> itemId) = 0;
-};
+using ui::ILuresMenuModel;
+using ui::IRodsMenuModel;
 
 using ui::IDuelFlowManager;
 using ui::IDuelUnlockStates;

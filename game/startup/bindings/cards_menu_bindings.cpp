@@ -7,6 +7,7 @@
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/startup/cards_menu_adapters.h"
 #include "game/ui/cards/card_menu_shared_data.h"
+#include "game/ui/cards_menu_faces.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/application_paths.h"
 
@@ -23,7 +24,7 @@ void BindCardsMenuSettings(di::DiContainer& container) {
 }
 
 void BindCardsMenu(di::DiContainer& container) {
-  Ext::BindCrossSceneProvider<si::ILuresMenuModel>(container);
+  Ext::BindCrossSceneProvider<ui::ILuresMenuModel>(container);
   container.BindInterfacesAndSelfTo<features::cards_menu::CardMenuAnalyticsData>().AsSingle();
   container.Bind<fcm::ICardsFader>().To<fcm::CardsFader>().AsSingle();
   container.BindInterfacesAndSelfTo<si::CardsMenuTutorialData>().AsSingle();

@@ -123,6 +123,15 @@ class FishingOperationsTest : public ServerTest {
     return std::nullopt;
   }
 
+  // The player's stored amount of an item, 0 when absent.
+  int32_t StateItem(Enums::ItemType type, int16_t id) const {
+    const auto state = State();
+    if (state.ResourcesItems)
+      for (const auto& item : *state.ResourcesItems)
+        if (item.StorageItemId == ItemTypeItemId(type, id)) return item.Value;
+    return 0;
+  }
+
   int32_t now_ = 5000;
   std::string token_;
   int64_t user_ = 0;
@@ -318,12 +327,24 @@ TEST_F(FishingOperationsTest, AnOwnedLureIsEquippedInTheDelta) {
   Open();
   const LocalServer::HttpReply selected = Send(kLureSelect, Lure(2));
   Response<Records::LureSelectResponse>(selected);
-  EXPECT_TRUE(ChangesNothing(selected)) << "the equipped lure changes nothing";
+  const Data::ChangePropertiesDTO first = Delta(selected);
+  EXPECT_FALSE(Item(first, Enums::ItemType::Personal, 5)) << "lure 2 is the starting lure";
+  EXPECT_EQ(Item(first, Enums::ItemType::LocationLure, static_cast<int16_t>(StateItem(Enums::ItemType::Personal, 3))), 2);
+  EXPECT_TRUE(ChangesNothing(Send(kLureSelect, Lure(2)))) << "the equipped lure, already the area's, changes nothing";
   server_.Players->Update(user_, [](LocalServer::PlayerState& state) {
     state.ResourcesItems->push_back({ItemTypeItemId(Enums::ItemType::Lure, 4), 2});
     return true;
   });
-  EXPECT_EQ(Item(Delta(Send(kLureSelect, Lure(4))), Enums::ItemType::Personal, 5), 4);
+  const Data::ChangePropertiesDTO delta = Delta(Send(kLureSelect, Lure(4)));
+  EXPECT_EQ(Item(delta, Enums::ItemType::Personal, 5), 4);
+  const int16_t area = static_cast<int16_t>(StateItem(Enums::ItemType::Personal, 3));
+  EXPECT_EQ(Item(delta, Enums::ItemType::LocationLure, area), 4) << "the lure becomes the current area's last lure";
+  EXPECT_EQ(StateItem(Enums::ItemType::LocationLure, area), 4);
+
+  const LocalServer::HttpReply refused = Send(kLureSelect, Lure(5));
+  EXPECT_TRUE(ChangesNothing(refused));
+  EXPECT_EQ(StateItem(Enums::ItemType::Personal, 5), 4) << "an unowned lure is not selected";
+  EXPECT_EQ(StateItem(Enums::ItemType::LocationLure, area), 4);
 }
 
 // A cut reply (the request handled, the connection closed before the body)
