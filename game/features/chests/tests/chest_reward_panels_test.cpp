@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player_state/testing/given_claim_view_settings.h"
 #include "game/features/chests/opening/chest_reward_panels_view.h"
 #include "game/ui/rewards_claim/fly_icons.h"
 #include "game/ui/testing/popup_test_support.h"
@@ -99,18 +100,16 @@ class IconLooks final : public player_state::IBoosterIconSettings, public player
   player_state::MaterialPtr GetHighlightMaterial(BoosterTypeEnum) const override { return nullptr; }
   player_state::SpritePtr GetCurrenciesSprite(CurrencyItemType) const override { return nullptr; }
 };
-class Settings final : public player_state::IRewardsClaimViewSettingsProvider {
- public:
-  std::shared_ptr<const player_state::ICommonFlowSettings> GetCommonFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IBoostersFlowSettings> GetBoostersFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::ICurrenciesFlowSettings> GetCurrenciesFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::ISingleCardFlowSettings> GetLureCardFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IMultipleCardFlowSettings> GetMultipleCardFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IChestFlowSettings> GetChestFlowSettings() const override { return flow; }
-  std::shared_ptr<const player_state::IBoosterIconSettings> GetBoosterIconSettings() const override { return looks; }
-  std::shared_ptr<const player_state::ICurrenciesIconSettings> GetCurrenciesIconSettings() const override { return looks; }
+// The chest flow's timings and the icons' looks.
+struct Settings {
+  Settings() {
+    given.chest = flow;
+    given.boosterIcons = looks;
+    given.currencyIcons = looks;
+  }
   std::shared_ptr<ChestFlow> flow = std::make_shared<ChestFlow>();
   std::shared_ptr<IconLooks> looks = std::make_shared<IconLooks>();
+  player_state::testing::GivenClaimViewSettings given;
 };
 // Booster pictures that are there at once.
 class BoosterSprites final : public ui::BoostersIconsSpawner::SpriteSource {
@@ -140,7 +139,7 @@ class ChestRewardPanelsTest : public ui::testing::UiTest {
     Configure(*groups, [] { return GameObject::Create("Group")->AddComponent<ui::FlyIconGroup>(); });
     Configure(*boosterIcons, [] { return GameObject::Create("BoosterIcon")->AddComponent<ui::FlyIcon>(); });
     Configure(*currencyIcons, [] { return GameObject::Create("CurrencyIcon")->AddComponent<ui::FlyIcon>(); });
-    view->Construct(std::make_shared<BoosterSprites>(), boosterIcons, currencyIcons, groups, settings, nullptr, nullptr, {});
+    view->Construct(std::make_shared<BoosterSprites>(), boosterIcons, currencyIcons, groups, settings.given, nullptr, nullptr, {});
   }
   template <class TPanel>
   std::shared_ptr<TPanel> CardPanel(const std::string& name, std::shared_ptr<Highlighter>& glow) {
@@ -184,8 +183,7 @@ class ChestRewardPanelsTest : public ui::testing::UiTest {
   }
   void StepFor(float seconds) { engine.Step(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
-  std::shared_ptr<Settings> settingsHolder = std::make_shared<Settings>();
-  Settings& settings = *settingsHolder;
+  Settings settings;
   std::shared_ptr<CurrenciesPanel> currencies = std::make_shared<CurrenciesPanel>(log);
   std::shared_ptr<BoostersPanel> boosters = std::make_shared<BoostersPanel>(log);
   std::shared_ptr<ui::FlyIconGroupPool> groups = std::make_shared<ui::FlyIconGroupPool>();

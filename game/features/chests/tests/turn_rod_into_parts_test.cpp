@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player_state/testing/given_claim_view_settings.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/ui/cards/reward_card_views.h"
 #include "game/ui/testing/popup_test_support.h"
@@ -40,17 +41,11 @@ class CeremonyFlow final : public player_state::IChestFlowSettings {
   float DelayBeforeCardsDisappear() const override { return 0; }
   float DelayAfterCardsDisappear() const override { return 0.5f; }
 };
-class FlowOnly final : public player_state::IRewardsClaimViewSettingsProvider {
- public:
-  std::shared_ptr<const player_state::ICommonFlowSettings> GetCommonFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IBoostersFlowSettings> GetBoostersFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::ICurrenciesFlowSettings> GetCurrenciesFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::ISingleCardFlowSettings> GetLureCardFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IMultipleCardFlowSettings> GetMultipleCardFlowSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::IChestFlowSettings> GetChestFlowSettings() const override { return flow; }
-  std::shared_ptr<const player_state::IBoosterIconSettings> GetBoosterIconSettings() const override { return nullptr; }
-  std::shared_ptr<const player_state::ICurrenciesIconSettings> GetCurrenciesIconSettings() const override { return nullptr; }
+// The chest flow's timings alone.
+struct FlowOnly {
+  FlowOnly() { given.chest = flow; }
   std::shared_ptr<CeremonyFlow> flow = std::make_shared<CeremonyFlow>();
+  player_state::testing::GivenClaimViewSettings given;
 };
 
 std::shared_ptr<engine::RectTransform> Place(const std::string& name, engine::Transform* parent, engine::Vector3 at) {
@@ -66,7 +61,7 @@ class TurnRodIntoPartsTest : public ui::testing::UiTest {
     view->_rodCardTransform = Place("RodPlace", &view->transform(), {0, 0, 0});
     for (int i = 0; i < 4; ++i) view->_partCards.push_back(Place("PartPlace" + std::to_string(i), &view->transform(), {100.f * i, 50, 0}));
     view->_animator = view->gameObject().AddComponent<platform::ui::Animator>();
-    view->Construct(reset.Token(), settings);
+    view->Construct(reset.Token(), settings.given);
     auto grid = Place("Grid", nullptr, {0, 0, 0});
     auto rodObject = GameObject::Create("Rod", &grid->transform());
     rodObject->AddComponent<engine::RectTransform>()->SetPosition({-200, -300, 0});
