@@ -15,6 +15,7 @@
 #include "apps/client/server_address.h"
 #include "apps/client/startup_watch.h"
 #include "apps/client/tutorial_watch.h"
+#include "game/features/chests/opening/chest_card_composition.h"
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/networking/log_client.h"
 #include "game/startup/boot.h"
@@ -227,8 +228,12 @@ int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platf
   if (options.seedGiven) {
     // The engine generator takes 32 bits: fold the high half in, so seeds that
     // differ only above bit 31 still give different streams.
-    platform::engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(options.seed ^ (options.seed >> 32))));
+    const auto folded = static_cast<uint32_t>(options.seed ^ (options.seed >> 32));
+    platform::engine::Random::InitState(static_cast<int32_t>(folded));
     Orvendal::Common::CustomRandom::Reseed(options.seed);
+    // The chest reveal draws from a stream of its own, so a seeded run deals
+    // the same cards in the same order however long its fights took.
+    game::features::chests::ChestRevealRandom::SetRunSeed(folded);
   }
 
   std::unique_ptr<LocalServer::LocalServerProcess> localServer;

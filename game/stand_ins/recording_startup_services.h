@@ -2,7 +2,10 @@
 // Recording forms of the start-up's stand-in services: each call is written
 // to one shared CallLog as "<Service>.<Call>" and completes at once unless
 // the log scripts it to fail or wait.
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,11 +72,17 @@ class RecordingAdsService final : public IAdsService, Recording {
   AdAvailabilityState availability_;
   AdShowState shown_;
 };
-class RecordingAdvertisementLimitService final : public AdvertisementLimitService, Recording {
+// Keeps what the server last said of each placement's watches, so the
+// opening screen's doubling reads the day's allowance.
+class RecordingAdvertisementLimitService final : public AdvertisementLimitService, public IAdsLimitService, Recording {
  public:
+  // Watches renew a day after the last one.
+  static constexpr int32_t RenewPeriodSeconds = 24 * 60 * 60;
+
   explicit RecordingAdvertisementLimitService(CallLogPtr log) : Recording(std::move(log), "AdvertisementLimitService") {}
   void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds, const OptionalList<Dto::ResourcesItemDTO>&) override {
     Do(userAds ? "Initialise ads" : "Initialise");
+    if (userAds) Keep("DoubleChest", userAds->DoubleRewardsLeft, userAds->LastDoubleRewardsAt);
   }
   void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) override {
     Do("UpdateWatchedShopItems " + std::to_string(purchasedItems.size()));
@@ -82,7 +91,38 @@ class RecordingAdvertisementLimitService final : public AdvertisementLimitServic
                             std::optional<int32_t> lastAt) override {
     const auto text = [](std::optional<int32_t> value) { return value ? std::to_string(*value) : std::string("-"); };
     Do("UpdatePlacementLimit " + placement + " " + text(left) + " " + text(lastAt));
+    Keep(placement, left, lastAt);
   }
+
+  std::optional<int32_t> GetAvailableLimit(const std::string& placement) const override {
+    const auto found = _limits.find(placement);
+    return found == _limits.end() ? std::nullopt : found->second.Left;
+  }
+  platform::DisposablePtr GetTimeToAdsRenew(const std::string& placement, std::function<void(int32_t)> onRenewTime) override {
+    auto& limit = _limits[placement];
+    onRenewTime(limit.RenewAt());
+    const auto id = ++_nextListener;
+    limit.Listeners.emplace(id, std::move(onRenewTime));
+    return platform::Disposable::Create([this, placement, id] { _limits[placement].Listeners.erase(id); });
+  }
+
+ private:
+  struct Limit {
+    std::optional<int32_t> Left;
+    std::optional<int32_t> LastAt;
+    std::map<int32_t, std::function<void(int32_t)>> Listeners;
+    int32_t RenewAt() const { return LastAt ? *LastAt + RenewPeriodSeconds : 0; }
+  };
+  void Keep(const std::string& placement, std::optional<int32_t> left, std::optional<int32_t> lastAt) {
+    auto& limit = _limits[placement];
+    if (left) limit.Left = left;
+    if (lastAt) limit.LastAt = lastAt;
+    const auto renewAt = limit.RenewAt();
+    for (const auto& [id, listener] : std::map(limit.Listeners)) listener(renewAt);
+  }
+
+  std::map<std::string, Limit> _limits;
+  int32_t _nextListener = 0;
 };
 class RecordingDuelManager final : public DuelManager, Recording {
  public:

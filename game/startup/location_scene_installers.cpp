@@ -29,13 +29,15 @@
 #include "game/startup/bindings/tutorial_bindings.h"
 #include "game/startup/bindings/ui_framework_bindings.h"
 #include "game/startup/bindings/ui_toolkit_bindings.h"
-#include "game/startup/installer_fields.h"
+#include "libs/game_utils/installer_fields.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/states/pulling/fishing_data_setup_strategy.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
 
 namespace game::startup {
+
+using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
 using Quellbay::Utils::ContainerQuellbayStaticExtensions;

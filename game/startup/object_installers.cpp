@@ -9,7 +9,7 @@
 #include "game/fishing/scene/reel_rotation_controller.h"
 
 #include "game/networking/bad_connection_view_entry.h"
-#include "game/startup/installer_fields.h"
+#include "libs/game_utils/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -18,6 +18,8 @@
 #include "platform/system/exceptions.h"
 
 namespace game::startup {
+
+using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
 namespace si = game::stand_ins;

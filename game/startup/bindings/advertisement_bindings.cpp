@@ -42,7 +42,13 @@ void AdvertisementSystemInstaller::InstallBindings() {
   auto& container = Container();
   auto configuration =
       FindAdvertisementConfiguration(container.Resolve<networking::EnvironmentController>()->Environment());
-  si::BindRecording<si::AdvertisementLimitService, si::RecordingAdvertisementLimitService>(container);
+  // One keeper of the placements' watches: start-up and the replies write it, the screens read it.
+  container.Bind<si::AdvertisementLimitService, si::IAdsLimitService>()
+      .To<si::RecordingAdvertisementLimitService>()
+      .FromMethod([](di::InjectContext& context) {
+        return std::make_shared<si::RecordingAdvertisementLimitService>(context.Container->Resolve<si::CallLog>());
+      })
+      .AsSingle();
   // One adapter per provider, in the configuration's order.
   si::AdvertisementAdapterFactory factory(si::AdvertisementPlacements::GetAllPlacements());
   for (const auto& provider : configuration.Providers)

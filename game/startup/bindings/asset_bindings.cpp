@@ -23,7 +23,7 @@
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/installer_fields.h"
+#include "libs/game_utils/installer_fields.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_loading_adapters.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
@@ -41,6 +41,8 @@
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
+
+using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
 namespace si = game::stand_ins;

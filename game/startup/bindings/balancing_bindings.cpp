@@ -19,7 +19,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/later_balancing_families.h"
-#include "game/startup/installer_fields.h"
+#include "libs/game_utils/installer_fields.h"
 #include "game/services/balancing/ai_puller/ai_puller_balancing_storage_provider.h"
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
@@ -31,6 +31,8 @@
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
+
+using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
 namespace si = game::stand_ins;

@@ -21,7 +21,6 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/fly_target_stand_ins.h"
-#include "game/startup/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/popup_stand_ins.h"

@@ -22,7 +22,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/fly_target_stand_ins.h"
-#include "game/startup/installer_fields.h"
+#include "libs/game_utils/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/popup_stand_ins.h"
@@ -54,6 +54,8 @@
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
+
+using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
 using Quellbay::Utils::ContainerQuellbayStaticExtensions;

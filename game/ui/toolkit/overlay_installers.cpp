@@ -12,6 +12,7 @@
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "libs/game_utils/installer_fields.h"
 #include "platform/di/di_container.h"
 #include "platform/system/exceptions.h"
 
@@ -19,14 +20,9 @@ namespace game::ui {
 
 namespace di = platform::di;
 namespace engine = platform::engine;
+using Quellbay::Utils::Filled;
 
 namespace {
-
-template <class T>
-const std::shared_ptr<T>& Filled(const std::shared_ptr<T>& field, const char* installer, const char* name) {
-  if (!field) throw platform::InvalidOperationException(std::string(installer) + ": '" + name + "' is not set.");
-  return field;
-}
 
 // Copies of `prototype` beside it, off until spawned.
 template <class Pool, class Item>

@@ -1,6 +1,7 @@
 #include "game/features/chests/opening/chest_card_composition.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -36,7 +37,16 @@ player_state::SimpleCardData Simple(SimpleCardType type, int32_t id, int32_t amo
 
 }  // namespace
 
-ChestRevealRandom::ChestRevealRandom() { SeedState(_state, std::random_device{}()); }
+namespace {
+std::optional<uint32_t>& RunSeed() {
+  static std::optional<uint32_t> seed;
+  return seed;
+}
+}  // namespace
+
+ChestRevealRandom::ChestRevealRandom() { SeedState(_state, RunSeed() ? *RunSeed() : std::random_device{}()); }
+
+void ChestRevealRandom::SetRunSeed(uint32_t seed) { RunSeed() = seed; }
 
 void ChestRevealRandom::Seed(int32_t seed) { SeedState(_state, static_cast<uint32_t>(seed)); }
 

@@ -67,12 +67,16 @@ class IChestRevealDraw {
   virtual float Value() = 0;
 };
 
-// A xorshift128 stream of its own; seeded from the system until Seed is called.
+// A xorshift128 stream of its own, apart from the engine's random, which real
+// fights draw from a timing-dependent number of times. A stream starts from
+// the run's seed when one was given, else from the system.
 class ChestRevealRandom final : public IChestRevealDraw {
  public:
   using Dependencies = platform::di::Deps<>;
   using Interfaces = platform::di::Contracts<IChestRevealDraw>;
   ChestRevealRandom();
+  // Streams made from now on start from `seed`.
+  static void SetRunSeed(uint32_t seed);
   void Seed(int32_t seed);
   int32_t Range(int32_t min, int32_t maxExclusive) override;
   float Value() override;

@@ -9,7 +9,7 @@
 #include "platform/di/assert_exception.h"
 #include "platform/di/type_id.h"
 
-namespace game::startup {
+namespace Quellbay::Utils {
 
 template <class T>
 const std::shared_ptr<T>& Filled(const std::shared_ptr<T>& field, std::string_view installer, std::string_view name) {
@@ -20,4 +20,4 @@ const std::shared_ptr<T>& Filled(const std::shared_ptr<T>& field, std::string_vi
   return field;
 }
 
-}  // namespace game::startup
+}  // namespace Quellbay::Utils
