@@ -145,6 +145,7 @@ void LocationScene::Build() {
   BuildTutorialOverlays(*root);
   BuildRoundInterface(*root);
   BuildBoosterViews(*root);
+  BuildChestViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildClaimPopups();

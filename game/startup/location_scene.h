@@ -50,6 +50,11 @@ class BoostersSlotsViewInstaller;
 class BoostersStatusInstaller;
 }  // namespace game::features::cards
 
+namespace game::features::chests {
+class ChestPopupControllerInstaller;
+class ChestRewardViewInstaller;
+class ChestsSlotsInstaller;
+}  // namespace game::features::chests
 namespace game::features::reward_screens {
 class RewardsClaimPopupsContext;
 }
@@ -122,6 +127,11 @@ struct LocationScene {
   std::shared_ptr<platform::engine::GameObjectContextComponent> badConnectionContext;
   std::shared_ptr<features::cards::BoostersSlotsViewInstaller> boostersSlots;
   std::shared_ptr<features::cards::BoostersStatusInstaller> boostersStatus;
+  // The main screen's chest strip, the chest details popup and the chest
+  // opening screen, each with its installer.
+  std::shared_ptr<features::chests::ChestsSlotsInstaller> chestsSlots;
+  std::shared_ptr<features::chests::ChestPopupControllerInstaller> chestPopup;
+  std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -140,6 +150,7 @@ struct LocationScene {
                           platform::engine::Transform& overlays);
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
+  void BuildChestViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();

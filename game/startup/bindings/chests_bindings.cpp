@@ -7,9 +7,6 @@
 #include "game/features/chests/free_chest/free_chest_model_installer.h"
 #include "game/features/chests/free_chest/free_chest_settings.h"
 #include "game/features/chests/opening/chest_reward_model.h"
-#include "game/features/chests/views/chest_layouts.h"
-#include "game/features/chests/views/chest_popup_controller.h"
-#include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/features/chests/views/free_chest_presenter.h"
 #include "game/networking/custom_request_handler_provider.h"
 #include "game/networking/global_config.h"
@@ -21,12 +18,9 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/ui/popup_ids.h"
-#include "game/ui/popup_providers_install.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/application_paths.h"
-#include "platform/engine/container_contexts.h"
 
 namespace game::startup::bindings {
 
@@ -58,19 +52,7 @@ void BindChests(di::DiContainer& container) {
 }
 
 void BindChestsScene(di::DiContainer& container) {
-  namespace engine = platform::engine;
-  // Built on the scene with their parts as laid out, then injected.
-  auto injected = [](di::DiContainer& from, auto view) {
-    di::detail::Arguments none;
-    engine::InjectGameObject(from, view->gameObject(), none, nullptr);
-    return view;
-  };
-  container.BindInterfacesAndSelfTo<fch::ChestsSlotsViewController>()
-      .FromMethod([injected](di::InjectContext& context) { return injected(*context.Container, fch::BuildChestsSlotsStrip(nullptr)); })
-      .AsSingle();
-  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider<fch::ChestPopupController>(
-      container, container.CreateSubContainer(),
-      [injected](di::DiContainer& from) { return injected(from, fch::BuildChestPopup(nullptr)); }, ui::QuellbayPopups::ChestPopup);
+  // The strip and the details popup are the scene's, bound by their installers.
   container.BindInterfacesAndSelfTo<fch::ChestSceneMechanics>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fch::FreeChestPresenter>().AsSingle().NonLazy();
 }
