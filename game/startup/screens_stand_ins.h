@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "game/features/cards_menu/cards_menu_tabs.h"
+#include "game/features/cards_menu/item3d/arrows_navigation.h"
+#include "game/features/cards_menu/lures/lures_menu_presenter.h"
 #include "game/features/cards_menu/new_area_section.h"
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/startup/popup_stand_ins.h"
@@ -23,6 +25,8 @@ class GameBalancingProvider;
 namespace game::startup {
 
 namespace qe = game::features::quest_events;
+using features::cards_menu::ArrowNavigationPresenter;
+using features::cards_menu::ArrowsNavigationView;
 using features::cards_menu::CardMenuTabsPresenter;
 using features::cards_menu::CardsMenuTabsView;
 using features::cards_menu::NewAreaSectionPresenter;
@@ -36,13 +40,6 @@ class ShopModelAdapter final : public ui::IShopModel {
 
  private:
   ui::ShopCategory _initialCategory;
-};
-
-class MenuModelsAdapter final : public qe::ILuresMenuModel, public qe::IRodsMenuModel {
- public:
-  using Interfaces = platform::di::Contracts<qe::ILuresMenuModel, qe::IRodsMenuModel>;
-  void SetRequestedItemId(std::optional<int16_t> itemId) override { RequestedItemId = itemId; }
-  std::optional<int16_t> RequestedItemId;
 };
 
 // Duels stay locked until their subsystem lands.
@@ -93,7 +90,6 @@ ORV_STAND_IN_SUB_VIEW(RodInfoSectionView)
 ORV_STAND_IN_SUB_VIEW(RodParametersView)
 ORV_STAND_IN_SUB_VIEW(RodTotalScoreSectionView)
 ORV_STAND_IN_SUB_VIEW(RodBestScoreSectionView)
-ORV_STAND_IN_SUB_VIEW(ArrowsNavigationView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipMultiTargetsView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipPlayersView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipTabsView)
@@ -103,7 +99,6 @@ ORV_STAND_IN_SUB_VIEW(ChampionshipBannerView)
 
 #define ORV_STAND_IN_PRESENTER(Name, View) \
   class Name final : public InertPresenter<View> {};
-ORV_STAND_IN_PRESENTER(LuresMenuPresenter, LuresMenuView)
 ORV_STAND_IN_PRESENTER(RodsRootViewPresenter, RodsRootView)
 ORV_STAND_IN_PRESENTER(Rod3dItemPresenter, Rod3dItemRender)
 ORV_STAND_IN_PRESENTER(RodCardListPresenter, RodCardListView)
@@ -111,7 +106,6 @@ ORV_STAND_IN_PRESENTER(RodsInfoSectionPresenter, RodInfoSectionView)
 ORV_STAND_IN_PRESENTER(RodParametersPresenter, RodParametersView)
 ORV_STAND_IN_PRESENTER(RodTotalScoreSectionPresenter, RodTotalScoreSectionView)
 ORV_STAND_IN_PRESENTER(RodBestScoreSectionPresenter, RodBestScoreSectionView)
-ORV_STAND_IN_PRESENTER(ArrowNavigationPresenter, ArrowsNavigationView)
 ORV_STAND_IN_PRESENTER(ChampionshipsRootPresenter, ChampionshipsView)
 ORV_STAND_IN_PRESENTER(ChampionshipMultiTargetsPresenter, ChampionshipMultiTargetsView)
 ORV_STAND_IN_PRESENTER(ChampionshipPlayersPresenter, ChampionshipPlayersView)
@@ -130,7 +124,7 @@ class RodsTabPresenterInstaller final : public platform::di::Installer {
 };
 
 struct CardsMenuPresenters {
-  using LuresMenuPresenter = startup::LuresMenuPresenter;
+  using LuresMenuPresenter = features::cards_menu::LuresMenuPresenter;
   using RodsRootViewPresenter = startup::RodsRootViewPresenter;
   using RodsSubPresenters =
       std::tuple<ui::SubPresenterOn<CardMenuTabsPresenter, CardsMenuTabsView, RodsTabPresenterInstaller>,

@@ -3,9 +3,9 @@
 #include "game/features/cards_menu/cards_fader.h"
 #include "game/features/cards_menu/cards_fader_settings.h"
 #include "game/features/cards_menu/data/card_menu_analytics_data.h"
-#include "game/stand_ins/cards_menu_scene_services.h"
+#include "game/features/cards_menu/cards_menu_installers.h"
 #include "game/stand_ins/cards_menu_services.h"
-#include "game/startup/cards_menu_adapters.h"
+#include "game/startup/area_selector_adapter.h"
 #include "game/ui/cards/card_menu_shared_data.h"
 #include "game/ui/cards_menu_faces.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -33,10 +33,9 @@ void BindCardsMenu(di::DiContainer& container) {
 
 void BindCardsMenuScene(di::DiContainer& container) {
   container.Bind<ui::CardMenuSharedData>().AsSingle();
-  container.Install<si::RodsMenuModelDataInstaller>();
-  container.Install<si::LuresMenuInstaller>();
-  container.BindInterfacesTo<LureMenuDataAdapter>().AsSingle();
-  container.BindInterfacesTo<RodsMenuDataAdapter>().AsSingle();
+  container.BindInterfacesTo<AreaSelectorDataAdapter>().AsSingle();
+  container.Install<fcm::RodsMenuModelDataInstaller>();
+  container.Install<fcm::LuresMenuInstaller>();
 }
 
 }  // namespace game::startup::bindings
