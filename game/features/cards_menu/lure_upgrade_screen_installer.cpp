@@ -32,6 +32,8 @@ void LureUpgradeScreenInstaller::InstallBindings() {
   container.Bind<LureUpgradeController>().AsSingle();
 }
 
+void LureUpgradeScreenInstaller::OnCloned(const engine::CloneMap& map) { map.Remap(_screen); }
+
 namespace {
 
 std::shared_ptr<GameObject> Child(GameObject& parent, const char* name) {

@@ -30,7 +30,7 @@ class LureUpgradeScreenInstaller final : public platform::engine::MonoInstaller 
   void InstallBindings() override;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_screen); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 // The screen hidden, with its installer, every element set; the designer
