@@ -8,13 +8,13 @@
 #include "game/features/cards_menu/lure_upgrade_screen.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/fishing/hud/layout_parts.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/assets/addressables.h"
-#include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 #include "platform/ui/render_quality.h"
 #include "platform/ui/widgets.h"
@@ -36,16 +36,8 @@ void LureUpgradeScreenInstaller::OnCloned(const engine::CloneMap& map) { map.Rem
 
 namespace {
 
-std::shared_ptr<GameObject> Child(GameObject& parent, const char* name) {
-  auto child = GameObject::Create(name, &parent.transform());
-  child->AddComponent<engine::RectTransform>();
-  return child;
-}
-
-template <class T>
-std::shared_ptr<T> Part(GameObject& parent, const char* name) {
-  return Child(parent, name)->AddComponent<T>();
-}
+using fishing::layouts::Child;
+using fishing::layouts::Part;
 
 template <class TStat>
 std::shared_ptr<TStat> Stat(GameObject& parent, const char* name) {
