@@ -17,6 +17,7 @@
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
+#include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
@@ -148,6 +149,7 @@ void LocationScene::Build() {
   BuildChestViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
+  BuildLureUpgradeScreen();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -195,6 +197,7 @@ void RegisterLocationScenes() {
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
+  features::cards_menu::RegisterLureUpgradeScreenLayout();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

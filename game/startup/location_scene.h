@@ -120,6 +120,9 @@ struct LocationScene {
   // B), made when the scene's container is installed.
   std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> barLayouts =
       std::make_shared<std::vector<std::shared_ptr<platform::engine::GameObject>>>();
+  // The lure upgrade screen from its catalogue layout, hidden; nothing shows
+  // it, and its installer binds the screen and the lure upgrade controller.
+  std::shared_ptr<platform::engine::GameObject> lureUpgradeScreen;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -154,6 +157,7 @@ struct LocationScene {
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
+  void BuildLureUpgradeScreen();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

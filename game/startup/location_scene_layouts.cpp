@@ -1,5 +1,5 @@
-// The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups
-// and the fight's bars.
+// The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups,
+// the fight's bars and the lure upgrade screen.
 #include "game/startup/location_scene.h"
 
 #include <exception>
@@ -17,6 +17,7 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -115,6 +116,20 @@ void LocationScene::BuildClaimPopups() {
     claimPopupLayouts.push_back(InstantiateLayout(address, &holder->transform()));
   context->AddInstaller([popups = std::weak_ptr<rs::RewardsClaimPopupsContext>(claimPopups)](platform::di::DiContainer& container) {
     if (const auto held = popups.lock()) held->InstallInto(container);
+  });
+}
+
+// Under the canvas, where the interface's tree places the part; its views
+// take the scene's services once the scene's container has resolved.
+void LocationScene::BuildLureUpgradeScreen() {
+  lureUpgradeScreen = InstantiateLayout(features::cards_menu::LureUpgradeScreenLayoutAddress, &ui->_mainCanvas->transform());
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers =
+      lureUpgradeScreen->GetComponentsInChildren<platform::engine::MonoInstaller>(true);
+  std::vector<std::shared_ptr<platform::engine::Component>> views =
+      lureUpgradeScreen->GetComponentsInChildren<platform::engine::Component>(true);
+  context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+    fishing::InjectComponentsOnResolve(container, "LureUpgradeScreen", views);
   });
 }
 

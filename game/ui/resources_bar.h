@@ -20,8 +20,17 @@ class LevelProgressBar {
  public:
   virtual ~LevelProgressBar() = default;
   virtual void SwitchToAutomaticUpdate() { Automatic = true; }
-  virtual void RestoreUpdateMode() { Automatic = false; }
+  // The bar stops following experience changes until its mode is restored.
+  virtual void SwitchToManualUpdate() { Manual = true; }
+  virtual void RestoreUpdateMode() {
+    Automatic = false;
+    Manual = false;
+  }
+  // Redraws the bar from the current experience.
+  virtual void UpdateVisuals() { ++Redraws; }
   bool Automatic = false;
+  bool Manual = false;
+  int32_t Redraws = 0;
 };
 
 class PlayerInfoWidget {
@@ -36,6 +45,14 @@ class PlayerInfoWidget {
 
 class ResourcesModelViewController : public BaseViewController {
  public:
+  using BaseViewController::Show;
+  // Shown over the canvas whose sorting order is `aboveSortingOrder`; its
+  // buttons act only when `interactable`.
+  virtual void Show(int32_t aboveSortingOrder, bool interactable) {
+    AboveSortingOrder = aboveSortingOrder;
+    Interactable = interactable;
+    Show();
+  }
   virtual void ShowStars(bool /*show*/) {}
   virtual void SetAvatarType(AvatarTypes type) { AvatarType = type; }
   virtual void TogglePlusButtons(bool value) { PlusButtonsOn = value; }
@@ -60,6 +77,8 @@ class ResourcesModelViewController : public BaseViewController {
   AvatarTypes AvatarType = AvatarTypes::None;
   bool PlusButtonsOn = false;
   bool AvatarShown = true;
+  int32_t AboveSortingOrder = 0;
+  bool Interactable = true;
   std::shared_ptr<platform::engine::RectTransform> SoftCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> HardCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> LevelIcon;

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
@@ -104,6 +105,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/RewardsClaimPopup/SingleCardRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
+                       {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -144,6 +146,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
+  features::cards_menu::RegisterLureUpgradeScreenLayout();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

@@ -12,6 +12,9 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards_menu/lure_upgrade_controller.h"
+#include "game/features/cards_menu/lure_upgrade_screen.h"
+#include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
@@ -23,6 +26,7 @@
 #include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/radar/radar_target_views.h"
 #include "game/networking/testing/fake_global_config.h"
+#include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
@@ -173,6 +177,25 @@ TEST_F(SceneInstallers, TheFightsBarsOfTheBalancesVariantServeTheirFaces) {
     EXPECT_TRUE(unhandled.empty());
     Unload();
   }
+}
+
+// The lure upgrade screen stays hidden; its installer serves it and the
+// upgrade controller, and its views took the scene's services.
+TEST_F(SceneInstallers, TheLureUpgradeScreenLayoutServesItsInjectedScreenAndTheUpgradeController) {
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  ASSERT_NE(location.lureUpgradeScreen, nullptr);
+  const auto screen = location.lureUpgradeScreen->GetComponent<features::cards_menu::LureUpgradeScreen>();
+  EXPECT_EQ(scene->Resolve<features::cards_menu::LureUpgradeScreen>(), screen);
+  EXPECT_NE(scene->Resolve<features::cards_menu::LureUpgradeController>(), nullptr);
+  EXPECT_FALSE(screen->gameObject().activeSelf());
+  screen->AssignData(player_state::testing::MakeLureCard(11, 1));
+  ASSERT_NE(screen->_upgradeButtonView->Model(), nullptr);
+  EXPECT_EQ(screen->_upgradeButtonView->Model()->HeaderText.Value(), "Upgrade");
+  EXPECT_EQ(screen->_bestPointsText->text(), "<sprite=19>0");
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
 }
 
 // The scene's one runner is stepped once per frame, and every red-dot

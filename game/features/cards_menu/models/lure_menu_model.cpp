@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/fishing/hub/card_equipment_model.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/currency_accounting.h"
@@ -97,10 +98,8 @@ void LureMenuModel::ReplaceLure(int16_t key, const ps::LureCardPtr& card) {
 }
 
 platform::async::Task<ps::LureCardPtr> LureMenuModel::UpgradeLureAsync(ps::LureCardPtr lure) {
-  auto card = co_await _cardsUpgradeSystem->UpgradeLureCard(std::move(lure), nullptr);
-  // Booked whatever the outcome: a refusal returns the card unchanged.
-  _currencyAccounting->OnCardUpgradedInCardMenu(*card);
-  co_return card;
+  return UpgradeAndBookLureAsync(_cardsUpgradeSystem, _currencyAccounting, &ps::IUpgradeCurrencyAccountingModel::OnCardUpgradedInCardMenu,
+                                 std::move(lure));
 }
 
 platform::async::Task<void> LureMenuModel::EquipLureAsync(ps::LureCardPtr lure) {
