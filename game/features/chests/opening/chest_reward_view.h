@@ -171,7 +171,7 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
   void ClaimRewards();
   void PlaceCardsToScroll();
   void RebuildGroupTargetPositions();
-  // ArgumentOutOfRangeException past the targets.
+  // InvalidOperationException past the targets.
   platform::engine::Vector3 GetGroupTargetPosition(int32_t id) const;
   platform::engine::Vector3 GetOffsetGroupTargetPosition(int32_t id, int32_t index) const;
 

@@ -95,7 +95,7 @@ void ChestRewardView::RebuildGroupTargetPositions() {
 
 engine::Vector3 ChestRewardView::GetGroupTargetPosition(int32_t id) const {
   if (id < 0 || static_cast<size_t>(id) >= _groupFlyTargets.size() || !_groupFlyTargets[static_cast<size_t>(id)])
-    throw platform::ArgumentOutOfRangeException(GroupTargetError + std::to_string(id));
+    throw platform::InvalidOperationException(GroupTargetError + std::to_string(id));
   return _groupFlyTargets[static_cast<size_t>(id)]->position();
 }
 
