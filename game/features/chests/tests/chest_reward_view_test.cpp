@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "game/features/chests/tests/chest_reward_view_rig.h"
+#include "game/services/audio/audio_system.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/ui/testing/card_view_services.h"
+#include "platform/assets/addressables.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/system/exceptions.h"
 
@@ -393,6 +397,68 @@ TEST_F(ChestClaimTest, GoingAwayDuringTheClaimRaisesNothingMore) {
   frames.Step(150, 0.01f);
   EXPECT_EQ(claimed, 0);
   EXPECT_TRUE(std::none_of(dtd->Texts.begin(), dtd->Texts.end(), [](const std::string& line) { return line == "ChestOpeningClaim"; }));
+  EXPECT_EQ(lurePool->NumActive(), 0u);
+}
+
+}  // namespace
+}  // namespace game::features::chests::testing
+
+namespace game::features::chests::testing {
+namespace {
+
+// A copy of the registered template, given its services by a container as
+// the scene will, runs on its own clips: the chest falls and, after one tap,
+// opens, moves aside and deals, and the claim is offered.
+class ChestRewardTemplateTest : public ChestRewardViewTest {
+ protected:
+  ChestRewardTemplateTest() {
+    using View = ChestRewardView;
+    container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(Localisation());
+    container->Bind<View::LurePool>().FromInstance(std::static_pointer_cast<View::LurePool>(lurePool));
+    container->Bind<View::RodPool>().FromInstance(std::static_pointer_cast<View::RodPool>(rodPool));
+    container->Bind<View::CurrencyFactory>().FromInstance(std::static_pointer_cast<View::CurrencyFactory>(softCards)).WithId("SoftCurrency");
+    container->Bind<View::CurrencyFactory>().FromInstance(std::static_pointer_cast<View::CurrencyFactory>(hardCards)).WithId("HardCurrency");
+    container->Bind<View::BoosterFactory>().FromInstance(std::static_pointer_cast<View::BoosterFactory>(boosterCards));
+    container->Bind<View::RodPartFactory>().FromInstance(std::static_pointer_cast<View::RodPartFactory>(rodPartCards));
+    container->Bind<ui::IFlyingItemRunner>().FromInstance(std::static_pointer_cast<ui::IFlyingItemRunner>(runner));
+    container->Bind<fishing::FishingGameUiAudioSystem>().FromInstance(std::static_pointer_cast<fishing::FishingGameUiAudioSystem>(audio));
+    container->Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
+    container->Bind<player_state::IRewardsClaimViewSettingsProvider>().FromInstance(
+        std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings));
+    container->Bind<stand_ins::DTDLogger>().FromInstance(dtd);
+    container->Bind<platform::async::CancellationTokenSource>().FromInstance(reset);
+    // The panel's current-lure card is a lure card view.
+    cardServices.Bind(*container);
+  }
+  ~ChestRewardTemplateTest() override { platform::assets::Addressables::Forget(); }
+  ui::testing::CardViewServices cardServices{{}};
+  std::shared_ptr<platform::di::DiContainer> container = std::make_shared<platform::di::DiContainer>();
+};
+
+TEST_F(ChestRewardTemplateTest, ACopyTakesItsServicesAndRunsOnItsClipsToTheClaimWithOneTap) {
+  const auto prefab = MakeChestRewardTemplate();
+  const auto copy = engine::InstantiatePrefabForComponent<ChestRewardView>(*container, *prefab, nullptr);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->_cardsAnimator->transform().IsChildOf(copy->transform())) << "the copy's fields are its own parts";
+  EXPECT_TRUE(copy->_cardsInDeckContainers[3].CardHolder->IsChildOf(copy->transform()));
+  int ready = 0;
+  copy->OnReadyToClaim.Add([&] { ++ready; });
+  copy->gameObject().SetActive(true);
+  auto data = std::make_shared<ChestRewardViewData>();
+  data->ChestId = "chest_silver";
+  data->Cards = Lures(3);
+  copy->SetData(data);
+  ASSERT_TRUE(frames.StepUntil([&] { return copy->_continueText->gameObject().activeSelf(); }, 200, 0.02f)) << "the chest landed";
+  EXPECT_EQ(copy->_claimText->text(), "CLAIM ALL");
+  EXPECT_EQ(copy->_continueText->text(), "Tap to continue...");
+  copy->_continueButton->Click();
+  ASSERT_TRUE(frames.StepUntil([&] { return ready == 1; }, 300, 0.02f));
+  EXPECT_EQ(copy->_leftToOpenLabel->text(), "Opened: 3/3");
+  EXPECT_TRUE(copy->_leftToOpenLabel->gameObject().activeSelf());
+  EXPECT_EQ(lurePool->NumActive(), 3u);
+  for (const auto& card : copy->CardObjects()) EXPECT_TRUE(card->activeSelf()) << "the flip showed " << card->name();
+  EXPECT_THAT(dtd->Texts, ElementsAre("ChestOpeningContinue"));
+  copy->gameObject().SetActive(false);
   EXPECT_EQ(lurePool->NumActive(), 0u);
 }
 
