@@ -8,6 +8,7 @@
 #include "game/ui/popup_service.h"
 #include "game/ui/rewards_claim/card_panels.h"
 #include "libs/game_utils/scene_components.h"
+#include "game/features/chests/views/layout_parts.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
 #include "platform/engine/game_object.h"
@@ -24,19 +25,10 @@ namespace engine = platform::engine;
 namespace widgets = platform::ui;
 using engine::GameObject;
 using engine::Transform;
+using layout::PartOn;
+using layout::TunedValue;
+using layout::UiObject;
 using View = ChestRewardView;
-
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent, bool active = true) {
-  return UiObject(name, parent, active)->template AddComponent<T>();
-}
 
 std::shared_ptr<engine::RectTransform> RectOf(GameObject& object) { return object.GetComponent<engine::RectTransform>(); }
 
@@ -241,10 +233,6 @@ void LayOutChestRewardView(View& view, const ChestRewardLayoutTuning& tuning) {
   view._chestRewardPanelsView = LayOutPanels(at);
   view._turnRodIntoPartsView = LayOutCeremony(at, tuning);
   view._flightItemsHighlight = PartOn<ui::BaseAsyncView>("FlightItemsHighlight", at, false);
-}
-
-float TunedValue(const nlohmann::json& values, const char* key, float fallback) {
-  return values.contains(key) ? platform::assets::DesignerValue<float>(values, key) : fallback;
 }
 
 }  // namespace
