@@ -176,6 +176,22 @@ void InjectMethod(C& self, void (C::*method)(P...), di::DiContainer& container, 
   std::apply([&](auto&&... v) { (self.*method)(std::forward<decltype(v)>(v)...); }, std::move(values));
 }
 
+// InjectMethod with the parameters named by a dependency list, so that a
+// component takes ids, optional and multiple bindings as a bound class does:
+//   InjectMethodWith(*this, static_cast<Dependencies*>(nullptr), &View::Init, container, arguments);
+template <class C, class... D, class... P>
+void InjectMethodWith(C& self, di::Deps<D...>*, void (C::*method)(P...), di::DiContainer& container,
+                      di::detail::Arguments& arguments) {
+  di::InjectContext request;
+  request.Container = &container;
+  request.MemberType = di::TypeId::Of<C>();
+  di::detail::BuildContext build{container, request, di::TypeId::Of<C>(), std::move(arguments)};
+  // Braces fix the order: dependencies resolve left to right.
+  std::tuple<typename di::detail::DepTraits<D>::Type...> values{di::detail::ResolveDependency<D>(build)...};
+  arguments = std::move(build.arguments);
+  std::apply([&](auto&&... v) { (self.*method)(std::forward<decltype(v)>(v)...); }, std::move(values));
+}
+
 // Injects every component of `object` and its descendants; the components
 // for which `takesArguments` holds receive `arguments`.
 void InjectGameObject(di::DiContainer& container, GameObject& object, di::detail::Arguments& arguments,

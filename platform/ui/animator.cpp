@@ -77,6 +77,20 @@ void Animator::Play(const std::string& state) {
   TryTransitions();
 }
 
+void Animator::Play(const std::string& state, int /*layer*/, float normalizedTime) {
+  if (std::find(states_.begin(), states_.end(), state) == states_.end())
+    throw ArgumentException("Animator has no state '" + state + "'.");
+  Enter(state);
+  if (const Clip* clip = FindClip(state)) clipTime_ = std::clamp(normalizedTime, 0.0f, 1.0f) * clip->length;
+  TryTransitions();
+}
+
+void Animator::Rebind() {
+  if (states_.empty()) return;
+  if (current_ != states_.front()) Enter(states_.front());
+  clipTime_ = 0;
+}
+
 void Animator::Enter(const std::string& state) {
   if (!current_.empty()) OnStateExit(StringToHash(current_));
   current_ = state;

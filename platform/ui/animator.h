@@ -85,6 +85,12 @@ class Animator final : public engine::Component {
 
   // Enters `state` at once (ArgumentException for an unknown one).
   void Play(const std::string& state);
+  // Enters `state` with its clip at `normalizedTime` of its length (1: its
+  // last frame), without the clip events before that point. The one layer
+  // answers to every layer number, -1 ("any") included.
+  void Play(const std::string& state, int layer, float normalizedTime);
+  // Back to the start of the default state; the parameters stay.
+  void Rebind();
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   const std::string& CurrentStateName() const { return current_; }
 

@@ -44,6 +44,41 @@ class Badge : public Component {
   void Awake() override { awakeSawGreeter = greeter != nullptr; }
 };
 
+// Takes its services by a dependency list: one by id, one that may be missing.
+class ListedBadge : public Component {
+ public:
+  using Dependencies = di::Deps<di::Id<IGreeter, "loud">, di::Optional<IDisposable>, di::Arg<int>>;
+  std::shared_ptr<IGreeter> greeter;
+  std::shared_ptr<IDisposable> disposable;
+  int level = 0;
+  void Init(std::shared_ptr<IGreeter> g, std::shared_ptr<IDisposable> d, int l) {
+    greeter = std::move(g);
+    disposable = std::move(d);
+    level = l;
+  }
+  void Inject(di::DiContainer& container, di::detail::Arguments& arguments) override {
+    InjectMethodWith(*this, static_cast<Dependencies*>(nullptr), &ListedBadge::Init, container, arguments);
+  }
+};
+struct LoudGreeter : IGreeter {
+  using Dependencies = di::Deps<>;
+  std::string Greet() override { return "HI"; }
+};
+
+TEST(ContainerContexts, AComponentTakesItsServicesByItsDependencyList) {
+  FrameDriver engine;
+  ScopedLogCapture log;
+  auto container = std::make_shared<di::DiContainer>();
+  container->Bind<IGreeter>().To<Greeter>().AsSingle();
+  container->Bind<IGreeter>().To<LoudGreeter>().AsSingle().WithId("loud");
+  auto prefab = GameObject::CreateTemplate("badge");
+  prefab->AddComponent<ListedBadge>();
+  auto badge = InstantiatePrefabForComponent<ListedBadge>(*container, *prefab, nullptr, 3);
+  EXPECT_EQ(badge->greeter->Greet(), "HI");
+  EXPECT_EQ(badge->disposable, nullptr);
+  EXPECT_EQ(badge->level, 3);
+}
+
 TEST(ContainerContexts, ASceneContextRunsItsInstallersTicksAndDisposesWithItsObject) {
   FrameDriver engine;
   ScopedLogCapture log;

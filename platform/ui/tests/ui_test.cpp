@@ -358,6 +358,36 @@ TEST_F(UiTest, ATimedClipFiresItsEventsOnceInOrderPausesAtAnEventAndMovesOnAtIts
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
+// A jump to a point of a clip skips the events before it: a jump to the end
+// fires none and moves on to the next state with the following step; a
+// rebind goes back to the default state's start.
+TEST_F(UiTest, AJumpIntoAClipSkipsItsEarlierEventsAndARebindReturnsToTheDefaultState) {
+  auto object = GameObject::Create("deck");
+  auto animator = object->AddComponent<Animator>();
+  auto receiver = object->AddComponent<Reacting>();
+  animator->AddState("Idle");
+  animator->AddState("Shown");
+  animator->SetClip("Show", {1.0f, {{0.25f, "Quarter"}, {1.0f, "OnComplete"}}, "", "Shown"});
+  animator->Play("Show", -1, 0.5f);
+  EXPECT_NEAR(animator->ClipTime(), 0.5f, 1e-5f);
+  engine.Step(1, 0.6f);
+  EXPECT_EQ(receiver->trace, (std::vector<std::string>{"OnComplete@1"}));
+
+  receiver->trace.clear();
+  animator->Play("Show", -1, 1);
+  EXPECT_EQ(animator->CurrentStateName(), "Show");
+  engine.Step(1, 0.1f);
+  EXPECT_EQ(animator->CurrentStateName(), "Shown");
+  EXPECT_TRUE(receiver->trace.empty());
+  EXPECT_THROW(animator->Play("Gone", -1, 1), ArgumentException);
+
+  animator->SetTrigger("Open");
+  animator->Rebind();
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  EXPECT_EQ(animator->ClipTime(), 0);
+  EXPECT_TRUE(animator->IsTriggerSet("Open")) << "parameters stay";
+}
+
 // A default state's clip that has played to its end plays again, events and
 // all, each time its object is shown again; kept on disable, it stays at its
 // end.

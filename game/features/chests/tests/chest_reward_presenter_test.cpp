@@ -100,6 +100,32 @@ class SceneVisibility final : public ui::ISceneMonoController {
   std::vector<bool> calls;
 };
 
+// The opening screen with the presenter's settings recorded.
+class RecordingChestRewardView final : public ChestRewardView {
+ public:
+  void UpdateLureCardPanel(player_state::LureCardPtr lure) override { _lure = std::move(lure); }
+  void UpdateBoostersData(std::vector<player_state::BoosterDataPtr> boosters) override { _boosters = std::move(boosters); }
+  void SetDoubleButtonVisible(bool visible) override {
+    ChestRewardView::SetDoubleButtonVisible(visible);
+    _doubleButtonVisible = visible;
+  }
+  void SetDoubleButtonInteractable(bool interactable) override { _doubleButtonInteractable = interactable; }
+  void SetAdsAvailableText(const std::string& text) override { _adsAvailableText = text; }
+
+  const player_state::LureCardPtr& Lure() const { return _lure; }
+  const std::vector<player_state::BoosterDataPtr>& BoostersData() const { return _boosters; }
+  bool DoubleButtonVisible() const { return _doubleButtonVisible; }
+  bool DoubleButtonInteractable() const { return _doubleButtonInteractable; }
+  const std::string& AdsAvailableText() const { return _adsAvailableText; }
+
+ private:
+  player_state::LureCardPtr _lure;
+  std::vector<player_state::BoosterDataPtr> _boosters;
+  bool _doubleButtonVisible = false;
+  bool _doubleButtonInteractable = false;
+  std::string _adsAvailableText;
+};
+
 constexpr const char* DoublesLeft = " doublings left";
 constexpr const char* DoublesRenew = "Doubles renew\nin ";
 
@@ -112,7 +138,7 @@ class ChestRewardPresenterTest : public services::balancing::testing::BalancingT
     platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });
     auto viewObject = platform::engine::GameObject::Create("ChestReward");
     viewObject->AddComponent<platform::engine::RectTransform>();
-    view = viewObject->AddComponent<ChestRewardView>();
+    view = viewObject->AddComponent<RecordingChestRewardView>();
     auto lockObject = platform::engine::GameObject::Create("InputLock");
     lockObject->AddComponent<platform::engine::RectTransform>();
     lock = lockObject->AddComponent<ui::InputLockController>();
@@ -172,7 +198,7 @@ class ChestRewardPresenterTest : public services::balancing::testing::BalancingT
   std::shared_ptr<player_state::testing::FakeBoostersService> boosters = std::make_shared<player_state::testing::FakeBoostersService>();
   std::shared_ptr<PendingAds> ads = std::make_shared<PendingAds>();
   std::shared_ptr<Limits> limits = std::make_shared<Limits>();
-  std::shared_ptr<ChestRewardView> view;
+  std::shared_ptr<RecordingChestRewardView> view;
   std::shared_ptr<ui::InputLockController> lock;
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
   std::shared_ptr<ChestRewardPresenter> presenter;

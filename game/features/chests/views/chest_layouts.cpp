@@ -12,6 +12,7 @@
 #include "game/ui/popups/positioned_popup.h"
 #include "game/ui/widgets/tween_widgets.h"
 #include "libs/game_utils/scene_components.h"
+#include "game/features/chests/views/layout_parts.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
 #include "platform/engine/game_object.h"
@@ -27,18 +28,9 @@ namespace engine = platform::engine;
 namespace widgets = platform::ui;
 using engine::GameObject;
 using engine::Transform;
-
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent) {
-  return UiObject(name, parent)->AddComponent<T>();
-}
+using layout::PartOn;
+using layout::TunedValue;
+using layout::UiObject;
 
 // A button with its label on a child.
 std::shared_ptr<widgets::Button> LabelledButton(const std::string& name, Transform* parent,
@@ -85,10 +77,6 @@ std::shared_ptr<ChestOpenButtonController> OpenButton(const std::string& name, T
   button->_disabledState = UiObject("Disabled", &object->transform(), false);
   button->_text = PartOn<widgets::Text>("Label", &object->transform());
   return button;
-}
-
-float TunedValue(const nlohmann::json& values, const char* key, float fallback) {
-  return values.contains(key) ? platform::assets::DesignerValue<float>(values, key) : fallback;
 }
 
 }  // namespace
