@@ -135,6 +135,7 @@ struct LocationScene {
   std::shared_ptr<features::chests::ChestsSlotsInstaller> chestsSlots;
   std::shared_ptr<features::chests::ChestPopupControllerInstaller> chestPopup;
   std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
+  std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};

@@ -3,8 +3,6 @@
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/boosters/boosters_status_view.h"
-#include "game/features/chests/views/chest_layouts.h"
-#include "game/features/chests/views/chest_view_installers.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
@@ -102,15 +100,6 @@ std::shared_ptr<features::cards::BoosterSlotViewController> BoosterSlot(const ch
 
 // The fishing screen's booster panel and the boosters strip shown over
 // other screens, each with its installer; the strip is off until shown.
-void LocationScene::BuildChestViews(GameObject& root) {
-  namespace fch = features::chests;
-  auto* canvas = &ui->_mainCanvas->transform();
-  chestsSlots = root.AddComponent<fch::ChestsSlotsInstaller>();
-  chestsSlots->_chestsSlotsViewController = fch::BuildChestsSlotsStrip(canvas);
-  chestPopup = root.AddComponent<fch::ChestPopupControllerInstaller>();
-  chestPopup->_chestPopupController = fch::BuildChestPopup(canvas);
-}
-
 void LocationScene::BuildBoosterViews(GameObject& root) {
   auto* canvas = &ui->_mainCanvas->transform();
   boostersSlots = root.AddComponent<features::cards::BoostersSlotsViewInstaller>();

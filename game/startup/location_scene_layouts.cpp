@@ -27,6 +27,12 @@
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/scene_components.h"
+#include "game/features/chests/opening/chest_reward_layout.h"
+#include "game/features/chests/opening/chest_reward_panels_view.h"
+#include "game/features/chests/opening/chest_reward_view.h"
+#include "game/features/chests/views/chest_layouts.h"
+#include "game/features/chests/views/chest_view_installers.h"
+#include "game/startup/claim_panel_adapters.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
@@ -121,6 +127,26 @@ void LocationScene::BuildClaimPopups() {
 
 // Under the canvas, where the interface's tree places the part; its views
 // take the scene's services once the scene's container has resolved.
+void LocationScene::BuildChestViews(GameObject& root) {
+  namespace fch = features::chests;
+  auto* canvas = &ui->_mainCanvas->transform();
+  chestsSlots = root.AddComponent<fch::ChestsSlotsInstaller>();
+  chestsSlots->_chestsSlotsViewController = fch::BuildChestsSlotsStrip(canvas);
+  chestPopup = root.AddComponent<fch::ChestPopupControllerInstaller>();
+  chestPopup->_chestPopupController = fch::BuildChestPopup(canvas);
+
+  chestRewardLayout = InstantiateLayout(fch::ChestRewardLayoutAddress, canvas);
+  auto view = chestRewardLayout->GetComponent<fch::ChestRewardView>();
+  if (!view)
+    throw platform::InvalidOperationException("The layout '" + std::string(fch::ChestRewardLayoutAddress) +
+                                              "' has no chest opening view.");
+  auto& panels = *view->_chestRewardPanelsView;
+  panels._currenciesPanel = std::make_shared<RecordingCurrenciesClaimPanel>(canvas);
+  panels._boostersPanel = std::make_shared<RecordingBoostersClaimPanel>(canvas);
+  chestReward = root.AddComponent<fch::ChestRewardViewInstaller>();
+  chestReward->_chestRewardView = std::move(view);
+}
+
 void LocationScene::BuildLureUpgradeScreen() {
   lureUpgradeScreen = InstantiateLayout(features::cards_menu::LureUpgradeScreenLayoutAddress, &ui->_mainCanvas->transform());
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers =

@@ -78,6 +78,9 @@ void CardsInstaller::InstallBindings() {
   BindCardPool<LureCardPool, ui::LureCardView>(container);
   BindCardPool<RodCardPool, ui::RodCardView>(container);
   BindCardPool<CompactRodCardPool, ui::RodCardCompactView>(container);
+  // Readers that need no pivot reset take the same pools as plain pools.
+  container.Bind<di::MemoryPool<ui::LureCardView>>().FromMethod([](di::InjectContext& c) { return c.Container->Resolve<LureCardPool>(); });
+  container.Bind<di::MemoryPool<ui::RodCardView>>().FromMethod([](di::InjectContext& c) { return c.Container->Resolve<RodCardPool>(); });
   container.Bind<ui::CardsSystemInitializer>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;

@@ -1,11 +1,15 @@
 #include "game/startup/bindings/chests_bindings.h"
 
+#include <memory>
+#include <string>
+
 #include "game/features/chests/chest_scene_mechanics.h"
 #include "game/features/chests/chests_network_handler.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/features/chests/free_chest/free_chest_model_installer.h"
 #include "game/features/chests/free_chest/free_chest_settings.h"
+#include "game/features/chests/opening/chest_card_composition.h"
 #include "game/features/chests/opening/chest_reward_model.h"
 #include "game/features/chests/views/free_chest_presenter.h"
 #include "game/networking/custom_request_handler_provider.h"
@@ -17,6 +21,11 @@
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/startup_services.h"
+#include "game/ui/rewards_claim/fly_icon_group.h"
+#include "game/ui/rewards_claim/fly_icons.h"
+#include "game/ui/rewards_claim/flying_icon_pools.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -42,6 +51,8 @@ void BindChests(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fch::ChestRewardModel>().AsSingle();
   container.BindInterfacesAndSelfTo<fch::ChestRewardData>().AsSingle();
   container.BindInterfacesAndSelfTo<fch::ChestRewardAnalyticsData>().AsSingle();
+  // One reveal stream for the run, started from its seed when one was given.
+  container.BindInterfacesTo<fch::ChestRevealRandom>().AsSingle();
   // The free chest presenter takes the model itself, the rest its face.
   container.Bind<fch::IFreeChestModel, fch::FreeChestModel>()
       .FromSubContainerResolve()
@@ -51,8 +62,33 @@ void BindChests(di::DiContainer& container) {
   container.BindInterfacesTo<services::collection_rewards::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
 }
 
+namespace {
+
+// Icons made bare, each on its own object, parented where they fly.
+template <class TPool, class TIcon>
+void BindIconPool(di::DiContainer& container, std::string name) {
+  container.Bind<TPool>()
+      .FromMethod([name = std::move(name)](di::InjectContext&) {
+        auto pool = std::make_shared<TPool>();
+        pool->Configure([name] {
+          auto icon = platform::engine::GameObject::Create(name);
+          icon->AddComponent<platform::engine::RectTransform>();
+          icon->AddComponent<TIcon>();
+          return icon;
+        });
+        return pool;
+      })
+      .AsSingle();
+}
+
+}  // namespace
+
 void BindChestsScene(di::DiContainer& container) {
-  // The strip and the details popup are the scene's, bound by their installers.
+  // The strip, the details popup and the opening screen are the scene's,
+  // bound by their installers; the opening's reward panels fly these icons.
+  BindIconPool<ui::FlyIconGroupPool, ui::FlyIconGroup>(container, "FlyIconGroup");
+  BindIconPool<ui::BoostersIconPool, ui::FlyIcon>(container, "BoosterFlyIcon");
+  BindIconPool<ui::CurrenciesIconPool, ui::FlyIcon>(container, "CurrencyFlyIcon");
   container.BindInterfacesAndSelfTo<fch::ChestSceneMechanics>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fch::FreeChestPresenter>().AsSingle().NonLazy();
 }

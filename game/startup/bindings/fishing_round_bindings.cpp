@@ -30,7 +30,6 @@
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/states/round_end_settings.h"
 #include "game/stand_ins/round_end_services.h"
-#include "game/startup/chest_reward_claim_stand_in.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 
@@ -96,9 +95,6 @@ void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::UpperComboCounterController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
   container.Bind<si::IChampionshipData>().AsSingle();
-  // The ceremonies take the project's chest opening model; until the
-  // opening screen exists, a stand-in claims what it queues.
-  container.BindInterfacesAndSelfTo<ChestRewardClaimStandIn>().AsSingle().NonLazy();
   container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
   BindRoundStandInsScene(container);
 }

@@ -1,5 +1,6 @@
 #include "game/startup/tests/project_fixture.h"
 
+#include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 
 #include <filesystem>
@@ -106,6 +107,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -147,6 +149,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
+  features::chests::RegisterChestRewardTemplate();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

@@ -13,6 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
+#include "game/features/chests/opening/chest_reward_view.h"
+#include "game/features/chests/views/chest_popup_controller.h"
+#include "game/features/chests/views/chest_view_installers.h"
+#include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/features/cards_menu/lure_upgrade_screen.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
@@ -194,6 +198,30 @@ TEST_F(SceneInstallers, TheLureUpgradeScreenLayoutServesItsInjectedScreenAndTheU
   ASSERT_NE(screen->_upgradeButtonView->Model(), nullptr);
   EXPECT_EQ(screen->_upgradeButtonView->Model()->HeaderText.Value(), "Upgrade");
   EXPECT_EQ(screen->_bestPointsText->text(), "<sprite=19>0");
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
+}
+
+// The chest views come from the scene's layout through their installers: the
+// strip, the details popup and the opening screen are the laid-out objects,
+// and the opening, once provided, runs on the scene's services.
+TEST_F(SceneInstallers, TheChestViewsAreTheLaidOutOnesServedByTheirInstallers) {
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  EXPECT_EQ(scene->Resolve<features::chests::ChestsSlotsViewController>(), location.chestsSlots->_chestsSlotsViewController);
+  auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<game::ui::QuellbayPopups>>()->Providers();
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::ChestPopup));
+  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::ChestReward));
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestPopup)->Provide(), location.chestPopup->_chestPopupController->AsPopup());
+  const auto view = location.chestReward->_chestRewardView;
+  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestReward)->Provide(), view->AsPopup());
+  EXPECT_TRUE(view->transform().IsChildOf(location.ui->_mainCanvas->transform()));
+
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  view->gameObject().SetActive(true);
+  EXPECT_EQ(view->_claimText->text(), "CLAIM ALL") << "the view took the scene's localisation";
+  view->gameObject().SetActive(false);
   EXPECT_TRUE(unhandled.empty());
   Unload();
 }

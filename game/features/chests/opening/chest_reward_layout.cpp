@@ -5,7 +5,6 @@
 #include "game/features/chests/opening/chest_reward_panels_view.h"
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
-#include "game/ui/popup_service.h"
 #include "game/ui/rewards_claim/card_panels.h"
 #include "libs/game_utils/scene_components.h"
 #include "game/features/chests/views/layout_parts.h"
@@ -271,7 +270,7 @@ std::shared_ptr<GameObject> MakeChestRewardTemplate(const ChestRewardLayoutTunin
 
 void RegisterChestRewardTemplate() {
   platform::assets::Addressables::RegisterTemplate(
-      ui::PopupTemplateAddress("ChestReward"),
+      ChestRewardLayoutAddress,
       [](const nlohmann::json& values) { return MakeChestRewardTemplate(ChestRewardLayoutTuning::FromJson(values)); });
 }
 

@@ -47,7 +47,9 @@ std::shared_ptr<ChestRewardView> BuildChestRewardView(platform::engine::Transfor
                                                       const ChestRewardLayoutTuning& tuning = {});
 std::shared_ptr<platform::engine::GameObject> MakeChestRewardTemplate(const ChestRewardLayoutTuning& tuning = {});
 
-// "ChestReward", tuned by its designer values.
+// The catalogue's chest opening screen, which the location scene lays out.
+inline constexpr const char* ChestRewardLayoutAddress = "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab";
+// The layout under its address, tuned by its designer values.
 void RegisterChestRewardTemplate();
 
 }  // namespace game::features::chests

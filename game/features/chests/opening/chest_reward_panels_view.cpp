@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/ui/rewards_claim/sequence_mover.h"
+#include "platform/di/di_container.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -39,6 +40,13 @@ void ReturnView(const std::vector<std::shared_ptr<TView>>& views, TPool& pool, c
 }
 
 }  // namespace
+
+void ChestRewardPanelsView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments&) {
+  Construct(container.Resolve<ui::BoostersIconsSpawner::SpriteSource>(), container.Resolve<ui::BoostersIconPool>(),
+            container.Resolve<ui::CurrenciesIconPool>(), container.Resolve<ui::FlyIconGroupPool>(),
+            *container.Resolve<player_state::IRewardsClaimViewSettingsProvider>(), container.Resolve<LurePool>(),
+            container.Resolve<RodPool>(), container.Resolve<platform::async::CancellationTokenSource>()->Token());
+}
 
 void ChestRewardPanelsView::Construct(std::shared_ptr<ui::BoostersIconsSpawner::SpriteSource> boosterSprites,
                                       std::shared_ptr<ui::BoostersIconPool> iconPool,

@@ -54,6 +54,9 @@ class ChestRewardPanelsView final : public platform::engine::Component {
   std::shared_ptr<ui::ICurrenciesClaimPanel> _currenciesPanel;
   std::shared_ptr<ui::IBoostersClaimPanel> _boostersPanel;
 
+  // From the scene: the booster pictures, the icon pools, the claim settings,
+  // the card pools and the application's lifetime.
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   // Hides the lure panel's lure object.
   void Construct(std::shared_ptr<ui::BoostersIconsSpawner::SpriteSource> boosterSprites, std::shared_ptr<ui::BoostersIconPool> iconPool,
                  std::shared_ptr<ui::CurrenciesIconPool> currenciesIconPool, std::shared_ptr<ui::FlyIconGroupPool> iconGroupPool,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "libs/foundation/log.h"
+#include "platform/di/di_container.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -12,6 +13,11 @@
 #include "platform/ui/tween.h"
 
 namespace game::features::chests {
+
+void TurnRodIntoPartsView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments&) {
+  Construct(container.Resolve<platform::async::CancellationTokenSource>()->Token(),
+            *container.Resolve<player_state::IRewardsClaimViewSettingsProvider>());
+}
 
 void TurnRodIntoPartsView::Construct(platform::async::CancellationToken globalToken,
                                      const player_state::IRewardsClaimViewSettingsProvider& provider) {

@@ -34,6 +34,8 @@ class TurnRodIntoPartsView final : public ui::BaseViewController {
   std::vector<std::shared_ptr<platform::engine::Transform>> _partCards;
   std::shared_ptr<platform::ui::Animator> _animator;
 
+  // From the scene: the application's lifetime and the claim settings.
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(platform::async::CancellationToken globalToken, const player_state::IRewardsClaimViewSettingsProvider& provider);
   // Completes when the overlay has hidden; a cancelled token ends it before
   // the overlay hides. Part cards past the places stay where they are, with

@@ -427,6 +427,12 @@ class ChestRewardTemplateTest : public ChestRewardViewTest {
         std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings));
     container->Bind<stand_ins::DTDLogger>().FromInstance(dtd);
     container->Bind<platform::async::CancellationTokenSource>().FromInstance(reset);
+    // The reward panels and the ceremony take theirs from the same container.
+    container->Bind<ui::BoostersIconsSpawner::SpriteSource>().FromInstance(
+        std::static_pointer_cast<ui::BoostersIconsSpawner::SpriteSource>(std::make_shared<NoBoosterSprites>()));
+    container->Bind<ui::FlyIconGroupPool>().FromInstance(groups);
+    container->Bind<ui::BoostersIconPool>().FromInstance(boosterIcons);
+    container->Bind<ui::CurrenciesIconPool>().FromInstance(currencyIcons);
     // The panel's current-lure card is a lure card view.
     cardServices.Bind(*container);
   }
