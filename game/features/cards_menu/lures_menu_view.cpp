@@ -39,7 +39,8 @@ std::shared_ptr<CancellationTokenSource> LinkedSource(const std::shared_ptr<Canc
   return std::make_shared<CancellationTokenSource>(CancellationTokenSource::CreateLinkedTokenSource({parent->Token()}));
 }
 
-void CancelAndDispose(const std::shared_ptr<CancellationTokenSource>& source) {
+// By value: a cancelled flow may forget the source it was handed from.
+void CancelAndDispose(std::shared_ptr<CancellationTokenSource> source) {
   if (!source || source->IsDisposed()) return;
   source->Cancel();
   source->Dispose();

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/cards_menu/tests/held_3d_renders.h"
 #include "game/fishing/rod/game_rod.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
@@ -27,24 +27,8 @@ using platform::async::TaskCompletionSource;
 
 std::shared_ptr<engine::Material> NewMaterial(const std::string& name) { return std::make_shared<engine::Material>(name); }
 
-// Models are handed over by the test, in whatever order it chooses.
-template <class TRender, class TModel>
-class HeldModels : public TRender {
- public:
-  struct Request {
-    int16_t itemId;
-    TaskCompletionSource<std::shared_ptr<TModel>> source;
-  };
-  std::deque<Request> requests;
-
- protected:
-  Task<std::shared_ptr<TModel>> CreateModel(int16_t itemId) override {
-    requests.push_back({itemId, {}});
-    return requests.back().source.Task();
-  }
-};
-using HeldLureRender = HeldModels<Lure3dItemRender, fishing::FishController>;
-using HeldRodRender = HeldModels<Rod3dItemRender, engine::GameObject>;
+using testing::HeldLureRender;
+using testing::HeldRodRender;
 
 class Item3dRenderTest : public ui::testing::UiTest {
  protected:
@@ -60,13 +44,7 @@ class Item3dRenderTest : public ui::testing::UiTest {
     object->SetActive(true);
     return render;
   }
-  std::shared_ptr<fishing::FishController> Fish(int16_t id) {
-    auto object = engine::GameObject::Create("Fish" + std::to_string(id));
-    auto fish = object->AddComponent<fishing::FishController>();
-    fish->mesh = object->AddComponent<platform::ui::SkinnedMeshRenderer>();
-    fish->mesh->materials = {own, own, own, own};
-    return fish;
-  }
+  std::shared_ptr<fishing::FishController> Fish(int16_t id) { return testing::MakeFish(id, own); }
   std::shared_ptr<engine::GameObject> Rod(int16_t id) {
     auto object = engine::GameObject::Create("Rod" + std::to_string(id));
     auto renderer = engine::GameObject::Create("Blank", &object->transform())->AddComponent<platform::ui::MeshRenderer>();
