@@ -91,6 +91,7 @@ LuresMenuView::LuresMenuView(const LuresMenuView& other)
       _rodsToggle(other._rodsToggle),
       _closeButton(other._closeButton),
       _locationsButton(other._locationsButton),
+      _showLureInfoButton(other._showLureInfoButton),
       _buttonsGroup(other._buttonsGroup),
       _upgradeButtonController(other._upgradeButtonController),
       _canvas(other._canvas),
@@ -120,6 +121,7 @@ void LuresMenuView::OnCloned(const engine::CloneMap& map) {
   map.Remap(_rodsToggle);
   map.Remap(_closeButton);
   map.Remap(_locationsButton);
+  map.Remap(_showLureInfoButton);
   map.Remap(_buttonsGroup);
   map.Remap(_upgradeButtonController);
   map.Remap(_canvas);
@@ -141,6 +143,7 @@ void LuresMenuView::Awake() {
   if (EquipButton) _elementSubscriptions.push_back(EquipButton->onClick.Add([this] { EquipLure(); }));
   if (_upgradeButtonController)
     _elementSubscriptions.push_back(_upgradeButtonController->OnClick.Add([this] { UpgradeButtonPressed(); }));
+  if (_showLureInfoButton) _elementSubscriptions.push_back(_showLureInfoButton->onClick.Add([this] { ShowCurrentLureInfo(); }));
 }
 
 void LuresMenuView::OnDestroy() {

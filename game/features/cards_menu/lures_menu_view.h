@@ -167,6 +167,8 @@ class LuresMenuView : public ui::BaseAsyncView {
   std::shared_ptr<platform::ui::Toggle> _rodsToggle;
   std::shared_ptr<platform::ui::Button> _closeButton;
   std::shared_ptr<platform::ui::Button> _locationsButton;
+  // The control bound to ShowCurrentLureInfo; none leaves it unbound.
+  std::shared_ptr<platform::ui::Button> _showLureInfoButton;
   std::shared_ptr<platform::engine::GameObject> _buttonsGroup;
   std::shared_ptr<UpgradeButtonController> _upgradeButtonController;
   std::shared_ptr<platform::ui::Canvas> _canvas;

@@ -232,6 +232,8 @@ std::shared_ptr<LuresMenuView> LayOutLuresMenu(GameObject& root, const json& des
   view->_fishParametersView = Statistics(info, values);
   view->InfoTutorialButton = ImageButton("InfoButton", info, {80, 80}, {220, 220});
   view->InfoButtonMask = Rect("InfoButtonMask", &view->InfoTutorialButton->transform(), {100, 100}, {0, 0});
+  // The info button also opens the lure's details.
+  view->_showLureInfoButton = view->InfoTutorialButton;
 
   view->_buttonsGroup = UiObject("ButtonsGroup", at);
   auto* buttons = &view->_buttonsGroup->transform();

@@ -331,8 +331,11 @@ TEST_F(LuresMenuViewTest, ARemovedCardTakesEveryRecordOfItsItemAndAnUpdateReache
   const auto upgraded = Lure(13, [](ps::LureCardData& card) { card.ItemName = "Upgraded"; });
   ASSERT_TRUE(view->UpdateCardAsync(upgraded).IsCompletedSuccessfully());
   int16_t reported = -1;
+  int infoClicks = 0;
   view->OnFishInfoButtonPressed += [&](int16_t id) { reported = id; };
-  view->ShowCurrentLureInfo();
+  view->OnInfoButtonClick += [&] { ++infoClicks; };
+  view->InfoTutorialButton->Click();
+  EXPECT_EQ(infoClicks, 1);
   EXPECT_EQ(reported, 13) << "the analytics hear the selected card's item id";
   EXPECT_TRUE(view->_lureInfoPopup->gameObject().activeSelf());
   EXPECT_EQ(view->_lureInfoPopup->_nameText->text(), "Upgraded");
