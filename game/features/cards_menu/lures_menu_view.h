@@ -1,26 +1,49 @@
 #pragma once
-// The lures tab's view as its presenters drive it: the card carousel, the
-// selected lure, the equip and upgrade buttons, the level bar above them and
-// the player's presses. Headless it keeps what it was told.
+// The lures tab's popup view: the card carousel, the selected lure as a
+// turning 3D model with its name, statistics and best catch, the equip and
+// upgrade buttons with their hints, the info, locations, rods-tab and close
+// buttons, the currency bar and an input blocker for server flows. It holds
+// no game logic: it shows what its presenter gives it and raises events for
+// the presenter, the lessons and the analytics.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "game/features/cards_menu/carousel/lure_card_list_view.h"
+#include "game/features/cards_menu/item3d/item_3d_render.h"
+#include "game/features/cards_menu/item3d/item_3d_rotator.h"
+#include "game/features/cards_menu/lures/lures_menu_hints_view.h"
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/ui/view_controllers.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/system/event.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/widgets.h"
+
+namespace game::fishing {
+class FishingGameUiAudioSystem;
+}
+namespace game::player_state {
+class UserInventory;
+}
+namespace game::services::localisation {
+class LocalisationDataProvider;
+}
+namespace game::ui {
+class ButtonEffects;
+class IHintService;
+class IVibrationSystem;
+class ResourcesModelViewController;
+}  // namespace game::ui
 
 namespace game::features::cards_menu {
 
-// A card of the carousel and the record it shows.
-class LureCardView : public platform::engine::Component {
- public:
-  player_state::LureCardPtr BaseCardData;
-};
+class ButtonBlocker;
+class FishParametersView;
+class LureInfoPopup;
+class UpgradeButtonController;
 
 // The player's level bar; the end of its level-up animation is announced.
 class LevelProgressBarView : public platform::engine::Component {
@@ -31,148 +54,163 @@ class LevelProgressBarView : public platform::engine::Component {
   platform::Event<> LvlUpAnimationEnded;
 };
 
-class LuresMenuView : public ui::BaseViewController {
+class LuresMenuView : public ui::BaseAsyncView {
  public:
-  LuresMenuView() = default;
-  // A copy (Instantiate) starts with no listeners.
-  LuresMenuView(const LuresMenuView& other)
-      : BaseViewController(other),
-        UpgradeButton(other.UpgradeButton),
-        LevelProgressBar(other.LevelProgressBar),
-        CardViews(other.CardViews),
-        CardList(other.CardList),
-        EquipButton(other.EquipButton),
-        LeftArrowHint(other.LeftArrowHint),
-        RightArrowHint(other.RightArrowHint),
-        InfoArea(other.InfoArea),
-        FishArea(other.FishArea),
-        InfoButton(other.InfoButton),
-        InfoButtonMask(other.InfoButtonMask),
-        RodsRedDotTarget(other.RodsRedDotTarget) {}
+  static constexpr const char* LuresPressedTrigger = "LuresPressed";
+  static constexpr const char* StatsUpdateCancelledWarning = "The previous fish stats update was cancelled";
 
-  // The lure id, and a token that ends with the press's purchase.
-  platform::Event<int16_t, platform::async::CancellationToken> OnUpgradeButtonPressed;
+  LuresMenuView();
+  // A copy (Instantiate) keeps the elements; it starts with no listeners.
+  LuresMenuView(const LuresMenuView& other);
+  ~LuresMenuView() override;
+
+  // The carousel position of the selected lure, and a token that ends with the press.
+  platform::Event<int32_t, platform::async::CancellationToken> OnUpgradeButtonPressed;
   // The carousel came to rest on another lure.
   platform::Event<int16_t> OnLureSelected;
   platform::Event<> OnEquipLure;
   platform::Event<> OnInfoButtonClick;
-  platform::Event<> OnLocationsShown;
+  // The selected lure's item id.
+  platform::Event<int16_t> OnFishInfoButtonPressed;
+  platform::Event<int16_t> OnFishBeginDrag;
   platform::Event<> OnCloseButtonPressed;
+  platform::Event<> OnLocationsShown;
   platform::Event<> OnRodsMenuTogglePressed;
 
-  // Scrolls the carousel straight to card number `localId`.
-  virtual void JumpToItem(int32_t localId) { CurrentItem = localId; }
-  // Unloads the lure model on show.
-  virtual void ClearCurrentRenderItem() { RenderItemShown = false; }
-  virtual platform::async::Task<void> SelectLureAsync(player_state::LureCardPtr lure) {
-    SelectedLure = std::move(lure);
-    RenderItemShown = true;
-    co_return;
-  }
-  // Stops quietly once `token` is cancelled.
-  virtual platform::async::Task<void> SelectLureAsync(player_state::LureCardPtr lure, platform::async::CancellationToken token) {
-    if (token.IsCancellationRequested()) co_return;
-    co_await SelectLureAsync(std::move(lure));
-  }
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
+                 std::shared_ptr<player_state::UserInventory> inventory,
+                 std::shared_ptr<fishing::FishingGameUiAudioSystem> uiAudio,
+                 std::shared_ptr<ui::IVibrationSystem> vibration, std::shared_ptr<ui::IHintService> hintService,
+                 std::shared_ptr<ui::ResourcesModelViewController> resourcesBar);
 
-  // The carousel: rebuilt with card `startIndex` in front, one card added at
-  // the end, removed, or redrawn in place by item id.
-  virtual platform::async::Task<void> SetCardsListAsync(std::vector<player_state::LureCardPtr> cards, int32_t startIndex) {
-    ShownCards = std::move(cards);
-    JumpToItem(startIndex);
-    co_return;
-  }
-  virtual platform::async::Task<void> AddCardAsync(player_state::LureCardPtr card) {
-    ShownCards.push_back(std::move(card));
-    co_return;
-  }
-  virtual platform::async::Task<void> RemoveCardAsync(player_state::LureCardPtr card) {
-    if (const auto at = IndexOf(card->ItemId)) ShownCards.erase(ShownCards.begin() + *at);
-    co_return;
-  }
-  virtual platform::async::Task<void> UpdateCardAsync(player_state::LureCardPtr card) {
-    if (const auto at = IndexOf(card->ItemId)) ShownCards[*at] = card;
-    if (SelectedLure && SelectedLure->ItemId == card->ItemId) SelectedLure = card;
-    co_return;
-  }
-  virtual void FreeCardList() { ShownCards.clear(); }
+  using BaseViewController::Hide;
+  void Show() override;
+  void Hide(bool skipAnimation) override;
 
-  // Hidden in an area still locked.
-  virtual void SetButtonsGroupActiveness(bool active) { ButtonsGroupActive = active; }
-  virtual void SetInteractable(bool interactable) { Interactable = interactable; }
-  // While an equip or upgrade runs.
-  virtual void LockButtons() { ButtonsLocked = true; }
-  virtual void UnlockButtons() { ButtonsLocked = false; }
-  virtual void SetLureIsEquipable(bool equipable) { LureIsEquipable = equipable; }
-  virtual void SetHasEnoughCards(bool enough) { HasEnoughCards = enough; }
-  virtual void SetCanPurchaseUpgrade(bool can) { CanPurchaseUpgrade = can; }
-  virtual void PlayUpgradeSound() { ++UpgradeSoundsPlayed; }
-  // A heavy haptic.
-  virtual void PlayVibration() { ++VibrationsPlayed; }
-  virtual void HideHints() { HintsShown = false; }
+  // The carousel.
+  virtual platform::async::Task<> SetCardsListAsync(std::vector<player_state::LureCardPtr> cards, int32_t selectedLureLocalId);
+  virtual platform::async::Task<> AddCardAsync(player_state::LureCardPtr card);
+  // Every record of the card's item goes.
+  virtual platform::async::Task<> RemoveCardAsync(player_state::LureCardPtr card);
+  virtual platform::async::Task<> UpdateCardAsync(player_state::LureCardPtr card);
+  virtual void FreeCardList();
+  // The carousel's records in carousel order.
+  const std::vector<player_state::LureCardPtr>& LureCards() const { return _lureCards; }
   // None when there is no such card.
-  virtual std::shared_ptr<LureCardView> GetLureCardView(int32_t localId) const {
-    if (localId < 0 || static_cast<size_t>(localId) >= CardViews.size()) return nullptr;
-    return CardViews[static_cast<size_t>(localId)];
-  }
-  virtual void LockScroll() { ScrollLocked = true; }
-  virtual void UnLockScroll() { ScrollLocked = false; }
+  std::shared_ptr<ui::LureCardView> GetLureCardView(int32_t localId) const;
+  // The cards on screen, for the lessons that lift them over a shadow.
+  std::vector<std::shared_ptr<ui::BaseCardView>> CardViews() const;
+  // No animation and no event.
+  virtual void JumpToItem(int32_t localId);
+  void SetSelectedItemLocalIdx(int32_t localIdx);
+  int32_t SelectedItemLocalIdx() const { return _selectedItemLocalIdx; }
+  virtual void LockScroll();
+  virtual void UnLockScroll();
+  bool ScrollLocked() const;
+
+  // Selection and details. Without a token the pass is never cancelled; a
+  // failure of the 3D load reaches the caller.
+  virtual platform::async::Task<> SelectLureAsync(player_state::LureCardPtr lure,
+                                                  std::optional<platform::async::CancellationToken> token = std::nullopt);
+  platform::async::Task<> SetItemDescriptionAsync(player_state::LureCardPtr lureCard, bool animate);
+  platform::async::Task<> UpdateFishParameterValuesAsync(player_state::LureCardPtr lureCard, bool animate,
+                                                         platform::async::CancellationToken token);
+  void UpdateButtonInfo(const player_state::LureCardData& lure);
+  virtual void SetLureIsEquipable(bool equipable);
+  virtual void SetHasEnoughCards(bool enough);
+  virtual void SetCanPurchaseUpgrade(bool can);
+  virtual void SetInteractable(bool interactable);
+  virtual void SetButtonsGroupActiveness(bool active);
+  // For server flows: the carousel, equip and upgrade, the plus buttons and
+  // the blocker.
+  virtual void LockButtons();
+  virtual void UnlockButtons();
+  bool ButtonsLocked() const { return _allButtonsLocked; }
+  virtual void PlayUpgradeSound();
+  // A heavy haptic.
+  virtual void PlayVibration();
+  virtual void ClearCurrentRenderItem();
+  platform::async::Task<> SetCurrentRenderItemAsync(player_state::LureCardPtr lure);
+  platform::async::Task<> RestoreCurrentRenderItem();
+  // Bound to a control of the layout: raises the analytics event and shows
+  // the selected card's details.
+  void ShowCurrentLureInfo();
+  virtual void HideHints();
+  int CanvasSortingOrder() const;
+
+  // Editor-set, and read by the lessons and the analytics.
+  std::shared_ptr<cards_menu::Item3dRotator> Item3dRotator;
+  std::shared_ptr<platform::ui::Button> InfoTutorialButton;
+  std::shared_ptr<platform::engine::RectTransform> InfoButtonMask;
+  std::shared_ptr<platform::ui::Button> EquipButton;
+  std::shared_ptr<LevelProgressBarView> LevelProgressBar;
+  std::shared_ptr<cards_menu::Lure3dItemRender> Lure3dItemRender;
+  std::shared_ptr<cards_menu::LureCardListView> LureCardListView;
+  std::shared_ptr<platform::engine::RectTransform> FishRenderMask;
+  std::shared_ptr<platform::engine::RectTransform> InfoUiMask;
+  std::shared_ptr<platform::ui::Button> UpgradeButton;
+  std::shared_ptr<platform::engine::RectTransform> RodsRedDotTarget;
+  // The carousel's area and its two edges, where the lessons point.
+  std::shared_ptr<platform::engine::RectTransform> CardList;
+  std::shared_ptr<platform::engine::RectTransform> LeftArrowHintPosition;
+  std::shared_ptr<platform::engine::RectTransform> RightArrowHintPosition;
+  // Made over the locations button's object when constructed.
+  std::shared_ptr<ui::IActivatableUiElement> LocationButton;
 
   // Editor-set.
-  std::shared_ptr<platform::ui::Button> UpgradeButton;
-  std::shared_ptr<LevelProgressBarView> LevelProgressBar;
-  std::vector<std::shared_ptr<LureCardView>> CardViews;
-  // What the tab's guided tour points at; the two arrow-hint anchors are
-  // left empty by the tab.
-  std::shared_ptr<platform::engine::RectTransform> CardList;
-  std::shared_ptr<platform::ui::Button> EquipButton;
-  std::shared_ptr<platform::engine::RectTransform> LeftArrowHint;
-  std::shared_ptr<platform::engine::RectTransform> RightArrowHint;
-  std::shared_ptr<platform::engine::RectTransform> InfoArea;
-  std::shared_ptr<platform::engine::RectTransform> FishArea;
-  std::shared_ptr<platform::ui::Button> InfoButton;
-  std::shared_ptr<platform::engine::RectTransform> InfoButtonMask;
-  // Where the rods toggle's red dot sits.
-  std::shared_ptr<platform::engine::RectTransform> RodsRedDotTarget;
-
-  int32_t CurrentItem = 0;
-  bool RenderItemShown = false;
-  bool ScrollLocked = false;
-  player_state::LureCardPtr SelectedLure;
-  std::vector<player_state::LureCardPtr> ShownCards;
-  bool ButtonsGroupActive = true;
-  bool Interactable = true;
-  bool ButtonsLocked = false;
-  bool LureIsEquipable = false;
-  bool HasEnoughCards = false;
-  bool CanPurchaseUpgrade = false;
-  bool HintsShown = true;
-  int UpgradeSoundsPlayed = 0;
-  int VibrationsPlayed = 0;
+  std::shared_ptr<FishParametersView> _fishParametersView;
+  std::shared_ptr<ui::ButtonEffects> _equipButtonEffects;
+  std::shared_ptr<LuresMenuHintsView> _hintsView;
+  std::shared_ptr<LureInfoPopup> _lureInfoPopup;
+  std::shared_ptr<platform::ui::Animator> _tabToggleGroupAnimator;
+  std::shared_ptr<platform::ui::Toggle> _rodsToggle;
+  std::shared_ptr<platform::ui::Button> _closeButton;
+  std::shared_ptr<platform::ui::Button> _locationsButton;
+  // The control bound to ShowCurrentLureInfo; none leaves it unbound.
+  std::shared_ptr<platform::ui::Button> _showLureInfoButton;
+  std::shared_ptr<platform::engine::GameObject> _buttonsGroup;
+  std::shared_ptr<UpgradeButtonController> _upgradeButtonController;
+  std::shared_ptr<platform::ui::Canvas> _canvas;
+  std::shared_ptr<ButtonBlocker> _buttonBlocker;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override {
-    BaseViewController::OnCloned(map);
-    map.Remap(UpgradeButton);
-    map.Remap(LevelProgressBar);
-    for (auto& card : CardViews) map.Remap(card);
-    map.Remap(CardList);
-    map.Remap(EquipButton);
-    map.Remap(LeftArrowHint);
-    map.Remap(RightArrowHint);
-    map.Remap(InfoArea);
-    map.Remap(FishArea);
-    map.Remap(InfoButton);
-    map.Remap(InfoButtonMask);
-    map.Remap(RodsRedDotTarget);
-  }
+  void Awake() override;
+  void OnDestroy() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
-  std::optional<size_t> IndexOf(int16_t itemId) const {
-    for (size_t i = 0; i < ShownCards.size(); ++i)
-      if (ShownCards[i]->ItemId == itemId) return i;
-    return std::nullopt;
-  }
+  void SelectItem(int32_t idx, const player_state::LureCardPtr& data);
+  void EquipLure();
+  void UpgradeButtonPressed();
+  void DisposeUpgradeButtonToken();
+  void OnBeginDrag();
+  void OnCarouselDragBegin();
+  void OnCarouselDragEnd();
+  void RefreshEquipButton();
+  void RefreshUpgradeButton();
+  void SetDeltaBadges();
+  int16_t SelectedItemId() const;
+  player_state::LureCardPtr SelectedRecord() const;
+  void CancelDescriptionUpdate();
+
+  std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
+  std::shared_ptr<player_state::UserInventory> _userInventory;
+  std::shared_ptr<fishing::FishingGameUiAudioSystem> _uiAudio;
+  std::shared_ptr<ui::IVibrationSystem> _vibration;
+  std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
+
+  std::vector<player_state::LureCardPtr> _lureCards;
+  int32_t _selectedItemLocalIdx = 0;
+  int32_t _lureUpgradeHintLevel = 0;
+  bool _allButtonsLocked = false;
+  bool _lureEquipable = false;
+  bool _hasEnoughCards = false;
+  bool _isInteractable = false;
+  bool _canPurchaseUpgrade = false;
+  std::shared_ptr<platform::async::CancellationTokenSource> _cardUpdateCancellationTokenSource;
+  std::shared_ptr<platform::async::CancellationTokenSource> _cardUpgradeCancellationTokenSource;
+  std::vector<platform::DisposablePtr> _elementSubscriptions;
 };
 
 }  // namespace game::features::cards_menu

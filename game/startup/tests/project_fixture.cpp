@@ -1,5 +1,6 @@
 #include "game/startup/tests/project_fixture.h"
 
+#include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 
@@ -108,6 +109,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
+                       {"address": "LuresMenu.prefab", "type": "template"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -145,6 +147,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   platform::assets::Addressables::Initialize(folder_);
   RegisterCardTemplates();
   features::chests::RegisterChestPopupTemplates();
+  features::cards_menu::RegisterLuresMenuTemplate();
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();

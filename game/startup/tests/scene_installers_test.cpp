@@ -14,6 +14,8 @@
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards_menu/lures_menu_view.h"
+#include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
@@ -34,6 +36,7 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/flying_items/fly_destinations.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/popup_service.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
 #include "libs/game_utils/app_events_data.h"
@@ -71,6 +74,22 @@ TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEvery
   // The quality switchers and the switchable layouts hear the scene's end from it.
   EXPECT_EQ(scene->Resolve<services::performance::ISceneDestroyNotifier>().get(),
             static_cast<services::performance::ISceneDestroyNotifier*>(controller.get()));
+}
+
+// The lures tab's popup is made from its template by the scene's provider,
+// which injects the view and every part of it that takes services.
+TEST_F(SceneInstallers, TheLuresTabPopupIsMadeFromItsLayoutAndInjectedByTheScene) {
+  Load();
+  auto scene = Scene();
+  auto& providers = scene->Resolve<ui::IPopupProvidersCollection<ui::QuellbayPopups>>()->Providers();
+  ASSERT_TRUE(providers.contains(ui::QuellbayPopups::LuresMenu));
+  const auto view = ui::CastView<features::cards_menu::LuresMenuView>(providers.at(ui::QuellbayPopups::LuresMenu)->Provide());
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->LocationButton, nullptr) << "constructed with its services";
+  EXPECT_NE(view->_upgradeButtonController->Model(), nullptr);
+  EXPECT_NE(view->LeftArrowHintPosition, nullptr);
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 // The scene's arbiter of priority overrides is the real one, one per scene,

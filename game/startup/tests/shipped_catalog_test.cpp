@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/cards_menu/lures/lures_menu_layout.h"
+#include "game/features/cards_menu/lures_menu_view.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/fishing/hud/booster_hints.h"
@@ -26,6 +28,7 @@
 #include "game/startup/fish_templates.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
+#include "game/ui/popup_service.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/asset_types.h"
@@ -229,6 +232,27 @@ TEST(ShippedCatalog, TheCardTemplatesLoadWithTheirDesignerFiles) {
   ASSERT_NE(compactView->_lockedRodIconMaterial, nullptr);
   EXPECT_LT(compactView->_lockedBackgroundAlpha, compactView->_unlockedBackgroundAlpha);
   EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+}
+
+// The lures tab's popup template loads from its designer file: the locked
+// lure's material is catalogued, and the swipe lesson's two targets exist.
+TEST(ShippedCatalog, TheLuresMenuTemplateLoadsWithItsDesignerFile) {
+  platform::engine::FrameDriver engine;
+  platform::engine::ScopedLogCapture log;
+  features::cards_menu::RegisterLuresMenuTemplate();
+  Addressables::Initialize(fs::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog");
+  auto handle = Addressables::LoadAssetAsync<platform::engine::GameObject>(ui::PopupTemplateAddress("LuresMenu"));
+  const auto made = handle.WaitForCompletion();
+  EXPECT_EQ(handle.OperationException(), nullptr);
+  ASSERT_NE(made, nullptr);
+  const auto view = made->GetComponent<features::cards_menu::LuresMenuView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Lure3dItemRender, nullptr);
+  EXPECT_NE(view->Lure3dItemRender->_lockedMaterial, nullptr);
+  EXPECT_NE(view->LeftArrowHintPosition, nullptr);
+  EXPECT_NE(view->RightArrowHintPosition, nullptr);
+  EXPECT_TRUE(log->Texts(platform::engine::LogType::Error).empty());
+  Addressables::Release(handle);
 }
 
 // The claim popups' layouts the location scene makes: each address reaches

@@ -95,7 +95,7 @@ platform::engine::Routine LureUpgradeTutorialPresenter::Lesson() {
   while (!selected.IsCompleted()) co_yield nullptr;
 
   const auto cardView = _view->GetLureCardView(cardId);
-  if (!cardView || !cardView->BaseCardData || !_cards.upgradeSystem->CanPurchaseUpgrade(*cardView->BaseCardData)) {
+  if (!cardView || !cardView->LureCardData() || !_cards.upgradeSystem->CanPurchaseUpgrade(*cardView->LureCardData())) {
     _devLog->Log(CantUpgradeLog);
     _routine = {};
     CleanUp();
@@ -115,7 +115,7 @@ platform::engine::Routine LureUpgradeTutorialPresenter::Lesson() {
   _overlays.inputLock->MakeHole(_upgradeButtonRect);
   _levelChangedListener = _userInventory->OnLevelChanged.Add([this](int32_t) { _levelChanged = true; });
   _upgradePressed = false;
-  _upgradePressedListener = _view->OnUpgradeButtonPressed.Add([this](int16_t, platform::async::CancellationToken) {
+  _upgradePressedListener = _view->OnUpgradeButtonPressed.Add([this](int32_t, platform::async::CancellationToken) {
     _upgradePressedListener.Reset();
     _upgradePressed = true;
   });
@@ -201,7 +201,7 @@ void LevelUpTutorialLureMenuStateStrategy::Entry() {
       _experienceScreen->Show();
       Exit();
     });
-  _upgradePressed = _view->OnUpgradeButtonPressed.Add([this](int16_t, platform::async::CancellationToken) {
+  _upgradePressed = _view->OnUpgradeButtonPressed.Add([this](int32_t, platform::async::CancellationToken) {
     _overlays.inputLock->Activate();
     if (_release) _coroutineManager->TerminateCoroutine(_release);
     _release = _coroutineManager->DelayedCall(LockSeconds, [this] {

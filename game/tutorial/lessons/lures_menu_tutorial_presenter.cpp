@@ -111,14 +111,14 @@ platform::engine::Routine LuresMenuTutorialPresenter::OkButton(const char* stepI
 platform::engine::Routine LuresMenuTutorialPresenter::Tour() {
   const auto view = _view;
   const auto equipButton = RectOf(view->EquipButton);
-  const auto infoButton = RectOf(view->InfoButton);
+  const auto infoButton = RectOf(view->InfoTutorialButton);
   _skip = _overlays.skipButton->OnClick.Add([this] { Skip(); });
   _overlays.skipButton->Show();
 
   // 1. The card list, every card and the equip button over the shadow.
   ShowHint(view->CardList, "TutorialLuresAreaHere", true, _overlays.intents->IndentWithArrow);
   std::vector<std::shared_ptr<RectTransform>> lifted;
-  for (const auto& card : view->CardViews)
+  for (const auto& card : view->CardViews())
     if (auto rect = RectOf(card)) lifted.push_back(rect);
   if (equipButton) lifted.push_back(equipButton);
   _overlays.shadows->HighlightUiElements(lifted);
@@ -129,9 +129,9 @@ platform::engine::Routine LuresMenuTutorialPresenter::Tour() {
 
   // 2. Swiping, with arrows at the tab's arrow-hint anchors.
   ShowHint(view->CardList, "TutorialLuresSwipe", true, _overlays.intents->Indent);
-  for (const auto& anchor : {view->LeftArrowHint, view->RightArrowHint})
+  for (const auto& anchor : {view->LeftArrowHintPosition, view->RightArrowHintPosition})
     if (anchor)
-      _overlays.arrows->HighlightUiElement(anchor, anchor == view->LeftArrowHint ? ui::ArrowPosition::Left : ui::ArrowPosition::Right,
+      _overlays.arrows->HighlightUiElement(anchor, anchor == view->LeftArrowHintPosition ? ui::ArrowPosition::Left : ui::ArrowPosition::Right,
                                            true);
   co_yield OkButton(Step2, view->CardList);
   _overlays.hints->HideAllHints();
@@ -139,9 +139,9 @@ platform::engine::Routine LuresMenuTutorialPresenter::Tour() {
   _overlays.shadows->UnhighlightAll();
 
   // 3. The information block over the info area, everything else locked.
-  if (view->InfoArea) {
-    _overlays.shadows->HighlightUiElement(view->InfoArea);
-    _overlays.arrows->HighlightUiElement(view->InfoArea, ui::ArrowPosition::Left, true);
+  if (view->InfoUiMask) {
+    _overlays.shadows->HighlightUiElement(view->InfoUiMask);
+    _overlays.arrows->HighlightUiElement(view->InfoUiMask, ui::ArrowPosition::Left, true);
   }
   _overlays.informationBlock->Show();
   Pause();
@@ -157,16 +157,16 @@ platform::engine::Routine LuresMenuTutorialPresenter::Tour() {
   _overlays.shadows->UnhighlightAll();
 
   // 4. Turning the fish: its area over the shadow with the big arrows.
-  if (view->FishArea) {
-    ShowHint(view->FishArea, "TutorialLuresRotate", false, _overlays.intents->Indent);
-    _overlays.shadows->RenderOverShadow(view->FishArea);
-    const auto at = view->FishArea->position();
+  if (view->FishRenderMask) {
+    ShowHint(view->FishRenderMask, "TutorialLuresRotate", false, _overlays.intents->Indent);
+    _overlays.shadows->RenderOverShadow(view->FishRenderMask);
+    const auto at = view->FishRenderMask->position();
     _overlays.icons->ShowIcon(ui::SpecialTutorialIcons::BigRotateArrows, platform::engine::Vector2{at.x, at.y});
   }
-  co_yield OkButton(Step4, view->FishArea);
+  co_yield OkButton(Step4, view->FishRenderMask);
   _overlays.hints->HideAllHints();
   _overlays.icons->HideIcon(ui::SpecialTutorialIcons::BigRotateArrows);
-  if (view->FishArea) _overlays.shadows->HideRenderOverShadow(*view->FishArea);
+  if (view->FishRenderMask) _overlays.shadows->HideRenderOverShadow(*view->FishRenderMask);
 
   // 5. The info button; the visit is recorded here.
   ShowHint(infoButton, "TutorialLuresInfoButton", false, _overlays.intents->IndentWithArrow);
@@ -188,7 +188,7 @@ platform::engine::Routine LuresMenuTutorialPresenter::Tour() {
   Pause();
   _descriptionSeen = false;
   _outerAreaClick = _overlays.inputLock->OnOuterAreaClick.Add([this] { _descriptionSeen = true; });
-  if (view->InfoButton) _infoPressed = view->InfoButton->onClick.Add([this] { _descriptionSeen = true; });
+  if (view->InfoTutorialButton) _infoPressed = view->InfoTutorialButton->onClick.Add([this] { _descriptionSeen = true; });
   while (!_descriptionSeen) co_yield nullptr;
   _outerAreaClick.Reset();
   _infoPressed.Reset();

@@ -2,11 +2,38 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "game/ui/cards/card_view_layouts.h"
 
 namespace game::tutorial::testing {
 
 using features::cards_menu::LuresMenuView;
 using player_state::testing::MakeLureCard;
+
+namespace {
+
+class NoFade final : public features::cards_menu::ICardsFader {
+ public:
+  void Fade(const std::vector<std::shared_ptr<ui::BaseCardView>>&, float) override {}
+  void Dispose() override {}
+};
+
+}  // namespace
+
+std::shared_ptr<features::cards_menu::LureCardListView> MakeLureCarousel(TutorialToolkit& toolkit, std::shared_ptr<LureCardsPool> pool) {
+  pool->Configure({}, [] {
+    auto card = platform::engine::GameObject::Create("LureCard");
+    return ui::BuildLureCardView(*card);
+  });
+  auto rect = toolkit.MakeRect("CardList", {1200, 400}, {960, 600});
+  auto list = rect->gameObject().AddComponent<features::cards_menu::LureCardListView>();
+  list->_cardsRoot = platform::engine::GameObject::Create("Cards", &rect->transform())->AddComponent<platform::engine::RectTransform>();
+  list->_cardsPositionScaleCurve = platform::engine::AnimationCurve::Constant(0, 10, 0);
+  list->_cardsSizeScaleCurve = platform::engine::AnimationCurve::Constant(0, 10, 1);
+  list->Construct(std::make_shared<NoFade>(), std::move(pool));
+  return list;
+}
 
 LureUpgradeInMenu::LureUpgradeInMenu()
     : rig{uiLog},
@@ -35,14 +62,10 @@ void LureUpgradeInMenu::SetUp() {
   };
   view->LevelProgressBar =
       toolkit->MakeRect("LevelBar", {400, 40}, {960, 1040})->gameObject().AddComponent<features::cards_menu::LevelProgressBarView>();
-  int16_t position = 0;
+  view->LureCardListView = MakeLureCarousel(*toolkit, cardsPool);
   for (int16_t lure : {int16_t{1}, kChosen, int16_t{9}}) {
-    auto card = toolkit->MakeRect("Card" + std::to_string(lure), {200, 300}, {400.f + 300 * position++, 600})
-                    ->gameObject()
-                    .AddComponent<features::cards_menu::LureCardView>();
-    card->BaseCardData = MakeLureCard(lure, 2);
-    view->CardViews.push_back(card);
-    menuLures->LureCardsMutable().Add(lure, card->BaseCardData);
+    cards.push_back(MakeLureCard(lure, 2));
+    menuLures->LureCardsMutable().Add(lure, cards.back());
   }
   rig.Provide(ui::QuellbayPopups::LuresMenu, view);
 
@@ -67,6 +90,8 @@ void LureUpgradeInMenu::MakePresenter() {
 
 void LureUpgradeInMenu::OpenTab() {
   rig.Show(ui::QuellbayPopups::LuresMenu);
+  // As the tab's presenter fills it on each opening.
+  EXPECT_TRUE(view->SetCardsListAsync(cards, 0).IsCompletedSuccessfully());
   tab->WriteState().SetValue({true});
   Seconds(0.5f);
 }

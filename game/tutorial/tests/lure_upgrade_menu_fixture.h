@@ -4,6 +4,7 @@
 // the upgrade system faked, the hub's hint already shown.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/lures_menu_view.h"
@@ -13,6 +14,8 @@
 #include "game/stand_ins/system_popups_services.h"
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/cards/card_view_factories.h"
+#include "game/ui/cards/lure_card_view.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/view_entries.h"
@@ -22,6 +25,11 @@ namespace game::tutorial::testing {
 inline constexpr int16_t kEquipped = 3;
 // The shipped tutorial configuration points at the second card.
 inline constexpr int16_t kChosen = 5;
+
+class LureCardsPool final : public ui::BottomPivotCardPool<ui::LureCardView> {};
+
+// The lures tab's carousel over the screen's middle, its cards from `pool`.
+std::shared_ptr<features::cards_menu::LureCardListView> MakeLureCarousel(TutorialToolkit& toolkit, std::shared_ptr<LureCardsPool> pool);
 
 class LureUpgradeInMenu : public LessonTest {
  protected:
@@ -52,6 +60,8 @@ class LureUpgradeInMenu : public LessonTest {
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
   std::shared_ptr<stand_ins::DTDLogger> devLog;
   std::shared_ptr<LureUpgradeTutorialPresenter> presenter;
+  std::shared_ptr<LureCardsPool> cardsPool = std::make_shared<LureCardsPool>();
+  std::vector<player_state::LureCardPtr> cards;
   int upgradePresses = 0;
 };
 

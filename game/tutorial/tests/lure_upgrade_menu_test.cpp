@@ -45,9 +45,10 @@ TEST_F(LureUpgradeInMenu, OpensOnlyAfterTheHubHintWithAnUpgradeableEquippedLureU
 TEST_F(LureUpgradeInMenu, OnlyTheUpgradeButtonTakesInputAndTheUpgradeRecordsTheLessonAndFreesTheScreen) {
   MakePresenter();
   OpenTab();
-  EXPECT_EQ(view->CurrentItem, 1);
-  EXPECT_EQ(view->SelectedLure->ItemId, kChosen);
-  EXPECT_TRUE(view->ScrollLocked);
+  EXPECT_EQ(view->SelectedItemLocalIdx(), 1) << "the lesson shows the configured card";
+  ASSERT_TRUE(view->GetLureCardView(1));
+  EXPECT_EQ(view->GetLureCardView(1)->LureCardData()->ItemId, kChosen);
+  EXPECT_TRUE(view->ScrollLocked());
   EXPECT_EQ(devLog->Texts, (std::vector<std::string>{"LureTutorUpgrade"}));
   EXPECT_TRUE(Model()->UpgradeLureHintShown.Value());
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
@@ -71,7 +72,7 @@ TEST_F(LureUpgradeInMenu, OnlyTheUpgradeButtonTakesInputAndTheUpgradeRecordsTheL
   EXPECT_FALSE(loader->Wanted);
   EXPECT_FALSE(toolkit->lock->IsActive());
   EXPECT_FALSE(toolkit->ShadowShown());
-  EXPECT_FALSE(view->ScrollLocked);
+  EXPECT_FALSE(view->ScrollLocked());
   EXPECT_FALSE(Model()->LureUpgradeLureMenuVisited.Value()) << "the hub's lesson records the visit later";
 }
 

@@ -11,6 +11,7 @@
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/lessons/lures_menu_tutorial_presenter.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/toolkit/tutorial_guide.h"
@@ -30,11 +31,14 @@ class LuresMenuPieces : public LessonTest {
     auto object = platform::engine::GameObject::Create("LuresMenu");
     object->AddComponent<platform::engine::RectTransform>();
     view = object->AddComponent<LuresMenuView>();
-    view->CardList = toolkit->MakeRect("CardList", {1200, 400}, {960, 600});
+    view->LureCardListView = MakeLureCarousel(*toolkit, cardsPool);
+    view->CardList = view->LureCardListView->gameObject().GetComponent<platform::engine::RectTransform>();
+    view->LeftArrowHintPosition = toolkit->MakeRect("LeftArrowHint", {60, 60}, {400, 600});
+    view->RightArrowHintPosition = toolkit->MakeRect("RightArrowHint", {60, 60}, {1520, 600});
     view->EquipButton = Button("Equip", {960, 300});
-    view->InfoArea = toolkit->MakeRect("InfoArea", {300, 200}, {300, 800});
-    view->FishArea = toolkit->MakeRect("FishArea", {400, 400}, {1500, 700});
-    view->InfoButton = Button("Info", {1700, 900});
+    view->InfoUiMask = toolkit->MakeRect("InfoArea", {300, 200}, {300, 800});
+    view->FishRenderMask = toolkit->MakeRect("FishArea", {400, 400}, {1500, 700});
+    view->InfoTutorialButton = Button("Info", {1700, 900});
     view->UpgradeButton = Button("Upgrade", {960, 150});
     view->LevelProgressBar =
         toolkit->MakeRect("LevelBar", {400, 40}, {960, 1040})->gameObject().AddComponent<features::cards_menu::LevelProgressBarView>();
@@ -85,6 +89,7 @@ class LuresMenuPieces : public LessonTest {
   std::shared_ptr<ui::UpgradeInformationBlockController> block;
   std::shared_ptr<ui::SpecialTutorialIconsController> icons;
   std::shared_ptr<LuresMenuTutorialPresenter> tour;
+  std::shared_ptr<LureCardsPool> cardsPool = std::make_shared<LureCardsPool>();
 };
 
 TEST_F(LuresMenuPieces, TheTourWalksItsSixStepsPausedAndRecordsTheVisitAtTheFifth) {
@@ -96,6 +101,8 @@ TEST_F(LuresMenuPieces, TheTourWalksItsSixStepsPausedAndRecordsTheVisitAtTheFift
   EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 0) << "paused while the Ok button shows";
   Ok();
   EXPECT_TRUE(HintOn(*view->CardList));
+  EXPECT_TRUE(toolkit->ArrowAt(*view->LeftArrowHintPosition)) << "the swipe hint points at both edges";
+  EXPECT_TRUE(toolkit->ArrowAt(*view->RightArrowHintPosition));
   Ok();
   // The information block, with everything else locked until its own Ok.
   EXPECT_TRUE(block->gameObject().activeSelf());
@@ -103,7 +110,7 @@ TEST_F(LuresMenuPieces, TheTourWalksItsSixStepsPausedAndRecordsTheVisitAtTheFift
   block->OkButton()->Click();
   Seconds(0.6f);
   EXPECT_FALSE(toolkit->lock->IsActive());
-  EXPECT_TRUE(HintOn(*view->FishArea));
+  EXPECT_TRUE(HintOn(*view->FishRenderMask));
   EXPECT_EQ(icons->ActiveIcons(), 1);
   Ok();
   EXPECT_EQ(Visits(), 0);
@@ -181,7 +188,7 @@ TEST_F(LuresMenuPieces, TheLevelUpStrategyLocksAnUpgradeBrieflyAndOpensTheExperi
   view->LevelProgressBar->LvlUpAnimationEnded();
   EXPECT_TRUE(Model()->ExploreNewAreasShown.Value());
   EXPECT_TRUE(screen->Shown);
-  EXPECT_FALSE(view->ScrollLocked) << "the animation's end runs the exit";
+  EXPECT_FALSE(view->ScrollLocked()) << "the animation's end runs the exit";
   EXPECT_FALSE(Model()->ExploreNewAreasConfirmed.Value());
   screen->Close();
   EXPECT_TRUE(Model()->ExploreNewAreasConfirmed.Value());

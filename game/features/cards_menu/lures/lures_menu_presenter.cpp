@@ -75,7 +75,7 @@ platform::async::Task<void> LuresMenuPresenter::OpenAsync(std::shared_ptr<LuresM
 void LuresMenuPresenter::SubscribeView() {
   if (!View) return;
   _viewSubscriptions.push_back(View->OnUpgradeButtonPressed.Add(
-      [this](int16_t, platform::async::CancellationToken token) { UpgradeAsync(token).Forget(); }));
+      [this](int32_t, platform::async::CancellationToken token) { UpgradeAsync(token).Forget(); }));
   _viewSubscriptions.push_back(View->OnLureSelected.Add([this](int16_t lureId) { SelectLure(lureId); }));
   _viewSubscriptions.push_back(View->OnEquipLure.Add([this] { EquipAsync().Forget(); }));
   _viewSubscriptions.push_back(View->OnInfoButtonClick.Add([this] { _model->ReportInfoButtonPressed(); }));
@@ -133,7 +133,7 @@ platform::async::Task<void> LuresMenuPresenter::SelectedLureChangedAsync(ps::Lur
   view->SetCanPurchaseUpgrade(_cardsUpgradeSystem->CanPurchaseUpgrade(*lure));
   co_await view->SelectLureAsync(lure);
   // The carousel ends on the selected card.
-  const auto& shown = view->ShownCards;
+  const auto& shown = view->LureCards();
   for (size_t i = 0; i < shown.size(); ++i)
     if (shown[i]->ItemId == lure->ItemId) view->JumpToItem(static_cast<int32_t>(i));
 }

@@ -1,4 +1,4 @@
-// The lures tab's presenter over its model's data and the headless view:
+// The lures tab's presenter over its model's data and the view without its layout:
 // the opening, the equip and upgrade flows with their button locks, the
 // closing, and the rods toggle's red dot.
 #include "game/features/cards_menu/lures/lures_menu_presenter.h"
@@ -79,6 +79,50 @@ class RecordingScreens final : public ui::IScreensModel {
   std::vector<ui::ScreenPageType> pages;
 };
 
+// The real view without its layout, keeping what the presenter told it.
+class RecordingLuresMenuView final : public LuresMenuView {
+ public:
+  void JumpToItem(int32_t localId) override {
+    CurrentItem = localId;
+    LuresMenuView::JumpToItem(localId);
+  }
+  Task<void> SelectLureAsync(ps::LureCardPtr lure, std::optional<platform::async::CancellationToken> token) override {
+    SelectedLure = lure;
+    return LuresMenuView::SelectLureAsync(std::move(lure), token);
+  }
+  void SetButtonsGroupActiveness(bool active) override { ButtonsGroupActive = active; }
+  void SetInteractable(bool interactable) override {
+    Interactable = interactable;
+    LuresMenuView::SetInteractable(interactable);
+  }
+  void SetLureIsEquipable(bool equipable) override {
+    LureIsEquipable = equipable;
+    LuresMenuView::SetLureIsEquipable(equipable);
+  }
+  void SetHasEnoughCards(bool enough) override {
+    HasEnoughCards = enough;
+    LuresMenuView::SetHasEnoughCards(enough);
+  }
+  void SetCanPurchaseUpgrade(bool can) override {
+    CanPurchaseUpgrade = can;
+    LuresMenuView::SetCanPurchaseUpgrade(can);
+  }
+  void PlayUpgradeSound() override { ++UpgradeSoundsPlayed; }
+  void PlayVibration() override { ++VibrationsPlayed; }
+  void HideHints() override { HintsShown = false; }
+
+  int32_t CurrentItem = 0;
+  ps::LureCardPtr SelectedLure;
+  bool ButtonsGroupActive = true;
+  bool Interactable = true;
+  bool LureIsEquipable = false;
+  bool HasEnoughCards = false;
+  bool CanPurchaseUpgrade = false;
+  bool HintsShown = true;
+  int UpgradeSoundsPlayed = 0;
+  int VibrationsPlayed = 0;
+};
+
 class LuresMenuPresenterTest : public ps::testing::PlayerStateTest {
  protected:
   LuresMenuPresenterTest() {
@@ -88,7 +132,7 @@ class LuresMenuPresenterTest : public ps::testing::PlayerStateTest {
     Select(13);
     presenter = std::make_shared<LuresMenuPresenter>(model, data, areaSelector, rodsMenu, screens, upgrades, rodDots, dots, inventory,
                                                      shared);
-    view = root->AddComponent<LuresMenuView>();
+    view = root->AddComponent<RecordingLuresMenuView>();
     view->RodsRedDotTarget = root->AddComponent<platform::engine::RectTransform>();
   }
   ~LuresMenuPresenterTest() override { presenter.reset(); }
@@ -106,7 +150,7 @@ class LuresMenuPresenterTest : public ps::testing::PlayerStateTest {
   }
   std::vector<int16_t> Carousel() const {
     std::vector<int16_t> ids;
-    for (const auto& card : view->ShownCards) ids.push_back(card->ItemId);
+    for (const auto& card : view->LureCards()) ids.push_back(card->ItemId);
     return ids;
   }
 
@@ -122,7 +166,7 @@ class LuresMenuPresenterTest : public ps::testing::PlayerStateTest {
   std::shared_ptr<ui::testing::KeepingRedDotService> dots = std::make_shared<ui::testing::KeepingRedDotService>();
   std::shared_ptr<ui::CardMenuSharedData> shared = std::make_shared<ui::CardMenuSharedData>();
   std::shared_ptr<platform::engine::GameObject> root = platform::engine::GameObject::Create("LuresMenu");
-  std::shared_ptr<LuresMenuView> view;
+  std::shared_ptr<RecordingLuresMenuView> view;
   std::shared_ptr<LuresMenuPresenter> presenter;
 };
 
@@ -155,7 +199,7 @@ TEST_F(LuresMenuPresenterTest, AnOpeningShowsTheSelectedLureAndEndsTheCarouselOn
   data->LureCardsMutable().Set(17, Card(17, 2));
   Frames();
   EXPECT_EQ(Carousel(), (std::vector<int16_t>{13, 17, 19}));
-  EXPECT_EQ(view->ShownCards[1]->IntLevel, 2) << "a replaced card is redrawn in place";
+  EXPECT_EQ(view->LureCards()[1]->IntLevel, 2) << "a replaced card is redrawn in place";
 }
 
 TEST_F(LuresMenuPresenterTest, OnlyAnUnlockedLureOfAnUnlockedAreaNotEquippedYetIsEquipable) {
@@ -186,12 +230,13 @@ TEST_F(LuresMenuPresenterTest, ALockedAreaHidesTheButtonGroupAndDisablesTheButto
 
 TEST_F(LuresMenuPresenterTest, AnEquipKeepsTheButtonsLockedUntilItEndsAndAFailureIsLogged) {
   Open();
+  engineLog->Clear();
   view->OnEquipLure.Invoke();
   EXPECT_EQ(model->log.back(), "equip 13");
-  EXPECT_TRUE(view->ButtonsLocked);
+  EXPECT_TRUE(view->ButtonsLocked());
   model->equip->SetException(std::make_exception_ptr(platform::InvalidOperationException("refused")));
   Frames();
-  EXPECT_FALSE(view->ButtonsLocked);
+  EXPECT_FALSE(view->ButtonsLocked());
   EXPECT_EQ(engineLog->Texts(LogType::Log), (std::vector<std::string>{"[LuresMenuPresenter] Rod equip failed"}));
   EXPECT_TRUE(screens->pages.empty()) << "the menu stays open";
   EXPECT_TRUE(unhandled.empty());
@@ -201,13 +246,13 @@ TEST_F(LuresMenuPresenterTest, AnUpgradePlaysTheSoundAndHapticAndRedrawsTheCard)
   Open();
   platform::async::CancellationTokenSource press;
   view->OnUpgradeButtonPressed.Invoke(13, press.Token());
-  EXPECT_TRUE(view->ButtonsLocked);
+  EXPECT_TRUE(view->ButtonsLocked());
   model->upgrade->SetResult(Card(13, 2));
   Frames();
-  EXPECT_FALSE(view->ButtonsLocked);
+  EXPECT_FALSE(view->ButtonsLocked());
   EXPECT_EQ(view->UpgradeSoundsPlayed, 1);
   EXPECT_EQ(view->VibrationsPlayed, 1);
-  EXPECT_EQ(view->ShownCards[1]->IntLevel, 2);
+  EXPECT_EQ(view->LureCards()[1]->IntLevel, 2);
 }
 
 TEST_F(LuresMenuPresenterTest, ClosingDuringAnUpgradeUnlocksTheButtonsAndPlaysNothing) {
@@ -217,13 +262,13 @@ TEST_F(LuresMenuPresenterTest, ClosingDuringAnUpgradeUnlocksTheButtonsAndPlaysNo
   view->Hide(true);
   press.Cancel();
   Frames();
-  EXPECT_TRUE(view->ShownCards.empty()) << "the carousel is emptied on hiding";
+  EXPECT_TRUE(view->LureCards().empty()) << "the carousel is emptied on hiding";
   model->upgrade->SetResult(Card(13, 2));
   Frames();
-  EXPECT_FALSE(view->ButtonsLocked);
+  EXPECT_FALSE(view->ButtonsLocked());
   EXPECT_EQ(view->UpgradeSoundsPlayed, 0);
   EXPECT_EQ(view->VibrationsPlayed, 0);
-  EXPECT_TRUE(view->ShownCards.empty());
+  EXPECT_TRUE(view->LureCards().empty());
 }
 
 TEST_F(LuresMenuPresenterTest, TheButtonsRouteAndClosingReturnsToTheMainPage) {
