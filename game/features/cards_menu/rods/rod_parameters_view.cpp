@@ -140,6 +140,10 @@ constexpr float CounterHeight = 20;
 }  // namespace
 
 std::shared_ptr<RodParameterView> BuildRodParameterView(engine::GameObject& object) {
+  // Laid out asleep: the row wakes with every element set, as a loaded
+  // template would.
+  const bool active = object.activeSelf();
+  object.SetActive(false);
   if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
   auto row = object.AddComponent<RodParameterView>();
 
@@ -190,13 +194,17 @@ std::shared_ptr<RodParameterView> BuildRodParameterView(engine::GameObject& obje
   fillRect->SetPivot({0, 0.5f});
   fillRect->SetSizeDelta({0, CounterHeight});
   row->_partsFillBar = fillRect;
+  object.SetActive(active);
   return row;
 }
 
 std::shared_ptr<RodParametersView> BuildRodParametersView(engine::GameObject& object) {
+  const bool active = object.activeSelf();
+  object.SetActive(false);
   if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
   auto view = object.AddComponent<RodParametersView>();
   for (const auto& row : Rows) view.get()->*row.view = BuildRodParameterView(*Child(object, row.name));
+  object.SetActive(active);
   return view;
 }
 
