@@ -155,9 +155,12 @@ void RodParameterView::SetRarity(ItemRarity rarity) {
 
 void RodParameterView::SetPrice(int32_t coinPrice) {
   if (!_buttonText) return;
-  _buttonText->SetText(coinPrice < 1 ? std::string(FreeUpgradeButtonText)
-                                     : platform::FormatText(UpgradeButtonFormat,
-                                                            _localisation->GetLocalisedCurrency(static_cast<float>(coinPrice))));
+  if (coinPrice < 1) {
+    _buttonText->SetText(FreeUpgradeButtonText);
+    return;
+  }
+  const auto price = _localisation ? _localisation->GetLocalisedCurrency(static_cast<float>(coinPrice)) : std::to_string(coinPrice);
+  _buttonText->SetText(platform::FormatText(UpgradeButtonFormat, price));
 }
 
 void RodParameterView::SetPartCounter(int32_t available, int32_t required) {

@@ -25,6 +25,7 @@
 #include "game/player_state/testing/rod_cards.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/testing/popup_test_support.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "platform/engine/game_object.h"
 #include "platform/storage/memory_preferences.h"
@@ -135,8 +136,11 @@ class RodParts : public ps::testing::PlayerStateTest {
     for (const auto type : {ItemType::PoleRodPart, ItemType::ReelRodPart, ItemType::HandleRodPart, ItemType::LineRodPart})
       SetItem(type, RareId, 9);
   }
+  // As the rods popup binds its sub-presenters when it is shown.
   void Open() {
-    static_cast<ui::IPresenter&>(*presenter).SetView(view);
+    static_cast<ui::IRootViewTracker&>(*presenter).Track(root->AsPopup());
+    static_cast<ui::IPresenter&>(*presenter).SetView(view->AsPopup());
+    root->Show();
     engine.Step();
   }
   RodParameterView& Row(RodParameterType type) const { return *view->GetRodParameterView(type); }
@@ -173,7 +177,9 @@ class RodParts : public ps::testing::PlayerStateTest {
   std::shared_ptr<RodsMenuData> data = std::make_shared<RodsMenuData>();
   std::shared_ptr<RodsMenuVData> vData = std::make_shared<RodsMenuVData>();
   std::shared_ptr<HeldRodModel> model = std::make_shared<HeldRodModel>();
-  std::shared_ptr<engine::GameObject> panelObject = engine::GameObject::Create("RodParameters");
+  std::shared_ptr<engine::GameObject> rootObject = engine::GameObject::Create("RodsMenu");
+  std::shared_ptr<ui::testing::TestView> root = rootObject->AddComponent<ui::testing::TestView>();
+  std::shared_ptr<engine::GameObject> panelObject = engine::GameObject::Create("RodParameters", &rootObject->transform());
   std::shared_ptr<engine::GameObject> rowObject = engine::GameObject::Create("Row");
   std::shared_ptr<engine::GameObject> lockObject = engine::GameObject::Create("InputLock");
   std::shared_ptr<ui::InputLockController> lock;
@@ -309,6 +315,16 @@ TEST_F(RodParts, EachRowShowsItsOwnPartOfTheSelectedRodAndTheCardsOfItsRarity) {
   vData->SelectedItemData().SetValue(Rod(2));
   engine.Step();
   for (const auto type : Types) EXPECT_FALSE(Live(Row(type))) << "no upgrade in an area still locked";
+}
+
+TEST_F(RodParts, HiddenModeHidesThePanelAndLeavingItShowsItAgain) {
+  vData->SelectedItemData().SetValue(Rod(1));
+  Open();
+  ASSERT_TRUE(panelObject->activeSelf());
+  vData->HiddenModeActive().SetValue(true);
+  EXPECT_TRUE(engine.StepUntil([this] { return !panelObject->activeSelf(); }, 10));
+  vData->HiddenModeActive().SetValue(false);
+  EXPECT_TRUE(engine.StepUntil([this] { return panelObject->activeSelf(); }, 10));
 }
 
 TEST_F(RodParts, OnlyTheFourParametersHaveARow) {
