@@ -4,6 +4,7 @@
 // level outside the steps, and the part icons' designer materials.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -23,10 +24,15 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/testing/rod_cards.h"
+#include "game/services/balancing/balancing_families.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/toolkit/input_lock.h"
+#include "platform/di/di_container.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -83,6 +89,14 @@ class TutorialTexts final : public networking::ILocalisationDataProvider {
  public:
   std::string GetTutorialText(const std::string& key) const override { return "about " + key; }
   std::string GetLocalisedKey(const std::string& key) const override { return key; }
+};
+
+class NoPopups final : public ui::IQbPopupNavigator {
+ public:
+  std::shared_ptr<ui::IPopup> ShowPopup(ui::QuellbayPopups, std::shared_ptr<const ui::FishingPopupNavigation>, const std::any&) override {
+    return nullptr;
+  }
+  void BindCustomNavigation(const std::shared_ptr<ui::IPopup>&, std::shared_ptr<const ui::FishingPopupNavigation>) override {}
 };
 
 // Publishes the upgraded record as the view system would, then answers as
@@ -451,6 +465,43 @@ TEST_F(RodParts, ALevelOutsideTheStepsClearsThatRowAndFillsTheOthers) {
   ASSERT_EQ(logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error).size(), 1u);
   EXPECT_NE(logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error)[0].find("rod #2"), std::string::npos);
   EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(RodParts, ACopyOfTheTemplateInjectedByTheContainerHasRowsOfItsOwnAndThePresenterResolves) {
+  auto container = std::make_shared<platform::di::DiContainer>();
+  container->Bind<ps::ICardsSettingsAccessor>().FromInstance(cardsSettings);
+  container->Bind<RodPartsVisualSettings>().FromInstance(visualSettings);
+  container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+  container->Bind<networking::ILocalisationDataProvider>().FromInstance(std::make_shared<TutorialTexts>());
+  container->Bind<platform::async::CancellationTokenSource>().FromInstance(tokenSource);
+  container->Bind<RodsMenuData>().FromInstance(data);
+  container->Bind<RodsMenuVData>().FromInstance(vData);
+  container->Bind<ps::UserInventory>().FromInstance(inventory);
+  container->Bind<IRodMenuModel>().FromInstance(model);
+  container->Bind<ui::InputLockController>().FromInstance(lock);
+  container->Bind<ui::IQbPopupNavigator>().FromInstance(std::make_shared<NoPopups>());
+  container->Bind<RodParametersPresenter>().AsSingle();
+
+  auto layout = engine::GameObject::CreateTemplate("RodParametersLayout");
+  BuildRodParametersView(*layout);
+  const auto copy = engine::InstantiatePrefabForComponent<RodParametersView>(*container, *layout, &rootObject->transform());
+  presenter = container->Resolve<RodParametersPresenter>();
+  SetItem(ItemType::Currency, Soft, 1000);
+  SetItem(ItemType::LineRodPart, RareId, 5);
+  vData->SelectedItemData().SetValue(Rod(1));
+  view = copy;
+  Open();
+  for (const auto type : Types) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto& row = *copy->GetRodParameterView(type);
+    EXPECT_EQ(row.gameObject().Parent(), &copy->gameObject()) << "the copy's own row";
+    EXPECT_EQ(row._upgradeButton->gameObject().Parent(), &row.gameObject());
+    EXPECT_EQ(row._iconBackground->material->name(), "RarePart");
+    EXPECT_EQ(Texts(row), (std::vector<std::string>{"1.5", "+0.1"}));
+  }
+  EXPECT_EQ(copy->_maxCombo->_infoPopupView->PopupText(), "about MaxComboParameterInfo");
+  ASSERT_TRUE(copy->_maxCombo->_upgradeButton->Click());
+  EXPECT_EQ(model->calls, (std::vector<std::pair<int16_t, RodParameterType>>{{1, RodParameterType::Combo}}));
 }
 
 TEST(RodPartsVisuals, TheFirstEntryOfARarityGivesItsMaterialAndABadEntryIsRefused) {
