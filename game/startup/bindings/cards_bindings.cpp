@@ -16,6 +16,7 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards/rods/rods_network_handler.h"
+#include "game/features/cards_menu/rods/rod_parts_visual_settings.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
@@ -37,7 +38,6 @@
 #include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/cards_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -54,7 +54,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fc = game::features::cards;
 namespace da = game::services::dynamic_assets;
 namespace ps = game::player_state;
@@ -66,7 +65,8 @@ void BindCardsSettings(di::DiContainer& container) {
   // An unreadable file fails the installer, naming it.
   container.BindInterfacesAndSelfTo<fc::CardsSettings>().FromInstance(
       fc::CardsSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fc::CardsSettings::FileName));
-  BindBlankSettings<si::RodPartsVisualSettings>(container);
+  container.Bind<features::cards_menu::RodPartsVisualSettings>().FromInstance(features::cards_menu::RodPartsVisualSettings::Load(
+      platform::engine::ApplicationPaths::resourcesPath() / "Cards" / features::cards_menu::RodPartsVisualSettings::FileName));
   container.Bind<fc::BoostersSettings>().FromInstance(
       fc::BoostersSettings::Load(platform::engine::ApplicationPaths::resourcesPath() / "Cards" / fc::BoostersSettings::FileName));
 }

@@ -115,8 +115,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   std::filesystem::create_directories(folder_ / "Cards");
   std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
   std::ofstream(folder_ / "Cards" / "BoostersSettings.json") << R"({"BoostersOrder": ["Weight", "Chance", "Speed", "Sonar", "Luck"]})";
-  std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Cards" / "CardsFaderSettings.json",
-                             folder_ / "Cards" / "CardsFaderSettings.json", std::filesystem::copy_options::overwrite_existing);
+  for (const char* file : {"CardsFaderSettings.json", "RodPartsVisualSettings.json"})
+    std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Cards" / file, folder_ / "Cards" / file,
+                               std::filesystem::copy_options::overwrite_existing);
   // The shipped designer values of the chests.
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Chests", folder_ / "Chests",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
