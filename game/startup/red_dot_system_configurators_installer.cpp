@@ -75,13 +75,6 @@ std::shared_ptr<T> OrStandIn(di::InjectContext& context) {
   return std::make_shared<TStandIn>();
 }
 
-// The cards menus' lists until the menus bind their own: no menu is open.
-class ClosedCardsMenuPopups final : public ui::ICardsMenuPopups {
- public:
-  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override { return nullptr; }
-  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return nullptr; }
-};
-
 }  // namespace
 
 void RedDotSystemConfiguratorsInstaller::InstallBindings() {
@@ -126,13 +119,13 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::LureCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<ui::ICardsMenuPopups, ClosedCardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c));
+            R<ui::ICardsMenuPopups>(c), R<player_state::ICardsUpgradeSystem>(c));
       });
   BindCardsMenu<ui::RodCardsRedDotLureMenuConfigurator, ui::RodsMenuViewEntryData>(
       container, [](di::InjectContext& c) {
         return std::make_shared<gf::RodCardsRedDotCardMenuStateStrategy>(
             R<ui::IRedDotService>(c), R<Deltas>(c)->LureCardsRedDotLureMenuStateStrategy, R<AppEventsData>(c),
-            OrStandIn<ui::ICardsMenuPopups, ClosedCardsMenuPopups>(c), R<player_state::IRodCardsRedDotSystem>(c));
+            R<ui::ICardsMenuPopups>(c), R<player_state::IRodCardsRedDotSystem>(c));
       });
 
   BindHub<ui::FreeChestRedDotMainScreenConfigurator, gf::FreeChestRedDotReadyToFishingStateStrategy>(

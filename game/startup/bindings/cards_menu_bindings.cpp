@@ -6,6 +6,7 @@
 #include "game/features/cards_menu/cards_menu_installers.h"
 #include "game/stand_ins/cards_menu_services.h"
 #include "game/startup/area_selector_adapter.h"
+#include "game/startup/cards_menu_popups.h"
 #include "game/ui/cards/card_menu_shared_data.h"
 #include "game/ui/cards_menu_faces.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -34,6 +35,7 @@ void BindCardsMenu(di::DiContainer& container) {
 void BindCardsMenuScene(di::DiContainer& container) {
   container.Bind<ui::CardMenuSharedData>().AsSingle();
   container.BindInterfacesTo<AreaSelectorDataAdapter>().AsSingle();
+  container.BindInterfacesTo<OpenCardsMenuPopups>().AsSingle();
   container.Install<fcm::RodsMenuModelDataInstaller>();
   container.Install<fcm::LuresMenuInstaller>();
 }

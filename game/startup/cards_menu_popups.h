@@ -1,0 +1,32 @@
+#pragma once
+// The cards menus' card lists as the red dots reach them: the list of the
+// open lures tab, none while it is closed. The rods tab has no list of its
+// own yet.
+#include <memory>
+
+#include "game/features/cards_menu/lures_menu_view.h"
+#include "game/ui/cards/card_list_faces.h"
+#include "game/ui/page_systems.h"
+#include "game/ui/popup_service.h"
+#include "platform/di/dependencies.h"
+
+namespace game::startup {
+
+class OpenCardsMenuPopups final : public ui::ICardsMenuPopups {
+ public:
+  using Dependencies = platform::di::Deps<ui::IQbPopupService>;
+  using Interfaces = platform::di::Contracts<ui::ICardsMenuPopups>;
+  explicit OpenCardsMenuPopups(std::shared_ptr<ui::IQbPopupService> popups) : _popups(std::move(popups)) {}
+
+  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override {
+    const auto view = std::dynamic_pointer_cast<features::cards_menu::LuresMenuView>(
+        ui::detail::FirstOpen(*_popups, ui::QuellbayPopups::LuresMenu));
+    return view ? view->LureCardListView : nullptr;
+  }
+  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return nullptr; }
+
+ private:
+  std::shared_ptr<ui::IQbPopupService> _popups;
+};
+
+}  // namespace game::startup
