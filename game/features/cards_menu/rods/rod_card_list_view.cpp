@@ -135,7 +135,8 @@ RodCardListPresenter::RodCardListPresenter(std::shared_ptr<IRodsMenuData> data, 
                                            std::shared_ptr<cards::RodCardsRedDotSystem> redDots)
     : _data(std::move(data)), _vData(std::move(vData)), _vSystem(std::move(vSystem)), _redDots(std::move(redDots)) {}
 
-RodCardListPresenter::~RodCardListPresenter() { EndBinding(); }
+// Also releases the subscriptions when the popup never closed.
+RodCardListPresenter::~RodCardListPresenter() { CloseHandler(); }
 
 void RodCardListPresenter::EndBinding() {
   if (auto binding = std::exchange(_binding, nullptr)) {
@@ -151,13 +152,14 @@ void RodCardListPresenter::SetView(const std::shared_ptr<RodCardListView>& view)
   // The rods and the requested position are taken as a pair: one rebuild
   // on binding, then one for each change of either.
   auto paired = std::make_shared<bool>(false);
-  auto rebuild = [data = _data, vData = _vData, view, token = _binding->Token(), paired](const auto&) {
-    if (*paired) RebuildAsync(data, vData, view, token).Forget();
+  // Held weakly: the data's own observers hold this handler.
+  auto rebuild = [weak = std::weak_ptr<IRodsMenuData>(_data), vData = _vData, view, token = _binding->Token(), paired](const auto&) {
+    if (const auto data = weak.lock(); data && *paired) RebuildAsync(*data, vData, view, token).Forget();
   };
   Disposables.push_back(_data->Cards().Subscribe(rebuild));
   Disposables.push_back(_data->SelectedRodLocalId().Subscribe(rebuild));
   *paired = true;
-  RebuildAsync(_data, _vData, view, _binding->Token()).Forget();
+  RebuildAsync(*_data, _vData, view, _binding->Token()).Forget();
   Disposables.push_back(_vData->SelectedItemIndex().Skip(1).Subscribe([view](int32_t index) { view->SetSelectedCard(index); }));
   Disposables.push_back(
       _vData->HiddenModeActive().Subscribe([view](bool hidden) { ui::ViewExtensions::ToggleShowHideSafe(*view, !hidden); }));
@@ -166,11 +168,11 @@ void RodCardListPresenter::SetView(const std::shared_ptr<RodCardListView>& view)
 
 void RodCardListPresenter::ViewUnsubscribe(const std::shared_ptr<RodCardListView>&) { EndBinding(); }
 
-async::Task<> RodCardListPresenter::RebuildAsync(std::shared_ptr<IRodsMenuData> data, std::shared_ptr<RodsMenuVData> vData,
+async::Task<> RodCardListPresenter::RebuildAsync(const IRodsMenuData& data, std::shared_ptr<RodsMenuVData> vData,
                                                  std::shared_ptr<RodCardListView> view, async::CancellationToken bound) {
-  const auto rods = data->Cards().Value();
+  const auto rods = data.Cards().Value();
   const int32_t last = static_cast<int32_t>(rods.size()) - 1;
-  const int32_t index = rods.empty() ? 0 : std::min(data->SelectedRodLocalId().Value(), last);
+  const int32_t index = rods.empty() ? 0 : std::min(data.SelectedRodLocalId().Value(), last);
   auto build = view->SetCardsAsync(rods, std::max(0, index));
   co_await build;
   auto frame = async::NextFrame();

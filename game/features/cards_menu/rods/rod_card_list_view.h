@@ -93,7 +93,8 @@ class RodCardListPresenter final : public ui::BasePresenter<RodCardListView> {
  private:
   // The requested rod active; the selection applied a frame later unless
   // the binding ended meanwhile.
-  static platform::async::Task<> RebuildAsync(std::shared_ptr<IRodsMenuData> data, std::shared_ptr<RodsMenuVData> vData,
+  // `data` is read before the first wait only.
+  static platform::async::Task<> RebuildAsync(const IRodsMenuData& data, std::shared_ptr<RodsMenuVData> vData,
                                               std::shared_ptr<RodCardListView> view, platform::async::CancellationToken bound);
   void IdxChanged(int32_t idx, const player_state::RodCardPtr& data);
   void EndBinding();
