@@ -86,9 +86,8 @@ void RodInfoSectionView::ToggleHiddenState(bool hidden) {
       nullptr);
 }
 
-RodsInfoSectionPresenter::~RodsInfoSectionPresenter() {
-  if (_favoritePress) _favoritePress->Dispose();
-}
+// Also releases the subscriptions when the popup never closed.
+RodsInfoSectionPresenter::~RodsInfoSectionPresenter() { CloseHandler(); }
 
 void RodsInfoSectionPresenter::SetView(const std::shared_ptr<RodInfoSectionView>& view) {
   Disposables.push_back(_vData->SelectedItemData().Subscribe([view](const ps::RodCardPtr& rod) {

@@ -96,6 +96,8 @@ class RodStatisticsSectionPresenter : public ui::BasePresenter<TView> {
  public:
   using Dependencies = platform::di::Deps<RodsMenuVData>;
   explicit RodStatisticsSectionPresenter(std::shared_ptr<RodsMenuVData> vData) : _vData(std::move(vData)) {}
+  // Also releases the subscriptions when the popup never closed.
+  ~RodStatisticsSectionPresenter() override { this->CloseHandler(); }
 
  protected:
   void SetView(const std::shared_ptr<TView>& view) override;
