@@ -12,12 +12,11 @@
 #include "game/features/cards/rods/rod_cards_red_dot_system.h"
 #include "game/features/cards_menu/rods/rod_card_list_view.h"
 #include "game/features/cards_menu/rods/rod_section_layouts.h"
+#include "game/features/cards_menu/tests/card_menu_dots.h"
 #include "game/features/cards_menu/tests/rods_tab_fixture.h"
-#include "game/fishing/hub/card_menu_red_dot_strategies.h"
 #include "game/networking/local_preferences.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/testing/popup_test_support.h"
-#include "game/ui/testing/red_dot_doubles.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
 #include "platform/ui/animator.h"
@@ -202,35 +201,22 @@ TEST_F(RodCardRow, AnAreaWithoutRodsEmptiesTheRow) {
   EXPECT_EQ(Row(), (std::vector<int16_t>{3}));
 }
 
-class OpenRodsMenu final : public ui::ICardsMenuPopups {
- public:
-  explicit OpenRodsMenu(std::shared_ptr<ui::ICardListViews> list) : rods(std::move(list)) {}
-  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override { return nullptr; }
-  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return rods; }
-  std::shared_ptr<ui::ICardListViews> rods;
-};
-
 TEST_F(RodCardRow, TheCardsMenusRodDotsGoOnTheCardsThatShowTheirRodsAndFollowARebuild) {
   Bind();
   auto dots = std::make_shared<ui::testing::KeepingRedDotService>();
   auto badges = std::make_shared<ps::testing::FakeRodCardsRedDotSystem>();
   ps::testing::FakeRodCardsRedDotSystem::Add(badges->Upgradeable, 4);
   fishing::RodCardsRedDotCardMenuStateStrategy strategy(dots, {}, std::make_shared<startup::AppEventsData>(),
-                                                         std::make_shared<OpenRodsMenu>(list), badges);
+                                                         dots_testing::OpenCardsMenu::Rods(list), badges);
   strategy.Entry();
-  auto shownOn = [&] {
-    std::vector<std::pair<int16_t, engine::RectTransform*>> shown;
-    for (const auto& [id, dot] : strategy.Dots())
-      if (ui::testing::Visible(*dot)) shown.emplace_back(id, ui::testing::Fake(dot).parent);
-    return shown;
-  };
+  auto shownOn = [&] { return dots_testing::Shown(strategy); };
   ASSERT_EQ(strategy.Dots().size(), 3u);
-  EXPECT_EQ(shownOn(), (std::vector<std::pair<int16_t, engine::RectTransform*>>{{4, list->GetCardByLocalId(2)->RedDotTarget()}}));
+  EXPECT_EQ(shownOn(), (dots_testing::ShownDots{{4, list->GetCardByLocalId(2)->RedDotTarget()}}));
 
   data->MutableCards().SetValue({data->Cards().Value()[2], data->Cards().Value()[0]});
   Settle();
   ASSERT_EQ(Row(), (std::vector<int16_t>{4, 1}));
-  EXPECT_EQ(shownOn(), (std::vector<std::pair<int16_t, engine::RectTransform*>>{{4, list->GetCardByLocalId(0)->RedDotTarget()}}));
+  EXPECT_EQ(shownOn(), (dots_testing::ShownDots{{4, list->GetCardByLocalId(0)->RedDotTarget()}}));
   strategy.Exit();
 }
 
