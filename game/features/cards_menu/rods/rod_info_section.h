@@ -39,7 +39,10 @@ class RodInfoSectionAnimationManager final : public ui::GenericMonoAnimationMana
 
  protected:
   void AddAnimations() override;
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_hiddenPosition); }
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    GenericMonoAnimationManager::OnCloned(map);
+    map.Remap(_hiddenPosition);
+  }
 };
 
 class RodInfoSectionView final : public ui::BaseAsyncView {
