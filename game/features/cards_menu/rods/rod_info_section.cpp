@@ -50,7 +50,7 @@ void RodInfoSectionView::Awake() {
   if (_favoriteToggle) _favoriteToggle->onValueChanged += platform::Delegate<void(bool)>(this, &RodInfoSectionView::FavoriteChanged);
 }
 
-void RodInfoSectionView::SetName(const std::string& name) {
+void RodInfoSectionView::SetRodName(const std::string& name) {
   if (!_rodName) return;
   _rodName->SetText(name);
   const auto preferred = _rodName->GetPreferredValues(name);
@@ -104,7 +104,7 @@ void RodsInfoSectionPresenter::ViewUnsubscribe(const std::shared_ptr<RodInfoSect
 }
 
 void RodsInfoSectionPresenter::Refresh(RodInfoSectionView& view, const ps::RodCardData& rod) {
-  view.SetName(rod.ItemName);
+  view.SetRodName(rod.ItemName);
   view.SetFavorite(rod.Favorite);
   view.SetLocked(rod.ItemLocked);
   view.SetItemRarity(rod.RarityEnum);

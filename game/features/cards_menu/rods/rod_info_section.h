@@ -61,8 +61,9 @@ class RodInfoSectionView final : public ui::BaseAsyncView {
   // The star's new state, on every change the player makes.
   platform::Event<bool> OnFavoritePress;
 
-  // The name's rectangle takes the text's preferred size plus one each way.
-  void SetName(const std::string& name);
+  // The rod's name; its rectangle takes the text's preferred size plus one
+  // each way. (SetName is the component's own, the object's name.)
+  void SetRodName(const std::string& name);
   void SetItemRarity(player_state::ItemRarity rarity);
   void SetLocked(bool locked);
   // Raises no OnFavoritePress.

@@ -152,7 +152,7 @@ TEST_F(RodInfoSection, TheNamesRectangleTakesTheTextsPreferredSizePlusOne) {
   };
   for (const auto& c : {Case{"Reed", 4 * 18 + 1}, Case{"The Long Carbon Telescopic Pole", 31 * 18 + 1}}) {
     SCOPED_TRACE(c.name);
-    view->SetName(c.name);
+    view->SetRodName(c.name);
     const auto size = view->_rodName->GetComponent<engine::RectTransform>()->sizeDelta();
     EXPECT_FLOAT_EQ(size.x, c.width);
     EXPECT_FLOAT_EQ(size.y, 36 * 1.2f + 1);
