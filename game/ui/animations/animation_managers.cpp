@@ -56,7 +56,8 @@ void OriginalLocationHolder::StoreLocalState() { OriginalLocalPos = transform().
 void OriginalLocationHolder::LateUpdate() {
   if (!_waitingFirstFrameEnd) return;
   _waitingFirstFrameEnd = false;
-  StoreLocalState();
+  // A fade that added the holder took the place already, before it moved.
+  if (!OriginalLocalPos) StoreLocalState();
 }
 
 BuildableAnimationManager::BuildableAnimationManager(std::shared_ptr<async::CancellationTokenSource> globalToken,

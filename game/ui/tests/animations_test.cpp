@@ -186,6 +186,23 @@ TEST_F(Fades, AlphaStartsFromTheCurrentAlphaAndYReturnsToTheOriginalPlace) {
   EXPECT_NEAR(object->transform().localPosition().y, 10, 1e-3);
 }
 
+TEST_F(Fades, AFadeThatFindsNoHolderKeepsThePlaceItStartedFromAsTheOriginal) {
+  BuildableAnimationManager manager(global, object);
+  object->transform().SetLocalPosition({0, 10, 0});
+  auto away = Settings(0, 0.4f);
+  away->LocalYTo = {true, false, false, false, 50};
+  auto back = Settings(0, 0.4f);
+  back->LocalYTo = {true, false, true, false, 0};
+  manager.AddFadeTween("Away", away, 2);
+  manager.AddFadeTween("Back", back, 2);
+  auto first = manager.PlayAnimationAsync("Away", {});
+  FramesUntilDone(first);
+  ASSERT_NEAR(object->transform().localPosition().y, 50, 1e-3);
+  auto second = manager.PlayAnimationAsync("Back", {});
+  FramesUntilDone(second);
+  EXPECT_NEAR(object->transform().localPosition().y, 10, 1e-3) << "the holder's first frame came after the fade had moved it";
+}
+
 TEST_F(Fades, CancellingDuringTheDelayStartsNoTweenAndATimeOutCutsTheShowShort) {
   BuildableAnimationManager manager(global, object);
   auto fade = Settings(0.5f, 0.3f);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/features/cards_menu/carousel/lure_card_list_view.h"
-#include "game/fishing/hub/card_menu_red_dot_strategies.h"
+#include "game/features/cards_menu/tests/card_menu_dots.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/rod_card_views.h"
@@ -485,31 +485,17 @@ TEST_F(Carousel, TheListFillsItsParentAndGoesBackToItsOwnLayout) {
   EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{100, 100}));
 }
 
-// The lures menu open with this carousel as its card list.
-class OpenLuresMenu final : public ui::ICardsMenuPopups {
- public:
-  explicit OpenLuresMenu(std::shared_ptr<ui::ICardListViews> list) : lures(std::move(list)) {}
-  std::shared_ptr<ui::ICardListViews> LuresMenuCardList() const override { return lures; }
-  std::shared_ptr<ui::ICardListViews> RodsMenuCardList() const override { return nullptr; }
-  std::shared_ptr<ui::ICardListViews> lures;
-};
-
 TEST_F(Carousel, TheLuresMenusRedDotsFollowEachBindingOntoTheCardsThatShowTheirLures) {
   auto redDots = std::make_shared<ui::testing::KeepingRedDotService>();
   auto upgrades = std::make_shared<player_state::testing::FakeCardsUpgradeSystem>();
   fishing::LureCardsRedDotCardMenuStateStrategy strategy(redDots, {}, std::make_shared<startup::AppEventsData>(),
-                                                          std::make_shared<OpenLuresMenu>(list), upgrades);
+                                                          dots_testing::OpenCardsMenu::Lures(list), upgrades);
   strategy.Entry();
-  auto shownOn = [&] {
-    std::vector<std::pair<int16_t, engine::RectTransform*>> shown;
-    for (const auto& [id, dot] : strategy.Dots())
-      if (ui::testing::Visible(*dot)) shown.emplace_back(id, ui::testing::Fake(dot).parent);
-    return shown;
-  };
+  auto shownOn = [&] { return dots_testing::Shown(strategy); };
   upgrades->affordable = {11};
   ASSERT_TRUE(list->SetCardsAsync(Lures({10, 11, 12}), 0).IsCompletedSuccessfully());
   ASSERT_EQ(strategy.Dots().size(), 3u);
-  EXPECT_EQ(shownOn(), (std::vector<std::pair<int16_t, engine::RectTransform*>>{{11, list->Views()[1]->RedDotTarget()}}));
+  EXPECT_EQ(shownOn(), (dots_testing::ShownDots{{11, list->Views()[1]->RedDotTarget()}}));
 
   // Lure 12 becomes affordable and its card is rebound: one update, and its
   // dot goes on its own card.
@@ -517,11 +503,11 @@ TEST_F(Carousel, TheLuresMenusRedDotsFollowEachBindingOntoTheCardsThatShowTheirL
   rebindings.clear();
   ASSERT_TRUE(list->UpdateCardAsync(MakeLureCard(12, 2)).IsCompletedSuccessfully());
   EXPECT_EQ(rebindings.size(), 1u);
-  EXPECT_EQ(shownOn(), (std::vector<std::pair<int16_t, engine::RectTransform*>>{{12, list->Views()[2]->RedDotTarget()}}));
+  EXPECT_EQ(shownOn(), (dots_testing::ShownDots{{12, list->Views()[2]->RedDotTarget()}}));
 
   // A rebuild in another order moves the dots with the records.
   ASSERT_TRUE(list->SetCardsAsync(Lures({12, 10}), 0).IsCompletedSuccessfully());
-  EXPECT_EQ(shownOn(), (std::vector<std::pair<int16_t, engine::RectTransform*>>{{12, list->Views()[0]->RedDotTarget()}}));
+  EXPECT_EQ(shownOn(), (dots_testing::ShownDots{{12, list->Views()[0]->RedDotTarget()}}));
   strategy.Exit();
 }
 
