@@ -105,7 +105,7 @@ class ChestsEndToEnd : public EndToEndTest {
     rewardModel_ = std::make_shared<FC::ChestRewardModel>(
         rewardData_, std::make_shared<FC::ChestRewardAnalyticsData>(), std::make_shared<game::ui::ScreensData>(rewardEntry_), facade_,
         facade_, facade_, std::make_shared<game::services::collection_rewards::CollectionRewardsNetworkHandler>(provider_, network_),
-        std::make_shared<si::RecordingAdvertisementLimitService>(calls_));
+        adLimits_);
     // As the slot mechanics hand every opened chest of the service to the opening.
     if (handOnOpenedChests)
       service_->OnChestOpened.Add([this](const PS::ChestDataPtr& chest, const PS::ChestRewards& rewards, PS::ChestSource source) {
@@ -217,6 +217,9 @@ class ChestsEndToEnd : public EndToEndTest {
       platform::engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<PS::testing::RecordingChestsJournal> journal_ = std::make_shared<PS::testing::RecordingChestsJournal>();
   si::CallLogPtr calls_ = std::make_shared<si::CallLog>();
+  // The watches the doubling replies report, which the opening screen reads.
+  std::shared_ptr<si::RecordingAdvertisementLimitService> adLimits_ =
+      std::make_shared<si::RecordingAdvertisementLimitService>(calls_);
   std::shared_ptr<FC::ChestsService> service_;
   std::shared_ptr<FC::ChestRewardData> rewardData_ = std::make_shared<FC::ChestRewardData>();
   std::shared_ptr<game::ui::ChestRewardViewEntryData> rewardEntry_ = std::make_shared<game::ui::ChestRewardViewEntryData>();

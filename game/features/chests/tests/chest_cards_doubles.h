@@ -1,7 +1,7 @@
 #pragma once
 // The card sources of the opening's cards as tests set them: card items 20
-// stand for rod 2 and every other card item for lure 1; rod and lure records
-// carry only their ids.
+// stand for rod 2 and every other card item for lure 1, or for the lure of
+// its own id when asked; rod and lure records carry only their ids.
 #include <cstdint>
 
 #include "game/features/cards/lure_card_data_factory.h"
@@ -25,14 +25,19 @@ class CardsOfRewards final : public player_state::ICardsSystem {
 };
 class CardItems final : public player_state::IGameRulesBalancing {
  public:
+  explicit CardItems(bool eachItemItsLure = false) : _eachItemItsLure(eachItemItsLure) {}
   bool PowerMoveEnabled() const override { return false; }
   float FishHPCoefficient() const override { return 1; }
   double CalculateComboCoefficient(int32_t, int32_t) const override { return 1; }
   int32_t GetDuelDuration(::Common::Base::Types::Enums::DuelType) const override { return 0; }
   int16_t TutorialOfferId() const override { return 0; }
   ItemTypeItemId GetLureOrRodItemFromCardItem(const ItemTypeItemId& cardItem) const override {
-    return cardItem.ItemId == 20 ? ItemTypeItemId(ItemType::Rod, 2) : ItemTypeItemId(ItemType::Lure, 1);
+    if (cardItem.ItemId == 20) return ItemTypeItemId(ItemType::Rod, 2);
+    return ItemTypeItemId(ItemType::Lure, _eachItemItsLure ? cardItem.ItemId : int16_t{1});
   }
+
+ private:
+  bool _eachItemItsLure;
 };
 class RodCards final : public cards::AbstractCardDataFactory<player_state::RodCardData> {
  public:

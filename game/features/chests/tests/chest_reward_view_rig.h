@@ -154,12 +154,13 @@ inline std::vector<ChestCardCompositionPtr> Lures(int count) {
   return cards;
 }
 
-class ChestRewardViewTest : public ::testing::Test {
- protected:
+// The screen with everything it takes, over the frames of its owner.
+class ChestRewardViewRig {
+ public:
   using LurePool = ui::BottomPivotCardPool<ui::LureCardView>;
   using RodPool = ui::BottomPivotCardPool<ui::RodCardView>;
 
-  ChestRewardViewTest() {
+  explicit ChestRewardViewRig(engine::FrameDriver& driver) : frames(driver) {
     platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });
     claimSettings.chest = flow;
     claimSettings.boosterIcons = looks;
@@ -184,11 +185,13 @@ class ChestRewardViewTest : public ::testing::Test {
     view->OnRewardsClaimed.Add([this] { ++claimed; });
     view->OnShowSceneRequested.Add([this] { ++sceneRequests; });
   }
-  ~ChestRewardViewTest() override {
+  ~ChestRewardViewRig() {
     if (flights) flights->Dispose();
     frames.Step(2);
     platform::async::SetErrorSink({});
   }
+  ChestRewardViewRig(const ChestRewardViewRig&) = delete;
+  ChestRewardViewRig& operator=(const ChestRewardViewRig&) = delete;
   template <class TPool, class TMake>
   static void Configure(TPool& pool, TMake make) {
     pool.Configure([make] {
@@ -246,7 +249,7 @@ class ChestRewardViewTest : public ::testing::Test {
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> gameLog = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
   engine::ScopedLogCapture engineLog;
   std::vector<std::exception_ptr> unhandled;
-  engine::FrameDriver frames;
+  engine::FrameDriver& frames;
   std::shared_ptr<platform::async::CancellationTokenSource> reset = std::make_shared<platform::async::CancellationTokenSource>();
   std::shared_ptr<TestChestFlow> flow = std::make_shared<TestChestFlow>();
   std::shared_ptr<NoIconLooks> looks = std::make_shared<NoIconLooks>();
@@ -272,6 +275,17 @@ class ChestRewardViewTest : public ::testing::Test {
   std::shared_ptr<engine::GameObject> root;
   platform::DisposablePtr flights;
   int readyToClaim = 0, claimed = 0, sceneRequests = 0;
+};
+
+namespace detail {
+struct OwnFrames {
+  engine::FrameDriver ownFrames;
+};
+}  // namespace detail
+
+class ChestRewardViewTest : public ::testing::Test, private detail::OwnFrames, public ChestRewardViewRig {
+ protected:
+  ChestRewardViewTest() : ChestRewardViewRig(ownFrames) {}
 };
 
 }  // namespace game::features::chests::testing
