@@ -6,6 +6,7 @@
 // once.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -201,6 +202,34 @@ TEST_F(ChestOpeningEndToEnd, OneSeedDealsTheSameChestInTheSameOrder) {
   ASSERT_EQ(first.size(), 17u);
   Present(11);
   EXPECT_EQ(Cards(), first);
+
+  // Three packs, then every card in the scroll: sixteen above the deck, the last on it.
+  Strings counters;
+  DealAll(counters);
+  EXPECT_THAT(counters, ::testing::ElementsAre("Opened: 8/17", "Opened: 16/17", "Opened: 17/17"));
+  const Strings holders = screen_->HolderNames();
+  ASSERT_EQ(holders.size(), 17u);
+  EXPECT_EQ(std::count_if(holders.begin(), holders.end(), [](const std::string& name) { return name.find("unvisible") != std::string::npos; }),
+            16);
+}
+
+TEST_F(ChestOpeningEndToEnd, AWonRodThePlayerOwnsTurnsIntoItsPartsAtTheClaim) {
+  Begin();
+  const Rewards granted = {Soft(10), ItemValue(Enums::Rod, 1, 0)};
+  OpenStarterChest(granted);
+  ASSERT_TRUE(rewardData_->CurrentChestRewardData()->RodToPartsData.has_value()) << "the server marks an owned rod with 0";
+  Present();
+  Strings counters;
+  DealAll(counters);
+  EXPECT_EQ(View().RodToPartsCards().size(), 1u) << "rod 1's one duplicate part";
+  bool ceremony = false;
+  View()._claimRewards->Click();
+  ASSERT_TRUE(Play([&] {
+    ceremony = ceremony || View()._turnRodIntoPartsView->gameObject().activeSelf();
+    return screen_->claimed > 0;
+  }));
+  EXPECT_TRUE(ceremony) << "the rod card turned into its parts on the way";
+  EXPECT_EQ(claims_, 1);
 }
 
 }  // namespace
