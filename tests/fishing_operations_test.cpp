@@ -7,6 +7,13 @@
 #include <mutex>
 
 #include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/cards_menu/models/lure_menu_model.h"
+#include "game/fishing/hub/card_equipment_model.h"
+#include "game/player_state/currency_accounting.h"
+#include "game/player_state/player_state_model.h"
+#include "game/services/location_loading/screen_location_loader.h"
+#include "game/ui/cards/card_menu_shared_data.h"
+#include "game/ui/cards_menu_faces.h"
 #include "game/fishing/round/fish_provider.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/testing/counting_game_session.h"
@@ -368,6 +375,110 @@ TEST_F(FishingOperations, TheBoostersFollowTheServerAndTheRodOfTheAreaIsSelected
   RAR::RodSelectRequest select;
   select.RodStorageId = 1;
   EXPECT_TRUE(Await(network_->SendRequestAsync([](const CO::Operations& o) { return o.RodSelectOp; }, select)).Success());
+}
+
+}  // namespace
+}  // namespace EndToEnd
+
+namespace EndToEnd {
+namespace {
+
+// The lures tab's model over the local server: equipping a lure of another
+// area moves the player there, selects the lure and starts one load.
+class LuresTabOverLoopback : public FishingOperations {
+ protected:
+  class NoRod final : public PS::IEquippedRodCardsData {
+   public:
+    const platform::reactive::IReadOnlyReactiveProperty<PS::RodCardPtr>& EquippedRod() const override { return rod; }
+    platform::reactive::ReactiveProperty<PS::RodCardPtr> rod{nullptr};
+  };
+  class AllLures final : public PS::ILureCardsData {
+   public:
+    const PS::LureCardDictionary& Lures() const override { return lures; }
+    platform::reactive::ReactiveDictionary<int16_t, PS::LureCardPtr> lures;
+  };
+  class NoBooking final : public PS::IUpgradeCurrencyAccountingModel {
+   public:
+    void OnCardUpgradedInCardMenu(const PS::LureCardData&) override {}
+    void OnLureUpgradedInFishing(const PS::LureCardData&) override {}
+  };
+  class FirstArea final : public game::ui::IAreaSelectorDataAccess {
+   public:
+    const platform::reactive::IReadOnlyReactiveProperty<int32_t>& SelectedAreaId() const override { return area; }
+    const platform::reactive::IReadOnlyReactiveProperty<int32_t>& SelectedLuresAndRodsAreaId() const override { return area; }
+    platform::reactive::ReactiveProperty<int32_t> area{1};
+  };
+  // Keeps each load for the test to finish.
+  class HeldLoader final : public game::services::location_loading::IScreenLocationLoaderStrategy {
+   public:
+    game::startup::ProgressStatePtr LoadLevel(int32_t levelId, std::function<void()> onComplete, bool) override {
+      loads.push_back(levelId);
+      completions.push_back(std::move(onComplete));
+      return nullptr;
+    }
+    game::startup::ProgressStatePtr LoadLevelDependencies(int32_t, std::function<void()>) override { return nullptr; }
+    std::vector<int32_t> loads;
+    std::vector<std::function<void()>> completions;
+  };
+
+  // Two open areas; lure 1 is shown in area 1 and the player's lure 2 in area 2.
+  void Begin() {
+    json areas = {{"rows",
+                   {{{"key", "1"}, {"values", {{"Level", 1}, {"LocationCoef", 2.0}, {"IsImplemented", true}}}},
+                    {{"key", "2"}, {"values", {{"Level", 1}, {"LocationCoef", 2.0}, {"IsImplemented", true}}}}}}};
+    FishingOperations::Begin(true, 25, {{"LocationGSI", areas}});
+    for (const auto& [id, area] : {std::pair<int16_t, int16_t>{1, 1}, {2, 2}}) {
+      balancing_->AddFish(id, area);
+      const auto card = PS::testing::MakeLureCard(id, 1, {}, area);
+      areaLures_->Of(area).Set(id, card);
+      allLures_->lures.Set(id, card);
+    }
+    equipped_->Lure.SetValue(allLures_->lures.At(1));
+    auto player = std::make_shared<PS::PlayerStateModel>(inventory_, std::make_shared<NoRod>(), equipped_);
+    auto equipment = std::make_shared<GF::CardEquipmentModel>(equipped_, allLures_,
+                                                              std::make_shared<GF::CardEquipmentNetworkHandler>(network_));
+    model_ = std::make_shared<game::features::cards_menu::LureMenuModel>(
+        std::make_shared<game::ui::CardMenuSharedData>(), data_, std::make_shared<PS::testing::FakeCardsUpgradeSystem>(), areaLures_,
+        equipped_, player, inventory_, std::make_shared<PS::ItemConsts>(appEvents_, balancing_), std::make_shared<NoBooking>(),
+        equipment, std::make_shared<FirstArea>(), std::make_shared<game::networking::LocationNetworkOperations>(network_), loader_);
+  }
+  void TearDown() override {
+    model_.reset();
+    FishingOperations::TearDown();
+  }
+
+  std::shared_ptr<PS::testing::FakeLocationLureCardsData> areaLures_ = std::make_shared<PS::testing::FakeLocationLureCardsData>();
+  std::shared_ptr<PS::testing::FakeEquippedLureCardsData> equipped_ = std::make_shared<PS::testing::FakeEquippedLureCardsData>();
+  std::shared_ptr<AllLures> allLures_ = std::make_shared<AllLures>();
+  std::shared_ptr<game::features::cards_menu::LureMenuData> data_ = std::make_shared<game::features::cards_menu::LureMenuData>();
+  std::shared_ptr<HeldLoader> loader_ = std::make_shared<HeldLoader>();
+  std::shared_ptr<game::features::cards_menu::LureMenuModel> model_;
+};
+
+TEST_F(LuresTabOverLoopback, ALureOfAnotherAreaMovesThePlayerSelectsItAndStartsOneLoad) {
+  Begin();
+  model_->SetRequestedItemId(int16_t{2});
+  Await(model_->InitialiseAsync(std::nullopt));
+  ASSERT_EQ(data_->Location(), 2) << "the tab opens on the requested lure's area";
+  int closed = 0;
+  const auto subscription = model_->OnCloseMenu.Add([&] { ++closed; });
+
+  Await(model_->EquipLureAsync(allLures_->lures.At(2)));
+  EXPECT_EQ(Api().ReceivedCount(OpCode::LocationChange), 1);
+  EXPECT_EQ(Api().ReceivedCount(OpCode::LureSelect), 1);
+  EXPECT_EQ(loader_->loads, std::vector<int32_t>{2}) << "one load of the new area";
+  EXPECT_EQ(closed, 1);
+  const LocalServer::PlayerState player = Player();
+  EXPECT_EQ(HeldCount(player, Enums::Personal, static_cast<int16_t>(PS::PersonalItemType::CurrentLocation)), 2);
+  EXPECT_EQ(HeldCount(player, Enums::Personal, static_cast<int16_t>(PS::PersonalItemType::SelectedLure)), 2);
+  EXPECT_EQ(HeldCount(player, Enums::LocationLure, 2), 2) << "the area's last lure";
+
+  // A second equip while the load runs asks for the area again, but the
+  // lure is the area's last by now and no second load starts.
+  Await(model_->EquipLureAsync(allLures_->lures.At(2)));
+  EXPECT_EQ(Api().ReceivedCount(OpCode::LureSelect), 1);
+  EXPECT_EQ(loader_->loads.size(), 1u);
+  subscription->Dispose();
 }
 
 }  // namespace
