@@ -52,7 +52,7 @@ Task<> UntilDoneOrCancelled(Task<> task, CancellationToken token) {
   platform::async::TaskCompletionSource<void> cancelled;
   auto registration = token.Register([cancelled] { cancelled.TrySetCanceled(); });
   auto first = platform::async::WhenAny(task, cancelled.Task());
-  co_await first;
+  static_cast<void>(co_await first);  // which one ended is read from the token
   registration.Dispose();
   token.ThrowIfCancellationRequested();
   co_await task;
