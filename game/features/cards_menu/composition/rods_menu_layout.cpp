@@ -14,6 +14,7 @@
 #include "game/features/cards_menu/rods/rod_parameters_view.h"
 #include "game/features/cards_menu/rods/rod_score_sections.h"
 #include "game/features/cards_menu/rods/rods_root_view.h"
+#include "game/features/cards_menu/widgets/layout_parts.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/ui/popup_service.h"
 #include "platform/assets/addressables.h"
@@ -41,25 +42,9 @@ const AssetReader& Reader() {
 }
 const std::string At = "the template";
 
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-std::shared_ptr<RectTransform> Rect(const std::string& name, Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  auto rect = UiObject(name, parent)->GetComponent<RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return rect;
-}
-
-std::shared_ptr<widgets::Button> ImageButton(const std::string& name, Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  auto rect = Rect(name, parent, size, at);
-  rect->gameObject().AddComponent<widgets::Image>();
-  return rect->gameObject().AddComponent<widgets::Button>();
-}
+using layout::ImageButton;
+using layout::Rect;
+using layout::UiObject;
 
 const json& Section(const json& values, const char* name) {
   static const json empty = json::object();
