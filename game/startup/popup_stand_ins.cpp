@@ -1,6 +1,7 @@
 #include "game/startup/popup_stand_ins.h"
 
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
+#include "game/startup/cards_menu_widget_adapters.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
@@ -38,7 +39,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
   RegisterPopupTemplate<ChampionshipsView>("ChampionshipEventScreen");
   RegisterPopupTemplate<ChampionshipsRewardsTournamentView>("ChampionshipRewardPopupTournament");
-  RegisterPopupTemplate<RodsRootView>("RodsMenu");
+  features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();
 }

@@ -34,7 +34,6 @@ ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
 ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
-ORV_STAND_IN_VIEW(RodsRootView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW

@@ -3,16 +3,11 @@
 // for the composition root: the shop's requested
 // category, the menus' requested items, the duel entry and unlock states,
 // the main duel type from the balancing, and the presenters and sub-views
-// of the cards menu and the championship screens (the cards menu's tab bar
-// and new-area section are real). Each goes when its subsystem lands.
+// of the championship screens. Each goes when its subsystem lands.
 #include <memory>
 #include <optional>
 #include <tuple>
 
-#include "game/features/cards_menu/cards_menu_tabs.h"
-#include "game/features/cards_menu/item3d/arrows_navigation.h"
-#include "game/features/cards_menu/lures/lures_menu_presenter.h"
-#include "game/features/cards_menu/new_area_section.h"
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/ui/mvpd_static_extensions.h"
@@ -25,13 +20,6 @@ class GameBalancingProvider;
 namespace game::startup {
 
 namespace qe = game::features::quest_events;
-using features::cards_menu::ArrowNavigationPresenter;
-using features::cards_menu::ArrowsNavigationView;
-using features::cards_menu::CardMenuTabsPresenter;
-using features::cards_menu::CardsMenuTabsView;
-using features::cards_menu::NewAreaSectionPresenter;
-using features::cards_menu::NewAreaSectionView;
-using features::cards_menu::RodsMenuTabsPresenter;
 
 class ShopModelAdapter final : public ui::IShopModel {
  public:
@@ -84,12 +72,6 @@ class InertPresenter : public ui::BasePresenter<TView> {
 #define ORV_STAND_IN_SUB_VIEW(Name)                    \
   class Name final : public ui::BaseViewController { \
   };
-ORV_STAND_IN_SUB_VIEW(Rod3dItemRender)
-ORV_STAND_IN_SUB_VIEW(RodCardListView)
-ORV_STAND_IN_SUB_VIEW(RodInfoSectionView)
-ORV_STAND_IN_SUB_VIEW(RodParametersView)
-ORV_STAND_IN_SUB_VIEW(RodTotalScoreSectionView)
-ORV_STAND_IN_SUB_VIEW(RodBestScoreSectionView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipMultiTargetsView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipPlayersView)
 ORV_STAND_IN_SUB_VIEW(ChampionshipTabsView)
@@ -99,13 +81,6 @@ ORV_STAND_IN_SUB_VIEW(ChampionshipBannerView)
 
 #define ORV_STAND_IN_PRESENTER(Name, View) \
   class Name final : public InertPresenter<View> {};
-ORV_STAND_IN_PRESENTER(RodsRootViewPresenter, RodsRootView)
-ORV_STAND_IN_PRESENTER(Rod3dItemPresenter, Rod3dItemRender)
-ORV_STAND_IN_PRESENTER(RodCardListPresenter, RodCardListView)
-ORV_STAND_IN_PRESENTER(RodsInfoSectionPresenter, RodInfoSectionView)
-ORV_STAND_IN_PRESENTER(RodParametersPresenter, RodParametersView)
-ORV_STAND_IN_PRESENTER(RodTotalScoreSectionPresenter, RodTotalScoreSectionView)
-ORV_STAND_IN_PRESENTER(RodBestScoreSectionPresenter, RodBestScoreSectionView)
 ORV_STAND_IN_PRESENTER(ChampionshipsRootPresenter, ChampionshipsView)
 ORV_STAND_IN_PRESENTER(ChampionshipMultiTargetsPresenter, ChampionshipMultiTargetsView)
 ORV_STAND_IN_PRESENTER(ChampionshipPlayersPresenter, ChampionshipPlayersView)
@@ -115,29 +90,6 @@ ORV_STAND_IN_PRESENTER(ChampionshipsRewardsTournamentPresenter, ChampionshipsRew
 ORV_STAND_IN_PRESENTER(ChampionshipBannerPresenter, ChampionshipBannerView)
 ORV_STAND_IN_PRESENTER(ChampionshipBannerRedDotPresenter, ChampionshipBannerView)
 #undef ORV_STAND_IN_PRESENTER
-
-// The rods tab presenter's own binding: its lures toggle switches to the
-// lures tab.
-class RodsTabPresenterInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-struct CardsMenuPresenters {
-  using LuresMenuPresenter = features::cards_menu::LuresMenuPresenter;
-  using RodsRootViewPresenter = startup::RodsRootViewPresenter;
-  using RodsSubPresenters =
-      std::tuple<ui::SubPresenterOn<CardMenuTabsPresenter, CardsMenuTabsView, RodsTabPresenterInstaller>,
-                 ui::SubPresenterOn<RodsMenuTabsPresenter, CardsMenuTabsView>,
-                 ui::SubPresenterOn<Rod3dItemPresenter, Rod3dItemRender>,
-                 ui::SubPresenterOn<RodCardListPresenter, RodCardListView>,
-                 ui::SubPresenterOn<RodsInfoSectionPresenter, RodInfoSectionView>,
-                 ui::SubPresenterOn<RodParametersPresenter, RodParametersView>,
-                 ui::SubPresenterOn<NewAreaSectionPresenter, NewAreaSectionView>,
-                 ui::SubPresenterOn<RodTotalScoreSectionPresenter, RodTotalScoreSectionView>,
-                 ui::SubPresenterOn<RodBestScoreSectionPresenter, RodBestScoreSectionView>,
-                 ui::SubPresenterOn<ArrowNavigationPresenter, ArrowsNavigationView>>;
-};
 
 struct ChampionshipPresenters {
   using RootPresenter = ChampionshipsRootPresenter;

@@ -6,6 +6,7 @@
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/features/cards_menu/cards_menu_page.h"
+#include "game/features/cards_menu/composition/cards_menu_presenters.h"
 #include "game/fishing/hud/bar_colours.h"
 #include "game/features/championship/championships_pages.h"
 #include "game/features/shop/shop_menu_page.h"
@@ -66,7 +67,7 @@ namespace game::startup {
 // Each page system goes with the scene's container, which removes its page.
 void ScreensSceneInstaller::InstallBindings() {
   auto& container = Container();
-  container.Install<features::cards_menu::CardsMenuInstaller<CardsMenuPresenters>>();
+  container.Install<features::cards_menu::CardsMenuInstaller<features::cards_menu::CardsMenuPresenters>>();
   bindings::BindScenePages(container);
 }
 

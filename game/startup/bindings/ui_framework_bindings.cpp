@@ -141,16 +141,6 @@ void ProjectPopupsInstaller::InstallBindings() {
 
 qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }
 
-void RodsTabPresenterInstaller::InstallBindings() {
-  Container().Bind<ui::IPresenter, platform::IDisposable>().To<CardMenuTabsPresenter>().AsSingle();
-  Container()
-      .Bind<ui::IActivatable>()
-      .FromMethod([](di::InjectContext& c) -> std::shared_ptr<ui::IActivatable> {
-        return c.Container->Resolve<ui::LuresMenuViewEntrySystem>();
-      })
-      .AsSingle();
-}
-
 namespace bindings {
 
 void BindErrorPopup(di::DiContainer& container) {

@@ -7,6 +7,7 @@
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/features/cards_menu/cards_menu_page.h"
+#include "game/features/cards_menu/rods/rods_root_view.h"
 #include "game/fishing/hud/bar_colours.h"
 #include "game/features/championship/championships_pages.h"
 #include "game/features/shop/shop_menu_page.h"
@@ -98,7 +99,7 @@ void GameUiInstaller::InstallBindings() {
 namespace bindings {
 
 void BindUiFrameworkScene(di::DiContainer& container) {
-  container.Install<ui::ScenePopupProvidersInstaller<RodsRootView, LuresMenuView>>();
+  container.Install<ui::ScenePopupProvidersInstaller<features::cards_menu::RodsRootView, LuresMenuView>>();
   container.Install<ScreensSceneInstaller>();
 }
 

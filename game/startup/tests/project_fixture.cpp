@@ -23,6 +23,7 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
+#include "game/startup/cards_menu_widget_adapters.h"
 #include "game/startup/card_templates.h"
 #include "game/startup/project_template.h"
 #include "game/startup/quellbay_project_installer.h"
@@ -110,6 +111,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
                        {"address": "LuresMenu.prefab", "type": "template"},
+                       {"address": "RodsMenu.prefab", "type": "template"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
@@ -149,6 +151,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterCardTemplates();
   features::chests::RegisterChestPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
+  features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();

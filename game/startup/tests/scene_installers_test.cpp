@@ -14,7 +14,16 @@
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
 #include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards_menu/cards_menu_tabs.h"
+#include "game/features/cards_menu/item3d/arrows_navigation.h"
+#include "game/features/cards_menu/item3d/item_3d_render.h"
 #include "game/features/cards_menu/lures_menu_view.h"
+#include "game/features/cards_menu/new_area_section.h"
+#include "game/features/cards_menu/rods/rod_card_list_view.h"
+#include "game/features/cards_menu/rods/rod_info_section.h"
+#include "game/features/cards_menu/rods/rod_parameters_view.h"
+#include "game/features/cards_menu/rods/rod_score_sections.h"
+#include "game/features/cards_menu/rods/rods_root_view.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
@@ -36,6 +45,7 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/flying_items/fly_destinations.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
@@ -88,6 +98,33 @@ TEST_F(SceneInstallers, TheLuresTabPopupIsMadeFromItsLayoutAndInjectedByTheScene
   EXPECT_NE(view->LocationButton, nullptr) << "constructed with its services";
   EXPECT_NE(view->_upgradeButtonController->Model(), nullptr);
   EXPECT_NE(view->LeftArrowHintPosition, nullptr);
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// The rods tab's popup is made from its template by the scene's provider:
+// its own context binds the views and their entries, the tab bar learns it
+// is the rods tab, and every view that takes services is injected.
+TEST_F(SceneInstallers, TheRodsTabPopupIsMadeFromItsTemplateWithItsViewsInjected) {
+  namespace cm = features::cards_menu;
+  Load();
+  auto& providers = Scene()->Resolve<ui::IPopupProvidersCollection<ui::QuellbayPopups>>()->Providers();
+  ASSERT_TRUE(providers.contains(ui::QuellbayPopups::RodsMenu));
+  const auto popup = providers.at(ui::QuellbayPopups::RodsMenu)->Provide();
+  const auto root = ui::CastView<cm::RodsRootView>(popup);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ui::MvpdStaticExtensions::TryGetSubView(popup, ui::QuellbayPopups::Generic, std::nullopt, std::nullopt), popup);
+  const auto tabs = ui::MvpdStaticExtensions::TryGetSubView<cm::CardsMenuTabsView>(popup);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->TabType(), cm::CardsMenuTabType::RodsTab) << "the tab type is given to the tab bar";
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodCardListView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::Rod3dItemRender>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodInfoSectionView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodParametersView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::NewAreaSectionView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodBestScoreSectionView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodTotalScoreSectionView>(popup), nullptr);
+  EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::ArrowsNavigationView>(popup), nullptr);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }

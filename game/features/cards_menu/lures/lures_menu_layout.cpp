@@ -10,6 +10,7 @@
 #include "game/features/cards_menu/widgets/button_blocker.h"
 #include "game/features/cards_menu/widgets/card_info_popups.h"
 #include "game/features/cards_menu/widgets/info_popup_view.h"
+#include "game/features/cards_menu/widgets/layout_parts.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/ui/popup_service.h"
@@ -39,30 +40,10 @@ const AssetReader& Reader() {
 }
 const std::string At = "the template";
 
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-std::shared_ptr<RectTransform> Rect(const std::string& name, Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  auto rect = UiObject(name, parent)->GetComponent<RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return rect;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent) {
-  return UiObject(name, parent)->AddComponent<T>();
-}
-
-std::shared_ptr<widgets::Button> ImageButton(const std::string& name, Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  auto rect = Rect(name, parent, size, at);
-  rect->gameObject().AddComponent<widgets::Image>();
-  return rect->gameObject().AddComponent<widgets::Button>();
-}
+using layout::ImageButton;
+using layout::PartOn;
+using layout::Rect;
+using layout::UiObject;
 
 std::shared_ptr<InfoPopupView> HintButton(const std::string& name, Transform* parent, engine::Vector2 at) {
   auto button = ImageButton(name, parent, {48, 48}, at);
