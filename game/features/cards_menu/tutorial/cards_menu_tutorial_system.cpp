@@ -36,6 +36,10 @@ CardsMenuTutorialSystem::CardsMenuTutorialSystem(std::shared_ptr<player_state::U
       _data(std::move(data)),
       _passHandler(requestHandlerProvider->VoidRequestHandler<PassRequest, PassResponse>([](const auto& o) { return o.TutorialPassOp; },
                                                                                           {Code::TutorialPassFailed})) {
+  // The step and part start over first: reset after the subscriptions, the
+  // part would no longer match a lesson already ready at construction.
+  _data->UpgradeRodPartStep.SetValue(0);
+  _data->SetUpgradeRodPartParameter(RodParameterType::Power);
   auto follow = [this](std::shared_ptr<player_state::ItemValueView> view, auto onValue) {
     _subscriptions.push_back(view->Subscribe(std::move(onValue)));
     _views.push_back(std::move(view));
@@ -58,8 +62,6 @@ CardsMenuTutorialSystem::CardsMenuTutorialSystem(std::shared_ptr<player_state::U
   follow(_userInventory->GetReactive(flagsId), [this](const player_state::ItemValue& flags) {
     _data->UpgradeRodPartCompleted.SetValue(Passed(flags.Value, PassingType::UpgradeRodParts));
   });
-  _data->UpgradeRodPartStep.SetValue(0);
-  _data->SetUpgradeRodPartParameter(RodParameterType::Power);
 }
 
 CardsMenuTutorialSystem::~CardsMenuTutorialSystem() { Dispose(); }
