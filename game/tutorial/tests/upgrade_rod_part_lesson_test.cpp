@@ -36,17 +36,9 @@ constexpr int16_t kRare = 3;
 constexpr int32_t kRodChangePassed = 2;
 constexpr int32_t kBothPassed = 6;
 
-template <class T>
-std::vector<T> Steps(ItemType partCards) {
-  std::vector<T> steps(2);
-  static_cast<ps::RodPartData&>(steps[1]).Price = {{ItemType::Currency, kSoft, 250}, {partCards, kRare, 5}};
-  return steps;
-}
-
-ps::RodCardPtr PricedRod() {
-  return ps::testing::MakeRodCard(1, {Steps<ps::RodPoleUpgrade>(ItemType::PoleRodPart), Steps<ps::RodHandleUpgrade>(ItemType::HandleRodPart),
-                                      Steps<ps::RodReelUpgrade>(ItemType::ReelRodPart), Steps<ps::RodLineUpgrade>(ItemType::LineRodPart)});
-}
+// The next step of each part costs 250 coins and five rare cards of that
+// part.
+ps::RodCardPtr PricedRod() { return ps::testing::MakePricedRodCard(1, {ItemType::Currency, kSoft, 250}, kRare, 5); }
 
 class UpgradeRodPartLesson : public LessonTest {
  protected:

@@ -47,19 +47,9 @@ constexpr int16_t kSoft = 1;
 constexpr int16_t kRare = 3;
 constexpr int16_t kFlags = static_cast<int16_t>(ps::PersonalItemType::TutorialProgress);
 
-// Level 1 of 2: the next step of each part costs 250 coins and five rare
-// cards of that part.
-template <class T>
-std::vector<T> Steps(ItemType partCards) {
-  std::vector<T> steps(2);
-  static_cast<ps::RodPartData&>(steps[1]).Price = {{ItemType::Currency, kSoft, 250}, {partCards, kRare, 5}};
-  return steps;
-}
-
-ps::RodCardPtr PricedRod() {
-  return ps::testing::MakeRodCard(2, {Steps<ps::RodPoleUpgrade>(ItemType::PoleRodPart), Steps<ps::RodHandleUpgrade>(ItemType::HandleRodPart),
-                                      Steps<ps::RodReelUpgrade>(ItemType::ReelRodPart), Steps<ps::RodLineUpgrade>(ItemType::LineRodPart)});
-}
+// The next step of each part costs 250 coins and five rare cards of that
+// part.
+ps::RodCardPtr PricedRod() { return ps::testing::MakePricedRodCard(2, {ItemType::Currency, kSoft, 250}, kRare, 5); }
 
 class SettableEquippedRod final : public ps::IEquippedRodCardsData {
  public:

@@ -40,6 +40,18 @@ std::shared_ptr<RectTransform> PointOf(const platform::ui::Button& button) {
   return RectOf(button);
 }
 
+// One frame; false when the token was cancelled or the presenter went.
+Task<bool> OneFrame(platform::async::CancellationToken token, std::shared_ptr<bool> alive) {
+  bool cancelled = false;
+  try {
+    auto frame = platform::async::NextFrame(platform::async::FramePhase::Update, token);
+    co_await frame;
+  } catch (const platform::OperationCanceledException&) {
+    cancelled = true;
+  }
+  co_return !cancelled && *alive && !token.IsCancellationRequested();
+}
+
 void Release(platform::DisposablePtr& subscription) {
   if (auto held = std::exchange(subscription, nullptr)) held->Dispose();
 }
@@ -102,16 +114,8 @@ Task<void> UpgradeRodPartTutorialPresenter::ShowFirstStep() {
   _overlays.inputLock->Activate();
   _overlays.shadows->Show();
 
-  const auto alive = _alive;
-  const auto token = _token;
-  bool cancelled = false;
-  try {
-    auto frame = platform::async::NextFrame(platform::async::FramePhase::Update, token);
-    co_await frame;
-  } catch (const platform::OperationCanceledException&) {
-    cancelled = true;
-  }
-  if (cancelled || !*alive || token.IsCancellationRequested()) co_return;
+  auto frame = OneFrame(_token, _alive);
+  if (!co_await frame) co_return;
 
   const auto button = _views.rodSelector->RodsButton;
   if (!button) {
@@ -176,16 +180,8 @@ Task<void> UpgradeRodPartTutorialPresenter::ShowSecondStep() {
     co_return;
   }
 
-  const auto alive = _alive;
-  const auto token = _token;
-  bool cancelled = false;
-  try {
-    auto frame = platform::async::NextFrame(platform::async::FramePhase::Update, token);
-    co_await frame;
-  } catch (const platform::OperationCanceledException&) {
-    cancelled = true;
-  }
-  if (cancelled || !*alive || token.IsCancellationRequested()) co_return;
+  auto frame = OneFrame(_token, _alive);
+  if (!co_await frame) co_return;
 
   const auto button = row->UpgradeButton();
   StopListeningToUpgradeButton();
