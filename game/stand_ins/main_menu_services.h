@@ -52,6 +52,8 @@ class RodSelectorView : public platform::engine::Component {
   std::vector<CarouselItem> Items;
   std::shared_ptr<platform::ui::Button> EquipButton;
   std::shared_ptr<platform::ui::Button> EquipAndFishButton;
+  // Opens the rods tab of the cards menu.
+  std::shared_ptr<platform::ui::Button> RodsButton;
 };
 
 

@@ -1,14 +1,12 @@
 #pragma once
 // Stand-ins for the location scene's part of the tutorial subsystem, which
-// replaces them with its step-3 settings asset, the cards menu's rod part
-// lesson and the screen that explains experience and new areas. They only
+// replaces them with its step-3 settings asset and the screen that explains experience and new areas. They only
 // exist to be bound, unless a lesson opens the screen.
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
 
 class TutorialStep3Settings final {};
-class UpgradeRodPartTutorialPresenter final {};
 // Shown when asked; its closing is announced.
 class ExperienceTutorialScreen {
  public:

@@ -7,6 +7,8 @@
 #include "game/features/cards_menu/models/lure_menu_model.h"
 #include "game/features/cards_menu/models/rod_menu_model.h"
 #include "game/features/cards_menu/models/rods_menu_v_system.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/fishing/hub/card_equipment_model.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/currency_accounting.h"
@@ -30,6 +32,8 @@ void RodsMenuModelDataInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<RodMenuModel>().AsSingle().OnInstantiated(
       [](di::InjectContext&, const std::shared_ptr<RodMenuModel>& model) { model->InitialiseAsync().Forget(); });
   container.BindInterfacesAndSelfTo<RodsMenuVSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<CardsMenuTutorialData>().AsSingle();
+  container.BindInterfacesAndSelfTo<CardsMenuTutorialSystem>().AsSingle();
 }
 
 void LuresMenuInstaller::InstallBindings() {

@@ -7,7 +7,8 @@
 namespace game::features::cards_menu {
 
 // The rods tab's holders, its model (which loads the current area's rods at
-// once, so they are there before the first opening) and its view system.
+// once, so they are there before the first opening), its view system, and
+// the state of the rods side's lessons with the system that keeps it.
 class RodsMenuModelDataInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;

@@ -29,6 +29,20 @@ inline RodCardPtr MakeRodCard(int16_t rodId, RodSteps steps = {}, LocationIdSet 
       std::make_shared<const std::vector<RodLineUpgrade>>(std::move(steps.Line)), std::nullopt);
 }
 
+// At level 1 of two, each part's next step priced `price` plus `cards`
+// part cards of that part and rarity id.
+inline RodCardPtr MakePricedRodCard(int16_t rodId, ::Common::Base::Types::Structs::ItemValue price, int16_t cardsRarity, int32_t cards) {
+  using ItemType = ::Common::Base::Types::Enums::ItemType;
+  RodSteps steps{std::vector<RodPoleUpgrade>(2), std::vector<RodHandleUpgrade>(2), std::vector<RodReelUpgrade>(2),
+                 std::vector<RodLineUpgrade>(2)};
+  auto priced = [&](RodPartData& step, ItemType partCards) { step.Price = {price, {partCards, cardsRarity, cards}}; };
+  priced(steps.Pole[1], ItemType::PoleRodPart);
+  priced(steps.Handle[1], ItemType::HandleRodPart);
+  priced(steps.Reel[1], ItemType::ReelRodPart);
+  priced(steps.Line[1], ItemType::LineRodPart);
+  return MakeRodCard(rodId, std::move(steps));
+}
+
 class FakeRodCardsData final : public IRodCardsData {
  public:
   const RodCardDictionary& Rods() const override { return Held; }

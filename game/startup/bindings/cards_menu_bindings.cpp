@@ -4,7 +4,6 @@
 #include "game/features/cards_menu/cards_fader_settings.h"
 #include "game/features/cards_menu/data/card_menu_analytics_data.h"
 #include "game/features/cards_menu/cards_menu_installers.h"
-#include "game/stand_ins/cards_menu_services.h"
 #include "game/startup/area_selector_adapter.h"
 #include "game/startup/cards_menu_popups.h"
 #include "game/ui/cards/card_menu_shared_data.h"
@@ -15,7 +14,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fcm = game::features::cards_menu;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
@@ -28,8 +26,6 @@ void BindCardsMenu(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<ui::ILuresMenuModel>(container);
   container.BindInterfacesAndSelfTo<features::cards_menu::CardMenuAnalyticsData>().AsSingle();
   container.Bind<fcm::ICardsFader>().To<fcm::CardsFader>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::CardsMenuTutorialData>().AsSingle();
-  container.Bind<si::CardsMenuTutorialSystem>().AsSingle();
 }
 
 void BindCardsMenuScene(di::DiContainer& container) {

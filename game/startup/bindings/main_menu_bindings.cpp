@@ -36,9 +36,10 @@ void BindMainMenuScene(di::DiContainer& container) {
         auto object = platform::engine::GameObject::Create("RodSelector");
         object->AddComponent<platform::engine::RectTransform>();
         auto view = object->AddComponent<si::RodSelectorView>();
-        for (auto* button : {&view->EquipButton, &view->EquipAndFishButton}) {
-          auto child = platform::engine::GameObject::Create(button == &view->EquipButton ? "Equip" : "EquipAndFish",
-                                                            &object->transform());
+        for (auto* button : {&view->EquipButton, &view->EquipAndFishButton, &view->RodsButton}) {
+          auto child = platform::engine::GameObject::Create(
+              button == &view->EquipButton ? "Equip" : button == &view->EquipAndFishButton ? "EquipAndFish" : "Rods",
+              &object->transform());
           child->AddComponent<platform::engine::RectTransform>();
           *button = child->AddComponent<platform::ui::Button>();
         }

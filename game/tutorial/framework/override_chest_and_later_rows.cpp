@@ -1,12 +1,17 @@
 #include "game/tutorial/framework/override_rows.h"
 
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
+#include "game/features/cards_menu/tutorial/upgrade_rod_part_tutorial_presenter.h"
 #include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/stand_ins/duel_screens_services.h"
+#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/hub_scene_services.h"
+#include "game/stand_ins/main_menu_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/framework/binding_table.h"
@@ -27,7 +32,6 @@ namespace {
 
 using namespace binding_table;
 namespace duels = features::duels;
-namespace si = stand_ins;
 
 using Rows = Table<
     // 27 to 30
@@ -52,7 +56,7 @@ using Rows = Table<
     // 36
     Row<Single<ChangeRodTutorialReadyToFishingStateStrategy>, Override<ChangeRodStatesActivationStrategy, ChangeRodStatesConfigurator>>,
     // -
-    Row<Eager<si::UpgradeRodPartTutorialPresenter>>,
+    Row<Eager<features::cards_menu::UpgradeRodPartTutorialPresenter>>,
     // 37
     Row<Single<FirstChampionshipTutorialPresenter>, Single<FirstChampionshipReadyToFishingStateStrategy>,
         Override<FirstChampionshipActivationStrategy, FirstChampionshipConfigurator>>>;

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/tutorial/framework/subscription.h"
@@ -37,7 +38,7 @@ Task<void> WaitForClick(std::shared_ptr<bool> clicked, CancellationToken token) 
 ChangeRodTutorialReadyToFishingStateStrategy::ChangeRodTutorialReadyToFishingStateStrategy(
     Views views, Overlays overlays, std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<platform::async::CancellationTokenSource> sharedCancellation,
-    std::shared_ptr<stand_ins::CardsMenuTutorialSystem> cardsMenuTutorialSystem,
+    std::shared_ptr<features::cards_menu::CardsMenuTutorialSystem> cardsMenuTutorialSystem,
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
     std::shared_ptr<features::cards_menu::IRodsMenuData> rodsMenuData)
     : _views(std::move(views)),
@@ -185,7 +186,7 @@ ChangeRodStatesConfigurator::ChangeRodStatesConfigurator(std::shared_ptr<state_m
 
 ChangeRodStatesActivationStrategy::ChangeRodStatesActivationStrategy(
     std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
-    std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<stand_ins::ICardsMenuTutorialData> cardsMenuTutorialData,
+    std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<features::cards_menu::ICardsMenuTutorialData> cardsMenuTutorialData,
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     const services::balancing::GameBalancingProvider& gameBalancingProvider)
     : AbstractPriorityConfigurationInitStrategy(std::move(priorityManager), std::move(configuratorFactory)),

@@ -20,14 +20,14 @@ namespace platform::engine {
 class RectTransform;
 }
 namespace game::stand_ins {
-class CardsMenuTutorialSystem;
-class ICardsMenuTutorialData;
 class RodSelectorButtonView;
 class RodSelectorView;
 }  // namespace game::stand_ins
 namespace game::features::cards_menu {
+class CardsMenuTutorialSystem;
+class ICardsMenuTutorialData;
 class IRodsMenuData;
-}
+}  // namespace game::features::cards_menu
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
@@ -70,7 +70,7 @@ class ChangeRodTutorialReadyToFishingStateStrategy final
   ChangeRodTutorialReadyToFishingStateStrategy(Views views, Overlays overlays,
                                                std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                                std::shared_ptr<platform::async::CancellationTokenSource> sharedCancellation,
-                                               std::shared_ptr<stand_ins::CardsMenuTutorialSystem> cardsMenuTutorialSystem,
+                                               std::shared_ptr<features::cards_menu::CardsMenuTutorialSystem> cardsMenuTutorialSystem,
                                                std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
                                                std::shared_ptr<features::cards_menu::IRodsMenuData> rodsMenuData);
   ~ChangeRodTutorialReadyToFishingStateStrategy() override;
@@ -93,7 +93,7 @@ class ChangeRodTutorialReadyToFishingStateStrategy final
   Overlays _overlays;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   std::shared_ptr<platform::async::CancellationTokenSource> _sharedCancellation;
-  std::shared_ptr<stand_ins::CardsMenuTutorialSystem> _cardsMenuTutorialSystem;
+  std::shared_ptr<features::cards_menu::CardsMenuTutorialSystem> _cardsMenuTutorialSystem;
   std::shared_ptr<services::balancing::GameBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<features::cards_menu::IRodsMenuData> _rodsMenuData;
   std::shared_ptr<platform::async::CancellationTokenSource> _lessonSource;
@@ -114,7 +114,7 @@ class ChangeRodStatesActivationStrategy final
  public:
   ChangeRodStatesActivationStrategy(std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
                                     std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                    std::shared_ptr<stand_ins::ICardsMenuTutorialData> cardsMenuTutorialData,
+                                    std::shared_ptr<features::cards_menu::ICardsMenuTutorialData> cardsMenuTutorialData,
                                     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                     const services::balancing::GameBalancingProvider& gameBalancingProvider);
   int32_t Priority() const override { return 10; }
@@ -126,7 +126,7 @@ class ChangeRodStatesActivationStrategy final
   void RemoveOverride() override;
 
  private:
-  std::shared_ptr<stand_ins::ICardsMenuTutorialData> _cardsMenuTutorialData;
+  std::shared_ptr<features::cards_menu::ICardsMenuTutorialData> _cardsMenuTutorialData;
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   bool _completedAtConstruction;
   int32_t _rodsNeeded = 0;

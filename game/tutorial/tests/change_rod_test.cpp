@@ -7,10 +7,10 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/cards_menu_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/lessons/change_rod.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/tutorial/tests/rods_lessons_support.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -28,20 +28,12 @@ std::shared_ptr<features::cards_menu::RodsMenuData> PlayerRods() {
   return rods;
 }
 
-// Records the pass as the cards menu does: the flag first.
-class RecordingPass final : public stand_ins::CardsMenuTutorialSystem {
- public:
-  explicit RecordingPass(std::shared_ptr<stand_ins::CardsMenuTutorialData> data) : data_(std::move(data)) {}
-  platform::async::Task<void> PassRodChangeTutorialAsync() override {
-    ++passes;
-    data_->completed.SetValue(true);
-    co_return;
-  }
-  int passes = 0;
-
- private:
-  std::shared_ptr<stand_ins::CardsMenuTutorialData> data_;
-};
+// `count` open rods, the tutorial rod second.
+std::vector<player_state::RodCardPtr> OpenRods(int count) {
+  std::vector<player_state::RodCardPtr> cards;
+  for (int16_t id = 1; id <= count; ++id) cards.push_back(MakeRodCard(id));
+  return cards;
+}
 
 // A higher-priority lesson that takes the hub over.
 class Outranking final : public fishing::IPriorityConfigurationInitStrategy {
@@ -70,7 +62,7 @@ class ChangeRodLesson : public LessonTest {
     wheel->EquipButton = Clickable("Equip", {200, 100}, {960, 200});
     wheel->EquipAndFishButton = Clickable("EquipAndFish", {200, 100}, {1100, 200});
 
-    cardsMenu->openRods.SetValue(2);
+    lessons.AnswerPasses(2);
     scene.RespondTutorialStep(2);
     scene.Advance(S::PreFishingCeremonies);
   }
@@ -89,11 +81,11 @@ class ChangeRodLesson : public LessonTest {
   void AddLesson() {
     companion = std::make_shared<Companion>(Companion::Views{selectorButton, wheel, hub},
                                             Companion::Overlays{toolkit->dimming, toolkit->guide, toolkit->lock}, localisation,
-                                            scene.tokenSource, pass, balancingProvider, rods);
+                                            scene.tokenSource, lessons.System(), balancingProvider, rods);
     auto made = companion;
     auto factory = std::make_shared<MakingFactory<ChangeRodStatesConfigurator>>(
         [this, made] { return std::make_shared<ChangeRodStatesConfigurator>(scene.machine, made); });
-    activation = std::make_shared<ChangeRodStatesActivationStrategy>(scene.priorityManager, factory, cardsMenu, Model(),
+    activation = std::make_shared<ChangeRodStatesActivationStrategy>(scene.priorityManager, factory, lessons.data, Model(),
                                                                       *balancingProvider);
     activation->Init();
     scene.engine.Step();
@@ -133,8 +125,11 @@ class ChangeRodLesson : public LessonTest {
   std::shared_ptr<platform::ui::Button> selectorButtonChild;
   std::shared_ptr<stand_ins::RodSelectorView> wheel;
   std::shared_ptr<features::cards_menu::RodsMenuData> rods = PlayerRods();
-  std::shared_ptr<stand_ins::CardsMenuTutorialData> cardsMenu = std::make_shared<stand_ins::CardsMenuTutorialData>();
-  std::shared_ptr<RecordingPass> pass = std::make_shared<RecordingPass>(cardsMenu);
+  RodsLessonsState lessons{scene.inventory, rods};
+  int Passes() { return static_cast<int>(lessons.Passes().size()); }
+  void SetFlags(int32_t flags) {
+    scene.inventory->UpdateItemCount(player_state::UserInventory::PersonalId(player_state::PersonalItemType::TutorialProgress), flags);
+  }
   std::shared_ptr<Companion> companion;
   std::shared_ptr<ChangeRodStatesActivationStrategy> activation;
 };
@@ -151,7 +146,7 @@ TEST_F(ChangeRodLesson, ComesWithEnoughOpenRodsOnlyAfterTheFirstStep) {
     SCOPED_TRACE(c.name);
     if (activation) activation->Dispose();
     scene.RespondTutorialStep(c.step);
-    cardsMenu->openRods.SetValue(c.openRods);
+    rods->MutableCards().SetValue(OpenRods(c.openRods));
     AddLesson();
     EXPECT_EQ(Added(), c.added);
     activation->RemoveOverride();
@@ -174,12 +169,13 @@ TEST_F(ChangeRodLesson, ThreeGuidedTapsPassTheLessonAndTheStrategyThenStopsReact
   EXPECT_TRUE(toolkit->lock->IsActive());
   TapButton(*wheel->EquipButton);
   scene.engine.Step();
-  EXPECT_EQ(pass->passes, 1);
+  EXPECT_EQ(Passes(), 1);
   EXPECT_FALSE(Added());
   ExpectOverlayDown();
 
-  cardsMenu->completed.SetValue(false);
-  cardsMenu->openRods.SetValue(3);
+  EXPECT_EQ(lessons.Passes(), std::vector<int>{2}) << "the rod selector's bit";
+  SetFlags(0);
+  rods->MutableCards().SetValue(OpenRods(3));
   EXPECT_FALSE(Added()) << "the passed lesson no longer tracks";
 }
 
@@ -193,7 +189,7 @@ TEST_F(ChangeRodLesson, EquipAndFishEndsTheLastStepAsWell) {
   wheel->EquipAndFishButton->Click();
   scene.engine.Step();
   scene.engine.Step();
-  EXPECT_EQ(pass->passes, 1);
+  EXPECT_EQ(Passes(), 1);
 }
 
 TEST_F(ChangeRodLesson, AnUnusableTutorialRodIsReportedAtEachHubEntryAndShowsNothing) {
@@ -205,9 +201,10 @@ TEST_F(ChangeRodLesson, AnUnusableTutorialRodIsReportedAtEachHubEntryAndShowsNot
   };
   const auto equipped = MakeRodCard(kTutorialRod)->With([](player_state::RodCardData& card) { card.Equipped = true; });
   const auto locked = MakeRodCard(kTutorialRod)->With([](player_state::RodCardData& card) { card.ItemLocked = true; });
+  // Rod 3 keeps two rods open, so the lesson comes.
   for (const auto& c : {Case{"equipped", {MakeRodCard(1), equipped}, Companion::AlreadyEquippedMess, true},
-                        Case{"locked", {MakeRodCard(1), locked}, Companion::LockedRod, false},
-                        Case{"missing", {MakeRodCard(1)}, Companion::NotFoundRod, true}}) {
+                        Case{"locked", {MakeRodCard(1), locked, MakeRodCard(3)}, Companion::LockedRod, false},
+                        Case{"missing", {MakeRodCard(1), MakeRodCard(3)}, Companion::NotFoundRod, true}}) {
     SCOPED_TRACE(c.name);
     if (activation) activation->Dispose();
     rods->MutableCards().SetValue(c.cards);
@@ -246,7 +243,7 @@ TEST_F(ChangeRodLesson, LeavingTheHubInTheSecondStepCancelsTheLessonAndTheNextEn
   LeaveHub();
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
   ExpectOverlayDown();
-  EXPECT_EQ(pass->passes, 0);
+  EXPECT_EQ(Passes(), 0);
   EnterHub();
   EXPECT_TRUE(PointsAt(*selectorButtonChild));
 }
@@ -258,7 +255,7 @@ TEST_F(ChangeRodLesson, AReloadThroughTheSharedSourceEndsTheLesson) {
   scene.engine.Step();
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
   TapButton(*selectorButtonChild);
-  EXPECT_EQ(pass->passes, 0);
+  EXPECT_EQ(Passes(), 0);
 }
 
 TEST_F(ChangeRodLesson, APreemptedLessonIsTakenDownOnTheHub) {
@@ -274,7 +271,7 @@ TEST_F(ChangeRodLesson, APreemptedLessonIsTakenDownOnTheHub) {
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
   TapButton(*wheel->Items[1].button);
   TapButton(*wheel->EquipButton);
-  EXPECT_EQ(pass->passes, 0);
+  EXPECT_EQ(Passes(), 0);
 }
 
 }  // namespace
