@@ -40,7 +40,7 @@ LureMenuModel::LureMenuModel(std::shared_ptr<ui::CardMenuSharedData> sharedData,
       _cardEquipmentModel(std::move(cardEquipmentModel)),
       _areaSelectorData(std::move(areaSelectorData)),
       _locationNetworkOperations(std::move(locationNetworkOperations)),
-      _locationLoader(std::move(locationLoader)) {}
+      _load(std::move(locationLoader)) {}
 
 LureMenuModel::~LureMenuModel() { Dispose(); }
 
@@ -115,14 +115,9 @@ platform::async::Task<void> LureMenuModel::EquipLureAsync(ps::LureCardPtr lure) 
   co_await _locationNetworkOperations->ChangeLocation(area);
   if (_userInventory->GetLastEquipedLure(area) != lureId) co_await _cardEquipmentModel->SetActiveLure(lureId);
   OnCloseMenu.Invoke();
-  LoadLocation(_playerStateModel->CurrentLocation());
+  _load.Load(_playerStateModel->CurrentLocation());
 }
 
-void LureMenuModel::LoadLocation(int32_t area) {
-  if (*_switching) return;
-  *_switching = true;
-  _locationLoader->LoadLevel(area, [switching = _switching] { *switching = false; }, true);
-}
 
 void LureMenuModel::ReportInfoButtonPressed() { _userInventory->SetLureMenuVisited(false); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/cards_menu/models/one_location_load.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/ui/cards_menu_faces.h"
 #include "libs/game_utils/reactive_dictionary_observer.h"
@@ -85,14 +86,13 @@ class LureMenuModel final : public ILureMenuModel, public platform::IDisposable 
   void Dispose() override;
 
   // A location load started here has not completed yet.
-  bool SwitchingInProgress() const { return *_switching; }
+  bool SwitchingInProgress() const { return _load.InProgress(); }
 
  private:
   int16_t RequestedLocation() const;
   void AddLure(int16_t key, const player_state::LureCardPtr& card);
   void RemoveLure(int16_t key);
   void ReplaceLure(int16_t key, const player_state::LureCardPtr& card);
-  void LoadLocation(int32_t area);
 
   const std::shared_ptr<ui::CardMenuSharedData> _sharedData;
   const std::shared_ptr<LureMenuData> _data;
@@ -106,10 +106,8 @@ class LureMenuModel final : public ILureMenuModel, public platform::IDisposable 
   const std::shared_ptr<fishing::CardEquipmentModel> _cardEquipmentModel;
   const std::shared_ptr<ui::IAreaSelectorDataAccess> _areaSelectorData;
   const std::shared_ptr<networking::LocationNetworkOperations> _locationNetworkOperations;
-  const std::shared_ptr<services::location_loading::IScreenLocationLoaderStrategy> _locationLoader;
   std::unique_ptr<Quellbay::Utils::ReactiveDictionaryObserver<int16_t, player_state::LureCardPtr>> _lureCardsObserver;
-  // Shared with the loader's completion, which may outlive the model.
-  std::shared_ptr<bool> _switching = std::make_shared<bool>(false);
+  OneLocationLoad _load;
 };
 
 }  // namespace game::features::cards_menu

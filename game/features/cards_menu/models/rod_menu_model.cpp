@@ -46,7 +46,7 @@ RodMenuModel::RodMenuModel(std::shared_ptr<ui::CardMenuSharedData> sharedData, s
       _userInventory(std::move(userInventory)),
       _locationsData(std::move(locationsData)),
       _locationNetworkOperations(std::move(locationNetworkOperations)),
-      _locationLoader(std::move(locationLoader)) {}
+      _load(std::move(locationLoader)) {}
 
 RodMenuModel::~RodMenuModel() { Dispose(); }
 
@@ -124,14 +124,9 @@ platform::async::Task<void> RodMenuModel::EquipRodAsync(int16_t rodId) {
   co_await _locationNetworkOperations->ChangeLocation(area);
   if (_userInventory->GetLastEquipedRod(area) != id) co_await _rodCardsSystem->EquipRodAsync(id);
   OnCloseMenu.Invoke();
-  LoadLocation(_playerStateModel->CurrentLocation());
+  _load.Load(_playerStateModel->CurrentLocation());
 }
 
-void RodMenuModel::LoadLocation(int32_t area) {
-  if (*_switching) return;
-  *_switching = true;
-  _locationLoader->LoadLevel(area, [switching = _switching] { *switching = false; }, true);
-}
 
 platform::async::Task<bool> RodMenuModel::UpgradeRodPartAsync(int16_t rodId, RodParameterType type) {
   std::exception_ptr failure;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/cards_menu/models/one_location_load.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/ui/cards_menu_faces.h"
 #include "libs/game_utils/reactive_dictionary_observer.h"
@@ -90,13 +91,12 @@ class RodMenuModel final : public IRodMenuModel, public platform::IDisposable {
   void Dispose() override;
 
   // A location load started here has not completed yet.
-  bool SwitchingInProgress() const { return *_switching; }
+  bool SwitchingInProgress() const { return _load.InProgress(); }
 
  private:
   void AddRod(const player_state::RodCardPtr& rod);
   void RemoveRod(int16_t rodId);
   void ReplaceRod(int16_t rodId, const player_state::RodCardPtr& rod);
-  void LoadLocation(int32_t area);
 
   const std::shared_ptr<ui::CardMenuSharedData> _sharedData;
   const std::shared_ptr<RodsMenuData> _data;
@@ -109,10 +109,8 @@ class RodMenuModel final : public IRodMenuModel, public platform::IDisposable {
   const std::shared_ptr<player_state::UserInventory> _userInventory;
   const std::shared_ptr<player_state::ILocationsData> _locationsData;
   const std::shared_ptr<networking::LocationNetworkOperations> _locationNetworkOperations;
-  const std::shared_ptr<services::location_loading::IScreenLocationLoaderStrategy> _locationLoader;
   std::unique_ptr<Quellbay::Utils::ReactiveDictionaryObserver<int16_t, player_state::RodCardPtr>> _rodCardsObserver;
-  // Shared with the loader's completion, which may outlive the model.
-  std::shared_ptr<bool> _switching = std::make_shared<bool>(false);
+  OneLocationLoad _load;
 };
 
 }  // namespace game::features::cards_menu
