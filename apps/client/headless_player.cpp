@@ -162,7 +162,8 @@ void HeadlessPlayer::EnteredGame(double nowSeconds) {
 bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   if (exit_ || !inRounds_ || roundRunning_) return false;
   if (played_ >= limits_.Rounds) {
-    Finish(0, fmt::format("rounds: {} played, {} caught, {} lost", played_, caught_, played_ - caught_));
+    Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,
+                          summaryAddition_ ? summaryAddition_() : std::string()));
     return false;
   }
   roundRunning_ = true;

@@ -143,6 +143,8 @@ class HeadlessPlayer {
   // Printed just before the run's last line once the game was entered: the
   // lines that sum the run up beside the rounds' (the tutorial's).
   void BeforeLastLine(std::function<void()> lines) { beforeLastLine_ = std::move(lines); }
+  // What the rounds' summary line adds at its end (", chests opened 2").
+  void SummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
 
  private:
   void Finish(int code, std::string line);
@@ -156,6 +158,7 @@ class HeadlessPlayer {
 
   std::optional<PlayerExit> exit_;
   std::function<void()> beforeLastLine_;
+  std::function<std::string()> summaryAddition_;
   int popupsSinceStep_ = 0;
   bool inRounds_ = false;
   bool roundRunning_ = false;

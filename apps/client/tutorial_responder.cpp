@@ -8,10 +8,7 @@ namespace client {
 
 TutorialDecision TutorialResponder::Frame(const TutorialSight& sight, double engineSeconds) {
   if (_player.Exit()) return {};
-  if (sight.Progress != _progress) {
-    _progress = sight.Progress;
-    _prompt.clear();
-  }
+  _presses.Progress(sight.Progress);
   if (!sight.OkButton.empty()) {
     if (!Answer("ok " + sight.OkButton, engineSeconds)) return {};
     return {TutorialAction::PressOk, sight.OkButton};
@@ -44,18 +41,15 @@ TutorialDecision TutorialResponder::Frame(const TutorialSight& sight, double eng
 }
 
 bool TutorialResponder::Answer(const std::string& prompt, double engineSeconds) {
-  if (prompt != _prompt) {
-    _prompt = prompt;
-    _presses = 0;
-    _lastAnswer.reset();
+  switch (_presses.Ask(prompt, engineSeconds)) {
+    case PromptPresses::Verdict::Wait:
+      return false;
+    case PromptPresses::Verdict::Stuck:
+      _player.GiveUp("tutorial stuck at " + EscapeControl(prompt));
+      return false;
+    case PromptPresses::Verdict::Press:
+      break;
   }
-  if (_lastAnswer && engineSeconds - *_lastAnswer < kRepeatSeconds) return false;
-  if (_presses >= kPressesWithoutProgress) {
-    _player.GiveUp("tutorial stuck at " + EscapeControl(prompt));
-    return false;
-  }
-  ++_presses;
-  _lastAnswer = engineSeconds;
   _player.Line("tutorial: " + EscapeControl(prompt));
   return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/client/headless_player.h"
+#include "apps/client/prompt_presses.h"
 
 namespace client {
 
@@ -53,9 +54,9 @@ class TutorialResponder {
  public:
   // A prompt answered this many times with no progress in between is a
   // tutorial that does not take the answer.
-  static constexpr int kPressesWithoutProgress = 5;
+  static constexpr int kPressesWithoutProgress = PromptPresses::kPressesWithoutProgress;
   // A prompt that stays is answered again after this much engine time.
-  static constexpr double kRepeatSeconds = 1;
+  static constexpr double kRepeatSeconds = PromptPresses::kRepeatSeconds;
 
   explicit TutorialResponder(HeadlessPlayer& player) : _player(player) {}
 
@@ -76,10 +77,7 @@ class TutorialResponder {
   bool Answer(const std::string& prompt, double engineSeconds);
 
   HeadlessPlayer& _player;
-  std::string _prompt;
-  std::string _progress;
-  int _presses = 0;
-  std::optional<double> _lastAnswer;
+  PromptPresses _presses;
   bool _holding = false;
   bool _released = false;
 };
