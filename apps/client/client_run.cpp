@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/client/chest_flow_watch.h"
 #include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
 #include "apps/client/log_level.h"
@@ -78,6 +79,9 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   });
   RoundWatch rounds(player, now);
   TutorialWatch tutorial(player);
+  HubFlowCounts hubCounts;
+  ChestFlowWatch chests(player, hubCounts);
+  player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
   // back) the press waits and the lesson asks again: clicked now, the round
@@ -96,7 +100,10 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       watch.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
-      rounds.Update(gate);
+      // Between rounds the hub's flows come first: the cast waits for them.
+      TutorialGate hub = gate;
+      if (!gate.Acting) hub.Acting = chests.Update(rounds.RoundOpen());
+      rounds.Update(hub);
     }
     if (const auto& exit = player.Exit()) {
       if (!exitAt) exitAt = now();

@@ -191,6 +191,10 @@ struct MvpdStaticExtensions {
   }
   template <class TPresenter>
   static void BindPresenter(Container& container, bool transientPresenter, bool disposablePresenter) {
+    // Checked here, where the binding is compiled: a dependency declared but
+    // not complete would leave the presenter with nothing to build it from.
+    static_assert(platform::di::detail::kConstructible<TPresenter>,
+                  "the presenter cannot be built from its stated dependencies: are they all complete here?");
     auto binding =
         Ext::BindIDisposableConditional(container, disposablePresenter, platform::di::Contracts<IPresenter>{})
             .template To<TPresenter>();

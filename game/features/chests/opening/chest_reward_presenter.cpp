@@ -6,7 +6,9 @@
 
 #include "game/features/cards/rod_card_data_factory.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/chest_records.h"
+#include "game/player_state/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/localisation_keys.h"
 #include "game/stand_ins/startup_services.h"
@@ -19,6 +21,14 @@
 #include "platform/sdk/crash_reporter.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestRewardPresenter, ::game::features::chests::IChestRewardDataAccess,
+                           ::game::player_state::IChestRewardModel, ::game::player_state::ICardsSystem,
+                           ::game::player_state::IGameRulesBalancing, ::game::features::cards::RodCardDataFactory,
+                           ::game::ui::ISceneMonoController, ::game::player_state::IEquippedLureCardsData,
+                           ::game::player_state::IBoostersService, ::game::stand_ins::IAdsService,
+                           ::game::stand_ins::IAdsLimitService, ::game::services::localisation::LocalisationDataProvider,
+                           ::game::ui::InputLockController, ::game::features::chests::IChestRevealDraw);
 
 namespace game::features::chests {
 

@@ -44,13 +44,6 @@ class ChestRewardPresenter final : public ui::BasePresenter<ChestRewardView> {
  public:
   static constexpr int32_t NoLimitDoublings = 100;
 
-  using Dependencies =
-      platform::di::Deps<IChestRewardDataAccess, player_state::IChestRewardModel, player_state::ICardsSystem,
-                         player_state::IGameRulesBalancing, cards::RodCardDataFactory, ui::ISceneMonoController,
-                         player_state::IEquippedLureCardsData, player_state::IBoostersService, stand_ins::IAdsService,
-                         stand_ins::IAdsLimitService, services::localisation::LocalisationDataProvider, ui::InputLockController,
-                         IChestRevealDraw>;
-
   ChestRewardPresenter(std::shared_ptr<IChestRewardDataAccess> chests, std::shared_ptr<player_state::IChestRewardModel> model,
                        std::shared_ptr<player_state::ICardsSystem> lureCards, std::shared_ptr<player_state::IGameRulesBalancing> balancing,
                        std::shared_ptr<ChestCardsBuilder::RodCardFactory> rodCardFactory,
@@ -102,3 +95,6 @@ class ChestRewardPresenter final : public ui::BasePresenter<ChestRewardView> {
 };
 
 }  // namespace game::features::chests
+
+// Its dependencies are stated where they are complete, in its own unit.
+ORV_DI_DECLARE_CONSTRUCTION(::game::features::chests::ChestRewardPresenter);
