@@ -24,6 +24,9 @@ const ChestSlotSight* FindSlot(const ChestFlowSight& sight, int id) {
   return nullptr;
 }
 
+// What a chest looked at must change before it is tapped again.
+std::string LookKey(const ChestSlotSight& slot) { return slot.State + (slot.AcceleratedOnly ? " only for a price" : ""); }
+
 // The strip without its running times: what a change of is printed.
 std::string StripShape(const ChestFlowSight& sight) {
   std::string shape = fmt::format("{}/{}", sight.AccCurrent, sight.AccTotal);
@@ -68,7 +71,7 @@ ChestDecision ChestFlowPolicy::Frame(const ChestFlowSight& sight, double engineS
   // A chest whose state moved on may be looked at again.
   for (auto it = lookedAt_.begin(); it != lookedAt_.end();) {
     const auto* slot = FindSlot(sight, it->first);
-    it = slot && slot->State == it->second ? std::next(it) : lookedAt_.erase(it);
+    it = slot && LookKey(*slot) == it->second ? std::next(it) : lookedAt_.erase(it);
   }
   if (sight.FreeChest == "ad" || sight.FreeChest == "ready") {
     if (!sight.Popup.Shown) freeChestLookedAt_ = false;
@@ -113,7 +116,7 @@ ChestDecision ChestFlowPolicy::Popup(const ChestFlowSight& sight, double engineS
   if (popup.ShownSeconds < kSettleSeconds) return {ChestAction::None, 0, true};
   const auto close = [&] {
     if (popup.FreeChest) freeChestLookedAt_ = true;
-    else if (const auto* slot = FindSlot(sight, popup.Slot)) lookedAt_[popup.Slot] = slot->State;
+    else if (const auto* slot = FindSlot(sight, popup.Slot)) lookedAt_[popup.Slot] = LookKey(*slot);
     if (!popup.CloseLive) return ChestDecision{ChestAction::None, 0, true};
     return Press("popup close", {ChestAction::ClosePopup, popup.Slot}, engineSeconds);
   };

@@ -126,7 +126,7 @@ class ChestFlowPolicy {
   PromptPresses presses_;
   std::string strip_;
   // Slots whose chest got its ad speed-up, and slots whose popup offered
-  // nothing to press, by the state they were in.
+  // nothing to press, by what they showed then.
   std::set<int> speedUps_;
   std::map<int, std::string> lookedAt_;
   bool freeChestLookedAt_ = false;
