@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/data_folder.h"
@@ -559,7 +560,8 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
     if (code == Code::RodThrow || code == Code::RodPull || code == Code::HardcodeRodPull || code == Code::UserRodThrowRetry)
       fishing.push_back(code);
   EXPECT_EQ(fishing, expected) << output_;
-  EXPECT_EQ(summary.front(), "rounds: 3 played, " + std::to_string(caught) + " caught, " + std::to_string(3 - caught) + " lost");
+  EXPECT_THAT(summary.front(), ::testing::StartsWith("rounds: 3 played, " + std::to_string(caught) + " caught, " +
+                                                     std::to_string(3 - caught) + " lost, chests opened "));
   EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
 }
 
