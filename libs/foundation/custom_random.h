@@ -4,6 +4,8 @@
 // a lock serialises them, so one thread alone sees the same stream as before.
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <random>
 #include <vector>
 
 #include "platform/system/random_script.h"
@@ -23,6 +25,33 @@ class CustomRandom {
 
   // Restarts the stream from a seed, for reproducible runs and tests.
   static void Reseed(uint64_t seed);
+
+  // A stream apart from the shared one, for draws that must not depend on
+  // how many others came before them. While a `Use` of it lives, the draws
+  // of that thread come from it (a script still comes first) and leave the
+  // shared stream where it was.
+  class Stream {
+   public:
+    explicit Stream(uint64_t seed) : engine_(seed) {}
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    class Use {
+     public:
+      explicit Use(Stream& stream);
+      ~Use();
+      Use(const Use&) = delete;
+      Use& operator=(const Use&) = delete;
+
+     private:
+      Stream* previous_;
+    };
+
+   private:
+    friend class CustomRandom;
+    std::mutex mutex_;
+    std::mt19937_64 engine_;
+  };
 
   using Draw = platform::RandomScript::Draw;
 

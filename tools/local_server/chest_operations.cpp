@@ -102,12 +102,12 @@ Outcome SpendHard(ItemChanges& items, int32_t price) {
 
 // Opens the record's chest, doubled when an ad marked it, and empties the
 // record: a slot keeps its index, the chest without a slot is gone.
-Rewards OpenAndEmpty(PlayerState& state, Grants& grants, Data::ChestSlotDTO& chest) {
+Rewards OpenAndEmpty(const OperationCall& call, PlayerState& state, Grants& grants, Data::ChestSlotDTO& chest) {
   const int16_t chestId = chest.ChestStorageId;
   const bool doubled = chest.DoubleRewards.value_or(false);
   if (chest.Index == 0) state.PendingChest.reset();
   else chest = NewChest(chest.Index, 0, 0);
-  return OpenChest(state, grants, chestId, doubled);
+  return OpenChest(state, grants, chestId, doubled, call.Services.Contents);
 }
 
 Delta WithAds(Delta delta, const PlayerState& state, int32_t now) {
@@ -165,7 +165,7 @@ HttpReply UserChestOpen(const OperationCall& call) {
       if (!chest->AvailableAt) return Refusal{CustomErrorCode::ChestSlotIsNotUnlocked, "The chest's unlock was not started"};
       if (now < *chest->AvailableAt) return Refusal{CustomErrorCode::ChestSlotIsNotAvailableYet, "The chest is still unlocking"};
     }
-    response.Rewards = OpenAndEmpty(state, grants, *chest);
+    response.Rewards = OpenAndEmpty(call, state, grants, *chest);
     delta = grants.Delta(now);
     return std::nullopt;
   });
@@ -193,7 +193,7 @@ HttpReply UserChestQuickOpen(const OperationCall& call) {
     }
     Grants grants(state);
     if (Outcome poor = SpendHard(grants.Items(), ChestsHelper::ApplyMinimumPrice(price, duration, MinimumPrice()))) return poor;
-    response.Rewards = OpenAndEmpty(state, grants, *chest);
+    response.Rewards = OpenAndEmpty(call, state, grants, *chest);
     delta = grants.Delta(now);
     return std::nullopt;
   });
@@ -220,7 +220,7 @@ HttpReply DuelAccumulativeRewardReceive(const OperationCall& call) {
     int32_t newRewarded = 0;
     const int16_t chestId = ChestsHelper::GetDuelAccumulativeReward(static_cast<int32_t>(std::min<int64_t>(wins, INT32_MAX)),
                                                                    static_cast<int32_t>(rewarded), newRewarded);
-    response.Rewards = OpenChest(state, grants, chestId, false);
+    response.Rewards = OpenChest(state, grants, chestId, false, call.Services.Contents);
     items.Set(ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::DuelAccumulateRewardsReceivedCount), newRewarded);
     delta = grants.Delta(now);
     return std::nullopt;
@@ -349,7 +349,7 @@ HttpReply UserFreeChestOpen(const OperationCall& call) {
         return Refusal{CustomErrorCode::UserFreeChestOpenFailed, "No such way of opening"};
     }
     if (byAd) ++TodaysAds(state, now).FreeChestsOpened;
-    response.Rewards = OpenChest(state, grants, offer.ChestId, false);
+    response.Rewards = OpenChest(state, grants, offer.ChestId, false, call.Services.Contents);
     OfferNextFreeChest(state, grants.Items(), now);
     delta = byAd ? WithAds(grants.Delta(now), state, now) : grants.Delta(now);
     return std::nullopt;

@@ -175,8 +175,9 @@ Common::Protocol::Data::ChangePropertiesDTO Grants::Delta(int32_t now) const {
   return delta;
 }
 
-Rewards DrawContents(int16_t chestId) {
+Rewards DrawContents(int16_t chestId, Orvendal::Common::CustomRandom::Stream& source) {
   using Common::Base::Types::Classes::RandomItem;
+  const Orvendal::Common::CustomRandom::Stream::Use use(source);
   using Row = std::shared_ptr<Grids::Chest::ChestRewardsGRSI>;
   // Groups by Index, each in SubIndex order, so the draws follow the keys.
   std::map<uint8_t, std::map<uint8_t, Row>> groups;
@@ -203,8 +204,8 @@ Rewards Doubled(const Rewards& rewards) {
   return doubled;
 }
 
-Rewards OpenChest(PlayerState& state, Grants& grants, int16_t chestId, bool doubled) {
-  Rewards contents = state.NextChestRewards ? std::move(*state.NextChestRewards) : DrawContents(chestId);
+Rewards OpenChest(PlayerState& state, Grants& grants, int16_t chestId, bool doubled, Orvendal::Common::CustomRandom::Stream& source) {
+  Rewards contents = state.NextChestRewards ? std::move(*state.NextChestRewards) : DrawContents(chestId, source);
   state.NextChestRewards.reset();
   if (doubled) contents = Doubled(contents);
   Rewards shown;

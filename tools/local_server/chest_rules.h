@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "libs/foundation/custom_random.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "tools/local_server/operation_handlers.h"
@@ -59,12 +60,12 @@ class Grants {
 };
 
 // The chest's contents: one reward row of each of its groups by weight, each
-// stack with an amount in the row's range; drawn from the shared random source.
-Rewards DrawContents(int16_t chestId);
+// stack with an amount in the row's range; drawn from `source`.
+Rewards DrawContents(int16_t chestId, Orvendal::Common::CustomRandom::Stream& source);
 // Opens the chest: its contents (or the rewards the test API set for the
 // next opening) granted, every value twice when `doubled`, and kept as the
 // chest opened last. Gives the rewards as shown.
-Rewards OpenChest(PlayerState& state, Grants& grants, int16_t chestId, bool doubled);
+Rewards OpenChest(PlayerState& state, Grants& grants, int16_t chestId, bool doubled, Orvendal::Common::CustomRandom::Stream& source);
 // Every value twice, saturated at the 32-bit bounds.
 Rewards Doubled(const Rewards& rewards);
 

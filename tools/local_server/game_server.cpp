@@ -57,6 +57,14 @@ std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
   }
 }
 
+// 62 bits of the shared source.
+uint64_t SeedOfContents() {
+  using Orvendal::Common::CustomRandom;
+  const auto part = [] { return static_cast<uint64_t>(CustomRandom::RandomRange(0, INT32_MAX)); };
+  const uint64_t high = part();
+  return high << 31 | part();
+}
+
 std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text.substr(0, 200)) {
@@ -120,7 +128,8 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
                  return edited;
                },
                [clock = clock_](const std::string& line) { return clock->Command(line); }}),
-      services_{settings_, *players_, frames_, GameNow},
+      contents_(SeedOfContents()),
+      services_{settings_, *players_, frames_, GameNow, contents_},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);

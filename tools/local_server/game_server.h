@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "libs/foundation/custom_random.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "shared_model/protocol/operations/all_operations.h"
 #include "tools/local_server/fault_script.h"
@@ -82,6 +83,9 @@ class GameServer {
   // which the undelivered-reply callbacks copy.
   std::shared_ptr<ServerClock> clock_;
   FaultScript faults_;
+  // Chest contents draw from it, seeded from the shared source at the start:
+  // the start's seed fixes them, whatever the other draws.
+  Orvendal::Common::CustomRandom::Stream contents_;
   OperationServices services_;
   OperationHandlers handlers_;
   // Shared with the undelivered-reply callbacks, which may outlive a request.

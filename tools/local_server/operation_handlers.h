@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/foundation/custom_random.h"
 #include "libs/protocol_client/record_type.h"
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
@@ -29,6 +30,8 @@ struct OperationServices {
   const Frames& Replies;
   // The server's game clock, in seconds.
   const std::function<int32_t()>& GameNow;
+  // The random source of chest contents.
+  Orvendal::Common::CustomRandom::Stream& Contents;
 };
 
 struct OperationCall {

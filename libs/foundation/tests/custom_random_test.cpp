@@ -69,6 +69,30 @@ TEST(CustomRandom, AScriptGivesItsValuesAndRecordsEveryCall) {
   EXPECT_EQ(CustomRandom::RandomRange(), first);
 }
 
+TEST(CustomRandom, AStreamInUseTakesItsThreadsDrawsAndLeavesTheSharedStreamWhereItWas) {
+  const auto draws = [] { return std::vector<double>{CustomRandom::RandomRange(), static_cast<double>(CustomRandom::RandomRange(0, 1000))}; };
+  CustomRandom::Reseed(5);
+  const std::vector<double> shared = draws();
+  CustomRandom::Stream stream(11);
+  CustomRandom::Reseed(11);
+  const std::vector<double> ofEleven = draws();
+
+  CustomRandom::Reseed(5);
+  {
+    CustomRandom::Stream::Use use(stream);
+    EXPECT_EQ(draws(), ofEleven);
+    CustomRandom::Script script({0.25}, {});
+    EXPECT_EQ(CustomRandom::RandomRange(), 0.25) << "a script comes first";
+  }
+  EXPECT_EQ(draws(), shared) << "the shared stream is where it was";
+
+  CustomRandom::Reseed(5);
+  CustomRandom::Stream::Use use(stream);
+  std::vector<double> otherThread;
+  std::thread([&] { otherThread = draws(); }).join();
+  EXPECT_EQ(otherThread, shared) << "another thread draws from the shared stream";
+}
+
 TEST(EnumerableExt, RandomElement) {
   std::vector<int> one{7};
   EXPECT_EQ(EnumerableExt::RandomElement(one), 7);

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   app.add_flag("--developer", developer, "Answer the developer cheats' operations (area unlock, completed tutorial)");
   app.add_flag("--child", child, "End when standard input ends (started by a client or a test)");
   app.add_option("--resources", resources, "Folder holding Storage/prod_1 (default: ../resources beside the program)");
-  app.add_option("--seed", seed, "Seed of the fish draws, so a run can be repeated (default: drawn)");
+  app.add_option("--seed", seed, "Seed of the fish draws and chest contents, so a run can be repeated (default: drawn)");
   app.add_option("--earlier-store", earlier, "An earlier store file, so its clients get only what changed");
   CLI11_PARSE(app, argc, argv);
 

@@ -1,14 +1,20 @@
 // The chests on the server: the slots and a new player's chests, every
 // refusal of the chest operations, the prices the client shows, ad
 // speed-ups and doublings with their day's allowance, the free chest's
-// schedule, the contents drawn, and the test API's player lines.
+// schedule, the contents drawn, the test API's player lines, and a new
+// player's chests over the shipped balance data.
 #include <algorithm>
 #include <functional>
 
 #include "libs/foundation/custom_random.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/item_tables_2.h"
+#include "shared_model/storage/rod_tables_1.h"
+#include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/chest_shop_records.h"
 #include "shared_model/protocol/request_and_response/collection_records.h"
+#include "tools/local_server/chest_rules.h"
 #include "tools/local_server/tests/server_fixture.h"
 
 namespace LocalServerTests {
@@ -65,6 +71,12 @@ class ChestOperationsTest : public ServerTest {
   void Open(bool developer = false, float pricePerSecond = 0.25f) {
     store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, ChestTables(pricePerSecond)));
     Restart(developer);
+    NewPlayer(0);
+  }
+  // The store the build makes of the shipped balance sources.
+  void OpenShipped() {
+    store_ = LocalServerTesting::WriteStore(Resources(), StorageBuilder::StoreBuilder::ReadFolder(ORV_BALANCE_SOURCES).Description);
+    Restart();
     NewPlayer(0);
   }
   void Restart(bool developer = false) {
@@ -495,13 +507,99 @@ TEST_F(ChestOperationsTest, ContentsAreDrawnFromTheChestsRowsAndATestsRewardsRep
   EXPECT_EQ(last_.RodParametersAdded.value().size(), 4u);
   EXPECT_EQ(Startup().RodInfoDTOs.value().size(), 2u);
 
-  // The same seed draws the same contents for another player.
+  // A server started on the same seed draws the same contents for another player.
   CustomRandom::Reseed(77);
-  const Rewards drawn = openAccumulative(50);
+  Restart();
   NewPlayer(1);
+  const Rewards drawn = openAccumulative(50);
   CustomRandom::Reseed(77);
+  Restart();
+  NewPlayer(2);
   EXPECT_EQ(Text(openAccumulative(50)), Text(drawn));
   for (const ItemValue& reward : drawn) EXPECT_TRUE(reward.Type == Enums::ItemType::Currency || reward.Type == Enums::ItemType::Card);
+}
+
+// A new player over the shipped data: slot 1's starter chest, finished by one
+// ad and opened at the minimum price, gives lure cards, coins, parts of the
+// starting rod's rarity and that rod again, as its duplicate parts; then one
+// part's first step is affordable. The first free chest opens by an ad at
+// once, the next is free 5 minutes after.
+TEST_F(ChestOperationsTest, ANewPlayerOverTheShippedDataOpensTheStarterChestAndTheFreeChestAtOnce) {
+  namespace Grids = Common::Storage::GridStorageItems;
+  using Enums::ItemType;
+  OpenShipped();
+  const Data::ChestSlotDTO starter = Slot(1);
+  const auto chestRow = LocalServer::ChestRow(starter.ChestStorageId);
+  ASSERT_TRUE(chestRow);
+  EXPECT_EQ(chestRow->Type(), Enums::ChestTypeEnum::Tutorial);
+  EXPECT_EQ(starter.AvailableAt, kNow + 60);
+
+  now_ += 5;
+  const auto sped = Response<Records::ChestAdsSpeedUpResponse>(Send(Op::ChestAdsSpeedUp, At<Records::ChestAdsSpeedUpRequest>(1)));
+  EXPECT_LE(sped.Chest->AvailableAt.value(), now_) << "one ad finishes it";
+  const int32_t hard = Held(ItemType::Currency, 2).value_or(0);
+  const Rewards shown = Opened(Op::UserChestQuickOpen, 1);
+  EXPECT_EQ(ItemIn(last_, ItemType::Currency, 2), hard - 1) << "the minimum price";
+
+  const Data::RodInfoDTO rod = State().Rods.value().front();
+  const auto rodRow = Grids::RodGSI::Instance()->Get(ItemTypeItemId(ItemType::Rod, rod.Id));
+  const auto shows = [&](auto match) { return std::any_of(shown.begin(), shown.end(), match); };
+  EXPECT_TRUE(shows([](const ItemValue& r) {
+    return r.Type == ItemType::Card && Grids::CardGSI::Instance()->Get(ItemTypeItemId(ItemType::Card, r.Id))->CardType() == Enums::CardType::Lure;
+  })) << Text(shown);
+  EXPECT_TRUE(shows([](const ItemValue& r) { return r.Type == ItemType::Currency && r.Id == 1 && r.Value > 0; })) << Text(shown);
+  EXPECT_TRUE(shows([&](const ItemValue& r) {
+    return r.Type >= ItemType::ReelRodPart && r.Type <= ItemType::LineRodPart && r.Id == static_cast<int16_t>(rodRow->Rarity());
+  })) << Text(shown);
+  EXPECT_TRUE(shows([&](const ItemValue& r) { return r == Item(ItemType::Rod, rod.Id, 0); })) << "owned, shown as 0: " << Text(shown);
+  ASSERT_FALSE(rodRow->DuplicateItems().empty());
+  for (const ItemValue& part : rodRow->DuplicateItems()) EXPECT_GE(ItemIn(last_, part.Type, part.Id).value_or(0), part.Value);
+
+  // The next step of each part, priced in what the player holds now.
+  const auto affordable = [&](auto table, Enums::RodParameterType type) {
+    const Common::Base::Types::Structs::ItemLevel next{rod.Id, static_cast<uint8_t>(rod.RodParameters->at(type) + 1)};
+    std::remove_cvref_t<decltype(table->Get(next))> step;
+    if (!table->TryGet(next, step)) return false;
+    return std::all_of(step->UpgradePrice().begin(), step->UpgradePrice().end(),
+                       [&](const ItemValue& price) { return Held(price.Type, price.Id).value_or(0) >= price.Value; });
+  };
+  namespace Parts = Grids::RodParameters;
+  EXPECT_TRUE(affordable(Parts::RodSpeedUpgradeGSI::Instance(), Enums::RodParameterType::Speed) ||
+              affordable(Parts::RodPowerUpgradeGSI::Instance(), Enums::RodParameterType::Power) ||
+              affordable(Parts::RodComboUpgradeGSI::Instance(), Enums::RodParameterType::Combo) ||
+              affordable(Parts::RodBoosterBonusUpgradeGSI::Instance(), Enums::RodParameterType::BoosterBonus));
+
+  const auto offer = [&] { return Response<Records::UserFreeChestInfoGetResponse>(Get(Op::UserFreeChestInfoGet)); };
+  EXPECT_EQ(Text(offer().Price.value()), Text({Item(ItemType::Currency, 5, 1)}));
+  EXPECT_GT(offer().AvailableAt, now_) << "not free yet: the ad is the way in";
+  EXPECT_EQ(ReturnCode(Send(Op::UserFreeChestOpen, FreeOpen(1))), 0);
+  EXPECT_EQ(offer().AvailableAt, now_ + 300);
+  now_ += 300;
+  EXPECT_EQ(ReturnCode(Send(Op::UserFreeChestOpen, FreeOpen(0))), 0);
+}
+
+// Two servers started with the same seed give a new player the same starter
+// chest and opening, whatever else drew from the shared source before it.
+TEST_F(ChestOperationsTest, TheServersSeedFixesANewPlayersStarterChestWhateverDrewBefore) {
+  int device = 0;
+  const auto openStarter = [&](int otherDraws) {
+    now_ = kNow;
+    CustomRandom::Reseed(7);
+    if (device == 0) OpenShipped();
+    else Restart();
+    NewPlayer(device++);
+    for (int i = 0; i < otherDraws; ++i) CustomRandom::RandomRange();  // another player's fish, say
+    now_ = kNow + 60;
+    const Rewards shown = Opened(Op::UserChestOpen, 1);
+    std::string held;
+    for (const auto* list : {&last_.ResourcesItemsChanged, &last_.ResourcesItemsAdded})
+      for (const auto& item : list->value_or(std::vector<Data::ResourcesItemDTO>{}))
+        held += item.StorageItemId.ToString() + "=" + std::to_string(item.Value) + " ";
+    return Text(shown) + " / " + held;
+  };
+  const std::string first = openStarter(0);
+  EXPECT_EQ(openStarter(1), first);
+  EXPECT_EQ(openStarter(3), first);
 }
 
 // A cut reply is kept for the resend of the same bytes, which applies
