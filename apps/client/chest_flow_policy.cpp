@@ -120,10 +120,18 @@ ChestDecision ChestFlowPolicy::Popup(const ChestFlowSight& sight, double engineS
     if (!popup.CloseLive) return ChestDecision{ChestAction::None, 0, true};
     return Press("popup close", {ChestAction::ClosePopup, popup.Slot}, engineSeconds);
   };
+  const auto open = [&](const std::string& step, int slot, const std::string& line) {
+    openPressed_ = popup.Showing;
+    openPressedAt_ = engineSeconds;
+    return Press(step, {ChestAction::PressOpen, slot}, engineSeconds, line);
+  };
+  if (openPressed_ == popup.Showing) {
+    if (engineSeconds - openPressedAt_ < kOpenWaitSeconds) return {ChestAction::None, 0, true};
+    return close();
+  }
   if (popup.FreeChest) {
     if (!popup.OpenLive || (sight.FreeChest != "ad" && sight.FreeChest != "ready")) return close();
-    return Press("free chest open", {ChestAction::PressOpen}, engineSeconds,
-                 sight.FreeChest == "ad" ? "free chest: opened by ad" : "free chest: opened");
+    return open("free chest open", 0, sight.FreeChest == "ad" ? "free chest: opened by ad" : "free chest: opened");
   }
   const auto* slot = FindSlot(sight, popup.Slot);
   if (!slot) return close();
@@ -133,13 +141,12 @@ ChestDecision ChestFlowPolicy::Popup(const ChestFlowSight& sight, double engineS
     return Press(fmt::format("chest {} ad speed-up", slot->Id), {ChestAction::PressAdSpeedUp, slot->Id}, engineSeconds,
                  fmt::format("chest {}: ad speed-up, {} h", slot->Id, popup.AdHours));
   }
-  if (slot->State == "ReadyToOpen" && popup.OpenLive)
-    return Press(fmt::format("chest {} open", slot->Id), {ChestAction::PressOpen, slot->Id}, engineSeconds);
+  if (slot->State == "ReadyToOpen" && popup.OpenLive) return open(fmt::format("chest {} open", slot->Id), slot->Id, {});
   // The open button of an unstarted chest starts its timer, unless another
   // timer runs: then it is a quick open for hard currency.
   if (slot->State == "Available" && popup.OpenLive && !slot->AcceleratedOnly && !TimerRuns(sight))
-    return Press(fmt::format("chest {} unlock", slot->Id), {ChestAction::PressOpen, slot->Id}, engineSeconds,
-                 fmt::format("chest {}: unlock started, {} s", slot->Id, slot->SecondsLeft));
+    return open(fmt::format("chest {} unlock", slot->Id), slot->Id,
+                fmt::format("chest {}: unlock started, {} s", slot->Id, slot->SecondsLeft));
   return close();
 }
 

@@ -41,6 +41,8 @@ struct ChestPopupSight {
   bool CloseLive = false;
   // Engine seconds since it showed: the ad offer is checked after it shows.
   double ShownSeconds = 0;
+  // Counts the popup's showings: one open press a showing.
+  int Showing = 0;
 };
 
 struct ChestOpeningSight {
@@ -130,6 +132,12 @@ class ChestFlowPolicy {
   std::set<int> speedUps_;
   std::map<int, std::string> lookedAt_;
   bool freeChestLookedAt_ = false;
+  // The showing whose open button was pressed, and when: an open starts a
+  // server operation, which is never asked twice; a popup that stays after
+  // it is closed.
+  std::optional<int> openPressed_;
+  double openPressedAt_ = 0;
+  static constexpr double kOpenWaitSeconds = 5;
   std::optional<int> lastSpeedUp_;
   // The opening on screen: the cards reported, doubled, claimed.
   bool opening_ = false;

@@ -78,6 +78,7 @@ struct ChestFlowWatch::Objects {
   // The popup on screen and the engine time it was first seen at.
   std::weak_ptr<fc::ChestPopupController> popup;
   double popupSeen = 0;
+  int showings = 0;
   ~Objects() {
     if (opened) opened->Dispose();
   }
@@ -167,10 +168,14 @@ ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
 
   using Stack = game::ui::IPopupStackExtensions;
   const auto popup = Stack::GetFirstOrDefault<fc::ChestPopupController>(*o.popups);
-  if (popup && popup->gameObject().activeInHierarchy()) {
+  // A popup that animates in or out takes no press: one on its way out may
+  // still show a live button.
+  if (popup && popup->gameObject().activeInHierarchy() && popup->IsAnimating()) sight.Busy = true;
+  if (popup && popup->gameObject().activeInHierarchy() && !popup->IsAnimating()) {
     if (o.popup.lock() != popup) {
       o.popup = popup;
       o.popupSeen = engineSeconds_;
+      ++o.showings;
     }
     auto& p = sight.Popup;
     p.Shown = true;
@@ -185,13 +190,14 @@ ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
     p.OpenLive = open && Shown(open->_button) && Live(open->_button);
     p.CloseLive = Live(popup->_closeButton);
     p.ShownSeconds = engineSeconds_ - o.popupSeen;
+    p.Showing = o.showings;
   } else {
     o.popup.reset();
   }
 
   if (const auto slots = Stack::GetFirstOrDefault<fc::ChestSlotsView>(*o.popups); slots && slots->gameObject().activeInHierarchy()) {
     sight.SlotsScreenShown = true;
-    sight.SlotsScreenCloseLive = Live(slots->_closeButton);
+    sight.SlotsScreenCloseLive = !slots->IsAnimating() && Live(slots->_closeButton);
   }
   const auto opening = Stack::GetFirstOrDefault<fc::ChestRewardView>(*o.popups);
   if (opening && opening->gameObject().activeInHierarchy()) {
