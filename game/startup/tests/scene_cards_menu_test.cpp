@@ -1,0 +1,181 @@
+// The cards menu in the location scene: its ways in and the tab each opens
+// on, the requests that reach the scene's models, and the objects a new
+// scene makes afresh.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/features/cards/lure_card_sets.h"
+#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/quest_events/quest_events_page.h"
+#include "game/stand_ins/main_menu_services.h"
+#include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/player_state_model.h"
+#include "game/player_state/testing/lure_cards.h"
+#include "game/player_state/testing/rod_cards.h"
+#include "game/player_state/user_inventory.h"
+#include "game/startup/tests/scene_fixture.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/cards/card_menu_shared_data.h"
+#include "game/ui/page_systems.h"
+#include "game/ui/popup_service.h"
+#include "game/ui/screens_model.h"
+#include "game/ui/testing/popup_test_support.h"
+#include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/location_loading_strategy.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widgets.h"
+
+namespace game::startup::testing {
+namespace {
+
+namespace cm = features::cards_menu;
+using P = ui::QuellbayPopups;
+using ui::ScreenPageType;
+
+class SceneCardsMenu : public SceneInstallers {
+ public:
+  // The scene past its load, resting in the hub's ceremonies, where the
+  // screens may change.
+  void LoadToTheHub() {
+    StartProject();
+    // The card lists start-up fetches, by hand: the fixture's rows name no
+    // area. Rods 1 and 2 serve both areas, rod 1 equipped in area 1; lures 1
+    // to 3 are area 1's.
+    namespace pst = player_state::testing;
+    auto rods = Project()->Resolve<features::cards::RodCardsData>();
+    for (int16_t rod : {1, 2})
+      rods->AddOrUpdateRod(pst::MakeRodCard(rod, {}, {1, 2})->With([rod](player_state::RodCardData& card) {
+        card.Equipped = rod == 1;
+        if (rod == 1) card.EquippedLocationsId = {1};
+      }));
+    auto lures = Project()->Resolve<features::cards::LureCardsData>();
+    for (int16_t lure : {1, 2, 3}) lures->AddOrUpdateLure(pst::MakeLureCard(lure));
+    Project()->Resolve<AppEventsData>()->OnAdditionalDataGot.Trigger();
+    // The round leaves its start when the entering screen has been seen.
+    Project()->Resolve<player_state::PlayerStateModel>()->GameEnteringScreenShown.SetValue(false);
+    Load();
+    using S = state_machine::FishingGameStates;
+    auto machine = Scene()->Resolve<state_machine::FishingGameStateMachine>();
+    Project()->Resolve<Quellbay::Utils::ILocationLoadingStrategy>()->OnSceneLoaded()();
+    Project()->Resolve<player_state::PlayerStateModel>()->GameEnteringScreenShown.SetValue(true);
+    ASSERT_TRUE(engine.StepUntil([&] { return machine->State() == S::PreFishingCeremonies; }, 60));
+    // The fixture's rods name no template: both rod loads of the round's
+    // start fail, and nothing else may.
+    unhandled.clear();
+    exceptionsBefore = engineLog->Texts(platform::engine::LogType::Exception).size();
+  }
+  // The quest screen open on its page (a bare view stands in for the screen
+  // until the quest events feature brings its own), then `go` from it and
+  // the screen closed, which runs the page's way out.
+  void FromTheQuestScreen(const std::function<void(features::quest_events::QuestEventsPageSystem&)>& go) {
+    auto object = platform::engine::GameObject::Create("QuestEventScreen");
+    object->AddComponent<platform::engine::RectTransform>();
+    auto screen = object->AddComponent<ui::testing::TestView>();
+    Get<ui::IQbPopupService>()->Providers()[P::QuestEvents] =
+        std::make_shared<ui::testing::GivenProvider>(P::QuestEvents, screen->AsPopup());
+    Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::QuestEvents);
+    auto quests = Get<features::quest_events::QuestEventsPageSystem>();
+    quests->ShowQuestEventsScreen();
+    engine.Step(2);
+    ASSERT_NE(ui::detail::FirstOpen(*Get<ui::IQbPopupService>(), P::QuestEvents), nullptr);
+    go(*quests);
+  }
+  template <class T>
+  std::shared_ptr<T> Get() const {
+    return Scene()->Resolve<T>();
+  }
+  // The tab whose popup is open: "lures", "rods", "none" or "both".
+  std::string OpenTab() const {
+    auto popups = Get<ui::IQbPopupService>();
+    const bool lures = ui::detail::FirstOpen(*popups, P::LuresMenu) != nullptr;
+    const bool rods = ui::detail::FirstOpen(*popups, P::RodsMenu) != nullptr;
+    return lures && rods ? "both" : lures ? "lures" : rods ? "rods" : "none";
+  }
+  // The faults since the hub was reached, but the rod models' loads: the
+  // fixture's catalogue holds no rod model.
+  std::vector<std::string> NewExceptions() const {
+    auto texts = engineLog->Texts(platform::engine::LogType::Exception);
+    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(std::min(exceptionsBefore, texts.size())));
+    for (const auto& error : unhandled) texts.push_back("unhandled: " + MessageOf(error));
+    std::erase_if(texts, [](const std::string& text) { return text.find(NoRodModel) != std::string::npos; });
+    return texts;
+  }
+  static constexpr const char* NoRodModel = "No Location found for Key=Assets/DynamicAssets/Rods/";
+
+  size_t exceptionsBefore = 0;
+};
+
+struct Way {
+  const char* name;
+  std::function<void(SceneCardsMenu&)> open;
+  const char* tab;
+  std::optional<int16_t> lure, rod;  // selected in the open tab
+};
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
+class WaysIn : public SceneCardsMenu, public ::testing::WithParamInterface<Way> {};
+
+// Each way into the menu opens it on its tab alone; a way that names a lure
+// or a rod has it selected there by the scene's own model.
+TEST_P(WaysIn, OpenTheMenuOnTheirTab) {
+  const Way& way = GetParam();
+  LoadToTheHub();
+  try {
+    way.open(*this);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the way in threw: " << e.what();
+  }
+  engine.Step(3);
+  EXPECT_EQ(OpenTab(), way.tab);
+  EXPECT_EQ(Get<ui::LuresMenuViewEntryData>()->State().Value().Enabled, std::string(way.tab) == "lures");
+  EXPECT_EQ(Get<ui::RodsMenuViewEntryData>()->State().Value().Enabled, std::string(way.tab) == "rods");
+  if (way.lure) {
+    EXPECT_EQ(Get<cm::LureMenuData>()->SelectedLureId().Value(), *way.lure);
+  }
+  if (way.rod) {
+    const auto rods = Get<cm::RodsMenuData>();
+    const auto& cards = rods->Cards().Value();
+    const auto at = static_cast<size_t>(rods->SelectedRodLocalId().Value());
+    ASSERT_LT(at, cards.size());
+    EXPECT_EQ(cards[at]->ItemId, *way.rod);
+  }
+  EXPECT_EQ(NewExceptions(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneCardsMenu, WaysIn,
+    ::testing::Values(
+        Way{"HubLuresButton",
+            [](SceneCardsMenu& t) {
+              t.Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::CardsMenu);
+              t.Get<ui::LuresMenuViewEntrySystem>()->Activate();
+            },
+            "lures", std::nullopt, std::nullopt},
+        // As the area selector's lures button of area 1 does.
+        Way{"AreaSelector",
+            [](SceneCardsMenu& t) {
+              t.Get<ui::CardMenuSharedData>()->SetRequestedLocation(1);
+              t.Get<ui::AreaSelectorViewEntrySystem>()->HideAreaSelectorWithoutAnimation();
+              t.Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::CardsMenu);
+              t.Get<ui::LuresMenuViewEntrySystem>()->Deactivate();
+              t.Get<ui::LuresMenuViewEntrySystem>()->Activate();
+            },
+            "lures", std::nullopt, std::nullopt},
+        Way{"QuestLure", [](SceneCardsMenu& t) { t.FromTheQuestScreen([](auto& quests) { quests.GoToLureScreen(int16_t{3}); }); },
+            "lures", int16_t{3}, std::nullopt},
+        Way{"QuestRod", [](SceneCardsMenu& t) { t.FromTheQuestScreen([](auto& quests) { quests.GoToRodScreen(2); }); }, "rods",
+            std::nullopt, int16_t{2}},
+        Way{"RodSelectorRodsButton", [](SceneCardsMenu& t) { t.Get<stand_ins::RodSelectorView>()->RodsButton->Click(); },
+            "rods", std::nullopt, int16_t{1}}),
+    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::startup::testing
