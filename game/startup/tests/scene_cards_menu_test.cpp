@@ -11,7 +11,14 @@
 
 #include "game/features/cards/lure_card_sets.h"
 #include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards_menu/cards_menu_tabs.h"
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/cards_menu/lures_menu_view.h"
+#include "game/features/cards_menu/models/lure_menu_model.h"
+#include "game/features/cards_menu/models/rod_menu_model.h"
+#include "game/features/cards_menu/models/rods_menu_v_system.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
+#include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -22,12 +29,15 @@
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/cards/card_menu_shared_data.h"
+#include "game/ui/cards_menu_faces.h"
+#include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "libs/game_utils/location_loading_strategy.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
@@ -87,6 +97,18 @@ class SceneCardsMenu : public SceneInstallers {
     ASSERT_NE(ui::detail::FirstOpen(*Get<ui::IQbPopupService>(), P::QuestEvents), nullptr);
     go(*quests);
   }
+  // As the area selector's lures button of `area` does.
+  void FromTheAreaSelector(int16_t area) {
+    Get<ui::CardMenuSharedData>()->SetRequestedLocation(area);
+    Get<ui::AreaSelectorViewEntrySystem>()->HideAreaSelectorWithoutAnimation();
+    Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::CardsMenu);
+    Get<ui::LuresMenuViewEntrySystem>()->Deactivate();
+    Get<ui::LuresMenuViewEntrySystem>()->Activate();
+  }
+  std::shared_ptr<cm::LuresMenuView> LuresTab() const {
+    return ui::CastView<cm::LuresMenuView>(ui::detail::FirstOpen(*Get<ui::IQbPopupService>(), P::LuresMenu));
+  }
+  std::shared_ptr<ui::IPopup> RodsTab() const { return ui::detail::FirstOpen(*Get<ui::IQbPopupService>(), P::RodsMenu); }
   template <class T>
   std::shared_ptr<T> Get() const {
     return Scene()->Resolve<T>();
@@ -123,8 +145,9 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 class WaysIn : public SceneCardsMenu, public ::testing::WithParamInterface<Way> {};
 
-// Each way into the menu opens it on its tab alone; a way that names a lure
-// or a rod has it selected there by the scene's own model.
+// Each way into the menu opens it on its tab alone (a way to the rods tab
+// leaves the lures entry the page enables first disabled); a way that names
+// a lure or a rod has it selected there by the scene's own models.
 TEST_P(WaysIn, OpenTheMenuOnTheirTab) {
   const Way& way = GetParam();
   LoadToTheHub();
@@ -148,6 +171,9 @@ TEST_P(WaysIn, OpenTheMenuOnTheirTab) {
     EXPECT_EQ(cards[at]->ItemId, *way.rod);
   }
   EXPECT_EQ(NewExceptions(), std::vector<std::string>{});
+  // A location change leaves with the tab open.
+  Unload();
+  EXPECT_EQ(NewExceptions(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,16 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
               t.Get<ui::LuresMenuViewEntrySystem>()->Activate();
             },
             "lures", std::nullopt, std::nullopt},
-        // As the area selector's lures button of area 1 does.
-        Way{"AreaSelector",
-            [](SceneCardsMenu& t) {
-              t.Get<ui::CardMenuSharedData>()->SetRequestedLocation(1);
-              t.Get<ui::AreaSelectorViewEntrySystem>()->HideAreaSelectorWithoutAnimation();
-              t.Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::CardsMenu);
-              t.Get<ui::LuresMenuViewEntrySystem>()->Deactivate();
-              t.Get<ui::LuresMenuViewEntrySystem>()->Activate();
-            },
-            "lures", std::nullopt, std::nullopt},
+        Way{"AreaSelector", [](SceneCardsMenu& t) { t.FromTheAreaSelector(1); }, "lures", std::nullopt, std::nullopt},
         Way{"QuestLure", [](SceneCardsMenu& t) { t.FromTheQuestScreen([](auto& quests) { quests.GoToLureScreen(int16_t{3}); }); },
             "lures", int16_t{3}, std::nullopt},
         Way{"QuestRod", [](SceneCardsMenu& t) { t.FromTheQuestScreen([](auto& quests) { quests.GoToRodScreen(2); }); }, "rods",
@@ -176,6 +193,73 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"RodSelectorRodsButton", [](SceneCardsMenu& t) { t.Get<stand_ins::RodSelectorView>()->RodsButton->Click(); },
             "rods", std::nullopt, int16_t{1}}),
     [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+
+// The area asked for by the area selector holds for both tabs, across tab
+// switches, until a tab returns to the main page; the next opening shows the
+// player's area again.
+TEST_F(SceneCardsMenu, TheAreaSelectorsAreaHoldsForBothTabsUntilTheMainPage) {
+  LoadToTheHub();
+  const auto lures = Get<cm::LureMenuData>();
+  const auto rods = Get<cm::RodsMenuData>();
+  FromTheAreaSelector(2);
+  engine.Step(3);
+  ASSERT_EQ(OpenTab(), "lures");
+  EXPECT_EQ(lures->Location(), 2);
+
+  LuresTab()->OnRodsMenuTogglePressed();
+  engine.Step(3);
+  ASSERT_EQ(OpenTab(), "rods");
+  EXPECT_EQ(rods->Location(), 2);
+  const auto tabs = ui::MvpdStaticExtensions::TryGetSubView<cm::CardsMenuTabsView>(RodsTab());
+  ASSERT_NE(tabs, nullptr);
+  tabs->OnLuresMenuTogglePressed();
+  engine.Step(3);
+  ASSERT_EQ(OpenTab(), "lures");
+  EXPECT_EQ(lures->Location(), 2) << "the switch back keeps the area";
+
+  LuresTab()->OnCloseButtonPressed();
+  engine.Step(3);
+  EXPECT_EQ(OpenTab(), "none");
+  EXPECT_FALSE(Get<ui::CardMenuSharedData>()->RequestedActiveLocation().has_value());
+  Get<ui::IScreensModel>()->ActivatePage(ScreenPageType::CardsMenu);
+  Get<ui::RodsMenuViewEntrySystem>()->Activate();
+  engine.Step(3);
+  ASSERT_EQ(OpenTab(), "rods");
+  EXPECT_EQ(rods->Location(), 1);
+  EXPECT_EQ(NewExceptions(), std::vector<std::string>{});
+}
+
+// Every cards menu object lives with the location scene: a new scene (a
+// location change reloads it) makes each afresh, at its initial values, and
+// the cross-scene face of the lures model follows to the new one.
+TEST_F(SceneCardsMenu, ANewSceneMakesEveryCardsMenuObjectAfresh) {
+  const auto instances = [this] {
+    return std::vector<std::shared_ptr<void>>{
+        Get<ui::CardMenuSharedData>(),    Get<cm::LureMenuData>(),          Get<cm::RodsMenuData>(),
+        Get<cm::RodsMenuVData>(),         Get<cm::LureMenuModel>(),         Get<cm::RodMenuModel>(),
+        Get<cm::RodsMenuVSystem>(),       Get<cm::CardsMenuTutorialData>(), Get<cm::CardsMenuTutorialSystem>()};
+  };
+  LoadToTheHub();
+  FromTheAreaSelector(2);
+  engine.Step(3);
+  ASSERT_EQ(Get<cm::LureMenuData>()->Location(), 2);
+  Get<cm::CardsMenuTutorialSystem>()->PassUpgradeRodPartTutorialFirstStep();
+  const auto before = instances();
+  const auto crossScene = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<ui::ILuresMenuModel>>();
+  EXPECT_EQ(crossScene->Instance(), Get<cm::LureMenuModel>());
+  // The tutorial's data and system are the scene's alone.
+  EXPECT_FALSE(Project()->HasBinding<cm::CardsMenuTutorialData>());
+  EXPECT_FALSE(Project()->HasBinding<cm::CardsMenuTutorialSystem>());
+
+  Unload();
+  LoadToTheHub();
+  const auto after = instances();
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_NE(after[i], before[i]) << "object " << i << " outlived its scene";
+  EXPECT_FALSE(Get<ui::CardMenuSharedData>()->RequestedActiveLocation().has_value());
+  EXPECT_EQ(Get<cm::CardsMenuTutorialData>()->UpgradeRodPartTutorialStep().Value(), 0);
+  EXPECT_EQ(crossScene->Instance(), Get<cm::LureMenuModel>());
+}
 
 }  // namespace
 }  // namespace game::startup::testing
