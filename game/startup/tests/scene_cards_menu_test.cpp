@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/cards/lure_card_sets.h"
-#include "game/features/cards/rod_card_sets.h"
+#include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/cards_menu/cards_menu_tabs.h"
 #include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/lures_menu_view.h"
@@ -23,8 +22,6 @@
 #include "game/stand_ins/main_menu_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/player_state_model.h"
-#include "game/player_state/testing/lure_cards.h"
-#include "game/player_state/testing/rod_cards.h"
 #include "game/player_state/user_inventory.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -55,18 +52,23 @@ class SceneCardsMenu : public SceneInstallers {
   // screens may change.
   void LoadToTheHub() {
     StartProject();
-    // The card lists start-up fetches, by hand: the fixture's rows name no
-    // area. Rods 1 and 2 serve both areas, rod 1 equipped in area 1; lures 1
-    // to 3 are area 1's.
-    namespace pst = player_state::testing;
-    auto rods = Project()->Resolve<features::cards::RodCardsData>();
-    for (int16_t rod : {1, 2})
-      rods->AddOrUpdateRod(pst::MakeRodCard(rod, {}, {1, 2})->With([rod](player_state::RodCardData& card) {
-        card.Equipped = rod == 1;
-        if (rod == 1) card.EquippedLocationsId = {1};
-      }));
-    auto lures = Project()->Resolve<features::cards::LureCardsData>();
-    for (int16_t lure : {1, 2, 3}) lures->AddOrUpdateLure(pst::MakeLureCard(lure));
+    // The card lists as start-up fetches them: every lure and rod of the
+    // shipped rows, the player's rods 1 and 2 at level 1, rod 1 equipped in
+    // area 1.
+    namespace Enums = ::Common::Base::Types::Enums;
+    std::vector<::Common::Protocol::Data::RodInfoDTO> owned(2);
+    for (int16_t rod : {1, 2}) {
+      auto& info = owned[static_cast<size_t>(rod - 1)];
+      info.Id = rod;
+      info.RodParameters.emplace();
+      for (auto type : {Enums::RodParameterType::Power, Enums::RodParameterType::Speed, Enums::RodParameterType::Combo,
+                        Enums::RodParameterType::BoosterBonus})
+        (*info.RodParameters)[type] = 1;
+    }
+    Project()->Resolve<player_state::UserInventory>()->UpdateItemCount({Enums::ItemType::LocationRod, 1}, 1);
+    auto rodsFetched = Project()->Resolve<features::cards::RodCardsSystem>()->InitialiseRodsAsync(owned);
+    auto luresFetched = Project()->Resolve<player_state::ICardsSystem>()->FetchCards();
+    ASSERT_TRUE(engine.StepUntil([&] { return rodsFetched.IsCompleted() && luresFetched.IsCompleted(); }, 30));
     Project()->Resolve<AppEventsData>()->OnAdditionalDataGot.Trigger();
     // The round leaves its start when the entering screen has been seen.
     Project()->Resolve<player_state::PlayerStateModel>()->GameEnteringScreenShown.SetValue(false);
@@ -76,8 +78,8 @@ class SceneCardsMenu : public SceneInstallers {
     Project()->Resolve<Quellbay::Utils::ILocationLoadingStrategy>()->OnSceneLoaded()();
     Project()->Resolve<player_state::PlayerStateModel>()->GameEnteringScreenShown.SetValue(true);
     ASSERT_TRUE(engine.StepUntil([&] { return machine->State() == S::PreFishingCeremonies; }, 60));
-    // The fixture's rods name no template: both rod loads of the round's
-    // start fail, and nothing else may.
+    // The fixture's catalogue has no rod models: the round's start fails to
+    // load the equipped rod's, and nothing else may fail.
     unhandled.clear();
     exceptionsBefore = engineLog->Texts(platform::engine::LogType::Exception).size();
   }
