@@ -25,6 +25,7 @@
 #include "game/startup/cancellation_service.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/startup/card_templates.h"
+#include "game/startup/fish_templates.h"
 #include "game/startup/project_template.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
@@ -112,7 +113,17 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
                        {"address": "LuresMenu.prefab", "type": "template"},
                        {"address": "RodsMenu.prefab", "type": "template"},
-                       {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"}]})";
+                       {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_1.prefab", "type": "template", "file": "Fishes/fish_1.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_2.prefab", "type": "template", "file": "Fishes/fish_2.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_3.prefab", "type": "template", "file": "Fishes/fish_3.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_4.prefab", "type": "template", "file": "Fishes/fish_4.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_5.prefab", "type": "template", "file": "Fishes/fish_5.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_6.prefab", "type": "template", "file": "Fishes/fish_6.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_7.prefab", "type": "template", "file": "Fishes/fish_7.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_8.prefab", "type": "template", "file": "Fishes/fish_8.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_9.prefab", "type": "template", "file": "Fishes/fish_9.json"},
+                       {"address": "Assets/DynamicAssets/Fishes/fish_10.prefab", "type": "template", "file": "Fishes/fish_10.json"}]})";
   std::ofstream(folder_ / "RenderPipelineAssetGroup.json") << R"({"HighQuality": "High", "LowQuality": "Low"})";
   std::filesystem::create_directories(folder_ / "Cards");
   std::ofstream(folder_ / "Cards" / "CardsSettings.json") << R"({"RarityColors": [{"Rarity": "Common", "Color": [1, 1, 1, 1]}]})";
@@ -143,12 +154,16 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "FishSplashes", folder_ / "FishSplashes",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  // The fishes' models, which the lures tab shows for its lure.
+  std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Fishes", folder_ / "Fishes",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   RegisterAudioAndQualityAssetClasses();
   platform::engine::ApplicationPaths::SetResourcesPath(folder_);
   platform::engine::ApplicationPaths::SetPersistentDataPath(folder_ / "data");
   platform::engine::Application::SetVersion("1.2.3");
   platform::assets::Addressables::Initialize(folder_);
   RegisterCardTemplates();
+  RegisterFishTemplates();
   features::chests::RegisterChestPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
   features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());

@@ -8,6 +8,7 @@
 #include "game/player_state/user_inventory.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/container_contexts.h"
+#include "shared_model/byte_parser/custom_library.h"
 
 namespace game::startup::testing {
 
@@ -40,6 +41,9 @@ void SceneInstallers::StartProject() {
   for (const char* name : {"prod_1", "prod_1_version"})
     std::filesystem::copy_file(std::filesystem::path(ORV_BALANCE_STORE_DIR) / name, storage / name,
                                std::filesystem::copy_options::overwrite_existing);
+  // Start-up registers the codecs the store's rows are read with (its
+  // localised columns among them) before it reads them.
+  ::Common::Logic::ByteParser::CustomLibrary::Init();
   project_.Start(engine);
   ASSERT_NE(Project(), nullptr);
   Project()->Resolve<AppEventsData>()->OnStorageSynced.Trigger();

@@ -218,7 +218,7 @@ TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesA
   engine.Step(3);
   EXPECT_EQ(machine->State(), S::PreFishingCeremonies);
   EXPECT_EQ(entered, 1);
-  // The fixture's balance has no rods: both of the initial state's rod loads
+  // The fixture's catalogue has no rod models: both of the initial state's rod loads
   // (the equipped rod, then no override) fail on the catalogue key, and those
   // are the only faults that reach the sinks.
   EXPECT_EQ(unhandled.size(), 2u);
