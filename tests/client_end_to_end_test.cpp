@@ -880,4 +880,45 @@ TEST_F(ClientTutorial, RefusedStepsStillPrintAndTheNextStartPlaysStepOneAgain) {
   EXPECT_GE(api_->ReceivedCount(Code::TutorialStepDone), 2);
 }
 
+// Between rounds a fresh player opens the starter chest (its one ad
+// speed-up ends the timer and the quick open charges the least price), the
+// free chest by ad, and upgrades a rod part with what they gave; one seed
+// deals the same chests and packs in two runs on fresh folders.
+class ClientHubFlows : public ClientTutorial {
+ protected:
+  std::vector<std::string> ChestLines() const {
+    std::vector<std::string> lines;
+    for (const std::string prefix : {"chest ", "pack ", "free chest: ", "doubled: ", "claimed: "})
+      for (auto& line : Lines(prefix)) lines.push_back(std::move(line));
+    return lines;
+  }
+};
+
+TEST_F(ClientHubFlows, AFreshRunOpensTheStarterAndFreeChestsAndUpgradesARodPart) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 3 --seed 7", Data()), 0) << output_;
+  for (const std::string line : {"chest 1: ad speed-up, 1 h", "chest 1: quick open, 1 hard", "free chest: opened by ad"})
+    EXPECT_NE(LineAt(line), std::string::npos) << line << "\n" << output_;
+  EXPECT_LT(LineAt("chest 1: ad speed-up, 1 h"), LineAt("chest 1: quick open, 1 hard")) << output_;
+  EXPECT_EQ(Count("chest opened: Starter Chest "), 1) << output_;
+  EXPECT_EQ(Count("claimed: "), 2) << output_;
+  EXPECT_EQ(Count("rods tab: rod 1 "), 1) << output_;
+  EXPECT_EQ(Count("chest flow stuck"), 0) << output_;
+  EXPECT_EQ(Count("cards menu stuck"), 0) << output_;
+  EXPECT_TRUE(InOrder(api_->Received(), {Code::ChestAdsSpeedUp, Code::UserChestQuickOpen, Code::UserFreeChestOpen,
+                                         Code::RodParameterUpgrade}))
+      << output_;
+  const auto summary = Lines("rounds: ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  EXPECT_THAT(summary.front(), ::testing::HasSubstr(", chests opened 2, cards ")) << output_;
+}
+
+TEST_F(ClientHubFlows, OneSeedDealsTheSameChestsAndPacksOnFreshFolders) {
+  ASSERT_EQ(Play("--rounds 3 --seed 7", root_ / "first"), 0) << output_;
+  const auto first = ChestLines();
+  ASSERT_GE(first.size(), 4u) << output_;
+  ASSERT_EQ(Play("--rounds 3 --seed 7", root_ / "second"), 0) << output_;
+  EXPECT_EQ(ChestLines(), first) << output_;
+}
+
 }  // namespace
