@@ -20,6 +20,8 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/fishing_round_services.h"
 #include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/popup_ids.h"
+#include "game/ui/popup_providers.h"
 #include "game/ui/resources_bar.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
@@ -83,6 +85,12 @@ void BindHubNeighbours(di::DiContainer& container) {
   container.Bind<ui::ResourcesModelViewController>()
       .FromMethod(platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar))
       .AsSingle();
+  // The same bar is the full-screen menus' currency bar, which the popup
+  // service hands out as the resources group.
+  container.Bind<ui::IPopupProvider>()
+      .To<ui::UiBuiltPopupProvider<ui::ResourcesModelViewController>>()
+      .AsCached()
+      .WithArguments(static_cast<int>(ui::QuellbayPopups::ResourcesGroup));
   container.Bind<si::FreeChestTimerButtonView>().AsSingle();
   container.Bind<si::IDuelInterfaceController>().To<si::DuelInterfaceController>().AsSingle();
   container.Bind<si::AreaSelectorModel>().AsSingle();
