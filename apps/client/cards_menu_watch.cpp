@@ -176,12 +176,16 @@ CardsMenuSight CardsMenuWatch::Read(const Screen& s) {
     }
   };
 
+  // Outside the rods tab, the parts of the rod it opens on.
+  const auto equippedParts = [&] {
+    if (s.equippedRod)
+      if (const auto rod = s.equippedRod->EquippedRod().Value()) partsOf(*rod, nullptr);
+  };
   if (!menuPage) {
     if (s.areaLures)
       for (const auto& [id, lure] : s.areaLures->CurrentLocationLures().ToVector())
         if (lure) sight.Lures.push_back(lureOf(*lure));
-    if (s.equippedRod)
-      if (const auto rod = s.equippedRod->EquippedRod().Value()) partsOf(*rod, nullptr);
+    equippedParts();
     return sight;
   }
 
@@ -208,6 +212,7 @@ CardsMenuSight CardsMenuWatch::Read(const Screen& s) {
     const auto& list = view.LureCardListView;
     sight.Busy = sight.Busy || view.IsAnimating() || view.ButtonsLocked() || cards.empty() ||
                  (list && (list->IsScrolling() || list->IsSnapping() || list->IsTapScrolling()));
+    equippedParts();
   } else if (s.rods && s.rods->HasOwner() && s.rods->gameObject().activeInHierarchy()) {
     sight.Tab = CardsMenuTab::Rods;
     sight.CloseLive = Live(s.rods->_closeButton.get());
