@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "apps/client/cards_menu_watch.h"
 #include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
+#include "apps/client/hub_flows.h"
 #include "apps/client/log_level.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -78,6 +80,9 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   });
   RoundWatch rounds(player, now);
   TutorialWatch tutorial(player);
+  HubFlowCounts hubCounts;
+  CardsMenuWatch menu(player, hubCounts);
+  player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
   // back) the press waits and the lesson asks again: clicked now, the round
@@ -96,7 +101,10 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       watch.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
-      rounds.Update(gate);
+      // The hub's flows act between rounds while the tutorial does not.
+      TutorialGate hub = gate;
+      if (!gate.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
+      rounds.Update(hub);
     }
     if (const auto& exit = player.Exit()) {
       if (!exitAt) exitAt = now();
