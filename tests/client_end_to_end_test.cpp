@@ -559,7 +559,10 @@ TEST_F(ClientRounds, ThreeRoundsAgainstTheTestServerSendWhatEachRoundsCountAsksF
     if (code == Code::RodThrow || code == Code::RodPull || code == Code::HardcodeRodPull || code == Code::UserRodThrowRetry)
       fishing.push_back(code);
   EXPECT_EQ(fishing, expected) << output_;
-  EXPECT_EQ(summary.front(), "rounds: 3 played, " + std::to_string(caught) + " caught, " + std::to_string(3 - caught) + " lost");
+  // What the hub's flows did between the rounds follows.
+  EXPECT_TRUE(summary.front().starts_with("rounds: 3 played, " + std::to_string(caught) + " caught, " +
+                                          std::to_string(3 - caught) + " lost, chests opened "))
+      << summary.front();
   EXPECT_EQ(SuccessCounter(), caught) << "the server counted other catches than the client printed";
 }
 
