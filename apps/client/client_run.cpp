@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "apps/client/cards_menu_watch.h"
 #include "apps/client/chest_flow_watch.h"
 #include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
+#include "apps/client/hub_flows.h"
 #include "apps/client/log_level.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -81,6 +83,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   TutorialWatch tutorial(player);
   HubFlowCounts hubCounts;
   ChestFlowWatch chests(player, hubCounts);
+  CardsMenuWatch menu(player, hubCounts);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -100,9 +103,13 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       watch.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
-      // Between rounds the hub's flows come first: the cast waits for them.
+      // Between rounds the hub's flows come first, the chests before the
+      // cards menu: the cast waits for them.
       TutorialGate hub = gate;
-      if (!gate.Acting) hub.Acting = chests.Update(rounds.RoundOpen());
+      if (!gate.Acting) {
+        hub.Acting = chests.Update(rounds.RoundOpen());
+        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
+      }
       rounds.Update(hub);
     }
     if (const auto& exit = player.Exit()) {

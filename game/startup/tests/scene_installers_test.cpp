@@ -47,6 +47,8 @@
 #include "game/ui/interface_groups.h"
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/view_entry_systems.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/overlay_installers.h"
 #include "libs/game_utils/app_events_data.h"
@@ -125,6 +127,23 @@ TEST_F(SceneInstallers, TheRodsTabPopupIsMadeFromItsTemplateWithItsViewsInjected
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodBestScoreSectionView>(popup), nullptr);
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodTotalScoreSectionView>(popup), nullptr);
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::ArrowsNavigationView>(popup), nullptr);
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// The full-screen menus show the currency bar of the location's interface:
+// the popup providers hand out the scene's own bar for it, so the bar's
+// entry, which the cards menu page enables as it opens, shows that bar.
+TEST_F(SceneInstallers, TheMenusCurrencyBarIsTheScenesOwnBar) {
+  Load();
+  auto scene = Scene();
+  const auto bar = scene->Resolve<ui::ResourcesModelViewController>();
+  auto& providers = scene->Resolve<ui::IPopupProvidersCollection<ui::QuellbayPopups>>()->Providers();
+  ASSERT_TRUE(providers.contains(ui::QuellbayPopups::ResourcesGroup));
+  EXPECT_EQ(ui::CastView<ui::ResourcesModelViewController>(providers.at(ui::QuellbayPopups::ResourcesGroup)->Provide()), bar);
+  EXPECT_NO_THROW(scene->Resolve<ui::ResourcesGroupGenericViewEntrySystem>()->Show());
+  engine.Step();
+  EXPECT_TRUE(bar->gameObject().activeSelf()) << "shown";
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
