@@ -111,16 +111,6 @@ class RodsLessonsOverLoopback : public EndToEndTest {
     EndToEndTest::TearDown();
   }
 
-  // Frames of a hundredth of a second until `done` or a wall-clock bound.
-  bool Play(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine_.Step(1, 0.01f);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void OpenSelector() {
     selectorEntry_->WriteState().SetValue({true, false});
     engine_.Step(2, 0.01f);
@@ -195,7 +185,7 @@ TEST_F(RodsLessonsOverLoopback, TheUpgradeLessonsPassReachesTheFlagsItemBesideTh
   EXPECT_TRUE(toolkit_->lock->IsActive() && toolkit_->ArrowAt(*row->IconRectTransform())) << "the second step points at the reel";
   // The server records the pass while the pointer shows; its delta sets the
   // lesson passed.
-  ASSERT_TRUE(Play([&] { return data_->UpgradeRodPartTutorialCompleted().Value(); }));
+  ASSERT_TRUE(PlayFrames([&] { return data_->UpgradeRodPartTutorialCompleted().Value(); }));
   EXPECT_EQ(Api().ReceivedCount(OpCode::TutorialPass), 2);
   EXPECT_EQ(ServerFlags(), 2 | 4);
   EXPECT_EQ(inventory_->GetInventoryAmount(ItemType::Personal, kFlags), 2 | 4);

@@ -96,20 +96,9 @@ class ChestOpeningEndToEnd : public ChestsEndToEnd {
     }
     ASSERT_TRUE(s.UntilReadyToClaim());
   }
-  // Frames of a hundredth of a second, the screen's timed waits running,
-  // until `done` or a wall-clock bound.
-  bool Play(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine_.Step(1, 0.01f);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void Claim() {
     View()._claimRewards->Click();
-    ASSERT_TRUE(Play([&] { return screen_->claimed > 0; }));
+    ASSERT_TRUE(PlayFrames([&] { return screen_->claimed > 0; }));
   }
 
   std::optional<fct::ChestRewardViewRig> screen_;
@@ -171,9 +160,9 @@ TEST_F(ChestOpeningEndToEnd, ACompletedAdDoublesTheShownChestOnceAndTheServerGra
   Strings counters;
   DealAll(counters);
   ASSERT_TRUE(View()._doubleRewards->gameObject().activeSelf());
-  ASSERT_TRUE(Play([&] { return View()._doubleRewards->interactable(); }));
+  ASSERT_TRUE(PlayFrames([&] { return View()._doubleRewards->interactable(); }));
   View()._doubleRewards->Click();
-  ASSERT_TRUE(Play([&] { return Api().ReceivedCount(OpCode::AddItemToUser) == 1 && !lock_->gameObject().activeSelf(); }))
+  ASSERT_TRUE(PlayFrames([&] { return Api().ReceivedCount(OpCode::AddItemToUser) == 1 && !lock_->gameObject().activeSelf(); }))
       << ::testing::PrintToString(calls_->Calls);
   EXPECT_THAT(Cards(), ::testing::ElementsAre("simple 1 x300", "simple 0 x6")) << "every shown amount doubled once";
   EXPECT_EQ(inventory_->GetInventoryAmount(Enums::Currency, 1), soft + 300);
@@ -224,7 +213,7 @@ TEST_F(ChestOpeningEndToEnd, AWonRodThePlayerOwnsTurnsIntoItsPartsAtTheClaim) {
   EXPECT_EQ(View().RodToPartsCards().size(), 1u) << "rod 1's one duplicate part";
   bool ceremony = false;
   View()._claimRewards->Click();
-  ASSERT_TRUE(Play([&] {
+  ASSERT_TRUE(PlayFrames([&] {
     ceremony = ceremony || View()._turnRodIntoPartsView->gameObject().activeSelf();
     return screen_->claimed > 0;
   }));
