@@ -96,11 +96,7 @@ bool CardsMenuWatch::Update() {
   if (player_.Exit()) return false;
   const auto project = game::startup::BuiltProjectContainer();
   if (!project) return false;
-  // Presses are counted on engine time that passes while no exchange with
-  // the server is under way, as the tutorial's are.
-  const double engineNow = platform::engine::Time::unscaledTime();
-  if (lastEngineSeconds_ && !platform::async::OutsideWork::UnderWay()) promptSeconds_ += engineNow - *lastEngineSeconds_;
-  lastEngineSeconds_ = engineNow;
+  promptClock_.Tick();
 
   Screen screen;
   auto* scene = platform::engine::SceneContextComponent::Active();
@@ -228,7 +224,7 @@ CardsMenuSight CardsMenuWatch::Read(const Screen& s) {
 
 bool CardsMenuWatch::Watch(const Screen& screen) {
   const CardsMenuSight sight = Read(screen);
-  const CardsMenuDecision decision = policy_.Frame(sight, promptSeconds_);
+  const CardsMenuDecision decision = policy_.Frame(sight, promptClock_.Seconds());
   Carry(decision, screen);
   return decision.Acting();
 }

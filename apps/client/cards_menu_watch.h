@@ -12,6 +12,7 @@
 #include "apps/client/cards_menu_policy.h"
 #include "apps/client/headless_player.h"
 #include "apps/client/hub_flows.h"
+#include "apps/client/prompt_clock.h"
 #include "platform/system/disposable.h"
 
 namespace client {
@@ -34,8 +35,7 @@ class CardsMenuWatch {
 
   HeadlessPlayer& player_;
   CardsMenuPolicy policy_;
-  std::optional<double> lastEngineSeconds_;
-  double promptSeconds_ = 0;
+  PromptClock promptClock_;
   // Rounds started, counted from the fishing machine's casts.
   int casts_ = 0;
   std::weak_ptr<void> watched_;

@@ -97,11 +97,7 @@ bool ChestFlowWatch::Update(bool roundOpen) {
     objects_.reset();
     return false;
   }
-  // The engine time that passes while nothing is fetched: frames back to
-  // back outrun the server's replies.
-  const double now = platform::engine::Time::unscaledTime();
-  if (lastEngineSeconds_ && !platform::async::OutsideWork::UnderWay()) engineSeconds_ += now - *lastEngineSeconds_;
-  lastEngineSeconds_ = now;
+  promptClock_.Tick();
   if (!objects_ || objects_->project.lock() != project || objects_->scene.lock() != scene) {
     objects_ = std::make_unique<Objects>();
     Objects& o = *objects_;
@@ -127,7 +123,7 @@ bool ChestFlowWatch::Update(bool roundOpen) {
   }
   Objects& o = *objects_;
   if (!o.chests || !o.popups) return false;
-  const ChestDecision decision = policy_.Frame(Read(o, roundOpen), engineSeconds_);
+  const ChestDecision decision = policy_.Frame(Read(o, roundOpen), promptClock_.Seconds());
   Carry(decision, o);
   return decision.Acting;
 }
@@ -174,7 +170,7 @@ ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
   if (popup && popup->gameObject().activeInHierarchy() && !popup->IsAnimating()) {
     if (o.popup.lock() != popup) {
       o.popup = popup;
-      o.popupSeen = engineSeconds_;
+      o.popupSeen = promptClock_.Seconds();
       ++o.showings;
     }
     auto& p = sight.Popup;
@@ -189,7 +185,7 @@ ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
     const auto& open = popup->OpenButtonController();
     p.OpenLive = open && Shown(open->_button) && Live(open->_button);
     p.CloseLive = Live(popup->_closeButton);
-    p.ShownSeconds = engineSeconds_ - o.popupSeen;
+    p.ShownSeconds = promptClock_.Seconds() - o.popupSeen;
     p.Showing = o.showings;
   } else {
     o.popup.reset();

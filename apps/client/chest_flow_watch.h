@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "apps/client/chest_flow_policy.h"
+#include "apps/client/prompt_clock.h"
 
 namespace client {
 
@@ -30,8 +31,7 @@ class ChestFlowWatch {
   HeadlessPlayer& player_;
   ChestFlowPolicy policy_;
   std::unique_ptr<Objects> objects_;
-  std::optional<double> lastEngineSeconds_;
-  double engineSeconds_ = 0;
+  PromptClock promptClock_;
 };
 
 }  // namespace client

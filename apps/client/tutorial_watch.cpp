@@ -125,13 +125,7 @@ TutorialGate TutorialWatch::Update() {
   screen.inventory = project->TryResolve<ps::UserInventory>();
   screen.chests = project->TryResolve<ps::IChestsService>();
   TutorialMoment moment;
-  // The prompts' clock: engine time that passes while no exchange with the
-  // server is under way, so an answer the game is still fetching is not
-  // asked again (frames back to back outrun the server's replies).
-  const double engineNow = platform::engine::Time::unscaledTime();
-  if (lastEngineSeconds_ && !platform::async::OutsideWork::UnderWay()) promptSeconds_ += engineNow - *lastEngineSeconds_;
-  lastEngineSeconds_ = engineNow;
-  moment.EngineSeconds = promptSeconds_;
+  moment.EngineSeconds = promptClock_.Tick();
   using Provider = Quellbay::Utils::ICrossSceneProvider<sm::FishingGameStateMachine>;
   std::shared_ptr<sm::FishingGameStateMachine> machine;
   if (const auto provider = project->TryResolve<Provider>()) machine = provider->Instance();

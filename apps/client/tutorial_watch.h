@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/prompt_clock.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/tutorial_responder.h"
 
@@ -119,8 +120,7 @@ class TutorialWatch {
   TutorialResponder responder_;
   std::unique_ptr<Records> records_;
   std::string lastDuelState_;
-  std::optional<double> lastEngineSeconds_;
-  double promptSeconds_ = 0;
+  PromptClock promptClock_;
 };
 
 }  // namespace client
