@@ -6,6 +6,7 @@
 #include <map>
 
 #include "libs/foundation/custom_random.h"
+#include "libs/storage_builder/store_builder.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/chest_shop_records.h"
 #include "tools/local_server/tests/server_fixture.h"
@@ -389,6 +390,39 @@ TEST_F(ShopOperationsTest, TwoDeliveredPurchasesInARowAreChargedAndGrantedTwice)
   EXPECT_EQ(Delta(second).ShopItemsChanged.value().front().PurchasedQuantity, 2);
   EXPECT_EQ(Soft(), 110);
   EXPECT_EQ(Held(Enums::ItemType::Boosters, 1), 6);
+}
+
+// A new player over the shipped balance data: the offer of each offers-table
+// row, the day's three Common lure offers, the coins bought for gems and a
+// lure offer bought, two refreshes a day.
+TEST_F(ShopOperationsTest, ANewPlayerOverTheShippedDataBuysInTheShop) {
+  store_ = LocalServerTesting::WriteStore(Resources(), StorageBuilder::StoreBuilder::ReadFolder(ORV_BALANCE_SOURCES).Description);
+  Restart();
+  NewPlayer(1);
+  ASSERT_EQ(startup_.Offers.value().size(), 1u);
+  EXPECT_EQ(startup_.Offers->front().OfferStorageId, 1);
+  EXPECT_EQ(startup_.Offers->front().ExpireAt, Now() + 48 * 3600);
+  const std::vector<Data::LureOfferDTO> offers = startup_.LureOffers.value();
+  ASSERT_EQ(offers.size(), 3u);
+  for (const auto& offer : offers) {
+    EXPECT_EQ(offer.Rarity, Enums::ItemRarity::Common);
+    EXPECT_TRUE(offer.LureId == 1 || offer.LureId == 4) << offer.LureId;
+    EXPECT_GE(offer.LureCount, 5);
+    EXPECT_LE(offer.LureCount, 10);
+  }
+  EXPECT_EQ(startup_.Ads->back().LuresRefreshed, 2);
+
+  const auto coins = Send(Op::UserShopItemBuy, Item(Section::Currencies, 1));
+  EXPECT_EQ(Text(Response<Records::UserShopItemBuyResponse>(coins).Items.value()), "Currency,1,1000");
+  EXPECT_EQ(Items(Delta(coins)), "1,1=1500 1,2=10 ");
+  const auto lure = Send(Op::UserShopLureOfferBuy, LureOffer(1));
+  const int32_t cards = offers.front().LureId == 1 ? 10 : 0;
+  EXPECT_EQ(Items(Delta(lure)), "1,1=1400 6," + std::to_string(offers.front().LureId) + "=" +
+                                    std::to_string(cards + offers.front().LureCount) + " ");
+  EXPECT_EQ(Regenerate().size(), 3u);
+  EXPECT_EQ(Regenerate().size(), 3u);
+  EXPECT_EQ(ReturnCode(Send(Op::UserLureOffersRegenerate, Records::UserLureOffersRegenerateRequest{})),
+            static_cast<int16_t>(CustomErrorCode::RegenerationOfLureOfferIsLimited));
 }
 
 // Servers started on one seed give a new player the same lure offers and
