@@ -88,8 +88,9 @@ HttpReply UserShopLureOffersListGet(const OperationCall& call) {
 
 // A shop-config item of the Boosters, Packs or Currencies section, priced in
 // soft or hard currency, or in one watched ad while the item's period allows
-// another. The period starts at its first purchase and ends after the row's
-// hours; its start is the record's LastPurchaseAt, as the client reads it.
+// another. The period starts at its first purchase and is over once more than
+// the row's hours have passed; its start is the record's LastPurchaseAt, as
+// the client reads it.
 HttpReply UserShopItemBuy(const OperationCall& call) {
   const auto* request = call.Request<Records::UserShopItemBuyRequest>();
   if (!request) return call.Failure("No shop item");
@@ -109,18 +110,22 @@ HttpReply UserShopItemBuy(const OperationCall& call) {
     if (!byAd && !IsCurrency(price, Enums::CurrencyItemType::Soft) && !IsCurrency(price, Enums::CurrencyItemType::Hard))
       return Refusal{CustomErrorCode::ShopInvalidItemType, "The shop item's price is not soft, hard or an ad: " + price.ToString()};
 
+    Grants grants(state);
+    if (!byAd) {
+      if (Outcome poor = Spend(grants.Items(), {price})) return poor;
+      response.Items = GrantPurchase(call, state, grants, row->Resources());
+      delta = grants.Delta(now);
+      return std::nullopt;
+    }
+    // Only ad-paid items are counted: the client reads the counts by index
+    // alone, so another section's count would stand for them.
     bool added = false;
     Data::ShopItemDTO& record = PurchaseRecord(state, key, added);
     const auto period = static_cast<int64_t>(row->TimePeriodInHours() * kSecondsPerHour);
     const bool renewed = int64_t{record.LastPurchaseAt} + period < now;
     const int32_t bought = renewed ? 0 : record.PurchasedQuantity;
-    Grants grants(state);
-    if (byAd) {
-      if (bought >= row->AllowedPurchaseNumberPerTimePeriod())
-        return Refusal{CustomErrorCode::ShopPurchasesQuantityIsLimitedForItem, "No more purchases of this item in its period"};
-    } else if (Outcome poor = Spend(grants.Items(), {price})) {
-      return poor;
-    }
+    if (bought >= row->AllowedPurchaseNumberPerTimePeriod())
+      return Refusal{CustomErrorCode::ShopPurchasesQuantityIsLimitedForItem, "No more purchases of this item in its period"};
     response.Items = GrantPurchase(call, state, grants, row->Resources());
     record.PurchasedQuantity = static_cast<uint8_t>(std::min(bought + 1, 255));
     if (renewed) record.LastPurchaseAt = now;

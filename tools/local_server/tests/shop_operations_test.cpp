@@ -212,12 +212,16 @@ TEST_F(ShopOperationsTest, APurchaseChargesGrantsAndListsWhatItGaveInTheDelta) {
     EXPECT_EQ(Text(Response<Records::UserShopItemBuyResponse>(reply).Items.value()), b.items);
     const Data::ChangePropertiesDTO delta = Delta(reply);
     EXPECT_EQ(Items(delta), b.delta);
-    ASSERT_EQ(delta.ShopItemsChanged.value_or(std::vector<Data::ShopItemDTO>{}).size(), 1u);
-    const Data::ShopItemDTO& record = delta.ShopItemsChanged->front();
-    EXPECT_EQ(record.ShopItemType, b.section);
-    EXPECT_EQ(record.Index, b.index);
-    EXPECT_EQ(record.PurchasedQuantity, 1);
-    EXPECT_EQ(record.LastPurchaseAt, Now());
+    // Only the ad-paid item is counted, under its index, as the client's ad limits read it.
+    const std::vector<Data::ShopItemDTO> counted = delta.ShopItemsChanged.value_or(std::vector<Data::ShopItemDTO>{});
+    ASSERT_EQ(counted.size(), b.section == Section::Currencies ? 1u : 0u);
+    EXPECT_FALSE(delta.ShopItemsAdded);
+    for (const Data::ShopItemDTO& record : counted) {
+      EXPECT_EQ(record.ShopItemType, b.section);
+      EXPECT_EQ(record.Index, b.index);
+      EXPECT_EQ(record.PurchasedQuantity, 1);
+      EXPECT_EQ(record.LastPurchaseAt, Now());
+    }
   }
 
   // The free offer: its resources, the chest drawn from its rows; claimed once.
@@ -373,11 +377,6 @@ TEST_F(ShopOperationsTest, APurchaseCutBeforeItsBodyAndSentAgainGetsTheKeptReply
   EXPECT_EQ(resent.Body, cut.Body);
   EXPECT_EQ(Soft(), 130);
   EXPECT_EQ(Held(Enums::ItemType::Boosters, 1), 3);
-  const LocalServer::PlayerState state = State();
-  for (const auto& record : state.PurchasedShopItems.value())
-    if (record.ShopItemType == Section::Boosters) {
-      EXPECT_EQ(record.PurchasedQuantity, record.Index == 1 ? 1 : 0) << int{record.Index};
-    }
 }
 
 // A delivered reply is never replayed: the same bytes again buy again.
@@ -387,7 +386,6 @@ TEST_F(ShopOperationsTest, TwoDeliveredPurchasesInARowAreChargedAndGrantedTwice)
   const LocalServer::HttpReply second = server_.Game->Handle(booster);
   EXPECT_EQ(Items(Delta(first)), "1,1=130 10,1=3 ");
   EXPECT_EQ(Items(Delta(second)), "1,1=110 10,1=6 ");
-  EXPECT_EQ(Delta(second).ShopItemsChanged.value().front().PurchasedQuantity, 2);
   EXPECT_EQ(Soft(), 110);
   EXPECT_EQ(Held(Enums::ItemType::Boosters, 1), 6);
 }
