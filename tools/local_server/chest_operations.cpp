@@ -31,32 +31,6 @@ using Delta = Common::Protocol::Data::ChangePropertiesDTO;
 constexpr int16_t kHard = static_cast<int16_t>(Enums::CurrencyItemType::Hard);
 constexpr int16_t kAd = static_cast<int16_t>(Enums::CurrencyItemType::Ad);
 
-// Why a request is refused; a refused request changes nothing.
-struct Refusal {
-  CustomErrorCode Code;
-  std::string Reason;
-};
-using Outcome = std::optional<Refusal>;
-
-// Runs `step` on the player's state at the game clock's second; the state is
-// written unless the step refuses.
-template <class Step>
-Outcome Change(const OperationCall& call, Step step) {
-  Outcome refused;
-  call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
-    refused = step(state, call.Services.GameNow());
-    return !refused;
-  });
-  return refused;
-}
-
-template <class TResponse>
-HttpReply Reply(const OperationCall& call, const Outcome& refused, const TResponse& response,
-                const std::optional<Delta>& delta = std::nullopt) {
-  if (refused) return call.Failure(refused->Code, refused->Reason);
-  return call.Success(response, delta);
-}
-
 // The chest of slot `index`, or with `pendingToo` and index 0 the chest that
 // found no free slot; else the refusal: no such slot, or an empty one.
 Outcome FindChest(PlayerState& state, uint8_t index, bool pendingToo, Data::ChestSlotDTO*& chest) {
@@ -86,16 +60,6 @@ int32_t MinimumPrice() {
   return config ? config->MinChestOpenPrice() : 0;
 }
 
-// Spends the whole price or, when any part of it is not covered, nothing.
-Outcome Spend(ItemChanges& items, const Rewards& price) {
-  for (const Structs::ItemValue& part : price)
-    if (items.Value(part.Type, part.Id).value_or(0) < part.Value)
-      return Refusal{CustomErrorCode::CantSpendItem, "The price is not covered: " + part.ToString()};
-  for (const Structs::ItemValue& part : price)
-    if (part.Value > 0) items.Set(part.Type, part.Id, items.Value(part.Type, part.Id).value_or(0) - part.Value);
-  return std::nullopt;
-}
-
 Outcome SpendHard(ItemChanges& items, int32_t price) {
   return Spend(items, {Structs::ItemValue(ItemType::Currency, kHard, std::max(price, 0))});
 }
@@ -108,11 +72,6 @@ Rewards OpenAndEmpty(const OperationCall& call, PlayerState& state, Grants& gran
   if (chest.Index == 0) state.PendingChest.reset();
   else chest = NewChest(chest.Index, 0, 0);
   return OpenChest(state, grants, chestId, doubled, call.Services.Contents);
-}
-
-Delta WithAds(Delta delta, const PlayerState& state, int32_t now) {
-  delta.UserAdsChanged = std::vector<Data::UserAdsDTO>{TodaysAdsEntry(state, now)};
-  return delta;
 }
 
 HttpReply UserChestSlotsListGet(const OperationCall& call) {

@@ -74,6 +74,7 @@ AdCounters OfTheDay(const AdCounters* held, int32_t now) {
   if (held) {
     fresh.LastChestSpeedupAt = held->LastChestSpeedupAt;
     fresh.LastDoubleRewardsAt = held->LastDoubleRewardsAt;
+    fresh.LastLureRefreshAt = held->LastLureRefreshAt;
   }
   return fresh;
 }
@@ -103,10 +104,16 @@ int32_t DoublingsPerDay() {
   return config ? config->NumberOfDoublingChestsRewards() : 0;
 }
 
+int32_t LureRefreshesPerDay() {
+  const auto config = AdsConfig();
+  return config ? config->LureOfferRefreshLimit() : 0;
+}
+
 Data::UserAdsDTO TodaysAdsEntry(const PlayerState& state, int32_t now) {
   const AdCounters today = OfTheDay(state.Ads.get(), now);
   Data::UserAdsDTO entry;
-  entry.LuresRefreshed = 0;
+  entry.LuresRefreshed = std::max(0, LureRefreshesPerDay() - today.LureRefreshes);
+  entry.LastLureRefresh = today.LastLureRefreshAt;
   entry.FreeChestsOpened = today.FreeChestsOpened;
   entry.RegularChestsSpeedup = today.ChestSpeedups;
   entry.LastChestSpeedupAt = today.LastChestSpeedupAt;
@@ -114,6 +121,12 @@ Data::UserAdsDTO TodaysAdsEntry(const PlayerState& state, int32_t now) {
   entry.DoubleRewardsLeft = std::max(0, DoublingsPerDay() - today.Doublings);
   entry.LastDoubleRewardsAt = today.LastDoubleRewardsAt;
   return entry;
+}
+
+Common::Protocol::Data::ChangePropertiesDTO WithAds(Common::Protocol::Data::ChangePropertiesDTO delta, const PlayerState& state,
+                                                    int32_t now) {
+  delta.UserAdsChanged = std::vector<Data::UserAdsDTO>{TodaysAdsEntry(state, now)};
+  return delta;
 }
 
 void SetFreeChestOffer(PlayerState& state, ItemChanges& items, std::shared_ptr<FreeChestOffer> offer) {

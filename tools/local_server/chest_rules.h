@@ -27,11 +27,16 @@ Data::ChestSlotDTO NewChest(uint8_t index, int16_t chestId, int32_t now);
 // Today's counters (UTC days of the game clock): a new day starts at 0 and
 // keeps the last times. A record of its own, not the one the held state shares.
 AdCounters& TodaysAds(PlayerState& state, int32_t now);
-// The day's allowances of chest speed-ups and of doublings by rewarded ads.
+// The day's allowances of chest speed-ups, of doublings and of lure offer
+// refreshes by rewarded ads.
 int32_t SpeedUpsPerDay();
 int32_t DoublingsPerDay();
+int32_t LureRefreshesPerDay();
 // Today's counters as the client reads them: what is left of the day's allowances.
 Data::UserAdsDTO TodaysAdsEntry(const PlayerState& state, int32_t now);
+// The delta with today's counters as its ads entry.
+Common::Protocol::Data::ChangePropertiesDTO WithAds(Common::Protocol::Data::ChangePropertiesDTO delta, const PlayerState& state,
+                                                    int32_t now);
 
 // Offers the chest (none: withdraws the offer), with the player's free chest item.
 void SetFreeChestOffer(PlayerState& state, ItemChanges& items, std::shared_ptr<FreeChestOffer> offer);

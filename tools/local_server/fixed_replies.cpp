@@ -1,4 +1,3 @@
-#include "shared_model/protocol/request_and_response/chest_shop_records.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"
 #include "shared_model/protocol/request_and_response/equipment_records.h"
 #include "tools/local_server/operation_groups.h"
@@ -48,32 +47,6 @@ Records::DuelFinishResponse DuelFinish(const OperationCall& call) {
 Records::DuelCancelResponse DuelCancel(const OperationCall&) { return {}; }
 Records::LastDuelInfoGetResponse LastDuelInfoGet(const OperationCall&) { return {}; }
 
-Records::UserOffersListGetResponse UserOffersListGet(const OperationCall&) {
-  Records::UserOffersListGetResponse response;
-  response.Offers.emplace();
-  return response;
-}
-
-Records::UserShopItemBuyResponse UserShopItemBuy(const OperationCall&) {
-  Records::UserShopItemBuyResponse response;
-  response.Items.emplace();
-  return response;
-}
-
-Records::UserShopLureOffersListGetResponse UserShopLureOffersListGet(const OperationCall&) {
-  Records::UserShopLureOffersListGetResponse response;
-  response.LureOffers.emplace();
-  return response;
-}
-
-Records::UserShopLureOfferBuyResponse UserShopLureOfferBuy(const OperationCall&) { return {}; }
-
-Records::UserLureOffersRegenerateResponse UserLureOffersRegenerate(const OperationCall&) {
-  Records::UserLureOffersRegenerateResponse response;
-  response.ShopLureOffers.emplace();
-  return response;
-}
-
 }  // namespace
 
 void RegisterFixedReplies(OperationHandlers& handlers) {
@@ -82,11 +55,6 @@ void RegisterFixedReplies(OperationHandlers& handlers) {
   handlers.Add(CustomOperationCode::DuelFinish, Fixed(DuelFinish));
   handlers.Add(CustomOperationCode::DuelCancel, Fixed(DuelCancel));
   handlers.Add(CustomOperationCode::LastDuelInfoGet, Fixed(LastDuelInfoGet));
-  handlers.Add(CustomOperationCode::UserOffersListGet, Fixed(UserOffersListGet));
-  handlers.Add(CustomOperationCode::UserShopItemBuy, Fixed(UserShopItemBuy));
-  handlers.Add(CustomOperationCode::UserShopLureOffersListGet, Fixed(UserShopLureOffersListGet));
-  handlers.Add(CustomOperationCode::UserShopLureOfferBuy, Fixed(UserShopLureOfferBuy));
-  handlers.Add(CustomOperationCode::UserLureOffersRegenerate, Fixed(UserLureOffersRegenerate));
 }
 
 }  // namespace LocalServer

@@ -11,6 +11,7 @@
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/shared_rules.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/shop_rules.h"
 #include "tools/local_server/startup_reply.h"
 
 namespace LocalServer {
@@ -56,6 +57,9 @@ std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
     start = dot + 1;
   }
 }
+
+// Another seed of the same bits for the lure offers' stream.
+constexpr uint64_t kLureOffersSeedMask = 0x9E37'79B9'7F4A'7C15;
 
 // 62 bits of the shared source.
 uint64_t SeedOfContents() {
@@ -128,8 +132,10 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
                  return edited;
                },
                [clock = clock_](const std::string& line) { return clock->Command(line); }}),
-      contents_(SeedOfContents()),
-      services_{settings_, *players_, frames_, GameNow, contents_},
+      seed_(SeedOfContents()),
+      contents_(seed_),
+      lureOffers_(seed_ ^ kLureOffersSeedMask),
+      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);
@@ -139,6 +145,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterTutorialOperations(handlers_);
   RegisterFishingOperations(handlers_);
   RegisterChestOperations(handlers_);
+  RegisterShopOperations(handlers_);
   RegisterFixedReplies(handlers_);
 }
 
@@ -310,17 +317,20 @@ HttpReply GameServer::Startup(const DecodedRequest& decoded, int64_t userId) {
   const auto* request = decoded.Request.TryGet<Records::StartupRequest>();
   if (!request) return Failure(decoded.Code, CustomErrorCode::StartupFailed, "No start-up request");
   PlayerState player;
+  const int32_t now = GameNow();
   players_->Update(userId, [&](PlayerState& state) {
     const bool fresh = !state.Started;
     if (fresh) {
-      startingState_(state, GameNow());
+      startingState_(state, now);
       state.Started = true;
     }
+    ItemChanges items(state);
+    const bool shopChanged = UpdateShop(state, items, now, lureOffers_);
     player = state;
-    return fresh;
+    return fresh || shopChanged;
   });
 
-  return Success(decoded.Code, StartupReply(*store_, request->Version, player, GameNow(), faults_.Purchases()));
+  return Success(decoded.Code, StartupReply(*store_, request->Version, player, now, faults_.Purchases()));
 }
 
 }  // namespace LocalServer

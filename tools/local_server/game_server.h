@@ -85,7 +85,11 @@ class GameServer {
   FaultScript faults_;
   // Chest contents draw from it, seeded from the shared source at the start:
   // the start's seed fixes them, whatever the other draws.
+  uint64_t seed_;
   Orvendal::Common::CustomRandom::Stream contents_;
+  // Lure offers draw from their own, seeded from the same start without a
+  // draw of its own, so neither moves the other nor the shared source.
+  Orvendal::Common::CustomRandom::Stream lureOffers_;
   OperationServices services_;
   OperationHandlers handlers_;
   // Shared with the undelivered-reply callbacks, which may outlive a request.

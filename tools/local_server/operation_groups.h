@@ -22,7 +22,10 @@ void RegisterEquipmentOperations(OperationHandlers& handlers);
 // duel accumulative chest, the free chest, and the doubling of the last
 // opened chest's rewards.
 void RegisterChestOperations(OperationHandlers& handlers);
-// Fixed replies of duels and shop, which change nothing yet.
+// The offers, the shop items with their ad-paid periods, the day's lure
+// offers with their ad-paid refreshes, each bought from the player's state.
+void RegisterShopOperations(OperationHandlers& handlers);
+// Fixed replies of duels, which change nothing yet.
 void RegisterFixedReplies(OperationHandlers& handlers);
 
 }  // namespace LocalServer

@@ -53,4 +53,13 @@ Common::Protocol::Data::ChangePropertiesDTO ItemChanges::Delta(int32_t transacti
   return delta;
 }
 
+Outcome Spend(ItemChanges& items, const std::vector<Structs::ItemValue>& price) {
+  for (const Structs::ItemValue& part : price)
+    if (items.Value(part.Type, part.Id).value_or(0) < part.Value)
+      return Refusal{Common::Protocol::CustomErrorCode::CantSpendItem, "The price is not covered: " + part.ToString()};
+  for (const Structs::ItemValue& part : price)
+    if (part.Value > 0) items.Set(part.Type, part.Id, items.Value(part.Type, part.Id).value_or(0) - part.Value);
+  return std::nullopt;
+}
+
 }  // namespace LocalServer

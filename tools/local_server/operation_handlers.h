@@ -32,6 +32,8 @@ struct OperationServices {
   const std::function<int32_t()>& GameNow;
   // The random source of chest contents.
   Orvendal::Common::CustomRandom::Stream& Contents;
+  // The random source of lure offers.
+  Orvendal::Common::CustomRandom::Stream& LureOffers;
 };
 
 struct OperationCall {
@@ -61,6 +63,33 @@ struct OperationCall {
                                           Orvendal::Protocol::RecordTypeOf<TResponse>(), deltaBytes)};
   }
 };
+
+// Why a request is refused; a refused request changes nothing.
+struct Refusal {
+  Common::Protocol::CustomErrorCode Code;
+  std::string Reason;
+};
+using Outcome = std::optional<Refusal>;
+
+// Runs `step` on the player's state at the game clock's second; the state is
+// written unless the step refuses.
+template <class Step>
+Outcome Change(const OperationCall& call, Step step) {
+  Outcome refused;
+  call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
+    refused = step(state, call.Services.GameNow());
+    return !refused;
+  });
+  return refused;
+}
+
+// The refusal, or the response with its delta.
+template <class TResponse>
+HttpReply Reply(const OperationCall& call, const Outcome& refused, const TResponse& response,
+                const std::optional<Common::Protocol::Data::ChangePropertiesDTO>& delta = std::nullopt) {
+  if (refused) return call.Failure(refused->Code, refused->Reason);
+  return call.Success(response, delta);
+}
 
 class OperationHandlers {
  public:
@@ -96,5 +125,8 @@ class ItemChanges {
   std::vector<Data::ResourcesItemDTO> changed_;
   std::vector<Data::ResourcesItemDTO> added_;
 };
+
+// Spends the whole price or, when any part of it is not covered, nothing.
+Outcome Spend(ItemChanges& items, const std::vector<Structs::ItemValue>& price);
 
 }  // namespace LocalServer

@@ -46,6 +46,8 @@ struct AdCounters {
   int32_t FreeChestsOpened = 0;
   std::optional<int32_t> LastChestSpeedupAt;
   std::optional<int32_t> LastDoubleRewardsAt;
+  int32_t LureRefreshes = 0;
+  std::optional<int32_t> LastLureRefreshAt;
 
   ORV_RECORD(AdCounters, "LocalServer")
   ORV_M(Day, 0, Required)
@@ -54,6 +56,8 @@ struct AdCounters {
   ORV_M(FreeChestsOpened, 3, Optional)
   ORV_M(LastChestSpeedupAt, 4, Optional)
   ORV_M(LastDoubleRewardsAt, 5, Optional)
+  ORV_M(LureRefreshes, 6, Optional)
+  ORV_M(LastLureRefreshAt, 7, Optional)
 };
 
 // The chest the player opened last, as its rewards were listed: the one a
@@ -110,6 +114,11 @@ struct PlayerState {
   std::shared_ptr<OpenedChest> LastOpenedChest;
   // Set by the test API: the next chest opened grants exactly these, once.
   std::optional<std::vector<Structs::ItemValue>> NextChestRewards;
+  // One per offers-table row from the first start-up; absent until then.
+  std::optional<std::vector<Data::UserOfferDTO>> Offers;
+  // The lure shop of day LureOffersDay (game seconds / 86400); absent until first made.
+  std::optional<std::vector<Data::LureOfferDTO>> LureOffers;
+  std::optional<int32_t> LureOffersDay;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -136,6 +145,9 @@ struct PlayerState {
   ORV_M(Ads, 21, Optional)
   ORV_M(LastOpenedChest, 22, Optional)
   ORV_M(NextChestRewards, 23, Optional)
+  ORV_M(Offers, 24, Optional)
+  ORV_M(LureOffers, 25, Optional)
+  ORV_M(LureOffersDay, 26, Optional)
 };
 
 struct AccountEntry {

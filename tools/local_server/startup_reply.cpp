@@ -4,9 +4,7 @@
 
 #include "shared_model/storage/event_tables_3.h"
 #include "shared_model/storage/fish_tables_1.h"
-#include "shared_model/storage/item_tables_1.h"
 #include "shared_model/storage/shop_tables_1.h"
-#include "shared_model/storage/shop_tables_2.h"
 #include "shared_model/storage/shop_tables_3.h"
 #include "tools/local_server/booster_state.h"
 #include "tools/local_server/chest_rules.h"
@@ -22,8 +20,6 @@ namespace {
 
 constexpr int32_t kSecondsPerHour = 3600;
 constexpr int64_t kLastDuelId = 1;
-// Lure offers on show at once, as the shop lays them out.
-constexpr size_t kLureOffers = 3;
 // Ad counters the server keeps per day; the client takes the last.
 constexpr int kAdDays = 3;
 
@@ -49,23 +45,6 @@ std::vector<Data::BoosterDTO> Boosters(const PlayerState& player) {
   const auto table = Grids::BoosterGSI::Instance();
   for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, BoosterActivatedAt(player, key.ItemId)});
   return boosters;
-}
-
-std::vector<Data::UserOfferDTO> Offers(int32_t now) {
-  std::vector<Data::UserOfferDTO> offers;
-  const auto table = Grids::OfferGSI::Instance();
-  for (const int16_t key : table->Keys()) offers.push_back({key, now + Hours(table->Get(key)->DurationInHours()), std::nullopt});
-  return offers;
-}
-
-std::vector<Data::LureOfferDTO> LureOffers(int32_t now) {
-  std::vector<Data::LureOfferDTO> offers;
-  const auto table = Grids::LureGSI::Instance();
-  for (const auto& key : table->Keys()) {
-    if (offers.size() == kLureOffers) break;
-    offers.push_back({static_cast<uint8_t>(offers.size()), Enums::ItemRarity::Common, key.ItemId, 1, now, std::nullopt});
-  }
-  return offers;
 }
 
 // The first championship of the table running from now, then the same one
@@ -163,8 +142,9 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
   response.FishItems = CaughtFish(player);
   response.Achievements.emplace();
-  response.Offers = Offers(now);
-  response.LureOffers = LureOffers(now);
+  // The shop's records as the start-up brought them to the day.
+  response.Offers = player.Offers.value_or(std::vector<Data::UserOfferDTO>{});
+  response.LureOffers = player.LureOffers.value_or(std::vector<Data::LureOfferDTO>{});
   response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
   response.BoosterItems = Boosters(player);
   response.DuelState = LastDuel();

@@ -1,8 +1,8 @@
 #pragma once
 // The Startup reply: the balance-store delta the client needs, the player's
-// own state with its chest slots, free chest and ad counters, and the timed
-// parts (events, offers, the last duel) made from the balance tables at the
-// moment of the reply.
+// own state with its chest slots, free chest, offers, lure offers and ad
+// counters, and the timed parts (events, the last duel) made from the
+// balance tables at the moment of the reply.
 #include <cstdint>
 
 #include "shared_model/protocol/request_and_response/account_records.h"

@@ -133,6 +133,49 @@ json ChestTables(float pricePerSecond) {
   };
 }
 
+json ShopTables() {
+  const auto item = [](const char* price, std::initializer_list<const char*> resources, bool enabled = true) {
+    return json{{"Resources", resources}, {"Price", price}, {"Enabled", enabled},
+                {"AllowedPurchaseNumberPerTimePeriod", 2}, {"TimePeriodInHours", 1.0}};
+  };
+  const auto purchase = [](const char* type, double price, bool enabled) {
+    return json{{"Type", type}, {"Price", price}, {"Enabled", enabled}, {"Resources", {"Currency,2,7", "Chests,1,1"}}};
+  };
+  const auto lureOffer = [](int least, int most, const char* price) {
+    return json{{"MinCardsCount", least}, {"MaxCardsCount", most}, {"Price", price}};
+  };
+  const auto card = [](int lure, const char* rarity) { return json{{"CardType", "Lure"}, {"ItemId", lure}, {"Rarity", rarity}}; };
+  return {
+      {"DefaultResourcesItemDGSI",
+       Rows({{"7,1", {{"DefaultValue", 1}}}, {"7,3", {{"DefaultValue", 1}}}, {"7,4", {{"DefaultValue", 1}}},
+             {"7,5", {{"DefaultValue", 2}}}, {"1,1", {{"DefaultValue", 150}}}, {"1,2", {{"DefaultValue", 20}}}})},
+      {"ShopConfigGSI", Rows({{"Boosters,1", item("Currency,1,20", {"Boosters,1,3"})},
+                              {"Packs,1", item("Currency,2,10", {"Currency,2,5", "Chests,1,1"})},
+                              {"Currencies,1", item("Currency,5,1", {"Currency,1,50"})},
+                              {"Boosters,3", item("Currency,2,1000", {"Boosters,1,1"})},
+                              {"Boosters,2", item("Currency,1,1", {"Boosters,1,1"}, false)},
+                              {"Currencies,2", item("Currency,4,1", {"Currency,1,1"})},
+                              {"Packs,2", item("Card,1,1", {"Currency,1,1"})},
+                              {"None,1", item("Currency,1,1", {"Currency,1,1"})},
+                              {"Offers,1", item("Currency,2,0", {"Currency,2,1"})},
+                              {"Lures,1", item("Currency,1,1", {"Card,1,1"})}})},
+      {"OfferGSI", Rows({{"1", {{"DurationInHours", 24.0}}}, {"2", {{"DurationInHours", 48.0}}}, {"3", {{"DurationInHours", 48.0}}},
+                         {"4", {{"DurationInHours", 1.0}}}, {"6", {{"DurationInHours", 24.0}}}})},
+      {"PurchaseGSI", Rows({{"1", purchase("Offer", 0, true)}, {"2", purchase("Gems", 0.99, true)}, {"3", purchase("Offer", 0, false)},
+                            {"4", purchase("Offer", 1.99, true)}})},
+      {"LureGSI", Rows({{"1", json::object()}, {"2", json::object()}, {"3", json::object()}, {"4", json::object()}})},
+      {"CardGSI", Rows({{"1", card(4, "Common")}, {"2", card(2, "Uncommon")}, {"3", card(1, "Common")}, {"4", card(3, "Common")}})},
+      {"ShopLureOfferCellConfigGSI", Rows({{"1", {{"MinLevel", 1}, {"MaxLevel", 5}, {"CellsCount", 3}}}})},
+      {"ShopLureOfferConstGSI", Rows({{"1", {{"LureRarity", "Common"}}}})},
+      {"ShopLureOfferGSI", Rows({{"Common", lureOffer(5, 9, "Currency,1,100")}, {"Uncommon", lureOffer(3, 6, "Currency,1,250")},
+                                 {"Rare", lureOffer(2, 4, "Currency,1,500")}, {"Exceptional", lureOffer(1, 2, "Currency,2,20")},
+                                 {"Legendary", lureOffer(1, 1, "Currency,2,50")}})},
+      {"AdsConfigGSI", Rows({{"1", {{"LureOfferRefreshLimit", 2}}}})},
+      {"ChestGSI", Rows({{"1", Chest("DuelReward", 7, "chest_small", true)}})},
+      {"ChestRewardsGSI", Rows({{"1,1,1", Reward("Currency", 1, 40, 60)}})},
+  };
+}
+
 StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, const json& description) {
   Common::Logic::ByteParser::CustomLibrary::Init();
   StorageBuilder::StoreEntries entries = StorageBuilder::StoreBuilder::Build(description);

@@ -43,6 +43,21 @@ inline constexpr int16_t kSilver = 5;   // the second accumulative reward, doubl
 // for an ad after 1200 s, the small one for 50 hard currency after 600 s.
 nlohmann::json ChestTables(float pricePerSecond = 0.25f);
 
+// The shop tables of a small store, merged over StoreDescription's: level 1,
+// 150 soft and 20 hard currency to start.
+//   Shop items: (Boosters, 1) 3 of booster 1 for 20 soft; (Packs, 1) 5 hard
+//   and the small chest for 10 hard; (Currencies, 1) 50 soft for one ad, twice
+//   an hour; (Boosters, 3) for 1000 hard; refused whatever the player holds:
+//   (Boosters, 2) disabled, (Currencies, 2) priced in pearls, (Packs, 2) in a
+//   card, (None, 1), (Offers, 1) and (Lures, 1) of sections the shop does not sell.
+//   Offers 1 to 4 and 6 (24, 48, 48, 1 and 24 hours); purchase rows: 1 free
+//   Offer (7 hard and the small chest), 2 Gems, 3 a disabled free Offer, 4 an
+//   Offer for 1.99; offer 6 has none.
+//   Lure offers: three cells, Common (5 to 9 cards for 100 soft) of lures 1,
+//   3 and 4, whose cards are 3, 4 and 1 (card 2 is Uncommon lure 2's); two
+//   refreshes a day.
+nlohmann::json ShopTables();
+
 using platform::test_data::TempFolder;
 
 }  // namespace LocalServerTesting

@@ -328,15 +328,22 @@ TEST_F(OperationsTest, TheDuelAndShopOperationsGetWellFormedReplies) {
       Call(CustomOperationCode::DuelCancel, Records::DuelCancelRequest{}, token),
       get(CustomOperationCode::LastDuelInfoGet),
       get(CustomOperationCode::UserOffersListGet),
-      Call(CustomOperationCode::UserShopItemBuy, Records::UserShopItemBuyRequest{}, token),
       get(CustomOperationCode::UserShopLureOffersListGet),
-      Call(CustomOperationCode::UserShopLureOfferBuy, Records::UserShopLureOfferBuyRequest{}, token),
-      Call(CustomOperationCode::UserLureOffersRegenerate, Records::UserLureOffersRegenerateRequest{}, token),
   };
   for (const CustomHttpOperationResponse& frame : frames) {
     EXPECT_EQ(frame.ReturnCode, 0) << int(frame.OperationCode) << ": " << frame.DebugMessage.value_or("");
     EXPECT_TRUE(frame.GetResponse()) << int(frame.OperationCode);
   }
+  // This store sells nothing: each buy is refused with its own code.
+  const std::pair<CustomHttpOperationResponse, CustomErrorCode> refused[] = {
+      {Call(CustomOperationCode::UserShopItemBuy, Records::UserShopItemBuyRequest{}, token),
+       CustomErrorCode::ShopItemNotFound},
+      {Call(CustomOperationCode::UserShopLureOfferBuy, Records::UserShopLureOfferBuyRequest{}, token),
+       CustomErrorCode::LureOfferNotFound},
+      {Call(CustomOperationCode::UserLureOffersRegenerate, Records::UserLureOffersRegenerateRequest{}, token),
+       CustomErrorCode::RegenerationOfLureOfferIsLimited},
+  };
+  for (const auto& [frame, code] : refused) EXPECT_EQ(frame.ReturnCode, Result(code)) << int(frame.OperationCode);
   EXPECT_EQ(Text(Held(token)), Text(before));
 }
 

@@ -29,11 +29,25 @@ class StartupReplyTest : public ServerTest {
         {"BoosterGSI", Rows({{"1", json::object()}, {"2", json::object()}})},
         {"OfferGSI", Rows({{"2", {{"DurationInHours", 48.0}}}})},
         {"LureGSI", Rows({{"1", json::object()}, {"2", json::object()}, {"3", json::object()}, {"4", json::object()}})},
+        // Rare lures 2 and 4 (5 has no lure row); a player of level 1 gets three cells.
+        {"CardGSI", Rows({{"1", {{"CardType", "Lure"}, {"ItemId", 1}, {"Rarity", "Common"}}},
+                          {"2", {{"CardType", "Lure"}, {"ItemId", 2}, {"Rarity", "Rare"}}},
+                          {"3", {{"CardType", "Rod"}, {"ItemId", 3}, {"Rarity", "Rare"}}},
+                          {"4", {{"CardType", "Lure"}, {"ItemId", 4}, {"Rarity", "Rare"}}},
+                          {"5", {{"CardType", "Lure"}, {"ItemId", 5}, {"Rarity", "Rare"}}}})},
+        {"ShopLureOfferCellConfigGSI", Rows({{"1", {{"MinLevel", 2}, {"MaxLevel", 9}, {"CellsCount", 5}}},
+                                             {"2", {{"MinLevel", 1}, {"MaxLevel", 1}, {"CellsCount", 3}}}})},
+        {"ShopLureOfferConstGSI", Rows({{"1", {{"LureRarity", "Rare"}}}})},
+        {"ShopLureOfferGSI", Rows({{"Common", {{"MinCardsCount", 5}, {"MaxCardsCount", 9}, {"Price", "Currency,1,100"}}},
+                                   {"Uncommon", {{"MinCardsCount", 3}, {"MaxCardsCount", 6}, {"Price", "Currency,1,250"}}},
+                                   {"Rare", {{"MinCardsCount", 2}, {"MaxCardsCount", 4}, {"Price", "Currency,1,500"}}},
+                                   {"Exceptional", {{"MinCardsCount", 1}, {"MaxCardsCount", 2}, {"Price", "Currency,2,20"}}},
+                                   {"Legendary", {{"MinCardsCount", 1}, {"MaxCardsCount", 1}, {"Price", "Currency,2,50"}}}})},
         {"ChampionshipEventGSI", Rows({{"7", {{"FishIds", {1, 3}}, {"DurationInHours", 72.0}}}})},
         {"QuestEventGSI", Rows({{"1", {{"DurationInHours", 168.0}}}})},
         {"FreeChestTimerSchedulerGSI", Rows({{"1,1", {{"TimerId", 1}, {"ChestId", 6}, {"Price", {"Currency,2,5"}}}}})},
         {"ChestTimerGSI", Rows({{"1", {{"Duration", 600}}}})},
-        {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 3}, {"SpeedUpsChestTimes", 4}}}})}};
+        {"AdsConfigGSI", Rows({{"1", {{"NumberOfDoublingChestsRewards", 3}, {"SpeedUpsChestTimes", 4}, {"LureOfferRefreshLimit", 2}}}})}};
     store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, extra));
     Start().GameNow = [] { return kNow; };
     token_ = *SignIn().AccessToken;
@@ -61,9 +75,18 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   ASSERT_EQ(reply.Offers.value().size(), 1u);
   EXPECT_EQ(reply.Offers->front().OfferStorageId, 2);
   EXPECT_EQ(reply.Offers->front().ExpireAt, kNow + 48 * kHour);
-  std::vector<std::pair<int, int16_t>> lures;
-  for (const Data::LureOfferDTO& offer : reply.LureOffers.value()) lures.emplace_back(offer.Index, offer.LureId);
-  EXPECT_EQ(lures, (std::vector<std::pair<int, int16_t>>{{0, 1}, {1, 2}, {2, 3}}));
+  // The day's lure offers from index 1, rare lures with a count in the rare row's range.
+  std::vector<int> indexes;
+  for (const Data::LureOfferDTO& offer : reply.LureOffers.value()) {
+    indexes.push_back(offer.Index);
+    EXPECT_EQ(offer.Rarity, Enums::ItemRarity::Rare);
+    EXPECT_TRUE(offer.LureId == 2 || offer.LureId == 4) << offer.LureId;
+    EXPECT_GE(offer.LureCount, 2);
+    EXPECT_LE(offer.LureCount, 4);
+    EXPECT_EQ(offer.CreatedAt, kNow);
+    EXPECT_FALSE(offer.BoughtAt);
+  }
+  EXPECT_EQ(indexes, (std::vector<int>{1, 2, 3}));
 
   // The running championship first, without an achievement; the finished one holds the place to claim.
   const auto& championships = reply.ChampionshipEvents.value();
@@ -95,6 +118,8 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   EXPECT_EQ(ads[2].ChestSpeedupsLeft, 4);
   EXPECT_EQ(ads[2].DoubleRewardsLeft, 3);
   EXPECT_EQ(ads[2].FreeChestsOpened, 0);
+  EXPECT_EQ(ads[2].LuresRefreshed, 2);
+  EXPECT_FALSE(ads[2].LastLureRefresh);
   EXPECT_FALSE(ads[2].LastChestSpeedupAt);
   EXPECT_FALSE(ads[2].LastDoubleRewardsAt);
 
