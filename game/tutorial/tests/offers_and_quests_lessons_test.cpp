@@ -38,7 +38,7 @@ constexpr int16_t kOfferId = 17;
 // Buys at once, or fails as the shop does when told to.
 class RecordingBuyShopModule final : public fishing::IBuyShopModule {
  public:
-  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  platform::async::Task<> BuyItem(std::shared_ptr<player_state::ShopItemModel> item) override {
     bought.push_back(item->Id);
     if (failure) throw std::runtime_error(failure);
     co_return;
@@ -49,7 +49,7 @@ class RecordingBuyShopModule final : public fishing::IBuyShopModule {
 
 class CountingDetailsWindow final : public stand_ins::OfferPackDetailsWindow {
  public:
-  void Open(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  void Open(std::shared_ptr<player_state::ShopItemModel> item) override {
     ++opened;
     OfferPackDetailsWindow::Open(std::move(item));
   }
@@ -68,7 +68,7 @@ class HubLessons : public LessonTest {
     LessonTest::SetUp();
     LoadBalancing({});
     offer->Id = kOfferId;
-    offer->Category = stand_ins::ShopItemType::Offers;
+    offer->Category = player_state::ShopItemType::Offers;
     scene.shop->items.push_back(offer);
     scene.rules->tutorialOfferId = kOfferId;
     questsButton->Rect = toolkit->MakeRect("QuestEventsButton", {160, 160}, {200, 700}).get();
@@ -95,7 +95,7 @@ class HubLessons : public LessonTest {
   void BuildScene() {
     auto& container = scene.BuildGameScene([this](platform::di::DiContainer& c) {
       c.Bind<services::balancing::GameBalancingProvider>().FromInstance(balancing);
-      c.Bind<stand_ins::IShopModel>().To<stand_ins::FakeShopModel>().FromInstance(scene.shop);
+      c.Bind<player_state::IShopModel>().To<player_state::testing::FakeShopModel>().FromInstance(scene.shop);
       c.Bind<fishing::IBuyShopModule>().To<RecordingBuyShopModule>().FromInstance(buyer);
       c.Bind<stand_ins::OfferPackDetailsWindow>().To<CountingDetailsWindow>().FromInstance(window);
       c.Bind<stand_ins::DuelFlowManager>().FromInstance(duelFlow);
@@ -143,7 +143,7 @@ class HubLessons : public LessonTest {
   }
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
-  std::shared_ptr<stand_ins::OfferShopItemModel> offer = std::make_shared<stand_ins::OfferShopItemModel>();
+  std::shared_ptr<player_state::OfferShopItemModel> offer = std::make_shared<player_state::OfferShopItemModel>();
   std::shared_ptr<RecordingBuyShopModule> buyer = std::make_shared<RecordingBuyShopModule>();
   std::shared_ptr<CountingDetailsWindow> window = std::make_shared<CountingDetailsWindow>();
   std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
@@ -217,9 +217,9 @@ TEST_F(HubLessons, TheWindowSellsTheTutorialOfferForOnePressOnly) {
     ASSERT_EQ(window->Item, offer);
 
     // Another item shown in the same window later is the shop's to sell.
-    auto other = std::make_shared<stand_ins::OfferShopItemModel>();
+    auto other = std::make_shared<player_state::OfferShopItemModel>();
     other->Id = kOfferId + 1;
-    other->Category = stand_ins::ShopItemType::Offers;
+    other->Category = player_state::ShopItemType::Offers;
     window->BuyButtonClicked(other);
     EXPECT_TRUE(buyer->bought.empty());
 

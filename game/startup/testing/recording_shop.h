@@ -1,0 +1,29 @@
+#pragma once
+// The offers' and the catalogue's start-up calls as start-up tests see them,
+// written to the shared call log as "OffersService.Setup <offers> <lure
+// offers>" and "ShopItemsProvider.FetchAllItems".
+#include <memory>
+#include <string>
+
+#include "game/features/shop/offers_service.h"
+#include "game/fishing/shop_faces.h"
+#include "game/stand_ins/recording_startup_services.h"
+
+namespace game::startup::testing {
+
+class RecordingOffersService final : public features::shop::OffersService, stand_ins::Recording {
+ public:
+  explicit RecordingOffersService(stand_ins::CallLogPtr log) : Recording(std::move(log), "OffersService") {}
+  void Setup(const UserOffers& offers, const LureOffers& lureOffers) override {
+    Do("Setup " + std::to_string(offers ? offers->size() : 0) + " " + std::to_string(lureOffers ? lureOffers->size() : 0));
+  }
+  platform::async::Task<> FetchOffers() override { return Run("FetchOffers"); }
+};
+
+class RecordingShopItemsProvider final : public fishing::IShopItemsProvider, stand_ins::Recording {
+ public:
+  explicit RecordingShopItemsProvider(stand_ins::CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
+  void FetchAllItems() override { Do("FetchAllItems"); }
+};
+
+}  // namespace game::startup::testing
