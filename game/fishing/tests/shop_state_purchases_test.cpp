@@ -58,7 +58,7 @@ TEST_F(ShopState, ARefusedPurchaseShowsTheMessageOnLayerOneAndStaysInTheShop) {
   Open();
   const auto item = Item(20, player_state::PurchaseType::Regular);
   int failed = 0;
-  item->PurchaseFailed += [&] { ++failed; };
+  item->PurchaseFailed += [&](const player_state::ShopItemModel&) { ++failed; };
   Buy(item);
 
   ASSERT_EQ(navigator->Shown.size(), 1u);

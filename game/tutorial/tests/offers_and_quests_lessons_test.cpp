@@ -23,6 +23,8 @@
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -143,6 +145,8 @@ class HubLessons : public LessonTest {
   }
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
+  // The offer keeps its popup mark in the device's preferences.
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   std::shared_ptr<player_state::OfferShopItemModel> offer = std::make_shared<player_state::OfferShopItemModel>();
   std::shared_ptr<RecordingBuyShopModule> buyer = std::make_shared<RecordingBuyShopModule>();
   std::shared_ptr<CountingDetailsWindow> window = std::make_shared<CountingDetailsWindow>();
