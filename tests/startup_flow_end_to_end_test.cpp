@@ -29,6 +29,7 @@
 #include "game/startup/testing/recording_chests.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_screens.h"
+#include "game/startup/testing/recording_shop.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
 #include "game/networking/user_auth_model.h"

@@ -6,6 +6,13 @@
 #include <string>
 
 #include "game/features/shop/offers_service.h"
+// A container binding the fake under OffersService reads the service's
+// dependency list, so each of them must be complete where it is bound.
+#include "game/features/shop/purchases_storage_provider.h"
+#include "game/networking/game_session_system.h"
+#include "game/networking/shop_networking.h"
+#include "game/player_state/user_inventory.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "game/fishing/shop_faces.h"
 #include "game/stand_ins/recording_startup_services.h"
 
