@@ -8,11 +8,11 @@
 #include "game/fishing/states/shop_state_settings.h"
 #include "game/networking/game_session_system.h"
 #include "game/networking/shop_networking.h"
-#include "game/player_state/user_inventory.h"
-#include "libs/game_utils/coroutine_manager.h"
 #include "game/player_state/shop_items.h"
+#include "game/player_state/user_inventory.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "libs/game_utils/coroutine_manager.h"
 
 namespace game::startup::bindings {
 
