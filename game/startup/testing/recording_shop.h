@@ -18,18 +18,18 @@
 
 namespace game::startup::testing {
 
-class RecordingOffersService final : public features::shop::OffersService, stand_ins::Recording {
+class RecordingOffers final : public features::shop::OffersService, stand_ins::Recording {
  public:
-  explicit RecordingOffersService(stand_ins::CallLogPtr log) : Recording(std::move(log), "OffersService") {}
+  explicit RecordingOffers(stand_ins::CallLogPtr log) : Recording(std::move(log), "OffersService") {}
   void Setup(const UserOffers& offers, const LureOffers& lureOffers) override {
     Do("Setup " + std::to_string(offers ? offers->size() : 0) + " " + std::to_string(lureOffers ? lureOffers->size() : 0));
   }
   platform::async::Task<> FetchOffers() override { return Run("FetchOffers"); }
 };
 
-class RecordingShopItemsProvider final : public fishing::IShopItemsProvider, stand_ins::Recording {
+class RecordingShopItems final : public fishing::IShopItemsProvider, stand_ins::Recording {
  public:
-  explicit RecordingShopItemsProvider(stand_ins::CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
+  explicit RecordingShopItems(stand_ins::CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
   void FetchAllItems() override { Do("FetchAllItems"); }
 };
 
