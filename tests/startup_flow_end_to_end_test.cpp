@@ -29,6 +29,7 @@
 #include "game/startup/testing/recording_chests.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_screens.h"
+#include "game/startup/testing/recording_shop.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
 #include "game/networking/user_auth_model.h"
@@ -399,7 +400,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
     c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
-    c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
+    c.Bind<game::features::shop::OffersService>().FromInstance(std::make_shared<gs::testing::RecordingOffers>(log_));
     c.Bind<game::player_state::IChestsService>().FromInstance(
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
     c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
@@ -411,7 +412,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
     c.Bind<game::features::cards::RodCardsSystem>().FromInstance(
         gs::testing::MakeRodsSystemWithoutRods(project_->inventory, project_->appEvents));
-    c.Bind<si::IShopItemsProvider>().FromInstance(std::make_shared<si::RecordingShopItemsProvider>(log_));
+    c.Bind<game::fishing::IShopItemsProvider>().FromInstance(std::make_shared<gs::testing::RecordingShopItems>(log_));
     c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
     Championship<si::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
     Championship<si::IChampionshipLifecycleSystem>(c, "ChampionshipLifecycleSystem");

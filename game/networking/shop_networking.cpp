@@ -52,4 +52,12 @@ platform::async::Task<std::vector<LureOfferDTO>> ShopNetworking::UserLureOffersR
   co_return response.ShopLureOffers.value_or(std::vector<LureOfferDTO>{});
 }
 
+platform::async::Task<std::vector<ItemValue>> ShopNetworking::BuyRegularOffer(int16_t storageId, std::string receipt) {
+  RAR::OfferBuyRequest request;
+  request.StorageOfferItemId = storageId;
+  request.Receipt = std::move(receipt);
+  auto response = co_await SendOrThrow(*customNetwork, [](const auto& o) { return o.OfferBuyOp; }, std::move(request));
+  co_return response.Items.value_or(std::vector<ItemValue>{});
+}
+
 }  // namespace game::networking

@@ -4,6 +4,7 @@
 // beyond what the transport error handler does below it.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/networking/game_network_fwd.h"
@@ -25,6 +26,8 @@ class IShopNetworking {
   virtual platform::async::Task<std::vector<ItemValue>> BuyShopItem(int16_t storageId, ShopItemType category) = 0;
   virtual platform::async::Task<void> BuyLureOffer(int16_t storageId) = 0;
   virtual platform::async::Task<std::vector<LureOfferDTO>> UserLureOffersRegenerate() = 0;
+  // OfferBuy: the offer's storage id and the receipt text, which a free claim sends empty.
+  virtual platform::async::Task<std::vector<ItemValue>> BuyRegularOffer(int16_t storageId, std::string receipt) = 0;
 };
 
 class ShopNetworking final : public IShopNetworking {
@@ -38,6 +41,7 @@ class ShopNetworking final : public IShopNetworking {
   platform::async::Task<std::vector<ItemValue>> BuyShopItem(int16_t storageId, ShopItemType category) override;
   platform::async::Task<void> BuyLureOffer(int16_t storageId) override;
   platform::async::Task<std::vector<LureOfferDTO>> UserLureOffersRegenerate() override;
+  platform::async::Task<std::vector<ItemValue>> BuyRegularOffer(int16_t storageId, std::string receipt) override;
 
  private:
   const std::shared_ptr<GameNetwork> customNetwork;

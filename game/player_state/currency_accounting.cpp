@@ -8,8 +8,6 @@ namespace game::player_state {
 
 namespace {
 
-using stand_ins::PriceType;
-using stand_ins::PurchaseType;
 
 ItemValue Soft(int32_t amount) { return ItemValue(CurrencyItemType::Soft, amount); }
 ItemValue Hard(int32_t amount) { return ItemValue(CurrencyItemType::Hard, amount); }
@@ -18,7 +16,7 @@ ActionType PurchaseAction(PriceType priceType) {
   switch (priceType) {
     case PriceType::Hard:
       return ActionType::PurchaseByBucks;
-    case PriceType::RealMoney:
+    case PriceType::NoCurrency:
       return ActionType::PurchaseByReal;
     default:
       return ActionType::PurchaseByCoins;
@@ -69,15 +67,15 @@ void CoreGameCurrencyAccountingModel::OnFishPulled(const FishRewards& rewards) {
                                 _duelStateModel->IsInDuel().Value() ? ActionType::DuelFishing : ActionType::Fishing);
 }
 
-void ShopCurrencyAccountingModel::OnItemBought(const stand_ins::ShopItemModel& shopItem) {
+void ShopCurrencyAccountingModel::OnItemBought(const ShopItemModel& shopItem) {
   const auto& price = shopItem.Price;
   const auto& payload = shopItem.Payload;
-  if (price.Value > stand_ins::FixedDecimal() && (price.Type == PriceType::Soft || price.Type == PriceType::Hard)) {
+  if (price.Value > FixedDecimal() && (price.Type == PriceType::Soft || price.Type == PriceType::Hard)) {
     const int32_t amount = price.Value.TruncateToInt();
     const ItemValue spent = price.Type == PriceType::Soft ? Soft(amount) : Hard(amount);
     const ActionType action = PurchaseAction(price.Type);
     const bool boosterPack =
-        shopItem.Category == stand_ins::ShopItemType::Packs && !payload.empty() &&
+        shopItem.Category == ShopItemType::Packs && !payload.empty() &&
         std::all_of(payload.begin(), payload.end(), [](const ItemValue& item) { return item.Type == ItemType::Boosters; });
     if (boosterPack) {
       _model->AccountSpentCurrency(spent, action, {SpendType::Booster, shopItem.Name});
@@ -91,9 +89,7 @@ void ShopCurrencyAccountingModel::OnItemBought(const stand_ins::ShopItemModel& s
 
   ActionType gain = PurchaseAction(price.Type);
   if (!payload.empty() && payload.front().Type == ItemType::Chests) {
-    gain = shopItem.PurchaseType == PurchaseType::Free  ? ActionType::DailyFreeLureChest
-           : shopItem.PurchaseType == PurchaseType::IAP ? ActionType::DailyLureChest
-                                                        : ActionType::ShopChest;
+    gain = shopItem.PurchaseType == PurchaseType::Free ? ActionType::DailyFreeLureChest : ActionType::ShopChest;
   }
   EarnCurrencies(shopItem.PurchasedItems, gain);
 }

@@ -17,7 +17,7 @@
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/player_state/fish_records.h"
 #include "game/player_state/locations_data.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "platform/di/dependencies.h"
 #include "platform/reactive/reactive_collection.h"
 
@@ -226,7 +226,7 @@ class DailyChallengeCurrencyAccountingModel final : public IDailyChallengeCurren
 class IShopCurrencyAccountingModel {
  public:
   virtual ~IShopCurrencyAccountingModel() = default;
-  virtual void OnItemBought(const stand_ins::ShopItemModel& shopItem) = 0;
+  virtual void OnItemBought(const ShopItemModel& shopItem) = 0;
 };
 
 class ShopCurrencyAccountingModel final : public IShopCurrencyAccountingModel, CurrencyRecorder {
@@ -237,7 +237,7 @@ class ShopCurrencyAccountingModel final : public IShopCurrencyAccountingModel, C
 
   // The outlay first, then the gains. An item without payload records its
   // outlay once, with unknown spend data.
-  void OnItemBought(const stand_ins::ShopItemModel& shopItem) override;
+  void OnItemBought(const ShopItemModel& shopItem) override;
 };
 
 class IUpgradeCurrencyAccountingModel {

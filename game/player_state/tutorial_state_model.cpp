@@ -9,7 +9,7 @@
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -54,7 +54,7 @@ void TutorialStateModel::Follow(platform::reactive::ReactiveProperty<T>& value, 
 }
 
 TutorialStateModel::TutorialStateModel(std::shared_ptr<UserInventory> userInventory,
-                                       std::shared_ptr<stand_ins::IShopModel> shopModel,
+                                       std::shared_ptr<IShopModel> shopModel,
                                        std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                                        std::shared_ptr<startup::AppEventsData> appEventsData,
                                        std::shared_ptr<player_state::IChestsService> chestsService,
@@ -128,7 +128,7 @@ TutorialStateModel::~TutorialStateModel() {
 
 void TutorialStateModel::OnAdditionalDataGot() {
   if (const auto offer = TutorialOffer()) {
-    _offerPurchased = offer->Purchased.Add([this](const stand_ins::ShopItemModel&) {
+    _offerPurchased = offer->Purchased.Add([this](const ShopItemModel&) {
       _offerPurchased->Dispose();
       UpdateOfferAvailability();
     });
@@ -136,13 +136,13 @@ void TutorialStateModel::OnAdditionalDataGot() {
   UpdateOfferAvailability();
 }
 
-std::shared_ptr<stand_ins::ShopItemModel> TutorialStateModel::TutorialOffer() const {
-  return _shopModel->GetItem(_gameBalancingProvider->TutorialOfferId(), stand_ins::ShopItemType::Offers);
+std::shared_ptr<ShopItemModel> TutorialStateModel::TutorialOffer() const {
+  return _shopModel->GetItem(_gameBalancingProvider->TutorialOfferId(), ShopItemType::Offers);
 }
 
 bool TutorialStateModel::IsOfferAvailable() const {
-  const auto offer = std::dynamic_pointer_cast<stand_ins::OfferShopItemModel>(TutorialOffer());
-  return offer && offer->Enabled && !offer->IsPurchased && !offer->PopupShown;
+  const auto offer = std::dynamic_pointer_cast<OfferShopItemModel>(TutorialOffer());
+  return offer && offer->Enabled() && !offer->IsPurchased() && !offer->PopupShown;
 }
 
 void TutorialStateModel::CompleteTutorialStep(TutorialStepsEnum step) {

@@ -23,11 +23,9 @@ class ITutorialNetworkHandler;
 }  // namespace game::networking
 namespace game::player_state {
 class IChestsService;
-}  // namespace game::player_state
-namespace game::stand_ins {
 class IShopModel;
 class ShopItemModel;
-}  // namespace game::stand_ins
+}  // namespace game::player_state
 namespace game::startup {
 class AppEventsData;
 }  // namespace game::startup
@@ -45,13 +43,13 @@ class TutorialStateModel {
  public:
   using ITutorialNetworkHandler = networking::ITutorialNetworkHandler;
   using Dependencies =
-      platform::di::Deps<UserInventory, stand_ins::IShopModel, IGameRulesBalancing, startup::AppEventsData,
+      platform::di::Deps<UserInventory, IShopModel, IGameRulesBalancing, startup::AppEventsData,
                          player_state::IChestsService, ITutorialNetworkHandler>;
 
   static constexpr const char* LogPrefix = "[TutorialStateModel]";
   static constexpr TutorialStepsEnum FinalTutorialStep = TutorialStepsEnum::EndDuel2;
 
-  TutorialStateModel(std::shared_ptr<UserInventory> userInventory, std::shared_ptr<stand_ins::IShopModel> shopModel,
+  TutorialStateModel(std::shared_ptr<UserInventory> userInventory, std::shared_ptr<IShopModel> shopModel,
                      std::shared_ptr<IGameRulesBalancing> gameBalancingProvider,
                      std::shared_ptr<startup::AppEventsData> appEventsData,
                      std::shared_ptr<player_state::IChestsService> chestsService,
@@ -143,10 +141,10 @@ class TutorialStateModel {
   template <class T, class Arg, class Map>
   void Follow(platform::reactive::ReactiveProperty<T>& value, platform::Event<Arg>& event, Map map);
   void OnAdditionalDataGot();
-  std::shared_ptr<stand_ins::ShopItemModel> TutorialOffer() const;
+  std::shared_ptr<ShopItemModel> TutorialOffer() const;
 
   std::shared_ptr<UserInventory> _userInventory;
-  std::shared_ptr<stand_ins::IShopModel> _shopModel;
+  std::shared_ptr<IShopModel> _shopModel;
   std::shared_ptr<IGameRulesBalancing> _gameBalancingProvider;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<player_state::IChestsService> _chestsService;

@@ -38,18 +38,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingOffersService final : public OffersService, Recording {
- public:
-  explicit RecordingOffersService(CallLogPtr log) : Recording(std::move(log), "OffersService") {}
-  void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) override {
-    Do("Setup " + std::to_string(offers ? offers->size() : 0) + " " + std::to_string(lureOffers ? lureOffers->size() : 0));
-  }
-};
-class RecordingShopItemsProvider final : public IShopItemsProvider, Recording {
- public:
-  explicit RecordingShopItemsProvider(CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
-  void FetchAllItems() override { Do("FetchAllItems"); }
-};
 class RecordingAdsService final : public IAdsService, Recording {
  public:
   // Unless told otherwise no ads play: every placement is unavailable and every show fails.

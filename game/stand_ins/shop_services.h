@@ -9,14 +9,19 @@
 #include <memory>
 #include <vector>
 
-#include "game/stand_ins/shop_model.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
 #include "platform/system/disposable.h"
 #include "shared_model/enums/shop_item_type.h"
 
+namespace game::player_state {
+class ShopItemModel;
+}  // namespace game::player_state
+
 namespace game::stand_ins {
+
+using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
 // The contents summary of one chest kind; the shop draws it from the storage row.
 struct ChestContentModel {
@@ -38,52 +43,15 @@ class BuyAdsCurrenciesData final {
  public:
   platform::reactive::ReactiveProperty<bool> AdsEnabled{false};
 };
-class OffersModel final {
- public:
-  std::vector<std::shared_ptr<OfferShopItemModel>> ShopItems;
-};
-class IPurchasesStorageProvider {
- public:
-  virtual ~IPurchasesStorageProvider() = default;
-};
-class PurchasesStorageProvider final : public IPurchasesStorageProvider {
- public:
-  using Interfaces = platform::di::Contracts<IPurchasesStorageProvider>;
-};
-// The shop catalogue's items.
-class ShopModel final {
- public:
-  std::vector<std::shared_ptr<ShopItemModel>> Items;
-};
-class IShopService {
- public:
-  virtual ~IShopService() = default;
-  // Buys for game currency through the server; the server's operation error
-  // when it refuses.
-  virtual Task<> BuyItem(std::shared_ptr<ShopItemModel> item) = 0;
-  // Claims an item of purchase type Free through the server.
-  virtual Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) = 0;
-};
-// Until the shop's requests exist every purchase succeeds at once.
-class ShopService final : public IShopService {
- public:
-  using Interfaces = platform::di::Contracts<IShopService>;
-  Task<> BuyItem(std::shared_ptr<ShopItemModel> item) override {
-    item->IsPurchased = true;
-    item->Purchased(*item);
-    co_return;
-  }
-  Task<> ClaimFreeItem(std::shared_ptr<ShopItemModel> item) override { return BuyItem(std::move(item)); }
-};
 
 // The offer details window of the game scene; its buy button raises
 // BuyButtonClicked with the item shown.
 class OfferPackDetailsWindow {
  public:
   virtual ~OfferPackDetailsWindow() = default;
-  platform::Event<std::shared_ptr<ShopItemModel>> BuyButtonClicked;
-  virtual void Open(std::shared_ptr<ShopItemModel> item) { Item = std::move(item); }
-  std::shared_ptr<ShopItemModel> Item;
+  platform::Event<std::shared_ptr<player_state::ShopItemModel>> BuyButtonClicked;
+  virtual void Open(std::shared_ptr<player_state::ShopItemModel> item) { Item = std::move(item); }
+  std::shared_ptr<player_state::ShopItemModel> Item;
 };
 
 // An item's card in the shop and a tab's content page; the shop subsystem draws them.
@@ -115,11 +83,11 @@ class BuyAdsCurrenciesTabRedDotPresenter {
 class ShopInterfaceController {
  public:
   virtual ~ShopInterfaceController() = default;
-  platform::Event<std::shared_ptr<ShopItemModel>> ItemBuyButtonClicked;
+  platform::Event<std::shared_ptr<player_state::ShopItemModel>> ItemBuyButtonClicked;
   platform::Event<> CloseButtonClicked;
   platform::Event<ShopItemType> TabOpened;
-  virtual void InitializeWithData(std::vector<std::shared_ptr<ShopItemModel>> items) { Items = std::move(items); }
-  virtual void UpdateTab(ShopItemType /*category*/, std::vector<std::shared_ptr<ShopItemModel>> /*items*/) {}
+  virtual void InitializeWithData(std::vector<std::shared_ptr<player_state::ShopItemModel>> items) { Items = std::move(items); }
+  virtual void UpdateTab(ShopItemType /*category*/, std::vector<std::shared_ptr<player_state::ShopItemModel>> /*items*/) {}
   virtual void ResetTabs() {}
   virtual void PurchaseStarted() {}
   virtual void PurchaseEnded() {}
@@ -141,7 +109,7 @@ class ShopInterfaceController {
     }
     return page->GetComponent<ShopTabContent>();
   }
-  std::vector<std::shared_ptr<ShopItemModel>> Items;
+  std::vector<std::shared_ptr<player_state::ShopItemModel>> Items;
 
  private:
   std::map<ShopItemType, std::shared_ptr<ShopTabButton>> _tabButtons;
@@ -160,7 +128,6 @@ class IAdsAdapter {
   virtual ~IAdsAdapter() = default;
 };
 
-class ShopItemsProvider final {};
 class AdvertisementPlacements final {
  public:
   static std::vector<std::string> GetAllPlacements() { return {}; }

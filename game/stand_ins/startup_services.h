@@ -46,19 +46,7 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Shop, offers and rewarded ads.
-class OffersService {
- public:
-  virtual ~OffersService() = default;
-  virtual void Setup(const OptionalList<Dto::UserOfferDTO>& offers, const OptionalList<Dto::LureOfferDTO>& lureOffers) = 0;
-  // Refreshes the offers from the server.
-  virtual Task<> FetchOffers() { co_return; }
-};
-class IShopItemsProvider {
- public:
-  virtual ~IShopItemsProvider() = default;
-  virtual void FetchAllItems() = 0;
-};
+// Rewarded ads.
 enum class AdAvailabilityState : int32_t { Unavailable = 0, Available = 1 };
 enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
 // The ad placements of the game.

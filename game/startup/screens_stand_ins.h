@@ -21,15 +21,6 @@ namespace game::startup {
 
 namespace qe = game::features::quest_events;
 
-class ShopModelAdapter final : public ui::IShopModel {
- public:
-  ui::ShopCategory InitialCategory() const override { return _initialCategory; }
-  void SetInitialCategory(ui::ShopCategory category) override { _initialCategory = category; }
-
- private:
-  ui::ShopCategory _initialCategory;
-};
-
 // Duels stay locked until their subsystem lands.
 class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockStates {
  public:

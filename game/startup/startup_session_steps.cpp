@@ -1,5 +1,8 @@
 #include "game/startup/startup_session_steps.h"
 
+#include "game/features/shop/offers_service.h"
+#include "game/fishing/shop_faces.h"
+
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 
@@ -111,14 +114,14 @@ Task<> SyncUserDataStep::RunOperation() {
 
 FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
-    std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
+    std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
     std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
     std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
     std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
     std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
     std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
-    const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
+    const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
     const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
     std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
     std::shared_ptr<si::IChampionshipLifecycleSystem> championshipLifecycleSystem,

@@ -27,6 +27,12 @@ namespace game::features::cards {
 class BoostersService;
 class RodCardsSystem;
 }
+namespace game::features::shop {
+class OffersService;
+}
+namespace game::fishing {
+class IShopItemsProvider;
+}
 
 namespace game::startup {
 
@@ -176,23 +182,23 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
-      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, si::OffersService, player_state::IChestsService, features::cards::BoostersService,
+      Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
            features::chests::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
-           si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, si::IShopItemsProvider,
+           si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
            si::IChampionshipRewardsSystem, si::AdvertisementLimitService>;
 
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
-      std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<si::OffersService> offersService,
+      std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
       std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
       std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
       std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
-      const std::shared_ptr<si::IShopItemsProvider>& shopItemsProvider,
+      const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
       const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
       std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
       std::shared_ptr<si::IChampionshipLifecycleSystem> championshipLifecycleSystem,
@@ -216,7 +222,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<AppEventsData> _appEventsData;
   std::shared_ptr<IAllStartupData> _allStartupData;
   std::shared_ptr<IGameSessionSystem> _gameSession;
-  std::shared_ptr<si::OffersService> _offersService;
+  std::shared_ptr<features::shop::OffersService> _offersService;
   std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<features::cards::BoostersService> _boostersService;
   std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;

@@ -1,8 +1,8 @@
 #include "game/fishing/hub/buy_shop_module.h"
 
 #include "game/player_state/currency_accounting.h"
-#include "game/stand_ins/shop_model.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/fishing/shop_faces.h"
+#include "game/player_state/shop_items.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/di/di_container.h"
@@ -11,7 +11,7 @@
 #include "platform/system/format.h"
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::stand_ins::IAdsService,
-                           ::game::stand_ins::IShopService, ::game::player_state::IShopCurrencyAccountingModel);
+                           ::game::fishing::IShopService, ::game::player_state::IShopCurrencyAccountingModel);
 
 namespace game::fishing {
 
@@ -19,13 +19,13 @@ namespace si = game::stand_ins;
 using platform::async::Task;
 using platform::engine::EngineLog;
 
-BuyShopModule::BuyShopModule(std::shared_ptr<si::IAdsService> adsService, std::shared_ptr<si::IShopService> shopService,
+BuyShopModule::BuyShopModule(std::shared_ptr<si::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
                              std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting)
     : _adsService(std::move(adsService)),
       _shopService(std::move(shopService)),
       _currencyAccounting(std::move(currencyAccounting)) {}
 
-Task<> BuyShopModule::BuyItem(std::shared_ptr<si::ShopItemModel> item) {
+Task<> BuyShopModule::BuyItem(std::shared_ptr<player_state::ShopItemModel> item) {
   try {
     co_await Purchase(item);
   } catch (const Orvendal::Protocol::CustomOperations::OperationException<>& failure) {
@@ -38,12 +38,12 @@ Task<> BuyShopModule::BuyItem(std::shared_ptr<si::ShopItemModel> item) {
   }
 }
 
-Task<> BuyShopModule::Purchase(std::shared_ptr<si::ShopItemModel> item) {
-  const bool regular = item->PurchaseType == si::PurchaseType::Regular;
-  if (!regular && item->PurchaseType != si::PurchaseType::Free)
+Task<> BuyShopModule::Purchase(std::shared_ptr<player_state::ShopItemModel> item) {
+  const bool regular = item->PurchaseType == player_state::PurchaseType::Regular;
+  if (!regular && item->PurchaseType != player_state::PurchaseType::Free)
     throw platform::ArgumentOutOfRangeException("PurchaseType", "This purchase type is not supported");
   bool bought = true;
-  if (regular && item->Price.Type == si::PriceType::Ad) {
+  if (regular && item->Price.Type == player_state::PriceType::Ad) {
     bought = co_await BuyForAd(item);
   } else if (regular) {
     co_await _shopService->BuyItem(item);
@@ -55,7 +55,7 @@ Task<> BuyShopModule::Purchase(std::shared_ptr<si::ShopItemModel> item) {
   EngineLog::Log(platform::FormatText("{0} Item bought {1}", DebugPrefix, item->ToString()));
 }
 
-Task<bool> BuyShopModule::BuyForAd(std::shared_ptr<si::ShopItemModel> item) {
+Task<bool> BuyShopModule::BuyForAd(std::shared_ptr<player_state::ShopItemModel> item) {
   const char* placement = si::AdvertisementPlacementNames::BuyCurrencies;
   if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != si::AdAvailabilityState::Available)
     co_return false;

@@ -10,19 +10,20 @@
 
 namespace game::stand_ins {
 class IAdsService;
-class IShopService;
-class ShopItemModel;
 }  // namespace game::stand_ins
 namespace game::player_state {
 class IShopCurrencyAccountingModel;
+class ShopItemModel;
 }
 
 namespace game::fishing {
 
+class IShopService;
+
 class IBuyShopModule {
  public:
   virtual ~IBuyShopModule() = default;
-  virtual platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) = 0;
+  virtual platform::async::Task<> BuyItem(std::shared_ptr<player_state::ShopItemModel> item) = 0;
 };
 
 class BuyShopModule final : public IBuyShopModule {
@@ -30,19 +31,19 @@ class BuyShopModule final : public IBuyShopModule {
   static constexpr const char* DebugPrefix = "[Shop]";
   using Interfaces = platform::di::Contracts<IBuyShopModule>;
 
-  BuyShopModule(std::shared_ptr<stand_ins::IAdsService> adsService, std::shared_ptr<stand_ins::IShopService> shopService,
+  BuyShopModule(std::shared_ptr<stand_ins::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
                 std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting);
 
   // ArgumentOutOfRangeException for a purchase type other than Regular or Free.
-  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override;
+  platform::async::Task<> BuyItem(std::shared_ptr<player_state::ShopItemModel> item) override;
 
  private:
-  platform::async::Task<> Purchase(std::shared_ptr<stand_ins::ShopItemModel> item);
+  platform::async::Task<> Purchase(std::shared_ptr<player_state::ShopItemModel> item);
   // False, nothing bought, when no ad is available or the ad did not complete.
-  platform::async::Task<bool> BuyForAd(std::shared_ptr<stand_ins::ShopItemModel> item);
+  platform::async::Task<bool> BuyForAd(std::shared_ptr<player_state::ShopItemModel> item);
 
   std::shared_ptr<stand_ins::IAdsService> _adsService;
-  std::shared_ptr<stand_ins::IShopService> _shopService;
+  std::shared_ptr<IShopService> _shopService;
   std::shared_ptr<player_state::IShopCurrencyAccountingModel> _currencyAccounting;
 };
 

@@ -6,7 +6,7 @@
 #include "game/fishing/hub/hub_button_red_dot_strategies.h"
 
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -102,7 +102,7 @@ void AvailableNewLocationRedDotStrategy::Save() {
 
 FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::ShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
+    std::shared_ptr<player_state::IShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
@@ -115,9 +115,9 @@ FreeOfferRedDotReadyToFishingStateStrategy::~FreeOfferRedDotReadyToFishingStateS
 
 void FreeOfferRedDotReadyToFishingStateStrategy::Entry() {
   Unsubscribe();
-  for (const auto& item : _shopModel->Items)
-    if (item->Category == si::ShopItemType::Offers)
-      _subscriptions.push_back(item->EnabledChanged.Add([this](bool) { Evaluate(); }));
+  for (const auto& item : _shopModel->Items())
+    if (item->Category == player_state::ShopItemType::Offers)
+      _subscriptions.push_back(item->EnabledChanged.Add([this] { Evaluate(); }));
   auto skippedCurrent = std::make_shared<bool>(false);
   _subscriptions.push_back(_buyAdsCurrenciesData->AdsEnabled.Subscribe([this, skippedCurrent](bool) {
     if (!std::exchange(*skippedCurrent, true)) return;
@@ -128,9 +128,9 @@ void FreeOfferRedDotReadyToFishingStateStrategy::Entry() {
 
 void FreeOfferRedDotReadyToFishingStateStrategy::Evaluate() {
   int32_t count = 0;
-  for (const auto& item : _shopModel->Items)
-    if (item->Category == si::ShopItemType::Offers && item->IsChest && item->Price.Value == si::FixedDecimal() &&
-        item->Enabled && !item->IsPurchased)
+  for (const auto& item : _shopModel->Items())
+    if (item->Category == player_state::ShopItemType::Offers && item->IsChest() &&
+        item->Price.Value == player_state::FixedDecimal() && item->Enabled() && !item->IsPurchased())
       ++count;
   _model->Amount = count;
   _dot->Deactivate();

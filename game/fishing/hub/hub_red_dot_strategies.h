@@ -14,11 +14,11 @@
 #include "platform/di/dependencies.h"
 
 namespace game::stand_ins {
-class ShopModel;
 class BuyAdsCurrenciesData;
 }  // namespace game::stand_ins
 namespace game::player_state {
 class UserInventory;
+class IShopModel;
 }
 namespace game::startup {
 class AppEventsData;
@@ -69,7 +69,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
  public:
   FreeOfferRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                             std::shared_ptr<stand_ins::ShopModel> shopModel,
+                                             std::shared_ptr<player_state::IShopModel> shopModel,
                                              std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
                                              std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
@@ -86,7 +86,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
   void Evaluate();
   void Unsubscribe();
 
-  std::shared_ptr<stand_ins::ShopModel> _shopModel;
+  std::shared_ptr<player_state::IShopModel> _shopModel;
   std::shared_ptr<stand_ins::BuyAdsCurrenciesData> _buyAdsCurrenciesData;
   std::shared_ptr<ui::RedDotModel> _model;
   std::shared_ptr<ui::IRedDotController> _dot;

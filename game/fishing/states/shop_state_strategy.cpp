@@ -13,7 +13,8 @@
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/fishing/scene/location_anchors.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/fishing/shop_faces.h"
+#include "game/player_state/shop_items.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/ui/fishing_game_popups_navigator.h"
@@ -27,9 +28,9 @@
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShopModel, ::game::stand_ins::ShopModel,
-                           ::game::stand_ins::OffersModel, ::game::stand_ins::IShopItemsProvider,
-                           ::game::stand_ins::OffersService, ::game::fishing::ShopStateSettings,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShopModel, ::game::player_state::IShopModel,
+                           ::game::player_state::OffersModel, ::game::fishing::IShopItemsProvider,
+                           ::game::fishing::IOffersService, ::game::fishing::ShopStateSettings,
                            ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
                            ::game::fishing::FishingGameInterfaceController, ::game::fishing::LocationController,
                            ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
@@ -52,9 +53,9 @@ using platform::engine::EngineLog;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
 ShopStateStrategy::ShopStateStrategy(
-    std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<si::ShopModel> shopItems,
-    std::shared_ptr<si::OffersModel> offersModel, std::shared_ptr<si::IShopItemsProvider> shopItemsProvider,
-    std::shared_ptr<si::OffersService> offersService, std::shared_ptr<ShopStateSettings> shopStateSettings,
+    std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<player_state::IShopModel> shopItems,
+    std::shared_ptr<player_state::OffersModel> offersModel, std::shared_ptr<IShopItemsProvider> shopItemsProvider,
+    std::shared_ptr<IOffersService> offersService, std::shared_ptr<ShopStateSettings> shopStateSettings,
     std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<si::ShopInterfaceController> shopInterface,
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<LocationController> locationController,
@@ -100,7 +101,7 @@ void ShopStateStrategy::Start(sm::FishingGameStates originState, std::shared_ptr
     _shopModel->SetInitialCategory({_settings->AvailableCategories().front()});
 
   _subscriptions.push_back(_shopInterface->ItemBuyButtonClicked.Add(
-      [this](std::shared_ptr<si::ShopItemModel> item) { OnItemBuyButtonClicked(std::move(item)); }));
+      [this](std::shared_ptr<player_state::ShopItemModel> item) { OnItemBuyButtonClicked(std::move(item)); }));
   _subscriptions.push_back(_shopInterface->CloseButtonClicked.Add([this] { OnCloseButtonClicked(); }));
   _subscriptions.push_back(_shopInterface->TabOpened.Add([this](ShopItemType category) { TabOpened(category); }));
   _subscriptions.push_back(_duelPopupService->PopupQueued.Add([this] { OnDuelPopupRequested(); }));
@@ -138,27 +139,27 @@ void ShopStateStrategy::Exit() {
 }
 
 void ShopStateStrategy::FillShop() {
-  std::vector<std::shared_ptr<si::ShopItemModel>> items;
-  for (const auto& item : _shopItems->Items)
-    if (item->PurchaseType == si::PurchaseType::Regular || item->PurchaseType == si::PurchaseType::Free)
+  std::vector<std::shared_ptr<player_state::ShopItemModel>> items;
+  for (const auto& item : _shopItems->Items())
+    if (item->PurchaseType == player_state::PurchaseType::Regular || item->PurchaseType == player_state::PurchaseType::Free)
       items.push_back(item);
   _shopInterface->InitializeWithData(std::move(items));
 }
 
 void ShopStateStrategy::UpdateOfferTabs() {
   for (const auto category : {ShopItemType::Lures, ShopItemType::Offers}) {
-    std::vector<std::shared_ptr<si::ShopItemModel>> items;
+    std::vector<std::shared_ptr<player_state::ShopItemModel>> items;
     for (const auto& offer : _offersModel->ShopItems)
       if (offer->Category == category) items.push_back(offer);
     _shopInterface->UpdateTab(category, std::move(items));
   }
 }
 
-void ShopStateStrategy::OnItemBuyButtonClicked(std::shared_ptr<si::ShopItemModel> item) {
+void ShopStateStrategy::OnItemBuyButtonClicked(std::shared_ptr<player_state::ShopItemModel> item) {
   BuyAsync(std::move(item)).Forget();
 }
 
-Task<> ShopStateStrategy::BuyAsync(std::shared_ptr<si::ShopItemModel> item) {
+Task<> ShopStateStrategy::BuyAsync(std::shared_ptr<player_state::ShopItemModel> item) {
   const std::weak_ptr<char> alive = _alive;
   _shopInterface->PurchaseStarted();
   std::exception_ptr failure;

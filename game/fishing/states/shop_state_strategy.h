@@ -18,16 +18,16 @@
 namespace game::fishing {
 class LocationController;
 }  // namespace game::fishing
-namespace game::stand_ins {
-class ShopModel;
+namespace game::player_state {
+class IShopModel;
 class OffersModel;
-class IShopItemsProvider;
-class OffersService;
+class ShopItemModel;
+}  // namespace game::player_state
+namespace game::stand_ins {
 class ShopInterfaceController;
 class DuelPopupService;
 class DuelFlowManager;
 class IVibrationSystem;
-class ShopItemModel;
 class BuyAdsCurrenciesTabPresenter;
 class BuyAdsCurrenciesTabRedDotPresenter;
 }  // namespace game::stand_ins
@@ -50,15 +50,17 @@ class RodPreloadController;
 
 class ShopStateSettings;
 class IBuyShopModule;
+class IShopItemsProvider;
+class IOffersService;
 
 class ShopStateStrategy final : public state_machine::IShopStateStrategy {
  public:
   static constexpr const char* DebugPrefix = "[Shop]";
 
-  ShopStateStrategy(std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<stand_ins::ShopModel> shopItems,
-                    std::shared_ptr<stand_ins::OffersModel> offersModel,
-                    std::shared_ptr<stand_ins::IShopItemsProvider> shopItemsProvider,
-                    std::shared_ptr<stand_ins::OffersService> offersService,
+  ShopStateStrategy(std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<player_state::IShopModel> shopItems,
+                    std::shared_ptr<player_state::OffersModel> offersModel,
+                    std::shared_ptr<IShopItemsProvider> shopItemsProvider,
+                    std::shared_ptr<IOffersService> offersService,
                     std::shared_ptr<ShopStateSettings> shopStateSettings,
                     std::shared_ptr<IBuyShopModule> buyShopModule,
                     std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
@@ -81,24 +83,24 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
              std::shared_ptr<state_machine::ShopStateCallbacks> callbacks) override;
   void Exit() override;
 
-  void OnItemBuyButtonClicked(std::shared_ptr<stand_ins::ShopItemModel> item);
+  void OnItemBuyButtonClicked(std::shared_ptr<player_state::ShopItemModel> item);
   void OnCloseButtonClicked();
   void OnDuelPopupRequested();
   void TabOpened(::Common::Base::Types::Enums::ShopItemType category);
   void GoToDuel();
 
  private:
-  platform::async::Task<> BuyAsync(std::shared_ptr<stand_ins::ShopItemModel> item);
+  platform::async::Task<> BuyAsync(std::shared_ptr<player_state::ShopItemModel> item);
   void ShowFailedPurchasePopup();
   void FillShop();
   void UpdateOfferTabs();
   platform::async::Task<> TrackReset(platform::async::CancellationToken token);
 
   std::shared_ptr<ui::IShopModel> _shopModel;
-  std::shared_ptr<stand_ins::ShopModel> _shopItems;
-  std::shared_ptr<stand_ins::OffersModel> _offersModel;
-  std::shared_ptr<stand_ins::IShopItemsProvider> _shopItemsProvider;
-  std::shared_ptr<stand_ins::OffersService> _offersService;
+  std::shared_ptr<player_state::IShopModel> _shopItems;
+  std::shared_ptr<player_state::OffersModel> _offersModel;
+  std::shared_ptr<IShopItemsProvider> _shopItemsProvider;
+  std::shared_ptr<IOffersService> _offersService;
   std::shared_ptr<ShopStateSettings> _settings;
   std::shared_ptr<IBuyShopModule> _buyShopModule;
   std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;

@@ -10,7 +10,7 @@
 
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/player_state_test.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/testing/fake_shop_model.h"
 #include "game/stand_ins/shop_services.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
@@ -75,20 +75,20 @@ TEST_F(NewLocationDot, AnEntryThatIsNoLocationIdIsSkippedAndKeptUntilTheSetShrin
   EXPECT_EQ(Stored(), "6");
 }
 
-std::shared_ptr<si::ShopItemModel> Offer(bool chest, int64_t price, bool enabled = true) {
-  auto item = std::make_shared<si::ShopItemModel>();
-  item->Category = si::ShopItemType::Offers;
-  item->IsChest = chest;
-  item->Price.Value = si::FixedDecimal::FromInt(price);
-  item->Enabled = enabled;
+std::shared_ptr<player_state::ShopItemModel> Offer(bool chest, int64_t price, bool enabled = true) {
+  auto item = std::make_shared<player_state::ShopItemModel>();
+  item->Category = player_state::ShopItemType::Offers;
+  item->Payload = {{chest ? ::Common::Base::Types::Enums::ItemType::Chests : ::Common::Base::Types::Enums::ItemType::Currency, 1, 1}};
+  item->Price.Value = player_state::FixedDecimal::FromInt(price);
+  item->SetEnabled(enabled);
   return item;
 }
 
 TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone) {
   auto dots = std::make_shared<KeepingRedDots>();
-  auto shop = std::make_shared<si::ShopModel>();
+  auto shop = std::make_shared<player_state::testing::FakeShopModel>();
   auto ads = std::make_shared<si::BuyAdsCurrenciesData>();
-  shop->Items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
+  shop->items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
   FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
                                                       game::fishing::testing::MakeHub(),
                                                       std::make_shared<ui::RedDotDeltasSettings>());
@@ -97,10 +97,10 @@ TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone)
   EXPECT_EQ(strategy.Model()->Amount, 1);
   EXPECT_TRUE(strategy.Dot()->Shown());
 
-  shop->Items[3]->SetEnabled(true);
+  shop->items[3]->SetEnabled(true);
   EXPECT_EQ(strategy.Model()->Amount, 2);
-  shop->Items[0]->IsPurchased = true;
-  shop->Items[3]->SetEnabled(false);
+  shop->items[0]->SetIsPurchased(true);
+  shop->items[3]->SetEnabled(false);
   EXPECT_EQ(strategy.Model()->Amount, 0);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
 

@@ -4,12 +4,13 @@ namespace game::fishing::testing::shop_state {
 
 // The members' construction and the strategy's wiring, compiled here once.
 ShopState::ShopState() {
-  shopItems->Items = {Item(1, si::PurchaseType::Regular), Item(2, si::PurchaseType::IAP), Item(3, si::PurchaseType::Free)};
-  auto lure = std::make_shared<si::OfferShopItemModel>();
+  shopItems->items = {Item(1, player_state::PurchaseType::Regular), Item(2, static_cast<player_state::PurchaseType>(1)),
+                     Item(3, player_state::PurchaseType::Free)};
+  auto lure = std::make_shared<player_state::OfferShopItemModel>();
   lure->Category = Category::Lures;
-  offers->ShopItems = {lure, std::make_shared<si::OfferShopItemModel>()};
+  offers->ShopItems = {lure, std::make_shared<player_state::OfferShopItemModel>()};
   offers->ShopItems[1]->Category = Category::Offers;
-  offers->ShopItems.push_back(std::make_shared<si::OfferShopItemModel>());
+  offers->ShopItems.push_back(std::make_shared<player_state::OfferShopItemModel>());
   offers->ShopItems[2]->Category = Category::Offers;
 }
 

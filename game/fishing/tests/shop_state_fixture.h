@@ -18,6 +18,7 @@
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/currency_accounting.h"
+#include "game/player_state/testing/fake_shop_model.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/shop_services.h"
@@ -39,12 +40,12 @@ using platform::engine::LogType;
 class RecordingShopInterface final : public si::ShopInterfaceController {
  public:
   explicit RecordingShopInterface(Log& log) : log_(log) {}
-  void InitializeWithData(std::vector<std::shared_ptr<si::ShopItemModel>> items) override {
+  void InitializeWithData(std::vector<std::shared_ptr<player_state::ShopItemModel>> items) override {
     std::string ids;
     for (const auto& item : items) ids += " " + std::to_string(item->Id);
     log_.push_back("InitializeWithData" + ids);
   }
-  void UpdateTab(Category category, std::vector<std::shared_ptr<si::ShopItemModel>> items) override {
+  void UpdateTab(Category category, std::vector<std::shared_ptr<player_state::ShopItemModel>> items) override {
     log_.push_back("UpdateTab " + Orvendal::EnumToString(category) + " " + std::to_string(items.size()));
   }
   void ResetTabs() override { log_.push_back("ResetTabs"); }
@@ -63,7 +64,7 @@ class RecordingShopInterface final : public si::ShopInterfaceController {
   Log& log_;
 };
 
-class CountingItemsProvider final : public si::IShopItemsProvider {
+class CountingItemsProvider final : public fishing::IShopItemsProvider {
  public:
   explicit CountingItemsProvider(Log& log) : log_(log) {}
   void FetchAllItems() override { log_.push_back("FetchAllItems"); }
@@ -72,11 +73,9 @@ class CountingItemsProvider final : public si::IShopItemsProvider {
   Log& log_;
 };
 
-class CountingOffers final : public si::OffersService {
+class CountingOffers final : public fishing::IOffersService {
  public:
   explicit CountingOffers(Log& log) : log_(log) {}
-  void Setup(const si::OptionalList<si::Dto::UserOfferDTO>&,
-             const si::OptionalList<si::Dto::LureOfferDTO>&) override {}
   platform::async::Task<> FetchOffers() override {
     log_.push_back("FetchOffers");
     co_return;
@@ -88,7 +87,7 @@ class CountingOffers final : public si::OffersService {
 
 class RecordingAccounting final : public player_state::IShopCurrencyAccountingModel {
  public:
-  void OnItemBought(const si::ShopItemModel& item) override { booked.push_back(item.Id); }
+  void OnItemBought(const player_state::ShopItemModel& item) override { booked.push_back(item.Id); }
   std::vector<int16_t> booked;
 };
 
@@ -98,8 +97,8 @@ class CountingVibrations final : public si::IVibrationSystem {
   std::vector<si::HapticType> haptics;
 };
 
-inline std::shared_ptr<si::ShopItemModel> Item(int16_t id, si::PurchaseType purchase, si::PriceType price = si::PriceType::Soft) {
-  auto item = std::make_shared<si::ShopItemModel>();
+inline std::shared_ptr<player_state::ShopItemModel> Item(int16_t id, player_state::PurchaseType purchase, player_state::PriceType price = player_state::PriceType::Soft) {
+  auto item = std::make_shared<player_state::ShopItemModel>();
   item->Id = id;
   item->Category = Category::Packs;
   item->PurchaseType = purchase;
@@ -121,7 +120,7 @@ class ShopState : public ::testing::Test {
     strategy->Start(origin, Callbacks());
     log.clear();
   }
-  void Buy(const std::shared_ptr<si::ShopItemModel>& item) {
+  void Buy(const std::shared_ptr<player_state::ShopItemModel>& item) {
     shopInterface->ItemBuyButtonClicked(item);
     engine.Step(2);
   }
@@ -134,8 +133,8 @@ class ShopState : public ::testing::Test {
   platform::engine::ScopedLogCapture logs;
   Log log;
   std::shared_ptr<FakeShopCategory> category = std::make_shared<FakeShopCategory>();
-  std::shared_ptr<si::ShopModel> shopItems = std::make_shared<si::ShopModel>();
-  std::shared_ptr<si::OffersModel> offers = std::make_shared<si::OffersModel>();
+  std::shared_ptr<player_state::testing::FakeShopModel> shopItems = std::make_shared<player_state::testing::FakeShopModel>();
+  std::shared_ptr<player_state::OffersModel> offers = std::make_shared<player_state::OffersModel>();
   std::shared_ptr<ShopStateSettings> settings = std::make_shared<ShopStateSettings>(
       std::map<Category, std::string>{}, std::map<Category, std::string>{},
       std::vector<Category>{Category::Offers, Category::Lures, Category::Packs}, "FAILED_PURCHASE");

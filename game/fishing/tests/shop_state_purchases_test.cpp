@@ -15,18 +15,18 @@ namespace {
 TEST_F(ShopState, EachPurchaseTypeGoesItsOwnWay) {
   struct Case {
     const char* name;
-    std::shared_ptr<si::ShopItemModel> item;
+    std::shared_ptr<player_state::ShopItemModel> item;
     Log shopCalls;
     Log adCalls;
     bool booked;
     bool failurePopup;
   };
   const Case cases[] = {
-      {"regular", Item(10, si::PurchaseType::Regular), {"BuyItem 10"}, {}, true, false},
-      {"for an ad", Item(11, si::PurchaseType::Regular, si::PriceType::Ad), {"BuyItem 11"},
+      {"regular", Item(10, player_state::PurchaseType::Regular), {"BuyItem 10"}, {}, true, false},
+      {"for an ad", Item(11, player_state::PurchaseType::Regular, player_state::PriceType::Ad), {"BuyItem 11"},
        {"Check BuyCurrencies analytics", "Show BuyCurrencies"}, true, false},
-      {"free", Item(12, si::PurchaseType::Free), {"ClaimFreeItem 12"}, {}, true, false},
-      {"in-app", Item(13, si::PurchaseType::IAP), {}, {}, false, true},
+      {"free", Item(12, player_state::PurchaseType::Free), {"ClaimFreeItem 12"}, {}, true, false},
+      {"unknown purchase type", Item(13, static_cast<player_state::PurchaseType>(1)), {}, {}, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,9 +56,9 @@ TEST_F(ShopState, EachPurchaseTypeGoesItsOwnWay) {
 TEST_F(ShopState, ARefusedPurchaseShowsTheMessageOnLayerOneAndStaysInTheShop) {
   shopService->FailWithCode = 7;
   Open();
-  const auto item = Item(20, si::PurchaseType::Regular);
+  const auto item = Item(20, player_state::PurchaseType::Regular);
   int failed = 0;
-  item->PurchaseFailed += [&] { ++failed; };
+  item->PurchaseFailed += [&](const player_state::ShopItemModel&) { ++failed; };
   Buy(item);
 
   ASSERT_EQ(navigator->Shown.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(ShopState, AnAdThatDoesNotCompleteBuysNothingAndShowsNoPopup) {
     ads->Result = c.result;
     vibrations->haptics.clear();
     Open();
-    Buy(Item(30, si::PurchaseType::Regular, si::PriceType::Ad));
+    Buy(Item(30, player_state::PurchaseType::Regular, player_state::PriceType::Ad));
     EXPECT_EQ(ads->Calls, c.adCalls);
     EXPECT_TRUE(shopService->Calls.empty());
     EXPECT_TRUE(accounting->booked.empty());

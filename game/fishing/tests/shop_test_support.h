@@ -13,7 +13,8 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/fishing/shop_faces.h"
+#include "game/player_state/shop_items.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/stand_ins/startup_services.h"
@@ -106,18 +107,18 @@ class FakeShopCategory final : public ui::IShopModel {
 };
 
 // Answers each purchase as scripted: nothing set buys it.
-class ScriptedShopService final : public stand_ins::IShopService {
+class ScriptedShopService final : public fishing::IShopService {
  public:
-  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  platform::async::Task<> BuyItem(std::shared_ptr<player_state::ShopItemModel> item) override {
     Calls.push_back("BuyItem " + std::to_string(item->Id));
     if (FailWithCode) throw Orvendal::Protocol::CustomOperations::OperationException<>("not enough coins", *FailWithCode);
-    item->IsPurchased = true;
+    item->SetIsPurchased(true);
     co_return;
   }
-  platform::async::Task<> ClaimFreeItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  platform::async::Task<> ClaimFreeItem(std::shared_ptr<player_state::ShopItemModel> item) override {
     Calls.push_back("ClaimFreeItem " + std::to_string(item->Id));
     if (FailWithCode) throw Orvendal::Protocol::CustomOperations::OperationException<>("already claimed", *FailWithCode);
-    item->IsPurchased = true;
+    item->SetIsPurchased(true);
     co_return;
   }
   std::optional<int16_t> FailWithCode;

@@ -10,10 +10,6 @@
 namespace game::player_state::testing {
 namespace {
 
-using stand_ins::FixedDecimal;
-using stand_ins::PriceType;
-using stand_ins::PurchaseType;
-using stand_ins::ShopItemType;
 namespace Enums = ::Common::Base::Types::Enums;
 
 std::string Text(const SpendData& data) {
@@ -55,9 +51,9 @@ class CurrencyAccountingTest : public PlayerStateTest {
     return out;
   }
 
-  static std::shared_ptr<stand_ins::ShopItemModel> Shop(PriceType type, FixedDecimal price, std::vector<ItemValue> payload,
+  static std::shared_ptr<ShopItemModel> Shop(PriceType type, FixedDecimal price, std::vector<ItemValue> payload,
                                        std::vector<ItemValue> purchased = {}) {
-    auto item = std::make_shared<stand_ins::ShopItemModel>();
+    auto item = std::make_shared<ShopItemModel>();
     item->Name = "item";
     item->Price.Type = type;
     item->Price.Value = price;
@@ -141,13 +137,9 @@ TEST_F(CurrencyAccountingTest, Journal) {
       {"boosters bought alone name the booster flag",
        [&] { shop.OnItemBought(*Shop(PriceType::Soft, FixedDecimal::FromInt(9), {{ItemType::Boosters, 4, 1}})); },
        {"-Currency/1x9 (500) a5 3:8 @3"}},
-      {"a shop chest bought with real money",
-       [&] {
-         auto item = Shop(PriceType::RealMoney, FixedDecimal::FromInt(2), {chest9}, {soft100});
-         item->PurchaseType = PurchaseType::IAP;
-         shop.OnItemBought(*item);
-       },
-       {"+Currency/1x100 (500) a11 @3"}},
+      {"a shop chest priced in no currency",
+       [&] { shop.OnItemBought(*Shop(PriceType::NoCurrency, FixedDecimal::FromInt(2), {chest9}, {soft100})); },
+       {"+Currency/1x100 (500) a20 @3"}},
       {"an item without payload",
        [&] { shop.OnItemBought(*Shop(PriceType::Soft, FixedDecimal::FromInt(40), {}, {hard5})); },
        {"+Currency/2x5 (40) a5 @3", "-Currency/1x40 (500) a5 0:'' @3"}},

@@ -8,7 +8,7 @@
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/testing/fake_shop_model.h"
 
 namespace game::player_state::testing {
 namespace {
@@ -72,7 +72,7 @@ class TutorialStateModelTest : public PlayerStateTest {
   }
   int32_t Stored(PersonalItemType id) const { return inventory->GetInventoryAmount(ItemType::Personal, static_cast<int16_t>(id)); }
 
-  std::shared_ptr<stand_ins::FakeShopModel> shop = std::make_shared<stand_ins::FakeShopModel>();
+  std::shared_ptr<testing::FakeShopModel> shop = std::make_shared<testing::FakeShopModel>();
   std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   std::shared_ptr<player_state::testing::FakeChestsService> chests =
       std::make_shared<player_state::testing::FakeChestsService>();
@@ -179,14 +179,13 @@ TEST_F(TutorialStateModelTest, Tutorial) {
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Error), Strings(3, notFound));
 
   // An offer: available until bought.
-  auto offer = std::make_shared<stand_ins::OfferShopItemModel>();
+  auto offer = std::make_shared<OfferShopItemModel>();
   offer->Id = 40;
-  offer->Category = stand_ins::ShopItemType::Offers;
+  offer->Category = ShopItemType::Offers;
   shop->items.push_back(offer);
   Build();
   EXPECT_TRUE(model->OfferAvailable.Value()) << "the milestone has fired already";
-  offer->IsPurchased = true;
-  offer->Purchased(*offer);
+  offer->OnPurchased();
   EXPECT_FALSE(model->OfferAvailable.Value());
 
   // The free chest flag waits for the first update, then follows every one.

@@ -207,11 +207,11 @@ std::vector<std::string> MultipleItemSpriteProvider::PreloadList() const {
 Task<SpritePtr> ShopItemSpriteProvider::GetAssetAsync(ShopItemKey key) {
   return Request(_lowercaseSpriteAtlasRepositoryLoader, [key = std::move(key)] {
     switch (key->Category) {
-      case stand_ins::ShopItemType::Boosters:
-      case stand_ins::ShopItemType::Packs:
-      case stand_ins::ShopItemType::Currencies:
-      case stand_ins::ShopItemType::Offers:
-      case stand_ins::ShopItemType::Lures:
+      case player_state::ShopItemType::Boosters:
+      case player_state::ShopItemType::Packs:
+      case player_state::ShopItemType::Currencies:
+      case player_state::ShopItemType::Offers:
+      case player_state::ShopItemType::Lures:
         return AssetIdentifier(key->SpriteId, {ShopPacks, ShopOffers, ChestsWithReflections});
       default: ThrowNotSupported(Enums::ToString(key->Category), key->Id);
     }

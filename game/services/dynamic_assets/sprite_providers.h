@@ -24,7 +24,7 @@
 #include "game/player_state/cards/simple_card_data.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "platform/async/cancellation.h"
 #include "platform/di/dependencies.h"
 #include "shared_model/enums/item_type.h"
@@ -177,7 +177,7 @@ class MultipleItemSpriteProvider : public ItemPictureSpriteProvider<std::vector<
   std::vector<std::string> PreloadList() const override;
 };
 
-using ShopItemKey = std::shared_ptr<const stand_ins::ShopItemModel>;
+using ShopItemKey = std::shared_ptr<const player_state::ShopItemModel>;
 
 class ShopItemSpriteProvider : public SpriteProviderBase<ShopItemKey> {
  public:

@@ -10,7 +10,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "platform/async/cancellation.h"
 #include "platform/engine/main_thread_queue.h"
 

@@ -1,14 +1,24 @@
 #include "game/startup/bindings/shop_bindings.h"
 
+#include "game/features/shop/offers_service.h"
+#include "game/features/shop/purchases_storage_provider.h"
+#include "game/features/shop/shop_catalogue.h"
+#include "game/features/shop/shop_items_provider.h"
+#include "game/features/shop/shop_service.h"
 #include "game/fishing/states/shop_state_settings.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/networking/game_session_system.h"
+#include "game/networking/shop_networking.h"
+#include "game/player_state/shop_items.h"
+#include "game/player_state/user_inventory.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "libs/game_utils/coroutine_manager.h"
 
 namespace game::startup::bindings {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fs = game::features::shop;
 
 void BindShopSettings(di::DiContainer& container, std::shared_ptr<fishing::ShopStateSettings> settings) {
   container.Bind<fishing::ShopStateSettings>().FromInstance(std::move(settings));
@@ -16,14 +26,13 @@ void BindShopSettings(di::DiContainer& container, std::shared_ptr<fishing::ShopS
 
 void BindShop(di::DiContainer& container) {
   container.Bind<si::ChestContentModelFactory>().AsSingle();
-  si::BindRecording<si::OffersService, si::RecordingOffersService>(container).NonLazy();
-  container.Bind<si::OffersModel>().AsSingle();
-  container.BindInterfacesTo<si::PurchasesStorageProvider>().AsSingle();
-  container.Bind<si::ShopModel>().AsSingle();
-  container.Bind<si::IShopModel>().To<si::FakeShopModel>().AsSingle();
+  container.Bind<fs::OffersService, fishing::IOffersService>().To<fs::OffersService>().AsSingle().NonLazy();
+  container.Bind<player_state::OffersModel>().AsSingle();
+  container.Bind<fs::ShopModel, player_state::IShopModel, ui::IShopModel>().To<fs::ShopModel>().AsSingle();
+  container.BindInterfacesTo<fs::ShopItemsProvider>().AsSingle();
+  container.BindInterfacesTo<fs::PurchasesStorageProvider>().AsSingle();
+  container.BindInterfacesTo<fs::ShopService>().AsSingle();
   container.Bind<si::OfferPackDetailsWindow>().AsSingle();
-  container.BindInterfacesTo<si::ShopService>().AsSingle();
-  si::BindRecording<si::IShopItemsProvider, si::RecordingShopItemsProvider>(container);
   container.Install<si::ShopProjectInstaller>();
 }
 

@@ -1,5 +1,8 @@
 #include "game/startup/bindings/startup_steps_bindings.h"
 
+#include "game/features/shop/offers_service.h"
+#include "game/fishing/shop_faces.h"
+
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 

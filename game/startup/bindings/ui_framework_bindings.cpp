@@ -148,7 +148,6 @@ void BindErrorPopup(di::DiContainer& container) {
 }
 
 void BindScreens(di::DiContainer& container) {
-  container.Bind<ui::IShopModel>().To<ShopModelAdapter>().AsSingle();
   container.BindInterfacesTo<DuelsAdapter>().AsSingle();
   container.Bind<qe::IMainDuelTypeProvider>().To<MainDuelTypeAdapter>().AsSingle();
   container.Install<ui::ScreensServiceInstaller>();

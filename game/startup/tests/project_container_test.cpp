@@ -6,6 +6,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/features/shop/shop_catalogue.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/services/balancing/balancing_families.h"
@@ -46,6 +47,7 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::ProjectContextComponent;
+using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
 class ProjectContainer : public ProjectContainerTest {};
 
@@ -111,6 +113,21 @@ TEST_F(ProjectContainer, TheLevelUpRewardCardFactoryIsOneInstanceUnderEachOfItsF
   const auto factories = project->ResolveAll<ui::IAsyncInitializeFactory>();
   EXPECT_NE(std::find(factories.begin(), factories.end(), std::dynamic_pointer_cast<ui::IAsyncInitializeFactory>(plain)),
             factories.end());
+}
+
+TEST_F(ProjectContainer, TheCatalogueIsOneInstanceUnderItsThreeFaces) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  // The section the hub's buttons set is the one the shop opens on, and the
+  // items the provider fills are those the round looks up.
+  const auto catalogue = project->Resolve<features::shop::ShopModel>();
+  const auto screens = project->Resolve<ui::IShopModel>();
+  EXPECT_EQ(dynamic_cast<features::shop::ShopModel*>(screens.get()), catalogue.get());
+  EXPECT_EQ(dynamic_cast<features::shop::ShopModel*>(project->Resolve<player_state::IShopModel>().get()), catalogue.get());
+  screens->SetInitialCategory(ui::ShopCategory{ShopItemType::Packs});
+  EXPECT_EQ(catalogue->InitialCategory().Type, ShopItemType::Packs);
 }
 
 TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {

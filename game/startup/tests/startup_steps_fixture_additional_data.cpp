@@ -7,6 +7,7 @@
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_chests.h"
 #include "game/startup/testing/recording_free_chest.h"
+#include "game/startup/testing/recording_shop.h"
 #include "game/startup/tests/startup_steps_fixture.h"
 
 namespace game::startup::testing {
@@ -23,13 +24,13 @@ std::shared_ptr<features::cards::BoostersService> StartupSteps::MakeBoosters() {
 
 std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataStep() {
   return std::make_shared<FetchAdditionalDataStep>(
-      appEvents, data, session, std::make_shared<si::RecordingOffersService>(log),
+      appEvents, data, session, std::make_shared<testing::RecordingOffers>(log),
       std::make_shared<testing::RecordingChestsService>(log), MakeBoosters(),
       std::make_shared<testing::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
       std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
       std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
       std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
-      rods, std::make_shared<si::RecordingShopItemsProvider>(log),
+      rods, std::make_shared<testing::RecordingShopItems>(log),
       std::make_shared<si::RecordingFishCollectionsModel>(log),
       std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),
       std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLifecycleSystem>>(log, "Lifecycle"),

@@ -1,4 +1,5 @@
 #include "game/tutorial/framework/override_rows.h"
+#include "game/player_state/shop_items.h"
 
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"

@@ -8,7 +8,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/shop_items.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/highlight_arrows.h"
@@ -27,7 +27,7 @@ using Callbacks = state_machine::ReadyToFishingStateCallbacks;
 
 // The shop tells the player what went wrong; the lesson only notes it.
 platform::async::Task<void> Buy(std::shared_ptr<fishing::IBuyShopModule> buyShopModule,
-                                std::shared_ptr<stand_ins::ShopItemModel> offer) {
+                                std::shared_ptr<player_state::ShopItemModel> offer) {
   try {
     co_await buyShopModule->BuyItem(std::move(offer));
   } catch (const std::exception& error) {
@@ -39,7 +39,7 @@ platform::async::Task<void> Buy(std::shared_ptr<fishing::IBuyShopModule> buyShop
 
 ReadyToFishingStateTutorialOffersStrategy::ReadyToFishingStateTutorialOffersStrategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-    std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<stand_ins::IShopModel> shopModel,
+    std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<player_state::IShopModel> shopModel,
     std::shared_ptr<fishing::IBuyShopModule> buyShopModule, std::shared_ptr<stand_ins::OfferPackDetailsWindow> detailsWindow,
     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager)
     : _tutorialStateModel(std::move(tutorialStateModel)),
@@ -51,17 +51,17 @@ ReadyToFishingStateTutorialOffersStrategy::ReadyToFishingStateTutorialOffersStra
 
 void ReadyToFishingStateTutorialOffersStrategy::Entry() {
   if (_duelFlowManager->IsInDuelStates.Value()) return;
-  if (auto offer = _shopModel->GetItem(_balancing->TutorialOfferId(), stand_ins::ShopItemType::Offers)) {
+  if (auto offer = _shopModel->GetItem(_balancing->TutorialOfferId(), player_state::ShopItemType::Offers)) {
     _buyPress = _detailsWindow->BuyButtonClicked.Add(
-        [this, offer](std::shared_ptr<stand_ins::ShopItemModel> pressed) { OnBuyPressed(offer, pressed); });
+        [this, offer](std::shared_ptr<player_state::ShopItemModel> pressed) { OnBuyPressed(offer, pressed); });
     _detailsWindow->Open(offer);
-    if (const auto asOffer = std::dynamic_pointer_cast<stand_ins::OfferShopItemModel>(offer)) asOffer->OnPopupShown();
+    if (const auto asOffer = std::dynamic_pointer_cast<player_state::OfferShopItemModel>(offer)) asOffer->OnPopupShown();
   }
   _tutorialStateModel->UpdateOfferAvailability();
 }
 
-void ReadyToFishingStateTutorialOffersStrategy::OnBuyPressed(const std::shared_ptr<stand_ins::ShopItemModel>& offer,
-                                                             const std::shared_ptr<stand_ins::ShopItemModel>& pressed) {
+void ReadyToFishingStateTutorialOffersStrategy::OnBuyPressed(const std::shared_ptr<player_state::ShopItemModel>& offer,
+                                                             const std::shared_ptr<player_state::ShopItemModel>& pressed) {
   // The same window shows other offers later: those are the shop's to sell.
   if (!pressed || pressed->Id != offer->Id || pressed->Category != offer->Category) return;
   _buyPress.Reset();

@@ -34,10 +34,12 @@ class GameBalancingProvider;
 namespace game::stand_ins {
 class DuelFlowManager;
 class IQuestEventsButtonView;
-class IShopModel;
 class OfferPackDetailsWindow;
-class ShopItemModel;
 }  // namespace game::stand_ins
+namespace game::player_state {
+class IShopModel;
+class ShopItemModel;
+}  // namespace game::player_state
 namespace game::fishing {
 class IBuyShopModule;
 }
@@ -54,11 +56,11 @@ class ReadyToFishingStateTutorialOffersStrategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
   using Dependencies =
-      platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider, stand_ins::IShopModel,
+      platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider, player_state::IShopModel,
                          fishing::IBuyShopModule, stand_ins::OfferPackDetailsWindow, stand_ins::DuelFlowManager>;
   ReadyToFishingStateTutorialOffersStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
-                                            std::shared_ptr<stand_ins::IShopModel> shopModel,
+                                            std::shared_ptr<player_state::IShopModel> shopModel,
                                             std::shared_ptr<fishing::IBuyShopModule> buyShopModule,
                                             std::shared_ptr<stand_ins::OfferPackDetailsWindow> detailsWindow,
                                             std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager);
@@ -69,12 +71,12 @@ class ReadyToFishingStateTutorialOffersStrategy final
   void Exit() override;
 
  private:
-  void OnBuyPressed(const std::shared_ptr<stand_ins::ShopItemModel>& offer,
-                    const std::shared_ptr<stand_ins::ShopItemModel>& pressed);
+  void OnBuyPressed(const std::shared_ptr<player_state::ShopItemModel>& offer,
+                    const std::shared_ptr<player_state::ShopItemModel>& pressed);
 
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
-  std::shared_ptr<stand_ins::IShopModel> _shopModel;
+  std::shared_ptr<player_state::IShopModel> _shopModel;
   std::shared_ptr<fishing::IBuyShopModule> _buyShopModule;
   std::shared_ptr<stand_ins::OfferPackDetailsWindow> _detailsWindow;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;

@@ -11,7 +11,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/stand_ins/shop_model.h"
+#include "game/player_state/testing/fake_shop_model.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/main_thread_queue.h"
@@ -78,7 +78,7 @@ TutorialTestScene::TutorialTestScene()
       itemConsts(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
       validator(std::make_shared<player_state::CustomFishValidator>(itemConsts)),
       tokenSource(std::make_shared<platform::async::CancellationTokenSource>()),
-      shop(std::make_shared<stand_ins::FakeShopModel>()),
+      shop(std::make_shared<player_state::testing::FakeShopModel>()),
       chests(std::make_shared<player_state::testing::FakeChestsService>()),
       network(std::make_shared<RecordingTutorialNetworkHandler>()),
       locationLoading(std::make_shared<TestLocationLoading>()) {

@@ -47,10 +47,8 @@ namespace game::player_state::testing {
 class FakeGameBalancingProvider;
 class FakeGameRulesBalancing;
 class FakeChestsService;
-}  // namespace game::player_state::testing
-namespace game::stand_ins {
 class FakeShopModel;
-}  // namespace game::stand_ins
+}  // namespace game::player_state::testing
 namespace game::startup {
 class AppEventsData;
 }  // namespace game::startup
@@ -161,7 +159,7 @@ class TutorialTestScene {
   std::shared_ptr<player_state::CustomFishValidator> validator;
   std::shared_ptr<platform::async::CancellationTokenSource> tokenSource;
   std::shared_ptr<player_state::UserInventory> inventory;
-  std::shared_ptr<stand_ins::FakeShopModel> shop;
+  std::shared_ptr<player_state::testing::FakeShopModel> shop;
   std::shared_ptr<player_state::testing::FakeChestsService> chests;
   std::shared_ptr<RecordingTutorialNetworkHandler> network;
 

@@ -13,7 +13,9 @@
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/item_consts.h"
+#include "game/player_state/shop_items.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/player_state/testing/fake_shop_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duels_services.h"
@@ -23,6 +25,8 @@
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/preferences_holder.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -38,7 +42,7 @@ constexpr int16_t kOfferId = 17;
 // Buys at once, or fails as the shop does when told to.
 class RecordingBuyShopModule final : public fishing::IBuyShopModule {
  public:
-  platform::async::Task<> BuyItem(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  platform::async::Task<> BuyItem(std::shared_ptr<player_state::ShopItemModel> item) override {
     bought.push_back(item->Id);
     if (failure) throw std::runtime_error(failure);
     co_return;
@@ -49,7 +53,7 @@ class RecordingBuyShopModule final : public fishing::IBuyShopModule {
 
 class CountingDetailsWindow final : public stand_ins::OfferPackDetailsWindow {
  public:
-  void Open(std::shared_ptr<stand_ins::ShopItemModel> item) override {
+  void Open(std::shared_ptr<player_state::ShopItemModel> item) override {
     ++opened;
     OfferPackDetailsWindow::Open(std::move(item));
   }
@@ -68,7 +72,7 @@ class HubLessons : public LessonTest {
     LessonTest::SetUp();
     LoadBalancing({});
     offer->Id = kOfferId;
-    offer->Category = stand_ins::ShopItemType::Offers;
+    offer->Category = player_state::ShopItemType::Offers;
     scene.shop->items.push_back(offer);
     scene.rules->tutorialOfferId = kOfferId;
     questsButton->Rect = toolkit->MakeRect("QuestEventsButton", {160, 160}, {200, 700}).get();
@@ -95,7 +99,7 @@ class HubLessons : public LessonTest {
   void BuildScene() {
     auto& container = scene.BuildGameScene([this](platform::di::DiContainer& c) {
       c.Bind<services::balancing::GameBalancingProvider>().FromInstance(balancing);
-      c.Bind<stand_ins::IShopModel>().To<stand_ins::FakeShopModel>().FromInstance(scene.shop);
+      c.Bind<player_state::IShopModel>().To<player_state::testing::FakeShopModel>().FromInstance(scene.shop);
       c.Bind<fishing::IBuyShopModule>().To<RecordingBuyShopModule>().FromInstance(buyer);
       c.Bind<stand_ins::OfferPackDetailsWindow>().To<CountingDetailsWindow>().FromInstance(window);
       c.Bind<stand_ins::DuelFlowManager>().FromInstance(duelFlow);
@@ -143,7 +147,9 @@ class HubLessons : public LessonTest {
   }
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
-  std::shared_ptr<stand_ins::OfferShopItemModel> offer = std::make_shared<stand_ins::OfferShopItemModel>();
+  // The offer keeps its popup mark in the device's preferences.
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  std::shared_ptr<player_state::OfferShopItemModel> offer = std::make_shared<player_state::OfferShopItemModel>();
   std::shared_ptr<RecordingBuyShopModule> buyer = std::make_shared<RecordingBuyShopModule>();
   std::shared_ptr<CountingDetailsWindow> window = std::make_shared<CountingDetailsWindow>();
   std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
@@ -217,9 +223,9 @@ TEST_F(HubLessons, TheWindowSellsTheTutorialOfferForOnePressOnly) {
     ASSERT_EQ(window->Item, offer);
 
     // Another item shown in the same window later is the shop's to sell.
-    auto other = std::make_shared<stand_ins::OfferShopItemModel>();
+    auto other = std::make_shared<player_state::OfferShopItemModel>();
     other->Id = kOfferId + 1;
-    other->Category = stand_ins::ShopItemType::Offers;
+    other->Category = player_state::ShopItemType::Offers;
     window->BuyButtonClicked(other);
     EXPECT_TRUE(buyer->bought.empty());
 

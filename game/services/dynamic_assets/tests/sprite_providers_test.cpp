@@ -144,12 +144,12 @@ TEST_F(SpriteProvider, RewardListsShopEntriesAndCardsChooseTheirPicture) {
   }
 
   auto shop = std::make_shared<ShopItemSpriteProvider>(atlases);
-  auto offer = std::make_shared<stand_ins::ShopItemModel>();
-  offer->Category = stand_ins::ShopItemType::Offers;
+  auto offer = std::make_shared<player_state::ShopItemModel>();
+  offer->Category = player_state::ShopItemType::Offers;
   offer->SpriteId = "offer_x";
   auto sprite = Wait(shop->GetAssetAsync(offer));
   EXPECT_EQ(sprite, Wait(Wait(atlases->LoadRepositoryAsync("Sprites/ShopPacks"))->GetAssetAsync("offer_x")));
-  offer->Category = stand_ins::ShopItemType::None;
+  offer->Category = player_state::ShopItemType::None;
   offer->Id = 12;
   EXPECT_EQ(Failure(shop->GetAssetAsync(offer)).second, "Can not produce reward sprite for item None 12");
 
@@ -165,8 +165,8 @@ TEST_F(SpriteProvider, RewardListsShopEntriesAndCardsChooseTheirPicture) {
 
 TEST_F(SpriteProvider, AMissingShopAtlasEndsTheSearchAtOnce) {
   script.Set("Sprites/ShopPacks", AssetScript{.failLoads = 1});
-  auto offer = std::make_shared<stand_ins::ShopItemModel>();
-  offer->Category = stand_ins::ShopItemType::Offers;
+  auto offer = std::make_shared<player_state::ShopItemModel>();
+  offer->Category = player_state::ShopItemType::Offers;
   offer->SpriteId = "offer_only";
   EXPECT_EQ(Failure(std::make_shared<ShopItemSpriteProvider>(atlases)->GetAssetAsync(offer)).first, "KeyNotFoundException");
   EXPECT_EQ(ScriptedAssets::Loads("Sprites/ShopOffers"), 0);
