@@ -10,7 +10,7 @@
 
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/player_state_test.h"
-#include "game/player_state/testing/fake_shop_model.h"
+#include "game/player_state/testing/fake_shop.h"
 #include "game/stand_ins/shop_services.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"

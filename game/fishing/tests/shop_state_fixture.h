@@ -18,7 +18,7 @@
 #include "game/fishing/tests/hub_test_support.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/currency_accounting.h"
-#include "game/player_state/testing/fake_shop_model.h"
+#include "game/player_state/testing/fake_shop.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/shop_services.h"

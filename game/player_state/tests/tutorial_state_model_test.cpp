@@ -8,7 +8,7 @@
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/player_state/testing/fake_shop_model.h"
+#include "game/player_state/testing/fake_shop.h"
 
 namespace game::player_state::testing {
 namespace {

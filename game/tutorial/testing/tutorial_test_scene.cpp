@@ -11,7 +11,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/player_state/testing/fake_shop_model.h"
+#include "game/player_state/testing/fake_shop.h"
 #include "platform/async/error_sink.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/main_thread_queue.h"

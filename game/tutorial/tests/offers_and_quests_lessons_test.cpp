@@ -15,7 +15,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/shop_items.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/player_state/testing/fake_shop_model.h"
+#include "game/player_state/testing/fake_shop.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duels_services.h"
