@@ -112,8 +112,19 @@ void AdvertisementService::StartAdShowProcessingStack(const std::shared_ptr<IAds
         [weak = weak_from_this(), placement, source, show, runner = _mainThread]() mutable {
           platform::async::ThreadPool::Default().QueueUserWorkItem([weak = std::move(weak), placement, source = std::move(source),
                                                                     show = std::move(show), runner = std::move(runner)]() mutable {
+            // Forget the running show, then count and record it, on the main thread. Posted
+            // before the caller's task completes, so the caller, resuming there, finds the
+            // placement free and its last show counted.
+            runner->RunInMainThread([weak = std::move(weak), placement, source, show] {
+              const auto self = weak.lock();
+              if (!self) return;
+              const auto running = self->_runningPlacements.find(placement);
+              if (running != self->_runningPlacements.end() && running->second.Task() == source.Task())
+                self->_runningPlacements.erase(running);
+              self->ReportWatchedAd(placement, show);
+              self->GeneratePlacementImpression(placement, show);
+            });
             try {
-              // Resolve the caller's task.
               switch (show.Status()) {
                 case TaskStatus::Succeeded:
                   source.TrySetResult(show.Result().ShowState);
@@ -128,20 +139,7 @@ void AdvertisementService::StartAdShowProcessingStack(const std::shared_ptr<IAds
             } catch (...) {
               Log::Error(std::current_exception());
             }
-            // Forget the running show, then count and record it, both on the main thread.
-            runner->RunInMainThread([weak, placement, source = std::move(source)] {
-              const auto self = weak.lock();
-              if (!self) return;
-              const auto running = self->_runningPlacements.find(placement);
-              if (running != self->_runningPlacements.end() && running->second.Task() == source.Task())
-                self->_runningPlacements.erase(running);
-            });
-            runner->RunInMainThread([weak = std::move(weak), placement, show = std::move(show)] {
-              const auto self = weak.lock();
-              if (!self) return;
-              self->ReportWatchedAd(placement, show);
-              self->GeneratePlacementImpression(placement, show);
-            });
+            platform::async::RunInMainThread([held = std::move(source), show = std::move(show)] {});
           });
         },
         true);
