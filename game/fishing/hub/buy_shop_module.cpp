@@ -1,16 +1,16 @@
 #include "game/fishing/hub/buy_shop_module.h"
 
 #include "game/player_state/currency_accounting.h"
+#include "game/services/ads/ads_service.h"
 #include "game/stand_ins/shop_model.h"
 #include "game/stand_ins/shop_services.h"
-#include "game/stand_ins/startup_services.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::stand_ins::IAdsService,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::services::ads::IAdsService,
                            ::game::stand_ins::IShopService, ::game::player_state::IShopCurrencyAccountingModel);
 
 namespace game::fishing {
@@ -19,7 +19,7 @@ namespace si = game::stand_ins;
 using platform::async::Task;
 using platform::engine::EngineLog;
 
-BuyShopModule::BuyShopModule(std::shared_ptr<si::IAdsService> adsService, std::shared_ptr<si::IShopService> shopService,
+BuyShopModule::BuyShopModule(std::shared_ptr<services::ads::IAdsService> adsService, std::shared_ptr<si::IShopService> shopService,
                              std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting)
     : _adsService(std::move(adsService)),
       _shopService(std::move(shopService)),
@@ -56,10 +56,11 @@ Task<> BuyShopModule::Purchase(std::shared_ptr<si::ShopItemModel> item) {
 }
 
 Task<bool> BuyShopModule::BuyForAd(std::shared_ptr<si::ShopItemModel> item) {
-  const char* placement = si::AdvertisementPlacementNames::BuyCurrencies;
-  if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != si::AdAvailabilityState::Available)
+  namespace ads = services::ads;
+  const auto& placement = ads::AdvertisementPlacements::BuyCurrencies;
+  if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != ads::AdAvailabilityState::Available)
     co_return false;
-  if (co_await _adsService->ShowRewardedAsync(placement, {}) != si::AdShowState::Completed) co_return false;
+  if (co_await _adsService->ShowRewardedAsync(placement, {}) != ads::AdShowState::Completed) co_return false;
   co_await _shopService->BuyItem(item);
   co_return true;
 }

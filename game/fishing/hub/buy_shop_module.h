@@ -8,8 +8,10 @@
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
+}
+namespace game::stand_ins {
 class IShopService;
 class ShopItemModel;
 }  // namespace game::stand_ins
@@ -30,7 +32,7 @@ class BuyShopModule final : public IBuyShopModule {
   static constexpr const char* DebugPrefix = "[Shop]";
   using Interfaces = platform::di::Contracts<IBuyShopModule>;
 
-  BuyShopModule(std::shared_ptr<stand_ins::IAdsService> adsService, std::shared_ptr<stand_ins::IShopService> shopService,
+  BuyShopModule(std::shared_ptr<services::ads::IAdsService> adsService, std::shared_ptr<stand_ins::IShopService> shopService,
                 std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting);
 
   // ArgumentOutOfRangeException for a purchase type other than Regular or Free.
@@ -41,7 +43,7 @@ class BuyShopModule final : public IBuyShopModule {
   // False, nothing bought, when no ad is available or the ad did not complete.
   platform::async::Task<bool> BuyForAd(std::shared_ptr<stand_ins::ShopItemModel> item);
 
-  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
   std::shared_ptr<stand_ins::IShopService> _shopService;
   std::shared_ptr<player_state::IShopCurrencyAccountingModel> _currencyAccounting;
 };

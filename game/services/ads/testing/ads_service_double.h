@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/services/ads/ads_service.h"
+#include "libs/foundation/custom_date.h"
 
 namespace game::services::ads::testing {
 
@@ -17,8 +18,9 @@ class AdsServiceDouble : public IAdsService {
   std::shared_ptr<const RenewTimeProperty> GetTimeToAdsRenew(const AdPlacement&) override { return RenewTime; }
   void LaunchTestSuite() override {}
 
+  // Game second 0 until the test sets it.
   std::shared_ptr<platform::reactive::ReactiveProperty<platform::DateTime>> RenewTime =
-      std::make_shared<platform::reactive::ReactiveProperty<platform::DateTime>>();
+      std::make_shared<platform::reactive::ReactiveProperty<platform::DateTime>>(Orvendal::Common::CustomDate::DateTimeFromSeconds(0));
 };
 
 }  // namespace game::services::ads::testing
