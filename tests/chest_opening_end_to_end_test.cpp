@@ -105,8 +105,8 @@ class ChestOpeningEndToEnd : public ChestsEndToEnd {
   std::shared_ptr<SceneVisibility> scene_ = std::make_shared<SceneVisibility>();
   std::shared_ptr<PS::testing::FakeEquippedLureCardsData> equipped_ = std::make_shared<PS::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<PS::testing::FakeBoostersService> boosters_ = std::make_shared<PS::testing::FakeBoostersService>();
-  std::shared_ptr<game::startup::testing::RecordingAdsService> ads_ =
-      std::make_shared<game::startup::testing::RecordingAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed);
+  std::shared_ptr<game::startup::testing::RecordedAdsService> ads_ =
+      std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed);
   std::shared_ptr<game::ui::InputLockController> lock_;
   std::shared_ptr<FC::ChestRewardPresenter> presenter_;
 };

@@ -219,8 +219,8 @@ class ChestsEndToEnd : public EndToEndTest {
   std::shared_ptr<PS::testing::RecordingChestsJournal> journal_ = std::make_shared<PS::testing::RecordingChestsJournal>();
   si::CallLogPtr calls_ = std::make_shared<si::CallLog>();
   // The watches the doubling replies report, which the opening screen reads.
-  std::shared_ptr<game::startup::testing::RecordingAdvertisementLimitService> adLimits_ =
-      std::make_shared<game::startup::testing::RecordingAdvertisementLimitService>(calls_);
+  std::shared_ptr<game::startup::testing::RecordedAdvertisementLimitService> adLimits_ =
+      std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(calls_);
   std::shared_ptr<FC::ChestsService> service_;
   std::shared_ptr<FC::ChestRewardData> rewardData_ = std::make_shared<FC::ChestRewardData>();
   std::shared_ptr<game::ui::ChestRewardViewEntryData> rewardEntry_ = std::make_shared<game::ui::ChestRewardViewEntryData>();

@@ -399,7 +399,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
-    c.Bind<game::services::ads::IAdsService>().FromInstance(std::make_shared<game::startup::testing::RecordingAdsService>(log_));
+    c.Bind<game::services::ads::IAdsService>().FromInstance(std::make_shared<game::startup::testing::RecordedAdsService>(log_));
     c.Bind<si::OffersService>().FromInstance(std::make_shared<si::RecordingOffersService>(log_));
     c.Bind<game::player_state::IChestsService>().FromInstance(
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
@@ -420,7 +420,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Championship<si::IChampionshipSchedulingSystem>(c, "ChampionshipSchedulingSystem");
     c.Bind<si::IChampionshipStartSystem>().FromInstance(std::make_shared<si::RecordingChampionshipStartSystem>(log_));
     c.Bind<si::IChampionshipRewardsSystem>().FromInstance(std::make_shared<si::RecordingChampionshipRewardsSystem>(log_));
-    c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordingAdvertisementLimitService>(log_));
+    c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(log_));
     c.Bind<si::IDailyChallengeSystem>().FromInstance(std::make_shared<si::RecordingDailyChallengeSystem>(log_));
     c.Bind<si::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<si::RecordingDailyChallengeScoreTracker>(log_));
 

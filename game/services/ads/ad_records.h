@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+// The shop's exact decimal: in the player state once the shop items have moved there.
+#if __has_include("game/player_state/shop_items.h")
+#include "game/player_state/shop_items.h"
+#define ORV_ADS_DECIMAL ::game::player_state::FixedDecimal
+#else
 #include "game/stand_ins/shop_model.h"
+#define ORV_ADS_DECIMAL ::game::stand_ins::FixedDecimal
+#endif
 
 namespace game::services::ads {
 
-using FixedDecimal = stand_ins::FixedDecimal;
+using FixedDecimal = ORV_ADS_DECIMAL;
+#undef ORV_ADS_DECIMAL
 
 enum class AdAvailabilityState : int32_t { Unavailable = 0, Available = 1 };
 enum class AdLoadState : int32_t { FailedToLoad = 0, Loaded = 1 };

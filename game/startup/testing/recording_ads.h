@@ -13,10 +13,10 @@
 
 namespace game::startup::testing {
 
-class RecordingAdsService final : public services::ads::testing::AdsServiceDouble, stand_ins::Recording {
+class RecordedAdsService final : public services::ads::testing::AdsServiceDouble, stand_ins::Recording {
  public:
   // Unless told otherwise no ads play: every placement is unavailable and every show fails.
-  explicit RecordingAdsService(stand_ins::CallLogPtr log,
+  explicit RecordedAdsService(stand_ins::CallLogPtr log,
                                services::ads::AdAvailabilityState availability = services::ads::AdAvailabilityState::Unavailable,
                                services::ads::AdShowState shown = services::ads::AdShowState::Failed)
       : Recording(std::move(log), "AdsService"), availability_(availability), shown_(shown) {}
@@ -41,11 +41,11 @@ class RecordingAdsService final : public services::ads::testing::AdsServiceDoubl
 
 // Keeps what start-up and the replies said of each placement's attempts, so
 // the opening screen's doubling reads the day's allowance.
-class RecordingAdvertisementLimitService final : public services::ads::IAdsLimitUpdates,
+class RecordedAdvertisementLimitService final : public services::ads::IAdsLimitUpdates,
                                                  public services::ads::IAdsLimitService,
                                                  stand_ins::Recording {
  public:
-  explicit RecordingAdvertisementLimitService(stand_ins::CallLogPtr log) : Recording(std::move(log), "AdvertisementLimitService") {}
+  explicit RecordedAdvertisementLimitService(stand_ins::CallLogPtr log) : Recording(std::move(log), "AdvertisementLimitService") {}
   void Initialise(const std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>& userAds,
                   const std::optional<std::vector<::Common::Protocol::Data::ResourcesItemDTO>>&) override {
     Do(userAds ? "Initialise ads" : "Initialise");

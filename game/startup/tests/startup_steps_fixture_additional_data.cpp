@@ -38,7 +38,7 @@ std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataSt
       std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipSchedulingSystem>>(log, "Scheduling"),
       std::make_shared<si::RecordingChampionshipStartSystem>(log),
       std::make_shared<si::RecordingChampionshipRewardsSystem>(log),
-      std::make_shared<testing::RecordingAdvertisementLimitService>(log));
+      std::make_shared<testing::RecordedAdvertisementLimitService>(log));
 }
 
 }  // namespace game::startup::testing
