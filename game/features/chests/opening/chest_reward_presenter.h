@@ -42,8 +42,6 @@ namespace game::features::chests {
 
 class ChestRewardPresenter final : public ui::BasePresenter<ChestRewardView> {
  public:
-  static constexpr int32_t NoLimitDoublings = 100;
-
   ChestRewardPresenter(std::shared_ptr<IChestRewardDataAccess> chests, std::shared_ptr<player_state::IChestRewardModel> model,
                        std::shared_ptr<player_state::ICardsSystem> lureCards, std::shared_ptr<player_state::IGameRulesBalancing> balancing,
                        std::shared_ptr<ChestCardsBuilder::RodCardFactory> rodCardFactory,

@@ -13,6 +13,7 @@
 #include "game/services/ads/ads_service.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/async/main_thread.h"
+#include "platform/async/outside_work.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/system/device_clock.h"
 
@@ -74,9 +75,15 @@ class AdsTest : public ::testing::Test {
  protected:
   AdsTest() { platform::async::RecordMainThread(); }
 
-  // Steps frames until `done`; the thread pool's follow-ups post back between them.
+  // Steps frames until `done`. Before each frame the thread pool's work ends,
+  // so what it posts back is handled in that frame, however busy the machine.
   bool StepUntil(const std::function<bool()>& done, float dt = platform::engine::kDefaultFrameDelta) {
-    return engine.StepUntil(done, 2000, dt);
+    for (int frame = 0; frame < 2000; ++frame) {
+      platform::async::OutsideWork::Settle();
+      engine.Step(1, dt);
+      if (done()) return true;
+    }
+    return false;
   }
   std::vector<std::string> Errors() const { return log->Texts(CapturingLogWriter::Op::Error); }
 
