@@ -105,8 +105,8 @@ class ChestOpeningEndToEnd : public ChestsEndToEnd {
   std::shared_ptr<SceneVisibility> scene_ = std::make_shared<SceneVisibility>();
   std::shared_ptr<PS::testing::FakeEquippedLureCardsData> equipped_ = std::make_shared<PS::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<PS::testing::FakeBoostersService> boosters_ = std::make_shared<PS::testing::FakeBoostersService>();
-  std::shared_ptr<si::RecordingAdsService> ads_ =
-      std::make_shared<si::RecordingAdsService>(calls_, si::AdAvailabilityState::Available, si::AdShowState::Completed);
+  std::shared_ptr<game::startup::testing::RecordedAdsService> ads_ =
+      std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed);
   std::shared_ptr<game::ui::InputLockController> lock_;
   std::shared_ptr<FC::ChestRewardPresenter> presenter_;
 };
@@ -166,7 +166,7 @@ TEST_F(ChestOpeningEndToEnd, ACompletedAdDoublesTheShownChestOnceAndTheServerGra
       << ::testing::PrintToString(calls_->Calls);
   EXPECT_THAT(Cards(), ::testing::ElementsAre("simple 1 x300", "simple 0 x6")) << "every shown amount doubled once";
   EXPECT_EQ(inventory_->GetInventoryAmount(Enums::Currency, 1), soft + 300);
-  EXPECT_EQ(adLimits_->GetAvailableLimit("DoubleChest"), 1) << "the reply's watches left";
+  EXPECT_EQ(adLimits_->GetAvailableLimit(game::services::ads::AdvertisementPlacements::DoubleChest), 1) << "the reply's watches left";
 
   // One doubling a chest: the button stays off, and a press does nothing.
   EXPECT_FALSE(View()._doubleRewards->interactable());

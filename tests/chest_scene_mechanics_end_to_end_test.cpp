@@ -31,7 +31,7 @@ class ChestSceneEndToEnd : public ChestsEndToEnd {
   // The scene over the started-up player's chests; the mechanics hand on
   // every opened chest.
   void Enter() {
-    ads_ = std::make_shared<si::RecordingAdsService>(calls_, si::AdAvailabilityState::Available, si::AdShowState::Completed);
+    ads_ = std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed);
     scene_.emplace(ChestSceneParts{service_, facade_, localisation_, host_, rewardModel_, rewardModel_, ads_});
     mechanics_ = scene_->Start();
     scene_->ShowSlotsScreen();
@@ -55,7 +55,7 @@ class ChestSceneEndToEnd : public ChestsEndToEnd {
     return calls;
   }
 
-  std::shared_ptr<si::RecordingAdsService> ads_;
+  std::shared_ptr<game::startup::testing::RecordedAdsService> ads_;
   std::optional<ChestSceneRig> scene_;
   std::shared_ptr<FC::ChestSceneMechanics> mechanics_;
 };

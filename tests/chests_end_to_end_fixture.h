@@ -26,6 +26,7 @@
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording_ads.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -218,8 +219,8 @@ class ChestsEndToEnd : public EndToEndTest {
   std::shared_ptr<PS::testing::RecordingChestsJournal> journal_ = std::make_shared<PS::testing::RecordingChestsJournal>();
   si::CallLogPtr calls_ = std::make_shared<si::CallLog>();
   // The watches the doubling replies report, which the opening screen reads.
-  std::shared_ptr<si::RecordingAdvertisementLimitService> adLimits_ =
-      std::make_shared<si::RecordingAdvertisementLimitService>(calls_);
+  std::shared_ptr<game::startup::testing::RecordedAdvertisementLimitService> adLimits_ =
+      std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(calls_);
   std::shared_ptr<FC::ChestsService> service_;
   std::shared_ptr<FC::ChestRewardData> rewardData_ = std::make_shared<FC::ChestRewardData>();
   std::shared_ptr<game::ui::ChestRewardViewEntryData> rewardEntry_ = std::make_shared<game::ui::ChestRewardViewEntryData>();

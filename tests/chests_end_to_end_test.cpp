@@ -153,7 +153,7 @@ TEST_F(ChestsEndToEnd, TheFreeChestOpensAtItsTimeAndTheNextOfferFollows) {
   freeChest_ = std::make_shared<FC::FreeChestModel>(
       std::make_shared<FC::FreeChestNetworkHandler>(provider_), inventory_, rewardModel_, std::make_shared<FC::FreeChestSettings>(),
       localisation_, facade_, session_, journal_,
-      std::make_shared<si::RecordingAdsService>(calls_, si::AdAvailabilityState::Available, si::AdShowState::Completed),
+      std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed),
       std::make_shared<platform::async::CancellationTokenSource>());
   ASSERT_EQ(startup_.FreeChestId, kPlain);
   EXPECT_EQ(startup_.FreeChestAvailableAt, created + 600);
@@ -218,7 +218,7 @@ TEST_F(ChestsEndToEnd, TheFreeChestButtonReadsFreeAtItsTimeAndATapOpensItAndAsks
   freeChest_ = std::make_shared<FC::FreeChestModel>(
       std::make_shared<FC::FreeChestNetworkHandler>(provider_), inventory_, rewardModel_, std::make_shared<FC::FreeChestSettings>(),
       localisation_, facade_, session_, journal_,
-      std::make_shared<si::RecordingAdsService>(calls_, si::AdAvailabilityState::Available, si::AdShowState::Completed),
+      std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed),
       std::make_shared<platform::async::CancellationTokenSource>());
   freeChest_->Setup(startup_.FreeChestId, startup_.FreeChestAvailableAt, startup_.FreeChestPrice);
   auto button = std::make_shared<si::FreeChestTimerButtonView>();

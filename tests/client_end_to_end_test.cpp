@@ -347,6 +347,9 @@ TEST_F(ClientEndToEnd, AConfigurationThatCannotBeReadStopsTheClientBeforeItWrite
       {"advertisement unparsable", "AdsCfg.json", "{broken", "AdsCfg.json"},
       {"networking missing", "NetCfg.json", std::nullopt, "networking configuration for the environment \"prod\""},
       {"advertisement missing", "AdsCfg.json", std::nullopt, "advertisement configuration for the environment \"prod\""},
+      {"advertisement provider unknown", "AdsCfg.json",
+       R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": [{"AdvertisementProvider": 7}]})",
+       "Configuration for the 7 privider is not supported. Add it to the AdvertisementAdapterFactory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -39,6 +39,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording_ads.h"
 #include "game/services/balancing/fishing_process/fishing_process_balancing_storage_provider.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/game_balancing_provider_installer.h"
@@ -399,7 +400,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
-    c.Bind<si::IAdsService>().FromInstance(std::make_shared<si::RecordingAdsService>(log_));
+    c.Bind<game::services::ads::IAdsService>().FromInstance(std::make_shared<game::startup::testing::RecordedAdsService>(log_));
     c.Bind<game::features::shop::OffersService>().FromInstance(std::make_shared<gs::testing::RecordingOffers>(log_));
     c.Bind<game::player_state::IChestsService>().FromInstance(
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
@@ -420,7 +421,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     Championship<si::IChampionshipSchedulingSystem>(c, "ChampionshipSchedulingSystem");
     c.Bind<si::IChampionshipStartSystem>().FromInstance(std::make_shared<si::RecordingChampionshipStartSystem>(log_));
     c.Bind<si::IChampionshipRewardsSystem>().FromInstance(std::make_shared<si::RecordingChampionshipRewardsSystem>(log_));
-    c.Bind<si::AdvertisementLimitService>().FromInstance(std::make_shared<si::RecordingAdvertisementLimitService>(log_));
+    c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(log_));
     c.Bind<si::IDailyChallengeSystem>().FromInstance(std::make_shared<si::RecordingDailyChallengeSystem>(log_));
     c.Bind<si::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<si::RecordingDailyChallengeScoreTracker>(log_));
 

@@ -19,7 +19,8 @@ namespace client {
 
 std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::Config::NetworkingConfig> LoadConfigurations() {
   const auto environment = game::networking::EnvironmentController().Environment();
-  game::startup::FindAdvertisementConfiguration(environment);
+  // The adapters are made now only to refuse a provider type the factory does not know before anything runs.
+  game::startup::CreateAdvertisementAdapters(game::startup::FindAdvertisementConfiguration(environment));
   try {
     return Orvendal::Exapmle::Networking::CustomNetwork::GetNetworkingConfigFromEnvironment(environment);
   } catch (const platform::InvalidOperationException& e) {

@@ -46,51 +46,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Rewarded ads.
-enum class AdAvailabilityState : int32_t { Unavailable = 0, Available = 1 };
-enum class AdShowState : int32_t { Failed = 0, Canceled = 1, Completed = 2 };
-// The ad placements of the game.
-struct AdvertisementPlacementNames {
-  static constexpr const char* BuyCurrencies = "BuyCurrencies";
-  static constexpr const char* DailyChestTimerSkip = "DailyChestTimerSkip";
-  static constexpr const char* DoubleChest = "DoubleChest";
-  static constexpr const char* ChestOpeningTimerSkip = "ChestOpeningTimerSkip";
-};
-
-class IAdsService {
- public:
-  virtual ~IAdsService() = default;
-  virtual Task<> Initialise() = 0;
-  // Unavailable when the placement's daily limit is used up.
-  virtual Task<AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken token,
-                                                        bool sendAnalytics) = 0;
-  virtual Task<AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken token) = 0;
-  // The mediation SDK's integration test suite.
-  virtual void LaunchTestSuite() = 0;
-};
-// What the opening screen reads of a placement's daily watches.
-class IAdsLimitService {
- public:
-  virtual ~IAdsLimitService() = default;
-  // Watches left today; none when the placement has no limit entry.
-  virtual std::optional<int32_t> GetAvailableLimit(const std::string& placement) const = 0;
-  // The game clock's second at which the placement's watches renew; the
-  // handler hears the current value at once, then every change, until the
-  // returned subscription is disposed.
-  virtual platform::DisposablePtr GetTimeToAdsRenew(const std::string& placement, std::function<void(int32_t)> onRenewTime) = 0;
-};
-class AdvertisementLimitService {
- public:
-  virtual ~AdvertisementLimitService() = default;
-  // What it reads of the start-up data: the player's ad counters and countable items.
-  virtual void Initialise(const std::shared_ptr<Dto::UserAdsDTO>& userAds,
-                          const OptionalList<Dto::ResourcesItemDTO>& resourcesItems) = 0;
-  virtual void UpdateWatchedShopItems(const std::vector<Dto::ShopItemDTO>& purchasedItems) = 0;
-  // A placement's watches left today and its last watch, as a reply reports them.
-  virtual void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> left,
-                                    std::optional<int32_t> lastAt) = 0;
-};
-
 // Duels.
 class DuelManager {
  public:

@@ -129,7 +129,7 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<si::IChampionshipSchedulingSystem> championshipSchedulingSystem,
     std::shared_ptr<si::IChampionshipStartSystem> championshipStartSystem,
     std::shared_ptr<si::IChampionshipRewardsSystem> championshipRewardsSystem,
-    std::shared_ptr<si::AdvertisementLimitService> advertisementLimitService)
+    std::shared_ptr<services::ads::IAdsLimitUpdates> advertisementLimitService)
     : BaseAsyncStep(StepName),
       _appEventsData(std::move(appEventsData)),
       _allStartupData(std::move(allStartupData)),

@@ -16,6 +16,7 @@
 #include "game/player_state/area_rewards.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/chest_records.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
@@ -164,16 +165,16 @@ class SyncUserDataStep final : public BaseAsyncStep {
 class InitAdvertisementStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "InitAdvertisementStep";
-  using Dependencies = Deps<si::IAdsService>;
+  using Dependencies = Deps<services::ads::IAdsService>;
 
-  explicit InitAdvertisementStep(std::shared_ptr<si::IAdsService> adsService)
+  explicit InitAdvertisementStep(std::shared_ptr<services::ads::IAdsService> adsService)
       : BaseAsyncStep(StepName), _adsService(std::move(adsService)) {}
 
  protected:
   Task<> RunOperation() override { return _adsService->Initialise(); }
 
  private:
-  std::shared_ptr<si::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
 };
 
 // Hands the start-up data to the feature services in fourteen items; its
@@ -187,7 +188,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
-           si::IChampionshipRewardsSystem, si::AdvertisementLimitService>;
+           si::IChampionshipRewardsSystem, services::ads::IAdsLimitUpdates>;
 
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
@@ -206,7 +207,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<si::IChampionshipSchedulingSystem> championshipSchedulingSystem,
       std::shared_ptr<si::IChampionshipStartSystem> championshipStartSystem,
       std::shared_ptr<si::IChampionshipRewardsSystem> championshipRewardsSystem,
-      std::shared_ptr<si::AdvertisementLimitService> advertisementLimitService);
+      std::shared_ptr<services::ads::IAdsLimitUpdates> advertisementLimitService);
 
   ProgressStatePtr Progress() const override { return _customState; }
 
@@ -238,7 +239,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<si::IChampionshipSchedulingSystem> _championshipSchedulingSystem;
   std::shared_ptr<si::IChampionshipStartSystem> _championshipStartSystem;
   std::shared_ptr<si::IChampionshipRewardsSystem> _championshipRewardsSystem;
-  std::shared_ptr<si::AdvertisementLimitService> _advertisementLimitService;
+  std::shared_ptr<services::ads::IAdsLimitUpdates> _advertisementLimitService;
   std::shared_ptr<SequentialProgressState> _customState;
 };
 

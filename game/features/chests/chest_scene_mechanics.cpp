@@ -13,6 +13,7 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/ads/ads_service.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -35,7 +36,7 @@
 #include "platform/di/di_container.h"
 
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics, ::game::features::chests::ChestsService, ::game::features::chests::ChestsSlotsViewController, ::game::fishing::SceneMonoController, ::game::player_state::IChestRewardModel, ::game::player_state::IChestRewardModelEvents, ::game::ui::GameUiOverlay, ::game::services::localisation::LocalisationDataProvider, ::Quellbay::Utils::CoroutineManager, ::game::ui::IQbPopupService, ::game::ui::ChestSlotsViewEntrySystem, ::game::ui::IDuelUnlockStates, ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController, ::game::services::balancing::GameBalancingProvider, ::game::stand_ins::ServerResponseLoaderPresenter, ::game::state_machine::FishingGameStateMachine, ::game::ui::IShopModel, ::game::stand_ins::IAdsService);
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics, ::game::features::chests::ChestsService, ::game::features::chests::ChestsSlotsViewController, ::game::fishing::SceneMonoController, ::game::player_state::IChestRewardModel, ::game::player_state::IChestRewardModelEvents, ::game::ui::GameUiOverlay, ::game::services::localisation::LocalisationDataProvider, ::Quellbay::Utils::CoroutineManager, ::game::ui::IQbPopupService, ::game::ui::ChestSlotsViewEntrySystem, ::game::ui::IDuelUnlockStates, ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController, ::game::services::balancing::GameBalancingProvider, ::game::stand_ins::ServerResponseLoaderPresenter, ::game::state_machine::FishingGameStateMachine, ::game::ui::IShopModel, ::game::services::ads::IAdsService);
 
 namespace game::features::chests {
 
@@ -51,7 +52,7 @@ using state_machine::FishingGameStates;
 using ui::QuellbayPopups;
 
 namespace {
-constexpr const char* AdPlacement = stand_ins::AdvertisementPlacementNames::ChestOpeningTimerSkip;
+const services::ads::AdPlacement& AdPlacement = services::ads::AdvertisementPlacements::ChestOpeningTimerSkip;
 
 void RecordNonFatal(const std::exception_ptr& failure) {
   Log::Error(failure);
@@ -86,7 +87,7 @@ ChestSceneMechanics::ChestSceneMechanics(
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
     std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
     std::shared_ptr<state_machine::FishingGameStateMachine> fishingGameStateMachine, std::shared_ptr<ui::IShopModel> shopModel,
-    std::shared_ptr<stand_ins::IAdsService> adsService)
+    std::shared_ptr<services::ads::IAdsService> adsService)
     : _chestsService(std::move(chestsService)),
       _chestsSlotsViewController(std::move(chestsSlotsViewController)),
       _sceneMonoController(std::move(sceneMonoController)),
@@ -393,7 +394,7 @@ Task<> ChestSceneMechanics::CheckIfAdAccelerationIsAvailable(ChestDataPtr chest)
     // Named: g++ 12 destroys some temporaries of a co_await expression twice.
     auto check = _adsService->CheckAvailableAsync(AdPlacement, {}, false);
     const auto availability = co_await check;
-    _adAvailable = availability == stand_ins::AdAvailabilityState::Available;
+    _adAvailable = availability == services::ads::AdAvailabilityState::Available;
     UpdateAdAccelerationState(*chest);
   } catch (...) {
     Log::Error(std::current_exception());
@@ -505,12 +506,12 @@ Task<> ChestSceneMechanics::PopupAdsAccelerateButtonPressed() {
     // Named tasks: g++ 12 destroys some temporaries of a co_await expression twice.
     auto check = _adsService->CheckAvailableAsync(AdPlacement, {}, true);
     const auto availability = co_await check;
-    if (availability != stand_ins::AdAvailabilityState::Available)
-      throw platform::Exception(std::string(AdPlacement) + " Ad is unavailable");
+    if (availability != services::ads::AdAvailabilityState::Available)
+      throw platform::Exception(AdPlacement.Id + " Ad is unavailable");
     auto show = _adsService->ShowRewardedAsync(AdPlacement, {});
     const auto shown = co_await show;
-    if (shown != stand_ins::AdShowState::Completed)
-      throw platform::Exception(platform::FormatText("{0} Ad was not watched completely", AdPlacement));
+    if (shown != services::ads::AdShowState::Completed)
+      throw platform::Exception(platform::FormatText("{0} Ad was not watched completely", AdPlacement.Id));
     co_await _chestsService->AccelerateChestWithAds(static_cast<uint8_t>(slotId));
   } catch (...) {
     RecordNonFatal(std::current_exception());

@@ -41,8 +41,10 @@ class LocalisationDataProvider;
 namespace game::state_machine {
 class FishingGameStateMachine;
 }
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
+}
+namespace game::stand_ins {
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -90,7 +92,7 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
                       std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
                       std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
                       std::shared_ptr<state_machine::FishingGameStateMachine> fishingGameStateMachine,
-                      std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<stand_ins::IAdsService> adsService);
+                      std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<services::ads::IAdsService> adsService);
   ~ChestSceneMechanics() override;
   ChestSceneMechanics(const ChestSceneMechanics&) = delete;
   ChestSceneMechanics& operator=(const ChestSceneMechanics&) = delete;
@@ -192,7 +194,7 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> _serverResponseLoaderPresenter;
   std::shared_ptr<state_machine::FishingGameStateMachine> _fishingGameStateMachine;
   std::shared_ptr<ui::IShopModel> _shopModel;
-  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
 
   bool _chestSlotsOpenRequired = false;
   bool _popupCloseLock = false;

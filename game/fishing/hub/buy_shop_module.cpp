@@ -3,23 +3,22 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/startup_services.h"
+#include "game/services/ads/ads_service.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::stand_ins::IAdsService,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::BuyShopModule, ::game::services::ads::IAdsService,
                            ::game::fishing::IShopService, ::game::player_state::IShopCurrencyAccountingModel);
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 using platform::async::Task;
 using platform::engine::EngineLog;
 
-BuyShopModule::BuyShopModule(std::shared_ptr<si::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
+BuyShopModule::BuyShopModule(std::shared_ptr<services::ads::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
                              std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting)
     : _adsService(std::move(adsService)),
       _shopService(std::move(shopService)),
@@ -56,10 +55,11 @@ Task<> BuyShopModule::Purchase(std::shared_ptr<player_state::ShopItemModel> item
 }
 
 Task<bool> BuyShopModule::BuyForAd(std::shared_ptr<player_state::ShopItemModel> item) {
-  const char* placement = si::AdvertisementPlacementNames::BuyCurrencies;
-  if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != si::AdAvailabilityState::Available)
+  namespace ads = services::ads;
+  const auto& placement = ads::AdvertisementPlacements::BuyCurrencies;
+  if (co_await _adsService->CheckAvailableAsync(placement, {}, true) != ads::AdAvailabilityState::Available)
     co_return false;
-  if (co_await _adsService->ShowRewardedAsync(placement, {}) != si::AdShowState::Completed) co_return false;
+  if (co_await _adsService->ShowRewardedAsync(placement, {}) != ads::AdShowState::Completed) co_return false;
   co_await _shopService->BuyItem(item);
   co_return true;
 }

@@ -8,9 +8,9 @@
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
-}  // namespace game::stand_ins
+}  // namespace game::services::ads
 namespace game::player_state {
 class IShopCurrencyAccountingModel;
 class ShopItemModel;
@@ -31,7 +31,7 @@ class BuyShopModule final : public IBuyShopModule {
   static constexpr const char* DebugPrefix = "[Shop]";
   using Interfaces = platform::di::Contracts<IBuyShopModule>;
 
-  BuyShopModule(std::shared_ptr<stand_ins::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
+  BuyShopModule(std::shared_ptr<services::ads::IAdsService> adsService, std::shared_ptr<IShopService> shopService,
                 std::shared_ptr<player_state::IShopCurrencyAccountingModel> currencyAccounting);
 
   // ArgumentOutOfRangeException for a purchase type other than Regular or Free.
@@ -42,7 +42,7 @@ class BuyShopModule final : public IBuyShopModule {
   // False, nothing bought, when no ad is available or the ad did not complete.
   platform::async::Task<bool> BuyForAd(std::shared_ptr<player_state::ShopItemModel> item);
 
-  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
   std::shared_ptr<IShopService> _shopService;
   std::shared_ptr<player_state::IShopCurrencyAccountingModel> _currencyAccounting;
 };

@@ -4,6 +4,7 @@
 #include "game/networking/local_user_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/networking/user_auth_model.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -11,7 +12,6 @@
 #include "game/services/performance/quality_manager.h"
 #include "game/services/player_settings/player_settings.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/view_entry_systems.h"
@@ -29,7 +29,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SettingsPopupPresenter, ::game::netw
                            ::game::ui::PlayerSettingsViewEntrySystem,
                            ::game::services::player_settings::IPlayerSettingsSystem,
                            ::game::services::player_settings::IPlayerSettingsData,
-                           ::game::services::localisation::IMeasurementProvider, ::game::stand_ins::IAdsService);
+                           ::game::services::localisation::IMeasurementProvider, ::game::services::ads::IAdsService);
 
 namespace game::fishing {
 
@@ -50,7 +50,7 @@ SettingsPopupPresenter::SettingsPopupPresenter(
     std::shared_ptr<ps::IPlayerSettingsSystem> playerSettingsSystem,
     std::shared_ptr<ps::IPlayerSettingsData> playerSettingsData,
     std::shared_ptr<services::localisation::IMeasurementProvider> measurementProvider,
-    std::shared_ptr<si::IAdsService> adsService)
+    std::shared_ptr<services::ads::IAdsService> adsService)
     : _localUserData(std::move(localUserData)),
       _balancing(std::move(balancing)),
       _qualityManager(std::move(qualityManager)),
@@ -171,22 +171,22 @@ void SettingsPopupPresenter::ShowResult(std::string header, std::string text) {
 
 Task<> SettingsPopupPresenter::TestRewardedAd() {
   const std::weak_ptr<char> alive = _alive;
-  const char* placement = si::AdvertisementPlacementNames::BuyCurrencies;
+  const auto& placement = services::ads::AdvertisementPlacements::BuyCurrencies;
   const auto availability = co_await _adsService->CheckAvailableAsync(placement, {}, true);
   if (alive.expired()) co_return;
-  if (availability != si::AdAvailabilityState::Available) {
+  if (availability != services::ads::AdAvailabilityState::Available) {
     ShowResult("TEST AD", "Test AD is not available at the moment");
     co_return;
   }
   const auto result = co_await _adsService->ShowRewardedAsync(placement, {});
   if (alive.expired()) co_return;
-  if (result == si::AdShowState::Completed) {
+  if (result == services::ads::AdShowState::Completed) {
     ShowResult("TEST AD", "You have been rewarded for watching a test AD: +1 rice bowl, +1 neko wife");
     co_return;
   }
   ShowResult("TEST AD", platform::FormatText(
                             "Result:{0}<br>You have not been rewarded for watching a test AD: -999999 social rating",
-                            result == si::AdShowState::Failed ? "Failed" : "Canceled"));
+                            result == services::ads::AdShowState::Failed ? "Failed" : "Canceled"));
 }
 
 void SettingsPopupPresenter::DeleteAccount() {

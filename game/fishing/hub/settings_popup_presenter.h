@@ -36,7 +36,7 @@ namespace game::services::player_settings {
 class IPlayerSettingsSystem;
 class IPlayerSettingsData;
 }  // namespace game::services::player_settings
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
 }
 namespace game::ui {
@@ -63,7 +63,7 @@ class SettingsPopupPresenter final : public ui::PopupStatePresenter<ui::Settings
                          std::shared_ptr<services::player_settings::IPlayerSettingsSystem> playerSettingsSystem,
                          std::shared_ptr<services::player_settings::IPlayerSettingsData> playerSettingsData,
                          std::shared_ptr<services::localisation::IMeasurementProvider> measurementProvider,
-                         std::shared_ptr<stand_ins::IAdsService> adsService);
+                         std::shared_ptr<services::ads::IAdsService> adsService);
   ~SettingsPopupPresenter() override;
 
   // The previous and the newly chosen graphics level.
@@ -104,7 +104,7 @@ class SettingsPopupPresenter final : public ui::PopupStatePresenter<ui::Settings
   std::shared_ptr<services::player_settings::IPlayerSettingsSystem> _playerSettingsSystem;
   std::shared_ptr<services::player_settings::IPlayerSettingsData> _playerSettingsData;
   std::shared_ptr<services::localisation::IMeasurementProvider> _measurementProvider;
-  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
   ui::SettingsPopupModel _model;
   std::vector<platform::DisposablePtr> _subscriptions;
   std::shared_ptr<char> _alive = std::make_shared<char>();

@@ -145,15 +145,15 @@ TEST_F(SettingsPresenter, EachToggleIsAppliedStoredAndShown) {
 
 TEST_F(SettingsPresenter, TheTestAdReportsItsOutcome) {
   struct Case {
-    si::AdAvailabilityState availability;
-    si::AdShowState result;
+    ::game::services::ads::AdAvailabilityState availability;
+    ::game::services::ads::AdShowState result;
     const char* text;
   };
   for (const auto& c :
-       {Case{si::AdAvailabilityState::Unavailable, si::AdShowState::Completed, "Test AD is not available at the moment"},
-        Case{si::AdAvailabilityState::Available, si::AdShowState::Completed,
+       {Case{::game::services::ads::AdAvailabilityState::Unavailable, ::game::services::ads::AdShowState::Completed, "Test AD is not available at the moment"},
+        Case{::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Completed,
              "You have been rewarded for watching a test AD: +1 rice bowl, +1 neko wife"},
-        Case{si::AdAvailabilityState::Available, si::AdShowState::Failed,
+        Case{::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Failed,
              "Result:Failed<br>You have not been rewarded for watching a test AD: -999999 social rating"}}) {
     SCOPED_TRACE(c.text);
     ads->Availability = c.availability;

@@ -87,14 +87,14 @@ TEST_F(ShopState, ARefusedPurchaseShowsTheMessageOnLayerOneAndStaysInTheShop) {
 
 TEST_F(ShopState, AnAdThatDoesNotCompleteBuysNothingAndShowsNoPopup) {
   struct Case {
-    si::AdAvailabilityState availability;
-    si::AdShowState result;
+    ::game::services::ads::AdAvailabilityState availability;
+    ::game::services::ads::AdShowState result;
     Log adCalls;
   };
-  for (const auto& c : {Case{si::AdAvailabilityState::Unavailable, si::AdShowState::Completed, {"Check BuyCurrencies analytics"}},
-                        Case{si::AdAvailabilityState::Available, si::AdShowState::Canceled,
+  for (const auto& c : {Case{::game::services::ads::AdAvailabilityState::Unavailable, ::game::services::ads::AdShowState::Completed, {"Check BuyCurrencies analytics"}},
+                        Case{::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Canceled,
                              {"Check BuyCurrencies analytics", "Show BuyCurrencies"}},
-                        Case{si::AdAvailabilityState::Available, si::AdShowState::Failed,
+                        Case{::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Failed,
                              {"Check BuyCurrencies analytics", "Show BuyCurrencies"}}}) {
     ads->Calls.clear();
     ads->Availability = c.availability;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/networking/localisation_data_provider.h"
+#include "game/services/ads/testing/ads_service_double.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/stand_ins/duels_services.h"
@@ -125,24 +126,23 @@ class ScriptedShopService final : public fishing::IShopService {
   std::vector<std::string> Calls;
 };
 
-class ScriptedAds final : public stand_ins::IAdsService {
+class ScriptedAds final : public services::ads::testing::AdsServiceDouble {
  public:
-  platform::async::Task<> Initialise() override { co_return; }
-  platform::async::Task<stand_ins::AdAvailabilityState> CheckAvailableAsync(std::string placement,
-                                                                           platform::async::CancellationToken,
-                                                                           bool sendAnalytics) override {
-    Calls.push_back("Check " + placement + (sendAnalytics ? " analytics" : ""));
+  platform::async::Task<services::ads::AdAvailabilityState> CheckAvailableAsync(const services::ads::AdPlacement& placement,
+                                                                               platform::async::CancellationToken,
+                                                                               bool sendAnalytics) override {
+    Calls.push_back("Check " + placement.Id + (sendAnalytics ? " analytics" : ""));
     co_return Availability;
   }
-  platform::async::Task<stand_ins::AdShowState> ShowRewardedAsync(std::string placement,
-                                                                 platform::async::CancellationToken) override {
-    Calls.push_back("Show " + placement);
+  platform::async::Task<services::ads::AdShowState> ShowRewardedAsync(const services::ads::AdPlacement& placement,
+                                                                     platform::async::CancellationToken) override {
+    Calls.push_back("Show " + placement.Id);
     co_return Result;
   }
   void LaunchTestSuite() override { Calls.push_back("TestSuite"); }
 
-  stand_ins::AdAvailabilityState Availability = stand_ins::AdAvailabilityState::Available;
-  stand_ins::AdShowState Result = stand_ins::AdShowState::Completed;
+  services::ads::AdAvailabilityState Availability = services::ads::AdAvailabilityState::Available;
+  services::ads::AdShowState Result = services::ads::AdShowState::Completed;
   std::vector<std::string> Calls;
 };
 

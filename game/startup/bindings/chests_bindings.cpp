@@ -16,6 +16,7 @@
 #include "game/networking/global_config.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"

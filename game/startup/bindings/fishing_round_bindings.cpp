@@ -17,6 +17,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/ads/ads_service.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/fishing_round_services.h"
 #include "game/stand_ins/hub_scene_services.h"

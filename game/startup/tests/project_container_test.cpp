@@ -15,6 +15,8 @@
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/popup_scene_components.h"
+#include "game/services/ads/advertisement_adapters.h"
+#include "game/startup/bindings/advertisement_bindings.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/cancellation_service.h"
@@ -146,6 +148,13 @@ TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {
        "No PopupsLayerRoot with layer 0 in the loaded scenes."},
       {"an unparsable configuration", {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", "{broken"}}, SceneObjects{},
        "The configuration AdCfg.json cannot be read."},
+      {"a provider entry that is not a provider",
+       {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Simulated"]})"}},
+       SceneObjects{}, "The configuration AdCfg.json cannot be read."},
+      {"a provider type the factory does not know",
+       {{"NetCfg.json", NetworkingProd},
+        {"AdCfg.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": [{"AdvertisementProvider": 7}]})"}},
+       SceneObjects{}, "Configuration for the 7 privider is not supported. Add it to the AdvertisementAdapterFactory"},
       {"no error popup in the scene", {{"NetCfg.json", NetworkingProd}, {"AdCfg.json", AdvertisementProd}}, SceneObjects{false, {0}},
        "FromInstance needs an instance."},
   };
@@ -221,8 +230,10 @@ TEST_F(ProjectContainer, AToolkitAssetThatCannotBeReadFailsTheBuildNamingTheFile
 }
 
 TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {
-  ProjectFixture fixture({{"AdCfg1.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["First"]})"},
-                          {"AdCfg2.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Second", "Third"]})"},
+  ProjectFixture fixture({{"AdCfg1.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod",
+                                               "Providers": [{"AdvertisementProvider": "Mediation"}]})"},
+                          {"AdCfg2.json", R"({"$type": "AdvertisementConfiguration", "environment": "prod",
+                                               "Providers": [{"AdvertisementProvider": "Test"}, {"AdvertisementProvider": "Test"}]})"},
                           {"NetCfg.json", NetworkingProd}},
                          SceneObjects{true, {1, 0, 0}});
   fixture.Start(engine);
@@ -232,9 +243,9 @@ TEST_F(ProjectContainer, FirstLayerZeroRootAndFirstConfigurationWin) {
                 project->Resolve<services::location_loading::IUiRootUiCarcaseModelProvider>())
                 ->PopupsLayerRoot(),
             fixture.layerRoots.at(1).lock());
-  auto adapters = project->ResolveAll<si::IAdsAdapter>();
+  auto adapters = project->ResolveAll<services::ads::IAdsAdapter>();
   ASSERT_EQ(adapters.size(), 1u);
-  EXPECT_EQ(std::static_pointer_cast<si::AdvertisementAdapter>(adapters.front())->Provider, "First");
+  EXPECT_NE(std::dynamic_pointer_cast<services::ads::MediationAdsAdapter>(adapters.front()), nullptr);
 }
 
 TEST_F(ProjectContainer, HardReloadTwiceBindsTheSameSetAndLeavesOneInactivePool) {
@@ -302,3 +313,24 @@ TEST(UnobservedExceptionsSink, WritesBothLinesForAnyNumberOfInnerErrors) {
 
 }  // namespace
 }  // namespace game::startup::testing
+
+namespace game::startup {
+namespace {
+
+// What ships: one mediation provider for prod, out of debug, serving the seven placements.
+TEST(ShippedAdvertisementConfiguration, IsOneMediationProviderOutOfDebugForTheSevenPlacements) {
+  const auto before = platform::engine::ApplicationPaths::resourcesPath();
+  platform::engine::ApplicationPaths::SetResourcesPath(ORV_SHIPPED_RESOURCES);
+  const auto configuration = FindAdvertisementConfiguration("prod");
+  platform::engine::ApplicationPaths::SetResourcesPath(before);
+  ASSERT_EQ(configuration.Providers.size(), 1u);
+  const auto& provider = configuration.Providers.front();
+  EXPECT_EQ(provider.AdvertisementProvider, services::ads::AdvertisementProviderType::Mediation);
+  EXPECT_FALSE(provider.DebugMode);
+  EXPECT_EQ(services::ads::AdvertisementAdapterFactory(services::ads::AdvertisementPlacements::GetAllPlacements())
+                .FetchPlacements(provider),
+            services::ads::AdvertisementPlacements::GetAllPlacements());
+}
+
+}  // namespace
+}  // namespace game::startup

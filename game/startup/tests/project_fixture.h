@@ -30,7 +30,10 @@ inline constexpr const char* NetworkingProd =
         "_runner": "TaskRunner", "_reachability": "None", "_diagnostics": "None", "_defaultTimeout": 1000,
         "_defaultRetryCount": 1})";
 inline constexpr const char* AdvertisementProd =
-    R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": ["Simulated", "Direct"]})";
+    R"({"$type": "AdvertisementConfiguration", "environment": "prod", "Providers": [
+        {"AdvertisementProvider": "Mediation", "ApplicationKey": "key", "DebugMode": false,
+         "AdvertisementPlacements": [{"PlacementId": "BuyCurrencies"}, {"PlacementId": "DoubleChest"}]},
+        {"AdvertisementProvider": "Test", "AdvertisementPlacements": [{"PlacementId": "Test"}]}]})";
 
 // What a start-up scene of the test's own holds for the project container
 // to find; none: the real start-up scene.

@@ -3,6 +3,7 @@
 // its tests construct the step.
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording_ads.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_chests.h"
@@ -38,7 +39,7 @@ std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataSt
       std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipSchedulingSystem>>(log, "Scheduling"),
       std::make_shared<si::RecordingChampionshipStartSystem>(log),
       std::make_shared<si::RecordingChampionshipRewardsSystem>(log),
-      std::make_shared<si::RecordingAdvertisementLimitService>(log));
+      std::make_shared<testing::RecordedAdvertisementLimitService>(log));
 }
 
 }  // namespace game::startup::testing

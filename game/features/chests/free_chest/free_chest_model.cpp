@@ -11,6 +11,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/state_machine/fishing_game_states.h"
+#include "game/services/ads/ads_service.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
@@ -34,7 +35,7 @@ FreeChestModel::FreeChestModel(std::shared_ptr<IFreeChestNetworkHandler> network
                                std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
                                std::shared_ptr<networking::IGameSessionSystem> gameSession,
                                std::shared_ptr<ps::IChestsCurrencyAccountingModel> currencyAccounting,
-                               std::shared_ptr<si::IAdsService> adsService,
+                               std::shared_ptr<services::ads::IAdsService> adsService,
                                std::shared_ptr<platform::async::CancellationTokenSource> cancellation)
     : _networkHandler(std::move(networkHandler)),
       _userInventory(std::move(userInventory)),
@@ -64,15 +65,15 @@ void FreeChestModel::Setup(int16_t chestId, int32_t availableAt, const std::opti
 platform::async::Task<> FreeChestModel::ChestUpdate(int16_t chestId, int32_t availableAt, std::optional<std::vector<ItemValue>> price) {
   _isChestAvailable = false;
   OnChestAvailable();
-  si::AdAvailabilityState ad = si::AdAvailabilityState::Unavailable;
+  services::ads::AdAvailabilityState ad = services::ads::AdAvailabilityState::Unavailable;
   try {
-    ad = co_await _adsService->CheckAvailableAsync(si::AdvertisementPlacementNames::DailyChestTimerSkip,
+    ad = co_await _adsService->CheckAvailableAsync(services::ads::AdvertisementPlacements::DailyChestTimerSkip,
                                                     platform::async::CancellationToken::None(), false);
   } catch (...) {
     // The offer stands whatever the ads say: time alone may open it.
     Log::Error("{0} The ad check failed, counted as no ad: {1}", LogPrefix, std::current_exception());
   }
-  _isAdAvailable.SetValue(ad == si::AdAvailabilityState::Available);
+  _isAdAvailable.SetValue(ad == services::ads::AdAvailabilityState::Available);
   _price = std::move(price);
   _chestId = chestId;
   _availableAt = availableAt;
@@ -154,10 +155,10 @@ void FreeChestModel::ChestOpened(std::vector<ItemValue> rewards) {
 
 platform::async::Task<bool> FreeChestModel::FreeChesAccelerateWIthAdsAsync() {
   const auto token = _cancellation->Token();
-  const auto available = co_await _adsService->CheckAvailableAsync(si::AdvertisementPlacementNames::DailyChestTimerSkip, token, true);
-  if (available != si::AdAvailabilityState::Available) co_return false;
-  const auto shown = co_await _adsService->ShowRewardedAsync(si::AdvertisementPlacementNames::DailyChestTimerSkip, token);
-  co_return shown == si::AdShowState::Completed;
+  const auto available = co_await _adsService->CheckAvailableAsync(services::ads::AdvertisementPlacements::DailyChestTimerSkip, token, true);
+  if (available != services::ads::AdAvailabilityState::Available) co_return false;
+  const auto shown = co_await _adsService->ShowRewardedAsync(services::ads::AdvertisementPlacements::DailyChestTimerSkip, token);
+  co_return shown == services::ads::AdShowState::Completed;
 }
 
 void FreeChestModel::LoadLocalData() {

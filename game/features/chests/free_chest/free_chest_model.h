@@ -34,7 +34,7 @@ class LocalisationDataProvider;
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
 }
 
@@ -69,7 +69,7 @@ class FreeChestModel final : public IFreeChestModel, public platform::IDisposabl
   using Dependencies =
       platform::di::Deps<IFreeChestNetworkHandler, player_state::UserInventory, player_state::IChestRewardModel, FreeChestSettings,
                          services::localisation::LocalisationDataProvider, services::balancing::GameBalancingProvider,
-                         networking::IGameSessionSystem, player_state::IChestsCurrencyAccountingModel, stand_ins::IAdsService,
+                         networking::IGameSessionSystem, player_state::IChestsCurrencyAccountingModel, services::ads::IAdsService,
                          platform::async::CancellationTokenSource>;
   using Interfaces = platform::di::Contracts<IFreeChestModel>;
 
@@ -80,7 +80,7 @@ class FreeChestModel final : public IFreeChestModel, public platform::IDisposabl
                  std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
                  std::shared_ptr<networking::IGameSessionSystem> gameSession,
                  std::shared_ptr<player_state::IChestsCurrencyAccountingModel> currencyAccounting,
-                 std::shared_ptr<stand_ins::IAdsService> adsService,
+                 std::shared_ptr<services::ads::IAdsService> adsService,
                  std::shared_ptr<platform::async::CancellationTokenSource> cancellation);
   ~FreeChestModel() override;
 
@@ -124,7 +124,7 @@ class FreeChestModel final : public IFreeChestModel, public platform::IDisposabl
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
   std::shared_ptr<networking::IGameSessionSystem> _gameSession;
   std::shared_ptr<player_state::IChestsCurrencyAccountingModel> _currencyAccounting;
-  std::shared_ptr<stand_ins::IAdsService> _adsService;
+  std::shared_ptr<services::ads::IAdsService> _adsService;
   std::shared_ptr<platform::async::CancellationTokenSource> _cancellation;
 
   bool _isChestAvailable = false;

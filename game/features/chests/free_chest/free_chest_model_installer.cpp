@@ -6,6 +6,7 @@
 #include "game/networking/game_session_system.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/startup_services.h"

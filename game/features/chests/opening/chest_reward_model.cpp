@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/player_state/cards/card_data_utils.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/screens_data.h"
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -28,7 +28,7 @@ ChestRewardModel::ChestRewardModel(
     std::shared_ptr<services::balancing::IChestBalancingProvider> chestBalancing,
     std::shared_ptr<services::balancing::IRodRewardBalancingProvider> rodRewardBalancing,
     std::shared_ptr<services::collection_rewards::ICollectionRewardsNetworkHandler> collectionRewardsNetworkHandler,
-    std::shared_ptr<stand_ins::AdvertisementLimitService> advertisementLimitService)
+    std::shared_ptr<services::ads::IAdsLimitUpdates> advertisementLimitService)
     : _data(std::move(data)),
       _analyticsData(std::move(analyticsData)),
       _screensData(std::move(screensData)),
@@ -144,7 +144,7 @@ platform::async::Task<> ChestRewardModel::DoubleAndStoreReward() {
     std::rethrow_exception(failure);
   }
   if (userAds)
-    _advertisementLimitService->UpdatePlacementLimit(stand_ins::AdvertisementPlacementNames::DoubleChest, userAds->DoubleRewardsLeft,
+    _advertisementLimitService->UpdatePlacementLimit(services::ads::AdvertisementPlacements::DoubleChest, userAds->DoubleRewardsLeft,
                                                      userAds->LastDoubleRewardsAt);
 }
 

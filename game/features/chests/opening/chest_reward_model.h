@@ -27,8 +27,8 @@ class IRodRewardBalancingProvider;
 namespace game::services::collection_rewards {
 class ICollectionRewardsNetworkHandler;
 }
-namespace game::stand_ins {
-class AdvertisementLimitService;
+namespace game::services::ads {
+class IAdsLimitUpdates;
 }
 
 namespace game::features::chests {
@@ -42,7 +42,7 @@ class ChestRewardModel final : public player_state::IChestRewardModel, public pl
   using Dependencies =
       platform::di::Deps<ChestRewardData, ChestRewardAnalyticsData, ui::IScreensData, services::balancing::IChestRewardBalancingProvider,
                          services::balancing::IChestBalancingProvider, services::balancing::IRodRewardBalancingProvider,
-                         services::collection_rewards::ICollectionRewardsNetworkHandler, stand_ins::AdvertisementLimitService>;
+                         services::collection_rewards::ICollectionRewardsNetworkHandler, services::ads::IAdsLimitUpdates>;
   using Interfaces = platform::di::Contracts<player_state::IChestRewardModel, player_state::IChestRewardModelEvents>;
 
   // Loads the counters; a missing or damaged preference logs its line and counts from zero.
@@ -52,7 +52,7 @@ class ChestRewardModel final : public player_state::IChestRewardModel, public pl
                    std::shared_ptr<services::balancing::IChestBalancingProvider> chestBalancing,
                    std::shared_ptr<services::balancing::IRodRewardBalancingProvider> rodRewardBalancing,
                    std::shared_ptr<services::collection_rewards::ICollectionRewardsNetworkHandler> collectionRewardsNetworkHandler,
-                   std::shared_ptr<stand_ins::AdvertisementLimitService> advertisementLimitService);
+                   std::shared_ptr<services::ads::IAdsLimitUpdates> advertisementLimitService);
 
   void ReceiveLocationReward(int16_t areaId, const std::string& spriteId) override;
   // A refused claim queues nothing and still raises OnRewardClaimed once,
@@ -85,7 +85,7 @@ class ChestRewardModel final : public player_state::IChestRewardModel, public pl
   std::shared_ptr<services::balancing::IChestBalancingProvider> _chestBalancing;
   std::shared_ptr<services::balancing::IRodRewardBalancingProvider> _rodRewardBalancing;
   std::shared_ptr<services::collection_rewards::ICollectionRewardsNetworkHandler> _collectionRewardsNetworkHandler;
-  std::shared_ptr<stand_ins::AdvertisementLimitService> _advertisementLimitService;
+  std::shared_ptr<services::ads::IAdsLimitUpdates> _advertisementLimitService;
   bool _sortDataSet = false;
 };
 

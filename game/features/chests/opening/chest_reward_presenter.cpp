@@ -9,9 +9,9 @@
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/chest_records.h"
 #include "game/player_state/game_balancing_provider.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/localisation_keys.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/scene_mono_controller.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/foundation/custom_date.h"
@@ -26,8 +26,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestRewardPresenter, ::gam
                            ::game::player_state::IChestRewardModel, ::game::player_state::ICardsSystem,
                            ::game::player_state::IGameRulesBalancing, ::game::features::cards::RodCardDataFactory,
                            ::game::ui::ISceneMonoController, ::game::player_state::IEquippedLureCardsData,
-                           ::game::player_state::IBoostersService, ::game::stand_ins::IAdsService,
-                           ::game::stand_ins::IAdsLimitService, ::game::services::localisation::LocalisationDataProvider,
+                           ::game::player_state::IBoostersService, ::game::services::ads::IAdsService,
+                           ::game::services::ads::IAdsLimitService, ::game::services::localisation::LocalisationDataProvider,
                            ::game::ui::InputLockController, ::game::features::chests::IChestRevealDraw);
 
 namespace game::features::chests {
@@ -37,10 +37,10 @@ namespace {
 using Orvendal::Common::CustomDate;
 using Orvendal::Logger::Log;
 using platform::async::Task;
-using stand_ins::AdAvailabilityState;
-using stand_ins::AdShowState;
+using services::ads::AdAvailabilityState;
+using services::ads::AdShowState;
 
-constexpr const char* Placement = stand_ins::AdvertisementPlacementNames::DoubleChest;
+const services::ads::AdPlacement& Placement = services::ads::AdvertisementPlacements::DoubleChest;
 
 const char* ShowStateName(AdShowState state) {
   switch (state) {
@@ -72,7 +72,7 @@ ChestRewardPresenter::ChestRewardPresenter(
     std::shared_ptr<player_state::ICardsSystem> lureCards, std::shared_ptr<player_state::IGameRulesBalancing> balancing,
     std::shared_ptr<ChestCardsBuilder::RodCardFactory> rodCardFactory, std::shared_ptr<ui::ISceneMonoController> scene,
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure, std::shared_ptr<player_state::IBoostersService> boosters,
-    std::shared_ptr<stand_ins::IAdsService> ads, std::shared_ptr<stand_ins::IAdsLimitService> adsLimits,
+    std::shared_ptr<services::ads::IAdsService> ads, std::shared_ptr<services::ads::IAdsLimitService> adsLimits,
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation, std::shared_ptr<ui::InputLockController> inputLock,
     std::shared_ptr<IChestRevealDraw> draw)
     : _chests(std::move(chests)),
@@ -122,10 +122,10 @@ void ChestRewardPresenter::SetView(const std::shared_ptr<ChestRewardView>& view)
   _viewSubscriptions.push_back(view->OnShowSceneRequested.Add([this] { _scene->SetGameSceneVisibility(true); }));
 
   _doublesLeft = std::make_unique<platform::reactive::ReactiveProperty<int32_t>>(
-      _adsLimits->GetAvailableLimit(Placement).value_or(NoLimitDoublings));
-  // The label follows the latest of both values; each subscription greets at once.
-  Disposables.push_back(_adsLimits->GetTimeToAdsRenew(Placement, [this](int32_t renewTime) {
-    _renewTime = renewTime;
+      _adsLimits->GetAvailableLimit(Placement));
+  // The label follows the latest of both values; the count greets at once, the renew time once it is known.
+  Disposables.push_back(_ads->GetTimeToAdsRenew(Placement)->Subscribe([this](platform::DateTime renewAt) {
+    _renewTime = CustomDate::ToWholeSeconds(renewAt - CustomDate::DateTimeFromSeconds(0));
     UpdateLabel();
   }));
   Disposables.push_back(_doublesLeft->Subscribe([this](int32_t) { UpdateLabel(); }));
@@ -190,7 +190,7 @@ Task<> ChestRewardPresenter::DoubleByAdAsync() {
   try {
     const auto available = co_await ads->CheckAvailableAsync(Placement, platform::async::CancellationToken::None(), true);
     if (available != AdAvailabilityState::Available)
-      throw platform::InvalidOperationException(platform::FormatText("Ads for {0} placement is unavailable", Placement));
+      throw platform::InvalidOperationException(platform::FormatText("Ads for {0} placement is unavailable", Placement.Id));
     const auto shown = co_await ads->ShowRewardedAsync(Placement, platform::async::CancellationToken::None());
     if (!*alive || _cancellation.IsDisposed() || _cancellation.IsCancellationRequested()) {
       inputLock->Deactivate();
@@ -198,7 +198,7 @@ Task<> ChestRewardPresenter::DoubleByAdAsync() {
     }
     if (shown != AdShowState::Completed)
       throw platform::InvalidOperationException(
-          platform::FormatText("Ads watch status for {0} placement is {1}", Placement, ShowStateName(shown)));
+          platform::FormatText("Ads watch status for {0} placement is {1}", Placement.Id, ShowStateName(shown)));
     ScaleShownAmounts(2, 1);
     if (_doublesLeft) _doublesLeft->SetValue(_doublesLeft->Value() - 1);
     doubled = true;

@@ -29,10 +29,10 @@ class RodCardDataFactory;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
-namespace game::stand_ins {
+namespace game::services::ads {
 class IAdsService;
 class IAdsLimitService;
-}  // namespace game::stand_ins
+}  // namespace game::services::ads
 namespace game::ui {
 class ISceneMonoController;
 class InputLockController;
@@ -42,14 +42,12 @@ namespace game::features::chests {
 
 class ChestRewardPresenter final : public ui::BasePresenter<ChestRewardView> {
  public:
-  static constexpr int32_t NoLimitDoublings = 100;
-
   ChestRewardPresenter(std::shared_ptr<IChestRewardDataAccess> chests, std::shared_ptr<player_state::IChestRewardModel> model,
                        std::shared_ptr<player_state::ICardsSystem> lureCards, std::shared_ptr<player_state::IGameRulesBalancing> balancing,
                        std::shared_ptr<ChestCardsBuilder::RodCardFactory> rodCardFactory,
                        std::shared_ptr<ui::ISceneMonoController> scene, std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-                       std::shared_ptr<player_state::IBoostersService> boosters, std::shared_ptr<stand_ins::IAdsService> ads,
-                       std::shared_ptr<stand_ins::IAdsLimitService> adsLimits,
+                       std::shared_ptr<player_state::IBoostersService> boosters, std::shared_ptr<services::ads::IAdsService> ads,
+                       std::shared_ptr<services::ads::IAdsLimitService> adsLimits,
                        std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                        std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<IChestRevealDraw> draw);
   ~ChestRewardPresenter() override;
@@ -78,8 +76,8 @@ class ChestRewardPresenter final : public ui::BasePresenter<ChestRewardView> {
   std::shared_ptr<ui::ISceneMonoController> _scene;
   std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLure;
   std::shared_ptr<player_state::IBoostersService> _boosters;
-  std::shared_ptr<stand_ins::IAdsService> _ads;
-  std::shared_ptr<stand_ins::IAdsLimitService> _adsLimits;
+  std::shared_ptr<services::ads::IAdsService> _ads;
+  std::shared_ptr<services::ads::IAdsLimitService> _adsLimits;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<ui::InputLockController> _inputLock;
   std::shared_ptr<IChestRevealDraw> _draw;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/features/chests/opening/chest_reward_model.h"
+#include "game/services/ads/ads_service.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/stand_ins/startup_services.h"
@@ -84,7 +85,7 @@ class ScriptedCollectionRewards final : public services::collection_rewards::ICo
   std::vector<std::vector<ItemValue>> added;
 };
 
-class RecordedLimits final : public stand_ins::AdvertisementLimitService {
+class RecordedLimits final : public services::ads::IAdsLimitUpdates {
  public:
   struct Update {
     std::string Placement;
@@ -93,9 +94,9 @@ class RecordedLimits final : public stand_ins::AdvertisementLimitService {
   };
   void Initialise(const UserAdsPtr&, const stand_ins::OptionalList<::Common::Protocol::Data::ResourcesItemDTO>&) override {}
   void UpdateWatchedShopItems(const std::vector<::Common::Protocol::Data::ShopItemDTO>&) override {}
-  void UpdatePlacementLimit(const std::string& placement, std::optional<int32_t> attemptsLeft,
+  void UpdatePlacementLimit(const services::ads::AdPlacement& placement, std::optional<int32_t> attemptsLeft,
                             std::optional<int32_t> lastAttempt) override {
-    updates.push_back({placement, attemptsLeft, lastAttempt});
+    updates.push_back({placement.Id, attemptsLeft, lastAttempt});
   }
   std::vector<Update> updates;
 };

@@ -12,6 +12,7 @@
 #include "game/features/chests/opening/chest_reward_presenter.h"
 #include "game/features/chests/tests/chest_cards_doubles.h"
 #include "game/player_state/testing/boosters.h"
+#include "game/services/ads/testing/ads_service_double.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
@@ -35,6 +36,7 @@ namespace game::features::chests {
 namespace {
 
 namespace si = stand_ins;
+namespace ads = services::ads;
 using ::Common::Base::Types::Enums::ItemType;
 using ::Common::Base::Types::Structs::ItemValue;
 using Orvendal::Common::CustomDate;
@@ -61,37 +63,37 @@ class ClaimsAndDoublings final : public player_state::IChestRewardModel {
 };
 
 // The availability check answers at once; the ad plays until the test ends it.
-class PendingAds final : public si::IAdsService {
+class PendingAds final : public ads::testing::AdsServiceDouble {
  public:
-  Task<> Initialise() override { co_return; }
-  Task<si::AdAvailabilityState> CheckAvailableAsync(std::string, platform::async::CancellationToken, bool sendAnalytics) override {
+  Task<ads::AdAvailabilityState> CheckAvailableAsync(const ads::AdPlacement&, platform::async::CancellationToken,
+                                                     bool sendAnalytics) override {
     checks.push_back(sendAnalytics);
     co_return available;
   }
-  Task<si::AdShowState> ShowRewardedAsync(std::string, platform::async::CancellationToken) override {
+  Task<ads::AdShowState> ShowRewardedAsync(const ads::AdPlacement&, platform::async::CancellationToken) override {
     ++shows;
-    show = TaskCompletionSource<si::AdShowState>();
+    show = TaskCompletionSource<ads::AdShowState>();
     co_return co_await show.Task();
   }
-  void LaunchTestSuite() override {}
-  si::AdAvailabilityState available = si::AdAvailabilityState::Available;
+  ads::AdAvailabilityState available = ads::AdAvailabilityState::Available;
   std::vector<bool> checks;
   int shows = 0;
-  TaskCompletionSource<si::AdShowState> show;
+  TaskCompletionSource<ads::AdShowState> show;
 };
 
-class Limits final : public si::IAdsLimitService {
+class Limits final : public ads::IAdsLimitService {
  public:
-  std::optional<int32_t> GetAvailableLimit(const std::string& placement) const override {
-    if (placement != si::AdvertisementPlacementNames::DoubleChest) ADD_FAILURE() << placement;
-    return left;
+  int32_t GetAvailableLimit(const ads::AdPlacement& placement) override {
+    if (placement != ads::AdvertisementPlacements::DoubleChest) ADD_FAILURE() << placement.ToString();
+    return left.value_or(Unlimited);
   }
-  platform::DisposablePtr GetTimeToAdsRenew(const std::string&, std::function<void(int32_t)> onRenewTime) override {
-    onRenewTime(renewAt);
-    return platform::Disposable::Empty();
-  }
+  const std::map<int32_t, ads::ShopItemsLimits>& GetLimits() override { return shopItems; }
+  const std::function<void()>& ShopItemsLimitsUpdated() const override { return updated; }
+  void SetShopItemsLimitsUpdated(std::function<void()> callback) override { updated = std::move(callback); }
+  // None: the placement has no limit.
   std::optional<int32_t> left = 3;
-  int32_t renewAt = 0;
+  std::map<int32_t, ads::ShopItemsLimits> shopItems;
+  std::function<void()> updated;
 };
 
 class SceneVisibility final : public ui::ISceneMonoController {
@@ -174,7 +176,7 @@ class ChestRewardPresenterTest : public services::balancing::testing::BalancingT
     return amounts;
   }
   // Presses the double button and ends the ad as `state`.
-  void DoubleBy(si::AdShowState state) {
+  void DoubleBy(::game::services::ads::AdShowState state) {
     view->OnAdsPressed();
     ads->show.SetResult(state);
     engine.Step();
@@ -233,14 +235,14 @@ TEST_F(ChestRewardPresenterTest, TheViewGetsTheChestsCardsThePanelsDataAndAnEnab
 TEST_F(ChestRewardPresenterTest, TheDoubleButtonStaysDisabledWithoutAnAdOrADoublingLeft) {
   struct Row {
     const char* Name;
-    si::AdAvailabilityState Available;
+    ::game::services::ads::AdAvailabilityState Available;
     std::optional<int32_t> Left;
     bool Interactable;
   };
-  const std::vector<Row> rows{{"ad and doublings", si::AdAvailabilityState::Available, 1, true},
-                              {"no ad", si::AdAvailabilityState::Unavailable, 3, false},
-                              {"none left", si::AdAvailabilityState::Available, 0, false},
-                              {"no limit entry", si::AdAvailabilityState::Available, std::nullopt, true}};
+  const std::vector<Row> rows{{"ad and doublings", ::game::services::ads::AdAvailabilityState::Available, 1, true},
+                              {"no ad", ::game::services::ads::AdAvailabilityState::Unavailable, 3, false},
+                              {"none left", ::game::services::ads::AdAvailabilityState::Available, 0, false},
+                              {"no limit entry", ::game::services::ads::AdAvailabilityState::Available, std::nullopt, true}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Name);
     ads->available = row.Available;
@@ -258,7 +260,7 @@ TEST_F(ChestRewardPresenterTest, TheDoubleButtonStaysDisabledWithoutAnAdOrADoubl
 
 TEST_F(ChestRewardPresenterTest, WithNoDoublingLeftTheLabelCountsDownToTheRenewalEveryFrame) {
   limits->left = 0;
-  limits->renewAt = CustomDate::Now() + 3700;
+  ads->RenewTime->SetValue(CustomDate::DateTimeFromSeconds(CustomDate::Now() + 3700));
   Queue({ItemValue(ItemType::Currency, 1, 10)});
   Present();
   const auto first = view->AdsAvailableText();
@@ -280,7 +282,7 @@ TEST_F(ChestRewardPresenterTest, ACompletedAdDoublesEveryAmountOnceAndAsksTheSer
   view->OnAdsPressed();
   EXPECT_TRUE(lock->IsActive()) << "the whole screen blocks input while the ad runs";
   EXPECT_FALSE(view->DoubleButtonInteractable());
-  ads->show.SetResult(si::AdShowState::Completed);
+  ads->show.SetResult(::game::services::ads::AdShowState::Completed);
   engine.Step();
   EXPECT_EQ(ShownAmounts(), (std::vector<int32_t>{200, 6}));
   EXPECT_EQ(model->stores, 1);
@@ -294,13 +296,13 @@ TEST_F(ChestRewardPresenterTest, ACompletedAdDoublesEveryAmountOnceAndAsksTheSer
 TEST_F(ChestRewardPresenterTest, AnAdThatIsNotWatchedDoublesNothingAndReleasesTheLock) {
   struct Row {
     const char* Name;
-    si::AdAvailabilityState Available;
-    si::AdShowState Shown;
+    ::game::services::ads::AdAvailabilityState Available;
+    ::game::services::ads::AdShowState Shown;
     std::string Message;
   };
   const std::vector<Row> rows{
-      {"unavailable", si::AdAvailabilityState::Unavailable, si::AdShowState::Completed, "Ads for DoubleChest placement is unavailable"},
-      {"cancelled", si::AdAvailabilityState::Available, si::AdShowState::Canceled,
+      {"unavailable", ::game::services::ads::AdAvailabilityState::Unavailable, ::game::services::ads::AdShowState::Completed, "Ads for DoubleChest placement is unavailable"},
+      {"cancelled", ::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Canceled,
        "Ads watch status for DoubleChest placement is Canceled"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Name);
@@ -309,7 +311,7 @@ TEST_F(ChestRewardPresenterTest, AnAdThatIsNotWatchedDoublesNothingAndReleasesTh
     Present();
     ads->available = row.Available;
     view->OnAdsPressed();
-    if (row.Available == si::AdAvailabilityState::Available) ads->show.SetResult(row.Shown);
+    if (row.Available == ::game::services::ads::AdAvailabilityState::Available) ads->show.SetResult(row.Shown);
     engine.Step();
     EXPECT_EQ(ShownAmounts(), std::vector<int32_t>{100});
     EXPECT_EQ(model->stores, 0);
@@ -318,7 +320,7 @@ TEST_F(ChestRewardPresenterTest, AnAdThatIsNotWatchedDoublesNothingAndReleasesTh
     EXPECT_NE(crashes->Exceptions()[0].text.find(row.Message), std::string::npos) << crashes->Exceptions()[0].text;
     EXPECT_FALSE(Errors().empty());
     view->Hide(true);
-    ads->available = si::AdAvailabilityState::Available;
+    ads->available = ::game::services::ads::AdAvailabilityState::Available;
   }
 }
 
@@ -327,7 +329,7 @@ TEST_F(ChestRewardPresenterTest, ARefusedStoreShowsTheUndoubledAmountsAndTheCoun
   Queue({ItemValue(ItemType::Currency, 1, 100), ItemValue(ItemType::Card, 5, 3)});
   Present();
   const auto label = view->AdsAvailableText();
-  DoubleBy(si::AdShowState::Completed);
+  DoubleBy(::game::services::ads::AdShowState::Completed);
   EXPECT_EQ(model->stores, 1);
   EXPECT_EQ(ShownAmounts(), (std::vector<int32_t>{100, 3}));
   EXPECT_EQ(view->AdsAvailableText(), label);
@@ -342,7 +344,7 @@ TEST_F(ChestRewardPresenterTest, APresenterDisposedWhileTheAdPlaysDoublesNothing
   const auto data = presenter->LastViewData();
   presenter->Dispose();
   presenter.reset();
-  ads->show.SetResult(si::AdShowState::Completed);
+  ads->show.SetResult(::game::services::ads::AdShowState::Completed);
   engine.Step();
   EXPECT_EQ(data->Cards[0]->Amount.Value(), 100);
   EXPECT_EQ(model->stores, 0);

@@ -25,8 +25,8 @@ namespace {
 
 namespace Records = ::Common::Protocol::RequestAndResponse;
 using S = state_machine::FishingGameStates;
-using si::AdAvailabilityState;
-using si::AdShowState;
+using ::game::services::ads::AdAvailabilityState;
+using ::game::services::ads::AdShowState;
 using Slots = std::vector<ChestSlotDTO>;
 
 constexpr int16_t Silver = 1;  // 1 h, a quarter off by ad: 1 h once rounded up

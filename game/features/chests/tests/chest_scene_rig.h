@@ -15,6 +15,7 @@
 #include "game/features/chests/chests_service.h"
 #include "game/features/chests/tests/chest_view_rigs.h"
 #include "game/fishing/scene/location_anchors.h"
+#include "game/services/ads/ads_service.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -70,7 +71,7 @@ struct ChestSceneParts {
   std::shared_ptr<Quellbay::Utils::CoroutineManager> host;
   std::shared_ptr<player_state::IChestRewardModel> rewardModel;
   std::shared_ptr<player_state::IChestRewardModelEvents> rewardEvents;
-  std::shared_ptr<stand_ins::IAdsService> ads;
+  std::shared_ptr<services::ads::IAdsService> ads;
 };
 
 struct ChestSceneRig {

@@ -17,6 +17,7 @@
 #include "game/features/chests/free_chest/free_chest_settings.h"
 #include "game/features/chests/tests/chests_fixture.h"
 #include "game/networking/testing/counting_game_session.h"
+#include "game/services/ads/testing/ads_service_double.h"
 #include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
 #include "platform/storage/memory_preferences.h"
@@ -27,6 +28,7 @@ namespace game::features::chests::testing {
 
 namespace ps = player_state;
 namespace si = stand_ins;
+namespace ads = services::ads;
 namespace Records = ::Common::Protocol::RequestAndResponse;
 using ::Common::Base::Types::Enums::CurrencyItemType;
 using Orvendal::Common::CustomDate;
@@ -58,22 +60,20 @@ class RecordedOpenings final : public ps::IChestRewardModel {
   std::vector<Opened> opened;
 };
 
-class ScriptedAds final : public si::IAdsService {
+class ScriptedAds final : public ads::testing::AdsServiceDouble {
  public:
-  platform::async::Task<> Initialise() override { co_return; }
-  platform::async::Task<si::AdAvailabilityState> CheckAvailableAsync(std::string placement, platform::async::CancellationToken,
-                                                                     bool sendAnalytics) override {
-    calls.push_back("check " + placement + (sendAnalytics ? " analytics" : ""));
+  platform::async::Task<ads::AdAvailabilityState> CheckAvailableAsync(const ads::AdPlacement& placement,
+                                                                      platform::async::CancellationToken, bool sendAnalytics) override {
+    calls.push_back("check " + placement.Id + (sendAnalytics ? " analytics" : ""));
     if (checkFailure) std::rethrow_exception(checkFailure);
     co_return available;
   }
-  platform::async::Task<si::AdShowState> ShowRewardedAsync(std::string placement, platform::async::CancellationToken) override {
-    calls.push_back("show " + placement);
+  platform::async::Task<ads::AdShowState> ShowRewardedAsync(const ads::AdPlacement& placement, platform::async::CancellationToken) override {
+    calls.push_back("show " + placement.Id);
     co_return shown;
   }
-  void LaunchTestSuite() override {}
-  si::AdAvailabilityState available = si::AdAvailabilityState::Unavailable;
-  si::AdShowState shown = si::AdShowState::Completed;
+  ads::AdAvailabilityState available = ads::AdAvailabilityState::Unavailable;
+  ads::AdShowState shown = ads::AdShowState::Completed;
   std::exception_ptr checkFailure;
   Strings calls;
 };

@@ -97,7 +97,7 @@ TEST_F(FreeChestModelTest, AFailedAdCheckCountsAsNoAdAndTheOfferIsStillShown) {
   EXPECT_TRUE(unhandled.empty());
 
   ads->checkFailure = nullptr;
-  ads->available = si::AdAvailabilityState::Available;
+  ads->available = ::game::services::ads::AdAvailabilityState::Available;
   model->Setup(FreeChest, 1000, Prices{{AdPrice}});
   EXPECT_TRUE(model->IsAdAvailable().Value());
   EXPECT_EQ(ads->calls, (Strings{"check DailyChestTimerSkip", "check DailyChestTimerSkip"})) << "without analytics";
@@ -183,17 +183,17 @@ TEST_F(FreeChestModelTest, ARefusedOfferRequestIsLoggedAndEndsTheSessionOnlyWhen
 TEST_F(FreeChestModelTest, TheFreeChestsAdIsShownOnlyWhenOneIsThereAndPaysOnlyWatchedToTheEnd) {
   struct Case {
     const char* name;
-    si::AdAvailabilityState available;
-    si::AdShowState shown;
+    ::game::services::ads::AdAvailabilityState available;
+    ::game::services::ads::AdShowState shown;
     bool paid;
     Strings calls;
   };
   const Case cases[] = {
-      {"watched", si::AdAvailabilityState::Available, si::AdShowState::Completed, true,
+      {"watched", ::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Completed, true,
        {"check DailyChestTimerSkip analytics", "show DailyChestTimerSkip"}},
-      {"closed early", si::AdAvailabilityState::Available, si::AdShowState::Canceled, false,
+      {"closed early", ::game::services::ads::AdAvailabilityState::Available, ::game::services::ads::AdShowState::Canceled, false,
        {"check DailyChestTimerSkip analytics", "show DailyChestTimerSkip"}},
-      {"no ad", si::AdAvailabilityState::Unavailable, si::AdShowState::Completed, false, {"check DailyChestTimerSkip analytics"}},
+      {"no ad", ::game::services::ads::AdAvailabilityState::Unavailable, ::game::services::ads::AdShowState::Completed, false, {"check DailyChestTimerSkip analytics"}},
   };
   auto model = Make();
   for (const auto& c : cases) {

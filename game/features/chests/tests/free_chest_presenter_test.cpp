@@ -298,7 +298,7 @@ TEST_F(FreeChestPresenterTest, ThePopupsOpenButtonFollowsHowTheChestWouldBePaid)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Hard(c.hard);
-    ads->available = c.adAvailable ? si::AdAvailabilityState::Available : si::AdAvailabilityState::Unavailable;
+    ads->available = c.adAvailable ? ::game::services::ads::AdAvailabilityState::Available : ::game::services::ads::AdAvailabilityState::Unavailable;
     if (presenter) presenter->Dispose();
     Start(1000, c.price);
     ShowWaitingPopup();
@@ -325,12 +325,12 @@ TEST_F(FreeChestPresenterTest, OkOnAChestWithoutAPriceOnlyClosesThePopup) {
 TEST_F(FreeChestPresenterTest, AnAdWatchedToTheEndOpensTheChestFromThePopupAndOneClosedEarlyLeavesItOpen) {
   struct Case {
     const char* name;
-    si::AdShowState shown;
+    ::game::services::ads::AdShowState shown;
     bool opened;
   };
-  for (const Case& c : {Case{"watched", si::AdShowState::Completed, true}, Case{"closed early", si::AdShowState::Canceled, false}}) {
+  for (const Case& c : {Case{"watched", ::game::services::ads::AdShowState::Completed, true}, Case{"closed early", ::game::services::ads::AdShowState::Canceled, false}}) {
     SCOPED_TRACE(c.name);
-    ads->available = si::AdAvailabilityState::Available;
+    ads->available = ::game::services::ads::AdAvailabilityState::Available;
     ads->shown = c.shown;
     if (presenter) presenter->Dispose();
     Start(1000, Prices{{AdPrice}});
