@@ -73,9 +73,7 @@ ChestDecision ChestFlowPolicy::Frame(const ChestFlowSight& sight, double engineS
     const auto* slot = FindSlot(sight, it->first);
     it = slot && LookKey(*slot) == it->second ? std::next(it) : lookedAt_.erase(it);
   }
-  if (sight.FreeChest == "ad" || sight.FreeChest == "ready") {
-    if (!sight.Popup.Shown) freeChestLookedAt_ = false;
-  }
+  if (freeChestLookedAt_ && *freeChestLookedAt_ != sight.FreeChest) freeChestLookedAt_.reset();
   presses_.Progress(Progress(sight));
   if (sight.Opening.Shown || opening_) return Opening(sight, engineSeconds);
   if (sight.Busy) return {ChestAction::None, 0, true};
@@ -115,7 +113,7 @@ ChestDecision ChestFlowPolicy::Popup(const ChestFlowSight& sight, double engineS
   constexpr double kSettleSeconds = 0.3;
   if (popup.ShownSeconds < kSettleSeconds) return {ChestAction::None, 0, true};
   const auto close = [&] {
-    if (popup.FreeChest) freeChestLookedAt_ = true;
+    if (popup.FreeChest) freeChestLookedAt_ = sight.FreeChest;
     else if (const auto* slot = FindSlot(sight, popup.Slot)) lookedAt_[popup.Slot] = LookKey(*slot);
     if (!popup.CloseLive) return ChestDecision{ChestAction::None, 0, true};
     return Press("popup close", {ChestAction::ClosePopup, popup.Slot}, engineSeconds);

@@ -131,7 +131,9 @@ class ChestFlowPolicy {
   // nothing to press, by what they showed then.
   std::set<int> speedUps_;
   std::map<int, std::string> lookedAt_;
-  bool freeChestLookedAt_ = false;
+  // The free chest's offer ("ad", "ready") when its popup offered nothing
+  // to press: it is tapped again once the offer changes.
+  std::optional<std::string> freeChestLookedAt_;
   // The showing whose open button was pressed, and when: an open starts a
   // server operation, which is never asked twice; a popup that stays after
   // it is closed.

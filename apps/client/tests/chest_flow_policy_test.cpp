@@ -126,6 +126,19 @@ TEST_F(ChestFlowPolicyTest, TheFreeChestIsOpenedByAdFromItsPopup) {
   EXPECT_THAT(out_.str(), HasSubstr("free chest: opened by ad\n"));
 }
 
+TEST_F(ChestFlowPolicyTest, AFreeChestPopupWithNothingToPressIsNotTappedAgainUntilItsOfferChanges) {
+  auto hub = Hub({});
+  hub.FreeChest = "ad";
+  hub.FreeChestLive = true;
+  auto popup = hub;
+  popup.Popup = {true, true, 0, false, 0, false, true, 1};
+  EXPECT_EQ(Frame(hub).Action, ChestAction::TapFreeChest);
+  EXPECT_EQ(Frame(popup).Action, ChestAction::ClosePopup) << "its open button takes no press";
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(hub), ChestDecision{}) << frame;
+  hub.FreeChest = "ready";
+  EXPECT_EQ(Frame(hub).Action, ChestAction::TapFreeChest);
+}
+
 TEST_F(ChestFlowPolicyTest, TheOpeningIsTappedThroughPackByPackDoubledOnceAndClaimed) {
   ChestFlowSight sight = Hub({});
   auto& o = sight.Opening;
