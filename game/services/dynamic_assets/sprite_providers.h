@@ -18,6 +18,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/dynamic_assets/asset_provider_base.h"
 #include "game/services/dynamic_assets/card_load_data.h"
+#include "game/services/dynamic_assets/chest_variation.h"
 #include "game/services/dynamic_assets/direct_repositories.h"
 #include "game/services/dynamic_assets/layout_definitions_pack.h"
 #include "game/player_state/cards/card_data_utils.h"
@@ -91,8 +92,6 @@ class BoosterSpriteProvider : public SpriteProviderBase<BoosterSpriteKey> {
   std::vector<std::string> PreloadList() const override;
 };
 
-// The chest sprite variants.
-enum class ChestVariation : int32_t { Default = 0, Small = 1, WithReflection = 2, Reflection = 3 };
 using ChestSpriteKey = std::pair<player_state::ChestDescription, ChestVariation>;
 
 class ChestSpriteProvider : public SpriteProviderBase<ChestSpriteKey> {

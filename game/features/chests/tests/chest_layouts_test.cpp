@@ -17,6 +17,7 @@
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
 #include "game/networking/testing/fake_global_config.h"
+#include "game/player_state/item_consts.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/localisation/measurement_provider.h"

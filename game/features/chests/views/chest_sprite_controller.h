@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/services/dynamic_assets/asset_provider_base.h"
+#include "game/services/dynamic_assets/chest_variation.h"
 #include "platform/async/task.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widgets.h"
