@@ -77,6 +77,11 @@ class TabContent : public BaseViewController {
   std::shared_ptr<platform::engine::RectTransform> _itemsParent;
   std::shared_ptr<platform::engine::RectTransform> _detailsWindowParent;
 
+  TabContent() = default;
+  // A copy (Instantiate) keeps the layout's parents, and no items, views or listeners.
+  TabContent(const TabContent& other)
+      : BaseViewController(other), _itemsParent(other._itemsParent), _detailsWindowParent(other._detailsWindowParent) {}
+
   // Neither refreshes the views; the next UpdateItems does.
   void Construct(std::vector<TData> items) { _items = std::move(items); }
   void UpdateData(std::vector<TData> items) { _items = std::move(items); }
@@ -112,6 +117,10 @@ class TabContent : public BaseViewController {
     if (_detailsWindowParent) _detailsWindow->transform().SetParent(_detailsWindowParent.get(), false);
     _detailsWindow->Close();
     DetailsWindowCreated(_detailsWindow);
+  }
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    map.Remap(_itemsParent);
+    map.Remap(_detailsWindowParent);
   }
   void OnEnable() override { UpdateItems(); }
   void OnDisable() override {
