@@ -7,7 +7,7 @@
 
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/fishing/shop_faces.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/engine/log_console.h"
@@ -102,7 +102,7 @@ void AvailableNewLocationRedDotStrategy::Save() {
 
 FreeOfferRedDotReadyToFishingStateStrategy::FreeOfferRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<player_state::IShopModel> shopModel, std::shared_ptr<si::BuyAdsCurrenciesData> buyAdsCurrenciesData,
+    std::shared_ptr<player_state::IShopModel> shopModel, std::shared_ptr<IBuyAdsCurrenciesData> buyAdsCurrenciesData,
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _shopModel(std::move(shopModel)),
       _buyAdsCurrenciesData(std::move(buyAdsCurrenciesData)),
@@ -119,7 +119,7 @@ void FreeOfferRedDotReadyToFishingStateStrategy::Entry() {
     if (item->Category == player_state::ShopItemType::Offers)
       _subscriptions.push_back(item->EnabledChanged.Add([this] { Evaluate(); }));
   auto skippedCurrent = std::make_shared<bool>(false);
-  _subscriptions.push_back(_buyAdsCurrenciesData->AdsEnabled.Subscribe([this, skippedCurrent](bool) {
+  _subscriptions.push_back(_buyAdsCurrenciesData->AdsEnabled().Subscribe([this, skippedCurrent](bool) {
     if (!std::exchange(*skippedCurrent, true)) return;
     Evaluate();
   }));
@@ -134,7 +134,7 @@ void FreeOfferRedDotReadyToFishingStateStrategy::Evaluate() {
       ++count;
   _model->Amount = count;
   _dot->Deactivate();
-  if (count > 0 || _buyAdsCurrenciesData->AdsEnabled.Value()) _dot->Show();
+  if (count > 0 || _buyAdsCurrenciesData->AdsEnabled().Value()) _dot->Show();
 }
 
 void FreeOfferRedDotReadyToFishingStateStrategy::Exit() {

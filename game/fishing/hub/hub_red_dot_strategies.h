@@ -13,9 +13,9 @@
 #include "game/ui/red_dots/red_dot_strategy_targets.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
-class BuyAdsCurrenciesData;
-}  // namespace game::stand_ins
+namespace game::fishing {
+class IBuyAdsCurrenciesData;
+}
 namespace game::player_state {
 class UserInventory;
 class IShopModel;
@@ -70,7 +70,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
   FreeOfferRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                              std::shared_ptr<player_state::IShopModel> shopModel,
-                                             std::shared_ptr<stand_ins::BuyAdsCurrenciesData> buyAdsCurrenciesData,
+                                             std::shared_ptr<IBuyAdsCurrenciesData> buyAdsCurrenciesData,
                                              std::shared_ptr<fishing::FishingGameInterfaceController> gameInterface,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeOfferRedDotReadyToFishingStateStrategy() override;
@@ -87,7 +87,7 @@ class FreeOfferRedDotReadyToFishingStateStrategy final
   void Unsubscribe();
 
   std::shared_ptr<player_state::IShopModel> _shopModel;
-  std::shared_ptr<stand_ins::BuyAdsCurrenciesData> _buyAdsCurrenciesData;
+  std::shared_ptr<IBuyAdsCurrenciesData> _buyAdsCurrenciesData;
   std::shared_ptr<ui::RedDotModel> _model;
   std::shared_ptr<ui::IRedDotController> _dot;
   std::vector<platform::DisposablePtr> _subscriptions;

@@ -19,12 +19,11 @@ std::map<ShopItemType, platform::assets::AssetReferenceGameObject> References(
   return references;
 }
 
-template <class TComponent>
-std::shared_ptr<TComponent> Load(std::map<ShopItemType, platform::assets::AssetReferenceGameObject>& prefabs,
-                                 ShopItemType category) {
+std::shared_ptr<platform::engine::GameObject> Load(
+    std::map<ShopItemType, platform::assets::AssetReferenceGameObject>& prefabs, ShopItemType category) {
   const auto found = prefabs.find(category);
   if (found == prefabs.end()) return nullptr;
-  return Quellbay::Utils::AssetCatalogUtils::GetOrLoadComponentSync<TComponent>(found->second);
+  return Quellbay::Utils::AssetCatalogUtils::GetOrLoadSync(found->second);
 }
 
 }  // namespace
@@ -83,13 +82,13 @@ std::map<ShopItemType, std::string> Prefabs(const json& values, const char* name
 
 }  // namespace
 
-std::shared_ptr<stand_ins::ShopItemView> ShopStateSettings::GetPrefab(ShopItemType category) {
-  return Load<stand_ins::ShopItemView>(_viewPrefabs, category);
+std::shared_ptr<platform::engine::GameObject> ShopStateSettings::GetPrefab(ShopItemType category) {
+  return Load(_viewPrefabs, category);
 }
 
-std::shared_ptr<stand_ins::ShopTabContent> ShopStateSettings::GetContentPrefab(ShopItemType category) {
-  auto content = Load<stand_ins::ShopTabContent>(_contentPrefabs, category);
-  if (content) content->gameObject().SetActive(false);
+std::shared_ptr<platform::engine::GameObject> ShopStateSettings::GetContentPrefab(ShopItemType category) {
+  auto content = Load(_contentPrefabs, category);
+  if (content) content->SetActive(false);
   return content;
 }
 

@@ -9,17 +9,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/stand_ins/shop_services.h"
 #include "libs/game_utils/template_factories.h"
 #include "platform/assets/asset_reference.h"
 #include "shared_model/enums/shop_item_type.h"
 
 namespace game::fishing {
 
-// Also the item-view template table of the shop's item factory.
+// Also the item-view template table of the shop's item factory. The
+// templates are objects: the shop's factories take their tile and page
+// components from the copies.
 class ShopStateSettings final
     : public Quellbay::Utils::IFactoryTemplateSettings<::Common::Base::Types::Enums::ShopItemType,
-                                                       stand_ins::ShopItemView> {
+                                                       platform::engine::GameObject> {
  public:
   using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
   static constexpr int32_t NotShownOrder = 2147483647;
@@ -36,11 +37,11 @@ class ShopStateSettings final
   const std::string& FailedPurchaseMessage() const { return _failedPurchaseMessage; }
   // The category's item-view template, loaded from the catalogue when first
   // asked for; null when the designer set none.
-  std::shared_ptr<stand_ins::ShopItemView> GetPrefab(ShopItemType category);
+  std::shared_ptr<platform::engine::GameObject> GetPrefab(ShopItemType category);
   // The category's tab-content template, switched off so that its copies
   // start hidden; null when none is set.
-  std::shared_ptr<stand_ins::ShopTabContent> GetContentPrefab(ShopItemType category);
-  std::shared_ptr<stand_ins::ShopItemView> GetTemplate(const ShopItemType& category) override {
+  std::shared_ptr<platform::engine::GameObject> GetContentPrefab(ShopItemType category);
+  std::shared_ptr<platform::engine::GameObject> GetTemplate(const ShopItemType& category) override {
     return GetPrefab(category);
   }
 

@@ -15,7 +15,6 @@
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
@@ -31,7 +30,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShopModel, ::game::player_state::IShopModel,
                            ::game::player_state::OffersModel, ::game::fishing::IShopItemsProvider,
                            ::game::fishing::IOffersService, ::game::fishing::ShopStateSettings,
-                           ::game::fishing::IBuyShopModule, ::game::stand_ins::ShopInterfaceController,
+                           ::game::fishing::IBuyShopModule, ::game::fishing::IShopInterfaceController,
                            ::game::fishing::FishingGameInterfaceController, ::game::fishing::LocationController,
                            ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
                            ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
@@ -39,8 +38,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::networking::ILocalisationDataProvider,
                            ::game::services::balancing::IMenuBalancingProvider,
                            ::platform::async::CancellationTokenSource, ::game::stand_ins::IVibrationSystem,
-                           ::game::stand_ins::BuyAdsCurrenciesTabPresenter,
-                           ::game::stand_ins::BuyAdsCurrenciesTabRedDotPresenter);
+                           ::game::fishing::IBuyAdsCurrenciesTabPresenter,
+                           ::game::fishing::IBuyAdsCurrenciesTabRedDotPresenter);
 
 namespace game::fishing {
 
@@ -56,7 +55,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<player_state::IShopModel> shopItems,
     std::shared_ptr<player_state::OffersModel> offersModel, std::shared_ptr<IShopItemsProvider> shopItemsProvider,
     std::shared_ptr<IOffersService> offersService, std::shared_ptr<ShopStateSettings> shopStateSettings,
-    std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<si::ShopInterfaceController> shopInterface,
+    std::shared_ptr<IBuyShopModule> buyShopModule, std::shared_ptr<IShopInterfaceController> shopInterface,
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<LocationController> locationController,
     std::shared_ptr<RodPreloadController> rodPreloadController,
@@ -65,8 +64,8 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
     std::shared_ptr<CancellationTokenSource> globalToken, std::shared_ptr<si::IVibrationSystem> vibrationSystem,
-    std::shared_ptr<si::BuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
-    std::shared_ptr<si::BuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter)
+    std::shared_ptr<IBuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
+    std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter)
     : _shopModel(std::move(shopModel)),
       _shopItems(std::move(shopItems)),
       _offersModel(std::move(offersModel)),
@@ -131,7 +130,7 @@ void ShopStateStrategy::Start(sm::FishingGameStates originState, std::shared_ptr
 void ShopStateStrategy::Exit() {
   _rodPreloadController->gameObject().SetActive(true);
   _locationController->gameObject().SetActive(true);
-  _shopInterface->Hide();
+  _shopInterface->Hide(false);
   _shopInterface->ReleaseBlurredBackground();
   _duelPopupService->ForceHidePopup();
   for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->Dispose();

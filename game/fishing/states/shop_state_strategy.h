@@ -24,12 +24,9 @@ class OffersModel;
 class ShopItemModel;
 }  // namespace game::player_state
 namespace game::stand_ins {
-class ShopInterfaceController;
 class DuelPopupService;
 class DuelFlowManager;
 class IVibrationSystem;
-class BuyAdsCurrenciesTabPresenter;
-class BuyAdsCurrenciesTabRedDotPresenter;
 }  // namespace game::stand_ins
 namespace game::ui {
 class IShopModel;
@@ -52,6 +49,9 @@ class ShopStateSettings;
 class IBuyShopModule;
 class IShopItemsProvider;
 class IOffersService;
+class IShopInterfaceController;
+class IBuyAdsCurrenciesTabPresenter;
+class IBuyAdsCurrenciesTabRedDotPresenter;
 
 class ShopStateStrategy final : public state_machine::IShopStateStrategy {
  public:
@@ -63,7 +63,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<IOffersService> offersService,
                     std::shared_ptr<ShopStateSettings> shopStateSettings,
                     std::shared_ptr<IBuyShopModule> buyShopModule,
-                    std::shared_ptr<stand_ins::ShopInterfaceController> shopInterface,
+                    std::shared_ptr<IShopInterfaceController> shopInterface,
                     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
                     std::shared_ptr<LocationController> locationController,
                     std::shared_ptr<RodPreloadController> rodPreloadController,
@@ -75,8 +75,8 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
                     std::shared_ptr<platform::async::CancellationTokenSource> globalToken,
                     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem,
-                    std::shared_ptr<stand_ins::BuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
-                    std::shared_ptr<stand_ins::BuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter);
+                    std::shared_ptr<IBuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
+                    std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter);
   ~ShopStateStrategy() override;
 
   void Start(state_machine::FishingGameStates originState,
@@ -103,7 +103,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<IOffersService> _offersService;
   std::shared_ptr<ShopStateSettings> _settings;
   std::shared_ptr<IBuyShopModule> _buyShopModule;
-  std::shared_ptr<stand_ins::ShopInterfaceController> _shopInterface;
+  std::shared_ptr<IShopInterfaceController> _shopInterface;
   std::shared_ptr<fishing::FishingGameInterfaceController> _fishingInterface;
   std::shared_ptr<LocationController> _locationController;
   std::shared_ptr<RodPreloadController> _rodPreloadController;
@@ -115,8 +115,8 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<services::balancing::IMenuBalancingProvider> _balancing;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
   std::shared_ptr<stand_ins::IVibrationSystem> _vibrationSystem;
-  std::shared_ptr<stand_ins::BuyAdsCurrenciesTabPresenter> _currenciesTabPresenter;
-  std::shared_ptr<stand_ins::BuyAdsCurrenciesTabRedDotPresenter> _currenciesTabRedDotPresenter;
+  std::shared_ptr<IBuyAdsCurrenciesTabPresenter> _currenciesTabPresenter;
+  std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> _currenciesTabRedDotPresenter;
 
   std::shared_ptr<state_machine::ShopStateCallbacks> _callbacks;
   state_machine::FishingGameStates _originState = state_machine::FishingGameStates::Initial;

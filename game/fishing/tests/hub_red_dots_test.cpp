@@ -11,7 +11,7 @@
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/testing/fake_shop.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/fishing/shop_faces.h"
 #include "platform/engine/log_console.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -84,10 +84,16 @@ std::shared_ptr<player_state::ShopItemModel> Offer(bool chest, int64_t price, bo
   return item;
 }
 
+class SettableAdsCurrencies final : public IBuyAdsCurrenciesData {
+ public:
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& AdsEnabled() const override { return Enabled; }
+  platform::reactive::ReactiveProperty<bool> Enabled{false};
+};
+
 TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone) {
   auto dots = std::make_shared<KeepingRedDots>();
   auto shop = std::make_shared<player_state::testing::FakeShopModel>();
-  auto ads = std::make_shared<si::BuyAdsCurrenciesData>();
+  auto ads = std::make_shared<SettableAdsCurrencies>();
   shop->items = {Offer(true, 0), Offer(true, 50), Offer(false, 0), Offer(true, 0, false)};
   FreeOfferRedDotReadyToFishingStateStrategy strategy(dots, std::make_shared<LoggingPriorities>(), shop, ads,
                                                       game::fishing::testing::MakeHub(),
@@ -104,13 +110,13 @@ TEST(FreeOfferDot, OnlyFreeEnabledChestOffersCountAndTheAdOfferShowsTheDotAlone)
   EXPECT_EQ(strategy.Model()->Amount, 0);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
 
-  ads->AdsEnabled.SetValue(true);
+  ads->Enabled.SetValue(true);
   EXPECT_EQ(strategy.Model()->Amount, 0);
   EXPECT_TRUE(Fake(strategy.Dot()).Active);
   strategy.Exit();
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
-  ads->AdsEnabled.SetValue(false);
-  ads->AdsEnabled.SetValue(true);
+  ads->Enabled.SetValue(false);
+  ads->Enabled.SetValue(true);
   EXPECT_FALSE(Fake(strategy.Dot()).Active);
 }
 

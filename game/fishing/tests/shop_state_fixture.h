@@ -21,7 +21,9 @@
 #include "game/player_state/testing/fake_shop.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/fishing/shop_faces.h"
+#include "game/ui/view_controllers.h"
+#include "game/ui/widgets/tabs.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/ui/resources_bar.h"
 #include "libs/foundation/custom_date.h"
@@ -37,7 +39,8 @@ using S = sm::FishingGameStates;
 using Category = ::Common::Base::Types::Enums::ShopItemType;
 using platform::engine::LogType;
 
-class RecordingShopInterface final : public si::ShopInterfaceController {
+// One button and one page per section, made when first asked for.
+class RecordingShopInterface final : public fishing::IShopInterfaceController {
  public:
   explicit RecordingShopInterface(Log& log) : log_(log) {}
   void InitializeWithData(std::vector<std::shared_ptr<player_state::ShopItemModel>> items) override {
@@ -57,11 +60,36 @@ class RecordingShopInterface final : public si::ShopInterfaceController {
   }
   void ReleaseBlurredBackground() override { log_.push_back("ReleaseBlurredBackground"); }
   void Show() override { log_.push_back("Show"); }
-  void Hide() override { log_.push_back("Hide"); }
+  void Hide(bool) override { log_.push_back("Hide"); }
+  std::shared_ptr<ui::TabCategory> GetTabButton(Category category) override {
+    auto& button = buttons_[category];
+    if (!button) button = platform::engine::GameObject::Create(Orvendal::EnumToString(category))->AddComponent<ui::TabCategory>();
+    return button;
+  }
+  std::shared_ptr<ui::BaseViewController> GetTabContent(Category category) override {
+    auto& page = pages_[category];
+    if (!page) page = platform::engine::GameObject::Create(Orvendal::EnumToString(category))->AddComponent<ui::BaseViewController>();
+    return page;
+  }
   std::function<void()> captured;
 
  private:
   Log& log_;
+  std::map<Category, std::shared_ptr<ui::TabCategory>> buttons_;
+  std::map<Category, std::shared_ptr<ui::BaseViewController>> pages_;
+};
+
+class HoldingCurrenciesTab final : public fishing::IBuyAdsCurrenciesTabPresenter {
+ public:
+  bool HasView() const override { return View != nullptr; }
+  void Bind(std::shared_ptr<ui::BaseViewController> view) override { View = std::move(view); }
+  std::shared_ptr<ui::BaseViewController> View;
+};
+
+class HoldingCurrenciesRedDot final : public fishing::IBuyAdsCurrenciesTabRedDotPresenter {
+ public:
+  void Bind(std::shared_ptr<ui::TabCategory> button) override { Button = std::move(button); }
+  std::shared_ptr<ui::TabCategory> Button;
 };
 
 class CountingItemsProvider final : public fishing::IShopItemsProvider {
@@ -152,9 +180,8 @@ class ShopState : public ::testing::Test {
       std::make_shared<platform::async::CancellationTokenSource>();
   std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Resources bar");
   std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-  std::shared_ptr<si::BuyAdsCurrenciesTabPresenter> currenciesTab = std::make_shared<si::BuyAdsCurrenciesTabPresenter>();
-  std::shared_ptr<si::BuyAdsCurrenciesTabRedDotPresenter> currenciesRedDot =
-      std::make_shared<si::BuyAdsCurrenciesTabRedDotPresenter>();
+  std::shared_ptr<HoldingCurrenciesTab> currenciesTab = std::make_shared<HoldingCurrenciesTab>();
+  std::shared_ptr<HoldingCurrenciesRedDot> currenciesRedDot = std::make_shared<HoldingCurrenciesRedDot>();
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(
       category, shopItems, offers, std::make_shared<CountingItemsProvider>(log), std::make_shared<CountingOffers>(log),
       settings, std::make_shared<BuyShopModule>(ads, shopService, accounting), shopInterface, fishingInterface,

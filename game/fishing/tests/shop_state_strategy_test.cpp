@@ -28,7 +28,7 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   EXPECT_TRUE(locationObject->activeSelf());
   // The red dot watches the currencies tab from the start; its content is bound once opened.
   ASSERT_NE(currenciesRedDot->Button, nullptr);
-  EXPECT_EQ(currenciesRedDot->Button->Category, Category::Currencies);
+  EXPECT_EQ(currenciesRedDot->Button, shopInterface->GetTabButton(Category::Currencies));
   barObject->SetActive(false);
   shopInterface->captured();
   EXPECT_EQ(log.back(), "Show");
@@ -99,14 +99,10 @@ TEST(ShopStateSettingsTest, CategoriesSortInTheDesignersOrderAndAbsentOnesLast) 
   platform::engine::FrameDriver engine;
   platform::assets::Addressables::Initialize(platform::test_data::Fixture("shop_catalog"));
   platform::assets::Addressables::RegisterTemplate("ShopItemPack", [](const nlohmann::json&) {
-    auto object = platform::engine::GameObject::CreateTemplate("Pack item");
-    object->AddComponent<si::ShopItemView>();
-    return object;
+    return platform::engine::GameObject::CreateTemplate("Pack item");
   });
   platform::assets::Addressables::RegisterTemplate("ShopTabPacks", [](const nlohmann::json&) {
-    auto object = platform::engine::GameObject::CreateTemplate("Packs tab");
-    object->AddComponent<si::ShopTabContent>();
-    return object;
+    return platform::engine::GameObject::CreateTemplate("Packs tab");
   });
   auto settings = ReadShopStateSettings(nlohmann::json::parse(R"({
     "_viewPrefabs": {"Packs": "ShopItemPack"},
@@ -119,12 +115,12 @@ TEST(ShopStateSettingsTest, CategoriesSortInTheDesignersOrderAndAbsentOnesLast) 
   EXPECT_EQ(settings.FailedPurchaseMessage(), "FAILED");
   const auto item = settings.GetTemplate(Category::Packs);
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->gameObject().name(), "Pack item");
+  EXPECT_EQ(item->name(), "Pack item");
   EXPECT_EQ(settings.GetPrefab(Category::Packs), item);
   const auto tab = settings.GetContentPrefab(Category::Packs);
   ASSERT_NE(tab, nullptr);
-  EXPECT_EQ(tab->gameObject().name(), "Packs tab");
-  EXPECT_FALSE(tab->gameObject().activeSelf());
+  EXPECT_EQ(tab->name(), "Packs tab");
+  EXPECT_FALSE(tab->activeSelf());
   EXPECT_EQ(settings.GetPrefab(Category::Lures), nullptr);
   EXPECT_EQ(settings.GetContentPrefab(Category::Lures), nullptr);
 }

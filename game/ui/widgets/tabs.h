@@ -37,8 +37,20 @@ class IDetailsWindow {
 };
 
 // A tab button: its label, and active and inactive looks.
-class TabCategory final : public platform::engine::Component {
+class TabCategory : public platform::engine::Component {
  public:
+  TabCategory() = default;
+  // A copy (Instantiate) keeps the layout's parts and colours, and no listeners.
+  TabCategory(const TabCategory& other)
+      : Component(other),
+        _text(other._text),
+        _activeImage(other._activeImage),
+        _inactiveImage(other._inactiveImage),
+        _inactiveColor(other._inactiveColor),
+        _activeColor(other._activeColor),
+        RedDotHolder(other.RedDotHolder),
+        _button(other._button) {}
+
   std::shared_ptr<platform::ui::Text> _text;
   std::shared_ptr<platform::engine::GameObject> _activeImage;
   std::shared_ptr<platform::engine::GameObject> _inactiveImage;
@@ -53,11 +65,12 @@ class TabCategory final : public platform::engine::Component {
   void SetText(std::string text) {
     if (_text) _text->SetText(std::move(text));
   }
-  void Toggle(bool active);
+  virtual void Toggle(bool active);
   bool IsSelected() const { return _selected; }
 
  protected:
   void Awake() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   bool _selected = false;

@@ -1,0 +1,36 @@
+#include "game/features/shop/views/shop_installer.h"
+
+#include "game/features/shop/views/shop_screen.h"
+#include "game/fishing/states/shop_state_settings.h"
+#include "libs/game_utils/installer_fields.h"
+
+namespace game::features::shop {
+
+namespace di = platform::di;
+using Quellbay::Utils::Filled;
+
+namespace {
+
+// A laid-out view takes its services from the container that first resolves
+// it, once everything it asks for is bound.
+template <class TView>
+std::shared_ptr<TView> Injected(di::DiContainer& from, std::shared_ptr<TView> view) {
+  di::detail::Arguments none;
+  platform::engine::InjectGameObject(from, view->gameObject(), none, nullptr);
+  return view;
+}
+
+}  // namespace
+
+void ShopInstaller::InstallBindings() {
+  auto& container = Container();
+  auto screen = Filled(_shopInterfaceController, "ShopInstaller", "_shopInterfaceController");
+  container.Bind<ShopInterfaceController, fishing::IShopInterfaceController>()
+      .FromMethod([screen](di::InjectContext& context) { return Injected(*context.Container, screen); })
+      .AsSingle();
+  BindShopItemViewFactory(container);
+  BindShopDetailsWindowFactory(container);
+  container.Bind<ShopTabContentFactory>().AsSingle();
+}
+
+}  // namespace game::features::shop
