@@ -8,7 +8,6 @@
 #include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/fishing_model.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/state_machine/state_strategies.h"
 #include "game/ui/screens_neighbours.h"
 #include "platform/di/di_container.h"
@@ -20,20 +19,6 @@ template <class TCallbacks>
 class EmptyStateStrategy final : public state_machine::BaseGameState<TCallbacks> {
  public:
   void Start(std::shared_ptr<TCallbacks> /*callbacks*/) override {}
-};
-
-// The shop's screen as the shop subsystem will have it: showing or hiding
-// it drops the requested category, so the next hub entry does not open the
-// shop again.
-class ShopInterfaceAdapter final : public stand_ins::ShopInterfaceController {
- public:
-  using Dependencies = platform::di::Deps<ui::IShopModel>;
-  explicit ShopInterfaceAdapter(std::shared_ptr<ui::IShopModel> shopModel) : _shopModel(std::move(shopModel)) {}
-  void Show() override { _shopModel->SetInitialCategory({}); }
-  void Hide() override { _shopModel->SetInitialCategory({}); }
-
- private:
-  std::shared_ptr<ui::IShopModel> _shopModel;
 };
 
 // The recording presenters of the fishing screen's popups not built yet.

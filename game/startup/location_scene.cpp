@@ -148,6 +148,7 @@ void LocationScene::Build() {
   BuildRoundInterface(*root);
   BuildBoosterViews(*root);
   BuildChestViews(*root);
+  BuildShopViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildLureUpgradeScreen();

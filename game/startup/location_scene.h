@@ -58,6 +58,9 @@ class ChestsSlotsInstaller;
 namespace game::features::reward_screens {
 class RewardsClaimPopupsContext;
 }
+namespace game::features::shop {
+class ShopInstaller;
+}
 
 namespace game::startup {
 
@@ -136,6 +139,8 @@ struct LocationScene {
   std::shared_ptr<features::chests::ChestPopupControllerInstaller> chestPopup;
   std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
   std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
+  // The shop's screen and its purchased-item presenters, with their installer.
+  std::shared_ptr<features::shop::ShopInstaller> shop;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -155,6 +160,7 @@ struct LocationScene {
   void BuildRoundInterface(platform::engine::GameObject& root);
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildChestViews(platform::engine::GameObject& root);
+  void BuildShopViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();

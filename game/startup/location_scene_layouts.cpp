@@ -32,6 +32,8 @@
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_view_installers.h"
+#include "game/features/shop/views/shop_installer.h"
+#include "game/features/shop/views/shop_layouts.h"
 #include "game/startup/claim_panel_adapters.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/camera.h"
@@ -145,6 +147,11 @@ void LocationScene::BuildChestViews(GameObject& root) {
   panels._boostersPanel = std::make_shared<RecordingBoostersClaimPanel>(canvas);
   chestReward = root.AddComponent<fch::ChestRewardViewInstaller>();
   chestReward->_chestRewardView = std::move(view);
+}
+
+void LocationScene::BuildShopViews(GameObject& root) {
+  shop = root.AddComponent<features::shop::ShopInstaller>();
+  shop->_shopInterfaceController = features::shop::BuildShopScreen(&ui->_mainCanvas->transform());
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

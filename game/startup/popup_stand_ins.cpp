@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/shop/views/shop_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
@@ -34,6 +35,7 @@ void RegisterPopupTemplates() {
   ui::RegisterGenericPopupTemplate();
   ui::RegisterPositionedPopupTemplate();
   features::chests::RegisterChestPopupTemplates();
+  features::shop::RegisterShopTabPageTemplates();
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");

@@ -117,9 +117,6 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::HardcodedFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
-  container.Bind<si::ShopInterfaceController>().To<ShopInterfaceAdapter>().AsSingle();
-  container.Bind<si::BuyAdsCurrenciesTabPresenter>().AsSingle();
-  container.Bind<si::BuyAdsCurrenciesTabRedDotPresenter>().AsSingle();
   BindHubNeighbours(container);
   BindRoundEndNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();

@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "libs/game_utils/coroutine_manager.h"
+#include "platform/engine/container_contexts.h"
 #include "libs/foundation/log.h"
 
 namespace game::ui {
 
 namespace engine = platform::engine;
+
+void UIEffectSnapshotSafeCaptureFix::Inject(platform::di::DiContainer& container,
+                                            platform::di::detail::Arguments& arguments) {
+  engine::InjectMethod(*this, &UIEffectSnapshotSafeCaptureFix::Construct, container, arguments);
+}
 
 void UIEffectSnapshotSafeCaptureFix::OnEnable() {
   const auto& c = _cachedColor;

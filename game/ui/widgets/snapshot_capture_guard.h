@@ -28,6 +28,7 @@ class UIEffectSnapshotSafeCaptureFix final : public platform::engine::Component 
   std::shared_ptr<platform::ui::ScreenSnapshot> _snapshot;
   bool _captureOnEnabled = false;
 
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> routines) { _routines = std::move(routines); }
   void Capture(CaptureCallback callback);
   void Release(std::function<void()> callback);

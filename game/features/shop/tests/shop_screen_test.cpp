@@ -124,6 +124,7 @@ class ShopScreenTest : public ::testing::Test {
     container.Bind<fishing::ShopStateSettings>().FromInstance(settings);
     container.Bind<ui::ResourcesModelViewController>().FromInstance(bar);
     container.Bind<ShopTabContentFactory>().FromInstance(pages);
+    container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
     BindShopItemViewFactory(container);
     BindShopDetailsWindowFactory(container);
     for (auto section : {ShopItemType::Boosters, ShopItemType::Packs, ShopItemType::Currencies, ShopItemType::Lures})
@@ -168,6 +169,8 @@ class ShopScreenTest : public ::testing::Test {
   std::shared_ptr<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
   std::shared_ptr<ui::ResourcesModelViewController> bar =
       engine::GameObject::Create("Bar")->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> host =
+      engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<engine::GameObject> offersEmptyTemplate;
   std::shared_ptr<ShopInterfaceController> screen;
   std::vector<ShopItemType> opened;
@@ -283,8 +286,16 @@ TEST_F(ShopScreenTest, ASectionWithoutAPageTemplateIsLeftOutWithOneErrorLine) {
             (std::vector<std::string>{"[Shop] No tab page template for the section Currencies; its tab is left out"}));
 }
 
+TEST_F(ShopScreenTest, TheBackgroundIsCapturedWhileTheScreenIsStillHidden) {
+  BuildScreen();
+  bool captured = false;
+  screen->CaptureBlurredBackground([&] { captured = true; });
+  EXPECT_TRUE(engine.StepUntil([&] { return captured; }, 10));
+  EXPECT_FALSE(screen->gameObject().activeSelf());
+  screen->ReleaseBlurredBackground();
+}
+
 TEST_F(ShopScreenTest, TheOfferTimerCountsDownEverySecondAndGoesNegativePastTheEnd) {
-  auto host = engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
   auto timerObject = engine::GameObject::Create("Timer");
   auto timer = timerObject->AddComponent<OfferTrackingTimer>();
   timer->_timerText = timerObject->AddComponent<platform::ui::Text>();

@@ -57,7 +57,8 @@ std::shared_ptr<ShopInterfaceController> BuildShopScreen(Transform* parent) {
   auto* at = &screenObject->transform();
   auto screen = screenObject->AddComponent<ShopInterfaceController>();
 
-  auto background = UiObject("BlurredBackground", at);
+  // Beside the screen, not in it: the shop asks for the snapshot before it shows the screen.
+  auto background = UiObject("ShopBlurredBackground", parent);
   auto capturer = background->AddComponent<ui::UIEffectSnapshotSafeCaptureFix>();
   capturer->_snapshot = background->AddComponent<widgets::ScreenSnapshot>();
   screen->_blurredBackgroundCapturer = capturer;
