@@ -10,6 +10,7 @@
 
 #include "apps/client/cards_menu_watch.h"
 #include "apps/client/chest_flow_watch.h"
+#include "apps/client/shop_watch.h"
 #include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
 #include "apps/client/hub_flows.h"
@@ -84,6 +85,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   HubFlowCounts hubCounts;
   ChestFlowWatch chests(player, hubCounts);
   CardsMenuWatch menu(player, hubCounts);
+  ShopWatch shop(player, options.visitShop);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -109,6 +111,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       if (!gate.Acting) {
         hub.Acting = chests.Update(rounds.RoundOpen());
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
+        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = shop.Update();
       }
       rounds.Update(hub);
     }

@@ -36,6 +36,7 @@ struct ClientOptions {
   std::string logLevel = "Error";
   double timeout = 120;
   bool fast = false;
+  bool visitShop = false;
 };
 
 // The frames a run plays on: the loop the game lives in and the way its

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
                "Run frames back to back: engine time advances 1/60 s a frame, so fades, tweens and other engine-time "
                "waits take their frames but no wall time; real-time waits, the device clock and server times stay on "
                "the wall clock");
+  app.add_flag("--visit-shop", options.visitShop,
+               "After the first round, open the shop from the hub, go through its tabs, buy the first item the "
+               "player can pay for in each, refresh the lure offers with an ad once, and close it");
   app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play, and then for each round, before giving up with exit 2 (default: 120), also under --fast")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);

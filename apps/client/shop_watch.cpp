@@ -1,0 +1,250 @@
+#include "apps/client/shop_watch.h"
+
+#include <string>
+#include <vector>
+
+#include "game/features/shop/views/lure_shop_ads_tab_item_view.h"
+#include "game/features/shop/views/lure_shop_tab_content.h"
+#include "game/features/shop/views/purchased_item_presenters.h"
+#include "game/features/shop/views/shop_screen.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/shop_items.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_stack.h"
+#include "game/ui/toolkit/input_lock.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "libs/serializer/enum_decl.h"
+#include "platform/async/outside_work.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/ui/widgets.h"
+
+namespace client {
+
+namespace shop = game::features::shop;
+namespace sm = game::state_machine;
+using States = sm::FishingGameStates;
+template <class T>
+using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
+
+namespace {
+
+// A prompt the game does not answer within this much prompt time ends the visit.
+constexpr double kStepSeconds = 30;
+
+bool Shown(const platform::engine::Component* component) {
+  return component && component->HasOwner() && component->gameObject().activeInHierarchy();
+}
+bool Live(const platform::ui::Selectable* control) { return Shown(control) && control->IsInteractable(); }
+
+// The tiles of a page in the order they sit in its list.
+std::vector<std::shared_ptr<shop::ShopItemView>> Tiles(const shop::ShopTabContent& page) {
+  std::vector<std::shared_ptr<shop::ShopItemView>> tiles;
+  if (!page._itemsParent) return tiles;
+  const auto& parent = *page._itemsParent;
+  for (int i = 0; i < parent.childCount(); ++i)
+    if (auto tile = parent.GetChild(i).gameObject().GetComponent<shop::ShopItemView>(); Shown(tile.get()))
+      tiles.push_back(std::move(tile));
+  return tiles;
+}
+
+// "Booster x5 / 20 coins: buy": the tile's shown texts and its buy button.
+std::string TileText(const shop::ShopItemView& tile) {
+  std::string text;
+  for (const auto& label : tile.gameObject().GetComponentsInChildren<platform::ui::Text>(false)) {
+    if (label->text().empty()) continue;
+    if (!text.empty()) text += " / ";
+    text += label->text();
+  }
+  if (!Shown(tile._buyButton.get())) return text + ": bought";
+  return text + (tile._buyButton->IsInteractable() ? ": buy" : ": no buy");
+}
+
+std::string PageText(const shop::ShopTabContent& page) {
+  std::string text;
+  for (const auto& tile : Tiles(page)) text += (text.empty() ? "" : "; ") + TileText(*tile);
+  return text.empty() ? "nothing" : text;
+}
+
+}  // namespace
+
+// The objects of one frame; any may be missing.
+struct ShopWatch::Screen {
+  bool machine = false;
+  States state = States::Initial;
+  std::shared_ptr<game::fishing::FishingGameInterfaceController> hub;
+  std::shared_ptr<shop::ShopInterfaceController> shop;
+  std::shared_ptr<shop::ItemsListPurchasedItemPresenter> itemsList;
+  std::shared_ptr<shop::CurrencyPurchasedItemPresenter> coins;
+  size_t popups = 0;
+  bool busy = false;
+
+  bool ShopShown() const { return state == States::Shop && Shown(shop.get()) && shop->HasData(); }
+  std::shared_ptr<shop::ShopTabContent> OpenPage() const {
+    if (!shop || !shop->Tabs()) return nullptr;
+    for (const auto& [section, page] : shop->Tabs()->TabsList())
+      if (Shown(page.get())) return page;
+    return nullptr;
+  }
+};
+
+ShopWatch::ShopWatch(HeadlessPlayer& player, bool visit) : player_(player), visit_(visit) {}
+
+ShopWatch::~ShopWatch() {
+  if (transitions_) transitions_->Dispose();
+}
+
+bool ShopWatch::Update() {
+  if (player_.Exit()) return false;
+  clock_.Tick();
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  if (!scene || !scene->HasRun() || !scene->Container()) return false;
+  auto& c = *scene->Container();
+  Screen screen;
+  if (const auto provider = c.TryResolve<Provider<sm::FishingGameStateMachine>>()) {
+    if (const auto machine = provider->Instance()) {
+      screen.machine = true;
+      screen.state = machine->State();
+      if (watched_.lock() != machine) {
+        if (transitions_) transitions_->Dispose();
+        watched_ = machine;
+        transitions_ = machine->OnTransitionHappen.Add([this](const auto& t) {
+          if (t.Destination == States::StartCast) ++casts_;
+        });
+      }
+    }
+  }
+  if (const auto provider = c.TryResolve<Provider<game::fishing::FishingGameInterfaceController>>())
+    screen.hub = provider->Instance();
+  screen.shop = c.TryResolve<shop::ShopInterfaceController>();
+  screen.itemsList = c.TryResolve<shop::ItemsListPurchasedItemPresenter>();
+  screen.coins = c.TryResolve<shop::CurrencyPurchasedItemPresenter>();
+  if (const auto stack = c.TryResolve<game::ui::IPopupStackManager>()) screen.popups = stack->Popups().size();
+  const auto lock = c.TryResolve<game::ui::InputLockController>();
+  screen.busy = platform::async::OutsideWork::UnderWay() || (lock && lock->IsActive());
+  Print(screen);
+  return visit_ && Visit(screen);
+}
+
+void ShopWatch::Print(const Screen& screen) {
+  if (!screen.ShopShown()) {
+    if (screen.state != States::Shop) {
+      printed_.clear();
+      tabsPrinted_ = false;
+    }
+    return;
+  }
+  const auto& tabs = *screen.shop->Tabs();
+  if (!tabsPrinted_) {
+    std::string names;
+    for (const auto& [button, section] : tabs.Buttons()) names += (names.empty() ? "" : ", ") + Orvendal::EnumToString(section);
+    player_.Line("shop: " + names);
+    tabsPrinted_ = true;
+  }
+  for (const auto& [section, page] : tabs.TabsList()) {
+    if (!Shown(page.get())) continue;
+    std::string line = "shop tab " + Orvendal::EnumToString(section) + ": " + PageText(*page);
+    if (printed_.insert(line).second) player_.Line(line);
+  }
+}
+
+void ShopWatch::Advance(Step next) {
+  step_ = next;
+  stepSince_ = clock_.Seconds();
+}
+
+bool ShopWatch::Visit(const Screen& s) {
+  if (step_ == Step::Done) return false;
+  if (step_ != Step::Waiting && clock_.Seconds() - stepSince_ > kStepSeconds) {
+    player_.Line("shop visit stuck");
+    if (s.shop && s.shop->_closeButton) s.shop->_closeButton->Click();
+    Advance(Step::Done);
+    return false;
+  }
+  const auto page = s.OpenPage();
+  switch (step_) {
+    case Step::Waiting:
+      if (casts_ < 1 || s.state != States::ReadyToFishing || s.popups > 0 || s.busy || !s.hub ||
+          !Live(s.hub->_shopButton.get()))
+        return false;
+      s.hub->_shopButton->Click();
+      Advance(Step::Opening);
+      return true;
+    case Step::Opening:
+      if (s.ShopShown() && !s.busy && !Shown(s.shop->_contentBlocker.get())) {
+        tab_ = 0;
+        Advance(Step::NextTab);
+      }
+      return true;
+    case Step::NextTab: {
+      if (!s.ShopShown() || s.busy) return true;
+      const auto& buttons = s.shop->Tabs()->Buttons();
+      if (tab_ >= buttons.size()) {
+        s.shop->_closeButton->Click();
+        Advance(Step::Closing);
+        return true;
+      }
+      if (buttons[tab_].first->_button) buttons[tab_].first->_button->Click();
+      Advance(Step::InTab);
+      return true;
+    }
+    case Step::InTab: {
+      if (!page || s.busy) return true;
+      for (const auto& tile : Tiles(*page)) {
+        if (!Live(tile->_buyButton.get()) || !tile->Model() || tile->Model()->IsPurchased()) continue;
+        tile->_buyButton->Click();
+        Advance(Step::InWindow);
+        return true;
+      }
+      ++tab_;
+      Advance(Step::NextTab);
+      return true;
+    }
+    case Step::InWindow: {
+      const auto window = page ? page->DetailsWindow() : nullptr;
+      if (!window || !Shown(window.get())) return true;
+      if (Live(window->_buyButton.get())) {
+        window->_buyButton->Click();
+        Advance(Step::Buying);
+      } else {
+        window->Close();
+        ++tab_;
+        Advance(Step::NextTab);
+      }
+      return true;
+    }
+    case Step::Buying: {
+      if (s.itemsList && Shown(s.itemsList.get()) && Live(s.itemsList->_claimButton.get())) {
+        s.itemsList->_claimButton->Click();
+        return true;
+      }
+      const bool settled = s.ShopShown() && !s.busy && !Shown(s.shop->_contentBlocker.get()) &&
+                           !Shown(s.itemsList.get()) && !Shown(s.coins.get()) && page &&
+                           !Shown(page->DetailsWindow().get());
+      if (!settled) return true;
+      const auto lures = std::dynamic_pointer_cast<shop::LureShopTabContent>(page);
+      if (lures && !refreshed_ && lures->_adsCard && Live(lures->_adsCard->_refreshButton.get())) {
+        refreshed_ = true;
+        lures->_adsCard->_refreshButton->Click();
+        Advance(Step::Refreshing);
+        return true;
+      }
+      ++tab_;
+      Advance(Step::NextTab);
+      return true;
+    }
+    case Step::Refreshing:
+      if (s.busy || !s.ShopShown()) return true;
+      ++tab_;
+      Advance(Step::NextTab);
+      return true;
+    case Step::Closing:
+      if (s.state == States::Shop) return true;
+      Advance(Step::Done);
+      return false;
+    case Step::Done:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace client

@@ -1,0 +1,52 @@
+#pragma once
+// What the headless player sees of the shop: when the shop state shows its
+// screen, the tabs in order and, each time a tab's page shows, its tiles
+// (the texts on each tile and whether its buy button can be used). With a
+// visit asked for, the player also opens the shop once after its first
+// round from the hub's shop button, goes through the tabs in order, buys the
+// first tile it can pay for in each (through the tile's details window),
+// claims what a purchase shows, refreshes the lure offers with an ad once,
+// and closes the shop.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "apps/client/headless_player.h"
+#include "apps/client/prompt_clock.h"
+#include "platform/system/disposable.h"
+
+namespace client {
+
+class ShopWatch {
+ public:
+  ShopWatch(HeadlessPlayer& player, bool visit);
+  ~ShopWatch();
+
+  // Once per frame while no round is open and the other hub flows are idle:
+  // true while the visit acts (the next cast waits).
+  bool Update();
+
+ private:
+  struct Screen;
+  enum class Step { Waiting, Opening, NextTab, InTab, InWindow, Buying, Refreshing, Closing, Done };
+
+  void Print(const Screen& screen);
+  bool Visit(const Screen& screen);
+  void Advance(Step next);
+
+  HeadlessPlayer& player_;
+  const bool visit_;
+  PromptClock clock_;
+  Step step_ = Step::Waiting;
+  double stepSince_ = 0;
+  size_t tab_ = 0;
+  bool refreshed_ = false;
+  int casts_ = 0;
+  // The pages printed in this visit, by their tiles' texts.
+  std::set<std::string> printed_;
+  bool tabsPrinted_ = false;
+  std::weak_ptr<void> watched_;
+  platform::DisposablePtr transitions_;
+};
+
+}  // namespace client
