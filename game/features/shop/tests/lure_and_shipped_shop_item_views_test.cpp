@@ -32,6 +32,7 @@ TEST_F(ShopItemViewTest, TheDesignerValuesAreCheckedWhenTheTemplateIsMade) {
 }
 
 TEST(LockedLureShopItemModelViewController, ShowsTheLevelAsPlainDigits) {
+  platform::engine::FrameDriver frames;
   auto object = platform::engine::GameObject::Create("Locked");
   auto view = object->AddComponent<LockedLureShopItemModelViewController>();
   view->_levelText = object->AddComponent<platform::ui::Text>();
