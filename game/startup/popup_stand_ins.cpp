@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/shop/views/shop_item_layouts.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
@@ -35,6 +36,7 @@ void RegisterPopupTemplates() {
   ui::RegisterGenericPopupTemplate();
   ui::RegisterPositionedPopupTemplate();
   features::chests::RegisterChestPopupTemplates();
+  features::shop::RegisterShopItemViewTemplates();
   features::shop::RegisterShopTabPageTemplates();
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
