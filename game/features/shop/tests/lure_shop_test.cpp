@@ -13,6 +13,8 @@
 #include "game/features/shop/lure_shop/lure_shop_system.h"
 #include "game/features/shop/tests/ads_shop_rigs.h"
 #include "game/features/shop/tests/shop_fixture.h"
+#include "game/features/shop/tests/shop_tab_rigs.h"
+#include "game/features/shop/views/lure_shop_tab_content.h"
 #include "game/features/shop/views/lure_shop_ads_tab_item_view.h"
 #include "game/features/shop/views/lure_shop_asd_tab_item_presenter.h"
 #include "game/features/shop/views/lure_shop_layouts.h"
@@ -230,6 +232,85 @@ TEST_F(LureShopTest, AnAnswerThatComesAfterTheCardWasUnboundChangesNothing) {
   adsService->Answer(AdAvailabilityState::Available);
   engine.Step();
   EXPECT_FALSE(ButtonOn());
+}
+
+
+// The Lures tab over the real card presenter.
+class LuresTabTest : public LureShopTest {
+ protected:
+  void SetUp() override {
+    LureShopTest::SetUp();
+    container = TabContainer(inventory, localisation, host);
+    container->Bind<LureShopAsdTabItemPresenter>().FromInstance(presenter);
+    container->Bind<LureShopData>().FromInstance(data);
+    std::shared_ptr<LureShopTabContent> page;
+    tabTemplate = TabTemplate<LureShopTabContent>(&page);
+    page->_adsCard = BuildLureShopAdsCard(&tabTemplate.page->transform(), nlohmann::json::object());
+  }
+  void TearDown() override {
+    if (tab) platform::engine::Object::Destroy(&tab->gameObject());
+    tabTemplate.Destroy();
+    engine.Step();
+    LureShopTest::TearDown();
+  }
+  std::vector<std::shared_ptr<ShopItemModel>> LureItems() const {
+    std::vector<std::shared_ptr<ShopItemModel>> items;
+    for (const auto& item : offersModel->ShopItems)
+      if (item->Category == ShopItemType::Lures) items.push_back(item);
+    return items;
+  }
+  // The item list from the top: "card", or the tile's item.
+  Strings ListOrder() const {
+    Strings order;
+    auto& list = *tab->_itemsParent;
+    for (int i = 0; i < list.childCount(); ++i) {
+      auto& child = list.GetChild(i).gameObject();
+      if (child.IsDestroyed()) continue;
+      if (child.GetComponent<LureShopAdsTabItemView>())
+        order.push_back("card");
+      else if (auto view = child.GetComponent<ShopItemView>())
+        order.push_back(ItemText(*view->Model()));
+    }
+    return order;
+  }
+
+  std::shared_ptr<platform::di::DiContainer> container;
+  TabTemplates tabTemplate;
+  std::shared_ptr<LureShopTabContent> tab;
+};
+
+TEST_F(LuresTabTest, OffersPublishedAnewWhileTheTabIsOpenReplaceItsTilesAndTheCardStaysFirst) {
+  offers->UpdateLureOffers({Lure(1), Lure(2)});
+  tab = MakeTab<LureShopTabContent>(*container, *tabTemplate.page, LureItems());
+  tab->gameObject().SetActive(true);
+  engine.Step();
+  EXPECT_EQ(ListOrder(), (Strings{"card", "Lures 1", "Lures 2"}));
+  EXPECT_EQ(DataItems(), (Strings{"Lures 1", "Lures 2"})) << "the tab publishes what it shows";
+  EXPECT_TRUE(presenter->HasView());
+  // Lure offers end with the day.
+  EXPECT_EQ(tab->_adsCard->_timerText->text(), TimerText(CustomDate::EndOfDay() - Now()));
+
+  offers->UpdateLureOffers({Lure(7), Lure(8)});
+  data->Items.SetValue(LureShopData::Offers(offersModel->ShopItems.begin(), offersModel->ShopItems.end()));
+  engine.Step();
+  EXPECT_EQ(ListOrder(), (Strings{"card", "Lures 7", "Lures 8"}));
+  EXPECT_EQ(tab->Items().size(), 2u);
+
+  SCOPED_TRACE("the tab switched off");
+  tab->gameObject().SetActive(false);
+  EXPECT_FALSE(presenter->HasView()) << "hiding the card ends the binding";
+  const int32_t stopped = data->TimeToRefresh.Value();
+  PassSeconds(2);
+  EXPECT_EQ(data->TimeToRefresh.Value(), stopped);
+  offers->UpdateLureOffers({Lure(9)});
+  data->Items.SetValue(LureShopData::Offers(offersModel->ShopItems.begin(), offersModel->ShopItems.end()));
+  engine.Step();
+  EXPECT_EQ(ListOrder(), (Strings{"card", "Lures 7", "Lures 8"})) << "a closed tab keeps its tiles until it opens again";
+
+  tab->gameObject().SetActive(true);
+  engine.Step();
+  EXPECT_EQ(ListOrder(), (Strings{"card", "Lures 7", "Lures 8"})) << "the tab shows its own items when it opens";
+  EXPECT_TRUE(presenter->HasView());
 }
 
 }  // namespace
