@@ -243,6 +243,21 @@ TEST_F(AdsCurrenciesTest, UpdatesAreAskedForByAdPricedPurchasesAndLimitChangesOn
   EXPECT_EQ(Checks(), before);
 }
 
+TEST_F(AdsCurrenciesTest, TheApplicationsCancellationEndsTheTracking) {
+  adsService->available = AdAvailabilityState::Unavailable;
+  limits->shopItems = {{1, Limit(1, 3)}};
+  EnterGame();
+  const size_t before = Checks();
+  global->Cancel();
+  engine.Step();
+  Pass(BuyAdsCurrenciesSystem::UpdateIntervalMs / 1000 * 2);
+  EXPECT_EQ(Checks(), before);
+  system->ManualUpdate();
+  engine.Step();
+  EXPECT_EQ(Checks(), before) << "the tracking's source went with the application's";
+  EXPECT_TRUE(crashes->Exceptions().empty());
+}
+
 TEST_F(AdsCurrenciesTest, TwoUpdateRequestsDuringOneRunOneAfterTheOther) {
   adsService->holdChecks = true;
   limits->shopItems = {{1, Limit(1, 3)}};

@@ -137,6 +137,16 @@ TEST_F(LureShopTest, ACardBoundTwiceLeavesOneCountdownThatTheLastUnbindingStops)
   EXPECT_EQ(data->TimeToRefresh.Value(), restarted) << "the first countdown was not stopped by the restart";
 }
 
+TEST_F(LureShopTest, TheApplicationsCancellationEndsARunningCountdownQuietly) {
+  BindCard();
+  global->Cancel();
+  engine.Step();
+  const int32_t stopped = data->TimeToRefresh.Value();
+  PassSeconds(2);
+  EXPECT_EQ(data->TimeToRefresh.Value(), stopped);
+  EXPECT_TRUE(unhandled.empty());
+}
+
 TEST_F(LureShopTest, TheRefreshButtonIsUsableWhileTheAdHasWatchesLeftAndAnAdToShow) {
   struct Case {
     const char* name;
