@@ -11,6 +11,7 @@
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/cancellation_utils.h"
 #include "libs/game_utils/log_utils.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/async/when_all.h"
@@ -86,12 +87,7 @@ void BuyAdsCurrenciesSystem::StartTrack() {
   TrackLoop(_trackingSource).Forget();
 }
 
-void BuyAdsCurrenciesSystem::StopTrack() {
-  auto source = std::exchange(_trackingSource, nullptr);
-  if (!source || source->IsDisposed()) return;
-  source->Cancel();
-  source->Dispose();
-}
+void BuyAdsCurrenciesSystem::StopTrack() { Quellbay::Utils::Async::CancellationUtils::CompleteAndNull(_trackingSource); }
 
 void BuyAdsCurrenciesSystem::Dispose() {
   StopTrack();

@@ -6,6 +6,7 @@
 #include "game/player_state/shop_items.h"
 #include "game/services/ads/ads_service.h"
 #include "libs/foundation/custom_date.h"
+#include "libs/game_utils/cancellation_utils.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/system/exceptions.h"
 
@@ -65,12 +66,7 @@ void LureShopSystem::Dispose() {
   for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->Dispose();
 }
 
-void LureShopSystem::CancelCountdown() {
-  auto source = std::exchange(_countdownSource, nullptr);
-  if (!source || source->IsDisposed()) return;
-  source->Cancel();
-  source->Dispose();
-}
+void LureShopSystem::CancelCountdown() { Quellbay::Utils::Async::CancellationUtils::CompleteAndNull(_countdownSource); }
 
 // Only the application-wide source ends a running wait; this run's own source
 // is checked after each wait, so a restarted countdown stops the old one then.

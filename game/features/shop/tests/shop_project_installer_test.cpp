@@ -63,6 +63,8 @@ TEST_F(ShopProjectInstallerTest, BindsTheSystemsAndTheCardPresenterOnceEachAlsoA
         std::shared_ptr<platform::IDisposable>(adsCurrencies)})
     EXPECT_NE(std::find(disposables.begin(), disposables.end(), single), disposables.end());
   EXPECT_EQ(container->Resolve<LureShopSystem>(), lureShop);
+  lureShop->StartTimer();
+  EXPECT_EQ(container->Resolve<LureShopData>()->TimeToRefresh.Value(), 12 * 3600) << "the resolved system counts down";
   EXPECT_EQ(container->Resolve<LureShopData>(), container->Resolve<LureShopData>());
   EXPECT_EQ(std::static_pointer_cast<fishing::IBuyAdsCurrenciesData>(container->Resolve<BuyAdsCurrenciesData>()),
             container->Resolve<fishing::IBuyAdsCurrenciesData>());

@@ -5,6 +5,7 @@
 #include "game/services/ads/ads_service.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/toolkit/input_lock.h"
+#include "libs/game_utils/cancellation_utils.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
@@ -58,10 +59,7 @@ void LureShopAsdTabItemPresenter::Dispose() {
 }
 
 void LureShopAsdTabItemPresenter::DropBindingSource() {
-  auto source = std::exchange(_bindingSource, nullptr);
-  if (!source || source->IsDisposed()) return;
-  source->Cancel();
-  source->Dispose();
+  Quellbay::Utils::Async::CancellationUtils::CompleteAndNull(_bindingSource);
 }
 
 Task<> LureShopAsdTabItemPresenter::UpdateButton() {
