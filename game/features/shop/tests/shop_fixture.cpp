@@ -46,6 +46,7 @@ Task<void> ScriptedShopNetworking::BuyLureOffer(int16_t storageId) {
 
 Task<std::vector<LureOfferDTO>> ScriptedShopNetworking::UserLureOffersRegenerate() {
   calls.push_back("UserLureOffersRegenerate");
+  if (regenerateError) return Task<std::vector<LureOfferDTO>>::FromException(regenerateError);
   return Task<std::vector<LureOfferDTO>>::FromResult(lureOffers);
 }
 

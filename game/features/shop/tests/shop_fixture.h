@@ -67,7 +67,7 @@ class ScriptedShopNetworking final : public networking::IShopNetworking {
   std::vector<UserOfferDTO> userOffers;
   std::vector<LureOfferDTO> lureOffers;
   std::vector<ItemValue> granted;
-  std::exception_ptr userOffersError, lureOffersError, purchaseError;
+  std::exception_ptr userOffersError, lureOffersError, purchaseError, regenerateError;
   Strings calls;
 };
 
