@@ -14,7 +14,7 @@
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/fishing/shop_faces.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -93,7 +93,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::FreeOfferRedDotMainScreenConfigurator, gf::FreeOfferRedDotReadyToFishingStateStrategy>(
       container, true, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeOfferRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IShopModel>(c), OrStandIn<si::BuyAdsCurrenciesData>(c),
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<player_state::IShopModel>(c), R<fishing::IBuyAdsCurrenciesData>(c),
             R<fishing::FishingGameInterfaceController>(c), R<Deltas>(c));
       });
   BindHub<ui::DuelButtonRedDotMainScreenConfigurator, gf::DuelButtonRedDotReadyToFishingStateStrategy>(

@@ -4,6 +4,7 @@
 #include "game/features/shop/purchases_storage_provider.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/features/shop/shop_items_provider.h"
+#include "game/features/shop/shop_project_installer.h"
 #include "game/features/shop/shop_service.h"
 #include "game/fishing/states/shop_state_settings.h"
 #include "game/networking/game_session_system.h"
@@ -33,7 +34,7 @@ void BindShop(di::DiContainer& container) {
   container.BindInterfacesTo<fs::PurchasesStorageProvider>().AsSingle();
   container.BindInterfacesTo<fs::ShopService>().AsSingle();
   container.Bind<si::OfferPackDetailsWindow>().AsSingle();
-  container.Install<si::ShopProjectInstaller>();
+  container.Install<fs::ShopProjectInstaller>();
 }
 
 }  // namespace game::startup::bindings

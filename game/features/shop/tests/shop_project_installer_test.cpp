@@ -72,9 +72,9 @@ TEST_F(ShopProjectInstallerTest, BindsTheSystemsAndTheCardPresenterOnceEachAlsoA
 }
 
 TEST(LureShopAdsCardLayout, TheShippedCardAndItsCopiesRaiseTheirOwnRefreshPresses) {
-  std::ifstream file(std::string(ORV_SHOP_LAYOUTS) + "/LureShopAdsCard.json");
+  std::ifstream file(std::string(ORV_SHOP_LAYOUTS) + "/ShopTabLures.json");
   ASSERT_TRUE(file) << "the designer values ship";
-  const auto values = nlohmann::json::parse(file);
+  const auto values = nlohmann::json::parse(file).at("_adsCard");
   auto parent = platform::engine::GameObject::Create("LuresTab");
   auto card = BuildLureShopAdsCard(&parent->transform(), values);
   EXPECT_EQ(card->gameObject().name(), "LureShopAdsCard");

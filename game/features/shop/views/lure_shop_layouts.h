@@ -14,7 +14,7 @@ namespace game::features::shop {
 
 class LureShopAdsTabItemView;
 
-// The designer values of resources/AssetCatalog/Layouts/Shop/LureShopAdsCard.json:
+// The designer values of the Lures tab page's "_adsCard" (resources/AssetCatalog/Layouts/Shop/ShopTabLures.json):
 // "name", "_refreshButtonLabel" and "_timerText"; each may be left out.
 std::shared_ptr<LureShopAdsTabItemView> BuildLureShopAdsCard(platform::engine::Transform* parent,
                                                              const nlohmann::json& designerValues);

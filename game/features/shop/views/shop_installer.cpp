@@ -1,6 +1,13 @@
 #include "game/features/shop/views/shop_installer.h"
 
+#include "game/features/shop/ads_currencies/buy_ads_currencies_data.h"
+#include "game/features/shop/ads_currencies/buy_ads_currencies_system.h"
+#include "game/features/shop/views/buy_ads_currencies_tab_presenter.h"
+#include "game/features/shop/views/buy_ads_currencies_tab_red_dot_presenter.h"
 #include "game/features/shop/views/shop_screen.h"
+#include "game/services/localisation/localisation_data_provider.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
+#include "libs/game_utils/di_container_extensions.h"
 #include "game/fishing/states/shop_state_settings.h"
 #include "libs/game_utils/installer_fields.h"
 
@@ -8,6 +15,7 @@ namespace game::features::shop {
 
 namespace di = platform::di;
 using Quellbay::Utils::Filled;
+using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 namespace {
 
@@ -31,6 +39,10 @@ void ShopInstaller::InstallBindings() {
   BindShopItemViewFactory(container);
   BindShopDetailsWindowFactory(container);
   container.Bind<ShopTabContentFactory>().AsSingle();
+  Ext::BindSelfWithIDisposable<BuyAdsCurrenciesTabPresenter>(container).AsSingle();
+  container.Bind<fishing::IBuyAdsCurrenciesTabPresenter>().To<BuyAdsCurrenciesTabPresenter>().FromResolve();
+  Ext::BindSelfWithIDisposable<BuyAdsCurrenciesTabRedDotPresenter>(container).AsSingle();
+  container.Bind<fishing::IBuyAdsCurrenciesTabRedDotPresenter>().To<BuyAdsCurrenciesTabRedDotPresenter>().FromResolve();
 }
 
 }  // namespace game::features::shop

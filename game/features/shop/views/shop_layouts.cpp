@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/chests/views/layout_parts.h"
+#include "game/features/shop/views/lure_shop_layouts.h"
+#include "game/features/shop/views/lure_shop_ads_tab_item_view.h"
+#include "game/features/shop/views/lure_shop_tab_content.h"
 #include "game/features/shop/views/shop_screen.h"
 #include "game/ui/widgets/snapshot_capture_guard.h"
 #include "libs/serializer/enum_decl.h"
@@ -88,6 +91,10 @@ std::shared_ptr<GameObject> MakeShopTabPageTemplate(ShopItemType section, const 
       text->SetText(platform::assets::DesignerValue<std::string>(designerValues, "_emptyListText"));
     offers->_emptyListObject = empty;
     page = offers;
+  } else if (section == ShopItemType::Lures) {
+    auto lures = PageOn<LureShopTabContent>(*object);
+    lures->_adsCard = BuildLureShopAdsCard(&object->transform(), designerValues.value("_adsCard", nlohmann::json::object()));
+    page = lures;
   } else {
     page = PageOn<ShopTabContent>(*object);
   }

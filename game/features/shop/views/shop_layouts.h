@@ -20,7 +20,8 @@ class ShopInterfaceController;
 std::shared_ptr<ShopInterfaceController> BuildShopScreen(platform::engine::Transform* parent);
 
 // A page of `section`; designer values: "_itemViewTemplate" (the tile's
-// catalogue address) and "_emptyListText" (Offers).
+// catalogue address), "_emptyListText" (Offers) and "_adsCard" (Lures: the
+// ad refresh card's values).
 std::shared_ptr<platform::engine::GameObject> MakeShopTabPageTemplate(::Common::Base::Types::Enums::ShopItemType section,
                                                                        const nlohmann::json& designerValues);
 // Registers "ShopTab<Section>" for the five sections.
