@@ -6,6 +6,7 @@
 
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
@@ -219,6 +220,20 @@ std::shared_ptr<ShopChestContentsController> BuildShopChestContents(engine::Tran
   contents->_rows = {totals, currencies, cards, boosters};
   root->SetActive(true);
   return contents;
+}
+
+std::shared_ptr<engine::GameObject> MakeShopChestContentsTemplate(const ShopChestContentsLayout& layout) {
+  auto root = engine::GameObject::CreateTemplate("ShopChestContents");
+  root->AddComponent<engine::RectTransform>();
+  root->SetActive(false);
+  BuildShopChestContents(&root->transform(), layout);
+  return root;
+}
+
+void RegisterShopChestContentsTemplate() {
+  platform::assets::Addressables::RegisterTemplate(ShopChestContentsAddress, [](const nlohmann::json& values) {
+    return MakeShopChestContentsTemplate(ShopChestContentsLayout::FromJson(values));
+  });
 }
 
 }  // namespace game::ui

@@ -122,10 +122,17 @@ struct ShopChestContentsLayout {
   static ShopChestContentsLayout FromJson(const nlohmann::json& values);
 };
 
+// The contents view's template address; its designer values are the item counts.
+inline constexpr const char* ShopChestContentsAddress = "Assets/UI/Prefabs/Shop/ShopChestContents.prefab";
+
 // The view under `parent` (none: a root object), made active: the totals
 // row, the currencies row, the guaranteed cards' container and the boosters
 // row, every item hidden until a summary is shown.
 std::shared_ptr<ShopChestContentsController> BuildShopChestContents(platform::engine::Transform* parent,
                                                                     const ShopChestContentsLayout& layout = {});
+// An inactive template of the view, for windows that place a copy.
+std::shared_ptr<platform::engine::GameObject> MakeShopChestContentsTemplate(const ShopChestContentsLayout& layout = {});
+// ShopChestContentsAddress, laid out with its designer values.
+void RegisterShopChestContentsTemplate();
 
 }  // namespace game::ui

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <fstream>
@@ -385,6 +386,26 @@ TEST(ShopChestContentsLayoutTest, DesignerCounts) {
   EXPECT_EQ(view->_totalRodPartsItems.size(), 1u);
   EXPECT_EQ(view->_guaranteedCardsItems.size(), 4u);
   EXPECT_EQ(view->_boostersItems.size(), 5u);
+}
+
+TEST(ShopChestContentsLayoutTest, ACopyOfTheTemplateShowsOnItsOwnItems) {
+  const auto original = MakeShopChestContentsTemplate();
+  const auto copy = engine::Instantiate(*original);
+  const auto view = copy->GetComponentInChildren<ShopChestContentsController>(true);
+  ASSERT_NE(view, nullptr);
+  const auto items = copy->GetComponentsInChildren<ChestItem>(true);
+  const auto ownItem = [&items](const std::shared_ptr<ChestItem>& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+  };
+  EXPECT_TRUE(ownItem(view->_totalCardsItem));
+  EXPECT_TRUE(ownItem(view->_hardCurrencyItem));
+  ASSERT_EQ(view->_totalRodPartsItems.size(), 3u);
+  EXPECT_TRUE(ownItem(view->_totalRodPartsItems[2]));
+  EXPECT_TRUE(ownItem(view->_boostersItems[0]));
+  EXPECT_EQ(&view->_rows[3]->_items[0]->gameObject(), &view->_boostersItems[0]->gameObject());
+  EXPECT_TRUE(view->_guaranteedCardsContainer->transform().IsChildOf(copy->transform()));
+  EXPECT_EQ(&view->_totalCardsItem->_amountText->gameObject().transform().parent()->gameObject(),
+            &view->_totalCardsItem->gameObject());
 }
 
 }  // namespace
