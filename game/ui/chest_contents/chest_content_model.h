@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/player_state/cards/cards_settings_accessor.h"
 #include "game/services/dynamic_assets/chest_info_sprite_key.h"
 #include "libs/game_utils/range.h"
 #include "platform/di/dependencies.h"
@@ -16,9 +17,6 @@
 
 namespace Common::Storage::GridStorageItems::Chest {
 class ChestRewardsGRSI;
-}
-namespace game::player_state {
-class ICardsSettingsAccessor;
 }
 
 namespace game::ui {

@@ -23,6 +23,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/chest_contents/chest_content_model.h"
 #include "game/ui/chest_contents/chest_contents_views.h"
+#include "game/ui/testing/chest_info_sprites.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/assets/addressables.h"
 #include "platform/async/error_sink.h"
@@ -228,27 +229,7 @@ TEST_F(ChestContentModelTest, SlotsFollowTheTableAndGroupByIndex) {
   EXPECT_EQ(slots[2].front()->Probability(), 99);
 }
 
-// Pictures the test hands out, or fails, one by one.
-class ControlledChestSprites final : public da::IChestInfoSpriteProvider {
- public:
-  struct Request {
-    da::ChestInfoSpriteKey key;
-    platform::async::TaskCompletionSource<std::shared_ptr<engine::Sprite>> completion;
-  };
-  platform::async::Task<std::shared_ptr<engine::Sprite>> GetAssetAsync(da::ChestInfoSpriteKey key) override {
-    requests.push_back({key, {}});
-    return requests.back().completion.Task();
-  }
-  void Dispose() override {}
-  void FinishAll() {
-    for (auto& request : requests)
-      request.completion.TrySetResult(std::make_shared<engine::Sprite>("sprite", engine::Vector2{8, 8}));
-  }
-  void Fail(size_t index) {
-    requests.at(index).completion.TrySetException(std::make_exception_ptr(platform::KeyNotFoundException("no such sprite")));
-  }
-  std::deque<Request> requests;
-};
+using ControlledChestSprites = testing::ControlledChestInfoSprites;
 
 class ShopChestContentsTest : public ::testing::Test {
  protected:
