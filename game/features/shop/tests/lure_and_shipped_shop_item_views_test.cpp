@@ -2,6 +2,8 @@
 // templates as the shipped catalogue holds them with their designer values.
 #include <gtest/gtest.h>
 
+#include "platform/async/outside_work.h"
+
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +50,9 @@ class LureShopItemViewTest : public ShopItemViewTest {
     cardServices.Bind(*container);
   }
   void TearDown() override {
+    // The cards' icon loads read their atlas off the main thread: they land
+    // before the catalogue goes, or their waits would be dropped unfinished.
+    frames.StepUntil([] { return !platform::async::OutsideWork::UnderWay(); }, 1000);
     ShopItemViewTest::TearDown();
     platform::assets::Addressables::Forget();
   }
