@@ -62,13 +62,8 @@ Transform* LayOutBaseWindow(ShopDetailsWindow& window, std::shared_ptr<widgets::
   return body;
 }
 
-template <class TWindow>
-std::shared_ptr<TWindow> WindowOn(GameObject& root) {
-  return root.AddComponent<TWindow>();
-}
-
 void LayOutBoosterWindow(GameObject& root) {
-  auto window = WindowOn<BoosterDetailsWindow>(root);
+  auto window = root.AddComponent<BoosterDetailsWindow>();
   auto* body = LayOutBaseWindow(*window, &window->_priceText);
   window->_nameText = PartOn<widgets::Text>("Name", body);
   window->_thumbnail = PartOn<widgets::Image>("Thumbnail", body);
@@ -77,7 +72,7 @@ void LayOutBoosterWindow(GameObject& root) {
 }
 
 void LayOutLureWindow(GameObject& root, const nlohmann::json& values) {
-  auto window = WindowOn<LureDetailsWindow>(root);
+  auto window = root.AddComponent<LureDetailsWindow>();
   auto* body = LayOutBaseWindow(*window, &window->_priceText);
   auto card = UiObject("LureCard", body);
   window->_cardView = ui::BuildLureCardView(*card);
@@ -86,7 +81,7 @@ void LayOutLureWindow(GameObject& root, const nlohmann::json& values) {
 }
 
 void LayOutPurchaseWindow(GameObject& root, const nlohmann::json& values) {
-  auto window = WindowOn<PurchaseDetailsWindow>(root);
+  auto window = root.AddComponent<PurchaseDetailsWindow>();
   auto* body = LayOutBaseWindow(*window, &window->_priceText);
   window->_nameText = PartOn<widgets::Text>("Name", body);
   window->_thumbnail = PartOn<widgets::Image>("Thumbnail", body);
@@ -97,7 +92,7 @@ void LayOutPurchaseWindow(GameObject& root, const nlohmann::json& values) {
 }
 
 void LayOutOfferPackWindow(GameObject& root, const nlohmann::json& values) {
-  auto window = WindowOn<OfferPackDetailsWindow>(root);
+  auto window = root.AddComponent<OfferPackDetailsWindow>();
   window->_animator = root.AddComponent<widgets::Animator>();
   window->_animator->AddState("Shown");
   const float closeClipLength = TunedValue(values, "_closeClipLength", DefaultCloseClipLength);
@@ -244,6 +239,16 @@ void RegisterShopDetailsTemplates() {
         [section](const nlohmann::json& values) { return MakeShopDetailsWindowTemplate(section, values); });
   }
   platform::assets::Addressables::RegisterTemplate(OfferPackDetailsOverlayAddress, MakeOfferPackDetailsOverlayTemplate);
+  platform::assets::Addressables::RegisterTemplate(ItemsListPurchasedItemPresenterAddress, [](const nlohmann::json& values) {
+    auto root = TemplateRoot("ItemsListPurchasedItemPresenterLayout");
+    BuildItemsListPurchasedItemPresenter(&root->transform(), values);
+    return root;
+  });
+  platform::assets::Addressables::RegisterTemplate(CurrencyPurchasedItemPresenterAddress, [](const nlohmann::json& values) {
+    auto root = TemplateRoot("CurrencyPurchasedItemPresenterLayout");
+    BuildCurrencyPurchasedItemPresenter(&root->transform(), values);
+    return root;
+  });
 }
 
 }  // namespace game::features::shop

@@ -29,6 +29,13 @@ using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 inline constexpr const char* OfferPackDetailsOverlayAddress =
     "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab";
 
+// The presenters' layouts as templates, for a scene that instantiates them
+// with their designer files.
+inline constexpr const char* ItemsListPurchasedItemPresenterAddress =
+    "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab";
+inline constexpr const char* CurrencyPurchasedItemPresenterAddress =
+    "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/CurrencyPurchasedItemPresenter.prefab";
+
 // The catalogue address of a section's window template; empty for a section
 // without one.
 std::string ShopDetailsWindowAddress(ShopItemType section);
@@ -45,9 +52,9 @@ std::shared_ptr<ItemsListPurchasedItemPresenter> BuildItemsListPurchasedItemPres
 std::shared_ptr<CurrencyPurchasedItemPresenter> BuildCurrencyPurchasedItemPresenter(platform::engine::Transform* parent,
                                                                                     const nlohmann::json& designerValues);
 
-// Every section's window template at its address and the overlay's offer
-// window, each tuned by its designer file; after the interface's placeholder
-// templates, which the overlay's replaces.
+// Every section's window template at its address, the overlay's offer
+// window and the two presenters, each tuned by its designer file; after the
+// interface's placeholder templates, which the overlay's replaces.
 void RegisterShopDetailsTemplates();
 
 }  // namespace game::features::shop

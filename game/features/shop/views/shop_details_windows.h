@@ -255,6 +255,10 @@ class OfferPackDetailsInstaller final : public platform::engine::MonoInstaller {
   void InstallBindings() override;
 
   std::shared_ptr<OfferPackDetailsWindow> _offerPackDetailsWindow;
+
+ protected:
+  // A copy of the overlay binds its own window, not the template's.
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_offerPackDetailsWindow); }
 };
 
 }  // namespace game::features::shop
