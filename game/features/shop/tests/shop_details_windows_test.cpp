@@ -223,6 +223,17 @@ TEST_F(DetailsWindows, TheOfferWindowPlaysItsClosingClipAndStopsTheTimer) {
   EXPECT_NEAR(platform::engine::Time::time() - closedAt, 0.5, 1.5 / 60);
 }
 
+TEST_F(DetailsWindows, AWindowOpenedAgainDuringItsClosingClipStaysOpen) {
+  auto window = std::static_pointer_cast<OfferPackDetailsWindow>(MakeWindow(ShopItemType::Offers, json{{"_closeClipLength", 0.5}}));
+  window->Open(Offer({Soft(500)}, 0));
+  window->Close();
+  engine.Step(6);
+  window->Open(Item(ShopItemType::Packs, {Soft(100)}));
+  const double reopenedAt = platform::engine::Time::time();
+  EXPECT_FALSE(engine.StepUntil([&] { return !Shown(*window); }, 60));
+  EXPECT_GT(platform::engine::Time::time() - reopenedAt, 0.5);
+}
+
 TEST_F(DetailsWindows, ABoughtChestOpensInTheChestSceneAndTheBarComesBackWhenItsPopupCloses) {
   struct Opened {
     int16_t storageId;

@@ -308,18 +308,29 @@ void OfferPackDetailsWindow::Close() {
 }
 
 void OfferPackDetailsWindow::StartHideAnimation(bool skipAnimation) {
+  StopPendingHide();
   if (!skipAnimation && _animator) {
     _animator->SetTrigger(AnimationTriggerClose);
     if (const auto* clip = _animator->FindClip(ClosingAnimationName)) {
-      StartRoutine(HideAfter(clip->length));
+      _pendingHide = StartRoutine(HideAfter(clip->length));
       return;
     }
   }
   ShopDetailsWindow::StartHideAnimation(skipAnimation);
 }
 
+void OfferPackDetailsWindow::StartShowAnimation() {
+  StopPendingHide();
+  ShopDetailsWindow::StartShowAnimation();
+}
+
+void OfferPackDetailsWindow::StopPendingHide() {
+  if (_pendingHide) StopRoutine(*std::exchange(_pendingHide, std::nullopt));
+}
+
 engine::Routine OfferPackDetailsWindow::HideAfter(float seconds) {
   co_yield engine::WaitForSeconds{seconds};
+  _pendingHide.reset();
   ShopDetailsWindow::StartHideAnimation(false);
 }
 

@@ -5,6 +5,7 @@
 // it to its purchased-item presenter or closes itself.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/features/shop/views/shop_details_window.h"
@@ -237,9 +238,14 @@ class OfferPackDetailsWindow final : public PurchaseFollowingDetailsWindow {
   void OnItemPurchased() override;
   // Plays the closing clip, when the animator has it, before the hide.
   void StartHideAnimation(bool skipAnimation) override;
+  // A window shown again during its closing clip stays shown.
+  void StartShowAnimation() override;
 
  private:
   platform::engine::Routine HideAfter(float seconds);
+  void StopPendingHide();
+
+  std::optional<platform::engine::RoutineHandle> _pendingHide;
 
   std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> _shopSprites;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
