@@ -156,6 +156,27 @@ TEST_F(PurchasedItemPresenters, CoinsStartAtTheOriginWindowsIcon) {
   EXPECT_NEAR(start.y, 60, 1e-3);
 }
 
+// The scene may instantiate the presenters from their templates: a copy's
+// parts are its own.
+TEST_F(PurchasedItemPresenters, ACopiedPresenterKeepsItsOwnParts) {
+  auto itemsRoot = engine::GameObject::CreateTemplate("ItemsLayout");
+  BuildItemsListPurchasedItemPresenter(&itemsRoot->transform(), json::object());
+  auto items = engine::Instantiate(*itemsRoot)->GetComponentInChildren<ItemsListPurchasedItemPresenter>(true);
+  auto* copy = &items->transform();
+  EXPECT_TRUE(items->_itemsParent->IsChildOf(*copy));
+  EXPECT_TRUE(items->_animator->transform().IsChildOf(*copy) || &items->_animator->transform() == copy);
+  EXPECT_TRUE(items->_claimButton->transform().IsChildOf(*copy));
+
+  auto coinsRoot = engine::GameObject::CreateTemplate("CoinsLayout");
+  BuildCurrencyPurchasedItemPresenter(&coinsRoot->transform(), json{{"_hardCurrencyMover", {{"_maxAmount", 7}}}});
+  auto currency = engine::Instantiate(*coinsRoot)->GetComponentInChildren<CurrencyPurchasedItemPresenter>(true);
+  copy = &currency->transform();
+  for (const auto* part : {&currency->_screenBlocker->transform(), &currency->_softCurrencyMover->transform(),
+                           &currency->_hardCurrencyMover->transform(), currency->_moversTarget.get()})
+    EXPECT_TRUE(part->IsChildOf(*copy));
+  EXPECT_EQ(currency->_hardCurrencyMover->_maxAmount, 7);
+}
+
 TEST(CurrencyParticles, TheCountGrowsWithTheLogarithmOfTheAmount) {
   struct Row {
     int32_t amount;
