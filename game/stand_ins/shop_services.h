@@ -23,21 +23,6 @@ namespace game::stand_ins {
 
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
-// The contents summary of one chest kind; the shop draws it from the storage row.
-struct ChestContentModel {
-  int16_t StorageId = 0;
-  bool operator==(const ChestContentModel&) const = default;
-};
-class ChestContentModelFactory final {
- public:
-  ChestContentModel Create(int16_t storageId) const { return {storageId}; }
-};
-// The chest contents view; headless it keeps every summary it was shown.
-class ShopChestContentsController final : public platform::engine::Component {
- public:
-  void Show(ChestContentModel model) { Shown.push_back(model); }
-  std::vector<ChestContentModel> Shown;
-};
 // The currency-for-an-ad offer.
 class BuyAdsCurrenciesData final {
  public:

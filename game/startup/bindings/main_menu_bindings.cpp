@@ -1,6 +1,7 @@
 #include "game/startup/bindings/main_menu_bindings.h"
 
 #include "game/stand_ins/main_menu_services.h"
+#include "game/startup/chest_info_sprite_stand_in.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/ui/cards_menu_faces.h"
 #include "game/ui/screens_model.h"
@@ -20,6 +21,7 @@ void BindMainMenuSettings(di::DiContainer& container) {
 
 void BindMainMenu(di::DiContainer& container) {
   container.Bind<si::ChestInfoSpriteProvider>().AsSingle();
+  container.Bind<services::dynamic_assets::IChestInfoSpriteProvider>().To<StandInChestInfoSpriteProvider>().AsSingle();
   container.Bind<si::PlayerExperienceConverter>().AsSingle().NonLazy();
   container.Bind<si::RateUsData>().AsSingle();
   container.Bind<si::RateUsSystem>().AsSingle().NonLazy();

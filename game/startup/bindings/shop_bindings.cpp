@@ -12,6 +12,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/ui/chest_contents/chest_content_model.h"
 #include "libs/game_utils/coroutine_manager.h"
 
 namespace game::startup::bindings {
@@ -25,7 +26,7 @@ void BindShopSettings(di::DiContainer& container, std::shared_ptr<fishing::ShopS
 }
 
 void BindShop(di::DiContainer& container) {
-  container.Bind<si::ChestContentModelFactory>().AsSingle();
+  container.Bind<ui::ChestContentModelFactory>().AsSingle();
   container.Bind<fs::OffersService, fishing::IOffersService>().To<fs::OffersService>().AsSingle().NonLazy();
   container.Bind<player_state::OffersModel>().AsSingle();
   container.Bind<fs::ShopModel, player_state::IShopModel, ui::IShopModel>().To<fs::ShopModel>().AsSingle();

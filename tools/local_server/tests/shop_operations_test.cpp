@@ -423,6 +423,53 @@ TEST_F(ShopOperationsTest, ANewPlayerOverTheShippedDataBuysInTheShop) {
             static_cast<int16_t>(CustomErrorCode::RegenerationOfLureOfferIsLimited));
 }
 
+// A new player over the shipped balance data buys one item of each section: a
+// booster pack for coins; the River chest pack for gems, whose chest opens at
+// once, one item from each of its nine slots; and coins for an ad, three in
+// an hour.
+TEST_F(ShopOperationsTest, ANewPlayerOverTheShippedDataBuysOneItemOfEachSection) {
+  using Enums::ItemType;
+  store_ = LocalServerTesting::WriteStore(Resources(), StorageBuilder::StoreBuilder::ReadFolder(ORV_BALANCE_SOURCES).Description);
+  Restart();
+  NewPlayer(1);
+  const int32_t soft = Soft();
+  const int32_t hard = Held(ItemType::Currency, 2);
+  const int32_t baits = Held(ItemType::Boosters, 1);
+  const int32_t boosters2 = Held(ItemType::Boosters, 2);
+
+  const auto booster = Send(Op::UserShopItemBuy, Item(Section::Boosters, 3));
+  ASSERT_EQ(ReturnCode(booster), 0);
+  EXPECT_EQ(Soft(), soft - 300);
+  EXPECT_EQ(Held(ItemType::Boosters, 1), baits + 3);
+
+  const auto pack = Send(Op::UserShopItemBuy, Item(Section::Packs, 4));
+  ASSERT_EQ(ReturnCode(pack), 0);
+  const std::vector<ItemValue> contents = Response<Records::UserShopItemBuyResponse>(pack).Items.value();
+  ASSERT_EQ(contents.size(), 9u) << Text(contents);
+  const auto amountOf = [&](ItemType type, int16_t id) {
+    int32_t sum = 0;
+    for (const ItemValue& item : contents)
+      if (item.Type == type && item.Id == id) sum += item.Value;
+    return sum;
+  };
+  const int32_t gems = amountOf(ItemType::Currency, 2);
+  EXPECT_GE(gems, 3);
+  EXPECT_LE(gems, 6);
+  EXPECT_EQ(Held(ItemType::Currency, 2), hard - 10 + gems) << "the pack's price, and the chest's gems";
+  EXPECT_EQ(amountOf(ItemType::Lure, 1), 2) << Text(contents);
+  EXPECT_GE(amountOf(ItemType::PoleRodPart, 3), 2);
+  EXPECT_EQ(Held(ItemType::Boosters, 1), baits + 3 + 2);
+  EXPECT_EQ(Held(ItemType::Boosters, 2), boosters2 + 1);
+
+  const auto byAd = [&] { return Send(Op::UserShopItemBuy, Item(Section::Currencies, 2)); };
+  const int32_t before = Soft();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(ReturnCode(byAd()), 0) << i;
+  EXPECT_EQ(Soft(), before + 3 * 200);
+  EXPECT_EQ(ReturnCode(byAd()), static_cast<int16_t>(CustomErrorCode::ShopPurchasesQuantityIsLimitedForItem));
+  Advance(3601);
+  EXPECT_EQ(ReturnCode(byAd()), 0) << "a new hour";
+}
+
 // Servers started on one seed give a new player the same lure offers and
 // refreshes, whatever else drew from the shared source; another seed others.
 TEST_F(ShopOperationsTest, TheServersSeedFixesTheLureOffersWhateverDrewBefore) {

@@ -20,7 +20,8 @@
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_popup_controller.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/crash_reporter.h"
@@ -167,11 +168,76 @@ TEST_F(ChestDetailsPopupTest, AReadyChestWithNothingToPayOpensOnEveryFillWithout
   EXPECT_EQ(buttonPresses, 0);
 }
 
+// The popup over a store that holds chest 1's reward slots: its contents view
+// shows what the slots give, and a chest without rows shows nothing.
+class ChestDetailsPopupSummaryTest : public services::balancing::testing::BalancingTest {
+ protected:
+  void SetUp() override {
+    BalancingTest::SetUp();
+    const auto row = [](const char* type, int id, int min, int max, const char* rarity = "None", int probability = 100) {
+      return nlohmann::json{{"StacksCount", 1}, {"ItemType", type},         {"ItemId", id},      {"CountMin", min},
+                            {"CountMax", max},  {"Probability", probability}, {"Rarity", rarity}};
+    };
+    Load({{"ChestRewardsGSI", services::balancing::testing::Rows({
+                                  {"1,1,1", row("Currency", 1, 50, 100)},
+                                  {"1,2,1", row("Lure", 2, 2, 3, "Rare")},
+                                  {"1,3,1", row("Boosters", 4, 1, 1)},
+                                  {"1,4,1", row("PoleRodPart", 1, 5, 5)},
+                              })}});
+    popup.emplace(sprites, ChestPopupCloseClipLength, std::make_shared<ui::ChestContentModelFactory>(nullptr));
+  }
+  void TearDown() override {
+    sprites->EndAll();
+    frames.Step(2);
+    popup.reset();
+    BalancingTest::TearDown();
+  }
+  bool ItemShown(const std::shared_ptr<ui::ChestItem>& item) const { return item->gameObject().activeSelf(); }
+
+  platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
+  engine::FrameDriver frames;
+  engine::ScopedLogCapture log;
+  std::shared_ptr<ControlledSprites> sprites = std::make_shared<ControlledSprites>();
+  std::optional<PopupRig> popup;
+};
+
+TEST_F(ChestDetailsPopupSummaryTest, ThePopupShowsWhatTheChestsSlotsGive) {
+  popup->popup->UpdateData(Chest(ChestState::Waiting, 30, true, 65));
+  const auto& contents = *popup->popup->_chestContents;
+  EXPECT_TRUE(contents.gameObject().activeSelf());
+  EXPECT_TRUE(ItemShown(contents._softCurrencyItem));
+  EXPECT_EQ(contents._softCurrencyItem->_amountText->text(), "50-100");
+  EXPECT_FALSE(ItemShown(contents._hardCurrencyItem));
+  EXPECT_EQ(contents._totalCardsItem->_amountText->text(), "x2");
+  EXPECT_FALSE(ItemShown(contents._totalRodsItem));
+  EXPECT_TRUE(ItemShown(contents._totalRodPartsItems[0]));
+  EXPECT_EQ(contents._totalRodPartsItems[0]->_amountText->text(), "x5");
+  EXPECT_FALSE(ItemShown(contents._totalRodPartsItems[1]));
+  ASSERT_TRUE(contents._guaranteedCardsContainer->activeSelf());
+  EXPECT_TRUE(ItemShown(contents._guaranteedCardsItems[0]));
+  ASSERT_NE(contents._guaranteedCardsItems[0]->_icon->sprite(), nullptr);
+  EXPECT_EQ(contents._guaranteedCardsItems[0]->_icon->sprite()->name(), "icon_5_3") << "lure cards of rarity Rare";
+  EXPECT_TRUE(ItemShown(contents._boostersItems[0]));
+  EXPECT_EQ(contents._boostersItems[0]->_amountText->text(), "x1");
+
+  // Another chest kind, whose storage id has no rows.
+  ChestData unknown = Chest(ChestState::Waiting, 30, true, 65);
+  unknown.StorageId = 9;
+  popup->popup->UpdateData(unknown);
+  // The guaranteed cards go with their container; their items are left as they were.
+  EXPECT_FALSE(contents._guaranteedCardsContainer->activeSelf());
+  for (const auto& item : contents.gameObject().GetComponentsInChildren<ui::ChestItem>(true))
+    if (!item->transform().IsChildOf(contents._guaranteedCardsContainer->transform())) {
+      EXPECT_FALSE(ItemShown(item));
+    }
+  for (const auto& row : contents._rows) EXPECT_FALSE(row->gameObject().activeInHierarchy());
+}
+
 TEST_F(ChestDetailsPopupTest, TheModelIsTheSharedChestRecordAndAnythingElseIsACastError) {
   auto chest = std::make_shared<ChestData>(Chest(ChestState::Waiting, 30, true, 65));
   popup.popup->UpdateModel(std::any(chest));
   EXPECT_EQ(popup.popup->_headerText->text(), "Golden chest");
-  EXPECT_EQ(popup.popup->_chestContents->Shown, std::vector<stand_ins::ChestContentModel>{{chest->StorageId}});
+  EXPECT_TRUE(popup.popup->_chestContents->gameObject().activeSelf());
   ASSERT_FALSE(sprites->requests.empty());
   EXPECT_EQ(sprites->requests.back().identifier.Asset, "chest_gold");
   EXPECT_EQ(sprites->requests.back().identifier.Repositories, std::vector<std::string>{"Sprites/ChestsWithReflections"});

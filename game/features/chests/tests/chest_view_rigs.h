@@ -18,11 +18,13 @@
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/networking/testing/fake_global_config.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/chest_contents/chest_content_model.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
+#include "game/ui/testing/chest_info_sprites.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "platform/async/task.h"
 #include "platform/engine/frame_driver.h"
@@ -234,14 +236,26 @@ struct ScreenRig {
   std::vector<std::unique_ptr<ScreenItemRig>> items;
 };
 
-// The details popup of the layout, constructed and awake.
+// A summary of nothing for every chest, where no store is loaded.
+class EmptyChestContents final : public ui::ChestContentModelFactory {
+ public:
+  EmptyChestContents() : ChestContentModelFactory(nullptr) {}
+  ui::ChestContentModel Create(int) override { return {}; }
+};
+
+// The details popup of the layout, constructed and awake; its contents view
+// shows the factory's summaries (none without one), its pictures at once.
 struct PopupRig {
   explicit PopupRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites,
-                    float closeClipLength = ChestPopupCloseClipLength) {
+                    float closeClipLength = ChestPopupCloseClipLength,
+                    std::shared_ptr<ui::ChestContentModelFactory> contents = std::make_shared<EmptyChestContents>()) {
     popup = BuildChestPopup(nullptr, closeClipLength);
     root = engine::SharedOf(popup->gameObject());
     ProvideSprites(*root, sprites);
-    popup->Construct(Localisation(), std::make_shared<stand_ins::ChestContentModelFactory>());
+    const auto localisation = Localisation();
+    for (const auto& item : root->GetComponentsInChildren<ui::ChestItem>(true))
+      item->Construct(localisation, std::make_shared<ui::testing::ImmediateChestInfoSprites>(), nullptr);
+    popup->Construct(localisation, std::move(contents));
     root->SetActive(true);
   }
 

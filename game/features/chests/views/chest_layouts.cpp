@@ -7,7 +7,7 @@
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/features/chests/views/segmented_radial_progress_bar.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/positioned_popup.h"
 #include "game/ui/widgets/tween_widgets.h"
@@ -213,6 +213,11 @@ std::shared_ptr<GameObject> MakeChestSlotsScreenTemplate(const ChestSlotsScreenT
 }
 
 std::shared_ptr<ChestPopupController> BuildChestPopup(Transform* parent, float closeClipLength) {
+  return BuildChestPopup(parent, closeClipLength, ui::ShopChestContentsLayout{});
+}
+
+std::shared_ptr<ChestPopupController> BuildChestPopup(Transform* parent, float closeClipLength,
+                                                      const ui::ShopChestContentsLayout& contents) {
   auto root = UiObject("ChestPopup", parent, false);
   auto* at = &root->transform();
   auto popup = root->AddComponent<ChestPopupController>();
@@ -232,7 +237,7 @@ std::shared_ptr<ChestPopupController> BuildChestPopup(Transform* parent, float c
   popup->_glowContainer = UiObject("Glow", window);
   popup->_chestSpriteController = BuildChestPicture("ChestPicture", window);
   popup->_descriptionText = PartOn<widgets::Text>("Description", window);
-  popup->_chestContents = PartOn<stand_ins::ShopChestContentsController>("Contents", window);
+  popup->_chestContents = ui::BuildShopChestContents(window, contents);
   popup->_timerLabel = PartOn<widgets::Text>("TimerLabel", window);
   popup->_timerText = PartOn<widgets::Text>("Timer", window);
   popup->_openButton = OpenButton("OpenButton", window);
@@ -255,6 +260,8 @@ std::shared_ptr<GameObject> MakeChestPositionedPopupTemplate() {
 }
 
 void RegisterChestPopupTemplates() {
+  // The contents view the details popup shows is placed by the shop's windows too.
+  ui::RegisterShopChestContentsTemplate();
   platform::assets::Addressables::RegisterTemplate(
       ui::PopupTemplateAddress("ChestSlotsScreen"),
       [](const nlohmann::json& values) { return MakeChestSlotsScreenTemplate(ChestSlotsScreenTuning::FromJson(values)); });

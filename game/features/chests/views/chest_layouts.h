@@ -17,6 +17,10 @@ class GameObject;
 class Transform;
 }  // namespace platform::engine
 
+namespace game::ui {
+struct ShopChestContentsLayout;
+}
+
 namespace game::features::chests {
 
 class ChestPopupController;
@@ -69,13 +73,16 @@ std::shared_ptr<ChestsSlotsViewController> BuildChestsSlotsStrip(platform::engin
 void LayOutChestSlotsScreen(ChestSlotsView& screen, const ChestSlotsScreenTuning& tuning = {});
 std::shared_ptr<platform::engine::GameObject> MakeChestSlotsScreenTemplate(const ChestSlotsScreenTuning& tuning = {});
 
-// The details popup, made directly; a close clip of length 0 lays it out without one.
+// The details popup, made directly; a close clip of length 0 lays it out without one. Its
+// contents view has the designer's item counts unless given others.
 std::shared_ptr<ChestPopupController> BuildChestPopup(platform::engine::Transform* parent,
                                                       float closeClipLength = ChestPopupCloseClipLength);
+std::shared_ptr<ChestPopupController> BuildChestPopup(platform::engine::Transform* parent, float closeClipLength,
+                                                      const ui::ShopChestContentsLayout& contents);
 
 std::shared_ptr<platform::engine::GameObject> MakeChestPositionedPopupTemplate();
 
-// "ChestSlotsScreen" (tuned by its designer values) and "ChestPositionedPopup".
+// "ChestSlotsScreen" (tuned by its designer values), "ChestPositionedPopup" and the chest contents view.
 void RegisterChestPopupTemplates();
 
 }  // namespace game::features::chests

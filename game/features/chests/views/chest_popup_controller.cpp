@@ -5,7 +5,8 @@
 
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/shop_services.h"
+#include "game/ui/chest_contents/chest_content_model.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -51,7 +52,7 @@ void ChestPopupController::Inject(platform::di::DiContainer& container, platform
 }
 
 void ChestPopupController::Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                                     std::shared_ptr<stand_ins::ChestContentModelFactory> contentsFactory) {
+                                     std::shared_ptr<ui::ChestContentModelFactory> contentsFactory) {
   _localisation = std::move(localisation);
   _contentsFactory = std::move(contentsFactory);
 }
@@ -101,7 +102,8 @@ void ChestPopupController::UpdateData(const ChestData& chest) {
   UpdateTimer(chest);
   if (_timerLabel) _timerLabel->SetText(Key("Time to open"));
   if (_descriptionText) _descriptionText->SetText(std::string());
-  if (_chestContents && _contentsFactory) _chestContents->Show(_contentsFactory->Create(chest.StorageId));
+  if (_chestContents && _contentsFactory)
+    ui::ModelUpdaterUtils::ShowAndUpdate(*_chestContents, _contentsFactory->Create(chest.StorageId));
   SetObjectActive(_overflowChestHint, chest.isNonlisted);
 
   switch (chest.State) {

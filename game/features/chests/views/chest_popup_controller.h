@@ -25,10 +25,10 @@ class LocalisationDataProvider;
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
-namespace game::stand_ins {
+namespace game::ui {
 class ChestContentModelFactory;
 class ShopChestContentsController;
-}  // namespace game::stand_ins
+}  // namespace game::ui
 
 namespace game::features::chests {
 
@@ -72,7 +72,7 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
   std::shared_ptr<platform::ui::Button> _plusButton;
   std::shared_ptr<platform::ui::Text> _timerText;
   std::shared_ptr<platform::ui::Text> _timerLabel;
-  std::shared_ptr<stand_ins::ShopChestContentsController> _chestContents;
+  std::shared_ptr<ui::ShopChestContentsController> _chestContents;
   std::shared_ptr<platform::ui::Button> _backgroundCloseButton;
   std::shared_ptr<platform::ui::Button> _closeButton;
   std::shared_ptr<platform::engine::GameObject> _inputBlocker;
@@ -87,7 +87,7 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                 std::shared_ptr<stand_ins::ChestContentModelFactory> contentsFactory);
+                 std::shared_ptr<ui::ChestContentModelFactory> contentsFactory);
 
   // The chest shown; none is a programming error.
   void UpdateModel(player_state::ChestDataPtr model) override;
@@ -137,7 +137,7 @@ class ChestPopupController final : public ui::SimpleModelViewController<player_s
   platform::engine::Routine HideAfter(float seconds);
 
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
-  std::shared_ptr<stand_ins::ChestContentModelFactory> _contentsFactory;
+  std::shared_ptr<ui::ChestContentModelFactory> _contentsFactory;
   player_state::ChestData _lastChestData;
   bool _closeLock = false;
   platform::Event<> _onCloseButtonPressed;
