@@ -23,9 +23,12 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/fake_shop.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/chest_contents/chest_content_model.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/chest_info_sprites.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/tutorial/lessons/offers_and_quests_lessons.h"
@@ -85,6 +88,11 @@ struct SceneOfferWindow {
     c.Bind<player_state::UserInventory>().FromInstance(inventory);
     c.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
     c.Bind<services::dynamic_assets::ShopItemSpriteProvider>().To<NoShopSprites>().FromInstance(std::make_shared<NoShopSprites>());
+    c.Bind<ui::ChestContentModelFactory>().FromInstance(std::make_shared<ui::ChestContentModelFactory>(nullptr));
+    c.Bind<services::dynamic_assets::IChestInfoSpriteProvider>().To<ui::testing::ImmediateChestInfoSprites>().FromInstance(
+        std::make_shared<ui::testing::ImmediateChestInfoSprites>());
+    c.Bind<services::dynamic_assets::AddressablesRodPartsRarityMaterialFactory>().FromInstance(
+        std::make_shared<services::dynamic_assets::AddressablesRodPartsRarityMaterialFactory>(nullptr, nullptr));
     c.Bind<features::shop::ItemsListPurchasedItemPresenter>().FromInstance(itemsList);
     c.Bind<features::shop::ChestPurchasedItemPresenter>().FromInstance(
         std::make_shared<features::shop::ChestPurchasedItemPresenter>(std::shared_ptr<platform::Event<>>(), nullptr, nullptr));

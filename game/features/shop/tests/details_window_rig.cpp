@@ -6,6 +6,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "game/services/dynamic_assets/asset_factories.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/engine/container_contexts.h"
 
@@ -16,7 +17,7 @@ using services::balancing::testing::ShippedRows;
 void DetailsWindowTest::SetUp() {
   ShopTest::SetUp();
   json tables = ShopTables();
-  for (const char* table : {"ChestGSI", "CurrencyItemGSI", "BoosterGSI"}) tables[table] = ShippedRows(table, {});
+  for (const char* table : {"ChestGSI", "ChestRewardsGSI", "CurrencyItemGSI", "BoosterGSI"}) tables[table] = ShippedRows(table, {});
   Build(tables);
   balancing = Facade();
   // A lure's picture: "lure_<fish>" in the area's atlas.
@@ -41,6 +42,12 @@ void DetailsWindowTest::SetUp() {
   chestPresenter = std::make_shared<ChestPurchasedItemPresenter>(chestPopupClosed, chestsService, bar);
 
   cardViews->Bind(*container);
+  contents = std::make_shared<RecordingContents>(cardViews->settings);
+  container->Bind<ui::ChestContentModelFactory>().FromInstance(std::static_pointer_cast<ui::ChestContentModelFactory>(contents));
+  container->Bind<da::IChestInfoSpriteProvider>().FromInstance(
+      std::static_pointer_cast<da::IChestInfoSpriteProvider>(std::make_shared<ui::testing::ImmediateChestInfoSprites>()));
+  container->Bind<da::AddressablesRodPartsRarityMaterialFactory>().FromInstance(
+      std::make_shared<da::AddressablesRodPartsRarityMaterialFactory>(nullptr, nullptr));
   container->Bind<player_state::UserInventory>().FromInstance(inventory);
   container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
   container->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);

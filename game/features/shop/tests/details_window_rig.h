@@ -21,7 +21,9 @@
 #include "game/ui/cards/reward_card_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/chest_contents/chest_content_model.h"
 #include "game/ui/testing/card_view_services.h"
+#include "game/ui/testing/chest_info_sprites.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -68,6 +70,17 @@ class CountingLureCards final : public player_state::ICardsSystem {
     return player_state::testing::MakeLureCard(id.ItemId);
   }
   int lookups = 0;
+};
+
+// The real summaries, and the chests asked for.
+class RecordingContents final : public ui::ChestContentModelFactory {
+ public:
+  using ChestContentModelFactory::ChestContentModelFactory;
+  ui::ChestContentModel Create(int chestId) override {
+    asked.push_back(chestId);
+    return ChestContentModelFactory::Create(chestId);
+  }
+  std::vector<int> asked;
 };
 
 // Reward cards on objects of their own, as the card factory's copies are.
@@ -126,6 +139,7 @@ class DetailsWindowTest : public ShopTest {
   std::shared_ptr<InstantShopSprites> shopSprites = std::make_shared<InstantShopSprites>();
   std::shared_ptr<InstantItemSprites> itemSprites = std::make_shared<InstantItemSprites>();
   std::shared_ptr<CountingLureCards> lureCards = std::make_shared<CountingLureCards>();
+  std::shared_ptr<RecordingContents> contents;
   std::shared_ptr<RewardCards> rewardCards = std::make_shared<RewardCards>();
   std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;

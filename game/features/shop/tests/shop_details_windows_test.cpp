@@ -9,6 +9,7 @@
 
 #include "game/features/shop/tests/details_window_rig.h"
 #include "game/features/shop/views/offer_tracking_timer.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "game/player_state/user_inventory.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/di/assert_exception.h"
@@ -208,6 +209,7 @@ TEST_F(DetailsWindows, TheOfferWindowShowsTheDiscountAndTimerOfOffersOnly) {
     EXPECT_FALSE(window->_chestContentRoot->activeSelf());
     EXPECT_FALSE(window->_descriptionText->text().empty());
   }
+  EXPECT_TRUE(contents->asked.empty()) << "a summary for an item without a chest";
 }
 
 TEST_F(DetailsWindows, TheOfferWindowPlaysItsClosingClipAndStopsTheTimer) {
@@ -251,6 +253,8 @@ TEST_F(DetailsWindows, ABoughtChestOpensInTheChestSceneAndTheBarComesBackWhenIts
   window->Open(chest);
   EXPECT_TRUE(window->_chestContentRoot->activeSelf());
   EXPECT_FALSE(window->_regularContentRoot->activeSelf());
+  EXPECT_THAT(contents->asked, ElementsAre(1));
+  EXPECT_TRUE(Shown(*window->_chestContents));
 
   chest->SetIsPurchased(true);
   ASSERT_EQ(opened.size(), 1u);

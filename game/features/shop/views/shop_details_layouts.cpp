@@ -8,6 +8,7 @@
 #include "game/features/shop/views/shop_details_windows.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
@@ -46,6 +47,13 @@ std::shared_ptr<GameObject> TemplateRoot(const std::string& name) {
   auto root = GameObject::CreateTemplate(name);
   root->AddComponent<engine::RectTransform>();
   return root;
+}
+
+const nlohmann::json& Section(const nlohmann::json& values, const char* key) {
+  static const nlohmann::json none = nlohmann::json::object();
+  if (!values.is_object()) return none;
+  const auto found = values.find(key);
+  return found != values.end() && found->is_object() ? *found : none;
 }
 
 // The base window's parts: a background, the window with its close button,
@@ -114,6 +122,8 @@ void LayOutOfferPackWindow(GameObject& root, const nlohmann::json& values) {
   window->_regularContentRoot = UiObject("RegularContent", body);
   window->_descriptionText = PartOn<widgets::Text>("Description", &window->_regularContentRoot->transform());
   window->_chestContentRoot = UiObject("ChestContent", body, false);
+  window->_chestContents = ui::BuildShopChestContents(&window->_chestContentRoot->transform(),
+                                                      ui::ShopChestContentsLayout::FromJson(Section(values, "_chestContents")));
 }
 
 // A coin mover whose coins start at its own place and fly on the designer's timing.
@@ -136,13 +146,6 @@ std::shared_ptr<ui::VisualItemMover> CoinMover(const std::string& name, Transfor
   mover->_itemMovementPaceCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
   mover->_itemLeftRightMovementOffsetCurve = engine::AnimationCurve::Constant(0, 1, 0);
   return mover;
-}
-
-const nlohmann::json& Section(const nlohmann::json& values, const char* key) {
-  static const nlohmann::json none = nlohmann::json::object();
-  if (!values.is_object()) return none;
-  const auto found = values.find(key);
-  return found != values.end() && found->is_object() ? *found : none;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/cards/base_card_view.h"
+#include "game/ui/chest_contents/chest_content_model.h"
+#include "game/ui/chest_contents/chest_contents_views.h"
 #include "libs/game_utils/installer_fields.h"
 #include "libs/game_utils/string_extensions.h"
 
@@ -235,10 +237,12 @@ void OfferPackDetailsWindow::Inject(platform::di::DiContainer& container, platfo
   engine::InjectMethod(*this, &OfferPackDetailsWindow::Construct, container, arguments);
 }
 
-void OfferPackDetailsWindow::Construct(std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> shopSprites,
+void OfferPackDetailsWindow::Construct(std::shared_ptr<ui::ChestContentModelFactory> contentsFactory,
+                                       std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> shopSprites,
                                        std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                                        std::shared_ptr<ChestPurchasedItemPresenter> chestPresenter,
                                        std::shared_ptr<ItemsListPurchasedItemPresenter> itemsListPresenter) {
+  _contentsFactory = std::move(contentsFactory);
   _shopSprites = std::move(shopSprites);
   _localisation = std::move(localisation);
   _chestPresenter = std::move(chestPresenter);
@@ -257,6 +261,7 @@ void OfferPackDetailsWindow::OnCloned(const engine::CloneMap& map) {
   map.Remap(_timerRoot);
   map.Remap(_regularContentRoot);
   map.Remap(_chestContentRoot);
+  map.Remap(_chestContents);
   map.Remap(_animator);
 }
 
@@ -284,7 +289,12 @@ void OfferPackDetailsWindow::UpdateVisuals() {
   const bool isChest = _model->IsChest();
   SetShown(_chestContentRoot, isChest);
   SetShown(_regularContentRoot, !isChest);
-  if (!isChest) SetText(_descriptionText, LocalizePayload(*_model, _localisation.get()));
+  if (isChest) {
+    if (_chestContents && _contentsFactory)
+      ui::ModelUpdaterUtils::ShowAndUpdate(*_chestContents, _contentsFactory->Create(_model->Payload.front().Id));
+  } else {
+    SetText(_descriptionText, LocalizePayload(*_model, _localisation.get()));
+  }
   if (_shopSprites) _thumbnailLoad.Start(_thumbnail, _shopSprites->GetAssetAsync(_model));
 }
 

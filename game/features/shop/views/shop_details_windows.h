@@ -33,7 +33,9 @@ class ICardsSystem;
 }  // namespace game::player_state
 namespace game::ui {
 class BaseCardView;
-}
+class ChestContentModelFactory;
+class ShopChestContentsController;
+}  // namespace game::ui
 
 namespace game::features::shop {
 
@@ -203,6 +205,7 @@ class OfferPackDetailsWindow final : public PurchaseFollowingDetailsWindow {
   std::shared_ptr<platform::engine::GameObject> _timerRoot;
   std::shared_ptr<platform::engine::GameObject> _regularContentRoot;
   std::shared_ptr<platform::engine::GameObject> _chestContentRoot;
+  std::shared_ptr<ui::ShopChestContentsController> _chestContents;
   std::shared_ptr<platform::ui::Animator> _animator;
 
   OfferPackDetailsWindow() = default;
@@ -218,10 +221,12 @@ class OfferPackDetailsWindow final : public PurchaseFollowingDetailsWindow {
         _timerRoot(other._timerRoot),
         _regularContentRoot(other._regularContentRoot),
         _chestContentRoot(other._chestContentRoot),
+        _chestContents(other._chestContents),
         _animator(other._animator) {}
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-  void Construct(std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> shopSprites,
+  void Construct(std::shared_ptr<ui::ChestContentModelFactory> contentsFactory,
+                 std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> shopSprites,
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<ChestPurchasedItemPresenter> chestPresenter,
                  std::shared_ptr<ItemsListPurchasedItemPresenter> itemsListPresenter);
@@ -249,6 +254,7 @@ class OfferPackDetailsWindow final : public PurchaseFollowingDetailsWindow {
 
   std::shared_ptr<services::dynamic_assets::ShopItemSpriteProvider> _shopSprites;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
+  std::shared_ptr<ui::ChestContentModelFactory> _contentsFactory;
   std::shared_ptr<ChestPurchasedItemPresenter> _chestPresenter;
   std::shared_ptr<ItemsListPurchasedItemPresenter> _itemsListPresenter;
   ThumbnailLoad _thumbnailLoad;
