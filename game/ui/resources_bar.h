@@ -66,6 +66,11 @@ class ResourcesModelViewController : public BaseViewController {
   platform::engine::RectTransform* GetCurrencyIcon(::Common::Base::Types::Enums::CurrencyItemType currency) const {
     return (currency == ::Common::Base::Types::Enums::CurrencyItemType::Hard ? HardCurrencyIcon : SoftCurrencyIcon).get();
   }
+  // Where coins of `currency` land: its icon, or the bar's own place.
+  platform::engine::Vector3 GetCurrencyIconPosition(::Common::Base::Types::Enums::CurrencyItemType currency) const {
+    if (const auto* icon = GetCurrencyIcon(currency)) return icon->position();
+    return HasOwner() ? transform().position() : platform::engine::Vector3{};
+  }
   platform::engine::RectTransform* GetLevelIcon() const { return LevelIcon.get(); }
   // Where icons that bring experience land; the bar's own place when it has
   // no level icon.

@@ -3,11 +3,11 @@
 
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
+#include "game/features/shop/views/shop_details_windows.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"

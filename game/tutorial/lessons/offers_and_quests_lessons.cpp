@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/features/shop/views/shop_details_windows.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
@@ -9,7 +10,6 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -40,7 +40,7 @@ platform::async::Task<void> Buy(std::shared_ptr<fishing::IBuyShopModule> buyShop
 ReadyToFishingStateTutorialOffersStrategy::ReadyToFishingStateTutorialOffersStrategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<player_state::IShopModel> shopModel,
-    std::shared_ptr<fishing::IBuyShopModule> buyShopModule, std::shared_ptr<stand_ins::OfferPackDetailsWindow> detailsWindow,
+    std::shared_ptr<fishing::IBuyShopModule> buyShopModule, std::shared_ptr<features::shop::OfferPackDetailsWindow> detailsWindow,
     std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager)
     : _tutorialStateModel(std::move(tutorialStateModel)),
       _balancing(std::move(balancing)),

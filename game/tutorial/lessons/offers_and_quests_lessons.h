@@ -34,8 +34,10 @@ class GameBalancingProvider;
 namespace game::stand_ins {
 class DuelFlowManager;
 class IQuestEventsButtonView;
-class OfferPackDetailsWindow;
 }  // namespace game::stand_ins
+namespace game::features::shop {
+class OfferPackDetailsWindow;
+}
 namespace game::player_state {
 class IShopModel;
 class ShopItemModel;
@@ -57,12 +59,12 @@ class ReadyToFishingStateTutorialOffersStrategy final
  public:
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider, player_state::IShopModel,
-                         fishing::IBuyShopModule, stand_ins::OfferPackDetailsWindow, stand_ins::DuelFlowManager>;
+                         fishing::IBuyShopModule, features::shop::OfferPackDetailsWindow, stand_ins::DuelFlowManager>;
   ReadyToFishingStateTutorialOffersStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
                                             std::shared_ptr<player_state::IShopModel> shopModel,
                                             std::shared_ptr<fishing::IBuyShopModule> buyShopModule,
-                                            std::shared_ptr<stand_ins::OfferPackDetailsWindow> detailsWindow,
+                                            std::shared_ptr<features::shop::OfferPackDetailsWindow> detailsWindow,
                                             std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager);
   // Marking the popup shown ends the override inside this call, before any
   // Exit: the buy listener therefore ends itself, after one press of the
@@ -78,7 +80,7 @@ class ReadyToFishingStateTutorialOffersStrategy final
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
   std::shared_ptr<player_state::IShopModel> _shopModel;
   std::shared_ptr<fishing::IBuyShopModule> _buyShopModule;
-  std::shared_ptr<stand_ins::OfferPackDetailsWindow> _detailsWindow;
+  std::shared_ptr<features::shop::OfferPackDetailsWindow> _detailsWindow;
   std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
   Subscription _buyPress;
 };

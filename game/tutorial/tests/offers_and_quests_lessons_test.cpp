@@ -8,19 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "game/features/chests/chest_scene_mechanics.h"
+#include "game/features/chests/chests_service.h"
+#include "game/features/shop/views/purchased_item_presenters.h"
+#include "game/features/shop/views/shop_details_layouts.h"
+#include "game/features/shop/views/shop_details_windows.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
+#include "game/networking/api_protocol.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/shop_items.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/fake_shop.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/dynamic_assets/asset_factories.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/chest_contents/chest_content_model.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/testing/chest_info_sprites.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/tutorial/lessons/offers_and_quests_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/app_events_data.h"
@@ -51,13 +61,50 @@ class RecordingBuyShopModule final : public fishing::IBuyShopModule {
   const char* failure = nullptr;
 };
 
-class CountingDetailsWindow final : public stand_ins::OfferPackDetailsWindow {
+// No pictures: the window keeps the one it had.
+class NoShopSprites final : public services::dynamic_assets::ShopItemSpriteProvider {
  public:
-  void Open(std::shared_ptr<player_state::ShopItemModel> item) override {
-    ++opened;
-    OfferPackDetailsWindow::Open(std::move(item));
+  NoShopSprites() : ShopItemSpriteProvider(nullptr) {}
+  platform::async::Task<services::dynamic_assets::SpritePtr> GetAssetAsync(services::dynamic_assets::ShopItemKey) override {
+    return platform::async::Task<services::dynamic_assets::SpritePtr>::FromResult(nullptr);
   }
+};
+
+// The scene's offer window as the interface lays it out, bound by its
+// installer in the scene's container; counts its openings by the preview
+// each raises.
+struct SceneOfferWindow {
+  SceneOfferWindow()
+      : layout(platform::engine::Instantiate(*features::shop::MakeOfferPackDetailsOverlayTemplate(nlohmann::json::object()))),
+        window(layout->GetComponent<features::shop::OfferPackDetailsWindow>()) {
+    window->ItemPreview += [this](std::shared_ptr<player_state::ShopItemModel> item) {
+      ++opened;
+      shown = std::move(item);
+    };
+  }
+  // What the window asks of the scene, then the window.
+  void Install(platform::di::DiContainer& c, const std::shared_ptr<player_state::UserInventory>& inventory,
+               const std::shared_ptr<services::localisation::LocalisationDataProvider>& localisation) {
+    c.Bind<player_state::UserInventory>().FromInstance(inventory);
+    c.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+    c.Bind<services::dynamic_assets::ShopItemSpriteProvider>().To<NoShopSprites>().FromInstance(std::make_shared<NoShopSprites>());
+    c.Bind<ui::ChestContentModelFactory>().FromInstance(std::make_shared<ui::ChestContentModelFactory>(nullptr));
+    c.Bind<services::dynamic_assets::IChestInfoSpriteProvider>().To<ui::testing::ImmediateChestInfoSprites>().FromInstance(
+        std::make_shared<ui::testing::ImmediateChestInfoSprites>());
+    c.Bind<services::dynamic_assets::AddressablesRodPartsRarityMaterialFactory>().FromInstance(
+        std::make_shared<services::dynamic_assets::AddressablesRodPartsRarityMaterialFactory>(nullptr, nullptr));
+    c.Bind<features::shop::ItemsListPurchasedItemPresenter>().FromInstance(itemsList);
+    c.Bind<features::shop::ChestPurchasedItemPresenter>().FromInstance(
+        std::make_shared<features::shop::ChestPurchasedItemPresenter>(std::shared_ptr<platform::Event<>>(), nullptr, nullptr));
+    layout->GetComponent<features::shop::OfferPackDetailsInstaller>()->InstallInto(c);
+  }
+
+  std::shared_ptr<platform::engine::GameObject> layout;
+  std::shared_ptr<features::shop::OfferPackDetailsWindow> window;
+  std::shared_ptr<features::shop::ItemsListPurchasedItemPresenter> itemsList =
+      features::shop::BuildItemsListPurchasedItemPresenter(nullptr, nlohmann::json::object());
   int opened = 0;
+  std::shared_ptr<player_state::ShopItemModel> shown;
 };
 
 struct QuestsConfig {
@@ -101,7 +148,7 @@ class HubLessons : public LessonTest {
       c.Bind<services::balancing::GameBalancingProvider>().FromInstance(balancing);
       c.Bind<player_state::IShopModel>().To<player_state::testing::FakeShopModel>().FromInstance(scene.shop);
       c.Bind<fishing::IBuyShopModule>().To<RecordingBuyShopModule>().FromInstance(buyer);
-      c.Bind<stand_ins::OfferPackDetailsWindow>().To<CountingDetailsWindow>().FromInstance(window);
+      offerWindow.Install(c, scene.inventory, localisation);
       c.Bind<stand_ins::DuelFlowManager>().FromInstance(duelFlow);
       c.Bind<player_state::DuelStateModel>().FromInstance(duel);
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
@@ -151,7 +198,8 @@ class HubLessons : public LessonTest {
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   std::shared_ptr<player_state::OfferShopItemModel> offer = std::make_shared<player_state::OfferShopItemModel>();
   std::shared_ptr<RecordingBuyShopModule> buyer = std::make_shared<RecordingBuyShopModule>();
-  std::shared_ptr<CountingDetailsWindow> window = std::make_shared<CountingDetailsWindow>();
+  SceneOfferWindow offerWindow;
+  const std::shared_ptr<features::shop::OfferPackDetailsWindow>& window = offerWindow.window;
   std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
   std::shared_ptr<stand_ins::IQuestEventsButtonView> questsButton = std::make_shared<stand_ins::IQuestEventsButtonView>();
   std::shared_ptr<TutorialOffersStatesActivationStrategy> offers;
@@ -175,7 +223,7 @@ TEST_F(HubLessons, TheOfferLessonIsInForceFromItsWonDuelsWhileTheOfferIsAvailabl
     scene.Tutorial().UpdateOfferAvailability();
     EXPECT_EQ(offers->OverrideAdded().Value(), s.added);
   }
-  EXPECT_EQ(window->opened, 0);
+  EXPECT_EQ(offerWindow.opened, 0);
 }
 
 TEST_F(HubLessons, TheOfferOpensOnceAtTheFirstHubEntryOutsideTheDuelStates) {
@@ -183,18 +231,19 @@ TEST_F(HubLessons, TheOfferOpensOnceAtTheFirstHubEntryOutsideTheDuelStates) {
   scene.Advance(S::ReadyToFishing);
   SetWon(2);
   // Added in the hub, it waits for the next entry.
-  EXPECT_EQ(window->opened, 0);
+  EXPECT_EQ(offerWindow.opened, 0);
 
   duelFlow->IsInDuelStates.SetValue(true);
   HubAgain();
-  EXPECT_EQ(window->opened, 0);
+  EXPECT_EQ(offerWindow.opened, 0);
   EXPECT_TRUE(scene.Tutorial().OfferAvailable.Value());
   EXPECT_TRUE(offers->OverrideAdded().Value());
 
   duelFlow->IsInDuelStates.SetValue(false);
   HubAgain();
-  EXPECT_EQ(window->opened, 1);
-  EXPECT_EQ(window->Item, offer);
+  EXPECT_EQ(offerWindow.opened, 1);
+  EXPECT_EQ(offerWindow.shown, offer);
+  EXPECT_TRUE(window->gameObject().activeSelf());
   EXPECT_TRUE(offer->PopupShown);
   EXPECT_FALSE(scene.Tutorial().OfferAvailable.Value());
   EXPECT_FALSE(offers->OverrideAdded().Value());
@@ -202,7 +251,7 @@ TEST_F(HubLessons, TheOfferOpensOnceAtTheFirstHubEntryOutsideTheDuelStates) {
   HubAgain();
   SetWon(3);
   HubAgain();
-  EXPECT_EQ(window->opened, 1);
+  EXPECT_EQ(offerWindow.opened, 1);
   EXPECT_TRUE(buyer->bought.empty());
 }
 
@@ -220,7 +269,7 @@ TEST_F(HubLessons, TheWindowSellsTheTutorialOfferForOnePressOnly) {
     if (!offers) BuildScene();
     scene.Tutorial().UpdateOfferAvailability();
     HubAgain();
-    ASSERT_EQ(window->Item, offer);
+    ASSERT_EQ(offerWindow.shown, offer);
 
     // Another item shown in the same window later is the shop's to sell.
     auto other = std::make_shared<player_state::OfferShopItemModel>();
@@ -245,7 +294,7 @@ TEST_F(HubLessons, AnOfferMissingFromTheShopShowsNothingAndEndsTheLesson) {
   ASSERT_TRUE(offers->OverrideAdded().Value());
   scene.shop->items.clear();
   HubAgain();
-  EXPECT_EQ(window->opened, 0);
+  EXPECT_EQ(offerWindow.opened, 0);
   EXPECT_FALSE(offers->OverrideAdded().Value());
   window->BuyButtonClicked(offer);
   EXPECT_TRUE(buyer->bought.empty());
