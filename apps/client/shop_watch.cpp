@@ -34,6 +34,7 @@ constexpr double kStepSeconds = 30;
 bool Shown(const platform::engine::Component* component) {
   return component && component->HasOwner() && component->gameObject().activeInHierarchy();
 }
+bool Shown(const platform::engine::GameObject* object) { return object && object->activeInHierarchy(); }
 bool Live(const platform::ui::Selectable* control) { return Shown(control) && control->IsInteractable(); }
 
 // The tiles of a page in the order they sit in its list.

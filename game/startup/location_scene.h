@@ -141,6 +141,7 @@ struct LocationScene {
   std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
+  std::shared_ptr<platform::engine::GameObject> offerPackDetails;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};

@@ -32,6 +32,8 @@
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_view_installers.h"
+#include "game/features/shop/views/purchased_item_presenters.h"
+#include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/startup/claim_panel_adapters.h"
@@ -150,8 +152,31 @@ void LocationScene::BuildChestViews(GameObject& root) {
 }
 
 void LocationScene::BuildShopViews(GameObject& root) {
-  shop = root.AddComponent<features::shop::ShopInstaller>();
-  shop->_shopInterfaceController = features::shop::BuildShopScreen(&ui->_mainCanvas->transform());
+  namespace fsh = features::shop;
+  auto* canvas = &ui->_mainCanvas->transform();
+  shop = root.AddComponent<fsh::ShopInstaller>();
+  // The presenters first: the screen's windows fly over them.
+  const auto laidOut = [&]<class TView>(const char* address, std::type_identity<TView>) {
+    auto view = InstantiateLayout(address, canvas)->template GetComponentInChildren<TView>(true);
+    if (!view) throw platform::InvalidOperationException("The layout '" + std::string(address) + "' has no shop presenter.");
+    return view;
+  };
+  shop->_itemsListPurchasedItemPresenter = laidOut(fsh::ItemsListPurchasedItemPresenterAddress,
+                                                   std::type_identity<fsh::ItemsListPurchasedItemPresenter>{});
+  shop->_currencyPurchasedItemPresenter =
+      laidOut(fsh::CurrencyPurchasedItemPresenterAddress, std::type_identity<fsh::CurrencyPurchasedItemPresenter>{});
+  shop->_shopInterfaceController = fsh::BuildShopScreen(canvas);
+
+  // The offers' window of the overlays, which the offers lesson opens, with the installer that binds it.
+  offerPackDetails = InstantiateLayout(fsh::OfferPackDetailsOverlayAddress, canvas);
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers =
+      offerPackDetails->GetComponentsInChildren<platform::engine::MonoInstaller>(true);
+  std::vector<std::shared_ptr<platform::engine::Component>> views =
+      offerPackDetails->GetComponentsInChildren<platform::engine::Component>(true);
+  context->AddInstaller([installers = std::move(installers), views = std::move(views)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+    fishing::InjectComponentsOnResolve(container, "OfferPackDetailsWindow", views);
+  });
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_item_layouts.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/ui/popup_service.h"
@@ -46,6 +47,8 @@ void RegisterPopupTemplates() {
   features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();
+  // After the interface's placeholders: the offers' overlay window replaces its own.
+  features::shop::RegisterShopDetailsTemplates();
 }
 
 }  // namespace game::startup

@@ -34,7 +34,6 @@ void BindShop(di::DiContainer& container) {
   container.BindInterfacesTo<fs::ShopItemsProvider>().AsSingle();
   container.BindInterfacesTo<fs::PurchasesStorageProvider>().AsSingle();
   container.BindInterfacesTo<fs::ShopService>().AsSingle();
-  container.Bind<si::OfferPackDetailsWindow>().AsSingle();
   container.Install<fs::ShopProjectInstaller>();
 }
 

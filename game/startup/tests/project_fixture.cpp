@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/shop/views/shop_details_layouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
                        {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
                        {"address": "Sprites/Boosters", "type": "spriteatlas", "file": "Atlases/Sprites/Boosters.json"},
+                       {"address": "Sprites/Currencies", "type": "spriteatlas", "file": "Atlases/Sprites/Currencies.json"},
+                       {"address": "Sprites/CurrenciesSmall", "type": "spriteatlas", "file": "Atlases/Sprites/CurrenciesSmall.json"},
                        {"address": "Sprites/BoostersSmall", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersSmall.json"},
                        {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
@@ -110,6 +113,14 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
+                        "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
+                       {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
+                        "type": "template", "file": "Layouts/Shop/ItemsListPurchasedItemPresenter.json"},
+                       {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/CurrencyPurchasedItemPresenter.prefab",
+                        "type": "template", "file": "Layouts/Shop/CurrencyPurchasedItemPresenter.json"},
+                       {"address": "Assets/UI/Prefabs/Shop/ShopChestContents.prefab", "type": "template",
+                        "file": "Layouts/Shop/ShopChestContents.json"},
                        {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
                        {"address": "LuresMenu.prefab", "type": "template"},
                        {"address": "RodsMenu.prefab", "type": "template"},
@@ -172,6 +183,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::chests::RegisterChestRewardTemplate();
+  features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

@@ -2,8 +2,6 @@
 // templates as the shipped catalogue holds them with their designer values.
 #include <gtest/gtest.h>
 
-#include "platform/async/outside_work.h"
-
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "game/ui/cards/base_card_view.h"
 #include "game/ui/testing/card_view_services.h"
 #include "platform/assets/addressables.h"
+#include "platform/async/outside_work.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::shop {

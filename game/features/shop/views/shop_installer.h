@@ -8,12 +8,16 @@
 
 namespace game::features::shop {
 
+class CurrencyPurchasedItemPresenter;
+class ItemsListPurchasedItemPresenter;
 class ShopInterfaceController;
 
 class ShopInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
 
+  std::shared_ptr<ItemsListPurchasedItemPresenter> _itemsListPurchasedItemPresenter;
+  std::shared_ptr<CurrencyPurchasedItemPresenter> _currencyPurchasedItemPresenter;
   std::shared_ptr<ShopInterfaceController> _shopInterfaceController;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/features/chests/views/layout_parts.h"
 #include "game/features/shop/views/lure_shop_layouts.h"
+#include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/lure_shop_ads_tab_item_view.h"
 #include "game/features/shop/views/lure_shop_tab_content.h"
 #include "game/features/shop/views/shop_screen.h"
@@ -100,6 +101,7 @@ std::shared_ptr<GameObject> MakeShopTabPageTemplate(ShopItemType section, const 
   }
   if (designerValues.contains("_itemViewTemplate"))
     page->_itemViewTemplate = LoadTemplate(platform::assets::DesignerValue<std::string>(designerValues, "_itemViewTemplate"));
+  page->_detailsWindowTemplate = LoadTemplate(ShopDetailsWindowAddress(section));
   return object;
 }
 
