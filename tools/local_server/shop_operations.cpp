@@ -29,9 +29,12 @@ bool IsCurrency(const Structs::ItemValue& price, Enums::CurrencyItemType currenc
 }
 
 // Grants what a purchase gives and lists it as the player is shown it: a
-// chest is opened at once and listed as its contents.
+// chest is opened at once and listed as its contents. The client plays a
+// purchase holding a chest as that chest's opening, with everything the
+// purchase gave, so a doubling after it asks for all of it.
 Rewards GrantPurchase(const OperationCall& call, PlayerState& state, Grants& grants, const Rewards& resources) {
   Rewards shown;
+  bool chestOpened = false;
   for (const Structs::ItemValue& resource : resources) {
     if (resource.Type != ItemType::Chests) {
       shown.push_back(grants.Grant(resource));
@@ -40,8 +43,10 @@ Rewards GrantPurchase(const OperationCall& call, PlayerState& state, Grants& gra
     for (int32_t chest = 0; chest < resource.Value; ++chest) {
       const Rewards contents = OpenChest(state, grants, resource.Id, false, call.Services.Contents);
       shown.insert(shown.end(), contents.begin(), contents.end());
+      chestOpened = true;
     }
   }
+  if (chestOpened && state.LastOpenedChest) state.LastOpenedChest->Rewards = shown;
   return shown;
 }
 

@@ -246,6 +246,24 @@ TEST_F(ShopOperationsTest, APurchaseChargesGrantsAndListsWhatItGaveInTheDelta) {
   EXPECT_EQ(LureOffers().at(1).BoughtAt, Now());
 }
 
+// A purchase holding a chest is shown as that chest's opening with all it
+// gave; the ad doubling that may follow asks for all of it, once.
+TEST_F(ShopOperationsTest, APurchaseHoldingAChestCanBeDoubledWhole) {
+  store_ = LocalServerTesting::WriteStore(Resources(), StorageBuilder::StoreBuilder::ReadFolder(ORV_BALANCE_SOURCES).Description);
+  Restart();
+  NewPlayer(1);
+  // The welcome offer: hard coins and a chest.
+  const auto claimed = Send(Op::OfferBuy, Offer(1));
+  ASSERT_EQ(ReturnCode(claimed), 0);
+  std::vector<ItemValue> doubled = Response<Records::OfferBuyResponse>(claimed).Items.value();
+  ASSERT_GE(doubled.size(), 2u) << Text(doubled);
+  for (ItemValue& item : doubled) item.Value *= 2;
+  Records::AddItemsRequest add;
+  add.Items = doubled;
+  EXPECT_EQ(ReturnCode(Send(Op::AddItemToUser, add)), 0);
+  EXPECT_EQ(ReturnCode(Send(Op::AddItemToUser, add)), static_cast<int16_t>(CustomErrorCode::AddItemFailed)) << "once";
+}
+
 // The day's lure offers are made at the first ask of a new UTC day of the
 // server's clock; refreshes replace them within the day's two, the counter
 // item and today's ads entry in the delta, the offers in the reply only.
