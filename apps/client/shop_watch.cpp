@@ -1,5 +1,6 @@
 #include "apps/client/shop_watch.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace {
 
 // A prompt the game does not answer within this much prompt time ends the visit.
 constexpr double kStepSeconds = 30;
+constexpr double kLongestFrame = 0.25;
 
 bool Shown(const platform::engine::Component* component) {
   return component && component->HasOwner() && component->gameObject().activeInHierarchy();
@@ -96,7 +98,11 @@ ShopWatch::~ShopWatch() {
 
 bool ShopWatch::Update() {
   if (player_.Exit()) return false;
-  clock_.Tick();
+  // Only the frames this watch sees count toward a step's time: while
+  // another flow acts (a chest opening after a purchase), it is not asked.
+  const double now = clock_.Tick();
+  if (lastSeen_) seconds_ += std::min(now - *lastSeen_, kLongestFrame);
+  lastSeen_ = now;
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (!scene || !scene->HasRun() || !scene->Container()) return false;
   auto& c = *scene->Container();
@@ -150,13 +156,17 @@ void ShopWatch::Print(const Screen& screen) {
 
 void ShopWatch::Advance(Step next) {
   step_ = next;
-  stepSince_ = clock_.Seconds();
+  stepSince_ = seconds_;
 }
 
 bool ShopWatch::Visit(const Screen& s) {
   if (step_ == Step::Done) return false;
-  if (step_ != Step::Waiting && clock_.Seconds() - stepSince_ > kStepSeconds) {
-    player_.Line("shop visit stuck");
+  if (step_ != Step::Waiting && seconds_ - stepSince_ > kStepSeconds) {
+    static constexpr const char* kSteps[] = {"Waiting", "Opening", "NextTab", "InTab", "InWindow",
+                                             "Buying",  "Refreshing", "Closing", "Done"};
+    player_.Line(std::string("shop visit stuck in ") + kSteps[static_cast<int>(step_)] + " (state " +
+                 sm::ToString(s.state) + ", shown " + (s.ShopShown() ? "yes" : "no") + ", busy " +
+                 (s.busy ? "yes" : "no") + ", blocked " + (s.shop && Shown(s.shop->_contentBlocker.get()) ? "yes" : "no") + ")");
     if (s.shop && s.shop->_closeButton) s.shop->_closeButton->Click();
     Advance(Step::Done);
     return false;
@@ -177,9 +187,10 @@ bool ShopWatch::Visit(const Screen& s) {
       }
       return true;
     case Step::NextTab: {
-      if (!s.ShopShown() || s.busy) return true;
+      if (!s.ShopShown() || s.busy || s.popups > 0) return true;
       const auto& buttons = s.shop->Tabs()->Buttons();
       if (tab_ >= buttons.size()) {
+        player_.Line("shop: close");
         s.shop->_closeButton->Click();
         Advance(Step::Closing);
         return true;
@@ -189,7 +200,7 @@ bool ShopWatch::Visit(const Screen& s) {
       return true;
     }
     case Step::InTab: {
-      if (!page || s.busy) return true;
+      if (!page || s.busy || s.popups > 0) return true;
       for (const auto& tile : Tiles(*page)) {
         if (!Live(tile->_buyButton.get()) || !tile->Model() || tile->Model()->IsPurchased()) continue;
         tile->_buyButton->Click();
@@ -204,6 +215,9 @@ bool ShopWatch::Visit(const Screen& s) {
       const auto window = page ? page->DetailsWindow() : nullptr;
       if (!window || !Shown(window.get())) return true;
       if (Live(window->_buyButton.get())) {
+        const auto& section = s.shop->Tabs()->Buttons().at(tab_).second;
+        player_.Line("shop: buy " + Orvendal::EnumToString(section) + " " + std::to_string(window->Model()->Id) + " " +
+                     window->Model()->Name);
         window->_buyButton->Click();
         Advance(Step::Buying);
       } else {
@@ -225,6 +239,7 @@ bool ShopWatch::Visit(const Screen& s) {
       const auto lures = std::dynamic_pointer_cast<shop::LureShopTabContent>(page);
       if (lures && !refreshed_ && lures->_adsCard && Live(lures->_adsCard->_refreshButton.get())) {
         refreshed_ = true;
+        player_.Line("shop: refresh the lure offers");
         lures->_adsCard->_refreshButton->Click();
         Advance(Step::Refreshing);
         return true;

@@ -8,6 +8,7 @@
 // claims what a purchase shows, refreshes the lure offers with an ad once,
 // and closes the shop.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,6 +38,8 @@ class ShopWatch {
   HeadlessPlayer& player_;
   const bool visit_;
   PromptClock clock_;
+  std::optional<double> lastSeen_;
+  double seconds_ = 0;
   Step step_ = Step::Waiting;
   double stepSince_ = 0;
   size_t tab_ = 0;
