@@ -4,7 +4,6 @@
 
 #include "game/networking/custom_network.h"
 #include "game/networking/environment_controller.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/boot.h"
 #include "game/startup/network_state_observer_installer.h"

@@ -16,7 +16,6 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/ui/popup_service.h"

@@ -11,7 +11,6 @@
 #include "game/networking/shop_networking.h"
 #include "game/player_state/shop_items.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/ui/chest_contents/chest_content_model.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -19,7 +18,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fs = game::features::shop;
 
 void BindShopSettings(di::DiContainer& container, std::shared_ptr<fishing::ShopStateSettings> settings) {

@@ -17,7 +17,6 @@
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/services/ads/advertisement_adapters.h"
 #include "game/startup/bindings/advertisement_bindings.h"
-#include "game/stand_ins/shop_services.h"
 #include "game/startup/build_version_model.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/game_session.h"
