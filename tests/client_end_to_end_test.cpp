@@ -924,4 +924,44 @@ TEST_F(ClientHubFlows, OneSeedDealsTheSameChestsAndPacksOnFreshFolders) {
   EXPECT_EQ(ChestLines(), first) << output_;
 }
 
+// The shop as the headless player visits it: through the hub's shop button
+// and the shop state, one item bought in each tab, the lure offers refreshed
+// by an ad whose reply is cut once on the way back.
+class ClientShopScreen : public ClientHubFlows {};
+
+TEST_F(ClientShopScreen, AVisitBuysInEveryTabAndARefreshWhoseReplyIsCutIsSentAgainAndCountedOnce) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  const std::string regenerate = std::to_string(static_cast<int>(Code::UserLureOffersRegenerate));
+  ASSERT_EQ(api_->Command("cut " + regenerate + " 1"), "ok");
+  ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7 --visit-shop", Data()), 0) << output_;
+
+  EXPECT_EQ(Lines("shop: Offers, Lures, Packs, Boosters, Currencies").size(), 1u) << output_;
+  for (const std::string section : {"Offers", "Lures", "Packs", "Boosters", "Currencies"})
+    EXPECT_EQ(Count("shop: buy " + section + " "), 1) << section << "\n" << output_;
+  EXPECT_EQ(Count("shop visit stuck"), 0) << output_;
+  EXPECT_EQ(Count("shop: close"), 1) << output_;
+  EXPECT_TRUE(InOrder(api_->Received(), {Code::OfferBuy, Code::UserShopLureOfferBuy, Code::UserLureOffersRegenerate,
+                                         Code::UserShopItemBuy, Code::UserShopItemBuy, Code::UserShopItemBuy}))
+      << output_;
+
+  // The cut reply showed the fatal-error popup; once it was closed the same
+  // request went again, the server answered it from the reply it kept, and
+  // the new offers were shown.
+  EXPECT_EQ(api_->Command("count " + regenerate), "2") << output_;
+  const size_t refresh = output_.find("shop: refresh the lure offers");
+  ASSERT_NE(refresh, std::string::npos) << output_;
+  const size_t popup = output_.find("\npopup ", refresh);
+  ASSERT_NE(popup, std::string::npos) << output_;
+  EXPECT_NE(output_.find("  pressed ", popup), std::string::npos) << output_;
+  EXPECT_LT(popup, output_.rfind("shop tab Lures: ")) << "the popup came before the new offers\n" << output_;
+  const auto lures = Lines("shop tab Lures: ");
+  ASSERT_GE(lures.size(), 3u) << output_;
+  EXPECT_NE(lures.back(), lures[lures.size() - 2]) << "the new offers are shown\n" << output_;
+  const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(player.has_value());
+  namespace Enums = ::Common::Base::Types::Enums;
+  EXPECT_EQ(EndToEnd::HeldCount(*player, Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::LureOfferRefresh)), 1)
+      << "one refresh counted";
+}
+
 }  // namespace

@@ -140,6 +140,8 @@ class HeadlessPlayer {
   void Tick(double nowSeconds);
 
   const std::optional<PlayerExit>& Exit() const { return exit_; }
+  // Rounds played so far.
+  int Played() const { return played_; }
   // Printed just before the run's last line once the game was entered: the
   // lines that sum the run up beside the rounds' (the tutorial's).
   void BeforeLastLine(std::function<void()> lines) { beforeLastLine_ = std::move(lines); }

@@ -92,10 +92,6 @@ struct ShopWatch::Screen {
 
 ShopWatch::ShopWatch(HeadlessPlayer& player, bool visit) : player_(player), visit_(visit) {}
 
-ShopWatch::~ShopWatch() {
-  if (transitions_) transitions_->Dispose();
-}
-
 bool ShopWatch::Update() {
   if (player_.Exit()) return false;
   // Only the frames this watch sees count toward a step's time: while
@@ -111,13 +107,6 @@ bool ShopWatch::Update() {
     if (const auto machine = provider->Instance()) {
       screen.machine = true;
       screen.state = machine->State();
-      if (watched_.lock() != machine) {
-        if (transitions_) transitions_->Dispose();
-        watched_ = machine;
-        transitions_ = machine->OnTransitionHappen.Add([this](const auto& t) {
-          if (t.Destination == States::StartCast) ++casts_;
-        });
-      }
     }
   }
   if (const auto provider = c.TryResolve<Provider<game::fishing::FishingGameInterfaceController>>())
@@ -174,9 +163,18 @@ bool ShopWatch::Visit(const Screen& s) {
   const auto page = s.OpenPage();
   switch (step_) {
     case Step::Waiting:
-      if (casts_ < 1 || s.state != States::ReadyToFishing || s.popups > 0 || s.busy || !s.hub ||
-          !Live(s.hub->_shopButton.get()))
+      // From the hub after the first round; the next round, or the run's
+      // end, waits until the hub lets the shop open.
+      // A hub whose shop button is not offered yet is left to the rounds.
+      if (player_.Played() < 1 || s.state != States::ReadyToFishing || !s.hub || !Live(s.hub->_shopButton.get()))
         return false;
+      if (!waitingSince_) waitingSince_ = seconds_;
+      if (seconds_ - *waitingSince_ > kStepSeconds) {
+        player_.Line("shop visit stuck: the hub never settled");
+        Advance(Step::Done);
+        return false;
+      }
+      if (s.popups > 0 || s.busy) return true;
       s.hub->_shopButton->Click();
       Advance(Step::Opening);
       return true;

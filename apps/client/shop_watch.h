@@ -14,14 +14,12 @@
 
 #include "apps/client/headless_player.h"
 #include "apps/client/prompt_clock.h"
-#include "platform/system/disposable.h"
 
 namespace client {
 
 class ShopWatch {
  public:
   ShopWatch(HeadlessPlayer& player, bool visit);
-  ~ShopWatch();
 
   // Once per frame while no round is open and the other hub flows are idle:
   // true while the visit acts (the next cast waits).
@@ -44,12 +42,10 @@ class ShopWatch {
   double stepSince_ = 0;
   size_t tab_ = 0;
   bool refreshed_ = false;
-  int casts_ = 0;
+  std::optional<double> waitingSince_;
   // The pages printed in this visit, by their tiles' texts.
   std::set<std::string> printed_;
   bool tabsPrinted_ = false;
-  std::weak_ptr<void> watched_;
-  platform::DisposablePtr transitions_;
 };
 
 }  // namespace client

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,7 +53,11 @@ class LureShopItemViewTest : public ShopItemViewTest {
   void TearDown() override {
     // The cards' icon loads read their atlas off the main thread: they land
     // before the catalogue goes, or their waits would be dropped unfinished.
-    frames.StepUntil([] { return !platform::async::OutsideWork::UnderWay(); }, 1000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (platform::async::OutsideWork::UnderWay() && std::chrono::steady_clock::now() < until) {
+      frames.Step();
+      std::this_thread::yield();
+    }
     ShopItemViewTest::TearDown();
     platform::assets::Addressables::Forget();
   }
