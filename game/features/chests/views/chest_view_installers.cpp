@@ -17,19 +17,7 @@ namespace game::features::chests {
 namespace di = platform::di;
 using Quellbay::Utils::ContainerQuellbayStaticExtensions;
 using Quellbay::Utils::Filled;
-
-namespace {
-
-// A laid-out view takes its services from the container that first resolves
-// it, once everything it asks for is bound.
-template <class TView>
-std::shared_ptr<TView> Injected(di::DiContainer& from, std::shared_ptr<TView> view) {
-  di::detail::Arguments none;
-  platform::engine::InjectGameObject(from, view->gameObject(), none, nullptr);
-  return view;
-}
-
-}  // namespace
+using Quellbay::Utils::Injected;
 
 void ChestsSlotsInstaller::InstallBindings() {
   auto view = Filled(_chestsSlotsViewController, "ChestsSlotsInstaller", "_chestsSlotsViewController");

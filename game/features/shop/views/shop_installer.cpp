@@ -19,20 +19,8 @@ namespace game::features::shop {
 
 namespace di = platform::di;
 using Quellbay::Utils::Filled;
+using Quellbay::Utils::Injected;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
-
-namespace {
-
-// A laid-out view takes its services from the container that first resolves
-// it, once everything it asks for is bound.
-template <class TView>
-std::shared_ptr<TView> Injected(di::DiContainer& from, std::shared_ptr<TView> view) {
-  di::detail::Arguments none;
-  platform::engine::InjectGameObject(from, view->gameObject(), none, nullptr);
-  return view;
-}
-
-}  // namespace
 
 void ShopInstaller::InstallBindings() {
   auto& container = Container();
