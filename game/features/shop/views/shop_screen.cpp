@@ -248,6 +248,7 @@ void ShopInterfaceController::Hide(bool skipAnimation) {
 }
 
 void ShopInterfaceController::InitializeWithData(Items items) {
+  if (_hasData || !_tabs) return;
   // Grouped by the section's place in the designer's list; every section not
   // listed sorts last, in one group shown in the tab of its first item.
   std::map<int32_t, Items> groups;
@@ -256,7 +257,6 @@ void ShopInterfaceController::InitializeWithData(Items items) {
     const int32_t order = _settings ? _settings->OrderIndex(item->Category) : fishing::ShopStateSettings::NotShownOrder;
     groups[order].push_back(std::move(item));
   }
-  if (_hasData || !_tabs) return;
   ShopTabs::Data data;
   for (auto& [order, group] : groups) {
     const auto section = group.front()->Category;
