@@ -960,6 +960,13 @@ TEST_F(ClientShopScreen, AVisitBuysInEveryTabAndARefreshWhoseReplyIsCutIsSentAga
   const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
   ASSERT_TRUE(player.has_value());
   namespace Enums = ::Common::Base::Types::Enums;
+  // After each purchase the wallet the client shows; after the last, the server's.
+  const auto wallets = Lines("shop: wallet ");
+  ASSERT_EQ(wallets.size(), 5u) << output_;
+  EXPECT_EQ(wallets.back(), "shop: wallet " + std::to_string(EndToEnd::HeldCount(*player, Enums::ItemType::Currency, 1)) +
+                                " soft, " + std::to_string(EndToEnd::HeldCount(*player, Enums::ItemType::Currency, 2)) +
+                                " hard")
+      << output_;
   EXPECT_EQ(EndToEnd::HeldCount(*player, Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::LureOfferRefresh)), 1)
       << "one refresh counted";
 }

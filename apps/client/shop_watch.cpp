@@ -10,6 +10,7 @@
 #include "game/features/shop/views/shop_screen.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/shop_items.h"
+#include "game/player_state/user_inventory.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -78,6 +79,7 @@ struct ShopWatch::Screen {
   std::shared_ptr<shop::ShopInterfaceController> shop;
   std::shared_ptr<shop::ItemsListPurchasedItemPresenter> itemsList;
   std::shared_ptr<shop::CurrencyPurchasedItemPresenter> coins;
+  std::shared_ptr<game::player_state::UserInventory> inventory;
   size_t popups = 0;
   bool busy = false;
 
@@ -114,6 +116,7 @@ bool ShopWatch::Update() {
   screen.shop = c.TryResolve<shop::ShopInterfaceController>();
   screen.itemsList = c.TryResolve<shop::ItemsListPurchasedItemPresenter>();
   screen.coins = c.TryResolve<shop::CurrencyPurchasedItemPresenter>();
+  screen.inventory = c.TryResolve<game::player_state::UserInventory>();
   if (const auto stack = c.TryResolve<game::ui::IPopupStackManager>()) screen.popups = stack->Popups().size();
   const auto lock = c.TryResolve<game::ui::InputLockController>();
   screen.busy = platform::async::OutsideWork::UnderWay() || (lock && lock->IsActive());
@@ -234,6 +237,11 @@ bool ShopWatch::Visit(const Screen& s) {
                            !Shown(s.itemsList.get()) && !Shown(s.coins.get()) && page &&
                            !Shown(page->DetailsWindow().get());
       if (!settled) return true;
+      if (s.inventory) {
+        using ItemType = ::Common::Base::Types::Enums::ItemType;
+        player_.Line("shop: wallet " + std::to_string(s.inventory->GetInventoryAmount(ItemType::Currency, 1)) + " soft, " +
+                     std::to_string(s.inventory->GetInventoryAmount(ItemType::Currency, 2)) + " hard");
+      }
       const auto lures = std::dynamic_pointer_cast<shop::LureShopTabContent>(page);
       if (lures && !refreshed_ && lures->_adsCard && Live(lures->_adsCard->_refreshButton.get())) {
         refreshed_ = true;

@@ -5,7 +5,7 @@
 // visit asked for, the player also opens the shop once after its first
 // round from the hub's shop button, goes through the tabs in order, buys the
 // first tile it can pay for in each (through the tile's details window),
-// claims what a purchase shows, refreshes the lure offers with an ad once,
+// claims what a purchase shows, prints the wallet once it has settled, refreshes the lure offers with an ad once,
 // and closes the shop.
 #include <memory>
 #include <optional>
