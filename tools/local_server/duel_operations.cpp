@@ -43,9 +43,11 @@ Outcome FindDuel(PlayerState& state, int64_t duelId, PlayerDuel*& duel) {
   return std::nullopt;
 }
 
-// The started duel before its finish time, or the refusal with `afterFinish`.
+// The started duel before its finish time; else the refusal, `afterFinish`
+// for a duel that has ended.
 Outcome FindStarted(PlayerState& state, int64_t duelId, int32_t now, CustomErrorCode afterFinish, PlayerDuel*& duel) {
   if (Outcome refused = FindDuel(state, duelId, duel)) return refused;
+  if (duel->State == DuelStateEnum::Finished) return Refusal{afterFinish, "The duel is finished"};
   if (duel->State != DuelStateEnum::Started) return IncorrectState(*duel);
   if (now >= duel->FinishTime()) return Refusal{afterFinish, "The duel ended at " + std::to_string(duel->FinishTime())};
   return std::nullopt;

@@ -68,6 +68,12 @@ Records::DuelRodPullRequest DuelPull(int64_t throwId, bool completed) {
   request.Combo = 1;
   return request;
 }
+Records::UserSonarInfoGetRequest DuelSonar(int16_t lure) {
+  Records::UserSonarInfoGetRequest request;
+  request.LureId = lure;
+  request.LureProbability = 0.5f;
+  return request;
+}
 Records::DuelBotRodPullRequest BotPull(int64_t duel, int16_t fish, double points) {
   Records::DuelBotRodPullRequest request;
   request.BotRodThrowDTO = std::make_shared<Data::DuelRodThrowDTO>();
@@ -141,6 +147,12 @@ class DuelOperationsTest : public ServerTest {
       return true;
     });
   }
+  void ActivateSonar() {
+    server_.Players->Update(user_, [&](LocalServer::PlayerState& state) {
+      state.SonarActiveUntil = server_.Game->GameNow() + 600;
+      return true;
+    });
+  }
   int32_t Held(ItemType type, int16_t id) const {
     for (const auto& item : State(user_).ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{}))
       if (item.StorageItemId == ItemTypeItemId(type, id)) return item.Value;
@@ -205,6 +217,23 @@ TEST_F(DuelOperationsTest, EveryRefusalAnswersItsCodeAndLeavesThePlayerAsItWas) 
          return duel;
        },
        [](Test& t, int64_t) { return t.Send(Op::DuelRodPull, DuelPull(1, true)); }, CustomErrorCode::DuelRodPullAfterDuelFinished},
+      {"pull in a finished duel",
+       [&](Test& t) {
+         const int64_t duel = started(t);
+         t.Send(Op::DuelRodThrow, DuelThrow(duel, 1));
+         t.Send(Op::DuelCancel, Of<Records::DuelCancelRequest>(duel));
+         return duel;
+       },
+       [](Test& t, int64_t) { return t.Send(Op::DuelRodPull, DuelPull(1, true)); }, CustomErrorCode::DuelRodPullAfterDuelFinished},
+      {"duel sonar not activated", started, [](Test& t, int64_t) { return t.Get(Op::UserSonarInfoGet, DuelSonar(1)); },
+       CustomErrorCode::SonarIsNotActivated},
+      {"duel sonar after the finish time",
+       [&](Test& t) {
+         const int64_t duel = ended(t);
+         t.ActivateSonar();
+         return duel;
+       },
+       [](Test& t, int64_t) { return t.Get(Op::UserSonarInfoGet, DuelSonar(1)); }, CustomErrorCode::DuelRodThrowAfterDuelFinished},
       {"bot pull of a duel not custom",
        [](Test& t) {
          const int64_t duel = t.MasterChosen();
@@ -270,6 +299,26 @@ TEST_F(DuelOperationsTest, TheFirstSimpleDuelIsCustomAndKeepsTheBotsReportedThro
   ASSERT_EQ(bot.size(), 4u);
   EXPECT_EQ(bot.back().Points, 42);
   EXPECT_EQ(info.DuelState->CustomDuelStorageId, std::optional<int16_t>(1));
+}
+
+TEST_F(DuelOperationsTest, ADuelSonarReadingShowsTheLuresFishThatTheNextThrowBrings) {
+  const int64_t duel = Chosen();
+  Started(duel);
+  ActivateSonar();
+  const auto reading = Response<Records::UserSonarInfoGetResponse>(Get(Op::UserSonarInfoGet, DuelSonar(1)));
+  EXPECT_EQ(reading.FishId, 1);
+  const auto thrown = Response<Records::DuelRodThrowResponse>(Send(Op::DuelRodThrow, DuelThrow(duel, 1)));
+  ASSERT_TRUE(thrown.FishStatsDTO);
+  EXPECT_EQ(thrown.FishStatsDTO->FishId, 1);
+  EXPECT_EQ(thrown.FishStatsDTO->Points, reading.Points);
+  EXPECT_FALSE(thrown.FishStatsDTO->LurePercent);
+  // A pull in the first duel, a tutorial duel, answers the bot's points in the tutorial row's range.
+  const auto pulled = Response<Records::DuelRodPullResponse>(Send(Op::DuelRodPull, DuelPull(thrown.ThrowId, true)));
+  ASSERT_TRUE(pulled.BotFishPoints);
+  EXPECT_GE(*pulled.BotFishPoints, 10);
+  EXPECT_LE(*pulled.BotFishPoints, 50);
+  ASSERT_TRUE(pulled.FishRewardsDTO);
+  EXPECT_GT(pulled.FishRewardsDTO->Points, 0);
 }
 
 TEST_F(DuelOperationsTest, AFinishAnsweredTwiceGrantsOnce) {
