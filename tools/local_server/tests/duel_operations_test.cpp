@@ -14,6 +14,7 @@
 #include "shared_model/protocol/request_and_response/duel_records.h"
 #include "shared_model/protocol/request_and_response/fishing_records.h"
 #include "tools/local_server/duel_rules.h"
+#include "tools/local_server/fault_script.h"
 #include "tools/local_server/tests/server_fixture.h"
 
 namespace LocalServerTests {
@@ -411,6 +412,20 @@ TEST_F(DuelOperationsTest, TheSameSeedFindsTheSameBot) {
   [&] { second = bot(11); }();
   EXPECT_EQ(first, second);
   EXPECT_FALSE(first.empty());
+}
+
+TEST(DuelOperationsSecondsCommand, SetsTheNextStartsDurationUntilOffOrResetAndRefusesMalformedLines) {
+  LocalServer::FaultScript api;
+  EXPECT_EQ(api.Command("duel seconds 8"), "ok");
+  for (const char* line : {"duel seconds 0", "duel seconds -3", "duel seconds 8x", "duel seconds", "duel minutes 5", "duel"}) {
+    EXPECT_EQ(api.Command(line), "error: duel seconds <n>|off") << line;
+    EXPECT_EQ(api.DuelSeconds(), std::optional<int32_t>(8)) << line;
+  }
+  EXPECT_EQ(api.Command("duel seconds off"), "ok");
+  EXPECT_EQ(api.DuelSeconds(), std::nullopt);
+  EXPECT_EQ(api.Command("duel seconds 12"), "ok");
+  EXPECT_EQ(api.Command("reset"), "ok");
+  EXPECT_EQ(api.DuelSeconds(), std::nullopt);
 }
 
 // The boosters lesson's duel (step OpenChest or EndFishingWithBoosters, no
