@@ -345,6 +345,29 @@ TEST_F(DuelOperationsTest, AFinishAnsweredTwiceGrantsOnce) {
   EXPECT_EQ(Held(ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Rank)), won ? 15 : 0);
 }
 
+// A finish whose reply was cut is answered from the kept reply, delta
+// included, and grants once; later ones give the stored result without a grant.
+TEST_F(DuelOperationsTest, AFinishWhoseReplyIsCutIsAnsweredFromTheKeptReplyAndGrantsOnce) {
+  ASSERT_EQ(Line("duel seconds 8"), "ok");
+  const int64_t duel = Chosen();
+  Started(duel);
+  ThrowAndPull(duel, true);
+  Advance(8);
+  const int32_t soft = Held(ItemType::Currency, 1);
+  ASSERT_EQ(Line("cut 22 1"), "ok");
+  const LocalServer::HttpReply cut = Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel));
+  EXPECT_TRUE(cut.Drop);
+  const int32_t granted = Held(ItemType::Currency, 1) - soft;
+  EXPECT_GT(granted, 0);
+
+  const LocalServer::HttpReply resent = Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel));
+  EXPECT_FALSE(resent.Drop);
+  EXPECT_EQ(resent.Body, cut.Body) << "the kept reply, its delta included";
+  const auto again = Response<Records::DuelFinishResponse>(Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel)));
+  EXPECT_EQ(again.WinnerId, Response<Records::DuelFinishResponse>(resent).WinnerId);
+  EXPECT_EQ(Held(ItemType::Currency, 1) - soft, granted) << "one grant";
+}
+
 TEST_F(DuelOperationsTest, ACancelGivesTheWinToTheBotAndLowersTheRank) {
   Give(ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Rank), 30);
   const int64_t duel = Chosen();
