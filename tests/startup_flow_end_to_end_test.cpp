@@ -560,9 +560,10 @@ TEST_F(StartupFlowEndToEnd, AFreshInstallReachesPlayAfterExactlySignInAndStartup
   inB.erase(std::remove(inB.begin(), inB.end(), "OnAssetCatalogInited"), inB.end());
   EXPECT_EQ(inB, Strings(milestones.begin() + 1, milestones.end()));
   EXPECT_LT(At("OnAssetCatalogInited"), At("OnGameEntered"));
-  // The reply reached the feature services: two championships (the second's reward), a quest event, the ads.
+  // The reply reached the feature services: two championships (the second's reward), a quest event, the ads,
+  // and no duel, since a new player has none under way.
   for (const char* call : {"QuestEventsModel.Initialize event", "ChampionshipRewardsSystem.SetAvailableReward 100",
-                           "AdvertisementLimitService.Initialise ads", "DuelManager.FetchLastDuelInfoAsync duel"})
+                           "AdvertisementLimitService.Initialise ads", "DuelManager.FetchLastDuelInfoAsync"})
     EXPECT_TRUE(Called(call)) << call;
   EXPECT_EQ(Received().size(), 2u);
   EXPECT_FALSE(project_->model->FailureLine());

@@ -61,6 +61,7 @@ void FaultScript::Reset() {
   received_.clear();
   lastHeaders_.clear();
   purchases_ = PurchasesInReply::Present;
+  duelSeconds_.reset();
   ++releases_;
   released_.notify_all();
 }
@@ -119,6 +120,11 @@ int FaultScript::Held() const {
 void FaultScript::SetPurchases(PurchasesInReply purchases) {
   std::lock_guard lock(mutex_);
   purchases_ = purchases;
+}
+
+std::optional<int32_t> FaultScript::DuelSeconds() const {
+  std::lock_guard lock(mutex_);
+  return duelSeconds_;
 }
 
 PurchasesInReply FaultScript::Purchases() const {
@@ -181,6 +187,19 @@ std::string FaultScript::Command(const std::string& line) {
     const auto it = kinds.find(kind);
     if (it == kinds.end()) return "error: purchases present|empty|absent";
     SetPurchases(it->second);
+    return "ok";
+  }
+  if (verb == "duel") {
+    std::string what;
+    std::string value;
+    in >> what >> value;
+    int32_t seconds = 0;
+    std::istringstream number(value);
+    const bool off = value == "off";
+    if (what != "seconds" || (!off && (!(number >> seconds) || !number.eof() || seconds <= 0)))
+      return "error: duel seconds <n>|off";
+    std::lock_guard lock(mutex_);
+    duelSeconds_ = off ? std::nullopt : std::optional<int32_t>(seconds);
     return "ok";
   }
   if (verb == "clock") return reach_.Clock ? reach_.Clock(line) : "error: no clock";

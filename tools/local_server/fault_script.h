@@ -57,7 +57,7 @@ class FaultScript {
   void Add(uint8_t code, Fault fault, int times);
   // Lets every held request go on (and later ones pass a hold).
   void Release();
-  // Forgets the script, the attached deltas, the purchases switch and what was
+  // Forgets the script, the attached deltas, the purchases and duel switches and what was
   // received, and releases held requests.
   void Reset();
   // The encoded delta replaces the state delta of the operation's next
@@ -88,6 +88,7 @@ class FaultScript {
   //   headers <code>: "name=value" pairs URL-escaped, space-separated, or "none"
   //   delta <code> <hex of an encoded state delta>
   //   purchases present|empty|absent
+  //   duel seconds <n>|off: the duration of the next duel starts
   //   clock ... (server_clock.h)
   // and lines that change a player, each "ok" or its usage with nothing changed:
   //   chest <user id> <slot> <storage id>|none: slot 0 is the chest without a slot
@@ -96,6 +97,8 @@ class FaultScript {
   //   wins <user id> <duel wins> <rewarded wins>
   // Items are written "Currency,1,150;Card,1,3".
   std::string Command(const std::string& line);
+  // The duration "duel seconds" set; none: the balance data's.
+  std::optional<int32_t> DuelSeconds() const;
 
  private:
   std::string PlayerCommand(const std::string& verb, std::istringstream& in);
@@ -111,6 +114,7 @@ class FaultScript {
   uint64_t releases_ = 0;
   int held_ = 0;
   PurchasesInReply purchases_ = PurchasesInReply::Present;
+  std::optional<int32_t> duelSeconds_;
 };
 
 // Items as the test API writes them, and back; nullopt for a text that is not a list of items.

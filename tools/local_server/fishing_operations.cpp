@@ -11,6 +11,8 @@
 #include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/table_lookups.h"
 #include "tools/local_server/booster_state.h"
+#include "tools/local_server/duel_rules.h"
+#include "tools/local_server/fish_draws.h"
 #include "tools/local_server/operation_groups.h"
 
 namespace LocalServer {
@@ -38,56 +40,6 @@ int32_t Personal(const ItemChanges& items, PersonalItemType type) {
 }
 
 bool IsUnitProbability(float probability) { return std::isfinite(probability) && probability >= 0 && probability <= 1; }
-
-// A fish of the player's area, chosen by the table's weights, at a lure
-// percent drawn in the range of the equipped lure's level; null when the area
-// has no fish.
-std::shared_ptr<Data::FishStatsDTO> DrawFish(const ItemChanges& items) {
-  const auto location = static_cast<int16_t>(Personal(items, PersonalItemType::CurrentLocation));
-  std::vector<std::shared_ptr<Grids::FishGRSI>> fishes;
-  std::vector<int16_t> ids;
-  double total = 0;
-  for (const auto& [key, fish] : Grids::FishGSI::Instance()->Values())
-    if (fish->LocationId() == location && fish->Probability() > 0) {
-      fishes.push_back(fish);
-      ids.push_back(key.ItemId);
-      total += fish->Probability();
-    }
-  if (fishes.empty()) return nullptr;
-
-  const auto lure = static_cast<int16_t>(Personal(items, PersonalItemType::SelectedLure));
-  const auto level = static_cast<int16_t>(std::max(1, items.Value(ItemType::Lure, lure).value_or(1)));
-  const auto range = Grids::LurePercentGSI::Instance()->Get(level);
-  const double lurePercent = CustomRandom::RandomRange(static_cast<double>(range->PercentMin()), static_cast<double>(range->PercentMax()));
-
-  const double draw = CustomRandom::RandomRange(0.0, total);
-  size_t chosen = 0;
-  for (double below = fishes[0]->Probability(); chosen + 1 < fishes.size() && draw >= below; below += fishes[chosen]->Probability())
-    ++chosen;
-  const Grids::FishGRSI& fish = *fishes[chosen];
-
-  // The inverse of the lure percent of a catch's points, in the same precision.
-  float scale = Grids::FishingConfigsExt::Value(Enums::FishingConfigs::BasePoints) *
-                Grids::Location::LocationGSI::Instance()->Get(location)->LocationCoef();
-  scale = scale * Grids::Coefs::RarityCoefsGSI::Instance()->Get(fish.Rarity())->PointsCoef();
-
-  auto stats = std::make_shared<Data::FishStatsDTO>();
-  stats->FishId = ids[chosen];
-  stats->Weight = FishItemHelper::CalculateWeight(fish, lurePercent);
-  stats->Lenght = FishItemHelper::CalculateLenght(fish, lurePercent);
-  stats->HP = FishItemHelper::CalculateHP(fish, lurePercent);
-  stats->Points = lurePercent * static_cast<double>(scale);
-  stats->IsAggressive = FishItemHelper::IsFishAggressive(fish);
-  stats->LurePercent = lurePercent;
-  return stats;
-}
-
-// The fish as the client is shown it: the lure percent stays on the server.
-std::shared_ptr<Data::FishStatsDTO> Shown(const Data::FishStatsDTO& stats) {
-  auto shown = std::make_shared<Data::FishStatsDTO>(stats);
-  shown->LurePercent.reset();
-  return shown;
-}
 
 // Keeps the catch as the fish's record when it beats the one held; the
 // record's stars never go down. Gives the stars the catch adds.
@@ -172,11 +124,12 @@ HttpReply RodThrow(const OperationCall& call) {
 HttpReply UserSonarInfoGet(const OperationCall& call) {
   const auto* request = call.Request<Records::UserSonarInfoGetRequest>();
   if (!request || !IsUnitProbability(request->LureProbability)) return call.Failure("The lure probability is not within 0 to 1");
+  if (request->IsDuel()) return DuelSonarInfoGet(call, *request);
   bool active = false;
   std::shared_ptr<Data::FishStatsDTO> fish;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     active = SonarActive(state, call.Services.GameNow());
-    if (!active || request->IsDuel()) return false;
+    if (!active) return false;
     if (state.SonarFish && !request->IsNextFish) {
       fish = state.SonarFish;
       return false;
@@ -187,7 +140,6 @@ HttpReply UserSonarInfoGet(const OperationCall& call) {
     return true;
   });
   if (!active) return call.Failure(CustomErrorCode::SonarIsNotActivated, "The sonar booster is not active");
-  if (request->IsDuel()) return call.Failure("Duel sonar readings are not served yet");
   if (!fish) return call.Failure("No fish lives in the player's area");
   Records::UserSonarInfoGetResponse response;
   response.FishId = fish->FishId;
@@ -237,15 +189,25 @@ HttpReply UserRodThrowRetry(const OperationCall& call) {
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     if (!state.LostFish) return false;
     ItemChanges items(state);
-    const auto price = static_cast<int32_t>(Grids::FishingConfigsExt::Value(Enums::FishingConfigs::ThrowRetryPrice));
-    const int32_t held = items.Value(ItemType::Currency, kHard).value_or(0);
-    if (price < 0 || held < price) {
-      outcome = Outcome::Short;
-      return false;
+    // The boosters lesson lets its player retry for free.
+    if (!FreeRetryInBoostersLesson(state)) {
+      const auto price = static_cast<int32_t>(Grids::FishingConfigsExt::Value(Enums::FishingConfigs::ThrowRetryPrice));
+      const int32_t held = items.Value(ItemType::Currency, kHard).value_or(0);
+      if (price < 0 || held < price) {
+        outcome = Outcome::Short;
+        return false;
+      }
+      items.Set(ItemType::Currency, kHard, held - price);
     }
-    items.Set(ItemType::Currency, kHard, held - price);
-    state.PendingThrow = std::move(state.LostFish);
-    delta = items.Delta(call.Services.GameNow());
+    // A duel's lost throw goes back on the duel's line.
+    if (state.Duel && state.Duel->LostThrow) {
+      state.Duel = std::make_shared<PlayerDuel>(*state.Duel);
+      state.Duel->PendingThrow = std::move(state.Duel->LostThrow);
+      state.Duel->PendingFish = std::move(state.LostFish);
+    } else {
+      state.PendingThrow = std::move(state.LostFish);
+    }
+    if (items.Any()) delta = items.Delta(call.Services.GameNow());
     outcome = Outcome::Done;
     return true;
   });
@@ -310,6 +272,52 @@ HttpReply LureSelect(const OperationCall& call) {
 }
 
 }  // namespace
+
+std::shared_ptr<Data::FishStatsDTO> DrawFish(const ItemChanges& items, std::optional<int16_t> lureId, std::optional<int16_t> fishId) {
+  const auto location = static_cast<int16_t>(Personal(items, PersonalItemType::CurrentLocation));
+  std::vector<std::shared_ptr<Grids::FishGRSI>> fishes;
+  std::vector<int16_t> ids;
+  double total = 0;
+  for (const auto& [key, fish] : Grids::FishGSI::Instance()->Values())
+    if (fishId ? key.ItemId == *fishId : fish->LocationId() == location && fish->Probability() > 0) {
+      fishes.push_back(fish);
+      ids.push_back(key.ItemId);
+      total += fishId ? 1.0 : fish->Probability();
+    }
+  if (fishes.empty()) return nullptr;
+
+  const auto lure = lureId.value_or(static_cast<int16_t>(Personal(items, PersonalItemType::SelectedLure)));
+  const auto level = static_cast<int16_t>(std::max(1, items.Value(ItemType::Lure, lure).value_or(1)));
+  const auto range = Grids::LurePercentGSI::Instance()->Get(level);
+  const double lurePercent = CustomRandom::RandomRange(static_cast<double>(range->PercentMin()), static_cast<double>(range->PercentMax()));
+
+  const double draw = CustomRandom::RandomRange(0.0, total);
+  size_t chosen = 0;
+  for (double below = fishes[0]->Probability(); chosen + 1 < fishes.size() && draw >= below; below += fishes[chosen]->Probability())
+    ++chosen;
+  const Grids::FishGRSI& fish = *fishes[chosen];
+
+  // The inverse of the lure percent of a catch's points, in the same precision.
+  float scale = Grids::FishingConfigsExt::Value(Enums::FishingConfigs::BasePoints) *
+                Grids::Location::LocationGSI::Instance()->Get(location)->LocationCoef();
+  scale = scale * Grids::Coefs::RarityCoefsGSI::Instance()->Get(fish.Rarity())->PointsCoef();
+
+  auto stats = std::make_shared<Data::FishStatsDTO>();
+  stats->FishId = ids[chosen];
+  stats->Weight = FishItemHelper::CalculateWeight(fish, lurePercent);
+  stats->Lenght = FishItemHelper::CalculateLenght(fish, lurePercent);
+  stats->HP = FishItemHelper::CalculateHP(fish, lurePercent);
+  stats->Points = lurePercent * static_cast<double>(scale);
+  stats->IsAggressive = FishItemHelper::IsFishAggressive(fish);
+  stats->LurePercent = lurePercent;
+  return stats;
+}
+
+std::shared_ptr<Data::FishStatsDTO> Shown(const Data::FishStatsDTO& stats) {
+  auto shown = std::make_shared<Data::FishStatsDTO>(stats);
+  shown->LurePercent.reset();
+  return shown;
+}
 
 void RegisterFishingOperations(OperationHandlers& handlers) {
   handlers.Add(CustomOperationCode::RodThrow, RodThrow);

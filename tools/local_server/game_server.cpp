@@ -60,6 +60,7 @@ std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
 
 // Another seed of the same bits for the lure offers' stream.
 constexpr uint64_t kLureOffersSeedMask = 0x9E37'79B9'7F4A'7C15;
+constexpr uint64_t kDuelsSeedMask = 0xC2B2'AE3D'27D4'EB4F;
 
 // 62 bits of the shared source.
 uint64_t SeedOfContents() {
@@ -135,7 +136,8 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       seed_(SeedOfContents()),
       contents_(seed_),
       lureOffers_(seed_ ^ kLureOffersSeedMask),
-      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_},
+      duels_(seed_ ^ kDuelsSeedMask),
+      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, [this] { return faults_.DuelSeconds(); }},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);
@@ -146,7 +148,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterFishingOperations(handlers_);
   RegisterChestOperations(handlers_);
   RegisterShopOperations(handlers_);
-  RegisterFixedReplies(handlers_);
+  RegisterDuelOperations(handlers_);
 }
 
 void GameServer::Note(const std::string& text) {
@@ -326,8 +328,12 @@ HttpReply GameServer::Startup(const DecodedRequest& decoded, int64_t userId) {
     }
     ItemChanges items(state);
     const bool shopChanged = UpdateShop(state, items, now, lureOffers_);
+    // A duel not yet started is forgotten: the client starts over.
+    const bool duelForgotten = state.Duel && (state.Duel->State == Enums::DuelStateEnum::Init ||
+                                              state.Duel->State == Enums::DuelStateEnum::LureSelected);
+    if (duelForgotten) state.Duel.reset();
     player = state;
-    return fresh || shopChanged;
+    return fresh || shopChanged || duelForgotten;
   });
 
   return Success(decoded.Code, StartupReply(*store_, request->Version, player, now, faults_.Purchases()));

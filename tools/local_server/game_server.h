@@ -90,6 +90,8 @@ class GameServer {
   // Lure offers draw from their own, seeded from the same start without a
   // draw of its own, so neither moves the other nor the shared source.
   Orvendal::Common::CustomRandom::Stream lureOffers_;
+  // Duels draw from their own, for the same reason.
+  Orvendal::Common::CustomRandom::Stream duels_;
   OperationServices services_;
   OperationHandlers handlers_;
   // Shared with the undelivered-reply callbacks, which may outlive a request.

@@ -25,7 +25,9 @@ void RegisterChestOperations(OperationHandlers& handlers);
 // The offers, the shop items with their ad-paid periods, the day's lure
 // offers with their ad-paid refreshes, each bought from the player's state.
 void RegisterShopOperations(OperationHandlers& handlers);
-// Fixed replies of duels, which change nothing yet.
-void RegisterFixedReplies(OperationHandlers& handlers);
+// The duel against a scripted bot: the opponent search, the lures, the
+// start, throws, pulls and sonar readings of the duel, the custom bot's
+// throws, the finish with its grants, the cancel and the open duel.
+void RegisterDuelOperations(OperationHandlers& handlers);
 
 }  // namespace LocalServer

@@ -34,6 +34,10 @@ struct OperationServices {
   Orvendal::Common::CustomRandom::Stream& Contents;
   // The random source of lure offers.
   Orvendal::Common::CustomRandom::Stream& LureOffers;
+  // The random source of duel bots, their lures and throws.
+  Orvendal::Common::CustomRandom::Stream& Duels;
+  // The duration the test API set for the next duel starts; none: the balance data's.
+  std::function<std::optional<int32_t>()> DuelSeconds;
 };
 
 struct OperationCall {

@@ -6,7 +6,7 @@
 
 namespace LocalServer {
 
-ORV_DEFINE_CODECS(PlayerRecords, FreeChestOffer, FreeChestPlace, AdCounters, OpenedChest, PlayerState, AccountEntry, AccountIndex)
+ORV_DEFINE_CODECS(PlayerRecords, FreeChestOffer, FreeChestPlace, AdCounters, OpenedChest, PlayerDuel, PlayerState, AccountEntry, AccountIndex)
 
 void RenumberOldSlots(PlayerState& state) {
   if (!state.Slots) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "libs/serializer/record_decl.h"
+#include "shared_model/enums/duel_type.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/structs/item_keys.h"
@@ -73,6 +74,64 @@ struct OpenedChest {
   ORV_M(Doubled, 2, Optional)
 };
 
+// The player's one duel, from the opponent search on; a finished duel keeps
+// its result, which a second finish answers again.
+struct PlayerDuel {
+  int64_t DuelId = 0;
+  Common::Base::Types::Enums::DuelType Type{};
+  // The played duels of its type + 1 when it was found.
+  int16_t Number = 0;
+  Common::Base::Types::Enums::DuelStateEnum State{};
+  std::shared_ptr<Data::DuelBotDTO> Opponent;
+  // Simple: the one lure; Master: the player's, then the bot's.
+  std::optional<std::vector<int16_t>> Lures;
+  int32_t StartTime = 0;
+  int32_t Duration = 0;
+  bool IsSurrender = false;
+  std::optional<int16_t> CustomDuelStorageId;
+  std::optional<std::vector<Data::DuelRodThrowDTO>> UserThrows;
+  std::optional<std::vector<Data::DuelRodThrowDTO>> BotThrows;
+  // The player's throw on the line, with its fish; a pull takes it.
+  std::shared_ptr<Data::DuelRodThrowDTO> PendingThrow;
+  std::shared_ptr<Data::FishStatsDTO> PendingFish;
+  // The player's throw of the last failed pull, which a retry puts back on the line.
+  std::shared_ptr<Data::DuelRodThrowDTO> LostThrow;
+  // The tutorial bot's points handed out with the player's pulls, in order.
+  std::optional<std::vector<double>> TutorialBotPoints;
+  // The result, once finished.
+  int64_t WinnerId = 0;
+  std::optional<std::vector<Structs::ItemValue>> Rewards;
+  std::shared_ptr<Data::ChestSlotDTO> Chest;
+  int32_t Rank = 0;
+  // The tutorial duel row (duels won + 1 when found); 0: not a tutorial duel.
+  int16_t TutorialNumber = 0;
+
+  int32_t FinishTime() const { return StartTime + Duration; }
+
+  ORV_RECORD(PlayerDuel, "LocalServer")
+  ORV_M(DuelId, 0, Required)
+  ORV_M(Type, 1, Required)
+  ORV_M(Number, 2, Required)
+  ORV_M(State, 3, Required)
+  ORV_M(Opponent, 4, Required)
+  ORV_M(Lures, 5, Optional)
+  ORV_M(StartTime, 6, Optional)
+  ORV_M(Duration, 7, Optional)
+  ORV_M(IsSurrender, 8, Optional)
+  ORV_M(CustomDuelStorageId, 9, Optional)
+  ORV_M(UserThrows, 10, Optional)
+  ORV_M(BotThrows, 11, Optional)
+  ORV_M(PendingThrow, 12, Optional)
+  ORV_M(PendingFish, 13, Optional)
+  ORV_M(TutorialBotPoints, 14, Optional)
+  ORV_M(WinnerId, 15, Optional)
+  ORV_M(Rewards, 16, Optional)
+  ORV_M(Chest, 17, Optional)
+  ORV_M(Rank, 18, Optional)
+  ORV_M(TutorialNumber, 19, Optional)
+  ORV_M(LostThrow, 20, Optional)
+};
+
 struct PlayerState {
   int64_t UserId = 0;
   // Hex SHA-256 of the device token; the token itself is never kept.
@@ -119,6 +178,9 @@ struct PlayerState {
   // The lure shop of day LureOffersDay (game seconds / 86400); absent until first made.
   std::optional<std::vector<Data::LureOfferDTO>> LureOffers;
   std::optional<int32_t> LureOffersDay;
+  std::shared_ptr<PlayerDuel> Duel;
+  // Duels found so far; the next one's id is this plus one.
+  int64_t DuelsFound = 0;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -148,6 +210,8 @@ struct PlayerState {
   ORV_M(Offers, 24, Optional)
   ORV_M(LureOffers, 25, Optional)
   ORV_M(LureOffersDay, 26, Optional)
+  ORV_M(Duel, 27, Optional)
+  ORV_M(DuelsFound, 28, Optional)
 };
 
 struct AccountEntry {

@@ -8,6 +8,7 @@
 #include "shared_model/storage/shop_tables_3.h"
 #include "tools/local_server/booster_state.h"
 #include "tools/local_server/chest_rules.h"
+#include "tools/local_server/duel_rules.h"
 
 namespace LocalServer {
 
@@ -19,7 +20,6 @@ namespace Structs = Common::Base::Types::Structs;
 namespace {
 
 constexpr int32_t kSecondsPerHour = 3600;
-constexpr int64_t kLastDuelId = 1;
 // Ad counters the server keeps per day; the client takes the last.
 constexpr int kAdDays = 3;
 
@@ -86,20 +86,6 @@ std::shared_ptr<Data::QuestEventDTO> QuestEvent(int32_t now) {
   return event;
 }
 
-// The duel the player last fought: finished, against a bot.
-std::shared_ptr<Data::DuelDTO> LastDuel() {
-  auto duel = std::make_shared<Data::DuelDTO>();
-  duel->DuelId = kLastDuelId;
-  duel->Opponent = std::make_shared<Data::DuelBotDTO>();
-  duel->Opponent->Name = "Bot";
-  duel->DuelState = Enums::DuelStateEnum::Finished;
-  duel->DuelType = Enums::DuelType::Simple;
-  duel->UserDuelRodThrows.emplace();
-  duel->BotDuelRodThrows.emplace();
-  duel->DuelLures.emplace();
-  return duel;
-}
-
 // One day's counters per entry, oldest first; the last is today's, from the
 // player's counters.
 std::vector<Data::UserAdsDTO> Ads(const PlayerState& player, int32_t now) {
@@ -147,7 +133,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.LureOffers = player.LureOffers.value_or(std::vector<Data::LureOfferDTO>{});
   response.Slots = player.Slots.value_or(std::vector<Data::ChestSlotDTO>{});
   response.BoosterItems = Boosters(player);
-  response.DuelState = LastDuel();
+  response.DuelState = OpenDuel(player, now);
   FreeChest(response, player);
   response.QuestEvent = QuestEvent(now);
   response.QuestEventPointReachedAchievementDTOs.emplace();

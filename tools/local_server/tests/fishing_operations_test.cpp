@@ -204,7 +204,7 @@ TEST_F(FishingOperationsTest, EveryRefusalAnswersItsCodeAndLeavesThePlayerAsItWa
       {"pull, negative combo", false, throwFirst, [](auto& t) { return t.Send(kPull, Pull(true, -1)); }, 32389},
       {"pull, negative power moves", false, throwFirst, [](auto& t) { return t.Send(kPull, Pull(true, 1, -1)); }, 32389},
       {"sonar not activated", false, {}, [](auto& t) { return t.Send(kSonar, Sonar(false)); }, 32304},
-      {"sonar of a duel lure", false, [](auto& t) { t.ActivateSonar(); }, [](auto& t) { return t.Send(kSonar, Sonar(false, 2)); }, 32305},
+      {"sonar of a duel lure without a duel", false, [](auto& t) { t.ActivateSonar(); }, [](auto& t) { return t.Send(kSonar, Sonar(false, 2)); }, 32353},
       {"retry without a lost fish", false, throwFirst, [](auto& t) { return t.Send(kRetry, Records::UserRodThrowRetryRequest{}); }, 32376},
       {"retry short of hard currency", false,
        [&](auto& t) {

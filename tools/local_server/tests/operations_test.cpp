@@ -322,10 +322,6 @@ TEST_F(OperationsTest, TheDuelAndShopOperationsGetWellFormedReplies) {
   Records::DuelOpponentFindRequest find;
   find.DuelType = Enums::DuelType::Simple;
   const CustomHttpOperationResponse frames[] = {
-      Call(CustomOperationCode::DuelOpponentFind, find, token),
-      Call(CustomOperationCode::DuelStart, Records::DuelStartRequest{}, token),
-      Call(CustomOperationCode::DuelFinish, Records::DuelFinishRequest{}, token),
-      Call(CustomOperationCode::DuelCancel, Records::DuelCancelRequest{}, token),
       get(CustomOperationCode::LastDuelInfoGet),
       get(CustomOperationCode::UserOffersListGet),
       get(CustomOperationCode::UserShopLureOffersListGet),
@@ -334,8 +330,12 @@ TEST_F(OperationsTest, TheDuelAndShopOperationsGetWellFormedReplies) {
     EXPECT_EQ(frame.ReturnCode, 0) << int(frame.OperationCode) << ": " << frame.DebugMessage.value_or("");
     EXPECT_TRUE(frame.GetResponse()) << int(frame.OperationCode);
   }
-  // This store sells nothing: each buy is refused with its own code.
+  // This store schedules no duel bot and sells nothing: each is refused with its own code.
   const std::pair<CustomHttpOperationResponse, CustomErrorCode> refused[] = {
+      {Call(CustomOperationCode::DuelOpponentFind, find, token), CustomErrorCode::DuelOpponentFindFailed},
+      {Call(CustomOperationCode::DuelStart, Records::DuelStartRequest{}, token), CustomErrorCode::DuelNotFound},
+      {Call(CustomOperationCode::DuelFinish, Records::DuelFinishRequest{}, token), CustomErrorCode::DuelNotFound},
+      {Call(CustomOperationCode::DuelCancel, Records::DuelCancelRequest{}, token), CustomErrorCode::DuelNotFound},
       {Call(CustomOperationCode::UserShopItemBuy, Records::UserShopItemBuyRequest{}, token),
        CustomErrorCode::ShopItemNotFound},
       {Call(CustomOperationCode::UserShopLureOfferBuy, Records::UserShopLureOfferBuyRequest{}, token),

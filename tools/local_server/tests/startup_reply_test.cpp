@@ -123,9 +123,8 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   EXPECT_FALSE(ads[2].LastChestSpeedupAt);
   EXPECT_FALSE(ads[2].LastDoubleRewardsAt);
 
-  ASSERT_TRUE(reply.DuelState);
-  EXPECT_EQ(reply.DuelState->DuelState, Enums::DuelStateEnum::Finished);
-  EXPECT_TRUE(reply.DuelState->Opponent);
+  // A player with no duel under way is given none: any record would be read as an open duel.
+  EXPECT_FALSE(reply.DuelState);
 }
 
 TEST_F(StartupReplyTest, TheTestApiSwitchesHowPurchasesAreCarried) {
