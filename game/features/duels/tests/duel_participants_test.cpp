@@ -91,6 +91,17 @@ TEST_F(DuelParticipantsTest, TheBotsStatusIsAnnouncedOnlyWhenItChanges) {
   EXPECT_EQ(bot->CountryId(), 4);
 }
 
+TEST_F(DuelParticipantsTest, EmptySlotsHoldEachSidesPlaceholderRod) {
+  Build({}, 5, 0, {{"RodGSI", services::balancing::testing::ShippedRows("RodGSI", {})}});
+  StartDuel(DuelType::Master, {7, 8});
+  for (const auto& [lure, slot] : bot->AvailableFishes()) {
+    EXPECT_EQ(slot->Value(), PointsEntry(lure, 1, 0, BoosterTypeEnum::None, false)) << "the first rod of the list";
+  }
+  // No rod is equipped here.
+  EXPECT_EQ(FindSlot(player->AvailableFishes(), 8)->Value().RodId, 0);
+  EXPECT_EQ(player->AvailableFishes().front().first, 7) << "slots keep the duel's lure order";
+}
+
 TEST_F(DuelParticipantsTest, AskingForTheOtherKindOfPointsLogsAndGivesNone) {
   EXPECT_EQ(player->GetPointsAs<MasterPointsProcessor>(), nullptr);
   EXPECT_EQ(Errors(), (std::vector<std::string>{"Incorrect duel type for MasterPointsProcessor!"}));

@@ -28,14 +28,15 @@ int32_t FakeInventory::Amount(player_state::ItemType type, int16_t id) const {
 DuelsTest::DuelsTest() { SetNow(1000); }
 DuelsTest::~DuelsTest() = default;
 
-void DuelsTest::Build(const std::vector<int32_t>& bonuses, int32_t showAfter, int32_t wins) {
+void DuelsTest::Build(const std::vector<int32_t>& bonuses, int32_t showAfter, int32_t wins, json tables) {
   json bonusRows = json::array();
   for (size_t i = 0; i < bonuses.size(); ++i) {
     bonusRows.push_back({{"key", std::to_string(i + 1)}, {"values", {{"Bonus", bonuses[i]}}}});
   }
   container_.reset();
-  Load({{"DuelSkillBonusGSI", json{{"rows", bonusRows}}},
-        {"DuelConfigGSI", ShippedRows("DuelConfigGSI", {{"DuelsCountAfterFishBonusActivate", {{"Value", showAfter}}}})}});
+  tables["DuelSkillBonusGSI"] = json{{"rows", bonusRows}};
+  tables["DuelConfigGSI"] = ShippedRows("DuelConfigGSI", {{"DuelsCountAfterFishBonusActivate", {{"Value", showAfter}}}});
+  Load(tables);
   const auto facade = Facade();
   inventory->items[{player_state::ItemType::Counter, static_cast<int16_t>(player_state::CounterItemType::DuelWins)}] = wins;
   userData = std::make_shared<networking::LocalUserData>(std::make_shared<networking::LocalPreferences>(

@@ -44,8 +44,10 @@ class DuelsTest : public services::balancing::testing::BalancingTest {
   ~DuelsTest() override;
 
   // `bonuses` are the bonus percents for 1, 2, ... catches; the bonus is
-  // shown after `showAfter` Master wins, and the player has `wins`.
-  void Build(const std::vector<int32_t>& bonuses = {}, int32_t showAfter = 5, int32_t wins = 0);
+  // shown after `showAfter` Master wins, and the player has `wins`;
+  // `tables` adds tables of its own.
+  void Build(const std::vector<int32_t>& bonuses = {}, int32_t showAfter = 5, int32_t wins = 0,
+             nlohmann::json tables = nlohmann::json::object());
   // Both sides' points for the duel and its lures.
   void StartDuel(DuelType type, const std::vector<int16_t>& lures);
   // The game clock at whole second `seconds`.
