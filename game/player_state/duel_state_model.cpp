@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/player_state/game_balancing_provider.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/duel_participants.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/reactive/observe_every_value_changed.h"
 #include "platform/system/exceptions.h"
@@ -13,7 +13,6 @@
 namespace game::player_state {
 
 using Orvendal::Common::CustomDate;
-using stand_ins::BattleState;
 namespace Enums = ::Common::Base::Types::Enums;
 
 DuelStateModel::DuelStateModel(std::shared_ptr<Participant> playerModel, std::shared_ptr<Participant> opponentModel,

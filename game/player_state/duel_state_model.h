@@ -22,12 +22,9 @@ struct DuelCancelResponse;
 struct DuelOpponentFindResponse;
 struct DuelStartResponse;
 }  // namespace Common::Protocol::RequestAndResponse
-namespace game::stand_ins {
-class IDuelParticipantModel;
-}  // namespace game::stand_ins
-
 namespace game::player_state {
 
+class IDuelParticipantModel;
 class IGameRulesBalancing;
 
 using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
@@ -41,7 +38,7 @@ struct DuelFinishData {
 
 class DuelStateModel {
  public:
-  using Participant = stand_ins::IDuelParticipantModel;
+  using Participant = IDuelParticipantModel;
 
   DuelStateModel(std::shared_ptr<Participant> playerModel, std::shared_ptr<Participant> opponentModel,
                  std::shared_ptr<IGameRulesBalancing> gameBalancingProvider);
@@ -52,6 +49,8 @@ class DuelStateModel {
   bool LastDuelWasNotFinished = false;
   ::Common::Base::Types::Enums::DuelType DuelType = ::Common::Base::Types::Enums::DuelType::None;
   int64_t DuelId = 0;
+  // The player's current throw, from its cast to the next.
+  int64_t ThrowId = 0;
   int16_t CustomDuelId = 0;
   int32_t StartTime = 0;
   int32_t FinishTime = 0;

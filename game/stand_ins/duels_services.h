@@ -1,12 +1,11 @@
 #pragma once
 // Stand-ins for the duels subsystem, which replaces them with
-// its participant models, duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
+// its duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "game/stand_ins/duel_participants.h"
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
@@ -99,15 +98,6 @@ class DuelsUnlockTestSettings final {};
 class MatchmakingStateSettings final {};
 class DuelStateSettings final {};
 
-// The two sides a duel state holds.
-class PlayerDuelParticipantModel final {
- public:
-  const std::shared_ptr<FakeDuelParticipantModel> Model = std::make_shared<FakeDuelParticipantModel>(0);
-};
-class BotDuelParticipantModel final {
- public:
-  const std::shared_ptr<FakeDuelParticipantModel> Model = std::make_shared<FakeDuelParticipantModel>(0);
-};
 class DuelManagerInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override { BindRecording<DuelManager, RecordingDuelManager>(Container()); }

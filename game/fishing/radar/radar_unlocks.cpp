@@ -6,7 +6,7 @@
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/duel_participants.h"
 #include "game/stand_ins/startup_services.h"
 
 namespace game::fishing::radar {

@@ -9,7 +9,7 @@
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/time.h"
 
@@ -72,8 +72,8 @@ CastRoad::CastRoad()
       boosterSlots(std::make_shared<BoosterPanel>()),
       reelInput(std::make_shared<pulling::ReelInputController>()),
       shopModel(std::make_shared<ShopCategoryRecorder>()),
-      duel(std::make_shared<ps::DuelStateModel>(std::make_shared<si::FakeDuelParticipantModel>(1),
-                                                std::make_shared<si::FakeDuelParticipantModel>(2),
+      duel(std::make_shared<ps::DuelStateModel>(std::make_shared<player_state::testing::FakeDuelParticipantModel>(1),
+                                                std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
                                                 std::make_shared<ps::testing::FakeGameRulesBalancing>())),
       global(std::make_shared<platform::async::CancellationTokenSource>()),
       host(std::make_shared<Quellbay::Utils::CoroutineManager>()),

@@ -12,7 +12,7 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"
@@ -86,7 +86,7 @@ class InitialState : public ::testing::Test {
   std::shared_ptr<player_state::PlayerStateModel> player =
       std::make_shared<player_state::PlayerStateModel>(nullptr, nullptr, nullptr);
   std::shared_ptr<player_state::DuelStateModel> duel = std::make_shared<player_state::DuelStateModel>(
-      std::make_shared<stand_ins::FakeDuelParticipantModel>(1), std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
+      std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<player_state::testing::FakeGameRulesBalancing>());
   Log log;
   Scene scene{log};

@@ -20,7 +20,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/popup_stack.h"
@@ -138,7 +138,7 @@ class CeremoniesTest : public RoundEndTest {
   platform::storage::ScopedPreferences preferences{std::make_shared<platform::storage::MemoryPreferences>()};
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
-      std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),
+      std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
   std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =

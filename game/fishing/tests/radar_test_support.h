@@ -18,7 +18,7 @@
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/stand_ins/startup_services.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -131,8 +131,8 @@ inline void CountFishings(player_state::UserInventory& inventory, int32_t succes
   inventory.UpdateItemCount({::Common::Base::Types::Enums::ItemType::Counter, 2}, successful);
 }
 inline std::shared_ptr<player_state::DuelStateModel> MakeDuel() {
-  return std::make_shared<player_state::DuelStateModel>(std::make_shared<stand_ins::FakeDuelParticipantModel>(1),
-                                                        std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
+  return std::make_shared<player_state::DuelStateModel>(std::make_shared<player_state::testing::FakeDuelParticipantModel>(1),
+                                                        std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
                                                         std::make_shared<player_state::testing::FakeGameRulesBalancing>());
 }
 

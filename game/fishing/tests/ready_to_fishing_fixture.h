@@ -23,7 +23,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -269,7 +269,7 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<FakeChestSlotsReopenRequest> chestSlotsReopen = std::make_shared<FakeChestSlotsReopenRequest>();
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<ps::DuelStateModel> duelState = std::make_shared<ps::DuelStateModel>(
-      std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),
+      std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
   std::shared_ptr<si::DuelInterfaceController> duelInterface = std::make_shared<si::DuelInterfaceController>();
   std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelector = std::make_shared<ui::AreaSelectorViewEntryData>();

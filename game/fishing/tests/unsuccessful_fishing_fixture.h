@@ -22,7 +22,7 @@
 #include "game/fishing/states/unsuccessful_fishing_strategy.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "shared_model/protocol/custom_error_code.h"
@@ -108,7 +108,7 @@ class FailureStateTest : public RoundEndTest {
   std::shared_ptr<ps::testing::FakeFishingResultBalancingProvider> weights =
       std::make_shared<ps::testing::FakeFishingResultBalancingProvider>();
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
-      std::make_shared<si::FakeDuelParticipantModel>(1), std::make_shared<si::FakeDuelParticipantModel>(2),
+      std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<FailureScreen> screen = std::make_shared<FailureScreen>();

@@ -5,7 +5,7 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/player_state_test.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 
 namespace game::player_state::testing {
 namespace {
@@ -70,8 +70,8 @@ class CurrencyAccountingTest : public PlayerStateTest {
   std::shared_ptr<LocationsData> locations = std::make_shared<LocationsData>();
   std::shared_ptr<CurrencyAccountantData> data = std::make_shared<CurrencyAccountantData>();
   std::shared_ptr<DuelStateModel> duel =
-      std::make_shared<DuelStateModel>(std::make_shared<stand_ins::FakeDuelParticipantModel>(1),
-                                       std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
+      std::make_shared<DuelStateModel>(std::make_shared<player_state::testing::FakeDuelParticipantModel>(1),
+                                       std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
                                        std::make_shared<testing::FakeGameRulesBalancing>());
   std::shared_ptr<CurrencyAccountingModel> journal;
   void Build() { journal = std::make_shared<CurrencyAccountingModel>(data, inventory, locations); }

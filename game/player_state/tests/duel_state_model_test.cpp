@@ -3,7 +3,7 @@
 // duel survives and the every-frame IsInDuel.
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/player_state_test.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/system/device_clock.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"
@@ -12,7 +12,7 @@ namespace game::player_state::testing {
 namespace {
 
 using Orvendal::Common::CustomDate;
-using stand_ins::BattleState;
+using player_state::BattleState;
 namespace RAR = ::Common::Protocol::RequestAndResponse;
 namespace Data = ::Common::Protocol::Data;
 namespace Enums = ::Common::Base::Types::Enums;
@@ -38,8 +38,8 @@ class DuelStateModelTest : public PlayerStateTest {
 
   std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
   platform::ScopedDeviceClock scopedClock{clock};
-  std::shared_ptr<stand_ins::FakeDuelParticipantModel> player = std::make_shared<stand_ins::FakeDuelParticipantModel>(1);
-  std::shared_ptr<stand_ins::FakeDuelParticipantModel> bot = std::make_shared<stand_ins::FakeDuelParticipantModel>(2);
+  std::shared_ptr<player_state::testing::FakeDuelParticipantModel> player = std::make_shared<player_state::testing::FakeDuelParticipantModel>(1);
+  std::shared_ptr<player_state::testing::FakeDuelParticipantModel> bot = std::make_shared<player_state::testing::FakeDuelParticipantModel>(2);
   std::shared_ptr<testing::FakeGameRulesBalancing> rules = std::make_shared<testing::FakeGameRulesBalancing>();
   DuelStateModel model{player, bot, rules};
 };

@@ -174,7 +174,7 @@ std::string LocalisationDataProvider::ShopCategoryName(ShopItemType category) co
   return ::Orvendal::EnumToString(category);
 }
 
-std::string LocalisationDataProvider::GetLocalisedBattleState(stand_ins::BattleState value) const {
+std::string LocalisationDataProvider::GetLocalisedBattleState(player_state::BattleState value) const {
   switch (static_cast<uint8_t>(value)) {
     case 1: return "Winning";
     case 2: return "Losing";

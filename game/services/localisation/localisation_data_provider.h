@@ -36,10 +36,8 @@ class LocationGRSI;
 
 namespace game::player_state {
 class ItemConsts;
-}
-namespace game::stand_ins {
-enum class BattleState : uint8_t;
-}
+enum class BattleState : int32_t;
+}  // namespace game::player_state
 namespace game::services::balancing {
 class IFishBalancingProvider;
 class IRodBalancingProvider;
@@ -174,7 +172,7 @@ class LocalisationDataProvider final : public networking::ILocalisationDataProvi
     if constexpr (std::is_same_v<T, ShopItemType>) return ShopCategoryName(category);
     else return ::Orvendal::EnumToString(category);
   }
-  std::string GetLocalisedBattleState(stand_ins::BattleState value) const;
+  std::string GetLocalisedBattleState(player_state::BattleState value) const;
   std::string GetLocalisedLevel(int32_t level) const;
   std::string GetLocalisedShortLevel(int32_t level) const;
   std::string GetLocalisedUserId(std::string_view userId) const;

@@ -1,6 +1,12 @@
 #include "game/startup/bindings/duels_bindings.h"
 
+#include "game/features/duels/participants/bot_duel_participant_model.h"
+#include "game/features/duels/participants/player_duel_participant_model.h"
+#include "game/networking/local_user_data.h"
+#include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
@@ -16,6 +22,7 @@ namespace game::startup::bindings {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fd = game::features::duels;
 
 void BindDuelsSettings(di::DiContainer& container) {
   BindBlankSettings<si::DuelsUnlockTestSettings, si::MatchmakingStateSettings, si::DuelStateSettings>(container);
@@ -26,13 +33,13 @@ void BindDuels(di::DiContainer& container) {
   container.Bind<player_state::DuelStateModel>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;
-        return std::make_shared<player_state::DuelStateModel>(c.Resolve<si::PlayerDuelParticipantModel>()->Model,
-                                                              c.Resolve<si::BotDuelParticipantModel>()->Model,
+        return std::make_shared<player_state::DuelStateModel>(c.Resolve<fd::PlayerDuelParticipantModel>(),
+                                                              c.Resolve<fd::BotDuelParticipantModel>(),
                                                               c.Resolve<::game::player_state::IGameRulesBalancing>());
       })
       .AsSingle();
-  container.Bind<si::PlayerDuelParticipantModel>().AsSingle();
-  container.Bind<si::BotDuelParticipantModel>().AsSingle();
+  container.Bind<fd::PlayerDuelParticipantModel>().AsSingle();
+  container.Bind<fd::BotDuelParticipantModel>().AsSingle();
   container.Bind<si::DuelAnalyticsData>().AsSingle();
   container.Bind<si::DuelManager>().FromSubContainerResolve().ByInstaller<si::DuelManagerInstaller>().AsCached().NonLazy();
   container.BindFactory<di::PlaceholderFactory<si::BotOpponentController>>().Binding().AsSingle();

@@ -2,6 +2,7 @@
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/networking/localisation_data_provider.h"
+#include "game/player_state/duel_participants.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/analytics_services.h"

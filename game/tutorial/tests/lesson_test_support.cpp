@@ -6,7 +6,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/localisation_keys.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "platform/engine/game_object.h"
@@ -17,8 +17,8 @@ namespace game::tutorial::testing {
 
 LessonTest::LessonTest()
     : tables(services::balancing::testing::json::object()),
-      duel(std::make_shared<player_state::DuelStateModel>(std::make_shared<stand_ins::FakeDuelParticipantModel>(1),
-                                                          std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
+      duel(std::make_shared<player_state::DuelStateModel>(std::make_shared<player_state::testing::FakeDuelParticipantModel>(1),
+                                                          std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
                                                           std::make_shared<player_state::testing::FakeGameRulesBalancing>())),
       fishingState(std::make_shared<player_state::FishingStateModel>(nullptr, nullptr, nullptr, nullptr,
                                                                      std::make_shared<player_state::TensionData>(), nullptr)),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/player_state/duel_state_model.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
@@ -43,7 +44,7 @@ class LureSwitchHint : public LureLessons {
     Player().fishCount = 1;
     switcher->SelectedCardIndex = 0;
   }
-  stand_ins::FakeDuelParticipantModel& Player() { return static_cast<stand_ins::FakeDuelParticipantModel&>(*duel->PlayerModel); }
+  player_state::testing::FakeDuelParticipantModel& Player() { return static_cast<player_state::testing::FakeDuelParticipantModel&>(*duel->PlayerModel); }
   bool CardsSortOnTheirOwn() const { return canvases[0]->overrideSorting() && canvases[1]->overrideSorting(); }
   bool HintUp() const { return GuideText() == "<TapLures>" && toolkit->ArrowAt(*switcher->cardsContent); }
 

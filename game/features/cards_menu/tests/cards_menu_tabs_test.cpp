@@ -16,7 +16,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/testing/red_dot_doubles.h"
 #include "game/ui/widgets/red_dot_badges.h"
@@ -98,7 +98,7 @@ class RodsPopupSections : public ui::testing::UiTest {
   std::shared_ptr<ps::testing::FakeLocationLureCardsData> locationLures = std::make_shared<ps::testing::FakeLocationLureCardsData>();
   std::shared_ptr<ui::testing::KeepingRedDotService> redDots = std::make_shared<ui::testing::KeepingRedDotService>();
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
-      std::make_shared<stand_ins::FakeDuelParticipantModel>(1), std::make_shared<stand_ins::FakeDuelParticipantModel>(2),
+      std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
   std::shared_ptr<RodsMenuVData> rodsData = std::make_shared<RodsMenuVData>();
   std::shared_ptr<Activations> luresEntry = std::make_shared<Activations>();

@@ -21,7 +21,7 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/developer_tools_services.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/duel_participants.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screen_alert_service.h"

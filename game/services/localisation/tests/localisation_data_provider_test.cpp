@@ -8,7 +8,7 @@
 
 #include "game/services/localisation/localisation_keys.h"
 #include "game/services/localisation/tests/localisation_fixture.h"
-#include "game/stand_ins/duel_participants.h"
+#include "game/player_state/duel_participants.h"
 #include "libs/storage/storage.h"
 #include "platform/system/exceptions.h"
 
@@ -264,9 +264,9 @@ TEST_F(LocalisationTexts, ItemNamesAndIcons) {
       {provider->GetLocalisedCategoryName(ShopItemType::Offers), "Offers"},
       {provider->GetLocalisedCategoryName(ShopItemType::None), "None"},
       {provider->GetLocalisedCategoryName(ItemRarity::Rare), "Rare"},
-      {provider->GetLocalisedBattleState(stand_ins::BattleState::Win), "Winning"},
-      {provider->GetLocalisedBattleState(stand_ins::BattleState::Lose), "Losing"},
-      {provider->GetLocalisedBattleState(stand_ins::BattleState::Draw), ""},
+      {provider->GetLocalisedBattleState(player_state::BattleState::Win), "Winning"},
+      {provider->GetLocalisedBattleState(player_state::BattleState::Lose), "Losing"},
+      {provider->GetLocalisedBattleState(player_state::BattleState::Draw), ""},
       {provider->GetIcon(ItemTypeItemId(ItemType::Currency, 2)), "<sprite=17>"},
       {provider->GetIcon(ItemTypeItemId(ItemType::Currency, 4)), ""},
       {provider->GetIcon(ItemTypeItemId(ItemType::Currency, 257)), ""},
