@@ -33,6 +33,8 @@ namespace {
 // A prompt the game does not answer within this much prompt time ends the visit.
 constexpr double kStepSeconds = 30;
 constexpr double kLongestFrame = 0.25;
+// Longer than any window's closing clip.
+constexpr double kWindowSeconds = 2;
 
 bool Shown(const platform::engine::Component* component) {
   return component && component->HasOwner() && component->gameObject().activeInHierarchy();
@@ -158,7 +160,9 @@ bool ShopWatch::Visit(const Screen& s) {
                                              "Buying",  "Refreshing", "Closing", "Done"};
     player_.Line(std::string("shop visit stuck in ") + kSteps[static_cast<int>(step_)] + " (state " +
                  sm::ToString(s.state) + ", shown " + (s.ShopShown() ? "yes" : "no") + ", busy " +
-                 (s.busy ? "yes" : "no") + ", blocked " + (s.shop && Shown(s.shop->_contentBlocker.get()) ? "yes" : "no") + ")");
+                 (s.busy ? "yes" : "no") + ", blocked " + (s.shop && Shown(s.shop->_contentBlocker.get()) ? "yes" : "no") +
+                 ", window " + (Shown(window_.lock().get()) ? "shown" : "hidden") + ", presenters " +
+                 (Shown(s.itemsList.get()) || Shown(s.coins.get()) ? "shown" : "hidden") + ")");
     if (s.shop && s.shop->_closeButton) s.shop->_closeButton->Click();
     Advance(Step::Done);
     return false;
@@ -219,6 +223,7 @@ bool ShopWatch::Visit(const Screen& s) {
         const auto& section = s.shop->Tabs()->Buttons().at(tab_).second;
         player_.Line("shop: buy " + Orvendal::EnumToString(section) + " " + std::to_string(window->Model()->Id) + " " +
                      window->Model()->Name);
+        window_ = window;
         window->_buyButton->Click();
         Advance(Step::Buying);
       } else {
@@ -233,10 +238,21 @@ bool ShopWatch::Visit(const Screen& s) {
         s.itemsList->_claimButton->Click();
         return true;
       }
+      // The window bought from, not the page shown: a chest's opening may
+      // come and go between the purchase and this frame.
+      const auto window = window_.lock();
       const bool settled = s.ShopShown() && !s.busy && !Shown(s.shop->_contentBlocker.get()) &&
-                           !Shown(s.itemsList.get()) && !Shown(s.coins.get()) && page &&
-                           !Shown(page->DetailsWindow().get());
+                           !Shown(s.itemsList.get()) && !Shown(s.coins.get());
       if (!settled) return true;
+      if (window && Shown(window.get())) {
+        // A window still open once everything else has settled is closed as
+        // a player would close it, and said so.
+        if (!windowOpenSince_) windowOpenSince_ = seconds_;
+        if (seconds_ - *windowOpenSince_ < kWindowSeconds) return true;
+        player_.Line("shop: the details window stayed open after the purchase; closed");
+        window->Close();
+      }
+      windowOpenSince_.reset();
       if (s.inventory) {
         using ItemType = ::Common::Base::Types::Enums::ItemType;
         player_.Line("shop: wallet " + std::to_string(s.inventory->GetInventoryAmount(ItemType::Currency, 1)) + " soft, " +

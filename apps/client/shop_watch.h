@@ -15,6 +15,10 @@
 #include "apps/client/headless_player.h"
 #include "apps/client/prompt_clock.h"
 
+namespace game::features::shop {
+class ShopDetailsWindow;
+}
+
 namespace client {
 
 class ShopWatch {
@@ -42,6 +46,9 @@ class ShopWatch {
   double stepSince_ = 0;
   size_t tab_ = 0;
   bool refreshed_ = false;
+  // The details window of the purchase under way.
+  std::weak_ptr<game::features::shop::ShopDetailsWindow> window_;
+  std::optional<double> windowOpenSince_;
   std::optional<double> waitingSince_;
   // The pages printed in this visit, by their tiles' texts.
   std::set<std::string> printed_;
