@@ -36,10 +36,15 @@ constexpr double kLongestFrame = 0.25;
 // Longer than any window's closing clip.
 constexpr double kWindowSeconds = 2;
 
+// A destroyed object is not shown, whatever its flags still say (a new
+// catalogue after a purchase rebuilds the tabs and their windows).
 bool Shown(const platform::engine::Component* component) {
-  return component && component->HasOwner() && component->gameObject().activeInHierarchy();
+  return component && component->HasOwner() && !component->gameObject().IsDestroyed() &&
+         component->gameObject().activeInHierarchy();
 }
-bool Shown(const platform::engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Shown(const platform::engine::GameObject* object) {
+  return object && !object->IsDestroyed() && object->activeInHierarchy();
+}
 bool Live(const platform::ui::Selectable* control) { return Shown(control) && control->IsInteractable(); }
 
 // The tiles of a page in the order they sit in its list.
