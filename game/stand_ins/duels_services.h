@@ -38,7 +38,6 @@ class DuelFlowManager {
   virtual void BeginDuel(::Common::Base::Types::Enums::DuelType /*duelType*/, DuelStartSource /*duelStartSource*/) {}
 };
 class DuelAnalyticsData final {};
-class BotOpponentController final {};
 // The queued duel invitation.
 class DuelPopupService {
  public:

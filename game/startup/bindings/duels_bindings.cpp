@@ -1,5 +1,6 @@
 #include "game/startup/bindings/duels_bindings.h"
 
+#include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/networking/local_user_data.h"
@@ -42,7 +43,7 @@ void BindDuels(di::DiContainer& container) {
   container.Bind<fd::BotDuelParticipantModel>().AsSingle();
   container.Bind<si::DuelAnalyticsData>().AsSingle();
   container.Bind<si::DuelManager>().FromSubContainerResolve().ByInstaller<si::DuelManagerInstaller>().AsCached().NonLazy();
-  container.BindFactory<di::PlaceholderFactory<si::BotOpponentController>>().Binding().AsSingle();
+  container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
   container.Bind<si::DuelSpritesProvider>().AsSingle();
   container.BindInterfacesTo<si::DuelUnlockStates>().AsSingle().NonLazy();

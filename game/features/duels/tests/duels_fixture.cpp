@@ -55,6 +55,9 @@ void DuelsTest::StartDuel(DuelType type, const std::vector<int16_t>& lures) {
 }
 
 void DuelsTest::SetNow(int32_t seconds) { clock->Set(Orvendal::Common::CustomDate::DateTimeFromSeconds(seconds)); }
+void DuelsTest::SetRealNow(double seconds) {
+  clock->Set(Orvendal::Common::CustomDate::DateTimeFromSeconds(0).AddSeconds(seconds));
+}
 
 std::vector<std::string> DuelsTest::Errors() const {
   return logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error);

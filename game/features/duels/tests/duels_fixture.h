@@ -52,6 +52,8 @@ class DuelsTest : public services::balancing::testing::BalancingTest {
   void StartDuel(DuelType type, const std::vector<int16_t>& lures);
   // The game clock at whole second `seconds`.
   void SetNow(int32_t seconds);
+  // The game clock at `seconds`, fraction included.
+  void SetRealNow(double seconds);
   std::vector<std::string> Errors() const;
 
   std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
