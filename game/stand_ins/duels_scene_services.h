@@ -8,8 +8,6 @@
 namespace game::stand_ins {
 
 class DuelFishingHandler final {};
-class PlayerDuelActionsTracker final {};
-class TutorialBotInputStrategy final {};
 // Flies a won chest from the duel result to its slot.
 class DuelChestMechanics {
  public:

@@ -2,6 +2,8 @@
 #include "game/player_state/shop_items.h"
 
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
+#include "game/features/duels/bot/player_duel_actions_tracker.h"
+#include "game/features/duels/bot/tutorial_bot_input_strategy.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/features/shop/views/shop_details_windows.h"
 #include "game/fishing/hub/buy_shop_module.h"
@@ -35,7 +37,7 @@ using Rows = Table<
     Row<Single<duels::DuelStateTutorialBotDuelsStrategy>,
         Override<TutorialBotDuelsStatesActivationStrategy, TutorialBotDuelsStatesConfigurator>>,
     // -
-    Row<Single<si::PlayerDuelActionsTracker>, Single<si::TutorialBotInputStrategy>>,
+    Row<Single<duels::PlayerDuelActionsTracker>, Single<duels::TutorialBotInputStrategy>>,
     // 10
     Row<Single<ReadyToFishingStateTutorialOffersStrategy>,
         Override<TutorialOffersStatesActivationStrategy, TutorialOffersStatesConfigurator>>>;
