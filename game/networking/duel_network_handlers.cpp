@@ -33,4 +33,17 @@ platform::async::Task<RAR::DuelOpponentFindResponse> MatchmakingNetworkHandler::
   return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelOpponentFindOp; }, std::move(request));
 }
 
+platform::async::Task<RAR::UserDuelLuresGetResponse> DuelLureNetworkHandler::GetLuresForSelection(int64_t duelId) {
+  RAR::UserDuelLuresGetRequest request;
+  request.DuelId = duelId;
+  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.UserDuelLuresGetOp; }, std::move(request));
+}
+
+platform::async::Task<RAR::DuelLureSelectResponse> DuelLureNetworkHandler::DuelSelectLure(int64_t duelId, int32_t playerLureId) {
+  RAR::DuelLureSelectRequest request;
+  request.DuelId = duelId;
+  request.PlayerLureId = static_cast<int16_t>(playerLureId);
+  return SendOrThrow(*_customNetwork, [](const auto& o) { return o.DuelLureSelectOp; }, std::move(request));
+}
+
 }  // namespace game::networking

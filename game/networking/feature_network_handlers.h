@@ -60,6 +60,24 @@ class MatchmakingNetworkHandler final : public IMatchmakingNetworkHandler {
   const std::shared_ptr<GameNetwork> _customNetwork;
 };
 
+class IDuelLureNetworkHandler {
+ public:
+  virtual ~IDuelLureNetworkHandler() = default;
+  virtual platform::async::Task<RAR::UserDuelLuresGetResponse> GetLuresForSelection(int64_t duelId) = 0;
+  // The lure goes on the wire in 16 bits.
+  virtual platform::async::Task<RAR::DuelLureSelectResponse> DuelSelectLure(int64_t duelId, int32_t playerLureId) = 0;
+};
+
+class DuelLureNetworkHandler final : public IDuelLureNetworkHandler {
+ public:
+  explicit DuelLureNetworkHandler(std::shared_ptr<GameNetwork> customNetwork) : _customNetwork(std::move(customNetwork)) {}
+  platform::async::Task<RAR::UserDuelLuresGetResponse> GetLuresForSelection(int64_t duelId) override;
+  platform::async::Task<RAR::DuelLureSelectResponse> DuelSelectLure(int64_t duelId, int32_t playerLureId) override;
+
+ private:
+  const std::shared_ptr<GameNetwork> _customNetwork;
+};
+
 class LocationNetworkOperations final {
  public:
   explicit LocationNetworkOperations(std::shared_ptr<GameNetwork> customNetwork) : _customNetwork(std::move(customNetwork)) {}

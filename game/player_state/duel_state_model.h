@@ -14,7 +14,6 @@
 #include "shared_model/structs/item_keys.h"
 
 namespace Common::Protocol::Data {
-struct ChestSlotDTO;
 struct DuelDTO;
 }  // namespace Common::Protocol::Data
 namespace Common::Protocol::RequestAndResponse {
@@ -30,10 +29,13 @@ class IGameRulesBalancing;
 using DuelStateEnum = ::Common::Base::Types::Enums::DuelStateEnum;
 using ItemValue = ::Common::Base::Types::Structs::ItemValue;
 
+class ChestData;
+
 struct DuelFinishData {
   int64_t WinnerId = 0;
   std::vector<ItemValue> Rewards;
-  std::shared_ptr<const ::Common::Protocol::Data::ChestSlotDTO> Chest;
+  // The reward chest, none when the duel gave none.
+  std::shared_ptr<ChestData> Chest;
 };
 
 class DuelStateModel {

@@ -116,14 +116,43 @@ class FloatRangeCondition final : public ICondition, public IGenericCondition<fl
 // task-returning call returns a completed task with the default value.
 class RecursionGuard {
  public:
+  static constexpr const char* DepthReachedLine = "The maximum depth of recursion has been reached. Exit from the method.";
+
   int MaxRecursionDepth = 1000;
   int Depth() const { return _recursionDepth; }
+
+  // A chain of repeats run as a loop rather than as nested calls, so that no
+  // await nests in another: each Repeat enters one level as a nested call
+  // would, and the levels stay entered until the chain ends, as the nested
+  // calls would stay on the stack. Past the limit Repeat writes the guard's
+  // line and refuses.
+  class Chain {
+   public:
+    explicit Chain(RecursionGuard& guard) : _guard(guard) {}
+    ~Chain() { _guard._recursionDepth -= _entered; }
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+
+    bool Repeat() {
+      if (_guard._recursionDepth >= _guard.MaxRecursionDepth) {
+        platform::engine::EngineLog::LogError(DepthReachedLine);
+        return false;
+      }
+      ++_guard._recursionDepth;
+      ++_entered;
+      return true;
+    }
+
+   private:
+    RecursionGuard& _guard;
+    int _entered = 0;
+  };
 
   template <class F>
   auto Invoke(F&& func) -> std::invoke_result_t<F&> {
     using R = std::invoke_result_t<F&>;
     if (++_recursionDepth > MaxRecursionDepth) {
-      platform::engine::EngineLog::LogError("The maximum depth of recursion has been reached. Exit from the method.");
+      platform::engine::EngineLog::LogError(DepthReachedLine);
       --_recursionDepth;
       return Refused<R>();
     }

@@ -56,6 +56,7 @@ class HandlersTest : public ::testing::Test {
   ShopNetworking shop{net.network};
   DuelControlNetworkHandler duels{net.network};
   MatchmakingNetworkHandler matchmaking{net.network};
+  DuelLureNetworkHandler lures{net.network};
   LocationNetworkOperations locations{net.network};
   LureMenuNetworkOperations lureMenu{net.network};
   TutorialNetworkHandler tutorial{net.network};
@@ -74,6 +75,10 @@ TEST_F(HandlersTest, EachMethodSendsItsOwnOperationAndASuccessCompletesIt) {
       {CustomOperationCode::LastDuelInfoGet, &Ok<RAR::LastDuelInfoGetResponse>, [&]() -> platform::async::Task<void> { co_await duels.LastDuelInfoAsync(); }},
       {CustomOperationCode::DuelOpponentFind, &Ok<RAR::DuelOpponentFindResponse>,
        [&]() -> platform::async::Task<void> { co_await matchmaking.DuelFindOpponentAsync(Enums::DuelType::Master); }},
+      {CustomOperationCode::UserDuelLuresGet, &Ok<RAR::UserDuelLuresGetResponse>,
+       [&]() -> platform::async::Task<void> { co_await lures.GetLuresForSelection(5); }},
+      {CustomOperationCode::DuelLureSelect, &Ok<RAR::DuelLureSelectResponse>,
+       [&]() -> platform::async::Task<void> { co_await lures.DuelSelectLure(5, 7); }},
       {CustomOperationCode::LocationChange, &Ok<RAR::LocationChangeResponse>, [&] { return locations.ChangeLocation(3); }},
       {CustomOperationCode::LocationUnlock, &Ok<RAR::LocationUnlockResponse>, [&] { return locations.ForceUnlockLocation(4); }},
       {CustomOperationCode::LureUpgrade, &Ok<RAR::LureUpgradeResponse>, [&] { return lureMenu.UpgradeLure(7); }},
@@ -127,6 +132,15 @@ TEST_F(HandlersTest, RequestsCarryTheirFieldsInTheirWidths) {
   EXPECT_EQ(net.Sent<RAR::LocationChangeRequest>(index++).LocationStorageId, 1234);
   run(CustomOperationCode::DuelStart, &Ok<RAR::DuelStartResponse>, [&] { return duels.DuelStartAsync(int64_t{1} << 40); });
   EXPECT_EQ(net.Sent<RAR::DuelStartRequest>(index++).DuelId, int64_t{1} << 40);
+  run(CustomOperationCode::UserDuelLuresGet, &Ok<RAR::UserDuelLuresGetResponse>, [&] { return lures.GetLuresForSelection(int64_t{3} << 40); });
+  EXPECT_EQ(net.Sent<RAR::UserDuelLuresGetRequest>(index++).DuelId, int64_t{3} << 40);
+  // The lure is cut to its low 16 bits, as the wire carries it.
+  for (const auto& [lure, sent] : {std::pair{int32_t{0x12345}, int16_t{0x2345}}, std::pair{int32_t{40000}, int16_t{-25536}}}) {
+    run(CustomOperationCode::DuelLureSelect, &Ok<RAR::DuelLureSelectResponse>, [&, lure = lure] { return lures.DuelSelectLure(int64_t{1} << 33, lure); });
+    const auto request = net.Sent<RAR::DuelLureSelectRequest>(index++);
+    EXPECT_EQ(request.DuelId, int64_t{1} << 33);
+    EXPECT_EQ(request.PlayerLureId, sent);
+  }
   run(CustomOperationCode::SendUserFeedback, &Ok<RAR::SendUserFeedbackResponse>, [&] { return feedback.SendUserFeedback("angler", "a@b", "hello", {7, 8}); });
   const auto sentFeedback = net.Sent<RAR::SendUserFeedbackRequest>(index++);
   EXPECT_EQ(sentFeedback.UserName, "angler");

@@ -126,6 +126,31 @@ TEST(RecursionGuard, RefusesTheCallPastItsDepth) {
   EXPECT_EQ(guard.Depth(), 0);
 }
 
+// A chain holds its repeats until it ends, and a chain begun inside it counts
+// on top of them, as nested calls would.
+TEST(RecursionGuard, ChainKeepsItsRepeatsEnteredUntilItEnds) {
+  ScopedLogCapture log;
+  RecursionGuard guard;
+  guard.MaxRecursionDepth = 3;
+  {
+    RecursionGuard::Chain outer(guard);
+    EXPECT_TRUE(outer.Repeat());
+    EXPECT_TRUE(outer.Repeat());
+    EXPECT_EQ(guard.Depth(), 2);
+    {
+      RecursionGuard::Chain inner(guard);
+      EXPECT_TRUE(inner.Repeat());
+      EXPECT_FALSE(inner.Repeat());
+      EXPECT_EQ(guard.Depth(), 3);
+    }
+    EXPECT_EQ(guard.Depth(), 2);
+    EXPECT_TRUE(outer.Repeat());
+    EXPECT_FALSE(outer.Repeat());
+  }
+  EXPECT_EQ(guard.Depth(), 0);
+  EXPECT_EQ(log->Texts(LogType::Error), (std::vector<std::string>(2, RecursionGuard::DepthReachedLine)));
+}
+
 TEST(DetachedObjects, RegisterDestroyAndReload) {
   platform::engine::FrameDriver engine;
   ScopedLogCapture log;
