@@ -191,24 +191,25 @@ void CustomBotInputStrategy::AccountPreviousActions() {
 platform::engine::Routine CustomBotInputStrategy::CycleRoutine() {
   _cycling = true;
   while (true) {
-    auto& actions = _botModel->Actions;
-    if (!actions.empty()) {
-      const int32_t lastEnd = _currentActionInProcess ? _plannedEndTime : actions.back().EndTime;
-      if (lastEnd >= CustomDate::RealNow()) {
+    if (_currentActionInProcess) {
+      // A generated throw is always finished and reported, also one whose
+      // planned end passed while the last report was under way.
+      const int32_t plannedEnd = _plannedEndTime;
+      if (plannedEnd >= CustomDate::RealNow())
         co_yield platform::engine::WaitUntil{
-            [this, lastEnd] { return CustomDate::RealNow() >= lastEnd || DuelIsNearFinish(); }};
-        if (_currentActionInProcess) {
-          const Task<> report = FinishCurrentAction();
-          co_yield platform::engine::WaitUntil{[&report] { return report.IsCompleted(); }};
-          if (!report.IsCompletedSuccessfully()) {
-            // The cycle goes on; the failure is for the unobserved-failure sink.
-            const std::exception_ptr error = report.Exception();
-            if (!platform::async::RaiseUnobservedTaskException(error)) platform::async::ReportError(error);
-          }
-        } else {
-          _nextStartTime = 0;
-        }
+            [this, plannedEnd] { return CustomDate::RealNow() >= plannedEnd || DuelIsNearFinish(); }};
+      const Task<> report = FinishCurrentAction();
+      co_yield platform::engine::WaitUntil{[&report] { return report.IsCompleted(); }};
+      if (!report.IsCompletedSuccessfully()) {
+        // The cycle goes on; the failure is for the unobserved-failure sink.
+        const std::exception_ptr error = report.Exception();
+        if (!platform::async::RaiseUnobservedTaskException(error)) platform::async::ReportError(error);
       }
+    } else if (const auto& actions = _botModel->Actions; !actions.empty() && actions.back().EndTime >= CustomDate::RealNow()) {
+      const int32_t lastEnd = actions.back().EndTime;
+      co_yield platform::engine::WaitUntil{[this, lastEnd] { return CustomDate::RealNow() >= lastEnd || DuelIsNearFinish(); }};
+      // The first generated throw comes the default pause after the server's last.
+      _nextStartTime = 0;
     }
     if (DuelIsNearFinish()) break;
     if (!CreateNewAction()) break;

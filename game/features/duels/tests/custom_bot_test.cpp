@@ -234,6 +234,21 @@ TEST_F(CustomBotTest, TheNextThrowStartsThePauseAfterThePlannedEndEvenWhenTheWai
   EXPECT_EQ(bot->Actions.back().StartTime, 1011 + 3);
 }
 
+TEST_F(CustomBotTest, ThrowsWhosePlannedEndPassedDuringTheLastReportAreStillFinishedAndReportedOnce) {
+  // Frames 20 s apart: each report ends a frame after its throw, by when the
+  // next throw's planned end has passed too.
+  Build(Tables({{"Simple,1,1,1"}, {"Simple,1,1,2"}, {"Simple,1,1,3"}, {"Simple,1,1,4"}}, true, true), DuelType::Simple, {1}, 100);
+  AnswerReports(10);
+  Begin();
+  PlayUntil(Start + 100, 20);
+  const auto reported = Reported();
+  ASSERT_EQ(reported.size(), 4u);
+  for (size_t i = 1; i < reported.size(); ++i)
+    EXPECT_EQ(reported[i].StartTime, reported[i - 1].StartTime + 12) << "planned ends and pauses, however late the frames";
+  EXPECT_TRUE(bot->Actions.empty()) << "no throw left open in the replay";
+  EXPECT_EQ(bot->FishCount(), 4);
+}
+
 TEST_F(CustomBotTest, AThrowStartingThreeSecondsOrLessBeforeTheProjectedFinishIsNotQueued) {
   // Throws at 1002-1011 and 1014-1023; the third would start at 1026.
   struct Case {
