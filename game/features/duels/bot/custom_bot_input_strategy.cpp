@@ -151,6 +151,7 @@ void CustomBotInputStrategy::OnDuelResult() { StopCycle(); }
 
 void CustomBotInputStrategy::StopCycle() {
   _cycling = false;
+  _reporting = false;
   if (!_cycleRoutine) return;
   const auto handle = std::move(*_cycleRoutine);
   _cycleRoutine.reset();
@@ -199,7 +200,9 @@ platform::engine::Routine CustomBotInputStrategy::CycleRoutine() {
         co_yield platform::engine::WaitUntil{
             [this, plannedEnd] { return CustomDate::RealNow() >= plannedEnd || DuelIsNearFinish(); }};
       const Task<> report = FinishCurrentAction();
+      _reporting = true;
       co_yield platform::engine::WaitUntil{[&report] { return report.IsCompleted(); }};
+      _reporting = false;
       if (!report.IsCompletedSuccessfully()) {
         // The cycle goes on; the failure is for the unobserved-failure sink.
         const std::exception_ptr error = report.Exception();

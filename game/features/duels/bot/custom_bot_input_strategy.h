@@ -68,6 +68,8 @@ class CustomBotInputStrategy {
   // The stored start of the next throw; unset, now + the default pause, stored.
   int32_t NextStartTime();
   bool IsCycling() const { return _cycling; }
+  // A finished throw's report is under way.
+  bool IsReporting() const { return _reporting; }
   const std::vector<DuelLureFishIndex>& UsedCustomActions() const { return _usedCustomActions; }
 
  private:
@@ -107,6 +109,7 @@ class CustomBotInputStrategy {
   int16_t _currentDuelNumber = 0;
   std::optional<Quellbay::Utils::RoutineHandle> _cycleRoutine;
   bool _cycling = false;
+  bool _reporting = false;
   std::map<int16_t, uint8_t> _lureLevels;
   std::vector<DuelLureFishIndex> _usedCustomActions;
   DuelLureFishIndex _currentAction{};
