@@ -1,8 +1,14 @@
 #include "game/startup/bindings/duels_bindings.h"
 
+#include "game/features/duels/fishing/duel_fishing_handler.h"
+#include "game/features/duels/fishing/duel_fishing_model.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/networking/custom_network.h"
 #include "game/networking/local_user_data.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/fishing_state_model.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
@@ -49,8 +55,8 @@ void BindDuels(di::DiContainer& container) {
 }
 
 void BindDuelsScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<DuelFishingModel>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
+  container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
+  container.Bind<fd::DuelFishingHandler>().AsSingle();
   container.Bind<si::DuelChestMechanics>().AsSingle();
   auto flow = container.Bind<si::DuelFlowManager>().To<DuelFlowStandIn>();
   flow.AsSingle();
