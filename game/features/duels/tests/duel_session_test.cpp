@@ -134,6 +134,9 @@ TEST_F(DuelSessionTable, LuresOfADuelTheServerDoesNotKnowYetAreTheRepeatsResult)
     auto got = manager->GetLuresAsync(c.throwException);
     ASSERT_TRUE(Drive(got));
     EXPECT_EQ(Sends(), Strings(2, "send UserDuelLuresGet"));
+    const auto* asked = scripted.Requests().back().TryGet<RAR::UserDuelLuresGetRequest>();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->DuelId, FoundDuelId);
     EXPECT_EQ(got.IsFaulted(), c.raised) << FailureOf(got);
     if (!c.raised) {
       EXPECT_EQ(got.Result(), c.lures);
