@@ -98,9 +98,4 @@ class DuelsUnlockTestSettings final {};
 class MatchmakingStateSettings final {};
 class DuelStateSettings final {};
 
-class DuelManagerInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { BindRecording<DuelManager, RecordingDuelManager>(Container()); }
-};
-
 }  // namespace game::stand_ins

@@ -1,11 +1,17 @@
 #include "game/startup/bindings/duels_bindings.h"
 
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/chests/chests_service.h"
 #include "game/features/duels/fishing/duel_fishing_handler.h"
 #include "game/features/duels/fishing/duel_fishing_model.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
+#include "game/features/duels/session/duel_manager.h"
+#include "game/features/duels/session/duel_manager_installer.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/networking/custom_network.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/networking/game_session_system.h"
 #include "game/networking/local_user_data.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
@@ -47,7 +53,12 @@ void BindDuels(di::DiContainer& container) {
   container.Bind<fd::PlayerDuelParticipantModel>().AsSingle();
   container.Bind<fd::BotDuelParticipantModel>().AsSingle();
   container.Bind<si::DuelAnalyticsData>().AsSingle();
-  container.Bind<si::DuelManager>().FromSubContainerResolve().ByInstaller<si::DuelManagerInstaller>().AsCached().NonLazy();
+  // Start-up reaches the session through its face.
+  container.Bind<fd::DuelManager, fd::ILastDuelInfoReceiver>()
+      .FromSubContainerResolve()
+      .ByInstaller<fd::DuelManagerInstaller>()
+      .AsCached()
+      .NonLazy();
   container.BindFactory<di::PlaceholderFactory<si::BotOpponentController>>().Binding().AsSingle();
   container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
   container.Bind<si::DuelSpritesProvider>().AsSingle();
