@@ -27,6 +27,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_screens.h"
 #include "game/startup/testing/recording_shop.h"
@@ -405,7 +406,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<game::player_state::IChestsService>().FromInstance(
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
     c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
-    c.Bind<si::DuelManager>().FromInstance(std::make_shared<si::RecordingDuelManager>(log_));
+    c.Bind<game::features::duels::ILastDuelInfoReceiver>().FromInstance(std::make_shared<gs::testing::RecordingDuelSession>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
     c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));
     c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));

@@ -1,13 +1,11 @@
 #pragma once
 // Stand-ins for the location scene's part of the duels subsystem, which
-// replaces them with its duel fishing handler, the duel chest, the tracker
-// of the player's duel actions and the bot's input in tutorial duels.
+// replaces them with its duel chest.
 // They only exist to be bound, unless a lesson waits on them.
 #include "platform/async/task.h"
 
 namespace game::stand_ins {
 
-class DuelFishingHandler final {};
 // Flies a won chest from the duel result to its slot.
 class DuelChestMechanics {
  public:

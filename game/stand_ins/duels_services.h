@@ -97,9 +97,4 @@ class DuelsUnlockTestSettings final {};
 class MatchmakingStateSettings final {};
 class DuelStateSettings final {};
 
-class DuelManagerInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { BindRecording<DuelManager, RecordingDuelManager>(Container()); }
-};
-
 }  // namespace game::stand_ins

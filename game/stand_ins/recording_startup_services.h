@@ -38,13 +38,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   void Initialize() override { Do("Initialize"); }
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
-class RecordingDuelManager final : public DuelManager, Recording {
- public:
-  explicit RecordingDuelManager(CallLogPtr log) : Recording(std::move(log), "DuelManager") {}
-  void FetchLastDuelInfoAsync(const std::shared_ptr<Dto::DuelDTO>& duelState) override {
-    Do(duelState ? "FetchLastDuelInfoAsync duel" : "FetchLastDuelInfoAsync");
-  }
-};
 
 // One class for the four championship systems that only initialise.
 template <class System>

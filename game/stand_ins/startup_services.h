@@ -1,6 +1,6 @@
 #pragma once
 // What start-up calls of the subsystems that are not built yet (balancing,
-// screens, cards, shop and ads, duels,
+// screens, cards, shop and ads,
 // championship, daily challenge, quest events, collections, app services):
 // the calls only, with their arguments. Each goes to its subsystem when that
 // lands. The recording forms (recording_startup_services.h) log every call.
@@ -44,14 +44,6 @@ class IAppUpdateModel {
   virtual ~IAppUpdateModel() = default;
   virtual void Initialize() = 0;
   virtual Task<> FetchAppUpdateInfo() = 0;
-};
-
-// Duels.
-class DuelManager {
- public:
-  virtual ~DuelManager() = default;
-  // Its work goes on after the call.
-  virtual void FetchLastDuelInfoAsync(const std::shared_ptr<Dto::DuelDTO>& duelState) = 0;
 };
 
 // Championship.

@@ -8,9 +8,7 @@
 #include "game/startup/round_stand_ins.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/state_machine/fishing_game_state_machine.h"
-#include "game/state_machine/fishing_model.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "platform/system/exceptions.h"
 
 namespace game::startup {
 
@@ -35,27 +33,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
   BindPopupPresenter<DailyChallengePresenter>(container, ids::DailyChallenge.value);
-}
-
-namespace {
-platform::async::Task<> NoDuels() {
-  throw platform::NotSupportedException("Duel fishing is not available");
-  co_return;
-}
-}  // namespace
-
-platform::async::Task<player_state::FishRadarStats> DuelFishingModel::CastSonarAsync(bool, float, bool) {
-  co_await NoDuels();
-  co_return {};
-}
-platform::async::Task<player_state::FishStats> DuelFishingModel::CastRodAsync(bool, bool) {
-  co_await NoDuels();
-  co_return {};
-}
-platform::async::Task<> DuelFishingModel::CastRodRetryAsync(bool) { co_await NoDuels(); }
-platform::async::Task<player_state::FishRewards> DuelFishingModel::PullRodAsync(bool, bool) {
-  co_await NoDuels();
-  co_return {};
 }
 
 void DuelsStateMachineInstaller::InstallBindings() {

@@ -7,7 +7,6 @@
 
 #include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
-#include "game/state_machine/fishing_model.h"
 #include "game/state_machine/state_strategies.h"
 #include "game/ui/screens_neighbours.h"
 #include "platform/di/di_container.h"
@@ -31,18 +30,6 @@ class StandInStateStrategiesInstaller final : public platform::di::Installer {
 class DuelsStateMachineInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
-};
-
-// The duels' fishing model: every operation fails until the duels exist.
-class DuelFishingModel final : public state_machine::IDuelFishingModel {
- public:
-  using Dependencies = platform::di::Deps<>;
-  using Interfaces = platform::di::Contracts<state_machine::IFishingModel, state_machine::IDuelFishingModel>;
-  platform::async::Task<player_state::FishRadarStats> CastSonarAsync(bool isNextFish, float probability,
-                                                                     bool throwException) override;
-  platform::async::Task<player_state::FishStats> CastRodAsync(bool resetSonar, bool throwException) override;
-  platform::async::Task<> CastRodRetryAsync(bool throwException) override;
-  platform::async::Task<player_state::FishRewards> PullRodAsync(bool successful, bool throwException) override;
 };
 
 }  // namespace game::startup

@@ -116,7 +116,7 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
     std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
     std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
-    std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+    std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
     std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
     std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,

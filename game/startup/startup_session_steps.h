@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/features/chests/free_chest/free_chest_model.h"
+#include "game/features/duels/session/duel_manager.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/network_state_observers.h"
 #include "game/networking/user_auth_model.h"
@@ -184,7 +185,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
-           features::chests::IFreeChestModel, si::DuelManager, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
+           features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
            si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
            si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
@@ -194,7 +195,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
       std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
-      std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<si::DuelManager> duelManager,
+      std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
       std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
       std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
@@ -227,7 +228,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<player_state::IChestsService> _chestsService;
   std::shared_ptr<features::cards::BoostersService> _boostersService;
   std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
-  std::shared_ptr<si::DuelManager> _duelManager;
+  std::shared_ptr<features::duels::ILastDuelInfoReceiver> _duelManager;
   std::shared_ptr<si::AchievementsModel> _achievementsModel;
   std::shared_ptr<si::QuestEventsModel> _questEventsModel;
   std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;

@@ -4,7 +4,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/fishing/radar/radar_result.h"
-#include "libs/protocol_client/operation_exception.h"
+#include "game/networking/operation_failure.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
@@ -16,7 +16,6 @@ namespace sm = game::state_machine;
 using player_state::FishRadarStats;
 using player_state::FishRewards;
 using player_state::FishStats;
-using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;
 
 FishingModel::FishingModel(std::shared_ptr<player_state::UserInventory> userInventory,
                            std::shared_ptr<IFishingHandler> hardcodedFishingHandler,
@@ -42,13 +41,10 @@ platform::async::Task<std::shared_ptr<IFishingHandler>> FishingModel::GetFishing
 }
 
 void FishingModel::Fail(const char* name, const std::exception_ptr& failure, bool throwException) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const OperationException&) {
+  if (networking::AsOperationFailure(failure))
     _fishingStateModel->ProcessFailedRodPull(failure);
-  } catch (...) {
+  else
     platform::engine::EngineLog::LogError(platform::FormatText("{0} Fail! error: {1}", name, failure));
-  }
   if (throwException) std::rethrow_exception(failure);
 }
 

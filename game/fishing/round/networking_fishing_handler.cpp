@@ -9,6 +9,24 @@ namespace game::fishing {
 namespace RAR = Common::Protocol::RequestAndResponse;
 using player_state::FishExtension;
 
+platform::async::Task<RAR::UserSonarInfoGetResponse> SendSonarInfoGetAsync(networking::GameNetwork& network, bool isNextFish,
+                                                                          float probability, std::optional<int16_t> lureId) {
+  RAR::UserSonarInfoGetRequest request;
+  request.IsNextFish = isNextFish;
+  request.BaitRadarBonusStorageId = 0;
+  request.LureId = lureId;
+  request.LureProbability = probability;
+  return networking::SendOrThrow(network, [](const auto& o) { return o.UserSonarInfoGetOp; }, std::move(request));
+}
+
+player_state::FishStats StatsOfReply(const std::shared_ptr<Common::Protocol::Data::FishStatsDTO>& dto) {
+  return dto ? FishExtension::ToStats(*dto) : player_state::FishStats{};
+}
+
+player_state::FishRewards RewardsOfReply(const std::shared_ptr<Common::Protocol::Data::FishRewardsDTO>& dto) {
+  return dto ? FishExtension::ToRewards(*dto) : player_state::FishRewards{};
+}
+
 platform::async::Task<bool> NetworkingFishingHandler::CanHandleFish(int32_t) { co_return true; }
 
 platform::async::Task<player_state::FishStats> NetworkingFishingHandler::GetFish(int32_t, float probability,
@@ -19,7 +37,7 @@ platform::async::Task<player_state::FishStats> NetworkingFishingHandler::GetFish
   request.LureProbability = probability;
   const auto response =
       co_await networking::SendOrThrow(*_customNetwork, [](const auto& o) { return o.RodThrowOp; }, std::move(request));
-  co_return response.FishStatsDTO ? FishExtension::ToStats(*response.FishStatsDTO) : player_state::FishStats{};
+  co_return StatsOfReply(response.FishStatsDTO);
 }
 
 platform::async::Task<> NetworkingFishingHandler::RodThrowRetry() {
@@ -35,19 +53,14 @@ platform::async::Task<player_state::FishRewards> NetworkingFishingHandler::RodPu
   request.PowerMoveCount = powerMoveCount;
   const auto response =
       co_await networking::SendOrThrow(*_customNetwork, [](const auto& o) { return o.RodPullOp; }, std::move(request));
-  co_return response.FishRewardsDTO ? FishExtension::ToRewards(*response.FishRewardsDTO) : player_state::FishRewards{};
+  co_return RewardsOfReply(response.FishRewardsDTO);
 }
 
 platform::async::Task<> NetworkingFishingHandler::ReportRodPull(int32_t, bool, int32_t, double, float) { co_return; }
 
 platform::async::Task<player_state::FishRadarStats> NetworkingFishingHandler::GetFishSonar(int32_t, bool isNextFish,
                                                                                            float probability) {
-  RAR::UserSonarInfoGetRequest request;
-  request.IsNextFish = isNextFish;
-  request.BaitRadarBonusStorageId = 0;
-  request.LureProbability = probability;
-  const auto response = co_await networking::SendOrThrow(*_customNetwork, [](const auto& o) { return o.UserSonarInfoGetOp; },
-                                                         std::move(request));
+  const auto response = co_await SendSonarInfoGetAsync(*_customNetwork, isNextFish, probability, std::nullopt);
   co_return player_state::FishRadarStats{response.FishId, Common::Logic::Helpers::NumberExt::RoundToInt(response.Points)};
 }
 

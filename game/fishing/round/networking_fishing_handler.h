@@ -4,12 +4,30 @@
 // operation is one request; a refusal throws its coded exception. The state
 // delta of each reply is applied by the protocol client, not here.
 #include <memory>
+#include <optional>
 
 #include "game/fishing/round/fishing_handlers.h"
 #include "game/networking/game_network_fwd.h"
 #include "platform/di/dependencies.h"
 
+namespace Common::Protocol::Data {
+struct FishStatsDTO;
+struct FishRewardsDTO;
+}  // namespace Common::Protocol::Data
+namespace Common::Protocol::RequestAndResponse {
+struct UserSonarInfoGetResponse;
+}  // namespace Common::Protocol::RequestAndResponse
+
 namespace game::fishing {
+
+// What the ordinary and the duel rounds send and read alike.
+// UserSonarInfoGet without a bait radar bonus; with a lure it is a duel
+// reading. A refusal throws its coded exception.
+platform::async::Task<::Common::Protocol::RequestAndResponse::UserSonarInfoGetResponse> SendSonarInfoGetAsync(
+    networking::GameNetwork& network, bool isNextFish, float probability, std::optional<int16_t> lureId);
+// A reply's fish records as the round keeps them; the empty record for none.
+player_state::FishStats StatsOfReply(const std::shared_ptr<::Common::Protocol::Data::FishStatsDTO>& dto);
+player_state::FishRewards RewardsOfReply(const std::shared_ptr<::Common::Protocol::Data::FishRewardsDTO>& dto);
 
 class NetworkingFishingHandler final : public IFishingHandler {
  public:

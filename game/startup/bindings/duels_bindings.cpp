@@ -1,11 +1,25 @@
 #include "game/startup/bindings/duels_bindings.h"
 
+#include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
+#include "game/features/duels/bot/custom_bot_input_strategy.h"
+#include "game/features/duels/fishing/duel_fishing_handler.h"
+#include "game/features/duels/fishing/duel_fishing_model.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
+#include "game/features/duels/session/duel_manager.h"
+#include "game/features/duels/session/duel_manager_installer.h"
+#include "game/fishing/radar/radar_result.h"
+#include "game/networking/custom_network.h"
+#include "game/networking/feature_network_handlers.h"
+#include "game/networking/game_session_system.h"
 #include "game/networking/local_user_data.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/fishing_state_model.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/duels_scene_services.h"
@@ -14,6 +28,7 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/duel_flow_stand_in.h"
 #include "game/state_machine/state_machine.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "game/startup/fishing_round_stand_ins.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -42,7 +57,12 @@ void BindDuels(di::DiContainer& container) {
   container.Bind<fd::PlayerDuelParticipantModel>().AsSingle();
   container.Bind<fd::BotDuelParticipantModel>().AsSingle();
   container.Bind<si::DuelAnalyticsData>().AsSingle();
-  container.Bind<si::DuelManager>().FromSubContainerResolve().ByInstaller<si::DuelManagerInstaller>().AsCached().NonLazy();
+  // Start-up reaches the session through its face.
+  container.Bind<fd::DuelManager, fd::ILastDuelInfoReceiver>()
+      .FromSubContainerResolve()
+      .ByInstaller<fd::DuelManagerInstaller>()
+      .AsCached()
+      .NonLazy();
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
   container.Bind<si::DuelSpritesProvider>().AsSingle();
@@ -50,8 +70,9 @@ void BindDuels(di::DiContainer& container) {
 }
 
 void BindDuelsScene(di::DiContainer& container) {
-  container.BindInterfacesAndSelfTo<DuelFishingModel>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::DuelFishingHandler>().AsSingle();
+  container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
+  container.Bind<fd::DuelFishingHandler>().AsSingle();
+  container.Bind<fd::CustomBotInputStrategy>().AsSingle().NonLazy();
   container.Bind<si::DuelChestMechanics>().AsSingle();
   auto flow = container.Bind<si::DuelFlowManager>().To<DuelFlowStandIn>();
   flow.AsSingle();

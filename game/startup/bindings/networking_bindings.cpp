@@ -11,7 +11,7 @@
 #include "game/networking/shop_networking.h"
 #include "game/networking/user_auth_model.h"
 #include "game/networking/user_data_sync_model.h"
-#include "game/player_state/duel_state_model.h"
+#include "game/features/duels/session/duel_manager.h"
 #include "game/networking/bad_connection_view_entry.h"
 #include "platform/engine/application_paths.h"
 #include "platform/storage/preferences_holder.h"
@@ -37,23 +37,19 @@ ORV_DI_DEFINE_CONSTRUCTION(gn::UserDataSyncModel, gn::NetworkingUserOperationsHa
 namespace game::startup {
 
 namespace di = platform::di;
-namespace ps = game::player_state;
 
 namespace {
 
-// The user-state reset over the duel state, until the duel manager exists.
+// The user-state reset: the duel session forgets its duel.
 class DuelStateReset final : public gn::IUserStateReset {
  public:
-  using Dependencies = di::Deps<ps::DuelStateModel>;
-  explicit DuelStateReset(std::shared_ptr<ps::DuelStateModel> duelState) : duelState_(std::move(duelState)) {}
-  void ResetDuelState() override {
-    duelState_->LastDuelWasNotFinished = false;
-    duelState_->ResetDuel();
-  }
+  using Dependencies = di::Deps<features::duels::DuelManager>;
+  explicit DuelStateReset(std::shared_ptr<features::duels::DuelManager> duelManager) : duelManager_(std::move(duelManager)) {}
+  void ResetDuelState() override { duelManager_->ResetDuelState(); }
   void ResetStarsTutorial() override {}
 
  private:
-  std::shared_ptr<ps::DuelStateModel> duelState_;
+  std::shared_ptr<features::duels::DuelManager> duelManager_;
 };
 
 // The engine's preference store and the protected store beside it in the

@@ -6,7 +6,11 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/features/duels/session/duel_manager.h"
 #include "game/features/shop/shop_catalogue.h"
+#include "game/networking/user_data_sync_model.h"
+#include "game/player_state/duel_state_model.h"
+#include "shared_model/protocol/data/fishing_duel_records.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/services/balancing/balancing_families.h"
@@ -129,6 +133,29 @@ TEST_F(ProjectContainer, TheCatalogueIsOneInstanceUnderItsThreeFaces) {
   EXPECT_EQ(dynamic_cast<features::shop::ShopModel*>(project->Resolve<player_state::IShopModel>().get()), catalogue.get());
   screens->SetInitialCategory(ui::ShopCategory{ShopItemType::Packs});
   EXPECT_EQ(catalogue->InitialCategory().Type, ShopItemType::Packs);
+}
+
+// The duel session is one instance under its own name and start-up's face,
+// and the user-state reset forgets a resumed duel through it.
+TEST_F(ProjectContainer, TheDuelSessionIsOneInstanceAndTheUserStateResetGoesThroughIt) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  const auto manager = project->Resolve<features::duels::DuelManager>();
+  EXPECT_EQ(dynamic_cast<features::duels::DuelManager*>(project->Resolve<features::duels::ILastDuelInfoReceiver>().get()),
+            manager.get());
+  auto open = std::make_shared<::Common::Protocol::Data::DuelDTO>();
+  open->DuelId = 91;
+  open->DuelType = ::Common::Base::Types::Enums::DuelType::Simple;
+  open->Opponent = std::make_shared<::Common::Protocol::Data::DuelBotDTO>();
+  open->DuelLures = std::vector<int16_t>{3};
+  manager->FetchLastDuelInfoAsync(open);
+  const auto duel = project->Resolve<player_state::DuelStateModel>();
+  ASSERT_TRUE(duel->LastDuelWasNotFinished);
+  project->Resolve<networking::UserDataSyncModel>()->ResetUserState();
+  EXPECT_FALSE(duel->LastDuelWasNotFinished);
+  EXPECT_EQ(duel->DuelId, 0);
 }
 
 TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {

@@ -25,6 +25,7 @@
 #include "game/features/cards_menu/rods/rod_score_sections.h"
 #include "game/features/cards_menu/rods/rods_root_view.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
+#include "game/features/duels/fishing/duel_fishing_model.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
@@ -34,6 +35,7 @@
 #include "game/fishing/states/booster_panel_faces.h"
 #include "game/fishing/tests/radar_test_support.h"
 #include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
@@ -43,6 +45,7 @@
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/state_machine/fishing_model.h"
 #include "game/ui/flying_items/fly_destinations.h"
 #include "game/ui/interface_groups.h"
 #include "game/ui/mvpd_static_extensions.h"
@@ -243,6 +246,25 @@ TEST_F(SceneInstallers, TheFishingRoundStartsWithTheLoadAndRestsInTheCeremoniesA
   EXPECT_EQ(unhandled.size(), 2u);
   for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception))
     EXPECT_NE(line.find("No Location found for Key=Assets/DynamicAssets/Rods/"), std::string::npos) << line;
+}
+
+// The round asks the provider before each operation: while the player is
+// in a duel it gets the duels' own model, bound once under every face.
+TEST_F(SceneInstallers, TheRoundFishesWithTheDuelsModelOnlyInADuel) {
+  namespace sm = state_machine;
+  using DuelState = ::Common::Base::Types::Enums::DuelStateEnum;
+  Load();
+  const auto provider = Scene()->Resolve<sm::IFishingModelProvider>();
+  const auto duelModel = Scene()->Resolve<features::duels::DuelFishingModel>();
+  EXPECT_EQ(Scene()->Resolve<sm::IDuelFishingModel>().get(), static_cast<sm::IDuelFishingModel*>(duelModel.get()));
+  const auto duel = Project()->Resolve<player_state::DuelStateModel>();
+  EXPECT_NE(provider->GetFishingModel().get(), static_cast<sm::IFishingModel*>(duelModel.get()));
+  duel->CurrentDuelState.SetValue(DuelState::Started);
+  engine.Step();
+  EXPECT_EQ(provider->GetFishingModel().get(), static_cast<sm::IFishingModel*>(duelModel.get()));
+  duel->CurrentDuelState.SetValue(DuelState::Finished);
+  engine.Step();
+  EXPECT_NE(provider->GetFishingModel().get(), static_cast<sm::IFishingModel*>(duelModel.get()));
 }
 
 TEST_F(SceneInstallers, TheSceneInputLockIsServedAndReachableAcrossScenes) {

@@ -7,6 +7,7 @@
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_shop.h"
 #include "game/startup/tests/startup_steps_fixture.h"
@@ -27,7 +28,7 @@ std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataSt
   return std::make_shared<FetchAdditionalDataStep>(
       appEvents, data, session, std::make_shared<testing::RecordingOffers>(log),
       std::make_shared<testing::RecordingChestsService>(log), MakeBoosters(),
-      std::make_shared<testing::RecordingFreeChestModel>(log), std::make_shared<si::RecordingDuelManager>(log),
+      std::make_shared<testing::RecordingFreeChestModel>(log), std::make_shared<testing::RecordingDuelSession>(log),
       std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<si::RecordingQuestEventsModel>(log),
       std::make_shared<si::RecordingQuestEventDisplaySystem>(log),
       std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),

@@ -213,7 +213,9 @@ Task<bool> DuelManager::SendFinishAsync() {
       finish.WinnerId = reply.WinnerId;
       finish.Rewards = reply.Rewards.value_or(std::vector<player_state::ItemValue>{});
       finish.Rewards.emplace_back(Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Rank), reply.Rank);
-      finish.Chest = _chestsService->CreateChestFromDto(reply.Chest);
+      // The chests service reports a missing record as an error; a duel
+      // without a chest is no error.
+      finish.Chest = reply.Chest ? _chestsService->CreateChestFromDto(reply.Chest) : nullptr;
       _duelStateModel->CurrentDuelState.SetValue(player_state::DuelStateEnum::Finished);
       co_return true;
     } catch (...) {
