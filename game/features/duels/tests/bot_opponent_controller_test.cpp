@@ -11,6 +11,8 @@
 #include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/points/simple_points_processor.h"
 #include "game/features/duels/tests/duels_fixture.h"
+#include "platform/di/di_container.h"
+#include "platform/di/factory.h"
 
 namespace game::features::duels {
 namespace {
@@ -189,6 +191,20 @@ TEST_F(BotOpponentControllerTest, ASurrenderShowsSurrenderedWithoutAThrow) {
   controller->Surrender();
   EXPECT_EQ(bot->GetStatusData().Status, BotStatus::Surrendered);
   EXPECT_FALSE(bot->GetStatusData().Action.has_value());
+}
+
+TEST_F(BotOpponentControllerTest, TheFactoryMakesANewControllerForEachRunOverTheModelItIsGiven) {
+  platform::di::DiContainer container;
+  container.BindFactory<BotOpponentController::Factory>().Binding().AsSingle();
+  const auto factory = container.Resolve<BotOpponentController::Factory>();
+  const auto first = factory->Create(bot);
+  EXPECT_NE(factory->Create(bot), first);
+  SetNow(0);
+  bot->SetAndProcessActions({Throw(7, 30, 10, 20)});
+  EXPECT_EQ(&first->Actions(), &bot->Actions);
+  SetNow(20);
+  first->Tick();
+  EXPECT_EQ(bot->TotalPoints(), 30);
 }
 
 }  // namespace
