@@ -72,7 +72,11 @@ class ChestsEndToEnd : public EndToEndTest {
   // `handOnOpenedChests` opened chests reach the opening only through what
   // the test adds (the slot mechanics).
   void Begin(const json& chestTables = LocalServerTesting::ChestTables(), bool handOnOpenedChests = true) {
-    const json description = LocalServerTesting::StoreDescription(3, chestTables);
+    BeginWithStore(LocalServerTesting::StoreDescription(3, chestTables), handOnOpenedChests);
+  }
+  // As Begin, over the whole store `description`.
+  void BeginWithStore(const json& description, bool handOnOpenedChests = true) {
+    storeVersion_ = description.at("version").get<int32_t>();
     LocalServerTesting::WriteStore(ServerResources(), description);
     LocalServerTesting::WriteStore(ClientResources(), description);
     platform::engine::ApplicationPaths::SetResourcesPath(ClientResources());
@@ -121,7 +125,7 @@ class ChestsEndToEnd : public EndToEndTest {
 
   // What start-up hands the inventory and the chests from its reply.
   void StartUp() {
-    const auto startup = Startup(*network_, 3);
+    const auto startup = Startup(*network_, storeVersion_);
     ASSERT_TRUE(startup.Success());
     startup_ = *startup.Response();
     inventory_->UserResourcesItemsGot(startup_.ResourcesItems);
@@ -227,6 +231,7 @@ class ChestsEndToEnd : public EndToEndTest {
   std::shared_ptr<FC::ChestRewardModel> rewardModel_;
   std::shared_ptr<FC::FreeChestModel> freeChest_;
   int64_t user_ = 0;
+  int32_t storeVersion_ = 0;
   RAR::StartupResponse startup_;
   std::vector<ChestState> slotOneStates_;
   int claims_ = 0;
