@@ -58,6 +58,18 @@ void LogFail(std::string_view operation, const std::exception_ptr& error) {
   Log::Error("[{0}] {1} Fail! error: {2}", DuelManager::LogPrefix, operation, error);
 }
 
+// Whether a failed lure exchange goes again: a duel the server does not know
+// yet does, while the chain has repeats left; otherwise its line is written.
+bool RepeatOrLog(const std::exception_ptr& error, RecursionGuard::Chain& repeats, std::string_view operation) {
+  const Failure failure = Classify(error);
+  if (failure.Is(CustomErrorCode::DuelNotFound) && repeats.Repeat()) return true;
+  if (failure.What == Failure::Kind::NoCode)
+    LogNoCode(error);
+  else
+    LogFail(operation, error);
+  return false;
+}
+
 }  // namespace
 
 DuelManager::DuelManager(std::shared_ptr<player_state::DuelStateModel> duelStateModel,
@@ -98,12 +110,7 @@ Task<std::vector<int16_t>> DuelManager::GetLuresAsync(bool throwException) {
     } catch (...) {
       error = std::current_exception();
     }
-    const Failure failure = Classify(error);
-    if (failure.Is(CustomErrorCode::DuelNotFound) && repeats.Repeat()) continue;
-    if (failure.What == Failure::Kind::NoCode)
-      LogNoCode(error);
-    else
-      LogFail("UserDuelLuresGetOperation", error);
+    if (RepeatOrLog(error, repeats, "UserDuelLuresGetOperation")) continue;
     if (throwException) std::rethrow_exception(error);
     co_return std::vector<int16_t>{};
   }
@@ -134,12 +141,7 @@ Task<> DuelManager::LureSelectedAsync(bool throwException) {
     } catch (...) {
       error = std::current_exception();
     }
-    const Failure failure = Classify(error);
-    if (failure.Is(CustomErrorCode::DuelNotFound) && repeats.Repeat()) continue;
-    if (failure.What == Failure::Kind::NoCode)
-      LogNoCode(error);
-    else
-      LogFail("DuelLureSelectOperation", error);
+    if (RepeatOrLog(error, repeats, "DuelLureSelectOperation")) continue;
     if (throwException) std::rethrow_exception(error);
     co_return;
   }
