@@ -26,6 +26,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/testing/tutorial_toolkit.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/view_entries.h"
@@ -101,7 +102,7 @@ class RodsLessonsOverLoopback : public EndToEndTest {
     rig_.Provide(game::ui::QuellbayPopups::RodsMenu, rodsPopup_);
     presenter_ = std::make_shared<FCM::UpgradeRodPartTutorialPresenter>(
         system_, data_, selectorEntry_, rodsEntry_, popupService_, selector_, toolkit_->guide, toolkit_->shadow,
-        toolkit_->arrows, toolkit_->points, toolkit_->lock, texts_, std::make_shared<game::stand_ins::DuelFlowManager>(),
+        toolkit_->arrows, toolkit_->points, toolkit_->lock, texts_, std::make_shared<game::ui::testing::StillDuelFlowManager>(),
         std::make_shared<platform::async::CancellationTokenSource>());
   }
   void TearDown() override {

@@ -751,7 +751,7 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   EXPECT_LT(ok, LineAt("tutorial: hold the reel")) << output_;
   EXPECT_LT(LineAt("tutorial: hold the reel"), step1) << output_;
   EXPECT_LT(step1, output_.find("round 2/7: ")) << output_;
-  EXPECT_NE(LineAt("duel: stand-in"), std::string::npos) << output_;
+  EXPECT_NE(LineAt("duel: Simple"), std::string::npos) << output_;
   EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
   // The starter chest in slot 1 counts down from the player's creation and
   // never waits for a tap, so the first duel chest's slots and hub rows,

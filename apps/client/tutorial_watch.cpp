@@ -9,6 +9,7 @@
 #include "game/fishing/radar/radar_targets.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/player_state/chest_records.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
@@ -17,7 +18,6 @@
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
-#include "game/state_machine/duel_game_states.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
@@ -152,6 +152,8 @@ TutorialGate TutorialWatch::Update() {
       screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
       screen.questButton = c.TryResolve<game::stand_ins::IQuestEventsButtonView>();
       if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
+      if (const auto duel = c.TryResolve<game::player_state::DuelStateModel>())
+        moment.DuelType = std::string(Orvendal::EnumName(duel->DuelType).value_or("None"));
       // The location's rows are made when it has loaded; asked earlier, the
       // container would make them before their time.
       using Loading = game::services::location_loading::ILocationLoadingStrategy;
@@ -173,7 +175,7 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
   Carry(decision, screen);
   TutorialGate gate;
-  // A duel under way (the stand-in's walk) keeps the hub's start for after it.
+  // A duel under way keeps the hub's start for after it.
   const bool inDuel = !moment.DuelState.empty() && moment.DuelState != "Idle";
   gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || inDuel;
   gate.HoldsReel = decision.HoldsReel;
@@ -210,9 +212,7 @@ void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& m
   ReportChests(screen);
   Records& r = *records_;
   if (moment.DuelState != lastDuelState_) {
-    // The duels are a stand-in: the duel machine walks through its states
-    // with no opponent.
-    if (moment.DuelState == "Prepare") player_.Line("duel: stand-in");
+    if (moment.DuelState == "Prepare") player_.Line("duel: " + moment.DuelType);
     lastDuelState_ = moment.DuelState;
   }
   // The player's records count from the location on: before it, the start-up

@@ -79,6 +79,8 @@ struct TutorialMoment {
   // The fishing machine's and the duel machine's states, by name.
   std::string State;
   std::string DuelState;
+  // The type of the duel being played, by name.
+  std::string DuelType;
   bool InPulling = false;
   bool InAiming = false;
   // Engine time that runs whatever the time scale.

@@ -1,7 +1,6 @@
 #include "game/startup/fishing_round_stand_ins.h"
 
 #include "game/fishing/strategy_ids.h"
-#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
 #include "game/startup/popup_stand_ins.h"
@@ -13,7 +12,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace sm = game::state_machine;
 namespace ids = game::fishing::strategy_ids;
 
 namespace {
@@ -33,10 +31,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
   BindPopupPresenter<DailyChallengeRewardPopupPresenter>(container, ids::DailyChallengeReward.value);
   BindPopupPresenter<DailyChallengePresenter>(container, ids::DailyChallenge.value);
-}
-
-void DuelsStateMachineInstaller::InstallBindings() {
-  Container().Bind<sm::DuelStateMachine>().AsSingle();
 }
 
 }  // namespace game::startup

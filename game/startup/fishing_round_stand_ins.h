@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for what the fishing round calls of subsystems not built yet,
 // which need its bases: the state strategies that come with the round's
-// states, the duel strategies and the duel machine. Each goes when its
-// subsystem binds the real one.
+// states and the duel strategies. Each goes when its subsystem binds the
+// real one.
 #include <memory>
 
 #include "game/fishing/machine/override_strategies.h"
@@ -22,12 +22,6 @@ class EmptyStateStrategy final : public state_machine::BaseGameState<TCallbacks>
 
 // The recording presenters of the fishing screen's popups not built yet.
 class StandInStateStrategiesInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override;
-};
-
-// The duel machine, resting in Idle.
-class DuelsStateMachineInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override;
 };

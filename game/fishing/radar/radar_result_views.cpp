@@ -12,6 +12,7 @@
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/toolkit/ui_utils.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/frame_awaitables.h"
@@ -204,7 +205,7 @@ async::Task<> RadarResultView::PresentAsync(RadarResultViewData data) {
 
 RadarResultPresenter::RadarResultPresenter(std::shared_ptr<IRadarResultModel> model, std::shared_ptr<IRadarResultData> data,
                                            std::shared_ptr<IRadarResultView> view,
-                                           std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                                           std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                                            std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                            std::shared_ptr<FishIconViewDataFactory> fishIconViewDataFactory,
                                            std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
@@ -241,7 +242,7 @@ RadarResultViewData RadarResultPresenter::BuildViewData(const MinigameResult& re
   for (auto at = sentence.find(chance); at != std::string::npos; at = sentence.find(chance, at + data.ProbabilityText.size()))
     sentence.replace(at, chance.size(), data.ProbabilityText);
   data.ProbabilityResultText = std::move(sentence);
-  data.IsDuel = _duelFlowManager->IsInDuelStates.Value() &&
+  data.IsDuel = _duelFlowManager->IsInDuelStates().Value() &&
                 _duelStateModel->DuelType == ::Common::Base::Types::Enums::DuelType::Simple;
   data.TargetWorldPosition = result.TargetWorldPosition;
   data.TargetWorldScale = result.TargetWorldScale;

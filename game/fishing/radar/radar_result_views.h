@@ -16,6 +16,7 @@
 #include "game/fishing/radar/radar_result.h"
 #include "game/fishing/radar/radar_target_views.h"
 #include "game/networking/activatable.h"
+#include "game/ui/duel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -28,9 +29,6 @@
 
 namespace game::player_state {
 class DuelStateModel;
-}
-namespace game::stand_ins {
-class DuelFlowManager;
 }
 namespace game::services::balancing {
 class ICommonRadarConfig;
@@ -161,12 +159,12 @@ class RadarResultPresenter final : public IRadarResultPresenter, public platform
  public:
   static constexpr const char* ProbabilityResultKey = "Fish lure chance [CHANCE]";
   using Interfaces = platform::di::Contracts<IRadarResultPresenter, platform::IDisposable>;
-  using Dependencies = platform::di::Deps<IRadarResultModel, IRadarResultData, IRadarResultView, stand_ins::DuelFlowManager,
+  using Dependencies = platform::di::Deps<IRadarResultModel, IRadarResultData, IRadarResultView, ui::IDuelFlowManager,
                                           player_state::DuelStateModel, FishIconViewDataFactory,
                                           services::localisation::LocalisationDataProvider,
                                           services::balancing::IRadarBalancingProvider>;
   RadarResultPresenter(std::shared_ptr<IRadarResultModel> model, std::shared_ptr<IRadarResultData> data,
-                       std::shared_ptr<IRadarResultView> view, std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                       std::shared_ptr<IRadarResultView> view, std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                        std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                        std::shared_ptr<FishIconViewDataFactory> fishIconViewDataFactory,
                        std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
@@ -182,7 +180,7 @@ class RadarResultPresenter final : public IRadarResultPresenter, public platform
   std::shared_ptr<IRadarResultModel> _model;
   std::shared_ptr<IRadarResultData> _data;
   std::shared_ptr<IRadarResultView> _view;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<FishIconViewDataFactory> _fishIconViewDataFactory;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;

@@ -4,6 +4,7 @@
 #include "game/player_state/player_state_model.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -12,7 +13,7 @@
 
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::InitialStateStrategy, ::game::player_state::DuelStateModel,
                            ::game::player_state::PlayerStateModel, ::game::ui::UiPrefabInterfaceGroup,
-                           ::game::fishing::AmbientAudioSystem, ::game::stand_ins::DuelFlowManager,
+                           ::game::fishing::AmbientAudioSystem, ::game::ui::IDuelFlowManager,
                            ::Quellbay::Utils::CoroutineManager, ::game::startup::AppEventsData);
 
 namespace game::fishing {
@@ -21,7 +22,7 @@ InitialStateStrategy::InitialStateStrategy(std::shared_ptr<player_state::DuelSta
                                            std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                                            std::shared_ptr<ui::UiPrefabInterfaceGroup> fishingGameInterfaceGroup,
                                            std::shared_ptr<fishing::AmbientAudioSystem> ambientAudioSystem,
-                                           std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                                           std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                                            std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                            std::shared_ptr<startup::AppEventsData> appEventsData)
     : _duelStateModel(std::move(duelStateModel)),
@@ -63,7 +64,7 @@ platform::engine::Routine InitialStateStrategy::TrackPlayButton() {
   co_yield platform::engine::WaitUntil{
       [this] { return _playerStateModel->GameEnteringScreenShown.Value() && _blinkCompleted; }};
   if (_duelStateModel->LastDuelWasNotFinished)
-    _duelFlowManager->BeginDuel(_duelStateModel->DuelType, stand_ins::DuelStartSource::Unfinished);
+    _duelFlowManager->BeginDuel(_duelStateModel->DuelType, ui::DuelStartSource::Unfinished);
   else
     _callbacks->ExitState();
 }

@@ -10,6 +10,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 
@@ -20,9 +21,6 @@ namespace game::player_state {
 class DuelStateModel;
 class PlayerStateModel;
 }  // namespace game::player_state
-namespace game::stand_ins {
-class DuelFlowManager;
-}  // namespace game::stand_ins
 namespace game::startup {
 class AppEventsData;
 }
@@ -40,7 +38,7 @@ class InitialStateStrategy final : public state_machine::BaseGameState<state_mac
                        std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
                        std::shared_ptr<ui::UiPrefabInterfaceGroup> fishingGameInterfaceGroup,
                        std::shared_ptr<fishing::AmbientAudioSystem> ambientAudioSystem,
-                       std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                       std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                        std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                        std::shared_ptr<startup::AppEventsData> appEventsData);
   // Its routines end with it: they read its fields.
@@ -57,7 +55,7 @@ class InitialStateStrategy final : public state_machine::BaseGameState<state_mac
   std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
   std::shared_ptr<ui::UiPrefabInterfaceGroup> _fishingGameInterfaceGroup;
   std::shared_ptr<fishing::AmbientAudioSystem> _ambientAudioSystem;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   bool _blinkCompleted = false;

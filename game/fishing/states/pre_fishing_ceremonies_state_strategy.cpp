@@ -13,6 +13,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/popup_stack.h"
@@ -30,7 +31,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::fishing::FishingGameInterfaceController, ::game::fishing::DuelsUnlockCeremonies,
                            ::game::player_state::FishingStateModel, ::game::player_state::UserInventory,
-                           ::game::stand_ins::DuelFlowManager, ::Quellbay::Utils::CoroutineManager,
+                           ::game::ui::IDuelFlowManager, ::Quellbay::Utils::CoroutineManager,
                            ::game::ui::InputLockController, ::game::fishing::SuccessfulFishingController,
                            ::game::services::localisation::LocalisationDataProvider,
                            ::game::ui::IUiItemsFlyMechanicsService, ::game::fishing::IReadyToFishingInterfaceShow,
@@ -53,14 +54,14 @@ using Log = engine::EngineLog;
 GameCeremoniesData::GameCeremoniesData(
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-    std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<stand_ins::DuelFlowManager>> duelFlowManager)
+    std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<ui::IDuelFlowManager>> duelFlowManager)
     : _fishingStateModel(std::move(fishingStateModel)),
       _duelStateModel(std::move(duelStateModel)),
       _duelFlowManager(std::move(duelFlowManager)) {}
 
 bool GameCeremoniesData::CeremoniesShouldBeSkipped() const {
   const auto flow = _duelFlowManager->Instance();
-  return (flow && flow->IsInDuelStates.Value()) || _fishingStateModel->RetryIsActive ||
+  return (flow && flow->IsInDuelStates().Value()) || _fishingStateModel->RetryIsActive ||
          _duelStateModel->IsDuelUiActive.Value();
 }
 
@@ -136,7 +137,7 @@ bool PreFishingCeremoniesStateStrategy::ExtraCeremoniesInProgress() const {
   return _c.ceremoniesModel->ExtraPreFishingCeremonies().Count() > 0;
 }
 bool PreFishingCeremoniesStateStrategy::NeedToShowAreaSelector() {
-  if (_c.duelFlowManager->IsInDuelStates.Value() || _firstTimeShowedAreaSelector) return false;
+  if (_c.duelFlowManager->IsInDuelStates().Value() || _firstTimeShowedAreaSelector) return false;
   _firstTimeShowedAreaSelector = true;
   return true;
 }
@@ -145,7 +146,7 @@ bool PreFishingCeremoniesStateStrategy::NeedToShowAreaRewards() const {
   return _c.areaRewardsSystem->GetRewardForArea(static_cast<int16_t>(_c.userInventory->GetCurrentLocation())) != nullptr;
 }
 bool PreFishingCeremoniesStateStrategy::NeedToShowDailyChallengeRewards() const {
-  return !_c.duelFlowManager->IsInDuelStates.Value() && _c.userInventory->GetDailyChallengeRewardAvailable();
+  return !_c.duelFlowManager->IsInDuelStates().Value() && _c.userInventory->GetDailyChallengeRewardAvailable();
 }
 bool PreFishingCeremoniesStateStrategy::NeedToShowChampionshipRewards() const { return _c.championshipData->RewardAvailable(); }
 bool PreFishingCeremoniesStateStrategy::NeedToShowSimpleDuelsUnlock() const {

@@ -16,6 +16,7 @@
 #include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/ui/duel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -49,7 +50,6 @@ class ScreenDataLayer;
 class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
-class DuelFlowManager;
 class IChampionshipData;
 class IDailyChallengeRewardModel;
 class IRateUsData;
@@ -75,16 +75,16 @@ class GameCeremoniesData {
  public:
   using Dependencies =
       platform::di::Deps<player_state::FishingStateModel, player_state::DuelStateModel,
-                         Quellbay::Utils::ICrossSceneProvider<stand_ins::DuelFlowManager>>;
+                         Quellbay::Utils::ICrossSceneProvider<ui::IDuelFlowManager>>;
   GameCeremoniesData(std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                      std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-                     std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<stand_ins::DuelFlowManager>> duelFlowManager);
+                     std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<ui::IDuelFlowManager>> duelFlowManager);
   bool CeremoniesShouldBeSkipped() const;
 
  private:
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
-  std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<stand_ins::DuelFlowManager>> _duelFlowManager;
+  std::shared_ptr<Quellbay::Utils::ICrossSceneProvider<ui::IDuelFlowManager>> _duelFlowManager;
 };
 
 class MechanicsQueueElement final : public ICeremony {
@@ -134,7 +134,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<DuelsUnlockCeremonies> duelsUnlockCeremonies;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<player_state::UserInventory> userInventory;
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager;
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager;
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager;
     std::shared_ptr<ui::InputLockController> inputLockController;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;

@@ -10,6 +10,7 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/ui/chest_slots_faces.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/free_chest_presenter_face.h"
 #include "game/ui/popup_service.h"
@@ -27,7 +28,7 @@
 ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::ReadyToFishingGameStateStrategy, ::game::fishing::FishingGameInterfaceController,
     ::game::fishing::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
-    ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
+    ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController,
     ::game::fishing::IBoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
     ::game::fishing::IReadyToFishingInterfaceShow, ::game::fishing::IReadyToFishingHookSetup,
@@ -62,7 +63,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
     std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-    std::shared_ptr<si::DuelFlowManager> duelFlowManager,
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boostersSlotsViewController,
     std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
@@ -160,7 +161,7 @@ void ReadyToFishingGameStateStrategy::Start(std::shared_ptr<sm::ReadyToFishingSt
 
 void ReadyToFishingGameStateStrategy::StartGame() {
   const auto duelState = _duelStateModel->CurrentDuelState.Value();
-  if (!_duelFlowManager->IsInDuelStates.Value() ||
+  if (!_duelFlowManager->IsInDuelStates().Value() ||
       (duelState != DuelStateEnum::Finished && duelState != DuelStateEnum::Locked))
     _callbacks->ExitState();
 }
@@ -185,7 +186,7 @@ bool ReadyToFishingGameStateStrategy::QuestEventTransitionCheck() const {
 bool ReadyToFishingGameStateStrategy::ClaimCheck() {
   if (!_questEventsSystemData->CanClaimRewards()) return false;
   // During a duel the claim waits, but the rod is not set up either.
-  if (!_duelFlowManager->IsInDuelStates.Value()) {
+  if (!_duelFlowManager->IsInDuelStates().Value()) {
     _screensModel->ActivatePage(ui::ScreenPageType::QuestEvents);
     _questEventsRewardsViewEntrySystem->Show();
   }
@@ -245,7 +246,7 @@ void ReadyToFishingGameStateStrategy::OpenShop() { _callbacks->ShopOpened(); }
 
 void ReadyToFishingGameStateStrategy::TryShowQueuedDuelPopup() {
   _duelPopupService->TryShowQueuedPopup(static_cast<int32_t>(sm::FishingGameStates::ReadyToFishing), [this] {
-    _duelFlowManager->BeginDuel(_gameBalancingProvider->MainDuelType(), si::DuelStartSource::Popup);
+    _duelFlowManager->BeginDuel(_gameBalancingProvider->MainDuelType(), ui::DuelStartSource::Popup);
   });
 }
 
@@ -263,12 +264,12 @@ void ReadyToFishingGameStateStrategy::SubscribeHandlers() {
   _mainDuelHandler = view.OnMainDuelsButtonPressed.Add([this] {
     if (_mainDuelHandler) std::exchange(_mainDuelHandler, nullptr)->Dispose();
     _duelFlowManager->BeginDuel(_gameBalancingProvider->GetDuelTypeByPriority(ButtonType::MainButton),
-                                si::DuelStartSource::MainScreen);
+                                ui::DuelStartSource::MainScreen);
   });
   _secondaryDuelHandler = view.OnSecondaryDuelsButtonPressed.Add([this] {
     if (_secondaryDuelHandler) std::exchange(_secondaryDuelHandler, nullptr)->Dispose();
     _duelFlowManager->BeginDuel(_gameBalancingProvider->GetDuelTypeByPriority(ButtonType::SecondaryButton),
-                                si::DuelStartSource::MainScreen);
+                                ui::DuelStartSource::MainScreen);
   });
   add(view.OnSettingsButtonPressed.Add([this] { _playerSettingsViewEntrySystem->ShowPlayerSettings(); }));
   add(_resourcesModelViewController->PlusButtonClicked.Add([this](ui::ShopCategory category) {

@@ -12,6 +12,7 @@
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/fishing/states/booster_panel_faces.h"
+#include "game/ui/duel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -19,7 +20,6 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::stand_ins {
-class DuelFlowManager;
 class DuelPopupService;
 class FreeChestTimerButtonView;
 class AreaSelectorModel;
@@ -83,7 +83,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
       std::shared_ptr<IGameRodProvider> rodProvider, std::shared_ptr<ui::IShopModel> shopModel,
       std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-      std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+      std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
       std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boostersSlotsViewController,
       std::shared_ptr<stand_ins::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
@@ -143,7 +143,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<IGameRodProvider> _rodProvider;
   std::shared_ptr<ui::IShopModel> _shopModel;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<::game::fishing::IBoostersSlotsViewController> _boostersSlotsViewController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;

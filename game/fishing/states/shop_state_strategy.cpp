@@ -16,6 +16,7 @@
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
 #include "game/networking/generic_popup_model.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"
@@ -33,7 +34,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::fishing::IBuyShopModule, ::game::fishing::IShopInterfaceController,
                            ::game::fishing::FishingGameInterfaceController, ::game::fishing::LocationController,
                            ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
-                           ::game::stand_ins::DuelFlowManager, ::game::ui::ResourcesModelViewController,
+                           ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController,
                            ::game::ui::IQbPopupNavigator,
                            ::game::networking::ILocalisationDataProvider,
                            ::game::services::balancing::IMenuBalancingProvider,
@@ -59,7 +60,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<LocationController> locationController,
     std::shared_ptr<RodPreloadController> rodPreloadController,
-    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<si::DuelFlowManager> duelFlowManager,
+    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
@@ -214,7 +215,7 @@ void ShopStateStrategy::TabOpened(ShopItemType category) {
 }
 
 void ShopStateStrategy::GoToDuel() {
-  _duelFlowManager->BeginDuel(_balancing->MainDuelType(), si::DuelStartSource::Popup);
+  _duelFlowManager->BeginDuel(_balancing->MainDuelType(), ui::DuelStartSource::Popup);
 }
 
 Task<> ShopStateStrategy::TrackReset(CancellationToken token) {

@@ -9,6 +9,7 @@
 
 #include "game/state_machine/fishing_game_states.h"
 #include "game/state_machine/state_strategies.h"
+#include "game/ui/duel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -25,7 +26,6 @@ class ShopItemModel;
 }  // namespace game::player_state
 namespace game::stand_ins {
 class DuelPopupService;
-class DuelFlowManager;
 class IVibrationSystem;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -68,7 +68,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<LocationController> locationController,
                     std::shared_ptr<RodPreloadController> rodPreloadController,
                     std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
-                    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
                     std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
                     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
@@ -108,7 +108,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<LocationController> _locationController;
   std::shared_ptr<RodPreloadController> _rodPreloadController;
   std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
   std::shared_ptr<ui::IQbPopupNavigator> _popupNavigator;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;

@@ -14,6 +14,7 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -35,10 +36,10 @@ class LoggingAmbience final : public fishing::AmbientAudioSystem {
   Log& log_;
 };
 
-class LoggingDuelFlow final : public stand_ins::DuelFlowManager {
+class LoggingDuelFlow final : public ui::testing::StillDuelFlowManager {
  public:
   explicit LoggingDuelFlow(Log& log) : log_(log) {}
-  void BeginDuel(::Common::Base::Types::Enums::DuelType duelType, stand_ins::DuelStartSource source) override {
+  void BeginDuel(::Common::Base::Types::Enums::DuelType duelType, ui::DuelStartSource source) override {
     log_.push_back("BeginDuel " + std::to_string(static_cast<int>(duelType)) + " " +
                    std::to_string(static_cast<int>(source)));
   }

@@ -23,6 +23,7 @@
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
@@ -140,9 +141,9 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<ps::DuelStateModel> duel = std::make_shared<ps::DuelStateModel>(
       std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
-  std::shared_ptr<si::DuelFlowManager> duelFlow = std::make_shared<si::DuelFlowManager>();
-  std::shared_ptr<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>> duelFlows =
-      std::make_shared<Quellbay::Utils::CrossSceneProvider<si::DuelFlowManager>>();
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
+  std::shared_ptr<Quellbay::Utils::CrossSceneProvider<ui::IDuelFlowManager>> duelFlows =
+      std::make_shared<Quellbay::Utils::CrossSceneProvider<ui::IDuelFlowManager>>();
   std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<CountedSetUp> setUp = std::make_shared<CountedSetUp>();
   std::shared_ptr<CountedPopups> popups = std::make_shared<CountedPopups>();

@@ -19,7 +19,7 @@ TEST_F(CeremoniesTest, RetryModeAndDuelsPassOverTheSkippableStepsAndLeave) {
   };
   const Case cases[] = {
       {"retry mode", [](CeremoniesTest& t) { t.state->RetryIsActive = true; }},
-      {"a duel", [](CeremoniesTest& t) { t.duelFlow->IsInDuelStates.SetValue(true); }},
+      {"a duel", [](CeremoniesTest& t) { t.duelFlow->InDuel.SetValue(true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -34,7 +34,7 @@ TEST_F(CeremoniesTest, RetryModeAndDuelsPassOverTheSkippableStepsAndLeave) {
     EXPECT_EQ(daily->Shown, std::vector<int32_t>{});
     Leave();
     state->RetryIsActive = false;
-    duelFlow->IsInDuelStates.SetValue(false);
+    duelFlow->InDuel.SetValue(false);
     extras->ExtraPreFishingCeremonies().Remove(extra);
   }
   // The duel left the run's selector to the first visit outside a duel.

@@ -10,6 +10,7 @@
 #include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/tests/radar_views_test_support.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 
 namespace game::fishing::radar {
 namespace {
@@ -42,7 +43,7 @@ class PresentationTest : public ::testing::Test, protected LocalisedFixture {
   }
   std::shared_ptr<RecordingResultModel> model = std::make_shared<RecordingResultModel>();
   std::shared_ptr<RadarResultData> data = std::make_shared<RadarResultData>();
-  std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
   std::shared_ptr<player_state::DuelStateModel> duel = testing::MakeDuel();
   std::shared_ptr<FakeIconData> icons = std::make_shared<FakeIconData>();
   std::shared_ptr<testing::FakeRadarBalancing> balancing = std::make_shared<testing::FakeRadarBalancing>();
@@ -62,7 +63,7 @@ TEST_F(PresentationTest, OnlyNewGradedResultsArePresentedWithTheirTexts) {
     const char* percent;
     bool simpleDuel;
   };
-  duelFlow->IsInDuelStates.SetValue(true);
+  duelFlow->InDuel.SetValue(true);
   for (const Case c : {Case{0.125f, "12%", true}, Case{0.375f, "38%", false}}) {
     duel->DuelType = c.simpleDuel ? ::Common::Base::Types::Enums::DuelType::Simple : ::Common::Base::Types::Enums::DuelType::Master;
     data->SetResult(MinigameResult(7, 0, {4, 5, 6}, {1, 1, 1}, {c.probability, RadarResultType::Nice}));

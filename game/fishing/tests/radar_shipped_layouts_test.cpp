@@ -26,6 +26,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
 #include "platform/storage/memory_preferences.h"
@@ -60,7 +61,7 @@ TEST_F(Composition, TheShippedRadarLayoutsMakeTheirPresentersAgainstTheRealRadar
       std::make_shared<da::AddressablesCardRarityMaterialFactory>(localisation, nullptr));
   project->Bind<da::AddressableSpriteFactory>().FromInstance(std::make_shared<da::AddressableSpriteFactory>(localisation, nullptr));
   project->Bind<da::ILureCardAddressablesLoadDataProvider>().FromInstance(std::make_shared<NoLureLoadData>());
-  project->Bind<si::DuelFlowManager>().FromInstance(std::make_shared<si::DuelFlowManager>());
+  project->Bind<ui::IDuelFlowManager>().FromInstance(std::make_shared<ui::testing::StillDuelFlowManager>());
   // Made from templates and copied, as an interface tree makes them.
   const std::shared_ptr<platform::engine::GameObject> templates[] = {
       MakeRadarFieldLayout(ShippedLayout("RadarField.json")), MakeRadarIconFlyPositionsLayout(ShippedLayout("RadarIconFlyPositions.json")),

@@ -39,7 +39,7 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
       {"rewards to claim in a duel",
        [](Hub& h) {
          h.questData->canClaim = true;
-         h.duelFlow->IsInDuelStates.SetValue(true);
+         h.duelFlow->InDuel.SetValue(true);
        },
        {},
        false},
@@ -58,7 +58,7 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
     fishingState->RetryIsActive = false;
     questEvents->Reset();
     questData->canClaim = false;
-    duelFlow->IsInDuelStates.SetValue(false);
+    duelFlow->InDuel.SetValue(false);
     shopModel->Category = {};
     ui::ChestSlotsViewEntrySystem(chestSlotsEntry).HideChestSlots();
     c.given(*this);
@@ -181,7 +181,7 @@ TEST_F(Hub, ADuelButtonAnswersOncePerStay) {
 
 TEST_F(Hub, AFinishedOrLockedDuelKeepsTheStartButtonIdle) {
   LoadRod();
-  duelFlow->IsInDuelStates.SetValue(true);
+  duelFlow->InDuel.SetValue(true);
   for (const auto state : {DuelStateEnum::Finished, DuelStateEnum::Locked, DuelStateEnum::Started}) {
     duelState->CurrentDuelState.SetValue(state);
     Enter();

@@ -18,6 +18,7 @@
 #include "game/player_state/shop_items.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/stand_ins/startup_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_neighbours.h"
 #include "libs/protocol_client/operation_exception.h"
@@ -56,10 +57,10 @@ class LoggingDuelPopups final : public stand_ins::DuelPopupService {
   Log& log_;
 };
 
-class LoggingDuelFlow final : public stand_ins::DuelFlowManager {
+class LoggingDuelFlow final : public ui::testing::StillDuelFlowManager {
  public:
   explicit LoggingDuelFlow(Log& log) : log_(log) {}
-  void BeginDuel(::Common::Base::Types::Enums::DuelType type, stand_ins::DuelStartSource source) override {
+  void BeginDuel(::Common::Base::Types::Enums::DuelType type, ui::DuelStartSource source) override {
     log_.push_back("BeginDuel " + std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(source)));
   }
 

@@ -4,6 +4,8 @@
 #include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/bot/custom_bot_input_strategy.h"
+#include "game/features/duels/flow/duel_analytics_data.h"
+#include "game/features/duels/flow/duels_state_machine_installer.h"
 #include "game/features/duels/fishing/duel_fishing_handler.h"
 #include "game/features/duels/fishing/duel_fishing_model.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
@@ -26,11 +28,11 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/duel_flow_stand_in.h"
-#include "game/state_machine/state_machine.h"
+#include "game/startup/duel_state_stand_ins.h"
+#include "game/state_machine/duel_state_machine.h"
+#include "game/ui/duel_faces.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "game/startup/fishing_round_stand_ins.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/factory.h"
 
@@ -45,7 +47,7 @@ void BindDuelsSettings(di::DiContainer& container) {
 }
 
 void BindDuels(di::DiContainer& container) {
-  Quellbay::Utils::ContainerQuellbayStaticExtensions::BindCrossSceneProvider<si::DuelFlowManager>(container);
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::BindCrossSceneProvider<ui::IDuelFlowManager>(container);
   container.Bind<player_state::DuelStateModel>()
       .FromMethod([](di::InjectContext& context) {
         auto& c = *context.Container;
@@ -56,7 +58,7 @@ void BindDuels(di::DiContainer& container) {
       .AsSingle();
   container.Bind<fd::PlayerDuelParticipantModel>().AsSingle();
   container.Bind<fd::BotDuelParticipantModel>().AsSingle();
-  container.Bind<si::DuelAnalyticsData>().AsSingle();
+  container.Bind<fd::DuelAnalyticsData, player_state::IDuelAnalyticsData>().To<fd::DuelAnalyticsData>().AsSingle();
   // Start-up reaches the session through its face.
   container.Bind<fd::DuelManager, fd::ILastDuelInfoReceiver>()
       .FromSubContainerResolve()
@@ -72,12 +74,8 @@ void BindDuels(di::DiContainer& container) {
 void BindDuelsScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
   container.Bind<fd::DuelFishingHandler>().AsSingle();
-  container.Bind<fd::CustomBotInputStrategy>().AsSingle().NonLazy();
   container.Bind<si::DuelChestMechanics>().AsSingle();
-  auto flow = container.Bind<si::DuelFlowManager>().To<DuelFlowStandIn>();
-  flow.AsSingle();
-  Quellbay::Utils::ContainerQuellbayStaticExtensions::UpdateCrossSceneProvider<si::DuelFlowManager>(flow);
-  container.Install<DuelsStateMachineInstaller>();
+  container.Install<fd::DuelsStateMachineInstaller>(fd::DuelsStateMachineInstaller::StrategiesBinder(&BindDuelStateStandIns));
 }
 
 }  // namespace game::startup::bindings

@@ -69,6 +69,7 @@
 #include "game/tutorial/lessons/tutorial_step1_pulling.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
 #include "game/tutorial/lessons/tutorial_step4.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/resources_bar.h"

@@ -71,7 +71,7 @@ bool BoostersTutorialReadyToFishingStateStrategy::LessonBoostersActivated() cons
 
 void BoostersTutorialReadyToFishingStateStrategy::Entry() {
   StopRoutine();
-  if (_scene.duelFlowManager->IsInDuelStates.Value()) {
+  if (_scene.duelFlowManager->IsInDuelStates().Value()) {
     if (_state->BoostersHintShown) return;
     _routine = _coroutineManager->RunCoroutine(DuelRoutine());
   } else {

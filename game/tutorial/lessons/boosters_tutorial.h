@@ -18,6 +18,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
+#include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/value_types.h"
@@ -25,9 +26,6 @@
 
 namespace Quellbay::Utils {
 class CoroutineManager;
-}
-namespace game::stand_ins {
-class DuelFlowManager;
 }
 namespace game::player_state {
 class BoostersTutorialStateModel;
@@ -68,7 +66,7 @@ class BoostersTutorialReadyToFishingStateStrategy final
     std::shared_ptr<features::cards::BoostersSlotsViewController> boostersSlots;
     std::shared_ptr<player_state::IBoostersService> boosters;
     std::shared_ptr<player_state::DuelStateModel> duelStateModel;
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager;
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager;
     std::shared_ptr<ui::IUiItemsFlyMechanicsService> flyMechanics;
   };
   BoostersTutorialReadyToFishingStateStrategy(Scene scene, HintOverlays overlays,

@@ -11,6 +11,7 @@
 #include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -86,7 +87,7 @@ HintsAfterDuel1StatesConfigurator::HintsAfterDuel1StatesConfigurator(
 HintsAfterDuel1ActivationStrategy::HintsAfterDuel1ActivationStrategy(
     std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
     std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager, const services::balancing::GameBalancingProvider& balancing)
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager, const services::balancing::GameBalancingProvider& balancing)
     : AbstractPriorityConfigurationInitStrategy(std::move(priorityManager), std::move(configuratorFactory)),
       _tutorialStateModel(std::move(tutorialStateModel)),
       _duelFlowManager(std::move(duelFlowManager)),
@@ -95,7 +96,7 @@ HintsAfterDuel1ActivationStrategy::HintsAfterDuel1ActivationStrategy(
 bool HintsAfterDuel1ActivationStrategy::AddCondition() {
   return !_tutorialStateModel->FreeChestAvailable().Value() &&
          _tutorialStateModel->DuelsWon().Value() == _duelsCountToShowFirstDuelHint &&
-         !_duelFlowManager->IsInDuelStates.Value() && _tutorialStateModel->CurrentStep().Value() == Step::EndFishing4 &&
+         !_duelFlowManager->IsInDuelStates().Value() && _tutorialStateModel->CurrentStep().Value() == Step::EndFishing4 &&
          _tutorialStateModel->Duel1CompletedTmpFlag.Value();
 }
 
@@ -104,7 +105,7 @@ void HintsAfterDuel1ActivationStrategy::Subscribe() {
   TrackProperty(_tutorialStateModel->DuelsWon());
   TrackProperty(_tutorialStateModel->CurrentStep());
   TrackProperty(_tutorialStateModel->Duel1CompletedTmpFlag);
-  TrackProperty(_duelFlowManager->IsInDuelStates);
+  TrackProperty(_duelFlowManager->IsInDuelStates());
 }
 
 ReadyToFishingStateTutorialHintAfterDuel2Strategy::ReadyToFishingStateTutorialHintAfterDuel2Strategy(

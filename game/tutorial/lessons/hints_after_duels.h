@@ -15,6 +15,7 @@
 #include "game/tutorial/framework/tutorial_step_configurator_init_strategy.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
 #include "game/ui/chest_slots_faces.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/popup_manager.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
@@ -22,9 +23,6 @@
 
 namespace Quellbay::Utils {
 class CoroutineManager;
-}
-namespace game::stand_ins {
-class DuelFlowManager;
 }
 namespace game::features::chests {
 class ChestsSlotsViewController;
@@ -88,7 +86,7 @@ class HintsAfterDuel1ActivationStrategy final
   HintsAfterDuel1ActivationStrategy(std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
                                     std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                                    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                                     const services::balancing::GameBalancingProvider& balancing);
   int32_t Priority() const override { return 200; }
   bool AllowDeactivateByHigherPriority() const override { return true; }
@@ -97,7 +95,7 @@ class HintsAfterDuel1ActivationStrategy final
 
  private:
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   int32_t _duelsCountToShowFirstDuelHint;
 };
 

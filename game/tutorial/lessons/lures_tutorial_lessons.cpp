@@ -47,7 +47,7 @@ LuresTutorialReadyToFishingStateStrategy::~LuresTutorialReadyToFishingStateStrat
 
 void LuresTutorialReadyToFishingStateStrategy::Entry() {
   const bool masterDuelAfterFirstFish = _duel.state->DuelType == ::Common::Base::Types::Enums::DuelType::Master &&
-                                        _duel.flow->IsInDuelStates.Value() && _duel.state->PlayerModel->FishCount() == 1;
+                                        _duel.flow->IsInDuelStates().Value() && _duel.state->PlayerModel->FishCount() == 1;
   if (!masterDuelAfterFirstFish || _duel.lureSwitcher->SelectedCardIndex != 0) return;
   _hintStarted = true;
   _hint = _coroutineManager->RunCoroutine(Hint());

@@ -20,6 +20,7 @@
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/tutorial/lessons/pulling_lessons.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/view_entries.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -41,7 +42,6 @@ class TutorialStateModel;
 }  // namespace game::player_state
 namespace game::stand_ins {
 class DTDLogger;
-class DuelFlowManager;
 class InGameLureSelectionController;
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
@@ -60,7 +60,7 @@ using HubCompanion = state_machine::BaseGameState<state_machine::ReadyToFishingS
 class LuresTutorialReadyToFishingStateStrategy final : public HubCompanion, public platform::IDisposable {
  public:
   struct Duel {
-    std::shared_ptr<stand_ins::DuelFlowManager> flow;
+    std::shared_ptr<ui::IDuelFlowManager> flow;
     std::shared_ptr<player_state::DuelStateModel> state;
     std::shared_ptr<stand_ins::InGameLureSelectionController> lureSwitcher;
   };

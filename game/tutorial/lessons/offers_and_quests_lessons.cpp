@@ -11,6 +11,7 @@
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/player_state/shop_items.h"
 #include "game/tutorial/lessons/guide_overlays.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -41,7 +42,7 @@ ReadyToFishingStateTutorialOffersStrategy::ReadyToFishingStateTutorialOffersStra
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<player_state::IShopModel> shopModel,
     std::shared_ptr<fishing::IBuyShopModule> buyShopModule, std::shared_ptr<features::shop::OfferPackDetailsWindow> detailsWindow,
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager)
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager)
     : _tutorialStateModel(std::move(tutorialStateModel)),
       _balancing(std::move(balancing)),
       _shopModel(std::move(shopModel)),
@@ -50,7 +51,7 @@ ReadyToFishingStateTutorialOffersStrategy::ReadyToFishingStateTutorialOffersStra
       _duelFlowManager(std::move(duelFlowManager)) {}
 
 void ReadyToFishingStateTutorialOffersStrategy::Entry() {
-  if (_duelFlowManager->IsInDuelStates.Value()) return;
+  if (_duelFlowManager->IsInDuelStates().Value()) return;
   if (auto offer = _shopModel->GetItem(_balancing->TutorialOfferId(), player_state::ShopItemType::Offers)) {
     _buyPress = _detailsWindow->BuyButtonClicked.Add(
         [this, offer](std::shared_ptr<player_state::ShopItemModel> pressed) { OnBuyPressed(offer, pressed); });

@@ -15,6 +15,7 @@
 #include "game/tutorial/framework/deferred_states_group.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
+#include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/factory.h"
 #include "platform/system/disposable.h"
@@ -32,7 +33,6 @@ namespace game::services::balancing {
 class GameBalancingProvider;
 }
 namespace game::stand_ins {
-class DuelFlowManager;
 class IQuestEventsButtonView;
 }  // namespace game::stand_ins
 namespace game::features::shop {
@@ -59,13 +59,13 @@ class ReadyToFishingStateTutorialOffersStrategy final
  public:
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, services::balancing::GameBalancingProvider, player_state::IShopModel,
-                         fishing::IBuyShopModule, features::shop::OfferPackDetailsWindow, stand_ins::DuelFlowManager>;
+                         fishing::IBuyShopModule, features::shop::OfferPackDetailsWindow, ui::IDuelFlowManager>;
   ReadyToFishingStateTutorialOffersStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
                                             std::shared_ptr<player_state::IShopModel> shopModel,
                                             std::shared_ptr<fishing::IBuyShopModule> buyShopModule,
                                             std::shared_ptr<features::shop::OfferPackDetailsWindow> detailsWindow,
-                                            std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager);
+                                            std::shared_ptr<ui::IDuelFlowManager> duelFlowManager);
   // Marking the popup shown ends the override inside this call, before any
   // Exit: the buy listener therefore ends itself, after one press of the
   // offer.
@@ -81,7 +81,7 @@ class ReadyToFishingStateTutorialOffersStrategy final
   std::shared_ptr<player_state::IShopModel> _shopModel;
   std::shared_ptr<fishing::IBuyShopModule> _buyShopModule;
   std::shared_ptr<features::shop::OfferPackDetailsWindow> _detailsWindow;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   Subscription _buyPress;
 };
 

@@ -88,7 +88,7 @@ class BoostersLesson : public DuelLessonTest {
     delta.ResourcesItemsChanged = std::vector<::Common::Protocol::Data::ResourcesItemDTO>{{item.ItemType, item.ItemId, passed ? 1 : 0}};
     scene.Respond(delta);
   }
-  void EnterDuel() { duelFlow->IsInDuelStates.SetValue(true); }
+  void EnterDuel() { duelFlow->InDuel.SetValue(true); }
   void FailRound() {
     scene.Advance(S::Pulling);
     scene.machine->Fire(T::UnsuccessfulFishingComplete);

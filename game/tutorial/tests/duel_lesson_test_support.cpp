@@ -4,6 +4,7 @@
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/user_inventory.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widgets.h"
 
@@ -33,7 +34,7 @@ void FakeBoosters::SetAmount(Booster type, int32_t amount) { player_state::Boost
 
 DuelLessonTest::DuelLessonTest()
     : fly(std::make_shared<FakeFlyMechanics>()),
-      duelFlow(std::make_shared<stand_ins::DuelFlowManager>()),
+      duelFlow(std::make_shared<ui::testing::StillDuelFlowManager>()),
       boosters(std::make_shared<FakeBoosters>()) {}
 
 DuelLessonTest::~DuelLessonTest() = default;

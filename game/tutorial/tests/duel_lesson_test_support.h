@@ -15,6 +15,7 @@
 #include "game/tutorial/lessons/tutorial_hints.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/ui/chest_slots_faces.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "platform/reactive/reactive_property.h"
 
@@ -88,7 +89,7 @@ class DuelLessonTest : public LessonTest {
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
   std::shared_ptr<FakeFlyMechanics> fly;
-  std::shared_ptr<stand_ins::DuelFlowManager> duelFlow;
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow;
   // The main screen's strip of the layout.
   std::shared_ptr<features::chests::ChestsSlotsViewController> chestSlots;
   std::shared_ptr<FakeBoosters> boosters;

@@ -10,6 +10,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -40,7 +41,7 @@ class LureSwitchHint : public LureLessons {
   // card selected.
   void MasterDuelAfterFirstFish() {
     duel->DuelType = DuelType::Master;
-    duelFlow->IsInDuelStates.SetValue(true);
+    duelFlow->InDuel.SetValue(true);
     Player().fishCount = 1;
     switcher->SelectedCardIndex = 0;
   }
@@ -48,7 +49,7 @@ class LureSwitchHint : public LureLessons {
   bool CardsSortOnTheirOwn() const { return canvases[0]->overrideSorting() && canvases[1]->overrideSorting(); }
   bool HintUp() const { return GuideText() == "<TapLures>" && toolkit->ArrowAt(*switcher->cardsContent); }
 
-  std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
   std::shared_ptr<stand_ins::InGameLureSelectionController> switcher;
   std::vector<std::shared_ptr<platform::ui::Canvas>> canvases;
   std::shared_ptr<LuresTutorialReadyToFishingStateStrategy> companion;
@@ -72,7 +73,7 @@ TEST_F(LureSwitchHint, OnlyAMasterDuelAfterTheFirstFishWithTheFirstCardSelectedG
                         Case{"out of the duel states", DuelType::Master, false, 1, 0, false}}) {
     SCOPED_TRACE(c.name);
     duel->DuelType = c.type;
-    duelFlow->IsInDuelStates.SetValue(c.inDuel);
+    duelFlow->InDuel.SetValue(c.inDuel);
     Player().fishCount = c.fish;
     switcher->SelectedCardIndex = c.selected;
     const int32_t shakes = switcher->SecondCardShakes;

@@ -27,6 +27,7 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/chest_contents/chest_content_model.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/testing/chest_info_sprites.h"
 #include "game/stand_ins/duels_services.h"
@@ -149,7 +150,7 @@ class HubLessons : public LessonTest {
       c.Bind<player_state::IShopModel>().To<player_state::testing::FakeShopModel>().FromInstance(scene.shop);
       c.Bind<fishing::IBuyShopModule>().To<RecordingBuyShopModule>().FromInstance(buyer);
       offerWindow.Install(c, scene.inventory, localisation);
-      c.Bind<stand_ins::DuelFlowManager>().FromInstance(duelFlow);
+      c.Bind<ui::IDuelFlowManager>().FromInstance(duelFlow);
       c.Bind<player_state::DuelStateModel>().FromInstance(duel);
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
           localisation);
@@ -200,7 +201,7 @@ class HubLessons : public LessonTest {
   std::shared_ptr<RecordingBuyShopModule> buyer = std::make_shared<RecordingBuyShopModule>();
   SceneOfferWindow offerWindow;
   const std::shared_ptr<features::shop::OfferPackDetailsWindow>& window = offerWindow.window;
-  std::shared_ptr<stand_ins::DuelFlowManager> duelFlow = std::make_shared<stand_ins::DuelFlowManager>();
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
   std::shared_ptr<stand_ins::IQuestEventsButtonView> questsButton = std::make_shared<stand_ins::IQuestEventsButtonView>();
   std::shared_ptr<TutorialOffersStatesActivationStrategy> offers;
   std::shared_ptr<TutorialQuestsStatesActivationStrategy> quests;
@@ -233,13 +234,13 @@ TEST_F(HubLessons, TheOfferOpensOnceAtTheFirstHubEntryOutsideTheDuelStates) {
   // Added in the hub, it waits for the next entry.
   EXPECT_EQ(offerWindow.opened, 0);
 
-  duelFlow->IsInDuelStates.SetValue(true);
+  duelFlow->InDuel.SetValue(true);
   HubAgain();
   EXPECT_EQ(offerWindow.opened, 0);
   EXPECT_TRUE(scene.Tutorial().OfferAvailable.Value());
   EXPECT_TRUE(offers->OverrideAdded().Value());
 
-  duelFlow->IsInDuelStates.SetValue(false);
+  duelFlow->InDuel.SetValue(false);
   HubAgain();
   EXPECT_EQ(offerWindow.opened, 1);
   EXPECT_EQ(offerWindow.shown, offer);

@@ -15,6 +15,7 @@
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/tutorial/tests/rods_lessons_support.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/toolkit/highlight_arrows.h"
@@ -132,7 +133,7 @@ class UpgradeRodPartLesson : public LessonTest {
   std::shared_ptr<ui::QbPopupService> popups;
   std::shared_ptr<ui::RodSelectorViewEntryData> selectorEntry = std::make_shared<ui::RodSelectorViewEntryData>();
   std::shared_ptr<ui::RodsMenuViewEntryData> rodsEntry = std::make_shared<ui::RodsMenuViewEntryData>();
-  std::shared_ptr<stand_ins::DuelFlowManager> duels = std::make_shared<stand_ins::DuelFlowManager>();
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duels = std::make_shared<ui::testing::StillDuelFlowManager>();
   std::shared_ptr<stand_ins::RodSelectorView> selector;
   std::shared_ptr<ui::testing::TestView> rodsPopup;
   std::shared_ptr<fcm::RodParametersView> parameters;
@@ -193,7 +194,7 @@ TEST_F(UpgradeRodPartLesson, TheFirstStepNeedsTheRodChangePassedAReadyLessonAndN
     SCOPED_TRACE(c.name);
     SetItems({{ItemType::Personal, flags, kRodChangePassed}, {ItemType::Currency, kSoft, 250}});
     SetItems(c.items);
-    duels->IsInDuelStates.SetValue(c.inDuel);
+    duels->InDuel.SetValue(c.inDuel);
     MakePresenter();
     OpenSelector();
     ExpectOverlayDown();
@@ -202,7 +203,7 @@ TEST_F(UpgradeRodPartLesson, TheFirstStepNeedsTheRodChangePassedAReadyLessonAndN
     CloseSelector();
     presenter->Dispose();
   }
-  duels->IsInDuelStates.SetValue(false);
+  duels->InDuel.SetValue(false);
   SetItems({{ItemType::Personal, flags, kRodChangePassed}, {ItemType::Currency, kSoft, 250}});
   MakePresenter();
   OpenSelector();

@@ -14,6 +14,7 @@
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/state_machine/fishing_model.h"
+#include "game/ui/duel_faces.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/log_console.h"
@@ -47,7 +48,7 @@ BoostersSceneMechanics::BoostersSceneMechanics(
     std::shared_ptr<player_state::UserInventory> userInventory,
     std::shared_ptr<fishing::FishPrefabManager> fishPrefabManager,
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
     std::shared_ptr<fishing::SceneMonoController> sceneMonoController)
     : _boostersService(std::move(boostersService)),
@@ -76,7 +77,7 @@ BoostersSceneMechanics::BoostersSceneMechanics(
           _cancelPress.Press([this] { return OnCancelFishingAsync(); });
         }));
   }
-  _subscriptions.push_back(_duelFlowManager->IsInDuelStates.Subscribe(
+  _subscriptions.push_back(_duelFlowManager->IsInDuelStates().Subscribe(
       [this](bool isInDuel) { _boostersService->HandleChanceBoosterInDuel(isInDuel); }));
 }
 
@@ -115,7 +116,7 @@ platform::async::Task<> BoostersSceneMechanics::OnBoosterPressedAsync(int32_t st
       const auto lure = _equippedLureCardsData->EquippedLure().Value();
       const bool lureless = !lure || lure->ItemId == 0;
       if (record->BoosterType() != player_state::BoosterTypeEnum::Chance || !lureless ||
-          _duelFlowManager->IsInDuelStates.Value())
+          _duelFlowManager->IsInDuelStates().Value())
         co_await _boostersService->ActivateBoosterAsync(storageId);
     }
   } catch (...) {

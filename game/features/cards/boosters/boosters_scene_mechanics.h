@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/fishing/states/booster_panel_faces.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/widgets/request_press.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -29,9 +30,6 @@ namespace game::fishing {
 class FishPrefabManager;
 class SceneMonoController;
 }  // namespace game::fishing
-namespace game::stand_ins {
-class DuelFlowManager;
-}  // namespace game::stand_ins
 namespace game::fishing::radar {
 class IRadarResultData;
 }  // namespace game::fishing::radar
@@ -52,7 +50,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
       platform::di::Deps<BoostersService, BoostersSlotsViewController,
                          platform::di::Optional<fishing::hud::CurrentLureInformationController>,
                          fishing::radar::IRadarResultData, player_state::IEquippedLureCardsData, player_state::UserInventory,
-                         fishing::FishPrefabManager, player_state::FishingStateModel, stand_ins::DuelFlowManager,
+                         fishing::FishPrefabManager, player_state::FishingStateModel, ui::IDuelFlowManager,
                          state_machine::IFishingModelProvider, fishing::SceneMonoController>;
   using Interfaces = platform::di::Contracts<fishing::IBoostersSceneMechanics, platform::IDisposable>;
 
@@ -67,7 +65,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
       std::shared_ptr<player_state::UserInventory> userInventory,
       std::shared_ptr<fishing::FishPrefabManager> fishPrefabManager,
       std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
-      std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+      std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
       std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider,
       std::shared_ptr<fishing::SceneMonoController> sceneMonoController);
   ~BoostersSceneMechanics() override { Dispose(); }
@@ -95,7 +93,7 @@ class BoostersSceneMechanics final : public fishing::IBoostersSceneMechanics,
   std::shared_ptr<player_state::UserInventory> _userInventory;
   std::shared_ptr<fishing::FishPrefabManager> _fishPrefabManager;
   std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<state_machine::IFishingModelProvider> _fishingModelProvider;
   std::vector<platform::DisposablePtr> _subscriptions;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

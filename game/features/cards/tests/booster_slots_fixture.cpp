@@ -3,13 +3,14 @@
 #include "game/networking/testing/counting_game_session.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/stand_ins/duels_services.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 
 namespace game::features::cards::testing {
 
 BoosterSlotsTest::BoosterSlotsTest()
     : session(std::make_shared<networking::testing::CountingGameSession>()),
       sprites(std::make_shared<da::BoosterSpriteProvider>(std::make_shared<da::LowercaseSpriteAtlasRepositoryLoader>())),
-      duels(std::make_shared<si::DuelFlowManager>()) {}
+      duels(std::make_shared<ui::testing::StillDuelFlowManager>()) {}
 BoosterSlotsTest::~BoosterSlotsTest() = default;
 
 void BoosterSlotsTest::Make(const std::vector<ResourcesItemDTO>& items, bool withLuck) {

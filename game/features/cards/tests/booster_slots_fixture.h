@@ -26,6 +26,8 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/state_machine/fishing_model.h"
+#include "game/ui/duel_faces.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "platform/engine/transform.h"
 
 namespace game::networking::testing {
@@ -33,9 +35,6 @@ class CountingGameSession;
 }
 namespace game::services::dynamic_assets {
 class BoosterSpriteProvider;
-}
-namespace game::stand_ins {
-class DuelFlowManager;
 }
 
 namespace game::features::cards::testing {
@@ -131,7 +130,7 @@ class BoosterSlotsTest : public CardsTest {
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lure =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<RecordingPreloads> preloads = std::make_shared<RecordingPreloads>();
-  std::shared_ptr<si::DuelFlowManager> duels;
+  std::shared_ptr<ui::testing::StillDuelFlowManager> duels;
   std::shared_ptr<::game::fishing::SceneMonoController> sceneObject;
   std::shared_ptr<BoostersSceneMechanics> mechanics;
   platform::DisposablePtr shopRequests;

@@ -68,7 +68,7 @@ TEST_F(BoosterSlotsTest, ChanceNeedsALureOrADuel) {
   EXPECT_FALSE(Locked());
   EXPECT_FALSE(service->CheckBoosterActivated(Type::Chance));
 
-  duels->IsInDuelStates.SetValue(true);
+  duels->InDuel.SetValue(true);
   Tap(panel->_chance);
   EXPECT_EQ(handler->sent, (Strings{"on 2"}));
   EXPECT_TRUE(service->CheckBoosterActivated(Type::Chance));

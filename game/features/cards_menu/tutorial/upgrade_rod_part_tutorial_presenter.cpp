@@ -6,6 +6,7 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/main_menu_services.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/toolkit/highlight_arrows.h"
@@ -64,7 +65,7 @@ UpgradeRodPartTutorialPresenter::UpgradeRodPartTutorialPresenter(
     std::shared_ptr<ui::TutorialNpcController> guide, std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
     std::shared_ptr<ui::ArrowsUiHighlightController> arrows, std::shared_ptr<ui::TapPointHighlightController> tapPoints,
     std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<networking::ILocalisationDataProvider> localisation,
-    std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager, std::shared_ptr<platform::async::CancellationTokenSource> cancellationSource)
+    std::shared_ptr<ui::IDuelFlowManager> duelFlowManager, std::shared_ptr<platform::async::CancellationTokenSource> cancellationSource)
     : _system(std::move(system)),
       _data(std::move(data)),
       _views{std::move(rodSelectorEntry), std::move(rodsMenuEntry), std::move(popupService), std::move(rodSelector)},
@@ -102,7 +103,7 @@ void UpgradeRodPartTutorialPresenter::OnRodsMenuEntry(bool enabled) {
 
 bool UpgradeRodPartTutorialPresenter::FirstStepWanted() const {
   return _data->ChangeRodTutorialCompleted().Value() && !_data->UpgradeRodPartTutorialCompleted().Value() &&
-         _data->UpgradeRodPartTutorialReady().Value() && !_duelFlowManager->IsInDuelStates.Value();
+         _data->UpgradeRodPartTutorialReady().Value() && !_duelFlowManager->IsInDuelStates().Value();
 }
 
 Task<void> UpgradeRodPartTutorialPresenter::ShowFirstStep() {

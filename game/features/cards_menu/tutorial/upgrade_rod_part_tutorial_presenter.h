@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ui/duel_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -18,7 +19,6 @@ namespace game::networking {
 class ILocalisationDataProvider;
 }
 namespace game::stand_ins {
-class DuelFlowManager;
 class RodSelectorView;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -66,7 +66,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
       platform::di::Deps<CardsMenuTutorialSystem, CardsMenuTutorialData, ui::RodSelectorViewEntryData, ui::RodsMenuViewEntryData,
                          ui::IQbPopupService, stand_ins::RodSelectorView, ui::TutorialNpcController, ui::ShadowsUiHighlightController,
                          ui::ArrowsUiHighlightController, ui::TapPointHighlightController, ui::InputLockController,
-                         networking::ILocalisationDataProvider, stand_ins::DuelFlowManager, platform::async::CancellationTokenSource>;
+                         networking::ILocalisationDataProvider, ui::IDuelFlowManager, platform::async::CancellationTokenSource>;
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
 
   UpgradeRodPartTutorialPresenter(std::shared_ptr<CardsMenuTutorialSystem> system, std::shared_ptr<CardsMenuTutorialData> data,
@@ -80,7 +80,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
                                   std::shared_ptr<ui::TapPointHighlightController> tapPoints,
                                   std::shared_ptr<ui::InputLockController> inputLock,
                                   std::shared_ptr<networking::ILocalisationDataProvider> localisation,
-                                  std::shared_ptr<stand_ins::DuelFlowManager> duelFlowManager,
+                                  std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                                   std::shared_ptr<platform::async::CancellationTokenSource> cancellationSource);
   ~UpgradeRodPartTutorialPresenter() override;
 
@@ -105,7 +105,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
   Views _views;
   Overlays _overlays;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
-  std::shared_ptr<stand_ins::DuelFlowManager> _duelFlowManager;
+  std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   platform::async::CancellationToken _token;
 
   platform::DisposablePtr _rodSelectorState;

@@ -5,6 +5,7 @@
 #include "game/features/duels/flow/duel_analytics_data.h"
 #include "game/networking/game_session_system.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/services/balancing/game_balancing_provider.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -24,13 +25,15 @@ DuelFlowManager::DuelFlowManager(std::shared_ptr<player_state::DuelStateModel> d
                                  std::shared_ptr<sm::FishingGameStateMachine> fishingStateMachine,
                                  std::shared_ptr<networking::IGameSessionSystem> gameSessionSystem,
                                  std::shared_ptr<DuelAnalyticsData> duelAnalyticsData,
-                                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager)
+                                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                                 std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider)
     : _duelStateModel(std::move(duelStateModel)),
       _duelStateMachine(std::move(duelStateMachine)),
       _fishingStateMachine(std::move(fishingStateMachine)),
       _gameSessionSystem(std::move(gameSessionSystem)),
       _duelAnalyticsData(std::move(duelAnalyticsData)),
       _coroutineManager(std::move(coroutineManager)),
+      _gameBalancingProvider(std::move(gameBalancingProvider)),
       _currentState(std::make_unique<platform::reactive::ReadOnlyReactiveProperty<sm::DuelGameStates>>(_transitions)) {
   _currentStateSubscription = _currentState->Subscribe([this](const sm::DuelGameStates&) {
     _isInDuelStates.SetValue(!_duelStateMachine->IsInState(S::Idle) && !_duelStateMachine->IsInState(S::CleanUp));
@@ -112,6 +115,8 @@ void DuelFlowManager::FinishDuelState() {
     platform::engine::EngineLog::LogWarning(error.what());
   }
 }
+
+DuelFlowManager::DuelType DuelFlowManager::MainDuelType() const { return _gameBalancingProvider->MainDuelType(); }
 
 void DuelFlowManager::StartFishingGame() {
   try {

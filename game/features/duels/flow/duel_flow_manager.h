@@ -24,6 +24,9 @@ class IGameSessionSystem;
 namespace game::player_state {
 class DuelStateModel;
 }
+namespace game::services::balancing {
+class GameBalancingProvider;
+}
 namespace game::state_machine {
 class DuelStateMachine;
 class FishingGameStateMachine;
@@ -39,13 +42,14 @@ namespace game::features::duels {
 
 class DuelAnalyticsData;
 
-class DuelFlowManager : public ui::IDuelFlowManager, public platform::IDisposable {
+class DuelFlowManager : public ui::IDuelFlowManager, public ui::IMainDuelTypeProvider, public platform::IDisposable {
  public:
   using DuelType = ::Common::Base::Types::Enums::DuelType;
   using Dependencies =
       platform::di::Deps<player_state::DuelStateModel, state_machine::DuelStateMachine,
                          state_machine::FishingGameStateMachine, networking::IGameSessionSystem, DuelAnalyticsData,
-                         Quellbay::Utils::CoroutineManager>;
+                         Quellbay::Utils::CoroutineManager, services::balancing::GameBalancingProvider>;
+  using Interfaces = platform::di::Contracts<ui::IDuelFlowManager, ui::IMainDuelTypeProvider, platform::IDisposable>;
 
   // The background snapshot's fixed parameters: fast blur mode.
   static constexpr int BlurIterations = 4;
@@ -56,7 +60,8 @@ class DuelFlowManager : public ui::IDuelFlowManager, public platform::IDisposabl
                   std::shared_ptr<state_machine::FishingGameStateMachine> fishingStateMachine,
                   std::shared_ptr<networking::IGameSessionSystem> gameSessionSystem,
                   std::shared_ptr<DuelAnalyticsData> duelAnalyticsData,
-                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
+                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                  std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider);
   ~DuelFlowManager() override;
 
   void BeginDuel(DuelType duelType, ui::DuelStartSource duelStartSource) override;
@@ -67,6 +72,8 @@ class DuelFlowManager : public ui::IDuelFlowManager, public platform::IDisposabl
   void RequestBeginDuel() override;
   void SetDuelSource(ui::DuelStartSource duelStartSource);
   void FinishDuelState() override;
+  // The type the main duel button starts, from the balancing.
+  DuelType MainDuelType() const override;
 
   // Lets the round leave its interrupt; where it cannot, the game session is
   // invalidated.
@@ -101,6 +108,7 @@ class DuelFlowManager : public ui::IDuelFlowManager, public platform::IDisposabl
   std::shared_ptr<networking::IGameSessionSystem> _gameSessionSystem;
   std::shared_ptr<DuelAnalyticsData> _duelAnalyticsData;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+  std::shared_ptr<services::balancing::GameBalancingProvider> _gameBalancingProvider;
 
   platform::reactive::Subject<state_machine::DuelGameStates> _transitions;
   std::unique_ptr<platform::reactive::ReadOnlyReactiveProperty<state_machine::DuelGameStates>> _currentState;
