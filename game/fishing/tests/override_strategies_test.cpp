@@ -123,17 +123,12 @@ TEST(ActivationStrategies, APriorityStrategyWaitsForTheArbiter) {
   EXPECT_EQ(idle, (Log{"Register 7", "UnRegister 7"}));
 }
 
-// The duel machine with the three transitions the duel flow takes here, the
-// fishing round with recording duel strategies, and the layout's receiver.
+// The duel machine as the duel flow builds it, the fishing round with
+// recording duel strategies, and the layout's receiver.
 struct DuelRound {
   enum Step : int32_t { Prepare, CleanUp, BackToIdle };
 
   DuelRound() {
-    duelMachine->Configure(sm::DuelGameStates::Idle).Permit(static_cast<sm::DuelTriggers>(Prepare), sm::DuelGameStates::Prepare);
-    duelMachine->Configure(sm::DuelGameStates::Prepare)
-        .Permit(static_cast<sm::DuelTriggers>(CleanUp), sm::DuelGameStates::CleanUp);
-    duelMachine->Configure(sm::DuelGameStates::CleanUp)
-        .Permit(static_cast<sm::DuelTriggers>(BackToIdle), sm::DuelGameStates::Idle);
     bus->DeclareSignal<ui::SwitchLayoutSignal>();
     bus->Subscribe<ui::SwitchLayoutSignal>([this](const ui::SwitchLayoutSignal& signal) {
       round.log.push_back(signal.Mode == ui::LayoutModes::Duels ? "layout Duels" : "layout RegularGame");
@@ -142,7 +137,23 @@ struct DuelRound {
         round.machine, readyToFishingDuel, pullingDuel, pullUpDuel, successfulDuel, unsuccessfulDuel);
     FishingGameStateMachineDuelsOverrideInitStrategy strategy(configurator, bus, duelMachine);
   }
-  void Duel(Step step) { duelMachine->Fire(static_cast<sm::DuelTriggers>(step)); }
+  // Into Prepare; on through matchmaking, which the player leaves, into
+  // CleanUp; back to Idle.
+  void Duel(Step step) {
+    using T = sm::DuelTriggers;
+    switch (step) {
+      case Prepare:
+        duelMachine->Fire(T::StartPreparation);
+        break;
+      case CleanUp:
+        duelMachine->Fire(T::DuelPrepared);
+        duelMachine->Fire(T::ExitDuel);
+        break;
+      case BackToIdle:
+        duelMachine->Fire(T::CleanUpFinished);
+        break;
+    }
+  }
   // The duel strategies' lines of one round from the ceremonies through a
   // catch, then through a lost fish, back to the ceremonies.
   Log DuelLinesOfTwoRounds() {
@@ -160,7 +171,7 @@ struct DuelRound {
   }
 
   RecordedRound round;
-  std::shared_ptr<sm::DuelStateMachine> duelMachine = std::make_shared<sm::DuelStateMachine>(sm::DuelGameStates::Idle);
+  std::shared_ptr<sm::DuelStateMachine> duelMachine = std::make_shared<sm::DuelStateMachine>();
   std::shared_ptr<platform::di::SignalBus> bus = std::make_shared<platform::di::SignalBus>();
   RecordedRound::Recording<sm::ReadyToFishingStateCallbacks> readyToFishingDuel =
       round.Make<sm::ReadyToFishingStateCallbacks>("ReadyToFishingDuel");
