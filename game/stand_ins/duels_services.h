@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the duels subsystem, which replaces them with
-// its duel manager, popups and unlock states. They only exist to be bound, unless start-up calls them.
+// its popups and unlock states. They only exist to be bound, unless start-up calls them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,27 +17,6 @@
 
 namespace game::stand_ins {
 
-// Where a duel was started from, for the duel's analytics.
-enum class DuelStartSource : int32_t {
-  MainScreen = 0,
-  Popup = 1,
-  Leagues = 2,
-  DuelChests = 3,
-  DailyChallenge = 4,
-  QuestEvent = 5,
-  Unfinished = 6,
-};
-
-class DuelFlowManager {
- public:
-  virtual ~DuelFlowManager() = default;
-  // True while the duel machine is in one of its duel states.
-  platform::reactive::ReactiveProperty<bool> IsInDuelStates{false};
-  // The one entry for starting a duel; the initial fishing state resumes an
-  // unfinished one through it.
-  virtual void BeginDuel(::Common::Base::Types::Enums::DuelType /*duelType*/, DuelStartSource /*duelStartSource*/) {}
-};
-class DuelAnalyticsData final {};
 // The queued duel invitation.
 class DuelPopupService {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // What the menu pages use of subsystems not built yet, as small adapters
 // for the composition root: the shop's requested
-// category, the menus' requested items, the duel entry and unlock states,
-// the main duel type from the balancing, and the presenters and sub-views
+// category, the menus' requested items, the duel unlock states, and the
+// presenters and sub-views
 // of the championship screens. Each goes when its subsystem lands.
 #include <memory>
 #include <optional>
@@ -13,29 +13,14 @@
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/screens_neighbours.h"
 
-namespace game::services::balancing {
-class GameBalancingProvider;
-}
-
 namespace game::startup {
 
 namespace qe = game::features::quest_events;
 
-// Duels stay locked until their subsystem lands.
-class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockStates {
+// The duel buttons stay locked until the duels track their unlocks.
+class DuelsAdapter final : public qe::IDuelUnlockStates {
  public:
-  using Interfaces = platform::di::Contracts<qe::IDuelFlowManager, qe::IDuelUnlockStates>;
-  void BeginDuel(qe::DuelType, ui::DuelStartSource) override {}
-  void RequestBeginDuel() override {}
-  platform::async::Task<void> BeginDuelWheneverPossible(qe::DuelType, ui::DuelStartSource) override {
-    return platform::async::Task<void>::CompletedTask();
-  }
-  void FinishDuelState() override {}
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsInDuelStates() const override { return _never; }
-  const platform::reactive::IReadOnlyReactiveProperty<state_machine::DuelGameStates>& CurrentState() const override {
-    return _idle;
-  }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& DuelEntryRequested() const override { return _never; }
+  using Interfaces = platform::di::Contracts<qe::IDuelUnlockStates>;
   // Every button's tracker reads locked, so a duel button never starts one.
   std::shared_ptr<qe::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
     return _locked;
@@ -46,19 +31,6 @@ class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockSt
     bool IsUnlocked() const override { return false; }
   };
   std::shared_ptr<qe::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
-  platform::reactive::ReactiveProperty<bool> _never{false};
-  platform::reactive::ReactiveProperty<state_machine::DuelGameStates> _idle{state_machine::DuelGameStates::Idle};
-};
-
-class MainDuelTypeAdapter final : public qe::IMainDuelTypeProvider {
- public:
-  using Dependencies = platform::di::Deps<services::balancing::GameBalancingProvider>;
-  explicit MainDuelTypeAdapter(std::shared_ptr<services::balancing::GameBalancingProvider> balancing)
-      : _balancing(std::move(balancing)) {}
-  qe::DuelType MainDuelType() const override;
-
- private:
-  std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
 };
 
 // A presenter that binds its view and does nothing with it.

@@ -139,8 +139,6 @@ void ProjectPopupsInstaller::InstallBindings() {
                                                 "ChampionshipRewardPopupTournament");
 }
 
-qe::DuelType MainDuelTypeAdapter::MainDuelType() const { return _balancing->MainDuelType(); }
-
 namespace bindings {
 
 void BindErrorPopup(di::DiContainer& container) {
@@ -149,7 +147,6 @@ void BindErrorPopup(di::DiContainer& container) {
 
 void BindScreens(di::DiContainer& container) {
   container.BindInterfacesTo<DuelsAdapter>().AsSingle();
-  container.Bind<qe::IMainDuelTypeProvider>().To<MainDuelTypeAdapter>().AsSingle();
   container.Install<ui::ScreensServiceInstaller>();
   container.Install<ScreensStateInstaller>();
   container.Install<ui::PopupServiceInstaller>();
