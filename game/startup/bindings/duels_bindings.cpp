@@ -10,6 +10,7 @@
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/session/duel_manager_installer.h"
+#include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/feature_network_handlers.h"
@@ -22,6 +23,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
@@ -65,7 +67,7 @@ void BindDuels(di::DiContainer& container) {
       .NonLazy();
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
-  container.Bind<si::DuelSpritesProvider>().AsSingle();
+  container.BindInterfacesTo<fd::DuelSpritesProvider>().AsSingle();
   container.BindInterfacesTo<si::DuelUnlockStates>().AsSingle().NonLazy();
 }
 
