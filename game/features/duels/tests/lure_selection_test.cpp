@@ -1,7 +1,7 @@
 // Lure selection against the real duel session on scripted replies: the
 // Simple slot machine and the Master card table on recording screens, the
 // game clock moving with the frames, the callbacks leaving the state as the
-// machine would.
+// machine would; and the states before the duel as a container makes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,16 @@
 
 #include "game/features/duels/states/lure_selection_mechanics_factory.h"
 #include "game/features/duels/states/lure_selection_state_strategy.h"
+#include "game/features/duels/states/matchmaking_state_strategy.h"
+#include "game/features/duels/states/prepare_state_strategy.h"
 #include "game/features/duels/tests/duel_states_fixture.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/networking/game_session_system.h"
+#include "game/player_state/item_consts.h"
+#include "game/player_state/player_state_model.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "platform/di/di_container.h"
 
 namespace game::features::duels {
 namespace {
@@ -315,6 +322,57 @@ TEST_F(LureSelection, ADuelTypeOtherThanMasterTakesTheSimpleMechanic) {
     EXPECT_EQ(Called("master Show"), type == DuelType::Master);
     strategy->Exit();
   }
+}
+
+}  // namespace
+}  // namespace game::features::duels
+
+namespace game::features::duels {
+namespace {
+
+// The bindings the scene's installer gives the states before the duel, each
+// over what the scene and the project hold.
+TEST_F(LureSelection, TheStatesBeforeTheDuelAreMadeByTheContainer) {
+  auto container = std::make_shared<platform::di::DiContainer>("duel states");
+  container->Bind<DuelManager>().FromInstance(manager);
+  container->Bind<player_state::DuelStateModel>().FromInstance(duel);
+  container->Bind<ui::IAvatarProvider>().FromInstance(sprites);
+  container->Bind<ui::IFlagProvider>().FromInstance(sprites);
+  container->Bind<stand_ins::ServerResponseLoaderPresenter>().FromInstance(loader);
+  container->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
+  container->Bind<fishing::MixedAudioSystem>().FromInstance(audio);
+  container->Bind<player_state::ICoreGameCurrencyAccountingModel>().FromInstance(accounting);
+  container->Bind<networking::IGameSessionSystem>().FromInstance(session);
+  container->Bind<MatchmakingStateSettings>().FromInstance(matchmakingSettings);
+  container->Bind<LureSelectionStateSettings>().FromInstance(lureSettings);
+  container->Bind<IMatchmakingScreenController>().FromInstance(matchmakingScreen);
+  container->Bind<ISimpleLureSelectionScreenController>().FromInstance(simpleScreen);
+  container->Bind<ILureSelectionScreenController>().FromInstance(masterScreen);
+  container->Bind<ui::ISceneMonoController>().FromInstance(scene);
+  container->Bind<ui::IVibrationSystem>().FromInstance(vibrations);
+  container->Bind<ui::IDuelInterfaceController>().FromInstance(std::make_shared<StillDuelInterface>());
+  container->Bind<player_state::ICardsSystem>().FromInstance(cards);
+  container->Bind<player_state::ItemConsts>().FromInstance(itemConsts);
+  container->Bind<player_state::PlayerStateModel>().FromInstance(playerState);
+  container->Bind<services::balancing::GameBalancingProvider>().FromInstance(Facade());
+
+  container->Bind<PrepareStateStrategy>().AsSingle();
+  container->Bind<MatchmakingStateStrategy>().AsSingle();
+  container->Bind<LureSelectionStateStrategy>().AsSingle();
+  container->Bind<LureSelectionMechanicsFactory>().AsSingle();
+
+  EXPECT_NE(container->Resolve<MatchmakingStateStrategy>(), nullptr);
+  // The factory makes its mechanics over the location the player is in.
+  const auto mechanics = container->Resolve<LureSelectionMechanicsFactory>()->Create(DuelType::Master);
+  ASSERT_NE(mechanics, nullptr);
+  const auto loop = host->RunCoroutine(mechanics->Loop());
+  EXPECT_TRUE(Called("SetLocationName 2"));
+  host->TerminateCoroutine(loop);
+  EXPECT_NE(container->Resolve<LureSelectionStateStrategy>(), nullptr);
+  const auto prepare = container->Resolve<PrepareStateStrategy>();
+  prepare->Start(RecordingCallbacks<PrepareStateCallbacks>(calls));
+  sprites->released = 2;
+  ASSERT_TRUE(PassUntil([&] { return Called("DuelPrepared"); }, 2));
 }
 
 }  // namespace
