@@ -59,7 +59,11 @@ MatchmakingStateStrategy::MatchmakingStateStrategy(std::shared_ptr<DuelManager> 
       _mixedAudioSystem(std::move(mixedAudioSystem)),
       _vibrationsSystem(std::move(vibrationsSystem)) {}
 
-MatchmakingStateStrategy::~MatchmakingStateStrategy() { Unsubscribe(); }
+MatchmakingStateStrategy::~MatchmakingStateStrategy() {
+  Unsubscribe();
+  // A search still running ends here, as a cancelled one: it touches nothing after that.
+  if (_searchSource && !_searchSource->IsCancellationRequested()) _searchSource->Cancel();
+}
 
 void MatchmakingStateStrategy::Start(std::shared_ptr<MatchmakingStateCallbacks> callbacks) {
   BaseGameState::Start(callbacks);

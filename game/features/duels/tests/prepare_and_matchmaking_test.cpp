@@ -245,6 +245,25 @@ TEST_F(MatchmakingState, BackWhileTheRequestIsOutLeavesOnceAndTheLateAnswerIsDro
   EXPECT_TRUE(Errors().empty());
 }
 
+// The scene may go while a search runs (the game reloads): the search ends
+// with the strategy.
+TEST_F(MatchmakingState, ASearchEndsWithItsStrategy) {
+  for (const bool requestOut : {false, true}) {
+    SCOPED_TRACE(requestOut ? "request out" : "searching");
+    matchmaking->hold = requestOut;
+    scripted.Push(Found());
+    StartState();
+    Pass(requestOut ? 2.2 : 1);
+    EXPECT_EQ(Sends().size(), requestOut ? 1u : 0u);
+    const size_t before = calls->size();
+    strategy.reset();
+    matchmaking->Release();
+    Pass(5);
+    EXPECT_EQ(CallsSince(before), Strings{});
+    EXPECT_TRUE(Errors().empty());
+  }
+}
+
 TEST_F(MatchmakingState, AFailedSearchIsLoggedAndLeavesAsTheBackButtonDoes) {
   struct Case {
     const char* name;
