@@ -16,7 +16,7 @@
 #include "game/features/duels/states/lure_selection_state_strategy.h"
 #include "game/features/duels/states/matchmaking_state_strategy.h"
 #include "game/features/duels/states/prepare_state_strategy.h"
-#include "game/features/duels/tests/duel_states_fixture.h"
+#include "game/features/duels/tests/states_before_the_duel_fixture.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/networking/game_session_system.h"
 #include "game/player_state/item_consts.h"
@@ -34,7 +34,7 @@ using services::balancing::testing::ShippedRows;
 // Location 2's fish, in the item table's order.
 const std::vector<int16_t> LocationFish{5, 3, 8, 1};
 
-class LureSelection : public DuelStatesTest {
+class LureSelection : public StatesBeforeTheDuelTest {
  protected:
   LureSelection() {
     // A Simple spin drawn at 1.99 s; ten seconds to choose in both types.
@@ -50,7 +50,7 @@ class LureSelection : public DuelStatesTest {
     lureSettings->CountdownReductionRandomMinimum = 1;
   }
   void SetUp() override {
-    DuelStatesTest::SetUp();
+    StatesBeforeTheDuelTest::SetUp();
     ASSERT_EQ(Facade()->GetLureSelectTime(DuelType::Simple), 10);
     ASSERT_EQ(Facade()->GetLureSelectTime(DuelType::Master), 10);
     InLocation(LocationFish);
@@ -64,10 +64,10 @@ class LureSelection : public DuelStatesTest {
     log->clear();
   }
   void StartState() {
-    const auto factory = std::make_shared<LureSelectionMechanicsFactory>(lureSettings, matchmakingScreen, scene, host, duel, cards,
+    const auto factory = std::make_shared<LureSelectionMechanicsFactory>(lureSettings, matchmakingScreen, scene, routines, duel, cards,
                                                                          itemConsts, manager, playerState, Facade(), simpleScreen,
                                                                          masterScreen);
-    strategy = std::make_shared<LureSelectionStateStrategy>(duel, host, std::make_shared<StillDuelInterface>(), factory);
+    strategy = std::make_shared<LureSelectionStateStrategy>(duel, routines, std::make_shared<StillDuelInterface>(), factory);
     // As the machine does: a callback leaves the state at once.
     const auto leave = [this](const char* name) {
       return platform::Action([this, name] {
@@ -339,7 +339,7 @@ TEST_F(LureSelection, TheStatesBeforeTheDuelAreMadeByTheContainer) {
   container->Bind<ui::IAvatarProvider>().FromInstance(sprites);
   container->Bind<ui::IFlagProvider>().FromInstance(sprites);
   container->Bind<stand_ins::ServerResponseLoaderPresenter>().FromInstance(loader);
-  container->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
+  container->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(routines);
   container->Bind<fishing::MixedAudioSystem>().FromInstance(audio);
   container->Bind<player_state::ICoreGameCurrencyAccountingModel>().FromInstance(accounting);
   container->Bind<networking::IGameSessionSystem>().FromInstance(session);
@@ -365,9 +365,9 @@ TEST_F(LureSelection, TheStatesBeforeTheDuelAreMadeByTheContainer) {
   // The factory makes its mechanics over the location the player is in.
   const auto mechanics = container->Resolve<LureSelectionMechanicsFactory>()->Create(DuelType::Master);
   ASSERT_NE(mechanics, nullptr);
-  const auto loop = host->RunCoroutine(mechanics->Loop());
+  const auto loop = routines->RunCoroutine(mechanics->Loop());
   EXPECT_TRUE(Called("SetLocationName 2"));
-  host->TerminateCoroutine(loop);
+  routines->TerminateCoroutine(loop);
   EXPECT_NE(container->Resolve<LureSelectionStateStrategy>(), nullptr);
   const auto prepare = container->Resolve<PrepareStateStrategy>();
   prepare->Start(RecordingCallbacks<PrepareStateCallbacks>(calls));

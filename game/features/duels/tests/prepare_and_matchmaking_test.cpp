@@ -15,7 +15,7 @@
 #include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/duels/states/matchmaking_state_strategy.h"
 #include "game/features/duels/states/prepare_state_strategy.h"
-#include "game/features/duels/tests/duel_states_fixture.h"
+#include "game/features/duels/tests/states_before_the_duel_fixture.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -35,10 +35,10 @@ using services::balancing::testing::ShippedRows;
 namespace Data = ::Common::Protocol::Data;
 namespace Enums = ::Common::Base::Types::Enums;
 
-class PrepareState : public DuelStatesTest {
+class PrepareState : public StatesBeforeTheDuelTest {
  protected:
   void StartState() {
-    strategy = std::make_shared<PrepareStateStrategy>(manager, duel, sprites, sprites, loader, host, audio, accounting, session);
+    strategy = std::make_shared<PrepareStateStrategy>(manager, duel, sprites, sprites, loader, routines, audio, accounting, session);
     strategy->Start(RecordingCallbacks<PrepareStateCallbacks>(calls));
   }
   // The start-up's open duel: 60 s long, 20 s of them gone at 1000, so it
@@ -169,7 +169,7 @@ TEST_F(PrepareState, AResumedDuelFinishedPastItsTimeShowsTheLoaderAgainWhileItFi
   EXPECT_FALSE(duel->LastDuelWasNotFinished);
 }
 
-class MatchmakingState : public DuelStatesTest {
+class MatchmakingState : public StatesBeforeTheDuelTest {
  protected:
   MatchmakingState() { matchmakingSettings->OpponentSearchTime = {2, 2}; }
   void StartState() {

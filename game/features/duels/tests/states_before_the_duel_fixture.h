@@ -230,10 +230,10 @@ class StillDuelInterface final : public ui::IDuelInterfaceController {
 template <class TCallbacks>
 std::shared_ptr<TCallbacks> RecordingCallbacks(const std::shared_ptr<Strings>& calls);
 
-class DuelStatesTest : public DuelSessionTest {
+class StatesBeforeTheDuelTest : public DuelSessionTest {
  protected:
-  DuelStatesTest();
-  ~DuelStatesTest() override;
+  StatesBeforeTheDuelTest();
+  ~StatesBeforeTheDuelTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -251,7 +251,7 @@ class DuelStatesTest : public DuelSessionTest {
   void InLocation(std::vector<int16_t> fish);
 
   std::shared_ptr<Strings> calls = std::make_shared<Strings>();
-  std::shared_ptr<Quellbay::Utils::CoroutineManager> host;
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> routines;
   std::shared_ptr<RecordingMatchmakingScreen> matchmakingScreen = std::make_shared<RecordingMatchmakingScreen>(calls);
   std::shared_ptr<RecordingSimpleScreen> simpleScreen = std::make_shared<RecordingSimpleScreen>(calls);
   std::shared_ptr<RecordingMasterScreen> masterScreen = std::make_shared<RecordingMasterScreen>(calls);

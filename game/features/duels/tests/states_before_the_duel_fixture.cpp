@@ -1,4 +1,4 @@
-#include "game/features/duels/tests/duel_states_fixture.h"
+#include "game/features/duels/tests/states_before_the_duel_fixture.h"
 
 #include <algorithm>
 #include <utility>
@@ -87,18 +87,18 @@ std::shared_ptr<LureSelectionStateCallbacks> RecordingCallbacks(const std::share
   return std::make_shared<LureSelectionStateCallbacks>(a[0], a[1]);
 }
 
-DuelStatesTest::DuelStatesTest() = default;
-DuelStatesTest::~DuelStatesTest() = default;
+StatesBeforeTheDuelTest::StatesBeforeTheDuelTest() = default;
+StatesBeforeTheDuelTest::~StatesBeforeTheDuelTest() = default;
 
-void DuelStatesTest::SetUp() {
+void StatesBeforeTheDuelTest::SetUp() {
   DuelSessionTest::SetUp();
   SetRealNow(now_);
-  host = platform::engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
+  routines = platform::engine::GameObject::Create("Routines")->AddComponent<Quellbay::Utils::CoroutineManager>();
   itemConsts = std::make_shared<player_state::ItemConsts>(appEvents_, Facade());
   playerState = std::make_shared<player_state::PlayerStateModel>(realInventory, nullptr, nullptr);
 }
 
-void DuelStatesTest::TearDown() {
+void StatesBeforeTheDuelTest::TearDown() {
   // The sprite preloads waiting for a test end with it.
   sprites->released = -1;
   engine.Step();
@@ -107,7 +107,7 @@ void DuelStatesTest::TearDown() {
   DuelSessionTest::TearDown();
 }
 
-void DuelStatesTest::Pass(double seconds, float frame) {
+void StatesBeforeTheDuelTest::Pass(double seconds, float frame) {
   for (double passed = 0; passed + 1e-9 < seconds; passed += frame) {
     now_ += frame;
     SetRealNow(now_);
@@ -115,12 +115,12 @@ void DuelStatesTest::Pass(double seconds, float frame) {
   }
 }
 
-void DuelStatesTest::ClockAt(double now) {
+void StatesBeforeTheDuelTest::ClockAt(double now) {
   now_ = now;
   SetRealNow(now_);
 }
 
-bool DuelStatesTest::PassUntil(const std::function<bool()>& done, double seconds) {
+bool StatesBeforeTheDuelTest::PassUntil(const std::function<bool()>& done, double seconds) {
   for (double passed = 0; passed < seconds; passed += 0.1) {
     if (done()) return true;
     Pass(0.1);
@@ -128,13 +128,13 @@ bool DuelStatesTest::PassUntil(const std::function<bool()>& done, double seconds
   return done();
 }
 
-Strings DuelStatesTest::CallsSince(size_t from) const { return Strings(calls->begin() + static_cast<std::ptrdiff_t>(from), calls->end()); }
+Strings StatesBeforeTheDuelTest::CallsSince(size_t from) const { return Strings(calls->begin() + static_cast<std::ptrdiff_t>(from), calls->end()); }
 
-bool DuelStatesTest::Called(const std::string& call) const { return Count(call) > 0; }
+bool StatesBeforeTheDuelTest::Called(const std::string& call) const { return Count(call) > 0; }
 
-int DuelStatesTest::Count(const std::string& call) const { return static_cast<int>(std::count(calls->begin(), calls->end(), call)); }
+int StatesBeforeTheDuelTest::Count(const std::string& call) const { return static_cast<int>(std::count(calls->begin(), calls->end(), call)); }
 
-void DuelStatesTest::InLocation(std::vector<int16_t> fish) {
+void StatesBeforeTheDuelTest::InLocation(std::vector<int16_t> fish) {
   itemConsts->FishIdByLocation[2] = std::move(fish);
   Data::ChangePropertiesDTO delta;
   delta.ResourcesItemsChanged = std::vector<Data::ResourcesItemDTO>{
