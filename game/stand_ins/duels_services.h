@@ -27,7 +27,6 @@ class DuelPopupService {
   virtual void TryShowQueuedPopup(int32_t /*currentState*/, std::function<void()> /*goToDuel*/) {}
   virtual void ForceHidePopup() {}
 };
-class DuelSpritesProvider final {};
 // One condition of a duel button's unlock, with its hint text's key.
 struct DuelUnlockCondition {
   ::Common::Base::Types::Enums::LocalizationEnum HintKey{};

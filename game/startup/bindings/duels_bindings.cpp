@@ -1,6 +1,8 @@
 #include "game/startup/bindings/duels_bindings.h"
 
 #include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/duels/states/duel_sprites_provider.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/bot/custom_bot_input_strategy.h"
@@ -67,7 +69,7 @@ void BindDuels(di::DiContainer& container) {
       .NonLazy();
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
-  container.Bind<si::DuelSpritesProvider>().AsSingle();
+  container.BindInterfacesTo<fd::DuelSpritesProvider>().AsSingle();
   container.BindInterfacesTo<si::DuelUnlockStates>().AsSingle().NonLazy();
 }
 

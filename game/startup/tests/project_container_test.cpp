@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "game/features/duels/session/duel_manager.h"
+#include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
@@ -156,6 +157,18 @@ TEST_F(ProjectContainer, TheDuelSessionIsOneInstanceAndTheUserStateResetGoesThro
   project->Resolve<networking::UserDataSyncModel>()->ResetUserState();
   EXPECT_FALSE(duel->LastDuelWasNotFinished);
   EXPECT_EQ(duel->DuelId, 0);
+}
+
+// The duel screens and the leaderboards take avatars and flags from one
+// provider, which the duel's preparation preloads.
+TEST_F(ProjectContainer, TheDuelSpritesAreOneProviderUnderTheAvatarAndFlagFaces) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  auto project = Project();
+  ASSERT_NE(project, nullptr);
+  const auto avatars = std::dynamic_pointer_cast<features::duels::DuelSpritesProvider>(project->Resolve<ui::IAvatarProvider>());
+  ASSERT_NE(avatars, nullptr);
+  EXPECT_EQ(dynamic_cast<features::duels::DuelSpritesProvider*>(project->Resolve<ui::IFlagProvider>().get()), avatars.get());
 }
 
 TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {

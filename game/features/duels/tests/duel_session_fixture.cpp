@@ -103,6 +103,19 @@ Answer Uncoded() {
       std::make_exception_ptr(Orvendal::Protocol::CustomOperations::OperationException<>("no code given", std::nullopt)));
 }
 
+platform::async::Task<RAR::DuelOpponentFindResponse> HeldMatchmaking::DuelFindOpponentAsync(Enums::DuelType duelType) {
+  auto reply = inner_->DuelFindOpponentAsync(duelType);
+  if (hold) {
+    gate_ = std::make_shared<platform::async::TaskCompletionSource<void>>();
+    co_await gate_->Task();
+  }
+  co_return co_await reply;
+}
+
+void HeldMatchmaking::Release() {
+  if (gate_) gate_->TrySetResult();
+}
+
 DuelSessionTest::DuelSessionTest() = default;
 DuelSessionTest::~DuelSessionTest() = default;
 
@@ -139,7 +152,8 @@ void DuelSessionTest::SetUp() {
       std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>());
   userData->SetUserId(PlayerId);
   duel = std::make_shared<player_state::DuelStateModel>(player, bot, facade);
-  manager = std::make_shared<DuelManager>(duel, boosters, std::make_shared<networking::MatchmakingNetworkHandler>(network),
+  matchmaking = std::make_shared<HeldMatchmaking>(std::make_shared<networking::MatchmakingNetworkHandler>(network));
+  manager = std::make_shared<DuelManager>(duel, boosters, matchmaking,
                                           std::make_shared<networking::DuelLureNetworkHandler>(network),
                                           std::make_shared<networking::DuelControlNetworkHandler>(network), chests, session);
 }

@@ -52,6 +52,21 @@ Answer Cancelled(int32_t rank);
 // An operation failure that carries no result code.
 Answer Uncoded();
 
+// The opponent search as the server answers it, its answer kept back while
+// `hold` is set until Release.
+class HeldMatchmaking final : public networking::IMatchmakingNetworkHandler {
+ public:
+  explicit HeldMatchmaking(std::shared_ptr<networking::IMatchmakingNetworkHandler> inner) : inner_(std::move(inner)) {}
+  platform::async::Task<RAR::DuelOpponentFindResponse> DuelFindOpponentAsync(::Common::Base::Types::Enums::DuelType duelType) override;
+  void Release();
+
+  bool hold = false;
+
+ private:
+  std::shared_ptr<networking::IMatchmakingNetworkHandler> inner_;
+  std::shared_ptr<platform::async::TaskCompletionSource<void>> gate_;
+};
+
 class DuelSessionTest : public DuelsTest {
  protected:
   DuelSessionTest();
@@ -87,6 +102,7 @@ class DuelSessionTest : public DuelsTest {
   ScriptedNetwork scripted{log};
   std::shared_ptr<networking::testing::CountingGameSession> session = std::make_shared<networking::testing::CountingGameSession>();
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding;
+  std::shared_ptr<HeldMatchmaking> matchmaking;
   std::shared_ptr<player_state::UserInventory> realInventory;
   std::shared_ptr<cards::BoostersService> boosters;
   std::shared_ptr<chests::ChestsService> chests;

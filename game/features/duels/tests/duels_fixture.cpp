@@ -36,6 +36,7 @@ void DuelsTest::Build(const std::vector<int32_t>& bonuses, int32_t showAfter, in
   container_.reset();
   tables["DuelSkillBonusGSI"] = json{{"rows", bonusRows}};
   tables["DuelConfigGSI"] = ShippedRows("DuelConfigGSI", {{"DuelsCountAfterFishBonusActivate", {{"Value", showAfter}}}});
+  for (const auto& table : tablesInstead.items()) tables[table.key()] = table.value();
   Load(tables);
   const auto facade = Facade();
   inventory->items[{player_state::ItemType::Counter, static_cast<int16_t>(player_state::CounterItemType::DuelWins)}] = wins;

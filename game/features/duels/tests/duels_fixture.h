@@ -58,6 +58,8 @@ class DuelsTest : public services::balancing::testing::BalancingTest {
 
   std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
   platform::ScopedDeviceClock clockScope{clock};
+  // Tables Build loads in place of its own, as {"TableGSI": rows}.
+  nlohmann::json tablesInstead = nlohmann::json::object();
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
   std::shared_ptr<FakeInventory> inventory = std::make_shared<FakeInventory>();
   std::shared_ptr<networking::LocalUserData> userData;
