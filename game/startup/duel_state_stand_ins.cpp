@@ -21,14 +21,6 @@ void CleanUpStateStandIn::Start(std::shared_ptr<BasicStateCallbacks> callbacks) 
 }
 
 void BindDuelStateStandIns(platform::di::DiContainer& container) {
-  fd::BindDuelStateStrategy<NextFrameDuelStateStandIn<fd::PrepareStateCallbacks, &fd::PrepareStateCallbacks::ExitState>,
-                            fd::PrepareStateCallbacks>(container, "Prepare");
-  fd::BindDuelStateStrategy<
-      NextFrameDuelStateStandIn<fd::MatchmakingStateCallbacks, &fd::MatchmakingStateCallbacks::OpponentChosen>,
-      fd::MatchmakingStateCallbacks>(container, "Matchmaking");
-  fd::BindDuelStateStrategy<
-      NextFrameDuelStateStandIn<fd::LureSelectionStateCallbacks, &fd::LureSelectionStateCallbacks::ExitState>,
-      fd::LureSelectionStateCallbacks>(container, "LuresSelection");
   fd::BindDuelStateStrategy<NextFrameDuelStateStandIn<fd::DuelStateCallbacks, &fd::DuelStateCallbacks::ExitState>,
                             fd::DuelStateCallbacks>(container, "Duel");
   fd::BindDuelStateStrategy<

@@ -1,9 +1,9 @@
 #pragma once
-// The duel states' strategies until the duels subsystem binds its own: each
-// leaves its state on the next frame, along the road of a lost duel with no
-// opponent and no server call (Prepare, Matchmaking, LuresSelection, Duel,
-// DuelResult, DuelLost, CleanUp), so the lessons that follow the duel
-// machine see each state once. Clean-up hands the screen back to the round.
+// The strategies of the duel states from Duel on until the duels subsystem
+// binds its own: each leaves its state on the next frame, along the road of
+// a lost duel with no server call (Duel, DuelResult, DuelLost, CleanUp), so
+// the lessons that follow the duel machine see each state once. Clean-up
+// hands the screen back to the round.
 #include <functional>
 #include <memory>
 

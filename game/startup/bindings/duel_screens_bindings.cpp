@@ -5,6 +5,9 @@
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/stand_ins/surrender_button_controller.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/duel_screen_stand_ins.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "game/stand_ins/main_menu_services.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 
@@ -12,6 +15,7 @@ namespace game::startup::bindings {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace fd = game::features::duels;
 
 void BindDuelScreensSettings(di::DiContainer& container) {
   BindBlankSettings<si::DuelResultSettings, si::DuelParticipantViewControllerSettings>(container);
@@ -22,6 +26,12 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::SurrenderButtonController>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Bind<si::IDuelResultScreenView>().To<si::DuelResultScreenView>().AsSingle();
+  container.Bind<fd::IMatchmakingScreenController>().To<MatchmakingScreenStandIn>().AsSingle();
+  container.Bind<fd::ISimpleLureSelectionScreenController>().To<SimpleLureSelectionScreenStandIn>().AsSingle();
+  container.Bind<fd::ILureSelectionScreenController>().To<MasterLureSelectionScreenStandIn>().AsSingle();
+  container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
+  container.Bind<ui::IDuelInterfaceController>().To<DuelInterfaceStandIn>().AsSingle();
+  container.Bind<ui::IRodSelectorButtonView>().To<RodSelectorButtonStandIn>().AsSingle();
   // The Master duel's lure switcher: its card area and its two cards are
   // named rectangles of their own, so the lures lesson points at them.
   container.Bind<si::InGameLureSelectionController>()

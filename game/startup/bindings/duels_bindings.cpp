@@ -2,6 +2,7 @@
 
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
+#include "game/features/duels/states/matchmaking_state_settings.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
@@ -36,6 +37,9 @@
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/engine/application_paths.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/system/exceptions.h"
 #include "platform/di/factory.h"
 
 namespace game::startup::bindings {
@@ -44,8 +48,21 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 namespace fd = game::features::duels;
 
+nlohmann::json ReadDuelsAsset(const std::string& name) {
+  const auto path = platform::engine::ApplicationPaths::resourcesPath() / "Duels" / (name + ".json");
+  const auto text = platform::storage::ReadFileIfExists(path, 1u << 20);
+  if (!text) throw platform::IOException("The designer asset '" + path.string() + "' was not found.");
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw platform::FormatException(name + ".json: does not parse: " + error.what());
+  }
+}
+
 void BindDuelsSettings(di::DiContainer& container) {
-  BindBlankSettings<si::DuelsUnlockTestSettings, si::MatchmakingStateSettings, si::DuelStateSettings>(container);
+  BindBlankSettings<si::DuelsUnlockTestSettings, si::DuelStateSettings>(container);
+  container.Bind<fd::MatchmakingStateSettings>().FromInstance(
+      fd::MatchmakingStateSettings::FromJson(ReadDuelsAsset(fd::MatchmakingStateSettings::AssetName)));
 }
 
 void BindDuels(di::DiContainer& container) {

@@ -2,9 +2,16 @@
 // The duels subsystem in the project and location scene containers: the duel
 // flow's cross-scene provider, the duel state over the two participants, the
 // duel manager, the bot opponent, the popups, sprites and unlock states.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/di/di_container.h"
 
 namespace game::startup::bindings {
+// A designer asset of the duels (resources/Duels/<name>.json); a missing or
+// unparsable one is an error.
+nlohmann::json ReadDuelsAsset(const std::string& name);
 // Its settings assets: the unlock, matchmaking and duel state settings.
 void BindDuelsSettings(platform::di::DiContainer& container);
 void BindDuels(platform::di::DiContainer& container);

@@ -1,5 +1,6 @@
 #include "game/startup/bindings/fishing_round_bindings.h"
 
+#include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/fishing/hub/card_equipment_model.h"
 #include "game/fishing/round/fish_provider.h"
@@ -19,8 +20,8 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/ads/ads_service.h"
 #include "game/player_state/cards/cards_faces.h"
-#include "game/stand_ins/fishing_round_services.h"
 #include "game/stand_ins/hub_scene_services.h"
+#include "game/startup/bindings/duels_bindings.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/resources_bar.h"
@@ -56,7 +57,8 @@ class FishingGameStatesLogging final {
 }  // namespace
 
 void BindFishingRoundSettings(di::DiContainer& container, const fishing::FishingStateSettings& settings) {
-  BindBlankSettings<si::LureSelectionStateSettings>(container);
+  container.Bind<features::duels::LureSelectionStateSettings>().FromInstance(features::duels::LureSelectionStateSettings::FromJson(
+      ReadDuelsAsset(features::duels::LureSelectionStateSettings::AssetName)));
   container.Bind<fishing::pulling::UnbreakableLinePullingStateSettings>().FromInstance(settings.UnbreakableLine);
   container.Bind<fishing::PullUpStateSettings>().FromInstance(settings.PullUp);
   container.Bind<fishing::UnsuccessfulFishingSettings>().FromInstance(settings.Unsuccessful);

@@ -145,6 +145,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   // The shipped designer values of the chests.
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Chests", folder_ / "Chests",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Duels", folder_ / "Duels",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(folder_ / "Rendering");
   std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
   // The shipped designer assets of the interface toolkit.

@@ -9,15 +9,31 @@
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
+#include "game/features/duels/states/lure_selection_mechanics_factory.h"
+#include "game/features/duels/states/lure_selection_screen_controllers.h"
+#include "game/features/duels/states/lure_selection_state_settings.h"
+#include "game/features/duels/states/lure_selection_state_strategy.h"
+#include "game/features/duels/states/matchmaking_screen_controller.h"
+#include "game/features/duels/states/matchmaking_state_settings.h"
+#include "game/features/duels/states/matchmaking_state_strategy.h"
+#include "game/features/duels/states/prepare_state_strategy.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/game_session_system.h"
+#include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/currency_accounting.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/item_consts.h"
+#include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
+#include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/duel_faces.h"
+#include "game/ui/scene_mono_controller.h"
+#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -33,8 +49,12 @@ void DuelsStateMachineInstaller::InstallBindings() {
   container.Bind<DuelStatesConfigurator>().AsSingle().NonLazy();
   container.Bind<DuelTutorialMatchmakingStateStrategy>().AsSingle();
   container.Bind<DuelStateTutorialResultStrategy>().AsSingle();
+  BindDuelStateStrategy<PrepareStateStrategy, PrepareStateCallbacks>(container, "Prepare");
+  BindDuelStateStrategy<MatchmakingStateStrategy, MatchmakingStateCallbacks>(container, "Matchmaking");
+  BindDuelStateStrategy<LureSelectionStateStrategy, LureSelectionStateCallbacks>(container, "LuresSelection");
   _bindStrategies(container);
   container.Bind<CustomBotInputStrategy>().AsSingle().NonLazy();
+  container.Bind<LureSelectionMechanicsFactory>().AsSingle();
 }
 
 }  // namespace game::features::duels

@@ -15,8 +15,8 @@ namespace game::features::duels {
 
 class DuelsStateMachineInstaller final : public platform::di::Installer {
  public:
-  // Binds the states' strategies under their state's id
-  // (duel_states_configurator.h) with what they need.
+  // Binds the strategies of the states from Duel on under their state's
+  // id (duel_states_configurator.h) with what they need.
   using StrategiesBinder = std::function<void(platform::di::DiContainer&)>;
   using Dependencies = platform::di::Deps<platform::di::Arg<StrategiesBinder>>;
 

@@ -1,0 +1,31 @@
+#include "game/startup/duel_screen_stand_ins.h"
+
+#include "game/player_state/cards/lure_card_data.h"
+#include "libs/game_utils/coroutine_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+
+namespace game::startup {
+
+platform::engine::Routine LureCardsScrollerStandIn::StopAtLure(int16_t) { co_return; }
+
+void MasterLureSelectionScreenStandIn::SetUpCards(const std::vector<player_state::LureCardPtr>& cards) {
+  _cardsCount = static_cast<int32_t>(cards.size());
+  if (!cards.empty()) CardSelected(cards.front());
+}
+
+platform::engine::Routine MasterLureSelectionScreenStandIn::PresentSelectedCards(player_state::LureCardPtr) { co_return; }
+
+DuelResultChestStandIn::DuelResultChestStandIn() : _icon(platform::engine::GameObject::Create("DuelResultChestIcon")) {
+  _icon->AddComponent<platform::engine::RectTransform>();
+}
+
+void DuelResultScreenStandIn::Show() {
+  _shown = true;
+  // The state listens for the claim once the screen is shown.
+  _coroutines->DelayedCall([this] {
+    if (_shown) ClaimButtonClicked();
+  });
+}
+
+}  // namespace game::startup

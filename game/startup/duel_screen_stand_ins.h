@@ -1,0 +1,241 @@
+#pragma once
+// The duel screens until the duel screens subsystem binds its own: small
+// adapters that show nothing and complete at once, so a duel runs against
+// the server for its duration. The player swipes the Simple wheel as soon
+// as its countdown starts and takes the first Master card, every presentation
+// ends on the spot, and a result is claimed on the frame after it is shown.
+// The in-duel interface's panels only take what they are given.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/features/duels/states/duel_result_screen_view.h"
+#include "game/features/duels/states/lure_selection_screen_controllers.h"
+#include "game/features/duels/states/matchmaking_screen_controller.h"
+#include "game/stand_ins/duel_screens_services.h"
+#include "game/ui/duel_faces.h"
+#include "platform/di/dependencies.h"
+
+namespace Quellbay::Utils {
+class CoroutineManager;
+}
+namespace platform::engine {
+class GameObject;
+}
+namespace game::stand_ins {
+class RodSelectorButtonView;
+}
+
+namespace game::startup {
+
+class MatchmakingScreenStandIn final : public features::duels::IMatchmakingScreenController {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  void ShowSearchingText() override {}
+  void ShowFoundText() override {}
+  void ShowBackButton() override {}
+  void HideBackButton() override {}
+  void ResetPlayerData() override {}
+  void ResetOpponentData() override {}
+  void SetPlayerData(std::shared_ptr<player_state::IDuelParticipantModel>) override {}
+  void SetOpponentData(std::shared_ptr<player_state::IDuelParticipantModel>) override {}
+  void TriggerFoundAnimation() override {}
+  void TriggerHideAnimation() override {}
+  float HideDuration() const override { return 0; }
+};
+
+// A countdown that counts nothing; starting it may stand for the player.
+class CountdownStandIn final : public features::duels::ILureSelectionCountdown {
+ public:
+  explicit CountdownStandIn(std::function<void()> onActivate = {}) : _onActivate(std::move(onActivate)) {}
+  void SetFormatFunction(std::function<std::string(int32_t)>) override {}
+  void SetTime(double) override {}
+  void Activate() override {
+    if (_onActivate) _onActivate();
+  }
+  void Deactivate() override {}
+  void StopCounting() override {}
+
+ private:
+  std::function<void()> _onActivate;
+};
+
+class LureCardsScrollerStandIn final : public features::duels::ILureSelectionCardsSelectController {
+ public:
+  void Show() override {}
+  void Deactivate() override {}
+  void SetCards(const std::vector<player_state::LureCardPtr>&) override {}
+  void ShowCards() override {}
+  void Spin(features::duels::SpinDirection) override {}
+  platform::engine::Routine StopAtLure(int16_t lureId) override;
+  void PresentSelected(int16_t) override {}
+};
+
+class SimpleLureSelectionScreenStandIn final : public features::duels::ISimpleLureSelectionScreenController {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  void SetLocationName(int32_t) override {}
+  void ShowSwipeEngageMessage() override {}
+  void HideSwipeEngageMessage() override {}
+  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
+  std::shared_ptr<features::duels::ILureSelectionCardsSelectController> CardsSelect() override { return _scroller; }
+
+ private:
+  // The swipe comes once the mechanic listens and counts down.
+  std::shared_ptr<CountdownStandIn> _countdown =
+      std::make_shared<CountdownStandIn>([this] { SpinTriggered(platform::engine::Vector2{}); });
+  std::shared_ptr<LureCardsScrollerStandIn> _scroller = std::make_shared<LureCardsScrollerStandIn>();
+};
+
+class TimerProgressBarStandIn final : public features::duels::ILureSelectionTimerProgressBar {
+ public:
+  void SetMaxProgress(int32_t) override {}
+  void SetProgress(int32_t) override {}
+};
+
+class MasterLureSelectionScreenStandIn final : public features::duels::ILureSelectionScreenController {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  void SetLocationName(int32_t) override {}
+  void ToggleCards(bool) override {}
+  void SetUpCards(const std::vector<player_state::LureCardPtr>& cards) override;
+  void SetUpMiscData(const std::vector<player_state::LureCardPtr>&) override {}
+  void DeselectAllCards() override {}
+  void ToggleSelectionLock(bool) override {}
+  void StartPresentation() override {}
+  void ShowCountdown() override {}
+  void HideCountdown() override {}
+  void HideCountdownFinishedMessage() override {}
+  void InitHints() override {}
+  void HideAllHints() override {}
+  void SelectCardInUI(player_state::LureCardPtr) override {}
+  int32_t OpponentCardsCount() const override { return _cardsCount; }
+  void SelectOpponentCard(int32_t) override {}
+  platform::engine::Routine PresentSelectedCards(player_state::LureCardPtr opponentCard) override;
+  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
+  std::shared_ptr<features::duels::ILureSelectionTimerProgressBar> TimerProgressBar() override { return _timer; }
+
+ private:
+  int32_t _cardsCount = 0;
+  std::shared_ptr<CountdownStandIn> _countdown = std::make_shared<CountdownStandIn>();
+  std::shared_ptr<TimerProgressBarStandIn> _timer = std::make_shared<TimerProgressBarStandIn>();
+};
+
+class DuelResultChestStandIn final : public features::duels::IDuelResultChestView {
+ public:
+  DuelResultChestStandIn();
+  platform::engine::GameObject* IconObject() override { return _icon.get(); }
+  void UpdateForPresentation(const player_state::ChestData&) override {}
+
+ private:
+  std::shared_ptr<platform::engine::GameObject> _icon;
+};
+
+// Keeps the stand-in's daily challenge badge.
+class DuelResultScreenStandIn final : public features::duels::IDuelResultScreenView {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::IDuelResultScreenView, Quellbay::Utils::CoroutineManager>;
+  DuelResultScreenStandIn(std::shared_ptr<stand_ins::IDuelResultScreenView> standIn,
+                          std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines)
+      : _standIn(std::move(standIn)), _coroutines(std::move(coroutines)) {}
+
+  void AssignData(std::shared_ptr<player_state::DuelStateModel>) override {}
+  void Show() override;
+  void Hide() override { _shown = false; }
+  void ClearData() override {}
+  float CloseAnimationDuration() const override { return 0; }
+  std::shared_ptr<features::duels::IDuelResultChestView> Chest() override { return _chest; }
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override {
+    return _standIn->DailyChallengeBadgeView();
+  }
+
+ private:
+  std::shared_ptr<stand_ins::IDuelResultScreenView> _standIn;
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutines;
+  std::shared_ptr<DuelResultChestStandIn> _chest = std::make_shared<DuelResultChestStandIn>();
+  bool _shown = false;
+};
+
+class DuelCountdownStandIn final : public ui::IDuelCountdownController {
+ public:
+  void SetFormatFunction(std::function<std::string(int32_t)>) override {}
+  void SetTime(double) override {}
+};
+class SurrenderButtonStandIn final : public ui::ISurrenderButtonController {
+ public:
+  void Hide() override {}
+  void LockActivenessInCurrentState() override {}
+  void UnlockActiveness() override {}
+};
+class DuelParticipantPanelStandIn final : public ui::IDuelParticipantController {
+ public:
+  void AssignData(std::shared_ptr<player_state::IDuelParticipantModel>) override {}
+  void ClearData() override {}
+};
+class DuelScoresStandIn final : public ui::IDuelScoresController {
+ public:
+  void AssignData(std::shared_ptr<player_state::DuelStateModel>) override {}
+  void ClearData() override {}
+};
+class DuelLureCardsStandIn final : public ui::IDuelLureCardsController {
+ public:
+  void AssignData(ui::LureCardsSelectorViewData) override {}
+  void ClearData() override {}
+  void Show() override {}
+  void Hide() override {}
+};
+
+class DuelInterfaceStandIn final : public ui::IDuelInterfaceController {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  std::shared_ptr<ui::IDuelCountdownController> Countdown() override { return _countdown; }
+  std::shared_ptr<ui::IDuelParticipantController> OpponentStatusController() override { return _opponentStatus; }
+  std::shared_ptr<ui::IDuelParticipantController> PlayerController() override { return _player; }
+  std::shared_ptr<ui::IDuelParticipantController> OpponentController() override { return _opponent; }
+  std::shared_ptr<ui::IDuelScoresController> Scores() override { return _scores; }
+  std::shared_ptr<ui::IDuelLureCardsController> DuelLureCardsController() override { return _lureCards; }
+  std::shared_ptr<ui::ISurrenderButtonController> SurrenderButtonController() override { return _surrender; }
+  std::shared_ptr<ui::UIEffectSnapshotSafeCaptureFix> BurredEffectCapturer() override { return nullptr; }
+  void Show() override {}
+  void Hide() override {}
+  void SetRodSelectionModeActive(bool) override {}
+  void ShowDuelFinishMessage(const std::string&, const std::optional<std::string>&) override {}
+  void ShowDuelFinishMessageBotSurrenders() override {}
+  void ShowDuelFinishMessagePlayerSurrenders() override {}
+  void ShowDuelFinishMessageTimeOut() override {}
+  void HideDuelFinishMessage() override {}
+  void ShowDuelCountdown() override {}
+  void HideDuelCountdown() override {}
+  void DuelParticipantsMoveIn() override {}
+  void DuelParticipantsMoveOut() override {}
+  void ResetGiveUpButton() override {}
+
+ private:
+  std::shared_ptr<DuelCountdownStandIn> _countdown = std::make_shared<DuelCountdownStandIn>();
+  std::shared_ptr<DuelParticipantPanelStandIn> _opponentStatus = std::make_shared<DuelParticipantPanelStandIn>();
+  std::shared_ptr<DuelParticipantPanelStandIn> _player = std::make_shared<DuelParticipantPanelStandIn>();
+  std::shared_ptr<DuelParticipantPanelStandIn> _opponent = std::make_shared<DuelParticipantPanelStandIn>();
+  std::shared_ptr<DuelScoresStandIn> _scores = std::make_shared<DuelScoresStandIn>();
+  std::shared_ptr<DuelLureCardsStandIn> _lureCards = std::make_shared<DuelLureCardsStandIn>();
+  std::shared_ptr<SurrenderButtonStandIn> _surrender = std::make_shared<SurrenderButtonStandIn>();
+};
+
+// The rod selector's hub button as the duel states use it, over the
+// main menu's stand-in button: whether it may be pressed.
+class RodSelectorButtonStandIn final : public ui::IRodSelectorButtonView {
+ public:
+  using Dependencies = platform::di::Deps<stand_ins::RodSelectorButtonView>;
+  explicit RodSelectorButtonStandIn(std::shared_ptr<stand_ins::RodSelectorButtonView> button)
+      : _button(std::move(button)) {}
+  void SetInteractable(bool interactable) override { Interactable = interactable; }
+  bool Interactable = true;
+
+ private:
+  std::shared_ptr<stand_ins::RodSelectorButtonView> _button;
+};
+
+}  // namespace game::startup
