@@ -722,6 +722,9 @@ class ClientTutorial : public ClientRounds {
 
 TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   const std::string url = StartTestServer({"--seed", "7"});
+  // The first duel, which the tutorial forces at five catches, runs for ten
+  // seconds.
+  ASSERT_EQ(api_->Command("duel seconds 10"), "ok");
   ASSERT_EQ(Play("--server " + url + " --rounds 7 --seed 7", Data()), 0) << output_;
   // Step 1 (guided pull) and step 2 (next hub); the lure upgraded in the
   // radar and its hub hint passed; Chance switched on; the duel's lure
@@ -736,6 +739,11 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
                             Code::LureUpgradeTutorialPass, Code::UserBoosterActivate, Code::TutorialStepDone};
   if (sixCaught) road.push_back(Code::QuestEventTutorialPass);
   EXPECT_TRUE(InOrder(api_->Received(), road)) << output_;
+  // The duel against the server: the opponent, the lures, the pick (which
+  // ends step 4 as the lure selection is left), the start and the finish.
+  EXPECT_TRUE(InOrder(api_->Received(), {Code::DuelOpponentFind, Code::UserDuelLuresGet, Code::DuelLureSelect,
+                                         Code::TutorialStepDone, Code::DuelStart, Code::DuelFinish}))
+      << output_;
   const size_t step1 = LineAt("tutorial: step EndFishing1 recorded");
   const size_t step2 = LineAt("tutorial: step EndFishing2 recorded");
   const size_t step4 = LineAt("tutorial: step EndFishing4 recorded");
@@ -767,7 +775,11 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   }
   const auto summary = Lines("tutorial: last step ");
   ASSERT_EQ(summary.size(), 1u) << output_;
-  EXPECT_TRUE(summary.front().starts_with("tutorial: last step EndFishing4, passes: ")) << summary.front();
+  // A won first duel records its end; a lost one leaves the road at step 4.
+  const bool duelWon = LineAt("tutorial: step EndDuel1 recorded") != std::string::npos;
+  EXPECT_TRUE(summary.front().starts_with(duelWon ? "tutorial: last step EndDuel1, passes: "
+                                                  : "tutorial: last step EndFishing4, passes: "))
+      << summary.front();
   // The lesson needs six fish caught: with the first six rounds caught it
   // opens round 7; a sixth catch only in round 7 opens it on the way back to
   // the hub, which the run may or may not reach before it ends.
