@@ -61,7 +61,7 @@ class SentBotThrows final : public RR::IDiagnostics {
   }
 
  private:
-  const Orvendal::Protocol::BinaryProtocolSerializer serializer_;
+  Orvendal::Protocol::BinaryProtocolSerializer serializer_;
   mutable std::mutex mutex_;
   std::vector<Throw> throws_;
 };

@@ -18,6 +18,7 @@
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/ui/toolkit/hints.h"

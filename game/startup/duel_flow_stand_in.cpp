@@ -1,6 +1,6 @@
 #include "game/startup/duel_flow_stand_in.h"
 
-#include "game/state_machine/state_machine.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
 
@@ -8,20 +8,9 @@ namespace game::startup {
 
 namespace sm = game::state_machine;
 
-namespace {
-// Each step's trigger is named after the state it leads to.
-sm::DuelTriggers Into(sm::DuelGameStates state) { return static_cast<sm::DuelTriggers>(static_cast<int32_t>(state)); }
-}  // namespace
-
 DuelFlowStandIn::DuelFlowStandIn(std::shared_ptr<sm::DuelStateMachine> machine,
                                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines)
-    : _machine(std::move(machine)), _coroutines(std::move(coroutines)) {
-  sm::DuelGameStates from = sm::DuelGameStates::Idle;
-  for (const auto to : Walk) {
-    _machine->Configure(from).Permit(Into(to), to);
-    from = to;
-  }
-}
+    : _machine(std::move(machine)), _coroutines(std::move(coroutines)) {}
 
 DuelFlowStandIn::~DuelFlowStandIn() { Dispose(); }
 
@@ -34,15 +23,15 @@ void DuelFlowStandIn::BeginDuel(::Common::Base::Types::Enums::DuelType, stand_in
 }
 
 platform::engine::Routine DuelFlowStandIn::WalkRoutine() {
-  for (const auto to : Walk) {
-    if (to == sm::DuelGameStates::Idle) {
+  for (const auto trigger : Walk) {
+    if (trigger == sm::DuelTriggers::CleanUpFinished) {
       // Back in Idle the next duel may begin, even from its entry.
       _walking = false;
       IsInDuelStates.SetValue(false);
-      _machine->Fire(Into(to));
+      _machine->Fire(trigger);
       co_return;
     }
-    _machine->Fire(Into(to));
+    _machine->Fire(trigger);
     co_yield nullptr;
   }
 }

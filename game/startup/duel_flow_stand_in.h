@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/stand_ins/duels_services.h"
-#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
@@ -21,14 +21,13 @@ namespace game::startup {
 class DuelFlowStandIn final : public stand_ins::DuelFlowManager, public platform::IDisposable {
  public:
   using Dependencies = platform::di::Deps<state_machine::DuelStateMachine, Quellbay::Utils::CoroutineManager>;
-  // The states a duel walks through, in order, after Idle.
-  static constexpr state_machine::DuelGameStates Walk[] = {
-      state_machine::DuelGameStates::Prepare,      state_machine::DuelGameStates::Matchmaking,
-      state_machine::DuelGameStates::LuresSelection, state_machine::DuelGameStates::Duel,
-      state_machine::DuelGameStates::DuelResult,   state_machine::DuelGameStates::DuelLost,
-      state_machine::DuelGameStates::CleanUp,      state_machine::DuelGameStates::Idle};
+  // The triggers of a lost duel's road from Idle back to Idle, in order.
+  static constexpr state_machine::DuelTriggers Walk[] = {
+      state_machine::DuelTriggers::StartPreparation, state_machine::DuelTriggers::DuelPrepared,
+      state_machine::DuelTriggers::OpponentFound,    state_machine::DuelTriggers::StartDuel,
+      state_machine::DuelTriggers::DuelEnded,        state_machine::DuelTriggers::DuelLost,
+      state_machine::DuelTriggers::ExitDuel,         state_machine::DuelTriggers::CleanUpFinished};
 
-  // Gives the machine the transitions of the walk.
   DuelFlowStandIn(std::shared_ptr<state_machine::DuelStateMachine> machine,
                   std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines);
   ~DuelFlowStandIn() override;

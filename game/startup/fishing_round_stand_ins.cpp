@@ -1,7 +1,7 @@
 #include "game/startup/fishing_round_stand_ins.h"
 
 #include "game/fishing/strategy_ids.h"
-#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
 #include "game/startup/popup_stand_ins.h"
@@ -36,10 +36,7 @@ void StandInStateStrategiesInstaller::InstallBindings() {
 }
 
 void DuelsStateMachineInstaller::InstallBindings() {
-  Container()
-      .Bind<sm::DuelStateMachine>()
-      .FromMethod([] { return std::make_shared<sm::DuelStateMachine>(sm::DuelGameStates::Idle, sm::FiringMode::Queued); })
-      .AsSingle();
+  Container().Bind<sm::DuelStateMachine>().AsSingle();
 }
 
 }  // namespace game::startup

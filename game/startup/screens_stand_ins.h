@@ -25,10 +25,17 @@ namespace qe = game::features::quest_events;
 class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockStates {
  public:
   using Interfaces = platform::di::Contracts<qe::IDuelFlowManager, qe::IDuelUnlockStates>;
+  void BeginDuel(qe::DuelType, ui::DuelStartSource) override {}
   void RequestBeginDuel() override {}
-  platform::async::Task<void> BeginDuelWheneverPossible(qe::DuelType, stand_ins::DuelStartSource) override {
+  platform::async::Task<void> BeginDuelWheneverPossible(qe::DuelType, ui::DuelStartSource) override {
     return platform::async::Task<void>::CompletedTask();
   }
+  void FinishDuelState() override {}
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsInDuelStates() const override { return _never; }
+  const platform::reactive::IReadOnlyReactiveProperty<state_machine::DuelGameStates>& CurrentState() const override {
+    return _idle;
+  }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& DuelEntryRequested() const override { return _never; }
   // Every button's tracker reads locked, so a duel button never starts one.
   std::shared_ptr<qe::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
     return _locked;
@@ -39,6 +46,8 @@ class DuelsAdapter final : public qe::IDuelFlowManager, public qe::IDuelUnlockSt
     bool IsUnlocked() const override { return false; }
   };
   std::shared_ptr<qe::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
+  platform::reactive::ReactiveProperty<bool> _never{false};
+  platform::reactive::ReactiveProperty<state_machine::DuelGameStates> _idle{state_machine::DuelGameStates::Idle};
 };
 
 class MainDuelTypeAdapter final : public qe::IMainDuelTypeProvider {

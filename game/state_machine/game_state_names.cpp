@@ -31,11 +31,15 @@ constexpr std::array<std::string_view, kFishingGameTriggersCount> kTriggerNames 
 constexpr std::array<std::string_view, kDuelGameStatesCount> kDuelStateNames = {
     "Idle", "Prepare", "Matchmaking", "LuresSelection", "Duel", "DuelResult", "DuelWon", "DuelLost", "CleanUp"};
 
+constexpr std::array<std::string_view, kDuelTriggersCount> kDuelTriggerNames = {
+    "StartPreparation", "DuelPrepared", "OpponentFound", "StartDuel",      "DuelEnded",
+    "DuelWon",          "DuelLost",     "ExitDuel",      "CleanUpFinished"};
+
 }  // namespace
 
 std::string ToString(FishingGameStates state) { return NameAt(kStateNames, static_cast<int32_t>(state)); }
 std::string ToString(FishingGameTriggers trigger) { return NameAt(kTriggerNames, static_cast<int32_t>(trigger)); }
 std::string ToString(DuelGameStates state) { return NameAt(kDuelStateNames, static_cast<int32_t>(state)); }
-std::string ToString(DuelTriggers trigger) { return std::to_string(static_cast<int32_t>(trigger)); }
+std::string ToString(DuelTriggers trigger) { return NameAt(kDuelTriggerNames, static_cast<int32_t>(trigger)); }
 
 }  // namespace game::state_machine

@@ -602,7 +602,7 @@ void ChestSceneMechanics::OnDuelStartPressed() {
   const auto tracker = _duelUnlockStates->GetUnlockState(ButtonType::MainButton);
   if (tracker && tracker->IsUnlocked()) {
     _duelFlowManager->RequestBeginDuel();
-    _duelFlowManager->BeginDuelWheneverPossible(_mainDuelType, stand_ins::DuelStartSource::DuelChests).Forget();
+    _duelFlowManager->BeginDuelWheneverPossible(_mainDuelType, ui::DuelStartSource::DuelChests).Forget();
   }
   _chestSlotsViewEntrySystem->HideChestSlots();
 }

@@ -121,7 +121,7 @@ platform::async::Task<void> QuestEventsPageSystem::GoToDuel() {
   auto unlock = _duelUnlockStates->GetUnlockState(::Common::Base::Types::Enums::ButtonType::MainButton);
   if (!unlock || !unlock->IsUnlocked()) co_return;
   _duelFlowManager->RequestBeginDuel();
-  co_await _duelFlowManager->BeginDuelWheneverPossible(_mainDuelType, stand_ins::DuelStartSource::QuestEvent);
+  co_await _duelFlowManager->BeginDuelWheneverPossible(_mainDuelType, ui::DuelStartSource::QuestEvent);
 }
 
 void QuestEventsPageSystem::GoToLureScreen(std::optional<int16_t> fishId) {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/cards_menu_faces.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
@@ -40,13 +39,7 @@ using ui::IRodsMenuModel;
 using ui::IDuelFlowManager;
 using ui::IDuelUnlockStates;
 using ui::IDuelUnlockStateTracker;
-
-// The duel type of the main duel button.
-class IMainDuelTypeProvider {
- public:
-  virtual ~IMainDuelTypeProvider() = default;
-  virtual DuelType MainDuelType() const = 0;
-};
+using ui::IMainDuelTypeProvider;
 
 class QuestEventsPageData final
     : public ui::FixedScreenPageData<ui::ScreenPageType::QuestEvents, ui::QuestEventsRewardsViewEntryData,

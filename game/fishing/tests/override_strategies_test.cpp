@@ -9,6 +9,7 @@
 
 #include "game/fishing/machine/fishing_game_state_duels_override.h"
 #include "game/fishing/tests/fishing_test_support.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/ui/toolkit/screen_adaptation.h"
 #include "platform/di/signal_bus.h"
 

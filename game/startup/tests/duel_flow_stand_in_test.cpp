@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state_machine/state_machine.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/frame_driver.h"
 
@@ -30,7 +30,7 @@ struct WalkedDuel {
   }
   platform::engine::FrameDriver engine;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> host = std::make_shared<Quellbay::Utils::CoroutineManager>();
-  std::shared_ptr<sm::DuelStateMachine> machine = std::make_shared<sm::DuelStateMachine>(sm::DuelGameStates::Idle);
+  std::shared_ptr<sm::DuelStateMachine> machine = std::make_shared<sm::DuelStateMachine>();
   std::shared_ptr<game::startup::DuelFlowStandIn> flow = std::make_shared<game::startup::DuelFlowStandIn>(machine, host);
   std::vector<std::string> states;
   platform::DisposablePtr subscription;

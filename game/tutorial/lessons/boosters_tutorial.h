@@ -10,7 +10,7 @@
 
 #include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
-#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/tutorial/framework/deferred_states_group.h"

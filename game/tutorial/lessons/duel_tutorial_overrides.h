@@ -11,7 +11,7 @@
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
 #include "game/fishing/machine/override_strategies.h"
 #include "game/state_machine/base_game_state.h"
-#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"

@@ -13,7 +13,7 @@
 
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/tutorial_state_model.h"
-#include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/state_machine.h"
 #include "libs/foundation/capturing_log_writer.h"

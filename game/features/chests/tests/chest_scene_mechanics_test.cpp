@@ -417,7 +417,7 @@ TEST_F(ChestSceneMechanicsTest, TheNoFreeSlotNoticeShowsOnceAfterTheScreensShowA
 TEST_F(ChestSceneMechanicsTest, TheScreensDuelButtonStartsADuelOnlyWhenDuelsAreUnlockedAndHidesTheScreenEitherWay) {
   Begin({});
   const std::string begin = "begin " + std::to_string(static_cast<int>(facade->MainDuelType())) + " " +
-                            std::to_string(static_cast<int>(si::DuelStartSource::DuelChests));
+                            std::to_string(static_cast<int>(ui::DuelStartSource::DuelChests));
   for (const bool unlocked : {false, true}) {
     SCOPED_TRACE(unlocked ? "unlocked" : "locked");
     scene->duelUnlocks->main->unlocked = unlocked;

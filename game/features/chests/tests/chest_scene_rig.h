@@ -25,6 +25,7 @@
 #include "game/ui/page_systems.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_neighbours.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/testing/screens_test_rig.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/scene_components.h"
@@ -45,11 +46,11 @@ class SettableDuelUnlockStates final : public ui::IDuelUnlockStates {
   std::shared_ptr<Tracker> main = std::make_shared<Tracker>();
 };
 
-class RecordingDuelFlow final : public ui::IDuelFlowManager {
+class RecordingDuelFlow final : public ui::testing::StillDuelFlowManager {
  public:
   void RequestBeginDuel() override { calls.push_back("request"); }
   platform::async::Task<void> BeginDuelWheneverPossible(::Common::Base::Types::Enums::DuelType duelType,
-                                                        stand_ins::DuelStartSource source) override {
+                                                        ui::DuelStartSource source) override {
     calls.push_back("begin " + std::to_string(static_cast<int>(duelType)) + " " + std::to_string(static_cast<int>(source)));
     co_return;
   }

@@ -317,8 +317,9 @@ std::optional<DuelLureFishIndex> CustomBotInputStrategy::ChooseCustomAction(uint
   std::optional<DuelLureFishIndex> anyLure;
   for (const auto& [key, row] : Bot::DuelBotCustomFishGSI::Instance()->Values()) {
     if (key.Type != _duelStateModel->DuelType || key.DuelId != _currentDuelNumber) continue;
+    const DuelLureFishIndex& candidate = key;
     const bool used = std::any_of(_usedCustomActions.begin(), _usedCustomActions.end(),
-                                  [&key](const DuelLureFishIndex& usedKey) { return SameKey(usedKey, key); });
+                                  [&candidate](const DuelLureFishIndex& usedKey) { return SameKey(usedKey, candidate); });
     if (used) continue;
     if (key.Lure == orderIndex) return key;
     if (!anyLure) anyLure = key;

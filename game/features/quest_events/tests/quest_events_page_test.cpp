@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/quest_events/quest_events_page.h"
+#include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/testing/screens_test_rig.h"
 
 namespace game::features::quest_events {
@@ -17,7 +18,7 @@ using Q = QuestConditionType;
 class Recorder final : public ui::IShopModel,
                        public ILuresMenuModel,
                        public IRodsMenuModel,
-                       public IDuelFlowManager,
+                       public ui::testing::StillDuelFlowManager,
                        public IDuelUnlockStates,
                        public IDuelUnlockStateTracker,
                        public IMainDuelTypeProvider {
@@ -31,7 +32,7 @@ class Recorder final : public ui::IShopModel,
     _log.push_back("requested " + (itemId ? std::to_string(*itemId) : std::string("none")));
   }
   void RequestBeginDuel() override { _log.push_back("duel requested"); }
-  platform::async::Task<void> BeginDuelWheneverPossible(DuelType duelType, stand_ins::DuelStartSource source) override {
+  platform::async::Task<void> BeginDuelWheneverPossible(DuelType duelType, ui::DuelStartSource source) override {
     _log.push_back("duel " + std::to_string(static_cast<int>(duelType)) + " from " + std::to_string(static_cast<int>(source)));
     return platform::async::Task<void>::CompletedTask();
   }
