@@ -1,6 +1,7 @@
 #include "game/features/duels/states/duel_chest_mechanics.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -107,9 +108,11 @@ Task<bool> DuelChestMechanics::WaitForFlyingChests(std::optional<platform::TimeS
   }
   const double deadline = timeout ? platform::engine::Time::realtimeSinceStartup() + timeout->TotalSeconds()
                                   : std::numeric_limits<double>::infinity();
-  co_await platform::async::WaitUntil(
-      [landed, deadline] { return landed.IsCompleted() || platform::engine::Time::realtimeSinceStartup() >= deadline; },
-      platform::async::FramePhase::Update, token);
+  // Built outside the co_await: g++ 12 copies an owning closure written there bitwise.
+  std::function<bool()> over = [landed, deadline] {
+    return landed.IsCompleted() || platform::engine::Time::realtimeSinceStartup() >= deadline;
+  };
+  co_await platform::async::WaitUntil(std::move(over), platform::async::FramePhase::Update, token);
   co_return landed.IsCompleted();
 }
 

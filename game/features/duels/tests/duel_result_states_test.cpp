@@ -18,6 +18,7 @@ namespace {
 
 using testing::CallLog;
 using testing::ChestSlot;
+using testing::FS;
 using testing::Starting;
 using ChestState = player_state::ChestState;
 using DuelStateEnum = player_state::DuelStateEnum;
@@ -57,6 +58,7 @@ TEST_F(DuelResultStates, AFinishedDuelWithoutAChestToFlyEndsCleanUpAtOnceAfterOp
   for (const auto& chest : {std::shared_ptr<::Common::Protocol::Data::ChestSlotDTO>(), ChestSlot(2, 0)}) {
     SCOPED_TRACE(chest ? "an empty chest" : "no chest");
     calls.clear();
+    chestSlotsData->Reset();
     PlayFinished(Player(), chest);
     StartCleanUp();
     EXPECT_EQ(Starting(calls, "ChestSlots").size(), 1u);
@@ -126,9 +128,8 @@ TEST_F(DuelResultStates, AFlightThatDoesNotLandInTenSecondsIsReportedAndCleanUpE
   StartCleanUp();
   EXPECT_FALSE(StepUntil([&] { return !Starting(calls, "fire").empty(); }, 95)) << "still waiting at 9.5 s";
   EXPECT_TRUE(StepUntil([&] { return !Starting(calls, "fire").empty(); }, 10));
-  const auto warnings = logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(warnings.front().starts_with("DuelChestMechanics TryShowFlyingChest timed out: ")) << warnings.front();
+  EXPECT_EQ(Starting(logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning), "DuelChestMechanics"),
+            (CallLog{"DuelChestMechanics TryShowFlyingChest timed out: TaskCanceledException: A task was canceled."}));
   EXPECT_EQ(crashReports->Logs(), (CallLog{"DuelChestMechanics TryShowFlyingChest timed out"}));
   EXPECT_TRUE(crashReports->Exceptions().empty());
 
@@ -229,9 +230,8 @@ TEST_F(DuelResultStates, AnUpgradedChestReplacesTheWonOneAndARefusedUpgradeLeave
   engine.Step(2, 0.1f);
   EXPECT_EQ(duel->FinishData.Chest, original);
   EXPECT_TRUE(Starting(calls, "Chest").empty());
-  const auto errors = Errors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors.front().find("Chest upgrade failed"), std::string::npos) << errors.front();
+  EXPECT_EQ(Starting(Errors(), "[Duel]"),
+            (CallLog{"[Duel] Chest upgrade failed, the chest stays as it was: InvalidOperationException: no chest operations here"}));
 
   *upgradedChest = ChestSlot(2, 1);
   (*upgradedChest)->SpeedupChestPercent = 50;
