@@ -3,7 +3,6 @@
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
-#include "game/stand_ins/surrender_button_controller.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -19,7 +18,6 @@ void BindDuelScreensSettings(di::DiContainer& container) {
 
 void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
-  container.Bind<si::SurrenderButtonController>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Bind<si::IDuelResultScreenView>().To<si::DuelResultScreenView>().AsSingle();
   // The Master duel's lure switcher: its card area and its two cards are

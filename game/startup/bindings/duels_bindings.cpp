@@ -10,7 +10,11 @@
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/session/duel_manager_installer.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/fishing/radar/radar_result.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_session_system.h"
@@ -22,7 +26,6 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
@@ -73,7 +76,7 @@ void BindDuelsScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
   container.Bind<fd::DuelFishingHandler>().AsSingle();
   container.Bind<fd::CustomBotInputStrategy>().AsSingle().NonLazy();
-  container.Bind<si::DuelChestMechanics>().AsSingle();
+  container.BindInterfacesAndSelfTo<fd::DuelChestMechanics>().AsSingle();
   auto flow = container.Bind<si::DuelFlowManager>().To<DuelFlowStandIn>();
   flow.AsSingle();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::UpdateCrossSceneProvider<si::DuelFlowManager>(flow);

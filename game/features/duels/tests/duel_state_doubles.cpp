@@ -11,16 +11,6 @@ CallLog Starting(const CallLog& log, const std::string& prefix) {
   return found;
 }
 
-RecordingDuelInterface::RecordingDuelInterface(CallLog& log)
-    : countdown(std::make_shared<RecordingCountdown>(log)),
-      opponentStatus(std::make_shared<RecordingParticipantPanel>(log, "OpponentStatus")),
-      playerPanel(std::make_shared<RecordingParticipantPanel>(log, "PlayerPanel")),
-      opponentPanel(std::make_shared<RecordingParticipantPanel>(log, "OpponentPanel")),
-      scores(std::make_shared<RecordingScores>(log)),
-      lureCards(std::make_shared<RecordingLureCards>(log)),
-      surrender(std::make_shared<RecordingSurrenderButton>(log)),
-      _log(log) {}
-
 RecordingResultChest::RecordingResultChest(CallLog& log) : icon(platform::engine::GameObject::Create("ResultChestIcon")), _log(log) {
   icon->AddComponent<platform::engine::RectTransform>();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Recording stand-ins for what the duel's states show and call beside the
-// session: the in-duel interface with its panels, the rod selector button,
-// the result screen with its chest, the chest flights and the chest popup,
+// session and the in-duel interface (game/ui/testing): the result screen with its chest, the chest flights and the chest popup,
 // the fishing button, the duel sounds and the currency journal. Each writes
 // its calls into one shared log, as "<part> <call>".
 #include <memory>
@@ -16,6 +15,7 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/duel_faces.h"
+#include "game/ui/testing/recording_duel_interface.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
 #include "platform/engine/game_object.h"
@@ -23,126 +23,12 @@
 
 namespace game::features::duels::testing {
 
-using CallLog = std::vector<std::string>;
+using ui::testing::CallLog;
+using ui::testing::RecordingDuelInterface;
+using ui::testing::RecordingRodSelectorButton;
 
 // The calls of `log` that start with `prefix`.
 CallLog Starting(const CallLog& log, const std::string& prefix);
-
-class RecordingCountdown final : public ui::IDuelCountdownController {
- public:
-  explicit RecordingCountdown(CallLog& log) : _log(log) {}
-  void SetFormatFunction(std::function<std::string(int32_t)> format) override {
-    Format = std::move(format);
-    _log.push_back("Countdown SetFormatFunction");
-  }
-  void SetTime(double seconds) override { Times.push_back(seconds); }
-  std::function<std::string(int32_t)> Format;
-  std::vector<double> Times;
-
- private:
-  CallLog& _log;
-};
-
-class RecordingSurrenderButton final : public ui::ISurrenderButtonController {
- public:
-  explicit RecordingSurrenderButton(CallLog& log) : _log(log) {}
-  void Hide() override { _log.push_back("Surrender Hide"); }
-  void LockActivenessInCurrentState() override { _log.push_back("Surrender Lock"); }
-  void UnlockActiveness() override { _log.push_back("Surrender Unlock"); }
-
- private:
-  CallLog& _log;
-};
-
-class RecordingParticipantPanel final : public ui::IDuelParticipantController {
- public:
-  RecordingParticipantPanel(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
-  void AssignData(std::shared_ptr<player_state::IDuelParticipantModel> participant) override {
-    Participant = std::move(participant);
-    _log.push_back(_name + " AssignData");
-  }
-  void ClearData() override {
-    Participant.reset();
-    _log.push_back(_name + " ClearData");
-  }
-  std::shared_ptr<player_state::IDuelParticipantModel> Participant;
-
- private:
-  CallLog& _log;
-  std::string _name;
-};
-
-class RecordingScores final : public ui::IDuelScoresController {
- public:
-  explicit RecordingScores(CallLog& log) : _log(log) {}
-  void AssignData(std::shared_ptr<player_state::DuelStateModel>) override { _log.push_back("Scores AssignData"); }
-  void ClearData() override { _log.push_back("Scores ClearData"); }
-
- private:
-  CallLog& _log;
-};
-
-class RecordingLureCards final : public ui::IDuelLureCardsController {
- public:
-  explicit RecordingLureCards(CallLog& log) : _log(log) {}
-  void AssignData(ui::LureCardsSelectorViewData data) override {
-    Data = std::move(data);
-    _log.push_back("LureCards AssignData");
-  }
-  void ClearData() override { _log.push_back("LureCards ClearData"); }
-  void Show() override { _log.push_back("LureCards Show"); }
-  void Hide() override { _log.push_back("LureCards Hide"); }
-  std::optional<ui::LureCardsSelectorViewData> Data;
-
- private:
-  CallLog& _log;
-};
-
-class RecordingDuelInterface final : public ui::IDuelInterfaceController {
- public:
-  explicit RecordingDuelInterface(CallLog& log);
-  std::shared_ptr<ui::IDuelCountdownController> Countdown() override { return countdown; }
-  std::shared_ptr<ui::IDuelParticipantController> OpponentStatusController() override { return opponentStatus; }
-  std::shared_ptr<ui::IDuelParticipantController> PlayerController() override { return playerPanel; }
-  std::shared_ptr<ui::IDuelParticipantController> OpponentController() override { return opponentPanel; }
-  std::shared_ptr<ui::IDuelScoresController> Scores() override { return scores; }
-  std::shared_ptr<ui::IDuelLureCardsController> DuelLureCardsController() override { return lureCards; }
-  std::shared_ptr<ui::ISurrenderButtonController> SurrenderButtonController() override { return surrender; }
-  std::shared_ptr<ui::UIEffectSnapshotSafeCaptureFix> BurredEffectCapturer() override { return nullptr; }
-  void Show() override { _log.push_back("Interface Show"); }
-  void Hide() override { _log.push_back("Interface Hide"); }
-  void SetRodSelectionModeActive(bool) override {}
-  void ShowDuelFinishMessage(const std::string& title, const std::optional<std::string>& message) override {
-    _log.push_back("Message \"" + title + "\"" + (message ? " \"" + *message + "\"" : std::string(" none")));
-  }
-  void ShowDuelFinishMessageBotSurrenders() override { _log.push_back("Message BotSurrenders"); }
-  void ShowDuelFinishMessagePlayerSurrenders() override { _log.push_back("Message PlayerSurrenders"); }
-  void ShowDuelFinishMessageTimeOut() override { _log.push_back("Message TimeOut"); }
-  void HideDuelFinishMessage() override { _log.push_back("Message Hide"); }
-  void ShowDuelCountdown() override { _log.push_back("Countdown Show"); }
-  void HideDuelCountdown() override { _log.push_back("Countdown Hide"); }
-  void DuelParticipantsMoveIn() override {}
-  void DuelParticipantsMoveOut() override {}
-  void ResetGiveUpButton() override { _log.push_back("ResetGiveUpButton"); }
-
-  std::shared_ptr<RecordingCountdown> countdown;
-  std::shared_ptr<RecordingParticipantPanel> opponentStatus, playerPanel, opponentPanel;
-  std::shared_ptr<RecordingScores> scores;
-  std::shared_ptr<RecordingLureCards> lureCards;
-  std::shared_ptr<RecordingSurrenderButton> surrender;
-
- private:
-  CallLog& _log;
-};
-
-class RecordingRodSelectorButton final : public ui::IRodSelectorButtonView {
- public:
-  explicit RecordingRodSelectorButton(CallLog& log) : _log(log) {}
-  void SetInteractable(bool interactable) override { _log.push_back(std::string("RodSelector ") + (interactable ? "on" : "off")); }
-
- private:
-  CallLog& _log;
-};
 
 class RecordingResultChest final : public IDuelResultChestView {
  public:
