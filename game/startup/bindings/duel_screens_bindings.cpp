@@ -4,6 +4,7 @@
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/duel_states_interim_adapters.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 
@@ -20,6 +21,8 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Bind<si::IDuelResultScreenView>().To<si::DuelResultScreenView>().AsSingle();
+  container.Bind<features::duels::IDuelResultScreenView>().To<InterimDuelResultScreen>().AsSingle();
+  container.Bind<ui::IDuelInterfaceController>().To<InterimDuelInterface>().AsSingle();
   // The Master duel's lure switcher: its card area and its two cards are
   // named rectangles of their own, so the lures lesson points at them.
   container.Bind<si::InGameLureSelectionController>()
