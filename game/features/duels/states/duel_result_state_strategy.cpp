@@ -54,6 +54,8 @@ void DuelWonStateStrategy::OnClaim() {
 
 Task<> DuelWonStateStrategy::OnAdWatched() {
   const std::weak_ptr<void> alive = _alive;
+  // The screen offers the upgrade only for a won chest.
+  if (!_duelStateModel->FinishData.Chest) co_return;
   std::exception_ptr error;
   std::shared_ptr<player_state::ChestData> boosted;
   try {

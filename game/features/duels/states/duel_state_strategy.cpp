@@ -1,6 +1,5 @@
 #include "game/features/duels/states/duel_state_strategy.h"
 
-#include <exception>
 #include <utility>
 
 #include "fmt/format.h"
@@ -17,14 +16,12 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "libs/foundation/custom_date.h"
-#include "libs/foundation/log.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/async/frame_awaitables.h"
 
 namespace game::features::duels {
 
 using Orvendal::Common::CustomDate;
-using Orvendal::Logger::Log;
 using platform::async::FramePhase;
 using platform::async::Task;
 using S = state_machine::FishingGameStates;
@@ -171,11 +168,11 @@ Task<> DuelStateStrategy::DuelRoutine(std::shared_ptr<DuelStateCallbacks> callba
   if (alive.expired()) co_return;
   ShowFinishMessage(*bot);
 
+  // The session has written its line for a finish it could not get.
   bool finished = true;
   try {
     co_await _duelManager->FinishDuelAsync();
   } catch (...) {
-    Log::Error("[Duel] The duel's finish failed, leaving it: {0}", std::current_exception());
     finished = false;
   }
   if (alive.expired()) co_return;
