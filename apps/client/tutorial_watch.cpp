@@ -15,6 +15,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/location_loading/location_loading_strategy.h"
+#include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
@@ -151,6 +152,7 @@ TutorialGate TutorialWatch::Update() {
       screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(c.TryResolve<game::ui::IHintService>());
       screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
       screen.questButton = c.TryResolve<game::stand_ins::IQuestEventsButtonView>();
+      screen.duelTutorial = c.TryResolve<game::stand_ins::DuelTutorialScreen>();
       if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
       if (const auto duel = c.TryResolve<game::player_state::DuelStateModel>())
         moment.DuelType = std::string(Orvendal::EnumName(duel->DuelType).value_or("None"));
@@ -174,6 +176,10 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   const TutorialSight sight = Read(screen, moment);
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
   Carry(decision, screen);
+  if (screen.duelTutorial && screen.duelTutorial->IsShown()) {
+    player_.Line("tutorial: tap the duel's how-to");
+    screen.duelTutorial->StartHide();
+  }
   TutorialGate gate;
   // A duel under way keeps the hub's start for after it.
   const bool inDuel = !moment.DuelState.empty() && moment.DuelState != "Idle";

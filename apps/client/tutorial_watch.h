@@ -47,6 +47,7 @@ class ITargetsCollectionData;
 }
 }  // namespace game::fishing
 namespace game::stand_ins {
+class DuelTutorialScreen;
 class IQuestEventsButtonView;
 }
 
@@ -65,6 +66,8 @@ struct TutorialScreen {
   std::shared_ptr<platform::engine::RectTransform> reelButtonRect;
   std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
   std::shared_ptr<game::stand_ins::IQuestEventsButtonView> questButton;
+  // The duel's how-to screen, which holds the duel's countdown while shown.
+  std::shared_ptr<game::stand_ins::DuelTutorialScreen> duelTutorial;
   float aimThreshold = 0;
   // The player's chests, and the first duel chest's rows that a chest
   // waiting for a tap arms: the slots' lesson (row 28) and the hub's (row

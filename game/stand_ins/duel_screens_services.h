@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the duel screens subsystem, which replaces them with
-// its settings assets and result screen. They only exist to be bound, unless start-up calls them.
+// its settings assets and the result screen's daily challenge badge. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include <memory>
@@ -14,28 +14,6 @@ namespace game::stand_ins {
 
 // The daily challenge badge of the won and lost duel result screens.
 class DailyChallengeBadgeView : public platform::engine::Component {};
-// The duel result screen.
-class IDuelResultScreenView {
- public:
-  virtual ~IDuelResultScreenView() = default;
-  virtual std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const = 0;
-};
-
-// The result screen until the duel screens exist: only its badge, on an
-// object of its own.
-class DuelResultScreenView final : public IDuelResultScreenView {
- public:
-  DuelResultScreenView() {
-    auto object = platform::engine::GameObject::Create("DailyChallengeBadge");
-    object->AddComponent<platform::engine::RectTransform>();
-    _badge = object->AddComponent<stand_ins::DailyChallengeBadgeView>();
-  }
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return _badge; }
-
- private:
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> _badge;
-};
-
 class DuelResultSettings final {};
 class DuelParticipantViewControllerSettings final {};
 }  // namespace game::stand_ins

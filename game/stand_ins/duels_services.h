@@ -72,7 +72,5 @@ class DuelUnlockStates final : public IDuelUnlockStates {
   std::shared_ptr<IDuelUnlockStateTracker> _locked = std::make_shared<LockedDuelUnlockStateTracker>();
 };
 class DuelsUnlockTestSettings final {};
-class MatchmakingStateSettings final {};
-class DuelStateSettings final {};
 
 }  // namespace game::stand_ins

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the fishing screen's hub drives of subsystems built
 // later, one class each (the subsystem in its comment): the main screen's
-// panels and buttons, the duel interface, the area selector
+// panels and buttons, the area selector
 // and the quest event. They hold what they were told and raise their events
 // when a test presses them; each goes when its subsystem lands.
 #include <cstdint>
@@ -41,22 +41,6 @@ class FreeChestTimerButtonView {
   bool Interactable = true;
   bool Shown = false;
 };
-
-// Duel screens: the in-duel interface.
-class IDuelInterfaceController {
- public:
-  virtual ~IDuelInterfaceController() = default;
-  virtual void SetRodSelectionModeActive(bool /*isActive*/) {}
-  // The duel's two participants leave the screen for a landing and come back.
-  virtual void DuelParticipantsMoveOut() {}
-  virtual void DuelParticipantsMoveIn() {}
-  virtual void ShowLureCards() {}
-  virtual void HideLureCards() {}
-  virtual void UnlockSurrenderActiveness() {}
-  virtual void HideSurrenderButton() {}
-  virtual void LockSurrenderActivenessInCurrentState() {}
-};
-class DuelInterfaceController final : public IDuelInterfaceController {};
 
 // Rewards and area screens: the area selector's choice.
 class AreaSelectorModel {

@@ -135,13 +135,11 @@ class DuelResultChestStandIn final : public features::duels::IDuelResultChestVie
   std::shared_ptr<platform::engine::GameObject> _icon;
 };
 
-// Keeps the stand-in's daily challenge badge.
+// With the stand-in daily challenge badge, on an object of its own.
 class DuelResultScreenStandIn final : public features::duels::IDuelResultScreenView {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::IDuelResultScreenView, Quellbay::Utils::CoroutineManager>;
-  DuelResultScreenStandIn(std::shared_ptr<stand_ins::IDuelResultScreenView> standIn,
-                          std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines)
-      : _standIn(std::move(standIn)), _coroutines(std::move(coroutines)) {}
+  using Dependencies = platform::di::Deps<Quellbay::Utils::CoroutineManager>;
+  explicit DuelResultScreenStandIn(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines);
 
   void AssignData(std::shared_ptr<player_state::DuelStateModel>) override {}
   void Show() override;
@@ -149,13 +147,11 @@ class DuelResultScreenStandIn final : public features::duels::IDuelResultScreenV
   void ClearData() override {}
   float CloseAnimationDuration() const override { return 0; }
   std::shared_ptr<features::duels::IDuelResultChestView> Chest() override { return _chest; }
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override {
-    return _standIn->DailyChallengeBadgeView();
-  }
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return _badge; }
 
  private:
-  std::shared_ptr<stand_ins::IDuelResultScreenView> _standIn;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutines;
+  std::shared_ptr<stand_ins::DailyChallengeBadgeView> _badge;
   std::shared_ptr<DuelResultChestStandIn> _chest = std::make_shared<DuelResultChestStandIn>();
   bool _shown = false;
 };

@@ -2,12 +2,17 @@
 // The main screen's chest slots strip as the fishing round sees it: shown
 // and hidden with the hub, its button that opens the chest slots screen and
 // where each slot's red dot sits. The chests feature implements it.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/system/event.h"
 
 namespace platform::engine {
 class RectTransform;
+}
+namespace game::player_state {
+class ChestData;
 }
 
 namespace game::ui {
@@ -46,6 +51,19 @@ class IChestPopupCloseLock {
   virtual ~IChestPopupCloseLock() = default;
   virtual bool PopupCloseLock() const = 0;
   virtual void SetPopupCloseLock(bool value) = 0;
+};
+
+// What a chest won elsewhere (a duel's) asks of the chest scene once it has
+// landed: its details popup, opened as a tap on its slot would, or as a
+// chest outside the slots. The chests feature implements it.
+class IChestPopupOpener {
+ public:
+  virtual ~IChestPopupOpener() = default;
+  // The popup was closed by its close or plus button, and after a claim.
+  platform::Event<> OnPopupClosed;
+
+  virtual void OpenSlot(int32_t slotId) = 0;
+  virtual void OpenNonListedChest(std::shared_ptr<player_state::ChestData> chest) = 0;
 };
 
 }  // namespace game::ui

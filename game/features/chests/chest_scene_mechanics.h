@@ -66,13 +66,15 @@ class ChestsSlotsViewController;
 
 class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
                                   public ui::IChestPopupCloseLock,
+                                  public ui::IChestPopupOpener,
                                   public platform::di::IInitializable,
                                   public platform::IDisposable,
                                   public std::enable_shared_from_this<ChestSceneMechanics> {
  public:
   using ChestData = player_state::ChestData;
   using ChestDataPtr = player_state::ChestDataPtr;
-  using Interfaces = platform::di::Contracts<ui::IChestSlotsReopenRequest, ui::IChestPopupCloseLock, platform::di::IInitializable, platform::IDisposable>;
+  using Interfaces = platform::di::Contracts<ui::IChestSlotsReopenRequest, ui::IChestPopupCloseLock, ui::IChestPopupOpener,
+                                            platform::di::IInitializable, platform::IDisposable>;
 
   static constexpr const char* LogPrefix = "[ChestSceneMechanics]";
 
@@ -102,10 +104,10 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   void Dispose() override;
 
   // As a tap on that slot.
-  void OpenSlot(int32_t slotId);
+  void OpenSlot(int32_t slotId) override;
   // The details popup of a chest outside the slots (a shop or duel chest
   // that found no free slot).
-  void OpenNonListedChest(ChestDataPtr chest);
+  void OpenNonListedChest(ChestDataPtr chest) override;
 
   // While set, the details popup cannot be closed by its own requests or the
   // plus button, and each popup shown gets it as its close lock; opening the
@@ -119,8 +121,6 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   platform::Event<> OnPopupOpened;
   // The rewards of a chest opened through this object were claimed.
   platform::Event<> OnRewardShown;
-  // The popup was closed by its close or plus button, and after a claim.
-  platform::Event<> OnPopupClosed;
   // Read by the round's pre-fishing ceremonies; nothing here sets it.
   bool ChestFlying = false;
 

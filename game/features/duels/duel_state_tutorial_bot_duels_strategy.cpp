@@ -1,17 +1,27 @@
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 
+#include <utility>
+
+#include "game/features/duels/bot/player_duel_actions_tracker.h"
+#include "game/features/duels/bot/tutorial_bot_input_strategy.h"
+
 namespace game::features::duels {
 
+DuelStateTutorialBotDuelsStrategy::DuelStateTutorialBotDuelsStrategy(
+    std::shared_ptr<TutorialBotInputStrategy> tutorialBotInputStrategy, std::shared_ptr<PlayerDuelActionsTracker> playerDuelActionsTracker,
+    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel)
+    : _tutorialBotInputStrategy(std::move(tutorialBotInputStrategy)),
+      _playerDuelActionsTracker(std::move(playerDuelActionsTracker)),
+      _tutorialStateModel(std::move(tutorialStateModel)) {}
+
 void DuelStateTutorialBotDuelsStrategy::Entry() {
-  _running = true;
-  _log->Record("TutorialBotInputStrategy.Start");
-  _log->Record("PlayerDuelActionsTracker.Start");
+  _tutorialBotInputStrategy->Start();
+  _playerDuelActionsTracker->StartTracking();
 }
 
 void DuelStateTutorialBotDuelsStrategy::Exit() {
-  _running = false;
-  _log->Record("TutorialBotInputStrategy.Stop");
-  _log->Record("PlayerDuelActionsTracker.Stop");
+  _tutorialBotInputStrategy->Stop();
+  _playerDuelActionsTracker->StopTracking();
 }
 
 }  // namespace game::features::duels

@@ -1,28 +1,35 @@
 #pragma once
-// During the tutorial duels a scripted bot mirrors the player's throws. The
-// bot and the tracker of the player's throws are not built yet: this
-// companion records their starts and stops ("TutorialBotInputStrategy.Start",
-// "PlayerDuelActionsTracker.Stop", ...) in the call log it is given.
+// During the tutorial duels a scripted bot mirrors the player's throws: the
+// duel state's entry starts the bot and the tracker of the player's throws
+// it follows, the exit stops both.
 #include <memory>
 
-#include "game/stand_ins/call_log.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "platform/di/dependencies.h"
+
+namespace game::player_state {
+class TutorialStateModel;
+}
 
 namespace game::features::duels {
 
+class PlayerDuelActionsTracker;
+class TutorialBotInputStrategy;
+
 class DuelStateTutorialBotDuelsStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
-  explicit DuelStateTutorialBotDuelsStrategy(stand_ins::CallLogPtr log = std::make_shared<stand_ins::CallLog>())
-      : _log(std::move(log)) {}
+  using Dependencies = platform::di::Deps<TutorialBotInputStrategy, PlayerDuelActionsTracker, player_state::TutorialStateModel>;
+  DuelStateTutorialBotDuelsStrategy(std::shared_ptr<TutorialBotInputStrategy> tutorialBotInputStrategy,
+                                    std::shared_ptr<PlayerDuelActionsTracker> playerDuelActionsTracker,
+                                    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel);
   void Entry() override;
   void Exit() override;
-  bool Running() const { return _running; }
-  const stand_ins::CallLogPtr& Log() const { return _log; }
 
  private:
-  stand_ins::CallLogPtr _log;
-  bool _running = false;
+  std::shared_ptr<TutorialBotInputStrategy> _tutorialBotInputStrategy;
+  std::shared_ptr<PlayerDuelActionsTracker> _playerDuelActionsTracker;
+  std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
 };
 
 }  // namespace game::features::duels

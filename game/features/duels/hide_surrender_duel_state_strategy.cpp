@@ -1,14 +1,14 @@
 #include "game/features/duels/hide_surrender_duel_state_strategy.h"
 
-#include "game/stand_ins/surrender_button_controller.h"
+#include "game/ui/duel_faces.h"
 
 namespace game::features::duels {
 
 void HideSurrenderDuelStateStrategy::Entry() {
-  _surrenderButton->SetActive(false);
-  _surrenderButton->LockActivenessInCurrentState(true);
+  _duelInterfaceController->HideSurrenderButton();
+  _duelInterfaceController->LockSurrenderActivenessInCurrentState();
 }
 
-void HideSurrenderDuelStateStrategy::Exit() { _surrenderButton->LockActivenessInCurrentState(false); }
+void HideSurrenderDuelStateStrategy::Exit() { _duelInterfaceController->UnlockSurrenderActiveness(); }
 
 }  // namespace game::features::duels

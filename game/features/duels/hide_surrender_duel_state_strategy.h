@@ -7,23 +7,23 @@
 #include "game/state_machine/state_callbacks.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
-class SurrenderButtonController;
+namespace game::ui {
+class IDuelInterfaceController;
 }
 
 namespace game::features::duels {
 
 class HideSurrenderDuelStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::SurrenderButtonController>;
-  explicit HideSurrenderDuelStateStrategy(std::shared_ptr<stand_ins::SurrenderButtonController> surrenderButton)
-      : _surrenderButton(std::move(surrenderButton)) {}
+  using Dependencies = platform::di::Deps<ui::IDuelInterfaceController>;
+  explicit HideSurrenderDuelStateStrategy(std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController)
+      : _duelInterfaceController(std::move(duelInterfaceController)) {}
   void Entry() override;
   // Unfreezes without showing: the duel interface decides that.
   void Exit() override;
 
  private:
-  std::shared_ptr<stand_ins::SurrenderButtonController> _surrenderButton;
+  std::shared_ptr<ui::IDuelInterfaceController> _duelInterfaceController;
 };
 
 }  // namespace game::features::duels

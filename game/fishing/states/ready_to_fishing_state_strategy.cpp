@@ -36,7 +36,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::IFreeChestPresenter, ::game::ui::IChestsSlotsPanel, ::game::ui::IChestSlotsReopenRequest,
     ::game::services::balancing::IMenuBalancingProvider, ::game::startup::AppEventsData, ::game::ui::IScreensModel,
     ::game::stand_ins::AreaSelectorModel, ::game::stand_ins::IDuelUnlockStates, ::game::player_state::DuelStateModel,
-    ::game::stand_ins::IDuelInterfaceController, ::game::ui::AreaSelectorViewEntrySystem,
+    ::game::ui::IDuelInterfaceController, ::game::ui::AreaSelectorViewEntrySystem,
     ::game::ui::AreaRewardViewEntrySystem, ::game::ui::DailyChallengeViewEntrySystem,
     ::game::ui::PlayerSettingsViewEntrySystem, ::game::ui::ChestSlotsViewEntrySystem,
     ::game::ui::LuresMenuViewEntrySystem, ::game::ui::QuestEventsViewEntrySystem,
@@ -44,7 +44,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::RodSelectorViewEntryData, ::game::ui::QuestEventsViewEntryData, ::game::fishing::radar::ITargetSplashModel,
     ::game::stand_ins::IQuestEventsSystemData, ::game::player_state::IEquippedLureCardsData,
     ::platform::async::CancellationTokenSource);
-ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::stand_ins::IDuelInterfaceController,
+ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::ui::IDuelInterfaceController,
                            ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
                            ::game::ui::IChestsSlotsPanel);
 
@@ -78,7 +78,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
     std::shared_ptr<si::AreaSelectorModel> areaSelectorModel, std::shared_ptr<si::IDuelUnlockStates> duelUnlockStates,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-    std::shared_ptr<si::IDuelInterfaceController> duelInterfaceController,
+    std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem,
     std::shared_ptr<ui::AreaRewardViewEntrySystem> areaRewardViewEntrySystem,
     std::shared_ptr<ui::DailyChallengeViewEntrySystem> dailyChallengeViewEntrySystem,
@@ -353,7 +353,7 @@ void ReadyToFishingGameStateStrategy::Exit() {
 void ReadyToFishingGameStateStrategy::Dispose() { Deinitialise(); }
 
 ReadyToFishingDuelStateStrategy::ReadyToFishingDuelStateStrategy(
-    std::shared_ptr<si::IDuelInterfaceController> duelUI,
+    std::shared_ptr<ui::IDuelInterfaceController> duelUI,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
     std::shared_ptr<ui::IChestsSlotsPanel> chestsSlots)

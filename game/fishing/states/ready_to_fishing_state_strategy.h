@@ -24,7 +24,6 @@ class DuelPopupService;
 class FreeChestTimerButtonView;
 class AreaSelectorModel;
 class IDuelUnlockStates;
-class IDuelInterfaceController;
 class IQuestEventsSystemData;
 }  // namespace game::stand_ins
 namespace game::fishing::radar {
@@ -99,7 +98,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<stand_ins::AreaSelectorModel> areaSelectorModel,
       std::shared_ptr<stand_ins::IDuelUnlockStates> duelUnlockStates,
       std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-      std::shared_ptr<stand_ins::IDuelInterfaceController> duelInterfaceController,
+      std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
       std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem,
       std::shared_ptr<ui::AreaRewardViewEntrySystem> areaRewardViewEntrySystem,
       std::shared_ptr<ui::DailyChallengeViewEntrySystem> dailyChallengeViewEntrySystem,
@@ -162,7 +161,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<stand_ins::AreaSelectorModel> _areaSelectorModel;
   std::shared_ptr<stand_ins::IDuelUnlockStates> _duelUnlockStates;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
-  std::shared_ptr<stand_ins::IDuelInterfaceController> _duelInterfaceController;
+  std::shared_ptr<ui::IDuelInterfaceController> _duelInterfaceController;
   std::shared_ptr<ui::AreaSelectorViewEntrySystem> _areaSelectorViewEntrySystem;
   std::shared_ptr<ui::AreaRewardViewEntrySystem> _areaRewardViewEntrySystem;
   std::shared_ptr<ui::DailyChallengeViewEntrySystem> _dailyChallengeViewEntrySystem;
@@ -190,7 +189,7 @@ class ReadyToFishingGameStateStrategy final
 class ReadyToFishingDuelStateStrategy final
     : public state_machine::BaseGameState<state_machine::ReadyToFishingStateCallbacks> {
  public:
-  ReadyToFishingDuelStateStrategy(std::shared_ptr<stand_ins::IDuelInterfaceController> duelUI,
+  ReadyToFishingDuelStateStrategy(std::shared_ptr<ui::IDuelInterfaceController> duelUI,
                                   std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
                                   std::shared_ptr<fishing::FishingGameInterfaceController> fishingGameInterfaceController,
                                   std::shared_ptr<ui::IChestsSlotsPanel> chestsSlots);
@@ -198,7 +197,7 @@ class ReadyToFishingDuelStateStrategy final
   void Exit() override;
 
  private:
-  std::shared_ptr<stand_ins::IDuelInterfaceController> _duelUI;
+  std::shared_ptr<ui::IDuelInterfaceController> _duelUI;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<fishing::FishingGameInterfaceController> _fishingGameInterfaceController;
   std::shared_ptr<ui::IChestsSlotsPanel> _chestsSlots;

@@ -25,6 +25,7 @@
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/water_effects.h"
+#include "game/ui/testing/recording_duel_interface.h"
 #include "platform/engine/camera.h"
 #include "game/fishing/states/pulling/classic_pulling_state_strategy.h"
 #include "game/fishing/states/pulling/fish_move_strategy.h"
@@ -232,12 +233,6 @@ class RecordingAccounting final : public ps::ICoreGameCurrencyAccountingModel {
 
  private:
   Calls& log_;
-};
-
-class RecordingDuelInterface final : public stand_ins::IDuelInterfaceController {
- public:
-  void DuelParticipantsMoveOut() override { ++movedOut; }
-  int movedOut = 0;
 };
 
 class PullingState : public FightInterfaceTest {

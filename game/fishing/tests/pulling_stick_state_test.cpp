@@ -84,14 +84,15 @@ TEST_F(PullingStickState, TheInstallerPutsTheStickStateInPlaceOfTheClassicOne) {
 TEST(PullingDuelState, TheDuelsParticipantsMoveOutOnlyWhenTheLineBroke) {
   Calls log;
   auto fight = std::make_shared<ScriptedFight>(log);
-  auto duel = std::make_shared<RecordingDuelInterface>();
+  ui::testing::CallLog calls;
+  auto duel = std::make_shared<ui::testing::RecordingDuelInterface>(calls);
   PullingDuelStateStrategy strategy(fight, duel);
   fight->broken = false;
   strategy.Exit();
-  EXPECT_EQ(duel->movedOut, 0);
+  EXPECT_EQ(calls, ui::testing::CallLog{});
   fight->broken = true;
   strategy.Exit();
-  EXPECT_EQ(duel->movedOut, 1);
+  EXPECT_EQ(calls, ui::testing::CallLog{"Participants MoveOut"});
 }
 
 TEST(PullingStateSettingsJson, ReadsTheFieldsAndRefusesAValueOfTheWrongKind) {

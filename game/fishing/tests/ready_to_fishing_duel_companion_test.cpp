@@ -7,33 +7,26 @@
 #include <vector>
 
 #include "game/fishing/tests/ready_to_fishing_fixture.h"
+#include "game/ui/testing/recording_duel_interface.h"
 
 namespace game::fishing::testing::ready_to_fishing {
 namespace {
 
 TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
-  Log log;
-  struct LoggingDuelInterface final : si::IDuelInterfaceController {
-    explicit LoggingDuelInterface(Log& log) : log(log) {}
-    void ShowLureCards() override { log.push_back("ShowLureCards"); }
-    void HideLureCards() override { log.push_back("HideLureCards"); }
-    void UnlockSurrenderActiveness() override { log.push_back("UnlockSurrender"); }
-    void HideSurrenderButton() override { log.push_back("HideSurrender"); }
-    void LockSurrenderActivenessInCurrentState() override { log.push_back("LockSurrender"); }
-    Log& log;
-  };
+  ui::testing::CallLog log;
   auto object = platform::engine::GameObject::Create("Bar");
   object->AddComponent<platform::engine::RectTransform>();
   auto gameInterface = game::fishing::testing::MakeHub();
   auto chestSlots = std::make_shared<FakeChestSlotsPanel>();
   chestSlots->Shown = true;
-  ReadyToFishingDuelStateStrategy duel(std::make_shared<LoggingDuelInterface>(log),
+  ReadyToFishingDuelStateStrategy duel(std::make_shared<ui::testing::RecordingDuelInterface>(log),
                                        object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);
   duel.Entry();
   EXPECT_FALSE(chestSlots->Shown);
   EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
   duel.Exit();
-  EXPECT_EQ(log, (Log{"ShowLureCards", "UnlockSurrender", "HideLureCards", "HideSurrender", "LockSurrender"}));
+  EXPECT_EQ(log, (ui::testing::CallLog{"LureCards Show", "Surrender Unlock", "LureCards Hide", "Surrender Hide",
+                                       "Surrender Lock"}));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_model.h"
+#include "game/ui/testing/recording_duel_interface.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/app_events_data.h"
@@ -271,7 +272,9 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<ps::DuelStateModel> duelState = std::make_shared<ps::DuelStateModel>(
       std::make_shared<player_state::testing::FakeDuelParticipantModel>(1), std::make_shared<player_state::testing::FakeDuelParticipantModel>(2),
       std::make_shared<ps::testing::FakeGameRulesBalancing>());
-  std::shared_ptr<si::DuelInterfaceController> duelInterface = std::make_shared<si::DuelInterfaceController>();
+  ui::testing::CallLog duelInterfaceCalls;
+  std::shared_ptr<ui::testing::RecordingDuelInterface> duelInterface =
+      std::make_shared<ui::testing::RecordingDuelInterface>(duelInterfaceCalls);
   std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelector = std::make_shared<ui::AreaSelectorViewEntryData>();
   std::shared_ptr<ui::AreaRewardViewEntryData> areaReward = std::make_shared<ui::AreaRewardViewEntryData>();
   std::shared_ptr<ui::DailyChallengeViewEntryData> dailyChallenge = std::make_shared<ui::DailyChallengeViewEntryData>();

@@ -3,7 +3,6 @@
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
-#include "game/stand_ins/surrender_button_controller.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/duel_screen_stand_ins.h"
 #include "libs/game_utils/coroutine_manager.h"
@@ -23,9 +22,7 @@ void BindDuelScreensSettings(di::DiContainer& container) {
 
 void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
-  container.Bind<si::SurrenderButtonController>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
-  container.Bind<si::IDuelResultScreenView>().To<si::DuelResultScreenView>().AsSingle();
   container.Bind<fd::IMatchmakingScreenController>().To<MatchmakingScreenStandIn>().AsSingle();
   container.Bind<fd::ISimpleLureSelectionScreenController>().To<SimpleLureSelectionScreenStandIn>().AsSingle();
   container.Bind<fd::ILureSelectionScreenController>().To<MasterLureSelectionScreenStandIn>().AsSingle();

@@ -2,7 +2,9 @@
 
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
+#include "game/features/duels/states/duel_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
+#include "game/services/balancing/designer_values_reader.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
@@ -15,7 +17,11 @@
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/session/duel_manager_installer.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/fishing/radar/radar_result.h"
+#include "game/ui/chest_slots_faces.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/networking/custom_network.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_session_system.h"
@@ -27,11 +33,9 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/duels_scene_services.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/duel_state_stand_ins.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -60,9 +64,17 @@ nlohmann::json ReadDuelsAsset(const std::string& name) {
 }
 
 void BindDuelsSettings(di::DiContainer& container) {
-  BindBlankSettings<si::DuelsUnlockTestSettings, si::DuelStateSettings>(container);
+  BindBlankSettings<si::DuelsUnlockTestSettings>(container);
   container.Bind<fd::MatchmakingStateSettings>().FromInstance(
       fd::MatchmakingStateSettings::FromJson(ReadDuelsAsset(fd::MatchmakingStateSettings::AssetName)));
+  // Fields left out keep their defaults; a field of the wrong kind is refused.
+  const std::string duelStateAsset = "DuelStateSettings";
+  const auto duelStateValues = ReadDuelsAsset(duelStateAsset);
+  const services::balancing::AssetReader reader(duelStateAsset.c_str());
+  if (!duelStateValues.is_object()) reader.Refuse("the asset", "an object");
+  auto duelState = std::make_shared<fd::DuelStateSettings>();
+  reader.Float(duelStateValues, "PostDelay", "the asset", duelState->PostDelay);
+  container.Bind<fd::DuelStateSettings>().FromInstance(duelState);
 }
 
 void BindDuels(di::DiContainer& container) {
@@ -93,8 +105,8 @@ void BindDuels(di::DiContainer& container) {
 void BindDuelsScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
   container.Bind<fd::DuelFishingHandler>().AsSingle();
-  container.Bind<si::DuelChestMechanics>().AsSingle();
-  container.Install<fd::DuelsStateMachineInstaller>(fd::DuelsStateMachineInstaller::StrategiesBinder(&BindDuelStateStandIns));
+  container.BindInterfacesAndSelfTo<fd::DuelChestMechanics>().AsSingle();
+  container.Install<fd::DuelsStateMachineInstaller>();
 }
 
 }  // namespace game::startup::bindings

@@ -95,7 +95,6 @@ void BindHubNeighbours(di::DiContainer& container) {
       .AsCached()
       .WithArguments(static_cast<int>(ui::QuellbayPopups::ResourcesGroup));
   container.Bind<si::FreeChestTimerButtonView>().AsSingle();
-  container.Bind<si::IDuelInterfaceController>().To<si::DuelInterfaceController>().AsSingle();
   container.Bind<si::AreaSelectorModel>().AsSingle();
   container.Bind<si::IQuestEventsSystemData>().To<si::QuestEventsSystemData>().AsSingle();
 }

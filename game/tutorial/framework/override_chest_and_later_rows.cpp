@@ -9,7 +9,7 @@
 #include "game/stand_ins/collections_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duels_services.h"
-#include "game/stand_ins/duels_scene_services.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/stand_ins/round_end_services.h"

@@ -8,7 +8,7 @@
 #include "game/features/shop/views/shop_details_windows.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duels_scene_services.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/duels_services.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"

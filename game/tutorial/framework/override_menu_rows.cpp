@@ -6,7 +6,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/stand_ins/red_dot_targets.h"
-#include "game/stand_ins/surrender_button_controller.h"
+#include "game/ui/duel_faces.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"

@@ -1,7 +1,7 @@
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
 
 #include "game/networking/localisation_data_provider.h"
-#include "game/stand_ins/duel_screens_services.h"
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -28,7 +28,7 @@ DailyChallengeDuelResultStateStrategy::DailyChallengeDuelResultStateStrategy(
     const DailyChallengeRushLesson& lesson, std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
     std::shared_ptr<ui::TutorialNpcController> guide, std::shared_ptr<networking::ILocalisationDataProvider> localisation,
-    std::shared_ptr<stand_ins::IDuelResultScreenView> resultScreen,
+    std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
     std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem)
     : _lesson(lesson),
       _tutorialStateModel(std::move(tutorialStateModel)),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/fishing/machine/override_strategies.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/state_machine/base_game_state.h"
@@ -25,9 +26,6 @@ class RectTransform;
 }
 namespace game::networking {
 class ILocalisationDataProvider;
-}
-namespace game::stand_ins {
-class IDuelResultScreenView;
 }
 namespace game::ui {
 class InputLockController;
@@ -68,7 +66,7 @@ class DailyChallengeDuelResultStateStrategy
                                         std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
                                         std::shared_ptr<ui::TutorialNpcController> guide,
                                         std::shared_ptr<networking::ILocalisationDataProvider> localisation,
-                                        std::shared_ptr<stand_ins::IDuelResultScreenView> resultScreen,
+                                        std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
                                         std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem);
 
  private:
@@ -83,7 +81,7 @@ class DailyChallengeDuelResultStateStrategy
   std::shared_ptr<ui::ShadowsUiHighlightController> _shadows;
   std::shared_ptr<ui::TutorialNpcController> _guide;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
-  std::shared_ptr<stand_ins::IDuelResultScreenView> _resultScreen;
+  std::shared_ptr<features::duels::IDuelResultScreenView> _resultScreen;
   std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> _tutorialSystem;
   Subscription _tap;
 };
@@ -93,14 +91,14 @@ class DailyChallengeRushDuelResultStateStrategy final : public DailyChallengeDue
  public:
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, ui::InputLockController, ui::ShadowsUiHighlightController,
-                         ui::TutorialNpcController, networking::ILocalisationDataProvider, stand_ins::IDuelResultScreenView,
+                         ui::TutorialNpcController, networking::ILocalisationDataProvider, features::duels::IDuelResultScreenView,
                          stand_ins::IDailyChallengeTutorialSystem>;
   DailyChallengeRushDuelResultStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<ui::InputLockController> inputLock,
                                             std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
                                             std::shared_ptr<ui::TutorialNpcController> guide,
                                             std::shared_ptr<networking::ILocalisationDataProvider> localisation,
-                                            std::shared_ptr<stand_ins::IDuelResultScreenView> resultScreen,
+                                            std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
                                             std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem)
       : DailyChallengeDuelResultStateStrategy(Lesson, std::move(tutorialStateModel), std::move(inputLock),
                                               std::move(shadows), std::move(guide), std::move(localisation),

@@ -9,7 +9,7 @@
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/duels_scene_services.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/ui/popup_convenience.h"
 #include "platform/async/task.h"
 #include "platform/engine/transform.h"
@@ -25,7 +25,7 @@ using PopupCallback = platform::Delegate<void(std::shared_ptr<ui::IPopup>)>;
 // Keeps the screen inert until every flying chest has landed; the screen
 // is kept alive by the wait.
 platform::async::Task<> BlockUntilChestsLanded(std::shared_ptr<features::chests::ChestSlotsView> view,
-                                               std::shared_ptr<stand_ins::DuelChestMechanics> duelChest) {
+                                               std::shared_ptr<features::duels::IDuelChestMechanics> duelChest) {
   view->LockInput();
   co_await duelChest->WaitForFlyingChests();
   view->UnlockInput();
@@ -163,7 +163,7 @@ void FirstDuelChestActivationStrategy::Subscribe() {
 
 FishDuelChestScreenStateStrategy::FishDuelChestScreenStateStrategy(std::shared_ptr<ui::IPopupStackManager> popupStack,
                                                                    std::shared_ptr<PopupEvents> popupEvents,
-                                                                   std::shared_ptr<stand_ins::DuelChestMechanics> duelChest)
+                                                                   std::shared_ptr<features::duels::IDuelChestMechanics> duelChest)
     : _popupStack(std::move(popupStack)), _popupEvents(std::move(popupEvents)), _duelChest(std::move(duelChest)) {}
 
 void FishDuelChestScreenStateStrategy::Entry() {

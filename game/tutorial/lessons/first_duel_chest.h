@@ -23,9 +23,6 @@
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
-class DuelChestMechanics;
-}
 namespace game::features::chests {
 class ChestsSlotsViewController;
 }  // namespace game::features::chests
@@ -39,6 +36,7 @@ class GameBalancingProvider;
 }
 namespace game::features::duels {
 class FirstDuelChestCleanUpStateStrategy;
+class IDuelChestMechanics;
 }
 
 namespace game::tutorial {
@@ -145,9 +143,9 @@ class FirstDuelChestActivationStrategy final : public fishing::AbstractConfigura
 
 class FishDuelChestScreenStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
-  using Dependencies = platform::di::Deps<ui::IPopupStackManager, PopupEvents, stand_ins::DuelChestMechanics>;
+  using Dependencies = platform::di::Deps<ui::IPopupStackManager, PopupEvents, features::duels::IDuelChestMechanics>;
   FishDuelChestScreenStateStrategy(std::shared_ptr<ui::IPopupStackManager> popupStack, std::shared_ptr<PopupEvents> popupEvents,
-                                   std::shared_ptr<stand_ins::DuelChestMechanics> duelChest);
+                                   std::shared_ptr<features::duels::IDuelChestMechanics> duelChest);
   ~FishDuelChestScreenStateStrategy() override { _showListener.Reset(); }
   void Entry() override;
   // A block already waiting goes on until the chests have landed.
@@ -158,7 +156,7 @@ class FishDuelChestScreenStateStrategy final : public state_machine::BaseGameSta
 
   std::shared_ptr<ui::IPopupStackManager> _popupStack;
   std::shared_ptr<PopupEvents> _popupEvents;
-  std::shared_ptr<stand_ins::DuelChestMechanics> _duelChest;
+  std::shared_ptr<features::duels::IDuelChestMechanics> _duelChest;
   Subscription _showListener;
 };
 

@@ -11,7 +11,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/daily_challenge_services.h"
-#include "game/stand_ins/duel_screens_services.h"
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -22,8 +22,15 @@ namespace {
 using D = state_machine::DuelGameStates;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
-class ResultScreen final : public stand_ins::IDuelResultScreenView {
+// Only its badge is read here.
+class ResultScreen final : public features::duels::IDuelResultScreenView {
  public:
+  void AssignData(std::shared_ptr<player_state::DuelStateModel>) override {}
+  void Show() override {}
+  void Hide() override {}
+  void ClearData() override {}
+  float CloseAnimationDuration() const override { return 0; }
+  std::shared_ptr<features::duels::IDuelResultChestView> Chest() override { return nullptr; }
   std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return badge; }
   std::shared_ptr<stand_ins::DailyChallengeBadgeView> badge;
 };
@@ -46,7 +53,7 @@ class DailyChallengeRushLessons : public LessonTest {
       c.Bind<ui::TutorialNpcController>().FromInstance(toolkit->guide);
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
           localisation);
-      c.Bind<stand_ins::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
+      c.Bind<features::duels::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
       c.Bind<stand_ins::IDailyChallengeTutorialData>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
       c.Bind<stand_ins::IDailyChallengeTutorialSystem>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
       c.Bind<DailyChallengeFirstPlaceDuelResultStateStrategy>().AsSingle();

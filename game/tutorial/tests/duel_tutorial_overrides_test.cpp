@@ -5,15 +5,21 @@
 #include "game/features/duels/base_duel_state_tutorial_end_duel_strategy.h"
 #include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/features/duels/hide_surrender_duel_state_strategy.h"
-#include "game/stand_ins/surrender_button_controller.h"
+#include "game/features/duels/bot/player_duel_actions_tracker.h"
+#include "game/features/duels/bot/tutorial_bot_input_strategy.h"
+#include "game/features/duels/participants/bot_duel_participant_model.h"
+#include "game/player_state/testing/boosters.h"
+#include "game/ui/testing/recording_duel_interface.h"
 #include "game/tutorial/tests/duel_tutorial_overrides_fixture.h"
 
 namespace game::tutorial::testing {
 namespace {
 
 TEST_F(FirstDuels, TheSurrenderButtonIsHiddenAndFrozenForEachDuelBelowTheThresholdAndShownAtIt) {
-  auto button = std::make_shared<stand_ins::SurrenderButtonController>();
-  auto companion = std::make_shared<features::duels::HideSurrenderDuelStateStrategy>(button);
+  ui::testing::CallLog calls;
+  auto hud = std::make_shared<ui::testing::RecordingDuelInterface>(calls);
+  const auto button = hud->surrender;
+  auto companion = std::make_shared<features::duels::HideSurrenderDuelStateStrategy>(hud);
   auto surrender = std::make_shared<HideSurrenderButtonActivationStrategy>(
       std::make_shared<MakingFactory<HideSurrenderButtonStatesConfigurator>>(
           [&] { return std::make_shared<HideSurrenderButtonStatesConfigurator>(scene.duelMachine, companion); }),
@@ -29,17 +35,17 @@ TEST_F(FirstDuels, TheSurrenderButtonIsHiddenAndFrozenForEachDuelBelowTheThresho
     SetDuelsWon(c.won);
     EXPECT_FALSE(surrender->OverrideAdded().Value()) << "no duel yet, " << c.won << " won";
     DuelRunning(true);
-    button->SetActive(true);  // the duel interface shows it as the duel starts
+    button->ShowByRule();  // the duel interface shows it as the duel starts
     EnterTheDuel();
-    EXPECT_EQ(!button->IsActive(), c.hidden) << c.won << " won";
-    button->SetActive(true);
-    EXPECT_EQ(!button->IsActive(), c.hidden) << c.won << " won: a later show is ignored while frozen";
+    EXPECT_EQ(!button->shown, c.hidden) << c.won << " won";
+    button->ShowByRule();
+    EXPECT_EQ(!button->shown, c.hidden) << c.won << " won: a later show is ignored while frozen";
     EndTheDuel(false);
-    EXPECT_FALSE(button->IsLocked()) << c.won << " won: leaving the duel unfreezes it";
+    EXPECT_FALSE(button->locked) << c.won << " won: leaving the duel unfreezes it";
     EXPECT_EQ(surrender->OverrideAdded().Value(), c.hidden) << c.won << " won: until the duel's end is known";
     DuelRunning(false);
-    EXPECT_FALSE(button->IsLocked()) << c.won << " won";
-    EXPECT_EQ(!button->IsActive(), c.hidden) << c.won << " won: unfreezing shows nothing";
+    EXPECT_FALSE(button->locked) << c.won << " won";
+    EXPECT_EQ(!button->shown, c.hidden) << c.won << " won: unfreezing shows nothing";
     EXPECT_FALSE(surrender->OverrideAdded().Value());
   }
 }
@@ -106,7 +112,18 @@ TEST_F(FirstDuels, AnArmedEndDuelStepIsCompletedByTheWonDuelOnlyAfterALostOne) {
 }
 
 TEST_F(FirstDuels, TheBotNeedsStepFourToStartButOnlyTheEndOfTheScriptedDuelsRemovesIt) {
-  auto bot = std::make_shared<features::duels::DuelStateTutorialBotDuelsStrategy>();
+  auto botModel = std::make_shared<features::duels::BotDuelParticipantModel>(nullptr, balancing);
+  auto tracker = std::make_shared<features::duels::PlayerDuelActionsTracker>(
+      duel, fishingState, std::make_shared<player_state::testing::FakeBoostersService>());
+  auto tutorialBot = std::make_shared<features::duels::TutorialBotInputStrategy>(Model(), balancing, tracker, botModel);
+  auto bot = std::make_shared<features::duels::DuelStateTutorialBotDuelsStrategy>(tutorialBot, tracker, Model());
+  // The bot answers a throw of the player's only while it runs.
+  const auto running = [&] {
+    const size_t before = botModel->Actions.size();
+    fishingState->FishReceived();
+    fishingState->FishPulledUp();
+    return botModel->Actions.size() > before;
+  };
   auto strategy = std::make_shared<TutorialBotDuelsStatesActivationStrategy>(
       std::make_shared<MakingFactory<TutorialBotDuelsStatesConfigurator>>(
           [&] { return std::make_shared<TutorialBotDuelsStatesConfigurator>(scene.duelMachine, bot); }),
@@ -116,28 +133,27 @@ TEST_F(FirstDuels, TheBotNeedsStepFourToStartButOnlyTheEndOfTheScriptedDuelsRemo
   strategies.push_back(strategy);
   EXPECT_FALSE(strategy->OverrideAdded().Value()) << "a scripted duel is next, but step 4 is not done";
   EnterTheDuel();
-  EXPECT_FALSE(bot->Running());
+  EXPECT_FALSE(running());
   EndTheDuel(false);
 
   scene.RespondTutorialStep(static_cast<int32_t>(TutorialStepsEnum::EndFishing4));
   EXPECT_TRUE(strategy->OverrideAdded().Value());
   EnterTheDuel();
-  EXPECT_TRUE(bot->Running());
+  EXPECT_TRUE(running());
   scene.RespondTutorialStep(static_cast<int32_t>(TutorialStepsEnum::EndFishing3));
   EXPECT_TRUE(strategy->OverrideAdded().Value()) << "a step moving back does not remove it";
   EndTheDuel(true);
-  EXPECT_FALSE(bot->Running());
+  EXPECT_FALSE(running());
   SetDuelsWon(1);
   EXPECT_TRUE(strategy->OverrideAdded().Value()) << "the second duel is scripted too";
 
   EnterTheDuel();
   SetDuelsWon(2);
   EXPECT_FALSE(strategy->OverrideAdded().Value());
-  EXPECT_FALSE(bot->Running()) << "the removal stops the bot in the running duel";
-  EXPECT_EQ(bot->Log()->Calls.back(), "PlayerDuelActionsTracker.Stop");
+  EXPECT_FALSE(running()) << "the removal stops the bot in the running duel";
   EndTheDuel(true);
   EnterTheDuel();
-  EXPECT_FALSE(bot->Running()) << "no later duel starts it";
+  EXPECT_FALSE(running()) << "no later duel starts it";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duels_scene_services.h"
+#include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
@@ -31,11 +31,12 @@ class BlockerLog final : public platform::engine::Component {
 };
 
 // Chests in flight until the test lands them.
-class FlyingChests final : public stand_ins::DuelChestMechanics {
+class FlyingChests final : public features::duels::IDuelChestMechanics {
  public:
-  platform::async::Task<> WaitForFlyingChests() override {
-    if (!flying) co_return;
+  platform::async::Task<bool> WaitForFlyingChests(std::optional<platform::TimeSpan>, platform::async::CancellationToken) override {
+    if (!flying) co_return true;
     co_await landed->Task();
+    co_return true;
   }
   bool flying = false;
   std::shared_ptr<platform::async::TaskCompletionSource<>> landed = std::make_shared<platform::async::TaskCompletionSource<>>();

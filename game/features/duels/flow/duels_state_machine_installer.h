@@ -6,8 +6,6 @@
 // every duel runs, the states' strategies, the custom bot input (eager) and
 // the lure selection mechanics. The in-duel interface and the result screen
 // are the duel screens' to bind.
-#include <functional>
-
 #include "game/state_machine/base_game_state.h"
 #include "platform/di/di_container.h"
 
@@ -15,16 +13,7 @@ namespace game::features::duels {
 
 class DuelsStateMachineInstaller final : public platform::di::Installer {
  public:
-  // Binds the strategies of the states from Duel on under their state's
-  // id (duel_states_configurator.h) with what they need.
-  using StrategiesBinder = std::function<void(platform::di::DiContainer&)>;
-  using Dependencies = platform::di::Deps<platform::di::Arg<StrategiesBinder>>;
-
-  explicit DuelsStateMachineInstaller(StrategiesBinder bindStrategies) : _bindStrategies(std::move(bindStrategies)) {}
   void InstallBindings() override;
-
- private:
-  StrategiesBinder _bindStrategies;
 };
 
 // Binds `TStrategy` single, and under its state's id as what the

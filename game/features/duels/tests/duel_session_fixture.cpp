@@ -31,11 +31,16 @@ namespace Enums = ::Common::Base::Types::Enums;
 namespace {
 
 // The session only makes chest records; it never sends a chest operation.
+// The won screen's chest upgrade answers with the slot the test gives.
 class NoChestsNetwork final : public chests::IChestsNetworkHandler {
  public:
+  explicit NoChestsNetwork(std::shared_ptr<chests::ChestSlotPtr> upgraded) : _upgraded(std::move(upgraded)) {}
   platform::async::Task<std::vector<chests::ChestSlotDTO>> ChestSlotsListGet() override { return Refused<std::vector<chests::ChestSlotDTO>>(); }
   platform::async::Task<chests::ChestSlotPtr> ChestUnlock(uint8_t) override { return Refused<chests::ChestSlotPtr>(); }
-  platform::async::Task<chests::ChestSlotPtr> ChestUpgradeRequest(uint8_t) override { return Refused<chests::ChestSlotPtr>(); }
+  platform::async::Task<chests::ChestSlotPtr> ChestUpgradeRequest(uint8_t) override {
+    if (*_upgraded) return platform::async::Task<chests::ChestSlotPtr>::FromResult(*_upgraded);
+    return Refused<chests::ChestSlotPtr>();
+  }
   platform::async::Task<chests::ItemValues> ChestOpen(uint8_t, bool) override { return Refused<chests::ItemValues>(); }
   platform::async::Task<chests::ItemValues> ChestQuickOpen(uint8_t, bool) override { return Refused<chests::ItemValues>(); }
   platform::async::Task<chests::ItemValues> ChestAccumulativeOpen(bool) override { return Refused<chests::ItemValues>(); }
@@ -47,6 +52,7 @@ class NoChestsNetwork final : public chests::IChestsNetworkHandler {
   static platform::async::Task<T> Refused() {
     return platform::async::Task<T>::FromException(std::make_exception_ptr(platform::InvalidOperationException("no chest operations here")));
   }
+  std::shared_ptr<chests::ChestSlotPtr> _upgraded;
 };
 
 }  // namespace
@@ -129,7 +135,7 @@ void DuelSessionTest::SetUp() {
   const auto facade = Facade();
   appEvents_->OnStorageSynced.Trigger();
   const auto itemConsts = std::make_shared<player_state::ItemConsts>(appEvents_, facade);
-  const auto localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
+  localisation = std::make_shared<services::localisation::LocalisationDataProvider>(
       itemConsts, std::make_shared<services::localisation::StorageLocalisationProvider>(), facade,
       std::make_shared<services::localisation::MeasurementProvider>(), facade);
   binding = std::make_shared<networking::ApiOperationHandlerBinding>();
@@ -145,9 +151,9 @@ void DuelSessionTest::SetUp() {
                                               {2, Enums::BoosterTypeEnum::Speed, "Speed"}};
       });
   const auto network = scripted.Network();
-  const auto host = platform::engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
+  host = platform::engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
   chests = std::make_shared<chests::ChestsService>(
-      realInventory, host, localisation, std::make_shared<NoChestsNetwork>(), facade,
+      realInventory, host, localisation, std::make_shared<NoChestsNetwork>(upgradedChest), facade,
       std::make_shared<player_state::testing::RecordingChestsJournal>(),
       std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>());
   userData->SetUserId(PlayerId);
@@ -187,6 +193,19 @@ void DuelSessionTest::ReachLureSelected(DuelType type, std::vector<int16_t> lure
   (*duel->AvailableLures)[0] = lures.front();
   ASSERT_TRUE(Drive(manager->LureSelectedAsync(true)));
   ASSERT_EQ(duel->CurrentDuelState.Value(), player_state::DuelStateEnum::LureSelected);
+}
+
+std::shared_ptr<Data::ChestSlotDTO> ChestSlot(uint8_t index, int16_t storageId) {
+  auto slot = std::make_shared<Data::ChestSlotDTO>();
+  slot->Index = index;
+  slot->ChestStorageId = storageId;
+  return slot;
+}
+
+void DuelSessionTest::SetUpChestSlots() {
+  std::vector<Data::ChestSlotDTO> slots;
+  for (uint8_t index = 0; index < 5; ++index) slots.push_back(*ChestSlot(index, 0));
+  chests->Setup(slots);
 }
 
 Strings DuelSessionTest::Sends() const {

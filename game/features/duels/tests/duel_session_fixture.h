@@ -28,6 +28,12 @@ class ApiOperationHandlerBinding;
 namespace game::player_state {
 class UserInventory;
 }
+namespace game::services::localisation {
+class LocalisationDataProvider;
+}
+namespace Quellbay::Utils {
+class CoroutineManager;
+}
 
 namespace game::features::duels::testing {
 
@@ -51,6 +57,8 @@ Answer Finished(int64_t winnerId, std::optional<std::vector<player_state::ItemVa
 Answer Cancelled(int32_t rank);
 // An operation failure that carries no result code.
 Answer Uncoded();
+// A chest slot record; storage id 0 leaves it empty, index 0 is no slot.
+std::shared_ptr<::Common::Protocol::Data::ChestSlotDTO> ChestSlot(uint8_t index, int16_t storageId);
 
 // The opponent search as the server answers it, its answer kept back while
 // `hold` is set until Release.
@@ -89,6 +97,8 @@ class DuelSessionTest : public DuelsTest {
   static std::string FailureOf(const platform::async::Task<T>& task) {
     return task.IsFaulted() || task.IsCanceled() ? platform::ExceptionToString(task.Exception()) : std::string();
   }
+  // The five chest entries, all empty.
+  void SetUpChestSlots();
   Strings Sends() const;
   Strings Infos() const;
   // The engine log's errors (the recursion guard writes there).
@@ -106,6 +116,12 @@ class DuelSessionTest : public DuelsTest {
   std::shared_ptr<player_state::UserInventory> realInventory;
   std::shared_ptr<cards::BoostersService> boosters;
   std::shared_ptr<chests::ChestsService> chests;
+  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
+  // The routine host of the chests service, for the tests' delayed calls too.
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> host;
+  // What the chest upgrade answers; none refuses it.
+  std::shared_ptr<std::shared_ptr<::Common::Protocol::Data::ChestSlotDTO>> upgradedChest =
+      std::make_shared<std::shared_ptr<::Common::Protocol::Data::ChestSlotDTO>>();
   std::shared_ptr<player_state::DuelStateModel> duel;
   std::shared_ptr<DuelManager> manager;
   Strings events;

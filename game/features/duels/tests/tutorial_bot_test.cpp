@@ -10,6 +10,7 @@
 #include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/bot/player_duel_actions_tracker.h"
 #include "game/features/duels/bot/tutorial_bot_input_strategy.h"
+#include "game/features/duels/duel_state_tutorial_bot_duels_strategy.h"
 #include "game/features/duels/tests/bot_fixture.h"
 #include "libs/foundation/custom_random.h"
 
@@ -269,6 +270,32 @@ TEST_F(TutorialBotTest, EachPlayerThrowGetsOneBotThrowAndStoppingEndsTheAnswers)
   strategy->Stop();
   Receive(1030, 13);
   EXPECT_EQ(bot->Actions.size(), 2u);
+}
+
+}  // namespace
+}  // namespace game::features::duels
+
+namespace game::features::duels {
+namespace {
+
+// The companion of the scripted duels' state runs the bot and the tracker
+// it follows from the state's entry to its exit.
+TEST_F(TutorialBotTest, TheBotCompanionRunsTheBotAndTheTrackerFromTheDuelsEntryToItsExit) {
+  DuelStateTutorialBotDuelsStrategy companion(strategy, tracker, tutorial);
+  const auto answered = [&](int32_t at, int64_t throwId) {
+    const size_t before = bot->Actions.size();
+    Receive(at, throwId);
+    Land(at + 5);
+    return bot->Actions.size() > before;
+  };
+  EXPECT_FALSE(answered(1000, 1)) << "before the entry";
+  companion.Entry();
+  EXPECT_TRUE(answered(1010, 2));
+  companion.Exit();
+  EXPECT_FALSE(answered(1020, 3)) << "after the exit";
+  companion.Entry();
+  EXPECT_TRUE(answered(1030, 4)) << "the next duel's entry starts them again";
+  companion.Exit();
 }
 
 }  // namespace

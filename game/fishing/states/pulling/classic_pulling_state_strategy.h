@@ -10,6 +10,7 @@
 
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
+#include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/routine.h"
@@ -28,7 +29,6 @@ class IFishingModelProvider;
 }
 namespace game::stand_ins {
 class FishingCheats;
-class IDuelInterfaceController;
 }  // namespace game::stand_ins
 namespace game::ui {
 class IScreenAlertService;
@@ -148,15 +148,15 @@ class ClassicPullingStateStrategy final : public PullingStateStrategy, public pl
 // participants off.
 class PullingDuelStateStrategy final : public state_machine::BaseGameState<state_machine::BasicStateCallbacks> {
  public:
-  using Dependencies = platform::di::Deps<pulling::ICoreMechanicsModel, stand_ins::IDuelInterfaceController>;
+  using Dependencies = platform::di::Deps<pulling::ICoreMechanicsModel, ui::IDuelInterfaceController>;
   PullingDuelStateStrategy(std::shared_ptr<pulling::ICoreMechanicsModel> coreMechanics,
-                           std::shared_ptr<stand_ins::IDuelInterfaceController> duelInterface)
+                           std::shared_ptr<ui::IDuelInterfaceController> duelInterface)
       : _coreMechanics(std::move(coreMechanics)), _duelInterface(std::move(duelInterface)) {}
   void Exit() override;
 
  private:
   std::shared_ptr<pulling::ICoreMechanicsModel> _coreMechanics;
-  std::shared_ptr<stand_ins::IDuelInterfaceController> _duelInterface;
+  std::shared_ptr<ui::IDuelInterfaceController> _duelInterface;
 };
 
 class ClassicPullingStateStrategyInstaller {};
