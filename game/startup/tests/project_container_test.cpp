@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unistd.h>
 
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
+#include "game/features/duels/states/duel_state_settings.h"
+#include "game/features/duels/states/lure_selection_state_settings.h"
+#include "game/features/duels/states/matchmaking_state_settings.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
@@ -213,6 +217,62 @@ TEST_F(ProjectContainer, BuildFailuresNameWhatIsMissing) {
     if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
     engine.Step();
   }
+}
+
+// The duels' designer assets: a missing, unparsable or wrongly typed one
+// fails the build with a line naming it (and the field); the shipped ones
+// give the states their values.
+TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOnesAreRead) {
+  struct Row {
+    std::string file;
+    std::optional<std::string> text;  // none: the file is missing
+    std::vector<std::string> named;
+  };
+  const std::vector<Row> rows = {
+      {"MatchmakingStateSettings.json", std::nullopt, {"MatchmakingStateSettings.json", "was not found"}},
+      {"MatchmakingStateSettings.json", "{broken", {"MatchmakingStateSettings.json", "does not parse"}},
+      {"MatchmakingStateSettings.json", R"({"OpponentSearchTime": {"Min": "soon"}})",
+       {"MatchmakingStateSettings", "OpponentSearchTime.Min"}},
+      {"LureSelectionStateSettings.json", R"({"ShowTimerImmediately": 1})",
+       {"LureSelectionStateSettings", "ShowTimerImmediately"}},
+      {"DuelStateSettings.json", R"({"PostDelay": "later"})", {"DuelStateSettings", "PostDelay"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
+    engineLog->Clear();
+    {
+      ProjectFixture fixture;
+      const auto path = fixture.Resources() / "Duels" / row.file;
+      if (row.text)
+        std::ofstream(path) << *row.text;
+      else
+        std::filesystem::remove(path);
+      fixture.Start(engine);
+      EXPECT_EQ(Project(), nullptr);
+      bool named = false;
+      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception)) {
+        bool all = true;
+        for (const auto& part : row.named) all = all && line.find(part) != std::string::npos;
+        named = named || all;
+      }
+      EXPECT_TRUE(named);
+    }
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  ASSERT_NE(Project(), nullptr);
+  const auto matchmaking = Project()->Resolve<features::duels::MatchmakingStateSettings>();
+  EXPECT_EQ(matchmaking->OpponentSearchTime.Min, 2.0f);
+  EXPECT_EQ(matchmaking->OpponentSearchTime.Max, 4.0f);
+  const auto lureSelection = Project()->Resolve<features::duels::LureSelectionStateSettings>();
+  EXPECT_FALSE(lureSelection->ShowTimerImmediately);
+  EXPECT_EQ(lureSelection->CountdownTimerIntroductionTime, 5.0f);
+  EXPECT_EQ(lureSelection->CountdownReductionFraction, 2.0f);
+  EXPECT_EQ(lureSelection->CountdownReductionRandomMinimum, 2.0f);
+  EXPECT_EQ(lureSelection->SelectedLureOverviewTime, 2.0f);
+  EXPECT_EQ(Project()->Resolve<features::duels::DuelStateSettings>()->PostDelay, 1.5f);
 }
 
 // The toolkit's designer assets: one line names the file, and the field

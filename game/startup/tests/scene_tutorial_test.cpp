@@ -20,6 +20,8 @@
 #include "game/startup/tests/scene_fixture.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"
 #include "game/tutorial/lessons/first_championship.h"
+#include "game/tutorial/lessons/first_duel_chest.h"
+#include "game/tutorial/lessons/hints_after_duels.h"
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/lessons/tutorial_step1.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling.h"
@@ -172,6 +174,20 @@ TEST_F(SceneInstallersTutorial, EachCompanionIsOneInstanceSharedByTheConfigurato
   lock->RemoveOverride();
   lock->AddOverride();
   EXPECT_TRUE(lock->OverrideAdded().Value());
+  EXPECT_TRUE(unhandled.empty());
+}
+
+// The chest popups' lessons act on the frame after a popup shows, through
+// the routine host the scene gives them.
+TEST_F(SceneInstallersTutorial, TheChestPopupsLessonsReactOnTheFrameAfterThePopupShows) {
+  LoadTutorialScene();
+  auto scene = Scene();
+  const std::vector<std::shared_ptr<tutorial::ChestPopupState>> lessons = {
+      scene->Resolve<tutorial::FirstDuelChestSlotsPopupTutorialStrategy>(),
+      scene->Resolve<tutorial::FirstDuelChestPopupTutorialStateStrategy>(),
+      scene->Resolve<tutorial::HintsAfterDuel2ChestPopupStateStrategy>()};
+  for (const auto& lesson : lessons) lesson->PopupShownDelayed(nullptr);
+  engine.Step();
   EXPECT_TRUE(unhandled.empty());
 }
 

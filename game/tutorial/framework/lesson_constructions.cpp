@@ -35,6 +35,15 @@ std::shared_ptr<void> New(A&&... args) {
   return di::detail::New<T>(std::forward<A>(args)...);
 }
 
+// A popup state reacts to its popup on the next frame, through the routine
+// host its base takes after construction.
+template <class T, class... A>
+std::shared_ptr<void> NewPopupState(const Resolved& r, A&&... args) {
+  auto state = std::static_pointer_cast<T>(New<T>(std::forward<A>(args)...));
+  state->Construct(r.Get<Quellbay::Utils::CoroutineManager>());
+  return state;
+}
+
 std::shared_ptr<game::services::balancing::GameBalancingProvider> Balancing(const Resolved& r) {
   return r.Get<game::services::balancing::GameBalancingProvider>();
 }
@@ -107,7 +116,7 @@ std::shared_ptr<void> di::ConstructionOf<t::ReadyToFishingStateTutorialHintAfter
 
 std::shared_ptr<void> di::ConstructionOf<t::HintsAfterDuel2ChestPopupStateStrategy>::Create(BuildContext& build) {
   const Resolved r(build);
-  return New<t::HintsAfterDuel2ChestPopupStateStrategy>(Hints(r), r);
+  return NewPopupState<t::HintsAfterDuel2ChestPopupStateStrategy>(r, Hints(r), r);
 }
 
 std::shared_ptr<void> di::ConstructionOf<t::BoostersTutorialReadyToFishingStateStrategy>::Create(BuildContext& build) {
@@ -149,12 +158,12 @@ std::shared_ptr<void> di::ConstructionOf<t::FirstDuelChestReadyToFishingStateStr
 
 std::shared_ptr<void> di::ConstructionOf<t::FirstDuelChestSlotsPopupTutorialStrategy>::Create(BuildContext& build) {
   const Resolved r(build);
-  return New<t::FirstDuelChestSlotsPopupTutorialStrategy>(r, Hints(r));
+  return NewPopupState<t::FirstDuelChestSlotsPopupTutorialStrategy>(r, r, Hints(r));
 }
 
 std::shared_ptr<void> di::ConstructionOf<t::FirstDuelChestPopupTutorialStateStrategy>::Create(BuildContext& build) {
   const Resolved r(build);
-  return New<t::FirstDuelChestPopupTutorialStateStrategy>(Hints(r), r);
+  return NewPopupState<t::FirstDuelChestPopupTutorialStateStrategy>(r, Hints(r), r);
 }
 
 std::shared_ptr<void> di::ConstructionOf<t::FishDuelChestScreenStateActivationStrategy>::Create(BuildContext& build) {
