@@ -1,6 +1,7 @@
 #include "game/features/duels/flow/duel_flow_manager.h"
 
 #include <exception>
+#include <utility>
 
 #include "game/features/duels/flow/duel_analytics_data.h"
 #include "game/networking/game_session_system.h"
@@ -52,6 +53,7 @@ DuelFlowManager::~DuelFlowManager() { Dispose(); }
 
 void DuelFlowManager::Dispose() {
   _alive.reset();
+  if (_startAfterCleanUp) std::exchange(_startAfterCleanUp, nullptr)->Dispose();
   if (_currentStateSubscription) _currentStateSubscription->Dispose();
   _currentStateSubscription.reset();
 }
@@ -66,8 +68,9 @@ void DuelFlowManager::SetDuelSource(ui::DuelStartSource duelStartSource) {
 
 void DuelFlowManager::BeginDuel(DuelType duelType, ui::DuelStartSource duelStartSource) {
   // A duel runs or is about to: a second entry would interrupt the round a
-  // second time and fire a start the machine refuses.
-  if (_startPending || _duelStateMachine->State() != S::Idle) return;
+  // second time and fire a start the machine refuses. Clean-up is no duel
+  // any more: the start waits for Idle.
+  if (_startPending || _isInDuelStates.Value()) return;
   SetDuelSource(duelStartSource);
   FixDuelType(duelType);
   // Writes its error line when the round is in a state it cannot leave for a
@@ -98,6 +101,16 @@ platform::async::Task<void> DuelFlowManager::BeginDuelWheneverPossible(DuelType 
 void DuelFlowManager::StartPreparation() {
   // The snapshot answers from the frame loop, which must not see the
   // machine's refusal.
+  if (_duelStateMachine->State() == S::CleanUp) {
+    // The round may be back on its main screen while clean-up still waits
+    // for the chest's flight; the start follows the machine into Idle.
+    _startAfterCleanUp = TransitionEvent.Add([this](S destination) {
+      if (destination != S::Idle) return;
+      if (_startAfterCleanUp) std::exchange(_startAfterCleanUp, nullptr)->Dispose();
+      StartPreparation();
+    });
+    return;
+  }
   _startPending = false;
   try {
     _duelStateMachine->Fire(sm::DuelTriggers::StartPreparation);

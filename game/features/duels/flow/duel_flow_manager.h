@@ -119,6 +119,8 @@ class DuelFlowManager : public ui::IDuelFlowManager, public ui::IMainDuelTypePro
   std::shared_ptr<platform::ui::ScreenSnapshot> _snapshot;
   // From a snapshot request until its start was fired.
   bool _startPending = false;
+  // A start that waits for clean-up to end.
+  platform::DisposablePtr _startAfterCleanUp;
   // Guards the machine's observer once this manager is gone.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

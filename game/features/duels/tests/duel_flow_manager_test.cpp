@@ -158,6 +158,21 @@ TEST_F(DuelEntry, ASecondBeginDuringADuelDoesNothing) {
   EXPECT_TRUE(EngineLines(LogType::Error).empty());
 }
 
+// Clean-up may wait for a chest's flight while the round is already back on
+// its main screen: a duel begun meanwhile starts once the machine is in Idle.
+TEST_F(DuelEntry, ADuelBegunDuringCleanUpStartsOnceTheMachineIsBackInIdle) {
+  Walk(RoadTo(S::CleanUp));
+  RoundInitial();
+  flow->BeginDuel(DuelType::Simple, Source::MainScreen);
+  engine.Step(2);
+  EXPECT_EQ(duelMachine->State(), S::CleanUp);
+  log.clear();
+  cleanUp->Last().ExitState();
+  EXPECT_EQ(duelMachine->State(), S::Prepare);
+  EXPECT_EQ(log, (Log{"CleanUp.Exit", "Prepare.Start"}));
+  EXPECT_TRUE(EngineLines(LogType::Error).empty());
+}
+
 // The daily challenge's duel button while a result screen is up: the
 // request, the forced exit, then the new duel once clean-up has handed the
 // round back and it can be interrupted again.
