@@ -111,7 +111,7 @@ std::shared_ptr<void> di::ConstructionOf<t::HintsAfterDuel1ActivationStrategy>::
 std::shared_ptr<void> di::ConstructionOf<t::ReadyToFishingStateTutorialHintAfterDuel2Strategy>::Create(BuildContext& build) {
   const Resolved r(build);
   using S = t::ReadyToFishingStateTutorialHintAfterDuel2Strategy;
-  return New<S>(S::Scene{r, r, r, r, r, r}, Hints(r), r, r, r, r);
+  return New<S>(S::Scene{r, r, r, r, r, r, r}, Hints(r), r, r, r, r);
 }
 
 std::shared_ptr<void> di::ConstructionOf<t::HintsAfterDuel2ChestPopupStateStrategy>::Create(BuildContext& build) {

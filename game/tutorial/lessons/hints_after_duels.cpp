@@ -132,7 +132,11 @@ void ReadyToFishingStateTutorialHintAfterDuel2Strategy::Entry() {
 
 platform::engine::Routine ReadyToFishingStateTutorialHintAfterDuel2Strategy::WaitForQuietScreen() {
   // A chest may still be flying into its slot, or the duel winding down.
-  while (_scene.flyMechanics->HasActiveAnimations().Value() || _scene.duelStateModel->IsInDuel().Value()) co_yield nullptr;
+  // The duel's own rounds come back here too, and a duel button pressed
+  // before the duel machine has left its duel states starts nothing.
+  while (_scene.flyMechanics->HasActiveAnimations().Value() || _scene.duelStateModel->IsInDuel().Value() ||
+         (_scene.duelFlow && _scene.duelFlow->IsInDuelStates().Value()))
+    co_yield nullptr;
   co_yield nullptr;
   co_yield nullptr;
   _wait = {};

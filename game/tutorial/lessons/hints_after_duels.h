@@ -109,6 +109,8 @@ class ReadyToFishingStateTutorialHintAfterDuel2Strategy final
     std::shared_ptr<features::chests::ChestsSlotsViewController> chestSlots;
     std::shared_ptr<player_state::IChestsService> chests;
     std::shared_ptr<ui::IUiItemsFlyMechanicsService> flyMechanics;
+    // None: only the duel state model tells whether a duel runs.
+    std::shared_ptr<ui::IDuelFlowManager> duelFlow;
   };
   ReadyToFishingStateTutorialHintAfterDuel2Strategy(Scene scene, HintOverlays overlays,
                                                     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
