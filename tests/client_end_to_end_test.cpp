@@ -762,24 +762,31 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   EXPECT_NE(LineAt("duel: Simple"), std::string::npos) << output_;
   EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
   // The starter chest in slot 1 counts down from the player's creation and
-  // never waits for a tap, so the first duel chest's slots and hub rows,
-  // seen at each location's load, are never armed on the road.
+  // never waits for a tap: the first duel chest's slots and hub rows, seen at
+  // each location's load, arm only once it is ready to open.
   const auto slotOne = Lines("chests: slot 1 ");
   ASSERT_FALSE(slotOne.empty()) << output_;
   EXPECT_EQ(slotOne.front(), "chests: slot 1 Waiting") << output_;
-  EXPECT_EQ(std::count(slotOne.begin(), slotOne.end(), "chests: slot 1 Available"), 0) << output_;
+  const size_t slotOneReady = LineAt("chests: slot 1 Available");
   for (const std::string row : {"28", "29"}) {
-    const auto lines = Lines("tutorial: row " + row + " ");
-    EXPECT_FALSE(lines.empty()) << "row " << row << " never seen: " << output_;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "tutorial: row " + row + " unarmed"), static_cast<long>(lines.size())) << output_;
+    EXPECT_FALSE(Lines("tutorial: row " + row + " ").empty()) << "row " << row << " never seen: " << output_;
+    const size_t armed = LineAt("tutorial: row " + row + " armed");
+    if (armed != std::string::npos) {
+      EXPECT_TRUE(slotOneReady != std::string::npos && slotOneReady < armed) << output_;
+    }
   }
   const auto summary = Lines("tutorial: last step ");
   ASSERT_EQ(summary.size(), 1u) << output_;
-  // A won first duel records its end; a lost one leaves the road at step 4.
-  const bool duelWon = LineAt("tutorial: step EndDuel1 recorded") != std::string::npos;
-  EXPECT_TRUE(summary.front().starts_with(duelWon ? "tutorial: last step EndDuel1, passes: "
-                                                  : "tutorial: last step EndFishing4, passes: "))
-      << summary.front();
+  // The road goes past step 4 only as far as the first duel takes it: a lost
+  // one leaves it there; after a won one the hint sends the player to the
+  // next duel, which completes the chest step. The summary names the last
+  // step recorded.
+  const auto recorded = Lines("tutorial: step ");
+  ASSERT_FALSE(recorded.empty()) << output_;
+  const std::string last = recorded.back().substr(std::string("tutorial: step ").size(),
+                                                  recorded.back().find(" recorded") - std::string("tutorial: step ").size());
+  EXPECT_TRUE(last == "EndFishing4" || last == "EndDuel1" || last == "OpenChest") << output_;
+  EXPECT_TRUE(summary.front().starts_with("tutorial: last step " + last + ", passes: ")) << summary.front();
   // The lesson needs six fish caught: with the first six rounds caught it
   // opens round 7; a sixth catch only in round 7 opens it on the way back to
   // the hub, which the run may or may not reach before it ends.

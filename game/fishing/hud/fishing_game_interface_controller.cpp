@@ -137,6 +137,9 @@ void FishingGameInterfaceController::ToggleDailyChallengeButtonState(bool isUnlo
 }
 
 void FishingGameInterfaceController::ResetDuelButtonState() {
+  // A lesson's press leaves the button inert until the hub comes back; the
+  // lock is the ceremony's look, not the button's.
+  _duelsButton->SetInteractable(true);
   if (_simpleDuelsCeremony) _simpleDuelsCeremony->UpdateButtonState();
 }
 void FishingGameInterfaceController::ResetMasterDuelButtonState() {

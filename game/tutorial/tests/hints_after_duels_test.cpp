@@ -47,7 +47,7 @@ class HintsAfterDuels : public DuelLessonTest {
   }
   void AddDuel2() {
     auto companion = std::make_shared<ReadyToFishingStateTutorialHintAfterDuel2Strategy>(
-        ReadyToFishingStateTutorialHintAfterDuel2Strategy::Scene{hub, boostersSlots, duel, chestSlots, scene.chests, fly},
+        ReadyToFishingStateTutorialHintAfterDuel2Strategy::Scene{hub, boostersSlots, duel, chestSlots, scene.chests, fly, nullptr},
         Overlays(), localisation, balancing, scene.host, Model());
     auto chestPopup = std::make_shared<HintsAfterDuel2ChestPopupStateStrategy>(Overlays(), chestScene);
     auto factory = std::make_shared<MakingFactory<HintsAfterDuel2StatesConfigurator>>([this, companion, chestPopup] {
