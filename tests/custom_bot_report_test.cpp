@@ -125,9 +125,20 @@ class CustomBotReports : public EndToEndTest {
     const std::vector<Throw> throws = started.BotRodThrows.value_or(std::vector<Throw>{});
     const int32_t serverStart = throws.empty() ? Orvendal::Common::CustomDate::Now() : throws.front().StartTime;
     now_ = serverStart;
-    clock_->Set(Orvendal::Common::CustomDate::DateTimeFromSeconds(serverStart));
+    SetGameClock(now_);
+    EXPECT_EQ(Orvendal::Common::CustomDate::Now(), serverStart);
     duel_->StartDuel(started);
     return throws;
+  }
+  // The device clock set so that the game clock reads `seconds` exactly. The
+  // sign-in's shift is added back by the game clock, so it comes off here;
+  // DateTimeFromSeconds would add it a second time and, once the shift passes
+  // half a second, put the client a second ahead of the server.
+  void SetGameClock(double seconds) {
+    using Orvendal::Common::CustomDate;
+    clock_->Set(CustomDate::StartDateTime.AddMilliseconds(-static_cast<double>(CustomDate::timeShift.load()))
+                    .AddSeconds(seconds)
+                    .WithKind(platform::DateTimeKind::Utc));
   }
   // Frames of half a second on the client's clock, the bot's replay ticked
   // in each, until `until`; `onSecond` runs as the clock passes each whole second.
@@ -135,7 +146,7 @@ class CustomBotReports : public EndToEndTest {
     while (now_ < until) {
       const int32_t before = static_cast<int32_t>(now_);
       now_ += 0.5;
-      clock_->Set(Orvendal::Common::CustomDate::DateTimeFromSeconds(0).AddSeconds(now_));
+      SetGameClock(now_);
       if (onSecond && static_cast<int32_t>(now_) != before) onSecond(static_cast<int32_t>(now_));
       controller_->Tick();
       engine_.Step(1, 0.5f);
