@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "apps/client/cards_menu_watch.h"
@@ -188,7 +189,24 @@ void LockstepFrames::Frame() {
   const int64_t before = frames_ * platform::TimeSpan::TicksPerSecond / kFramesPerSecond;
   ++frames_;
   clock_->Advance(platform::TimeSpan{frames_ * platform::TimeSpan::TicksPerSecond / kFramesPerSecond - before});
+  if (server_ && frames_ % kFramesPerSecond == 0 && ServerClock("clock advance 1") != "ok")
+    throw std::runtime_error("the local server's clock did not move on");
   driver_->Step(1, platform::engine::kDefaultFrameDelta);
+}
+
+void LockstepFrames::ServerStarted(LocalServer::LocalServerProcess& server) {
+  server_ = &server;
+  // Stood at the second it shows, which is never before its current one.
+  const std::string now = ServerClock("clock");
+  if (ServerClock("clock set " + now) != "ok") throw std::runtime_error("the local server's clock could not be stood at " + now);
+}
+
+std::string LockstepFrames::ServerClock(const std::string& command) {
+  auto& process = server_->Process();
+  std::optional<std::string> answer;
+  if (process.WriteLine(command)) answer = process.ReadLine(std::chrono::seconds(20));
+  if (!answer) throw std::runtime_error("the local server gave no answer to '" + command + "': lockstep frames need its test build");
+  return *answer;
 }
 
 void PrepareClientProcess(const char* version) {
@@ -262,6 +280,7 @@ int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platf
       launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
       if (options.seedGiven) launch.Arguments.insert(launch.Arguments.end(), {"--seed", std::to_string(options.seed)});
       localServer = LocalServer::LocalServerProcess::Launch(launch);
+      frames.ServerStarted(*localServer);
       // The pair's fresh key: the client signs with what the server checks.
       ::setenv(Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable, localServer->AppKey().c_str(), 1);
       options.server = localServer->Url();

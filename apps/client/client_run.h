@@ -18,6 +18,10 @@ class IDeviceClock;
 class FakeDeviceClock;
 }  // namespace platform
 
+namespace LocalServer {
+class LocalServerProcess;
+}  // namespace LocalServer
+
 namespace client {
 
 // The client's own folder inside the user data folder.
@@ -53,6 +57,8 @@ class ClientFrames {
   virtual void Frame() = 0;
   // The loop goes, and the scenes' objects with it; the run's last step.
   virtual void End() = 0;
+  // The local server the run started, before anything is sent to it.
+  virtual void ServerStarted(LocalServer::LocalServerProcess&) {}
 };
 
 // The program's frames: on the wall clock, paced at the target frame rate
@@ -78,7 +84,10 @@ class RealTimeFrames final : public ClientFrames {
 // Frames stepped one after another in lockstep with the work outside them:
 // before each frame, every exchange and pool job under way is settled and the
 // device clock moves on by the frame's 1/60 s, so a run takes the same frames
-// whatever the wall time its server and workers take.
+// whatever the wall time its server and workers take. A local server the run
+// starts must be the test build: its clock stands and moves on a whole second
+// each time the device clock does, so the two agree on when a duel or a
+// chest's timer ends however fast the frames run.
 class LockstepFrames final : public ClientFrames {
  public:
   explicit LockstepFrames(std::shared_ptr<platform::FakeDeviceClock> clock);
@@ -88,10 +97,16 @@ class LockstepFrames final : public ClientFrames {
   void Stop() override { stop_ = true; }
   void Frame() override;
   void End() override { driver_.reset(); }
+  void ServerStarted(LocalServer::LocalServerProcess& server) override;
 
  private:
+  // The server's one-line answer to a clock command; std::runtime_error
+  // when it gives none.
+  std::string ServerClock(const std::string& command);
+
   const std::shared_ptr<platform::FakeDeviceClock> clock_;
   std::optional<platform::engine::FrameDriver> driver_;
+  LocalServer::LocalServerProcess* server_ = nullptr;
   int64_t frames_ = 0;
   bool stop_ = false;
 };

@@ -4,6 +4,7 @@
 // plays then owes nothing to the wall time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "shared_model/protocol/custom_operation_code.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/testing/server_test_api.h"
+#include "tests/player_file.h"
 
 namespace {
 
@@ -33,10 +35,13 @@ class ClientRunTest : public platform::test_data::ProgramTest {
 
   // One run on the data folder `folder` under the root; its exit code, with
   // what it printed in `output_`.
-  int RunInProcess(const std::string& folder, uint64_t seed, int rounds, const std::string& server = {}) {
+  // A server the test started (`follow`) has its clock moved with the run's
+  // frames, as the one the run starts has.
+  int RunInProcess(const std::string& folder, uint64_t seed, int rounds, const std::string& server = {},
+                   LocalServer::LocalServerProcess* follow = nullptr) {
     client::ClientOptions options;
     options.server = server;
-    options.serverBinary = LOCAL_SERVER_PATH;
+    options.serverBinary = LOCAL_SERVER_TEST_PATH;
     options.resourcesDir = CLIENT_RESOURCES;
     options.dataDir = (root_ / folder).string();
     options.rounds = rounds;
@@ -54,6 +59,7 @@ class ClientRunTest : public platform::test_data::ProgramTest {
     int code = 0;
     {
       client::LockstepFrames frames(clock);
+      if (follow) frames.ServerStarted(*follow);
       code = client::RunClient(options, frames, clock, client::ClientOutput{out, err, false});
     }
     output_ = out.str() + err.str();
@@ -68,6 +74,14 @@ class ClientRunTest : public platform::test_data::ProgramTest {
     for (std::string line; std::getline(in, line);)
       if (line.starts_with("round") || (line.starts_with("  ") && line.find("s ") != std::string::npos)) lines.push_back(line);
     return lines;
+  }
+  // The printed lines that start with `start`.
+  std::vector<std::string> Lines(std::string_view start) const {
+    std::vector<std::string> found;
+    std::istringstream in(output_);
+    for (std::string line; std::getline(in, line);)
+      if (line.starts_with(start)) found.push_back(line);
+    return found;
   }
   int Count(std::string_view text) const {
     int found = 0;
@@ -116,6 +130,49 @@ TEST_F(ClientRunTest, TheWayOutClosesTheLastPopupAndSendsNothingMore) {
   int popups = 0;
   for (size_t at = output_.find("\npopup "); at != std::string::npos; at = output_.find("\npopup ", at + 1)) ++popups;
   EXPECT_EQ(api.ReceivedCount(Code::Authenticate), popups) << output_;
+}
+
+// A whole Simple duel, the one the tutorial forces at five catches, played by
+// the run in this process on the client's stand-in screens against the real
+// session and the server's test build.
+class DuelFlowEndToEnd : public ClientRunTest {};
+
+TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServerFinishedThem) {
+  LocalServer::LaunchOptions launch;
+  launch.Program = LOCAL_SERVER_TEST_PATH;
+  launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "4"};
+  const auto server = LocalServer::LocalServerProcess::Launch(launch);
+  LocalServerTesting::ServerTestApi api(*server);
+  ASSERT_EQ(api.Command("duel seconds 8"), "ok");
+  constexpr const char* key = Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable;
+  ::setenv(key, server->AppKey().c_str(), 1);
+  const int code = RunInProcess("data", 4, 10, server->Url(), server.get());
+  ::unsetenv(key);
+  ASSERT_EQ(code, 0) << output_;
+  // The won first duel's hint leads to the second; each went back to Idle,
+  // for the rounds went on after it.
+  ASSERT_EQ(Lines("duel: Simple").size(), 2u) << output_;
+  EXPECT_EQ(Count(""), 10) << output_;
+  EXPECT_EQ(output_.find("Error"), std::string::npos) << output_;
+
+  const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(player && player->Duel) << output_;
+  const LocalServer::PlayerDuel& duel = *player->Duel;
+  EXPECT_EQ(duel.State, Common::Base::Types::Enums::DuelStateEnum::Finished);
+  EXPECT_EQ(duel.Type, Common::Base::Types::Enums::DuelType::Simple);
+  EXPECT_EQ(duel.Duration, 8);
+  ASSERT_EQ(duel.WinnerId, player->UserId) << output_;
+  // The rewards reached the inventory, and the chest the slot the client shows it in.
+  for (const auto& reward : duel.Rewards.value_or(std::vector<Common::Base::Types::Structs::ItemValue>{}))
+    EXPECT_GE(EndToEnd::HeldCount(*player, reward.Type, reward.Id), reward.Value) << static_cast<int>(reward.Type) << " " << reward.Id;
+  ASSERT_TRUE(duel.Chest);
+  const auto slots = player->Slots.value_or(std::vector<Common::Protocol::Data::ChestSlotDTO>{});
+  const auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.Index == duel.Chest->Index; });
+  ASSERT_NE(slot, slots.end());
+  EXPECT_EQ(slot->ChestStorageId, duel.Chest->ChestStorageId);
+  const auto chests = Lines("chests: [");
+  ASSERT_FALSE(chests.empty());
+  EXPECT_NE(chests.back().find("[" + std::to_string(slot->Index) + " Available]"), std::string::npos) << chests.back();
 }
 
 }  // namespace

@@ -9,15 +9,22 @@
 // A state's strategy is bound once, and under its state's base with its id
 // (strategy_ids.h), which is how the configurator and the duel override ask
 // for it: BindStateStrategy<BaseGameState<TheCallbacks>, TheStrategy>(container, strategy_ids::TheState).
+// A disposable strategy is bound under IDisposable too, so it is disposed with
+// its scene and a routine it runs then ends with it.
 #include <string>
+#include <type_traits>
 
 #include "platform/di/di_container.h"
+#include "platform/system/disposable.h"
 
 namespace game::fishing {
 
 template <class TBase, class TStrategy>
 void BindStateStrategy(platform::di::DiContainer& container, std::string id) {
-  container.Bind<TStrategy>().AsSingle();
+  if constexpr (std::is_base_of_v<platform::IDisposable, TStrategy>)
+    container.Bind<TStrategy, platform::IDisposable>().template To<TStrategy>().AsSingle();
+  else
+    container.Bind<TStrategy>().AsSingle();
   container.Bind<TBase>().template To<TStrategy>().WithId(std::move(id)).FromResolve();
 }
 

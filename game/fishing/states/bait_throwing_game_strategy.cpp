@@ -46,7 +46,9 @@ using BoosterType = ::Common::Base::Types::Enums::BoosterTypeEnum;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
 // One entry's game. `exited` is set when the state was left before the game
-// handed over: the run then cleans up but takes no way out.
+// handed over: the run then cleans up but takes no way out. `disposed` is set
+// when the strategy went with its scene: the run then ends and touches
+// nothing, for the objects it would tidy are gone.
 struct BaitThrowingGameStrategy::Run {
   explicit Run(const async::CancellationTokenSource& global)
       : source(async::CancellationTokenSource::CreateLinkedTokenSource({global.Token()})), token(source->Token()) {}
@@ -56,6 +58,7 @@ struct BaitThrowingGameStrategy::Run {
   platform::Action chosenExit;
   bool handedOver = false;
   bool exited = false;
+  bool disposed = false;
 };
 
 BaitThrowingGameStrategy::BaitThrowingGameStrategy(Collaborators collaborators) : _c(std::move(collaborators)) {
@@ -94,6 +97,12 @@ void BaitThrowingGameStrategy::Exit() {
 }
 
 void BaitThrowingGameStrategy::Dispose() {
+  // A reload takes the scene while a game may wait on the application-wide
+  // token, which the reload does not cancel: the game ends here.
+  if (_run && !_run->handedOver) {
+    _run->disposed = _run->exited = true;
+    TerminateMinigame();
+  }
   DisposeSession();
   for (auto& subscription : _lifeTimeDisposables) subscription->Dispose();
   _lifeTimeDisposables.clear();
@@ -129,10 +138,11 @@ async::Task<> BaitThrowingGameStrategy::StartInternal(std::shared_ptr<Run> run) 
   }
   _minigameTask = RunMinigameAsync(run);
   co_await *_minigameTask;
-  if (!run->token.IsCancellationRequested()) co_return;
+  if (!run->token.IsCancellationRequested() || run->disposed) co_return;
 
   if (_rodAnimatorController) _rodAnimatorController->IdleRod(true);
   co_await async::NextFrame();
+  if (run->disposed) co_return;
   _c.currentLureInformation->Hide();
   _c.screenUI->Hide();
   _c.radarFieldActivation->Deactivate();

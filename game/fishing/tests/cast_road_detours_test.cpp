@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/fishing/tests/cast_road_fixture.h"
+
+#include "game/fishing/states/bait_throwing_game_strategy.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
@@ -126,6 +128,19 @@ TEST_F(CastRoad, LeavingTheWaitOrTheBiteByAnotherRouteEndsItsRoutine) {
   biting->Exit();
   engine.Step(120);
   EXPECT_EQ(completed, 0);
+}
+
+// A reload takes the scene, and the strategy with it, during the countdown:
+// the game ends there, shows nothing and takes no way out.
+TEST_F(CastRoad, AGameWhoseStrategyGoesWithItsSceneEndsAndTouchesNothing) {
+  StartMinigame();
+  engine.Step(2);
+  baitThrowing->Dispose();
+  engine.Step(120);
+  EXPECT_EQ(machine->State(), S::BaitThrowingMiniGame);
+  EXPECT_EQ(Count("Panel.Show"), 0);
+  EXPECT_EQ(Count("Panel.Hide"), 0);
+  EXPECT_EQ(radar->games, 0);
 }
 
 // The bite's line and pauses.
