@@ -59,7 +59,35 @@ using platform::engine::GameObject;
 using platform::engine::ProjectContextComponent;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
 
-class ProjectContainer : public ProjectContainerTest {};
+class ProjectContainer : public ProjectContainerTest {
+ protected:
+  // A project whose resources hold `text` at `file` (none: the file is
+  // missing) builds no container, and an exception line names every part of
+  // `named`; the project goes before the next build.
+  void ExpectTheBuildToFailNaming(const std::filesystem::path& file, const std::optional<std::string>& text,
+                                  const std::vector<std::string>& named) {
+    engineLog->Clear();
+    {
+      ProjectFixture fixture;
+      const auto path = fixture.Resources() / file;
+      if (text)
+        std::ofstream(path) << *text;
+      else
+        std::filesystem::remove(path);
+      fixture.Start(engine);
+      EXPECT_EQ(Project(), nullptr);
+      bool found = false;
+      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception)) {
+        bool all = true;
+        for (const auto& part : named) all = all && line.find(part) != std::string::npos;
+        found = found || all;
+      }
+      EXPECT_TRUE(found);
+    }
+    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
+    engine.Step();
+  }
+};
 
 TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
   ProjectFixture fixture;
@@ -239,26 +267,7 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
-    engineLog->Clear();
-    {
-      ProjectFixture fixture;
-      const auto path = fixture.Resources() / "Duels" / row.file;
-      if (row.text)
-        std::ofstream(path) << *row.text;
-      else
-        std::filesystem::remove(path);
-      fixture.Start(engine);
-      EXPECT_EQ(Project(), nullptr);
-      bool named = false;
-      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception)) {
-        bool all = true;
-        for (const auto& part : row.named) all = all && line.find(part) != std::string::npos;
-        named = named || all;
-      }
-      EXPECT_TRUE(named);
-    }
-    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
-    engine.Step();
+    ExpectTheBuildToFailNaming(std::filesystem::path("Duels") / row.file, row.text, row.named);
   }
   ProjectFixture fixture;
   fixture.Start(engine);
@@ -296,22 +305,7 @@ TEST_F(ProjectContainer, AToolkitAssetThatCannotBeReadFailsTheBuildNamingTheFile
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
-    engineLog->Clear();
-    {
-      ProjectFixture fixture;
-      std::ofstream(fixture.Resources() / "UiToolkit" / row.file) << row.text;
-      fixture.Start(engine);
-      EXPECT_EQ(Project(), nullptr);
-      bool named = false;
-      for (const auto& line : engineLog->Texts(platform::engine::LogType::Exception)) {
-        bool all = true;
-        for (const auto& part : row.named) all = all && line.find(part) != std::string::npos;
-        named = named || all;
-      }
-      EXPECT_TRUE(named);
-    }
-    if (auto* project = ProjectContextComponent::Instance()) platform::engine::Object::Destroy(&project->gameObject());
-    engine.Step();
+    ExpectTheBuildToFailNaming(std::filesystem::path("UiToolkit") / row.file, row.text, row.named);
   }
   ProjectFixture fixture;
   fixture.Start(engine);
