@@ -84,6 +84,24 @@ TEST_F(DuelEntry, AWheneverPossibleStartWritesItsSourceAtOnceAndWaitsForTheFirst
   EXPECT_TRUE(EngineLines(LogType::Error).empty());
 }
 
+// The quest page's go-to-duel, through the two faces it holds: the main
+// duel type, then the request and the whenever-possible start.
+TEST_F(DuelEntry, TheQuestPagesGoToDuelStartsTheMainDuelFromTheQuestEventOnceTheRoundAllows) {
+  ui::IDuelFlowManager& entry = *flow;
+  const ui::IMainDuelTypeProvider& types = *flow;
+  const auto mainType = types.MainDuelType();
+  entry.RequestBeginDuel();
+  auto start = entry.BeginDuelWheneverPossible(mainType, Source::QuestEvent);
+  EXPECT_EQ(analytics->DuelStartSource(), Source::QuestEvent);
+  EXPECT_TRUE(entry.DuelEntryRequested().Value());
+  RoundInitial();
+  ASSERT_TRUE(engine.StepUntil([&] { return duelMachine->State() == S::Prepare; }, 5));
+  EXPECT_TRUE(start.IsCompleted());
+  EXPECT_EQ(duel->DuelType, mainType);
+  EXPECT_TRUE(entry.IsInDuelStates().Value());
+  EXPECT_FALSE(entry.DuelEntryRequested().Value());
+}
+
 TEST_F(DuelEntry, ARequestAloneKeepsTheEntryRequested) {
   flow->RequestBeginDuel();
   RoundInitial();
