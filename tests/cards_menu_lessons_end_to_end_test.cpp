@@ -23,7 +23,6 @@
 #include "game/player_state/locations_data.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/testing/tutorial_toolkit.h"
 #include "game/ui/testing/duel_flow_doubles.h"

@@ -13,11 +13,13 @@
 
 #include "game/player_state/duel_analytics_data.h"
 #include "game/state_machine/duel_game_states.h"
+#include "game/state_machine/fishing_game_states.h"
 #include "platform/async/task.h"
 #include "platform/engine/routine.h"
 #include "platform/reactive/reactive_property.h"
 #include "platform/system/event.h"
 #include "shared_model/enums/duel_type.h"
+#include "shared_model/enums/login_provider.h"
 
 namespace platform::engine {
 class Sprite;
@@ -35,16 +37,45 @@ class UIEffectSnapshotSafeCaptureFix;
 
 using DuelStartSource = player_state::DuelStartSource;
 
+// One condition of a duel button's unlock, with its hint text's key.
+struct DuelUnlockCondition {
+  ::Common::Base::Types::Enums::LocalizationEnum HintKey{};
+  int32_t Progress = 0;
+  int32_t Required = 0;
+  bool IsMet() const { return Progress >= Required; }
+};
+// Whether a duel button is unlocked, its two conditions read live, and
+// whether an unlock happened since the game last entered its first fishing
+// state, so that the button's ceremony plays it once.
 class IDuelUnlockStateTracker {
  public:
   virtual ~IDuelUnlockStateTracker() = default;
   virtual bool IsUnlocked() const = 0;
+  virtual bool NeedToShowUnlock() const { return false; }
+  virtual void ResetNeedToShowUnlock() {}
+  // The two-stage unlock's first stage.
+  virtual bool BaseConditionMet() const { return true; }
+  virtual bool NeedToShowUnlockByBaseCondition() const { return false; }
+  // The base condition, then the main one.
+  virtual std::vector<DuelUnlockCondition> Conditions() const { return {}; }
 };
 class IDuelUnlockStates {
  public:
   virtual ~IDuelUnlockStates() = default;
   // None when the button has no tracker.
   virtual std::shared_ptr<IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType buttonType) = 0;
+};
+
+// The queued duel invitation, as the fishing states show and hide it.
+class IDuelPopupService {
+ public:
+  virtual ~IDuelPopupService() = default;
+  platform::Event<> PopupQueued;
+  // Shows the queued invitation, with `goToDuel` as its accept action, when
+  // invitations are allowed now and in `currentState`.
+  virtual void TryShowQueuedPopup(state_machine::FishingGameStates currentState, std::function<void()> goToDuel) = 0;
+  // Closes a shown invitation as if it were hidden.
+  virtual void ForceHidePopup() = 0;
 };
 
 // The one entry through which a duel starts, and what the rest of the game

@@ -1,7 +1,7 @@
 #include "game/fishing/hub/duels_unlock_ceremony.h"
 
+#include "game/ui/duel_faces.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/log_console.h"
@@ -16,7 +16,7 @@ BaseDuelsUnlockCeremony::BaseDuelsUnlockCeremony(::Common::Base::Types::Enums::B
                                                  bool skipUnlockByBaseCondition, std::shared_ptr<DuelButtonAnimator> animator)
     : _duelButtonType(buttonType), _skipUnlockByBaseCondition(skipUnlockByBaseCondition), _animator(std::move(animator)) {}
 
-void BaseDuelsUnlockCeremony::Construct(std::shared_ptr<stand_ins::IDuelUnlockStates> unlockStates,
+void BaseDuelsUnlockCeremony::Construct(std::shared_ptr<ui::IDuelUnlockStates> unlockStates,
                                         std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                                         std::shared_ptr<ui::InputLockController> inputLock,
                                         std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager) {

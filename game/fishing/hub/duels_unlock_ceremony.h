@@ -18,11 +18,9 @@ class CoroutineManager;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
-namespace game::stand_ins {
+namespace game::ui {
 class IDuelUnlockStates;
 class IDuelUnlockStateTracker;
-}  // namespace game::stand_ins
-namespace game::ui {
 class InputLockController;
 }  // namespace game::ui
 
@@ -61,7 +59,7 @@ class BaseDuelsUnlockCeremony : public ICeremony {
 
   // Takes the tracker of the button; none is a configuration error, written
   // once, after which the ceremony is never due.
-  void Construct(std::shared_ptr<stand_ins::IDuelUnlockStates> unlockStates,
+  void Construct(std::shared_ptr<ui::IDuelUnlockStates> unlockStates,
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<ui::InputLockController> inputLock,
                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
@@ -82,7 +80,7 @@ class BaseDuelsUnlockCeremony : public ICeremony {
   bool Skippable() const override { return true; }
   bool NeedRerun() const override { return true; }
 
-  const std::shared_ptr<stand_ins::IDuelUnlockStateTracker>& UnlockState() const { return _unlockState; }
+  const std::shared_ptr<ui::IDuelUnlockStateTracker>& UnlockState() const { return _unlockState; }
 
  protected:
   platform::engine::Routine SetStateRoutine(bool unlocked);
@@ -94,7 +92,7 @@ class BaseDuelsUnlockCeremony : public ICeremony {
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<ui::InputLockController> _inputLockController;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
-  std::shared_ptr<stand_ins::IDuelUnlockStateTracker> _unlockState;
+  std::shared_ptr<ui::IDuelUnlockStateTracker> _unlockState;
   bool _animationEnded = false;
   bool _currentlySettingState = false;
 };

@@ -24,7 +24,6 @@
 #include "game/fishing/states/unsuccessful_fishing_strategy.h"
 #include "game/fishing/states/waiting_state_strategy.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/game_object.h"
@@ -113,7 +112,7 @@ void FishingGameStateMachineInstaller::InstallBindings() {
         ceremonies->MasterDuels = std::make_shared<SecondaryDuelsUnlockCeremony>(ButtonType::SecondaryButton, true,
                                                                                  std::make_shared<DuelButtonAnimator>());
         for (const auto& ceremony : {ceremonies->SimpleDuels, ceremonies->MasterDuels})
-          ceremony->Construct(c.Resolve<stand_ins::IDuelUnlockStates>(),
+          ceremony->Construct(c.Resolve<ui::IDuelUnlockStates>(),
                               c.Resolve<services::localisation::LocalisationDataProvider>(),
                               c.Resolve<ui::InputLockController>(),
                               c.Resolve<Quellbay::Utils::CoroutineManager>());

@@ -11,7 +11,6 @@
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/toolkit/ui_utils.h"
 #include "libs/game_utils/di_container_extensions.h"

@@ -3,7 +3,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/player_state_model.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"

@@ -11,7 +11,6 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"

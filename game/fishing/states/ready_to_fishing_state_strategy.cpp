@@ -5,7 +5,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/radar/target_splashes.h"
@@ -29,13 +28,13 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::ReadyToFishingGameStateStrategy, ::game::fishing::FishingGameInterfaceController,
     ::game::fishing::IGameRodProvider, ::game::ui::IShopModel, ::game::player_state::FishingStateModel,
     ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController,
-    ::game::fishing::IBoostersSlotsViewController, ::game::stand_ins::DuelPopupService, ::game::ui::IQbPopupNavigator,
+    ::game::fishing::IBoostersSlotsViewController, ::game::ui::IDuelPopupService, ::game::ui::IQbPopupNavigator,
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
     ::game::fishing::IReadyToFishingInterfaceShow, ::game::fishing::IReadyToFishingHookSetup,
     ::game::fishing::IReadyToFishingRodSetup, ::game::stand_ins::FreeChestTimerButtonView,
     ::game::ui::IFreeChestPresenter, ::game::ui::IChestsSlotsPanel, ::game::ui::IChestSlotsReopenRequest,
     ::game::services::balancing::IMenuBalancingProvider, ::game::startup::AppEventsData, ::game::ui::IScreensModel,
-    ::game::stand_ins::AreaSelectorModel, ::game::stand_ins::IDuelUnlockStates, ::game::player_state::DuelStateModel,
+    ::game::stand_ins::AreaSelectorModel, ::game::ui::IDuelUnlockStates, ::game::player_state::DuelStateModel,
     ::game::ui::IDuelInterfaceController, ::game::ui::AreaSelectorViewEntrySystem,
     ::game::ui::AreaRewardViewEntrySystem, ::game::ui::DailyChallengeViewEntrySystem,
     ::game::ui::PlayerSettingsViewEntrySystem, ::game::ui::ChestSlotsViewEntrySystem,
@@ -66,7 +65,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boostersSlotsViewController,
-    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
+    std::shared_ptr<ui::IDuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
     std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
     std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
     std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
@@ -76,7 +75,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
-    std::shared_ptr<si::AreaSelectorModel> areaSelectorModel, std::shared_ptr<si::IDuelUnlockStates> duelUnlockStates,
+    std::shared_ptr<si::AreaSelectorModel> areaSelectorModel, std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel,
     std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem,
@@ -245,7 +244,7 @@ Task<> ReadyToFishingGameStateStrategy::FinishEntry(bool exitRequested, Cancella
 void ReadyToFishingGameStateStrategy::OpenShop() { _callbacks->ShopOpened(); }
 
 void ReadyToFishingGameStateStrategy::TryShowQueuedDuelPopup() {
-  _duelPopupService->TryShowQueuedPopup(static_cast<int32_t>(sm::FishingGameStates::ReadyToFishing), [this] {
+  _duelPopupService->TryShowQueuedPopup(sm::FishingGameStates::ReadyToFishing, [this] {
     _duelFlowManager->BeginDuel(_gameBalancingProvider->MainDuelType(), ui::DuelStartSource::Popup);
   });
 }

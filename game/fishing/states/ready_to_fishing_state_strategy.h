@@ -20,10 +20,8 @@
 #include "game/fishing/rod/game_rod_interfaces.h"
 
 namespace game::stand_ins {
-class DuelPopupService;
 class FreeChestTimerButtonView;
 class AreaSelectorModel;
-class IDuelUnlockStates;
 class IQuestEventsSystemData;
 }  // namespace game::stand_ins
 namespace game::fishing::radar {
@@ -85,7 +83,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
       std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boostersSlotsViewController,
-      std::shared_ptr<stand_ins::DuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
+      std::shared_ptr<ui::IDuelPopupService> duelPopupService, std::shared_ptr<ui::IQbPopupNavigator> popupService,
       std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
       std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
       std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
@@ -96,7 +94,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
       std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
       std::shared_ptr<stand_ins::AreaSelectorModel> areaSelectorModel,
-      std::shared_ptr<stand_ins::IDuelUnlockStates> duelUnlockStates,
+      std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates,
       std::shared_ptr<player_state::DuelStateModel> duelStateModel,
       std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
       std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem,
@@ -145,7 +143,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<::game::fishing::IBoostersSlotsViewController> _boostersSlotsViewController;
-  std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
+  std::shared_ptr<ui::IDuelPopupService> _duelPopupService;
   std::shared_ptr<ui::IQbPopupNavigator> _popupService;
   std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> _openPopups;
   std::shared_ptr<IReadyToFishingInterfaceShow> _readyToFishingInterfaceShow;
@@ -159,7 +157,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<ui::IScreensModel> _screensModel;
   std::shared_ptr<stand_ins::AreaSelectorModel> _areaSelectorModel;
-  std::shared_ptr<stand_ins::IDuelUnlockStates> _duelUnlockStates;
+  std::shared_ptr<ui::IDuelUnlockStates> _duelUnlockStates;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<ui::IDuelInterfaceController> _duelInterfaceController;
   std::shared_ptr<ui::AreaSelectorViewEntrySystem> _areaSelectorViewEntrySystem;

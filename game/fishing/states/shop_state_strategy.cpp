@@ -11,7 +11,6 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
@@ -33,7 +32,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::fishing::IOffersService, ::game::fishing::ShopStateSettings,
                            ::game::fishing::IBuyShopModule, ::game::fishing::IShopInterfaceController,
                            ::game::fishing::FishingGameInterfaceController, ::game::fishing::LocationController,
-                           ::game::fishing::RodPreloadController, ::game::stand_ins::DuelPopupService,
+                           ::game::fishing::RodPreloadController, ::game::ui::IDuelPopupService,
                            ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController,
                            ::game::ui::IQbPopupNavigator,
                            ::game::networking::ILocalisationDataProvider,
@@ -60,7 +59,7 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
     std::shared_ptr<LocationController> locationController,
     std::shared_ptr<RodPreloadController> rodPreloadController,
-    std::shared_ptr<si::DuelPopupService> duelPopupService, std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
+    std::shared_ptr<ui::IDuelPopupService> duelPopupService, std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
@@ -206,7 +205,7 @@ void ShopStateStrategy::OnCloseButtonClicked() {
 }
 
 void ShopStateStrategy::OnDuelPopupRequested() {
-  _duelPopupService->TryShowQueuedPopup(static_cast<int32_t>(sm::FishingGameStates::Shop), [this] { GoToDuel(); });
+  _duelPopupService->TryShowQueuedPopup(sm::FishingGameStates::Shop, [this] { GoToDuel(); });
 }
 
 void ShopStateStrategy::TabOpened(ShopItemType category) {

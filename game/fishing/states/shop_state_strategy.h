@@ -25,7 +25,6 @@ class OffersModel;
 class ShopItemModel;
 }  // namespace game::player_state
 namespace game::stand_ins {
-class DuelPopupService;
 class IVibrationSystem;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -67,7 +66,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<fishing::FishingGameInterfaceController> fishingInterface,
                     std::shared_ptr<LocationController> locationController,
                     std::shared_ptr<RodPreloadController> rodPreloadController,
-                    std::shared_ptr<stand_ins::DuelPopupService> duelPopupService,
+                    std::shared_ptr<ui::IDuelPopupService> duelPopupService,
                     std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
                     std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
@@ -107,7 +106,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<fishing::FishingGameInterfaceController> _fishingInterface;
   std::shared_ptr<LocationController> _locationController;
   std::shared_ptr<RodPreloadController> _rodPreloadController;
-  std::shared_ptr<stand_ins::DuelPopupService> _duelPopupService;
+  std::shared_ptr<ui::IDuelPopupService> _duelPopupService;
   std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
   std::shared_ptr<ui::IQbPopupNavigator> _popupNavigator;

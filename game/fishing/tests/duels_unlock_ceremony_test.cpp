@@ -7,39 +7,37 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/ui/duel_faces.h"
 #include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/fishing/tests/round_end_test_support.h"
 #include "game/fishing/tests/small_balance_store.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 
 namespace game::fishing {
 namespace {
 
-namespace si = game::stand_ins;
-
 using testing::MakeInputLock;
 using testing::RoundEndTest;
 
-class TrackerWithConditions final : public si::IDuelUnlockStateTracker {
+class TrackerWithConditions final : public ui::IDuelUnlockStateTracker {
  public:
   bool IsUnlocked() const override { return unlocked; }
   bool NeedToShowUnlock() const override { return need; }
   void ResetNeedToShowUnlock() override { need = false; }
-  std::vector<si::DuelUnlockCondition> Conditions() const override { return conditions; }
+  std::vector<ui::DuelUnlockCondition> Conditions() const override { return conditions; }
   bool unlocked = false;
   bool need = true;
-  std::vector<si::DuelUnlockCondition> conditions;
+  std::vector<ui::DuelUnlockCondition> conditions;
 };
-class OneTracker final : public si::IDuelUnlockStates {
+class OneTracker final : public ui::IDuelUnlockStates {
  public:
-  std::shared_ptr<si::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
+  std::shared_ptr<ui::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
     return tracker;
   }
-  std::shared_ptr<si::IDuelUnlockStateTracker> tracker;
+  std::shared_ptr<ui::IDuelUnlockStateTracker> tracker;
 };
 
 TEST_F(RoundEndTest, AnUnlockCeremonyIsDoneAtOnceWhenSkippedWaitsForItsAnimationAtMostTheTimeoutAndNeedsATracker) {
@@ -183,13 +181,13 @@ class DuelUnlockHintTest : public RoundEndTest {
 TEST_F(DuelUnlockHintTest, TheLockedHintNamesTheFirstUnmetConditionAndWithAllMetSaysTheDuelsAreLocked) {
   using ::Common::Base::Types::Enums::ButtonType;
   using ::Common::Base::Types::Enums::LocalizationEnum;
-  const si::DuelUnlockCondition base{LocalizationEnum::BaseDuelUnlockHint, 1, 3};
-  const si::DuelUnlockCondition main{LocalizationEnum::MainDuelUnlockHint, 2, 5};
-  const si::DuelUnlockCondition baseMet{LocalizationEnum::BaseDuelUnlockHint, 3, 3};
-  const si::DuelUnlockCondition mainMet{LocalizationEnum::MainDuelUnlockHint, 6, 5};
+  const ui::DuelUnlockCondition base{LocalizationEnum::BaseDuelUnlockHint, 1, 3};
+  const ui::DuelUnlockCondition main{LocalizationEnum::MainDuelUnlockHint, 2, 5};
+  const ui::DuelUnlockCondition baseMet{LocalizationEnum::BaseDuelUnlockHint, 3, 3};
+  const ui::DuelUnlockCondition mainMet{LocalizationEnum::MainDuelUnlockHint, 6, 5};
   struct Case {
     const char* name;
-    std::vector<si::DuelUnlockCondition> conditions;
+    std::vector<ui::DuelUnlockCondition> conditions;
     std::string hint;
   };
   const Case cases[] = {

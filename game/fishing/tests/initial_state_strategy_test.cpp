@@ -13,7 +13,6 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/interface_groups.h"
 #include "libs/game_utils/app_events_data.h"

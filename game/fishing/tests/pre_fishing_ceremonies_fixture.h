@@ -21,7 +21,6 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_stack.h"

@@ -9,7 +9,6 @@
 
 #include "game/fishing/radar/radar_result_views.h"
 #include "game/fishing/tests/radar_views_test_support.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 
 namespace game::fishing::radar {

@@ -25,7 +25,6 @@
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"

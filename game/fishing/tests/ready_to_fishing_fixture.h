@@ -24,7 +24,6 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/stand_ins/hub_scene_services.h"

@@ -2,6 +2,24 @@
 
 namespace game::fishing::testing::ready_to_fishing {
 
+namespace {
+
+// Both duel buttons locked, with no unlock to show.
+class LockedDuelButtons final : public ui::IDuelUnlockStates {
+ public:
+  std::shared_ptr<ui::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
+    return _locked;
+  }
+
+ private:
+  struct Locked final : ui::IDuelUnlockStateTracker {
+    bool IsUnlocked() const override { return false; }
+  };
+  std::shared_ptr<ui::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
+};
+
+}  // namespace
+
 // The strategy over the hub's members and the view entries' systems it
 // drives, compiled apart from the members' own construction.
 std::shared_ptr<ReadyToFishingGameStateStrategy> Hub::MakeStrategy() {
@@ -10,7 +28,7 @@ std::shared_ptr<ReadyToFishingGameStateStrategy> Hub::MakeStrategy() {
       mechanics, mechanics, mechanics, freeChestButton, std::make_shared<LoggingFreeChest>(log), chestSlots,
       chestSlotsReopen,
       std::make_shared<FakeMenuBalancing>(), appEvents, std::make_shared<LoggingScreens>(log),
-      std::make_shared<LoggingAreaSelector>(log), std::make_shared<si::DuelUnlockStates>(), duelState, duelInterface,
+      std::make_shared<LoggingAreaSelector>(log), std::make_shared<LockedDuelButtons>(), duelState, duelInterface,
       std::make_shared<ui::AreaSelectorViewEntrySystem>(areaSelector),
       std::make_shared<ui::AreaRewardViewEntrySystem>(areaReward),
       std::make_shared<ui::DailyChallengeViewEntrySystem>(dailyChallenge),

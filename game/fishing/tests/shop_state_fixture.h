@@ -20,7 +20,6 @@
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/fake_shop.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/fishing/shop_faces.h"
 #include "game/ui/view_controllers.h"
 #include "game/ui/widgets/tabs.h"

@@ -13,7 +13,6 @@
 #include "game/services/ads/testing/ads_service_double.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
 #include "game/networking/generic_popup_model.h"
@@ -43,11 +42,11 @@ using Log = std::vector<std::string>;
 
 // Writes each invitation asked for, by the fishing state, and keeps its
 // accept action.
-class LoggingDuelPopups final : public stand_ins::DuelPopupService {
+class LoggingDuelPopups final : public ui::IDuelPopupService {
  public:
   explicit LoggingDuelPopups(Log& log) : log_(log) {}
-  void TryShowQueuedPopup(int32_t state, std::function<void()> goToDuel) override {
-    log_.push_back("TryShowQueuedPopup " + state_machine::ToString(static_cast<state_machine::FishingGameStates>(state)));
+  void TryShowQueuedPopup(state_machine::FishingGameStates state, std::function<void()> goToDuel) override {
+    log_.push_back("TryShowQueuedPopup " + state_machine::ToString(state));
     accept = std::move(goToDuel);
   }
   void ForceHidePopup() override { log_.push_back("ForceHidePopup"); }

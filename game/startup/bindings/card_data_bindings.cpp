@@ -37,7 +37,6 @@
 #include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/startup/bindings/asset_address.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/state_machine/fishing_model.h"

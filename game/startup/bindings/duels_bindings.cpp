@@ -97,9 +97,7 @@ void BindDuels(di::DiContainer& container) {
       .AsCached()
       .NonLazy();
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
-  container.Bind<si::DuelPopupService>().AsSingle().NonLazy();
   container.BindInterfacesTo<fd::DuelSpritesProvider>().AsSingle();
-  container.BindInterfacesTo<si::DuelUnlockStates>().AsSingle().NonLazy();
 }
 
 void BindDuelsScene(di::DiContainer& container) {

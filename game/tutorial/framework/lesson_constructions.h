@@ -42,7 +42,6 @@
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/stand_ins/red_dot_targets.h"

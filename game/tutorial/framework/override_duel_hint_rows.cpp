@@ -9,7 +9,6 @@
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"

@@ -11,7 +11,6 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "libs/game_utils/coroutine_manager.h"

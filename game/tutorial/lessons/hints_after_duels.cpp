@@ -10,7 +10,6 @@
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/tutorial/lessons/chest_lesson_targets.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/tutorial_guide.h"

@@ -7,7 +7,6 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/toolkit/highlight_arrows.h"

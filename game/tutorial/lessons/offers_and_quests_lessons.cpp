@@ -7,7 +7,6 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/player_state/shop_items.h"
 #include "game/tutorial/lessons/guide_overlays.h"

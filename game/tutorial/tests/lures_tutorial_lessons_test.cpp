@@ -7,7 +7,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
 #include "game/ui/testing/duel_flow_doubles.h"

@@ -30,7 +30,6 @@
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/testing/chest_info_sprites.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/tutorial/lessons/offers_and_quests_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"

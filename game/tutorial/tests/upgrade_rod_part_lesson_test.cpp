@@ -11,7 +11,6 @@
 #include "game/features/cards_menu/rods/rod_parameters_view.h"
 #include "game/features/cards_menu/tutorial/upgrade_rod_part_tutorial_presenter.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/tutorial/tests/rods_lessons_support.h"

@@ -9,7 +9,6 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/scene/location_anchors.h"

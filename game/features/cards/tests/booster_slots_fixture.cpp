@@ -2,7 +2,6 @@
 
 #include "game/networking/testing/counting_game_session.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 
 namespace game::features::cards::testing {

@@ -7,7 +7,6 @@
 
 #include "game/features/cards/tests/booster_slots_fixture.h"
 #include "game/networking/testing/counting_game_session.h"
-#include "game/stand_ins/duels_services.h"
 
 namespace game::features::cards::testing {
 namespace {

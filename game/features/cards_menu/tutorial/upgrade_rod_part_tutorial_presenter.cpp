@@ -4,7 +4,6 @@
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/networking/localisation_data_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
