@@ -310,7 +310,11 @@ TEST_F(Progress, AParallelRunEndsWhenAllItemsCompleteOrOneFails) {
       }
     }
     engine.Step();
-    ASSERT_TRUE(run.IsCompleted()) << "at the first check after the items ended";
+    // Each row reports on its own: a run that has not ended skips only its row's checks.
+    if (!run.IsCompleted()) {
+      ADD_FAILURE() << "the run has not ended at the first check after the items ended";
+      continue;
+    }
     EXPECT_EQ(run.IsFaulted(), row.faulted);
     if (row.faulted) {
       const std::string failed = row.steps.back() == Step::FailFirst ? "first" : "second";
