@@ -410,5 +410,22 @@ TEST_F(InvitationsTest, TheShopStateShowsOnlyWithAPopupThatAllowsTheShop) {
   }
 }
 
+TEST_F(InvitationsTest, AnUnloadedSceneLeavesTheServiceWithNoHooksAndNoTracking) {
+  Start();
+  QueueByFish();
+  appEvents_->TriggerLocationSceneUnloadingStart();
+  controller.reset();
+  EXPECT_FALSE(service->HasQueuedPopup());
+  EXPECT_FALSE(service->TrackingInProgress());
+  // The scene's events and the fishing states reach nothing of the old scene.
+  cards->OnCardUpgraded();
+  scripted.Push(Found());
+  service->TryShowQueuedPopup(FishingGameStates::ReadyToFishing, [] {});
+  engine.Step(5, 0.1f);
+  EXPECT_FALSE(service->TrackingInProgress());
+  EXPECT_TRUE(Sends().empty());
+  EXPECT_TRUE(view->calls.empty());
+}
+
 }  // namespace
 }  // namespace game::features::duels
