@@ -14,17 +14,23 @@
 #include "game/features/duels/bot/bot_opponent_controller.h"
 #include "game/features/duels/fishing/duel_fishing_handler.h"
 #include "game/features/duels/fishing/duel_fishing_model.h"
+#include "game/features/duels/invitations/duel_popup_service.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
+#include "game/features/duels/states/prepare_state_strategy.h"
+#include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/local_user_data.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
+#include "game/player_state/currency_accounting.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/rod_cards.h"
+#include "game/stand_ins/system_popups_services.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "libs/storage_builder/store_builder.h"
 #include "platform/storage/memory_preferences.h"
 #include "tests/chests_end_to_end_fixture.h"
@@ -273,6 +279,105 @@ TEST_F(DuelSessionEndToEnd, ASecondSessionTakesTheOpenDuelFromTheStartupAndFinis
   const auto next = Startup(*network_, storeVersion_);
   ASSERT_TRUE(next.Success());
   EXPECT_FALSE(next.Response()->DuelState) << "a finished duel is not open";
+}
+
+// The preparation's companions that show or play something, doing nothing.
+class NoSprites final : public game::ui::IAvatarProvider, public game::ui::IFlagProvider {
+ public:
+  std::shared_ptr<platform::engine::Sprite> GetAvatar(int32_t) override { return nullptr; }
+  std::shared_ptr<platform::engine::Sprite> GetFlag(int32_t) override { return nullptr; }
+  std::shared_ptr<platform::engine::Sprite> GetAltFlag(int32_t) override { return nullptr; }
+  platform::engine::Routine Preload() override { co_return; }
+};
+class SilentAudio final : public game::fishing::MixedAudioSystem {
+ public:
+  SilentAudio() : MixedAudioSystem(nullptr, nullptr) {}
+  void StartDuelSetup() override {}
+  void StopDuelSetup() override {}
+};
+class NoCurrencyJournal final : public PS::ICoreGameCurrencyAccountingModel {
+ public:
+  void OnDuelFinished(const std::vector<PS::ItemValue>&) override {}
+  void OnFishPulled(const PS::FishRewards&) override {}
+};
+
+// The invitation service on a client's duel session, its scene hooks
+// answered as a scene where invitations are allowed in the ready-to-fish
+// state, and the popup's data kept for the test to answer.
+class DuelInvitationEndToEnd : public DuelSessionEndToEnd {
+ protected:
+  void StartInvitations(DuelClient& c) {
+    if (!appEvents_->OnBaseDataGot.Triggered()) appEvents_->OnBaseDataGot.Trigger();
+    invitations_ = std::make_shared<FD::DuelPopupService>(c.duel, c.manager, c.round, facade_, appEvents_);
+    invitations_->AllowedToShowPopupRequested = [] { return true; };
+    invitations_->AllowedToShowInStateRequested = [](game::state_machine::FishingGameStates state) {
+      return state == game::state_machine::FishingGameStates::ReadyToFishing;
+    };
+    c.subscriptions.Add(invitations_->StopTrackingRequested.Add([this] { invitations_->StopTracking(); }));
+    c.subscriptions.Add(invitations_->PopupShowRequested.Add([this](std::shared_ptr<FD::DuelPopupData> data) { shown_ = std::move(data); }));
+  }
+  // Fish in a row until the invitation is queued, then shown in the
+  // ready-to-fish state once the server has found the opponent.
+  void Invite(DuelClient& c) {
+    shown_.reset();
+    invitations_->StartTracking();
+    for (int i = 0; i < facade_->DuelPopupCallFishings(); ++i) {
+      c.round->FishReceived();
+      c.round->FishPulledUp();
+    }
+    ASSERT_TRUE(invitations_->HasQueuedPopup());
+    invitations_->TryShowQueuedPopup(game::state_machine::FishingGameStates::ReadyToFishing, [this] { ++goneToDuel_; });
+    ASSERT_TRUE(Until([this] { return shown_ != nullptr; }));
+  }
+  void TearDown() override {
+    invitations_.reset();
+    DuelSessionEndToEnd::TearDown();
+  }
+
+  std::shared_ptr<FD::DuelPopupService> invitations_;
+  std::shared_ptr<FD::DuelPopupData> shown_;
+  int goneToDuel_ = 0;
+};
+
+TEST_F(DuelInvitationEndToEnd, ADeclinedInvitationLeavesNoOrphanDuelAndAnAcceptedOneSkipsToLureSelection) {
+  BeginDuels(20);
+  DuelClient& c = NewClient();
+  StartInvitations(c);
+  Invite(c);
+  const int64_t duelId = c.duel->DuelId;
+  ASSERT_NE(duelId, 0);
+  EXPECT_EQ(shown_->OpponentModel, c.duel->OpponentModel);
+  EXPECT_EQ(ServerDuel().DuelId, duelId);
+  EXPECT_EQ(ServerDuel().State, DuelStateEnum::Init);
+  // Declined with the button: the client forgets the duel, the server keeps it open.
+  shown_->CancelCallback(false);
+  shown_->HideCallback();
+  EXPECT_EQ(c.duel->DuelId, 0);
+  EXPECT_EQ(invitations_->DeclinedAmount(), 1);
+
+  Invite(c);
+  EXPECT_EQ(c.duel->DuelId, duelId) << "the server's open duel, not a new one";
+  EXPECT_EQ(ServerDuel().DuelId, duelId);
+  EXPECT_EQ(Api().ReceivedCount(OpCode::DuelOpponentFind), 2);
+  shown_->OkCallback();
+  shown_->HideCallback();
+  EXPECT_EQ(goneToDuel_, 1);
+  EXPECT_EQ(c.duel->DuelId, duelId) << "an accepted duel is kept";
+
+  // The duel's preparation finds the opponent already there and goes straight to lure selection.
+  const auto sprites = std::make_shared<NoSprites>();
+  const auto routines = platform::engine::GameObject::Create("Routines")->AddComponent<Quellbay::Utils::CoroutineManager>();
+  const auto prepare = std::make_shared<FD::PrepareStateStrategy>(
+      c.manager, c.duel, sprites, sprites, std::make_shared<game::stand_ins::ServerResponseLoaderPresenter>(nullptr), routines,
+      std::make_shared<SilentAudio>(), std::make_shared<NoCurrencyJournal>(), session_);
+  std::vector<std::string> next;
+  const auto record = [&next](const char* name) { return [&next, name] { next.push_back(name); }; };
+  prepare->Start(std::make_shared<FD::PrepareStateCallbacks>(record("prepared"), record("duel"), record("result"), record("lure selection")));
+  ASSERT_TRUE(Until([&next] { return !next.empty(); }));
+  EXPECT_EQ(next, std::vector<std::string>{"lure selection"});
+  EXPECT_EQ(c.duel->DuelId, duelId);
+  EXPECT_EQ(Api().ReceivedCount(OpCode::DuelOpponentFind), 2) << "no search of its own";
+  prepare->Exit();
 }
 
 }  // namespace

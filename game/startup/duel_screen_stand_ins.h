@@ -7,9 +7,11 @@
 // The in-duel interface's panels only take what they are given.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/features/duels/states/lure_selection_screen_controllers.h"
 #include "game/features/duels/states/matchmaking_screen_controller.h"
@@ -28,6 +30,19 @@ class RodSelectorButtonView;
 }
 
 namespace game::startup {
+
+// The invitation popup shows nothing and never answers: the ready-to-fish
+// state's leaving hides it, so a shown invitation never holds up a round.
+class DuelPopupViewStandIn final : public features::duels::IDuelPopupView {
+ public:
+  void AssignData(std::shared_ptr<features::duels::DuelPopupData>) override {}
+  void Show() override {}
+  void Hide() override {}
+  void ClearData() override {}
+  std::set<state_machine::FishingGameStates> AllowedStates() const override {
+    return {state_machine::FishingGameStates::ReadyToFishing, state_machine::FishingGameStates::Shop};
+  }
+};
 
 class MatchmakingScreenStandIn final : public features::duels::IMatchmakingScreenController {
  public:

@@ -1,8 +1,7 @@
 #pragma once
 // What the menu pages use of subsystems not built yet, as small adapters
 // for the composition root: the shop's requested
-// category, the menus' requested items, the duel unlock states and
-// invitations, and the
+// category, the menus' requested items, the duel unlock states, and the
 // presenters and sub-views
 // of the championship screens. Each goes when its subsystem lands.
 #include <memory>
@@ -32,14 +31,6 @@ class DuelsAdapter final : public qe::IDuelUnlockStates {
     bool IsUnlocked() const override { return false; }
   };
   std::shared_ptr<qe::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
-};
-
-// Until the duels invite, no invitation is ever queued.
-class DuelPopupsAdapter final : public ui::IDuelPopupService {
- public:
-  using Interfaces = platform::di::Contracts<ui::IDuelPopupService>;
-  void TryShowQueuedPopup(state_machine::FishingGameStates, std::function<void()>) override {}
-  void ForceHidePopup() override {}
 };
 
 // A presenter that binds its view and does nothing with it.

@@ -1,6 +1,9 @@
 #include "game/startup/bindings/duels_bindings.h"
 
 #include "game/features/cards/boosters/boosters_service.h"
+#include "game/features/duels/invitations/duel_popup_installer.h"
+#include "game/features/duels/invitations/duel_popup_service.h"
+#include "game/features/duels/invitations/duel_popup_settings.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/duels/states/duel_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
@@ -36,6 +39,7 @@
 #include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/duel_screen_stand_ins.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -75,6 +79,7 @@ void BindDuelsSettings(di::DiContainer& container) {
   auto duelState = std::make_shared<fd::DuelStateSettings>();
   reader.Float(duelStateValues, "PostDelay", "the asset", duelState->PostDelay);
   container.Bind<fd::DuelStateSettings>().FromInstance(duelState);
+  container.Bind<fd::DuelPopupSettings>().FromInstance(fd::DuelPopupSettings::FromJson(ReadDuelsAsset(fd::DuelPopupSettings::AssetName)));
 }
 
 void BindDuels(di::DiContainer& container) {
@@ -98,6 +103,7 @@ void BindDuels(di::DiContainer& container) {
       .NonLazy();
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.BindInterfacesTo<fd::DuelSpritesProvider>().AsSingle();
+  container.Bind<fd::DuelPopupService, ui::IDuelPopupService>().To<fd::DuelPopupService>().AsSingle().NonLazy();
 }
 
 void BindDuelsScene(di::DiContainer& container) {
@@ -105,6 +111,8 @@ void BindDuelsScene(di::DiContainer& container) {
   container.Bind<fd::DuelFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fd::DuelChestMechanics>().AsSingle();
   container.Install<fd::DuelsStateMachineInstaller>();
+  container.Install<fd::DuelPopupInstaller>(std::static_pointer_cast<fd::IDuelPopupView>(std::make_shared<DuelPopupViewStandIn>()),
+                                            container.Resolve<fd::DuelPopupSettings>());
 }
 
 }  // namespace game::startup::bindings

@@ -7,6 +7,8 @@
 #include <set>
 #include <unistd.h>
 
+#include "game/features/duels/invitations/duel_popup_service.h"
+#include "game/features/duels/invitations/duel_popup_settings.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/duels/states/duel_state_settings.h"
@@ -264,6 +266,10 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
       {"LureSelectionStateSettings.json", R"({"ShowTimerImmediately": 1})",
        {"LureSelectionStateSettings", "ShowTimerImmediately"}},
       {"DuelStateSettings.json", R"({"PostDelay": "later"})", {"DuelStateSettings", "PostDelay"}},
+      {"DuelPopupSettings.json", std::nullopt, {"DuelPopupSettings.json", "was not found"}},
+      {"DuelPopupSettings.json", R"({"TimeToHidePopup": "soon"})", {"DuelPopupSettings", "TimeToHidePopup"}},
+      // An invitation that closes at once could never be answered.
+      {"DuelPopupSettings.json", R"({"TimeToHidePopup": 0})", {"DuelPopupSettings", "TimeToHidePopup", "positive"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
@@ -282,6 +288,17 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   EXPECT_EQ(lureSelection->CountdownReductionRandomMinimum, 2.0f);
   EXPECT_EQ(lureSelection->SelectedLureOverviewTime, 2.0f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelStateSettings>()->PostDelay, 1.5f);
+  EXPECT_EQ(Project()->Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup, 10.0f);
+}
+
+// The fishing states and the scene controller reach one invitation service.
+TEST_F(ProjectContainer, TheInvitationServiceIsOneInstanceUnderItselfAndItsFace) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  ASSERT_NE(Project(), nullptr);
+  const auto service = Project()->Resolve<features::duels::DuelPopupService>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(Project()->Resolve<ui::IDuelPopupService>().get(), static_cast<ui::IDuelPopupService*>(service.get()));
 }
 
 // The toolkit's designer assets: one line names the file, and the field
