@@ -3,18 +3,23 @@
 // the panel's remaining time.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/screens/duel_popup.h"
+#include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/shop/views/offer_tracking_timer.h"
 #include "game/networking/local_preferences.h"
 #include "game/networking/local_user_data.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/vibration_system.h"
+#include "libs/game_utils/installer_fields.h"
+#include "platform/di/di_container.h"
 #include "libs/foundation/custom_date.h"
 #include "platform/engine/game_object.h"
 #include "platform/storage/memory_preferences.h"
@@ -26,9 +31,11 @@ namespace {
 namespace engine = platform::engine;
 using state_machine::FishingGameStates;
 
-class NoAvatars final : public ui::IAvatarProvider {
+class NoAvatars final : public ui::IAvatarProvider, public ui::IFlagProvider {
  public:
   std::shared_ptr<engine::Sprite> GetAvatar(int32_t) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> GetFlag(int32_t) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> GetAltFlag(int32_t) override { return nullptr; }
   engine::Routine Preload() override { co_return; }
 };
 
@@ -230,6 +237,43 @@ TEST_F(DuelPopupTest, TheBannerMayShowInTheShopAndThePanelOnlyWhenReadyToFish) {
   EXPECT_EQ(Popup<DuelPopupVariant1>({})->AllowedStates(),
             (std::set<FishingGameStates>{FishingGameStates::ReadyToFishing, FishingGameStates::Shop}));
   EXPECT_EQ(Popup<DuelPopupVariant2>({})->AllowedStates(), std::set<FishingGameStates>{FishingGameStates::ReadyToFishing});
+}
+
+TEST_F(DuelPopupTest, TheLaidOutPopupsTakeTheirDesignerValuesAndWireTheirOwnParts) {
+  auto sprites = std::make_shared<NoAvatars>();
+  platform::di::DiContainer container;
+  container.Bind<networking::LocalUserData>().FromInstance(user);
+  container.Bind<ui::IAvatarProvider>().FromInstance(sprites);
+  container.Bind<ui::IFlagProvider>().FromInstance(sprites);
+  container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
+  container.Bind<ui::IVibrationSystem>().FromInstance(haptics);
+
+  const auto small = MakeDuelPopupSmallTemplate(nlohmann::json{{"_swipeThreshold", 10}, {"_shownPivot", {0.5, 0.9}}});
+  auto banner = Quellbay::Utils::Injected(container, engine::Instantiate(*small)->GetComponent<DuelPopupVariant1>());
+  EXPECT_FLOAT_EQ(banner->_shownPivot.y, 0.9f);
+  EXPECT_NE(banner->_swipeClickableArea, small->GetComponent<DuelPopupVariant1>()->_swipeClickableArea);
+  banner->_messageTexts = [] { return std::vector<std::string>{"Duel, fisherman?"}; };
+  banner->AssignData(Offer());
+  EXPECT_EQ(banner->_message->text(), "Duel, Ada?");
+  EXPECT_FALSE(banner->_swipeClickableArea->gameObject().activeSelf());
+  banner->Show();
+  using platform::ui::EventTriggerType;
+  Drag(*banner->_swipeClickableArea, EventTriggerType::BeginDrag);
+  Drag(*banner->_swipeClickableArea, EventTriggerType::Drag, {11, 0});
+  EXPECT_EQ(answers, (std::vector<std::string>{"declined", "hide"}));
+
+  answers.clear();
+  const auto big = MakeDuelPopupBigTemplate(nlohmann::json::object());
+  auto panel = engine::Instantiate(*big)->GetComponent<DuelPopupVariant2>();
+  panel->Construct(user, sprites, host, haptics);
+  panel->_timer->Construct(nullptr, host);
+  panel->_messageTexts = [] { return std::vector<std::string>{"x"}; };
+  panel->AssignData(Offer());
+  panel->Show();
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_TRUE(panel->_cancelButton->Click());
+  EXPECT_EQ(answers, (std::vector<std::string>{"declined", "hide"}));
+  EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 }  // namespace
