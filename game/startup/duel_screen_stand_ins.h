@@ -14,7 +14,6 @@
 #include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/features/duels/states/lure_selection_screen_controllers.h"
-#include "game/features/duels/states/matchmaking_screen_controller.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
@@ -42,23 +41,6 @@ class DuelPopupViewStandIn final : public features::duels::IDuelPopupView {
   std::set<state_machine::FishingGameStates> AllowedStates() const override {
     return {state_machine::FishingGameStates::ReadyToFishing, state_machine::FishingGameStates::Shop};
   }
-};
-
-class MatchmakingScreenStandIn final : public features::duels::IMatchmakingScreenController {
- public:
-  void Show() override {}
-  void Hide() override {}
-  void ShowSearchingText() override {}
-  void ShowFoundText() override {}
-  void ShowBackButton() override {}
-  void HideBackButton() override {}
-  void ResetPlayerData() override {}
-  void ResetOpponentData() override {}
-  void SetPlayerData(std::shared_ptr<player_state::IDuelParticipantModel>) override {}
-  void SetOpponentData(std::shared_ptr<player_state::IDuelParticipantModel>) override {}
-  void TriggerFoundAnimation() override {}
-  void TriggerHideAnimation() override {}
-  float HideDuration() const override { return 0; }
 };
 
 // A countdown that counts nothing; starting it may stand for the player.

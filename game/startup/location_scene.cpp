@@ -19,6 +19,7 @@
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
+#include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
@@ -201,6 +202,7 @@ void RegisterLocationScenes() {
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::chests::RegisterChestRewardTemplate();
+  features::duels::screens::RegisterMatchmakingScreenTemplate();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

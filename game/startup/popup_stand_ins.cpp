@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_item_layouts.h"
 #include "game/features/shop/views/shop_layouts.h"
@@ -49,6 +50,8 @@ void RegisterPopupTemplates() {
   ui::RegisterUiRootTemplates();
   // After the interface's placeholders: the offers' overlay window replaces its own.
   features::shop::RegisterShopDetailsTemplates();
+  // So do the invitation popup's two layouts.
+  features::duels::screens::RegisterDuelPopupTemplates();
 }
 
 }  // namespace game::startup

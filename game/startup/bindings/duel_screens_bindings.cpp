@@ -1,5 +1,6 @@
 #include "game/startup/bindings/duel_screens_bindings.h"
 
+#include "game/features/duels/screens/matchmaking_screen_installer.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
@@ -23,7 +24,7 @@ void BindDuelScreensSettings(di::DiContainer& container) {
 void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
-  container.Bind<fd::IMatchmakingScreenController>().To<MatchmakingScreenStandIn>().AsSingle();
+  container.Install<fd::screens::MatchmakingScreenInstaller>();
   container.Bind<fd::ISimpleLureSelectionScreenController>().To<SimpleLureSelectionScreenStandIn>().AsSingle();
   container.Bind<fd::ILureSelectionScreenController>().To<MasterLureSelectionScreenStandIn>().AsSingle();
   container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();

@@ -19,6 +19,7 @@
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/features/cards_menu/lure_upgrade_screen.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
+#include "game/features/duels/screens/matchmaking_screen.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
@@ -198,6 +199,23 @@ TEST_F(SceneInstallers, TheLureUpgradeScreenLayoutServesItsInjectedScreenAndTheU
   ASSERT_NE(screen->_upgradeButtonView->Model(), nullptr);
   EXPECT_EQ(screen->_upgradeButtonView->Model()->HeaderText.Value(), "Upgrade");
   EXPECT_EQ(screen->_bestPointsText->text(), "<sprite=19>0");
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
+}
+
+// The opponent search screen the duel's states drive is the catalogue's
+// layout, made hidden under the scene's canvas and served under its face.
+TEST_F(SceneInstallers, TheMatchmakingScreenIsTheLaidOutOneUnderTheCanvas) {
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  const auto screen = scene->Resolve<features::duels::screens::MatchmakingScreenController>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(scene->Resolve<features::duels::IMatchmakingScreenController>().get(),
+            static_cast<features::duels::IMatchmakingScreenController*>(screen.get()));
+  EXPECT_EQ(screen->transform().parent(), &location.ui->_mainCanvas->transform());
+  EXPECT_FALSE(screen->gameObject().activeSelf());
+  EXPECT_NE(screen->_playerView->_flagController, nullptr);
   EXPECT_TRUE(unhandled.empty());
   Unload();
 }
