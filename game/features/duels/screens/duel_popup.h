@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/invitations/duel_popup_data.h"
+#include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/screens/flag_controller.h"
 #include "game/state_machine/fishing_game_states.h"
 #include "game/ui/model_view_controllers.h"
@@ -37,16 +39,6 @@ class OfferTrackingTimer;
 }
 
 namespace game::features::duels::screens {
-
-// One offer, built by the invitation service.
-struct DuelPopupData {
-  std::shared_ptr<player_state::IDuelParticipantModel> OpponentModel;
-  std::function<void()> OkCallback;
-  // True when the offer's time ran out, false when the player declined.
-  std::function<void(bool byTimeout)> CancelCallback;
-  // The popup started hiding, for whatever reason.
-  std::function<void()> HideCallback;
-};
 
 class DuelPopup : public ui::ModelViewController<std::shared_ptr<DuelPopupData>> {
  public:
@@ -179,6 +171,20 @@ class DuelPopupVariant2 final : public DuelPopup {
 
  private:
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
+};
+
+// A popup as the invitation service's scene controller drives it.
+class DuelPopupViewBinding final : public IDuelPopupView {
+ public:
+  explicit DuelPopupViewBinding(std::shared_ptr<DuelPopup> popup) : _popup(std::move(popup)) {}
+  void AssignData(std::shared_ptr<DuelPopupData> data) override { _popup->AssignData(std::move(data)); }
+  void Show() override { _popup->Show(); }
+  void Hide() override { _popup->Hide(); }
+  void ClearData() override { _popup->ClearData(); }
+  std::set<state_machine::FishingGameStates> AllowedStates() const override { return _popup->AllowedStates(); }
+
+ private:
+  std::shared_ptr<DuelPopup> _popup;
 };
 
 }  // namespace game::features::duels::screens

@@ -233,10 +233,25 @@ TEST_F(DuelPopupTest, ThePanelsTimeCountsDownFromTheWholeSecondsOfTheOffer) {
   EXPECT_FALSE(panel->_timer->Model());
 }
 
+// Through the face the invitations' scene controller drives: its show and
+// hide pairs, and the states each layout allows.
 TEST_F(DuelPopupTest, TheBannerMayShowInTheShopAndThePanelOnlyWhenReadyToFish) {
-  EXPECT_EQ(Popup<DuelPopupVariant1>({})->AllowedStates(),
-            (std::set<FishingGameStates>{FishingGameStates::ReadyToFishing, FishingGameStates::Shop}));
-  EXPECT_EQ(Popup<DuelPopupVariant2>({})->AllowedStates(), std::set<FishingGameStates>{FishingGameStates::ReadyToFishing});
+  DuelPopupViewBinding banner(Popup<DuelPopupVariant1>({}));
+  EXPECT_EQ(banner.AllowedStates(), (std::set<FishingGameStates>{FishingGameStates::ReadyToFishing, FishingGameStates::Shop}));
+  auto panel = Popup<DuelPopupVariant2>({"x"}, 1.0f);
+  IDuelPopupView&& view = DuelPopupViewBinding(panel);
+  EXPECT_EQ(view.AllowedStates(), std::set<FishingGameStates>{FishingGameStates::ReadyToFishing});
+  view.AssignData(Offer());
+  view.Show();
+  engine.Step(30, 0.1f);
+  EXPECT_EQ(answers, (std::vector<std::string>{"timeout", "hide"}));
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  // The controller's hide request: the data still assigned hears of it, a
+  // cleared popup tells nobody.
+  view.Hide();
+  view.ClearData();
+  view.Hide();
+  EXPECT_EQ(answers, (std::vector<std::string>{"timeout", "hide", "hide"}));
 }
 
 TEST_F(DuelPopupTest, TheLaidOutPopupsTakeTheirDesignerValuesAndWireTheirOwnParts) {
