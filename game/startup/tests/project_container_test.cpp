@@ -12,6 +12,7 @@
 #include "game/features/duels/states/duel_state_settings.h"
 #include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
+#include "game/features/duels/unlock/duels_unlock_test_settings.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
@@ -264,6 +265,10 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
       {"LureSelectionStateSettings.json", R"({"ShowTimerImmediately": 1})",
        {"LureSelectionStateSettings", "ShowTimerImmediately"}},
       {"DuelStateSettings.json", R"({"PostDelay": "later"})", {"DuelStateSettings", "PostDelay"}},
+      {"DuelsUnlockTestSettings.json", std::nullopt, {"DuelsUnlockTestSettings.json", "was not found"}},
+      {"DuelsUnlockTestSettings.json", R"({"UseTestValues": "yes"})", {"DuelsUnlockTestSettings", "UseTestValues"}},
+      {"DuelsUnlockTestSettings.json", R"({"FakeCounterValues": [{"CounterType": "Catches", "Value": 1}]})",
+       {"DuelsUnlockTestSettings", "FakeCounterValues[0].CounterType"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
@@ -282,6 +287,9 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   EXPECT_EQ(lureSelection->CountdownReductionRandomMinimum, 2.0f);
   EXPECT_EQ(lureSelection->SelectedLureOverviewTime, 2.0f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelStateSettings>()->PostDelay, 1.5f);
+  const auto unlockTest = Project()->Resolve<features::duels::DuelsUnlockTestSettings>();
+  EXPECT_FALSE(unlockTest->UseTestValues) << "the shipped client plays on the player's own progress";
+  EXPECT_EQ(unlockTest->FakeCounterValues.size(), 2u);
 }
 
 // The toolkit's designer assets: one line names the file, and the field
