@@ -3,6 +3,7 @@
 // the main button's unlock ceremony reading a real tracker.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ json Duel(const char* button, const char* counter, int32_t value, const char* hi
 }
 
 // The main button opens after 3 successful fishings, the secondary one after
-// 5 Master wins; location 1 needs 3 of its lures upgraded, location 2 needs 2.
+// 5 Master wins.
 const json ShippedDuels = Rows({{"Simple", Duel("MainButton", "FishingSuccess", 3, "MainDuelUnlockHint")},
                                 {"Master", Duel("SecondaryButton", "DuelWins", 5, "SecondaryDuelUnlockHint")}});
 
@@ -56,8 +57,9 @@ class DuelUnlock : public testing::DuelsTest {
     userInventory.reset();
   }
 
-  // The trackers over the player's inventory, in location 1; `synced` also
-  // raises the storage-synced milestone.
+  // The trackers over the player's inventory, in location 1; location 1
+  // (fish 1 to 3) needs 3 of its lures upgraded, location 2 (fish 4 and 5)
+  // needs 2. `synced` also raises the storage-synced milestone.
   void BuildStates(const json& duels = ShippedDuels, bool synced = true) {
     Build({}, 5, 0,
           {{"DuelGSI", duels},
