@@ -761,6 +761,9 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   EXPECT_LT(step1, output_.find("round 2/7: ")) << output_;
   EXPECT_NE(LineAt("duel: Simple"), std::string::npos) << output_;
   EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
+  // The main duel button opens with enough catches and the area's lures
+  // upgraded; the hub's ceremony shows that once.
+  EXPECT_LE(Count("hub: the duel button unlocks"), 1) << output_;
   // The starter chest in slot 1 counts down from the player's creation and
   // never waits for a tap: the first duel chest's slots and hub rows, seen at
   // each location's load, arm only once it is ready to open.

@@ -22,6 +22,7 @@
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
+#include "game/ui/duel_faces.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -95,6 +96,7 @@ struct TutorialWatch::Records {
   std::string slotOne;
   RowSeen chestSlotsRow;
   RowSeen chestHubRow;
+  bool mainDuelUnlockDue = false;
 };
 
 float AimThreshold(platform::di::DiContainer& project) {
@@ -126,6 +128,8 @@ TutorialGate TutorialWatch::Update() {
   screen.model = project->TryResolve<ps::TutorialStateModel>();
   screen.inventory = project->TryResolve<ps::UserInventory>();
   screen.chests = project->TryResolve<ps::IChestsService>();
+  if (const auto unlocks = project->TryResolve<game::ui::IDuelUnlockStates>())
+    screen.mainDuelUnlock = unlocks->GetUnlockState(::Common::Base::Types::Enums::ButtonType::MainButton);
   TutorialMoment moment;
   moment.EngineSeconds = promptClock_.Tick();
   using Provider = Quellbay::Utils::ICrossSceneProvider<sm::FishingGameStateMachine>;
@@ -217,6 +221,14 @@ void TutorialWatch::ReportRow(int number, const std::shared_ptr<game::fishing::I
 void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& moment) {
   ReportChests(screen);
   Records& r = *records_;
+  // The hub's ceremony clears the due unlock once it has shown it; the
+  // initial state clears it unseen.
+  if (screen.mainDuelUnlock) {
+    const bool due = screen.mainDuelUnlock->NeedToShowUnlock();
+    if (r.mainDuelUnlockDue && !due && moment.State == "PreFishingCeremonies")
+      player_.Line(screen.mainDuelUnlock->IsUnlocked() ? "hub: the duel button unlocks" : "hub: the duel button's first stage is met");
+    r.mainDuelUnlockDue = due;
+  }
   if (moment.DuelState != lastDuelState_) {
     if (moment.DuelState == "Prepare") player_.Line("duel: " + moment.DuelType);
     lastDuelState_ = moment.DuelState;

@@ -33,6 +33,7 @@ class UserInventory;
 namespace game::ui {
 class ButtonUiHighlightController;
 class HintService;
+class IDuelUnlockStateTracker;
 class InputLockController;
 class ShadowsUiHighlightController;
 class TutorialNpcController;
@@ -75,6 +76,8 @@ struct TutorialScreen {
   std::shared_ptr<game::player_state::IChestsService> chests;
   std::shared_ptr<game::fishing::IOverrideState> chestSlotsRow;
   std::shared_ptr<game::fishing::IOverrideState> chestHubRow;
+  // The main duel button's unlock, whose ceremony the hub plays once.
+  std::shared_ptr<game::ui::IDuelUnlockStateTracker> mainDuelUnlock;
 };
 
 // Where the round is, as the tutorial's answers need it.

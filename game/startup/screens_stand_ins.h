@@ -1,9 +1,8 @@
 #pragma once
 // What the menu pages use of subsystems not built yet, as small adapters
-// for the composition root: the shop's requested
-// category, the menus' requested items, the duel unlock states, and the
-// presenters and sub-views
-// of the championship screens. Each goes when its subsystem lands.
+// for the composition root: the shop's requested category, the menus'
+// requested items, and the presenters and sub-views of the championship
+// screens. Each goes when its subsystem lands.
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -16,22 +15,6 @@
 namespace game::startup {
 
 namespace qe = game::features::quest_events;
-
-// The duel buttons stay locked until the duels track their unlocks.
-class DuelsAdapter final : public qe::IDuelUnlockStates {
- public:
-  using Interfaces = platform::di::Contracts<qe::IDuelUnlockStates>;
-  // Every button's tracker reads locked, so a duel button never starts one.
-  std::shared_ptr<qe::IDuelUnlockStateTracker> GetUnlockState(::Common::Base::Types::Enums::ButtonType) override {
-    return _locked;
-  }
-
- private:
-  struct Locked final : qe::IDuelUnlockStateTracker {
-    bool IsUnlocked() const override { return false; }
-  };
-  std::shared_ptr<qe::IDuelUnlockStateTracker> _locked = std::make_shared<Locked>();
-};
 
 // A presenter that binds its view and does nothing with it.
 template <class TView>

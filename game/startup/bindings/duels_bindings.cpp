@@ -20,6 +20,9 @@
 #include "game/features/duels/participants/player_duel_participant_model.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/session/duel_manager_installer.h"
+#include "game/features/duels/unlock/duel_unlock_progress_provider.h"
+#include "game/features/duels/unlock/duel_unlock_states.h"
+#include "game/features/duels/unlock/duels_unlock_test_settings.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/fishing/radar/radar_result.h"
@@ -36,7 +39,6 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/duels_services.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/duel_screen_stand_ins.h"
@@ -53,7 +55,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fd = game::features::duels;
 
 nlohmann::json ReadDuelsAsset(const std::string& name) {
@@ -68,7 +69,8 @@ nlohmann::json ReadDuelsAsset(const std::string& name) {
 }
 
 void BindDuelsSettings(di::DiContainer& container) {
-  BindBlankSettings<si::DuelsUnlockTestSettings>(container);
+  container.Bind<fd::DuelsUnlockTestSettings>().FromInstance(
+      fd::DuelsUnlockTestSettings::FromJson(ReadDuelsAsset(fd::DuelsUnlockTestSettings::AssetName)));
   container.Bind<fd::MatchmakingStateSettings>().FromInstance(
       fd::MatchmakingStateSettings::FromJson(ReadDuelsAsset(fd::MatchmakingStateSettings::AssetName)));
   // Fields left out keep their defaults; a field of the wrong kind is refused.
@@ -104,6 +106,8 @@ void BindDuels(di::DiContainer& container) {
   container.BindFactory<fd::BotOpponentController::Factory>().Binding().AsSingle();
   container.BindInterfacesTo<fd::DuelSpritesProvider>().AsSingle();
   container.Bind<fd::DuelPopupService, ui::IDuelPopupService>().To<fd::DuelPopupService>().AsSingle().NonLazy();
+  container.Bind<fd::DuelUnlockProgressProvider>().AsSingle();
+  container.BindInterfacesTo<fd::DuelUnlockStates>().AsSingle().NonLazy();
 }
 
 void BindDuelsScene(di::DiContainer& container) {

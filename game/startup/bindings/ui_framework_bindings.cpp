@@ -146,7 +146,6 @@ void BindErrorPopup(di::DiContainer& container) {
 }
 
 void BindScreens(di::DiContainer& container) {
-  container.BindInterfacesTo<DuelsAdapter>().AsSingle();
   container.Install<ui::ScreensServiceInstaller>();
   container.Install<ScreensStateInstaller>();
   container.Install<ui::PopupServiceInstaller>();

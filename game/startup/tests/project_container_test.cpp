@@ -14,6 +14,7 @@
 #include "game/features/duels/states/duel_state_settings.h"
 #include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
+#include "game/features/duels/unlock/duels_unlock_test_settings.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
@@ -270,6 +271,10 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
       {"DuelPopupSettings.json", R"({"TimeToHidePopup": "soon"})", {"DuelPopupSettings", "TimeToHidePopup"}},
       // An invitation that closes at once could never be answered.
       {"DuelPopupSettings.json", R"({"TimeToHidePopup": 0})", {"DuelPopupSettings", "TimeToHidePopup", "positive"}},
+      {"DuelsUnlockTestSettings.json", std::nullopt, {"DuelsUnlockTestSettings.json", "was not found"}},
+      {"DuelsUnlockTestSettings.json", R"({"UseTestValues": "yes"})", {"DuelsUnlockTestSettings", "UseTestValues"}},
+      {"DuelsUnlockTestSettings.json", R"({"FakeCounterValues": [{"CounterType": "Catches", "Value": 1}]})",
+       {"DuelsUnlockTestSettings", "FakeCounterValues[0].CounterType"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
@@ -289,6 +294,9 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   EXPECT_EQ(lureSelection->SelectedLureOverviewTime, 2.0f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelStateSettings>()->PostDelay, 1.5f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup, 10.0f);
+  const auto unlockTest = Project()->Resolve<features::duels::DuelsUnlockTestSettings>();
+  EXPECT_FALSE(unlockTest->UseTestValues) << "the shipped client plays on the player's own progress";
+  EXPECT_EQ(unlockTest->FakeCounterValues.size(), 2u);
 }
 
 // The fishing states and the scene controller reach one invitation service.
