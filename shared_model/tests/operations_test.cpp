@@ -129,6 +129,20 @@ TEST_F(Catalogue, RequestCreatedHookTakesItsOwnRequestOrNone) {
   EXPECT_THROW(rodThrow.OnRequestCreated(Orvendal::ByteParser::Object(RodPullRequest{})), platform::InvalidCastException);
 }
 
+// The hook's interface must sit at its operation's own address: reached at an
+// offset, through a thunk that moves `this`, g++ 12's -O3 compiles the typed
+// hook's call as unreachable and the release build crashes on the first
+// request. The sanitizer build that CI tests never shows the crash, but it
+// shows the layout.
+TEST_F(Catalogue, EveryOperationsHookInterfaceSharesTheOperationsAddress) {
+  for (const IBaseHttpOperation<>* operation : All()) {
+    const auto* hook = dynamic_cast<const ICustomBaseOperation*>(operation);
+    ASSERT_NE(hook, nullptr) << operation->GetCanonicalUrl();
+    EXPECT_EQ(static_cast<const void*>(hook), dynamic_cast<const void*>(operation))
+        << operation->CodeName() << " " << operation->GetCanonicalUrl();
+  }
+}
+
 class ClockShift : public Catalogue {
  protected:
   void SetUp() override {
