@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/features/duels/states/lure_selection_screen_controllers.h"
@@ -30,17 +31,31 @@ class RodSelectorButtonView;
 
 namespace game::startup {
 
-// The invitation popup shows nothing and never answers: the ready-to-fish
-// state's leaving hides it, so a shown invitation never holds up a round.
-class DuelPopupViewStandIn final : public features::duels::IDuelPopupView {
+// The location scene's invitation popup. The balance names its layout only
+// once the scene's container installs, after the invitations' installer has
+// taken this view, so the scene puts the popup in afterwards; a scene without
+// one shows nothing and never answers (leaving the ready-to-fish state hides
+// the invitation, so a round is never held up).
+class DuelPopupSlot final : public features::duels::IDuelPopupView {
  public:
-  void AssignData(std::shared_ptr<features::duels::DuelPopupData>) override {}
-  void Show() override {}
-  void Hide() override {}
-  void ClearData() override {}
+  void AssignData(std::shared_ptr<features::duels::DuelPopupData> data) override {
+    if (popup) popup->AssignData(std::move(data));
+  }
+  void Show() override {
+    if (popup) popup->Show();
+  }
+  void Hide() override {
+    if (popup) popup->Hide();
+  }
+  void ClearData() override {
+    if (popup) popup->ClearData();
+  }
   std::set<state_machine::FishingGameStates> AllowedStates() const override {
+    if (popup) return popup->AllowedStates();
     return {state_machine::FishingGameStates::ReadyToFishing, state_machine::FishingGameStates::Shop};
   }
+
+  std::shared_ptr<features::duels::screens::DuelPopup> popup;
 };
 
 // A countdown that counts nothing; starting it may stand for the player.

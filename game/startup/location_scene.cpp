@@ -152,6 +152,7 @@ void LocationScene::Build() {
   BuildShopViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
+  BuildDuelPopup();
   BuildLureUpgradeScreen();
   BuildClaimPopups();
 

@@ -165,6 +165,7 @@ struct LocationScene {
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
+  void BuildDuelPopup();
   void BuildLureUpgradeScreen();
   // Build, with the scene context's root inactive.
   void BuildInactive();

@@ -60,6 +60,10 @@ class ILongHoldMechanicsConfigScriptableObjProvider;
 }  // namespace game::services::balancing
 
 namespace game::startup {
+class DuelPopupSlot;
+}  // namespace game::startup
+
+namespace game::startup {
 
 namespace si = game::stand_ins;
 namespace sb = game::services::balancing;
@@ -87,6 +91,8 @@ class GameSceneInstaller final : public platform::engine::MonoInstaller {
   std::shared_ptr<fishing::TintAnimatorController> _tintAnimatorController;
   std::shared_ptr<platform::engine::Camera> _sceneCamera;
   std::shared_ptr<fishing::LocationController> _locationController;
+  // The invitation popup, put in once the balance names its layout.
+  std::shared_ptr<DuelPopupSlot> _duelPopup;
 };
 
 class GameUiInstaller final : public platform::engine::MonoInstaller {

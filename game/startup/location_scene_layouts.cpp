@@ -37,6 +37,9 @@
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/startup/claim_panel_adapters.h"
+#include "game/startup/duel_screen_stand_ins.h"
+#include "game/features/duels/invitations/duel_popup_settings.h"
+#include "game/features/duels/screens/duel_popup_layouts.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
@@ -208,6 +211,24 @@ void LocationScene::BuildBarsInterface() {
       for (auto& view : layout->GetComponentsInChildren<platform::engine::Component>(true)) views.push_back(std::move(view));
     }
     fishing::InjectComponentsOnResolve(container, "TensionBars", std::move(views));
+  });
+}
+
+void LocationScene::BuildDuelPopup() {
+  // The balance's variant of the invitation popup, known once the scene's
+  // container is installed, with the time an offer stays up.
+  scene->_duelPopup = std::make_shared<DuelPopupSlot>();
+  context->AddInstaller([canvas = platform::engine::SharedOf(ui->_mainCanvas->transform()),
+                         slot = scene->_duelPopup](platform::di::DiContainer& container) {
+    const auto balancing = container.TryResolve<ui::IUiRootBalancing>();
+    const auto config = balancing ? balancing->GlobalConfig() : nullptr;
+    const bool big = config && static_cast<int32_t>(config->DuelPopupVariant()) == 1;
+    namespace screens = features::duels::screens;
+    const auto layout = InstantiateLayout(big ? screens::DuelPopupBigLayoutAddress : screens::DuelPopupSmallLayoutAddress, canvas.get());
+    slot->popup = layout->GetComponentInChildren<screens::DuelPopup>(true);
+    if (!slot->popup) return;
+    slot->popup->SetTimeToHidePopup(container.Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup);
+    fishing::InjectComponentsOnResolve(container, "DuelPopup", layout->GetComponentsInChildren<platform::engine::Component>(true));
   });
 }
 

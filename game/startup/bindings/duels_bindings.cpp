@@ -110,13 +110,13 @@ void BindDuels(di::DiContainer& container) {
   container.BindInterfacesTo<fd::DuelUnlockStates>().AsSingle().NonLazy();
 }
 
-void BindDuelsScene(di::DiContainer& container) {
+void BindDuelsScene(di::DiContainer& container, std::shared_ptr<fd::IDuelPopupView> popupView) {
   container.BindInterfacesAndSelfTo<fd::DuelFishingModel>().AsSingle();
   container.Bind<fd::DuelFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fd::DuelChestMechanics>().AsSingle();
   container.Install<fd::DuelsStateMachineInstaller>();
-  container.Install<fd::DuelPopupInstaller>(std::static_pointer_cast<fd::IDuelPopupView>(std::make_shared<DuelPopupViewStandIn>()),
-                                            container.Resolve<fd::DuelPopupSettings>());
+  if (!popupView) popupView = std::make_shared<DuelPopupSlot>();
+  container.Install<fd::DuelPopupInstaller>(std::move(popupView), container.Resolve<fd::DuelPopupSettings>());
 }
 
 }  // namespace game::startup::bindings

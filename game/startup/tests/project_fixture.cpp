@@ -3,6 +3,7 @@
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
+#include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/shop/views/shop_details_layouts.h"
 
@@ -116,6 +117,10 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/Matchmaking/MatchmakingScreen.prefab", "type": "template",
                         "file": "Layouts/Duels/MatchmakingScreen.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/DuelPopupBig.prefab", "type": "template",
+                        "file": "Layouts/Duels/DuelPopupBig.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/DuelPopupSmall.prefab", "type": "template",
+                        "file": "Layouts/Duels/DuelPopupSmall.json"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
@@ -189,6 +194,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
+  features::duels::screens::RegisterDuelPopupTemplates();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
