@@ -1,9 +1,9 @@
 #pragma once
 // The duel screens until the duel screens subsystem binds its own: small
 // adapters that show nothing and complete at once, so a duel runs against
-// the server for its duration. The player swipes the Simple wheel as soon
-// as its countdown starts and takes the first Master card, every presentation
-// ends on the spot, and a result is claimed on the frame after it is shown.
+// the server for its duration. The player takes the first Master card, every
+// presentation ends on the spot, and a result is claimed on the frame after
+// it is shown.
 // The in-duel interface's panels only take what they are given.
 #include <memory>
 #include <optional>
@@ -46,48 +46,14 @@ class MatchmakingScreenStandIn final : public features::duels::IMatchmakingScree
   float HideDuration() const override { return 0; }
 };
 
-// A countdown that counts nothing; starting it may stand for the player.
+// A countdown that counts nothing.
 class CountdownStandIn final : public features::duels::ILureSelectionCountdown {
  public:
-  explicit CountdownStandIn(std::function<void()> onActivate = {}) : _onActivate(std::move(onActivate)) {}
   void SetFormatFunction(std::function<std::string(int32_t)>) override {}
   void SetTime(double) override {}
-  void Activate() override {
-    if (_onActivate) _onActivate();
-  }
+  void Activate() override {}
   void Deactivate() override {}
   void StopCounting() override {}
-
- private:
-  std::function<void()> _onActivate;
-};
-
-class LureCardsScrollerStandIn final : public features::duels::ILureSelectionCardsSelectController {
- public:
-  void Show() override {}
-  void Deactivate() override {}
-  void SetCards(const std::vector<player_state::LureCardPtr>&) override {}
-  void ShowCards() override {}
-  void Spin(features::duels::SpinDirection) override {}
-  platform::engine::Routine StopAtLure(int16_t lureId) override;
-  void PresentSelected(int16_t) override {}
-};
-
-class SimpleLureSelectionScreenStandIn final : public features::duels::ISimpleLureSelectionScreenController {
- public:
-  void Show() override {}
-  void Hide() override {}
-  void SetLocationName(int32_t) override {}
-  void ShowSwipeEngageMessage() override {}
-  void HideSwipeEngageMessage() override {}
-  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
-  std::shared_ptr<features::duels::ILureSelectionCardsSelectController> CardsSelect() override { return _scroller; }
-
- private:
-  // The swipe comes once the mechanic listens and counts down.
-  std::shared_ptr<CountdownStandIn> _countdown =
-      std::make_shared<CountdownStandIn>([this] { SpinTriggered(platform::engine::Vector2{}); });
-  std::shared_ptr<LureCardsScrollerStandIn> _scroller = std::make_shared<LureCardsScrollerStandIn>();
 };
 
 class TimerProgressBarStandIn final : public features::duels::ILureSelectionTimerProgressBar {

@@ -18,6 +18,7 @@
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -152,6 +153,7 @@ void LocationScene::Build() {
   BuildRadarInterface();
   BuildBarsInterface();
   BuildLureUpgradeScreen();
+  BuildLureSelectionScreens();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -200,6 +202,7 @@ void RegisterLocationScenes() {
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
+  features::duels::RegisterSimpleLureSelectionLayouts();
   features::chests::RegisterChestRewardTemplate();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {

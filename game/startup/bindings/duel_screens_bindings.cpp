@@ -1,5 +1,10 @@
 #include "game/startup/bindings/duel_screens_bindings.h"
 
+#include <string>
+#include <vector>
+
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
+#include "game/fishing/hud/view_injection.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
@@ -8,7 +13,10 @@
 #include "libs/game_utils/coroutine_manager.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
+#include "platform/system/exceptions.h"
+#include "platform/ui/widgets.h"
 
 namespace game::startup::bindings {
 
@@ -20,11 +28,37 @@ void BindDuelScreensSettings(di::DiContainer& container) {
   BindBlankSettings<si::DuelResultSettings, si::DuelParticipantViewControllerSettings>(container);
 }
 
+namespace {
+
+// The lure selection screens' installers, on the layouts the location scene
+// placed under the scene's canvas; their views take the scene's services once its
+// container has resolved.
+void InstallLureSelectionScreens(di::DiContainer& container) {
+  const auto canvas = container.TryResolve<platform::ui::Canvas>();
+  if (!canvas) throw platform::InvalidOperationException("The duel screens are bound before the scene's canvas.");
+  auto& root = canvas->gameObject();
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  for (auto& installer : root.GetComponentsInChildren<fd::SimpleLureSelectionScreenInstaller>(true)) installers.push_back(installer);
+  for (auto& installer : root.GetComponentsInChildren<fd::LureSelectionCardsSelectInstaller>(true)) installers.push_back(installer);
+  if (installers.size() != 2)
+    throw platform::InvalidOperationException("The scene has " + std::to_string(installers.size()) +
+                                              " of the Simple lure selection's two installers.");
+  std::vector<std::shared_ptr<platform::engine::Component>> views;
+  for (const auto& installer : installers) {
+    installer->InstallInto(container);
+    for (auto& view : installer->gameObject().GetComponentsInChildren<platform::engine::Component>(true))
+      views.push_back(std::move(view));
+  }
+  fishing::InjectComponentsOnResolve(container, "LureSelectionScreens", views);
+}
+
+}  // namespace
+
 void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Bind<fd::IMatchmakingScreenController>().To<MatchmakingScreenStandIn>().AsSingle();
-  container.Bind<fd::ISimpleLureSelectionScreenController>().To<SimpleLureSelectionScreenStandIn>().AsSingle();
+  InstallLureSelectionScreens(container);
   container.Bind<fd::ILureSelectionScreenController>().To<MasterLureSelectionScreenStandIn>().AsSingle();
   container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
   container.Bind<ui::IDuelInterfaceController>().To<DuelInterfaceStandIn>().AsSingle();

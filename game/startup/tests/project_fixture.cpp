@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
@@ -113,6 +114,10 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/SimpleLureSelectionScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/SimpleLureSelectionScreen.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/CardsLureSelect.prefab",
+                        "type": "template", "file": "Layouts/Duels/CardsLureSelect.json"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
@@ -184,6 +189,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
+  features::duels::RegisterSimpleLureSelectionLayouts();
   features::chests::RegisterChestRewardTemplate();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {

@@ -14,6 +14,8 @@
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/features/chests/opening/chest_reward_view.h"
+#include "game/features/duels/screens/lure_selection_cards_select.h"
+#include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/features/chests/views/chest_view_installers.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
@@ -198,6 +200,38 @@ TEST_F(SceneInstallers, TheLureUpgradeScreenLayoutServesItsInjectedScreenAndTheU
   ASSERT_NE(screen->_upgradeButtonView->Model(), nullptr);
   EXPECT_EQ(screen->_upgradeButtonView->Model()->HeaderText.Value(), "Upgrade");
   EXPECT_EQ(screen->_bestPointsText->text(), "<sprite=19>0");
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
+}
+
+// The Simple lure selection's screen and wheel come from their layouts; the
+// screen took the wheel from the scene, and a swipe on it reaches the state.
+TEST_F(SceneInstallers, TheSimpleLureSelectionLayoutsServeTheScreenWithItsWheel) {
+  namespace fd = features::duels;
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  ASSERT_EQ(location.lureSelectionLayouts.size(), 2u);
+  const auto screen = location.lureSelectionLayouts[0]->GetComponent<fd::SimpleLureSelectionScreenController>();
+  const auto wheel = location.lureSelectionLayouts[1]->GetComponent<fd::LureSelectionCardsSelectController>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(wheel, nullptr);
+  const auto face = scene->Resolve<fd::ISimpleLureSelectionScreenController>();
+  EXPECT_EQ(face.get(), static_cast<fd::ISimpleLureSelectionScreenController*>(screen.get()));
+  EXPECT_EQ(face->CardsSelect().get(), static_cast<fd::ILureSelectionCardsSelectController*>(wheel.get()));
+  EXPECT_EQ(wheel->_cards.size(), 10u);
+  std::vector<platform::engine::Vector2> spins;
+  const auto heard = face->SpinTriggered.Add([&spins](platform::engine::Vector2 swipe) { spins.push_back(swipe); });
+  face->ShowSwipeEngageMessage();
+  platform::ui::PointerEventData data;
+  screen->Swipes()->OnPointerDown(data);
+  data.delta = {-40, 0};
+  for (int frame = 0; frame < 30 && spins.empty(); ++frame) {
+    engine.Step();
+    screen->Swipes()->OnDrag(data);
+  }
+  heard->Dispose();
+  EXPECT_EQ(spins, (std::vector<platform::engine::Vector2>{{-1, 0}}));
   EXPECT_TRUE(unhandled.empty());
   Unload();
 }

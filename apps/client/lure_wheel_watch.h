@@ -1,0 +1,31 @@
+#pragma once
+// The Simple duel's lure wheel as the headless player meets it: while the
+// swipe area shows, the player presses and drags the way the wheel asks,
+// and says which lure the wheel came to rest on.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "apps/client/headless_player.h"
+
+namespace client {
+
+class LureWheelWatch {
+ public:
+  explicit LureWheelWatch(HeadlessPlayer& player) : player_(player) {}
+
+  // Once per frame.
+  void Update();
+
+ private:
+  // Says where the wheel came to rest once it presents the won card.
+  void WatchTheStop();
+
+  HeadlessPlayer& player_;
+  bool pressed_ = false;
+  // Between the swipe and the presentation of the won card.
+  bool spinning_ = false;
+  std::vector<size_t> triggersAtSwipe_;
+};
+
+}  // namespace client
