@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/features/duels/screens/master_lure_selection_screen.h"
 #include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/ui/cards/base_card_view.h"
 #include "platform/engine/container_contexts.h"
@@ -16,6 +17,7 @@ void LureWheelWatch::Update() {
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (!scene || !scene->HasRun() || !scene->Container()) return;
   auto& container = *scene->Container();
+  PickOnTheMasterTable();
   const auto screen = container.TryResolve<fd::SimpleLureSelectionScreenController>();
   if (!screen || !screen->Swipes()) return;
   auto& swipes = *screen->Swipes();
@@ -42,6 +44,22 @@ void LureWheelWatch::Update() {
   triggersAtSwipe_.clear();
   if (const auto cards = container.TryResolve<fd::LureSelectionCardsSelectController>())
     for (const auto& card : cards->_cards) triggersAtSwipe_.push_back(card->_animator->TriggerHistory().size());
+}
+
+void LureWheelWatch::PickOnTheMasterTable() {
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  const auto table = scene->Container()->TryResolve<fd::LureSelectionScreenController>();
+  if (!table || !table->gameObject().activeInHierarchy()) {
+    picked_ = false;
+    return;
+  }
+  if (picked_ || table->_cards.empty()) return;
+  const auto& card = table->_cards.front().Card;
+  if (!card || !card->gameObject().activeInHierarchy() || card->SelectionLocked() || !card->Card()) return;
+  picked_ = true;
+  platform::ui::PointerEventData data;
+  card->OnPointerClick(data);
+  player_.Line("duel: the player picks lure " + std::to_string(card->Card()->ItemId));
 }
 
 void LureWheelWatch::WatchTheStop() {

@@ -1,7 +1,8 @@
 #pragma once
-// The Simple duel's lure wheel as the headless player meets it: while the
-// swipe area shows, the player presses and drags the way the wheel asks,
-// and says which lure the wheel came to rest on.
+// The duels' lure picks as the headless player meets them: while the Simple
+// wheel's swipe area shows, the player presses and drags the way the wheel
+// asks, and says which lure the wheel came to rest on; on the Master table
+// the player taps the first card once the pick is open.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,12 +21,15 @@ class LureWheelWatch {
  private:
   // Says where the wheel came to rest once it presents the won card.
   void WatchTheStop();
+  void PickOnTheMasterTable();
 
   HeadlessPlayer& player_;
   bool pressed_ = false;
   // Between the swipe and the presentation of the won card.
   bool spinning_ = false;
   std::vector<size_t> triggersAtSwipe_;
+  // Tapped in the Master screen's current showing.
+  bool picked_ = false;
 };
 
 }  // namespace client

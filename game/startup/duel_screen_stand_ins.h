@@ -1,9 +1,8 @@
 #pragma once
 // The duel screens until the duel screens subsystem binds its own: small
 // adapters that show nothing and complete at once, so a duel runs against
-// the server for its duration. The player takes the first Master card, every
-// presentation ends on the spot, and a result is claimed on the frame after
-// it is shown.
+// the server for its duration. A result is claimed on the frame after it is
+// shown.
 // The in-duel interface's panels only take what they are given.
 #include <memory>
 #include <optional>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "game/features/duels/states/duel_result_screen_view.h"
-#include "game/features/duels/states/lure_selection_screen_controllers.h"
 #include "game/features/duels/states/matchmaking_screen_controller.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/ui/duel_faces.h"
@@ -44,51 +42,6 @@ class MatchmakingScreenStandIn final : public features::duels::IMatchmakingScree
   void TriggerFoundAnimation() override {}
   void TriggerHideAnimation() override {}
   float HideDuration() const override { return 0; }
-};
-
-// A countdown that counts nothing.
-class CountdownStandIn final : public features::duels::ILureSelectionCountdown {
- public:
-  void SetFormatFunction(std::function<std::string(int32_t)>) override {}
-  void SetTime(double) override {}
-  void Activate() override {}
-  void Deactivate() override {}
-  void StopCounting() override {}
-};
-
-class TimerProgressBarStandIn final : public features::duels::ILureSelectionTimerProgressBar {
- public:
-  void SetMaxProgress(int32_t) override {}
-  void SetProgress(int32_t) override {}
-};
-
-class MasterLureSelectionScreenStandIn final : public features::duels::ILureSelectionScreenController {
- public:
-  void Show() override {}
-  void Hide() override {}
-  void SetLocationName(int32_t) override {}
-  void ToggleCards(bool) override {}
-  void SetUpCards(const std::vector<player_state::LureCardPtr>& cards) override;
-  void SetUpMiscData(const std::vector<player_state::LureCardPtr>&) override {}
-  void DeselectAllCards() override {}
-  void ToggleSelectionLock(bool) override {}
-  void StartPresentation() override {}
-  void ShowCountdown() override {}
-  void HideCountdown() override {}
-  void HideCountdownFinishedMessage() override {}
-  void InitHints() override {}
-  void HideAllHints() override {}
-  void SelectCardInUI(player_state::LureCardPtr) override {}
-  int32_t OpponentCardsCount() const override { return _cardsCount; }
-  void SelectOpponentCard(int32_t) override {}
-  platform::engine::Routine PresentSelectedCards(player_state::LureCardPtr opponentCard) override;
-  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
-  std::shared_ptr<features::duels::ILureSelectionTimerProgressBar> TimerProgressBar() override { return _timer; }
-
- private:
-  int32_t _cardsCount = 0;
-  std::shared_ptr<CountdownStandIn> _countdown = std::make_shared<CountdownStandIn>();
-  std::shared_ptr<TimerProgressBarStandIn> _timer = std::make_shared<TimerProgressBarStandIn>();
 };
 
 class DuelResultChestStandIn final : public features::duels::IDuelResultChestView {

@@ -18,6 +18,7 @@
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -203,6 +204,7 @@ void RegisterLocationScenes() {
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
@@ -40,9 +41,10 @@ void InstallLureSelectionScreens(di::DiContainer& container) {
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
   for (auto& installer : root.GetComponentsInChildren<fd::SimpleLureSelectionScreenInstaller>(true)) installers.push_back(installer);
   for (auto& installer : root.GetComponentsInChildren<fd::LureSelectionCardsSelectInstaller>(true)) installers.push_back(installer);
-  if (installers.size() != 2)
+  for (auto& installer : root.GetComponentsInChildren<fd::LureSelectionScreenInstaller>(true)) installers.push_back(installer);
+  if (installers.size() != 3)
     throw platform::InvalidOperationException("The scene has " + std::to_string(installers.size()) +
-                                              " of the Simple lure selection's two installers.");
+                                              " of the lure selection screens' three installers.");
   std::vector<std::shared_ptr<platform::engine::Component>> views;
   for (const auto& installer : installers) {
     installer->InstallInto(container);
@@ -59,7 +61,6 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Bind<fd::IMatchmakingScreenController>().To<MatchmakingScreenStandIn>().AsSingle();
   InstallLureSelectionScreens(container);
-  container.Bind<fd::ILureSelectionScreenController>().To<MasterLureSelectionScreenStandIn>().AsSingle();
   container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
   container.Bind<ui::IDuelInterfaceController>().To<DuelInterfaceStandIn>().AsSingle();
   container.Bind<ui::IRodSelectorButtonView>().To<RodSelectorButtonStandIn>().AsSingle();

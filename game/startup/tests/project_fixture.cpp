@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -114,6 +115,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/LureSelectionScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/LureSelectionScreen.json"},
                        {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/SimpleLureSelectionScreen.prefab",
                         "type": "template", "file": "Layouts/Duels/SimpleLureSelectionScreen.json"},
                        {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/CardsLureSelect.prefab",
@@ -190,6 +193,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {

@@ -15,6 +15,7 @@
 #include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/duels/screens/lure_selection_cards_select.h"
+#include "game/features/duels/screens/master_lure_selection_screen.h"
 #include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/features/chests/views/chest_view_installers.h"
@@ -204,14 +205,21 @@ TEST_F(SceneInstallers, TheLureUpgradeScreenLayoutServesItsInjectedScreenAndTheU
   Unload();
 }
 
-// The Simple lure selection's screen and wheel come from their layouts; the
-// screen took the wheel from the scene, and a swipe on it reaches the state.
-TEST_F(SceneInstallers, TheSimpleLureSelectionLayoutsServeTheScreenWithItsWheel) {
+// The lure selection screens come from their layouts: the Simple screen took
+// the wheel from the scene and a swipe on it reaches the state; the Master
+// screen took the scene's services.
+TEST_F(SceneInstallers, TheLureSelectionLayoutsServeTheirScreens) {
   namespace fd = features::duels;
   Load({});
   ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
   auto scene = Scene();
-  ASSERT_EQ(location.lureSelectionLayouts.size(), 2u);
+  ASSERT_EQ(location.lureSelectionLayouts.size(), 3u);
+  const auto master = location.lureSelectionLayouts[2]->GetComponent<fd::LureSelectionScreenController>();
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(scene->Resolve<fd::ILureSelectionScreenController>().get(),
+            static_cast<fd::ILureSelectionScreenController*>(master.get()));
+  EXPECT_EQ(master->OpponentCardsCount(), 4);
+  EXPECT_EQ(master->_lureSelectionText->text(), "CHOOSE YOUR LURE:");
   const auto screen = location.lureSelectionLayouts[0]->GetComponent<fd::SimpleLureSelectionScreenController>();
   const auto wheel = location.lureSelectionLayouts[1]->GetComponent<fd::LureSelectionCardsSelectController>();
   ASSERT_NE(screen, nullptr);
