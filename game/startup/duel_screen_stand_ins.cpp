@@ -7,15 +7,6 @@
 
 namespace game::startup {
 
-platform::engine::Routine LureCardsScrollerStandIn::StopAtLure(int16_t) { co_return; }
-
-void MasterLureSelectionScreenStandIn::SetUpCards(const std::vector<player_state::LureCardPtr>& cards) {
-  _cardsCount = static_cast<int32_t>(cards.size());
-  if (!cards.empty()) CardSelected(cards.front());
-}
-
-platform::engine::Routine MasterLureSelectionScreenStandIn::PresentSelectedCards(player_state::LureCardPtr) { co_return; }
-
 DuelResultChestStandIn::DuelResultChestStandIn() : _icon(platform::engine::GameObject::Create("DuelResultChestIcon")) {
   _icon->AddComponent<platform::engine::RectTransform>();
 }

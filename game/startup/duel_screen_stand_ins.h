@@ -1,9 +1,8 @@
 #pragma once
 // The duel screens until the duel screens subsystem binds its own: small
 // adapters that show nothing and complete at once, so a duel runs against
-// the server for its duration. The player swipes the Simple wheel as soon
-// as its countdown starts and takes the first Master card, every presentation
-// ends on the spot, and a result is claimed on the frame after it is shown.
+// the server for its duration. A result is claimed on the frame after it is
+// shown.
 // The in-duel interface's panels only take what they are given.
 #include <memory>
 #include <optional>
@@ -14,7 +13,6 @@
 #include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
-#include "game/features/duels/states/lure_selection_screen_controllers.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/ui/duel_faces.h"
 #include "platform/di/dependencies.h"
@@ -56,85 +54,6 @@ class DuelPopupSlot final : public features::duels::IDuelPopupView {
   }
 
   std::shared_ptr<features::duels::screens::DuelPopup> popup;
-};
-
-// A countdown that counts nothing; starting it may stand for the player.
-class CountdownStandIn final : public features::duels::ILureSelectionCountdown {
- public:
-  explicit CountdownStandIn(std::function<void()> onActivate = {}) : _onActivate(std::move(onActivate)) {}
-  void SetFormatFunction(std::function<std::string(int32_t)>) override {}
-  void SetTime(double) override {}
-  void Activate() override {
-    if (_onActivate) _onActivate();
-  }
-  void Deactivate() override {}
-  void StopCounting() override {}
-
- private:
-  std::function<void()> _onActivate;
-};
-
-class LureCardsScrollerStandIn final : public features::duels::ILureSelectionCardsSelectController {
- public:
-  void Show() override {}
-  void Deactivate() override {}
-  void SetCards(const std::vector<player_state::LureCardPtr>&) override {}
-  void ShowCards() override {}
-  void Spin(features::duels::SpinDirection) override {}
-  platform::engine::Routine StopAtLure(int16_t lureId) override;
-  void PresentSelected(int16_t) override {}
-};
-
-class SimpleLureSelectionScreenStandIn final : public features::duels::ISimpleLureSelectionScreenController {
- public:
-  void Show() override {}
-  void Hide() override {}
-  void SetLocationName(int32_t) override {}
-  void ShowSwipeEngageMessage() override {}
-  void HideSwipeEngageMessage() override {}
-  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
-  std::shared_ptr<features::duels::ILureSelectionCardsSelectController> CardsSelect() override { return _scroller; }
-
- private:
-  // The swipe comes once the mechanic listens and counts down.
-  std::shared_ptr<CountdownStandIn> _countdown =
-      std::make_shared<CountdownStandIn>([this] { SpinTriggered(platform::engine::Vector2{}); });
-  std::shared_ptr<LureCardsScrollerStandIn> _scroller = std::make_shared<LureCardsScrollerStandIn>();
-};
-
-class TimerProgressBarStandIn final : public features::duels::ILureSelectionTimerProgressBar {
- public:
-  void SetMaxProgress(int32_t) override {}
-  void SetProgress(int32_t) override {}
-};
-
-class MasterLureSelectionScreenStandIn final : public features::duels::ILureSelectionScreenController {
- public:
-  void Show() override {}
-  void Hide() override {}
-  void SetLocationName(int32_t) override {}
-  void ToggleCards(bool) override {}
-  void SetUpCards(const std::vector<player_state::LureCardPtr>& cards) override;
-  void SetUpMiscData(const std::vector<player_state::LureCardPtr>&) override {}
-  void DeselectAllCards() override {}
-  void ToggleSelectionLock(bool) override {}
-  void StartPresentation() override {}
-  void ShowCountdown() override {}
-  void HideCountdown() override {}
-  void HideCountdownFinishedMessage() override {}
-  void InitHints() override {}
-  void HideAllHints() override {}
-  void SelectCardInUI(player_state::LureCardPtr) override {}
-  int32_t OpponentCardsCount() const override { return _cardsCount; }
-  void SelectOpponentCard(int32_t) override {}
-  platform::engine::Routine PresentSelectedCards(player_state::LureCardPtr opponentCard) override;
-  std::shared_ptr<features::duels::ILureSelectionCountdown> Countdown() override { return _countdown; }
-  std::shared_ptr<features::duels::ILureSelectionTimerProgressBar> TimerProgressBar() override { return _timer; }
-
- private:
-  int32_t _cardsCount = 0;
-  std::shared_ptr<CountdownStandIn> _countdown = std::make_shared<CountdownStandIn>();
-  std::shared_ptr<TimerProgressBarStandIn> _timer = std::make_shared<TimerProgressBarStandIn>();
 };
 
 class DuelResultChestStandIn final : public features::duels::IDuelResultChestView {

@@ -18,6 +18,8 @@
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/master_lure_selection_layout.h"
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -154,6 +156,7 @@ void LocationScene::Build() {
   BuildBarsInterface();
   BuildDuelPopup();
   BuildLureUpgradeScreen();
+  BuildLureSelectionScreens();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -202,6 +205,8 @@ void RegisterLocationScenes() {
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
+  features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   for (const auto name : LocationSceneNames)

@@ -126,6 +126,9 @@ struct LocationScene {
   // The lure upgrade screen from its catalogue layout, hidden; nothing shows
   // it, and its installer binds the screen and the lure upgrade controller.
   std::shared_ptr<platform::engine::GameObject> lureUpgradeScreen;
+  // The Simple lure selection's screen and wheel and the Master screen,
+  // hidden, each with the installer the duel screens' bindings run.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> lureSelectionLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -167,6 +170,7 @@ struct LocationScene {
   void BuildBarsInterface();
   void BuildDuelPopup();
   void BuildLureUpgradeScreen();
+  void BuildLureSelectionScreens();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

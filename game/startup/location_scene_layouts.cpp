@@ -18,6 +18,8 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/master_lure_selection_layout.h"
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -192,6 +194,12 @@ void LocationScene::BuildLureUpgradeScreen() {
     for (const auto& installer : installers) installer->InstallInto(container);
     fishing::InjectComponentsOnResolve(container, "LureUpgradeScreen", views);
   });
+}
+
+void LocationScene::BuildLureSelectionScreens() {
+  for (const char* address : {features::duels::SimpleLureSelectionScreenLayoutAddress, features::duels::CardsLureSelectLayoutAddress,
+                              features::duels::LureSelectionScreenLayoutAddress})
+    lureSelectionLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
 }
 
 void LocationScene::BuildBarsInterface() {

@@ -133,8 +133,8 @@ TEST_F(ClientRunTest, TheWayOutClosesTheLastPopupAndSendsNothingMore) {
 }
 
 // A whole Simple duel, the one the tutorial forces at five catches, played by
-// the run in this process on the client's stand-in screens against the real
-// session and the server's test build.
+// the run in this process against the real session and the server's test
+// build: the Simple wheel is the real one, the other duel screens stand-ins.
 class DuelFlowEndToEnd : public ClientRunTest {};
 
 TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServerFinishedThem) {
@@ -162,6 +162,12 @@ TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServe
   EXPECT_EQ(duel.Type, Common::Base::Types::Enums::DuelType::Simple);
   EXPECT_EQ(duel.Duration, 8);
   ASSERT_EQ(duel.WinnerId, player->UserId) << output_;
+  // Each duel's wheel was swiped and came to rest; the last on the server's lure.
+  EXPECT_EQ(Lines("duel: the player swipes the lure wheel").size(), 2u) << output_;
+  const auto stops = Lines("duel: the lure wheel stopped on lure ");
+  ASSERT_EQ(stops.size(), 2u) << output_;
+  ASSERT_TRUE(duel.Lures && duel.Lures->size() == 1u);
+  EXPECT_EQ(stops.back(), "duel: the lure wheel stopped on lure " + std::to_string(duel.Lures->front()));
   // The rewards reached the inventory, and the chest the slot the client shows it in.
   for (const auto& reward : duel.Rewards.value_or(std::vector<Common::Base::Types::Structs::ItemValue>{}))
     EXPECT_GE(EndToEnd::HeldCount(*player, reward.Type, reward.Id), reward.Value) << static_cast<int>(reward.Type) << " " << reward.Id;

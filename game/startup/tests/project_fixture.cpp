@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/master_lure_selection_layout.h"
+#include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/fishing/radar/radar_layouts.h"
@@ -121,6 +123,12 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/Duels/DuelPopupBig.json"},
                        {"address": "Assets/UI/Prefabs/Duels/DuelPopupSmall.prefab", "type": "template",
                         "file": "Layouts/Duels/DuelPopupSmall.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/LureSelectionScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/LureSelectionScreen.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/SimpleLureSelectionScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/SimpleLureSelectionScreen.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/CardsLureSelect.prefab",
+                        "type": "template", "file": "Layouts/Duels/CardsLureSelect.json"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
@@ -192,6 +200,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
+  features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelPopupTemplates();

@@ -14,6 +14,9 @@
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/features/chests/opening/chest_reward_view.h"
+#include "game/features/duels/screens/lure_selection_cards_select.h"
+#include "game/features/duels/screens/master_lure_selection_screen.h"
+#include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/features/chests/views/chest_view_installers.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
@@ -216,6 +219,45 @@ TEST_F(SceneInstallers, TheMatchmakingScreenIsTheLaidOutOneUnderTheCanvas) {
   EXPECT_EQ(screen->transform().parent(), &location.ui->_mainCanvas->transform());
   EXPECT_FALSE(screen->gameObject().activeSelf());
   EXPECT_NE(screen->_playerView->_flagController, nullptr);
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
+}
+
+// The lure selection screens come from their layouts: the Simple screen took
+// the wheel from the scene and a swipe on it reaches the state; the Master
+// screen took the scene's services.
+TEST_F(SceneInstallers, TheLureSelectionLayoutsServeTheirScreens) {
+  namespace fd = features::duels;
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  ASSERT_EQ(location.lureSelectionLayouts.size(), 3u);
+  const auto master = location.lureSelectionLayouts[2]->GetComponent<fd::LureSelectionScreenController>();
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(scene->Resolve<fd::ILureSelectionScreenController>().get(),
+            static_cast<fd::ILureSelectionScreenController*>(master.get()));
+  EXPECT_EQ(master->OpponentCardsCount(), 4);
+  EXPECT_EQ(master->_lureSelectionText->text(), "CHOOSE YOUR LURE:");
+  const auto screen = location.lureSelectionLayouts[0]->GetComponent<fd::SimpleLureSelectionScreenController>();
+  const auto wheel = location.lureSelectionLayouts[1]->GetComponent<fd::LureSelectionCardsSelectController>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(wheel, nullptr);
+  const auto face = scene->Resolve<fd::ISimpleLureSelectionScreenController>();
+  EXPECT_EQ(face.get(), static_cast<fd::ISimpleLureSelectionScreenController*>(screen.get()));
+  EXPECT_EQ(face->CardsSelect().get(), static_cast<fd::ILureSelectionCardsSelectController*>(wheel.get()));
+  EXPECT_EQ(wheel->_cards.size(), 10u);
+  std::vector<platform::engine::Vector2> spins;
+  const auto heard = face->SpinTriggered.Add([&spins](platform::engine::Vector2 swipe) { spins.push_back(swipe); });
+  face->ShowSwipeEngageMessage();
+  platform::ui::PointerEventData data;
+  screen->Swipes()->OnPointerDown(data);
+  data.delta = {-40, 0};
+  for (int frame = 0; frame < 30 && spins.empty(); ++frame) {
+    engine.Step();
+    screen->Swipes()->OnDrag(data);
+  }
+  heard->Dispose();
+  EXPECT_EQ(spins, (std::vector<platform::engine::Vector2>{{-1, 0}}));
   EXPECT_TRUE(unhandled.empty());
   Unload();
 }

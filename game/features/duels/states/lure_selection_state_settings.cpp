@@ -15,6 +15,8 @@ std::shared_ptr<LureSelectionStateSettings> LureSelectionStateSettings::FromJson
   reader.Float(values, "CountdownReductionFraction", "the asset", settings->CountdownReductionFraction);
   reader.Float(values, "CountdownReductionRandomMinimum", "the asset", settings->CountdownReductionRandomMinimum);
   reader.Float(values, "SelectedLureOverviewTime", "the asset", settings->SelectedLureOverviewTime);
+  reader.Float(values, "OpponentLureFlipTime", "the asset", settings->OpponentLureFlipTime);
+  reader.Float(values, "FinalLureOverviewTime", "the asset", settings->FinalLureOverviewTime);
   return settings;
 }
 

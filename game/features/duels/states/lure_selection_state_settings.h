@@ -20,8 +20,12 @@ class LureSelectionStateSettings final {
   float CountdownReductionFraction = 1;
   // Master: seconds the shortened remaining time keeps at least.
   float CountdownReductionRandomMinimum = 0;
-  // Simple: seconds the chosen lure is presented before the duel.
+  // Simple: seconds the chosen lure is presented before the duel; Master:
+  // seconds the two chosen cards rest in the centre.
   float SelectedLureOverviewTime = 0;
+  // Master: seconds before the two chosen cards fly, and after they are shown.
+  float OpponentLureFlipTime = 0;
+  float FinalLureOverviewTime = 0;
 
   // Fields left out keep their defaults; a field of the wrong kind is refused.
   static std::shared_ptr<LureSelectionStateSettings> FromJson(const nlohmann::json& values, const std::string& source = AssetName);
