@@ -173,6 +173,7 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
 
   void Show() override;
   void Hide() override { BaseViewController::Hide(false); }
+  using BaseViewController::Hide;
   void ResetPresentation();
   void SetLocationName(int32_t locationId) override;
   void ToggleCards(bool on) override;
