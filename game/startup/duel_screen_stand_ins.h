@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/stand_ins/duel_screens_services.h"
@@ -28,33 +27,6 @@ class RodSelectorButtonView;
 }
 
 namespace game::startup {
-
-// The location scene's invitation popup. The balance names its layout only
-// once the scene's container installs, after the invitations' installer has
-// taken this view, so the scene puts the popup in afterwards; a scene without
-// one shows nothing and never answers (leaving the ready-to-fish state hides
-// the invitation, so a round is never held up).
-class DuelPopupSlot final : public features::duels::IDuelPopupView {
- public:
-  void AssignData(std::shared_ptr<features::duels::DuelPopupData> data) override {
-    if (popup) popup->AssignData(std::move(data));
-  }
-  void Show() override {
-    if (popup) popup->Show();
-  }
-  void Hide() override {
-    if (popup) popup->Hide();
-  }
-  void ClearData() override {
-    if (popup) popup->ClearData();
-  }
-  std::set<state_machine::FishingGameStates> AllowedStates() const override {
-    if (popup) return popup->AllowedStates();
-    return {state_machine::FishingGameStates::ReadyToFishing, state_machine::FishingGameStates::Shop};
-  }
-
-  std::shared_ptr<features::duels::screens::DuelPopup> popup;
-};
 
 class DuelResultChestStandIn final : public features::duels::IDuelResultChestView {
  public:

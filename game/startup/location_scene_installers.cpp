@@ -1,6 +1,6 @@
 #include "game/startup/location_scene_installers.h"
 
-#include "game/startup/duel_screen_stand_ins.h"
+#include "game/features/duels/screens/duel_popup.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"

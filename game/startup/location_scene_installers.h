@@ -59,9 +59,9 @@ class FishingProcessConfigScriptableObjProvider;
 class ILongHoldMechanicsConfigScriptableObjProvider;
 }  // namespace game::services::balancing
 
-namespace game::startup {
-class DuelPopupSlot;
-}  // namespace game::startup
+namespace game::features::duels::screens {
+class DuelPopupViewBinding;
+}  // namespace game::features::duels::screens
 
 namespace game::startup {
 
@@ -92,7 +92,7 @@ class GameSceneInstaller final : public platform::engine::MonoInstaller {
   std::shared_ptr<platform::engine::Camera> _sceneCamera;
   std::shared_ptr<fishing::LocationController> _locationController;
   // The invitation popup, put in once the balance names its layout.
-  std::shared_ptr<DuelPopupSlot> _duelPopup;
+  std::shared_ptr<features::duels::screens::DuelPopupViewBinding> _duelPopup;
 };
 
 class GameUiInstaller final : public platform::engine::MonoInstaller {

@@ -39,7 +39,7 @@
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/startup/claim_panel_adapters.h"
-#include "game/startup/duel_screen_stand_ins.h"
+#include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_settings.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
 #include "platform/assets/addressables.h"
@@ -225,7 +225,7 @@ void LocationScene::BuildBarsInterface() {
 void LocationScene::BuildDuelPopup() {
   // The balance's variant of the invitation popup, known once the scene's
   // container is installed, with the time an offer stays up.
-  scene->_duelPopup = std::make_shared<DuelPopupSlot>();
+  scene->_duelPopup = std::make_shared<features::duels::screens::DuelPopupViewBinding>();
   context->AddInstaller([canvas = platform::engine::SharedOf(ui->_mainCanvas->transform()),
                          slot = scene->_duelPopup](platform::di::DiContainer& container) {
     const auto balancing = container.TryResolve<ui::IUiRootBalancing>();
@@ -233,9 +233,10 @@ void LocationScene::BuildDuelPopup() {
     const bool big = config && static_cast<int32_t>(config->DuelPopupVariant()) == 1;
     namespace screens = features::duels::screens;
     const auto layout = InstantiateLayout(big ? screens::DuelPopupBigLayoutAddress : screens::DuelPopupSmallLayoutAddress, canvas.get());
-    slot->popup = layout->GetComponentInChildren<screens::DuelPopup>(true);
-    if (!slot->popup) return;
-    slot->popup->SetTimeToHidePopup(container.Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup);
+    const auto popup = layout->GetComponentInChildren<screens::DuelPopup>(true);
+    if (!popup) return;
+    slot->SetPopup(popup);
+    popup->SetTimeToHidePopup(container.Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup);
     fishing::InjectComponentsOnResolve(container, "DuelPopup", layout->GetComponentsInChildren<platform::engine::Component>(true));
   });
 }

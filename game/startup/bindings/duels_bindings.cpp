@@ -7,7 +7,6 @@
 #include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/duels/states/duel_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
-#include "game/services/balancing/designer_values_reader.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/features/chests/chests_service.h"
 #include "game/features/duels/bot/bot_opponent_controller.h"
@@ -41,7 +40,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/duel_screen_stand_ins.h"
+#include "game/features/duels/screens/duel_popup.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "libs/game_utils/app_events_data.h"
@@ -73,14 +72,7 @@ void BindDuelsSettings(di::DiContainer& container) {
       fd::DuelsUnlockTestSettings::FromJson(ReadDuelsAsset(fd::DuelsUnlockTestSettings::AssetName)));
   container.Bind<fd::MatchmakingStateSettings>().FromInstance(
       fd::MatchmakingStateSettings::FromJson(ReadDuelsAsset(fd::MatchmakingStateSettings::AssetName)));
-  // Fields left out keep their defaults; a field of the wrong kind is refused.
-  const std::string duelStateAsset = "DuelStateSettings";
-  const auto duelStateValues = ReadDuelsAsset(duelStateAsset);
-  const services::balancing::AssetReader reader(duelStateAsset.c_str());
-  if (!duelStateValues.is_object()) reader.Refuse("the asset", "an object");
-  auto duelState = std::make_shared<fd::DuelStateSettings>();
-  reader.Float(duelStateValues, "PostDelay", "the asset", duelState->PostDelay);
-  container.Bind<fd::DuelStateSettings>().FromInstance(duelState);
+  container.Bind<fd::DuelStateSettings>().FromInstance(fd::DuelStateSettings::FromJson(ReadDuelsAsset(fd::DuelStateSettings::AssetName)));
   container.Bind<fd::DuelPopupSettings>().FromInstance(fd::DuelPopupSettings::FromJson(ReadDuelsAsset(fd::DuelPopupSettings::AssetName)));
 }
 
@@ -115,7 +107,7 @@ void BindDuelsScene(di::DiContainer& container, std::shared_ptr<fd::IDuelPopupVi
   container.Bind<fd::DuelFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fd::DuelChestMechanics>().AsSingle();
   container.Install<fd::DuelsStateMachineInstaller>();
-  if (!popupView) popupView = std::make_shared<DuelPopupSlot>();
+  if (!popupView) popupView = std::make_shared<fd::screens::DuelPopupViewBinding>();
   container.Install<fd::DuelPopupInstaller>(std::move(popupView), container.Resolve<fd::DuelPopupSettings>());
 }
 

@@ -11,7 +11,6 @@
 #include "game/features/duels/invitations/duel_popup_view.h"
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/screens/duel_popup.h"
-#include "game/startup/duel_screen_stand_ins.h"
 #include "game/startup/tests/scene_fixture.h"
 
 namespace game::startup::testing {
@@ -22,13 +21,13 @@ using state_machine::FishingGameStates;
 TEST_F(SceneInstallers, TheScenesInvitationPopupIsTheBalancesLayoutInjectedAndDrivenThroughItsFace) {
   Load();
   const auto view = Scene()->Resolve<features::duels::IDuelPopupView>();
-  const auto slot = std::dynamic_pointer_cast<DuelPopupSlot>(view);
+  const auto slot = std::dynamic_pointer_cast<features::duels::screens::DuelPopupViewBinding>(view);
   ASSERT_NE(slot, nullptr);
-  ASSERT_NE(slot->popup, nullptr) << "the scene puts its popup in";
+  ASSERT_NE(slot->Popup(), nullptr) << "the scene puts its popup in";
   // The shipped balance asks for the panel.
-  EXPECT_NE(std::dynamic_pointer_cast<features::duels::screens::DuelPopupVariant2>(slot->popup), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<features::duels::screens::DuelPopupVariant2>(slot->Popup()), nullptr);
   EXPECT_EQ(view->AllowedStates(), std::set<FishingGameStates>{FishingGameStates::ReadyToFishing});
-  EXPECT_EQ(slot->popup->TimeToHidePopup(), 10.0f);
+  EXPECT_EQ(slot->Popup()->TimeToHidePopup(), 10.0f);
 
   auto opponent = std::make_shared<features::duels::BotDuelParticipantModel>(nullptr, nullptr);
   opponent->UpdateWithData(3, "Rival", 77, {}, 1, 1);
@@ -39,9 +38,9 @@ TEST_F(SceneInstallers, TheScenesInvitationPopupIsTheBalancesLayoutInjectedAndDr
   data->HideCallback = [&] { answers.push_back("hide"); };
   view->AssignData(data);
   view->Show();
-  EXPECT_TRUE(slot->popup->gameObject().activeInHierarchy());
-  EXPECT_EQ(slot->popup->_nickname->text(), "Rival");
-  EXPECT_EQ(slot->popup->_rank->text(), "77");
+  EXPECT_TRUE(slot->Popup()->gameObject().activeInHierarchy());
+  EXPECT_EQ(slot->Popup()->_nickname->text(), "Rival");
+  EXPECT_EQ(slot->Popup()->_rank->text(), "77");
   // An offer nobody answers declines by itself once its time is up.
   ASSERT_TRUE(engine.StepUntil([&] { return !answers.empty(); }, 11 * 60));
   EXPECT_EQ(answers, (std::vector<std::string>{"timeout", "hide"}));

@@ -173,15 +173,31 @@ class DuelPopupVariant2 final : public DuelPopup {
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
 };
 
-// A popup as the invitation service's scene controller drives it.
+// A popup as the invitation service's scene controller drives it. A scene
+// puts its popup in once the balance has named the layout, which may be after
+// the controller took this view; without one nothing shows and no state
+// allows an invitation.
 class DuelPopupViewBinding final : public IDuelPopupView {
  public:
-  explicit DuelPopupViewBinding(std::shared_ptr<DuelPopup> popup) : _popup(std::move(popup)) {}
-  void AssignData(std::shared_ptr<DuelPopupData> data) override { _popup->AssignData(std::move(data)); }
-  void Show() override { _popup->Show(); }
-  void Hide() override { _popup->Hide(); }
-  void ClearData() override { _popup->ClearData(); }
-  std::set<state_machine::FishingGameStates> AllowedStates() const override { return _popup->AllowedStates(); }
+  explicit DuelPopupViewBinding(std::shared_ptr<DuelPopup> popup = nullptr) : _popup(std::move(popup)) {}
+  void SetPopup(std::shared_ptr<DuelPopup> popup) { _popup = std::move(popup); }
+  const std::shared_ptr<DuelPopup>& Popup() const { return _popup; }
+
+  void AssignData(std::shared_ptr<DuelPopupData> data) override {
+    if (_popup) _popup->AssignData(std::move(data));
+  }
+  void Show() override {
+    if (_popup) _popup->Show();
+  }
+  void Hide() override {
+    if (_popup) _popup->Hide();
+  }
+  void ClearData() override {
+    if (_popup) _popup->ClearData();
+  }
+  std::set<state_machine::FishingGameStates> AllowedStates() const override {
+    return _popup ? _popup->AllowedStates() : std::set<state_machine::FishingGameStates>{};
+  }
 
  private:
   std::shared_ptr<DuelPopup> _popup;
