@@ -34,6 +34,9 @@ class Sprite final : public Object {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // The picture it is cut from; none for a sprite made without one.
   std::shared_ptr<class Texture> texture;
+  // Its corners' coordinates in that picture, 0 to 1: all of it unless the
+  // sprite is cut from an atlas.
+  std::vector<Vector2> uv{{0, 1}, {1, 1}, {0, 0}, {1, 0}};
 
  private:
   Vector2 size_;

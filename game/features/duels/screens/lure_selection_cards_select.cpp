@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/features/duels/screens/masked_image.h"
 #include "game/ui/cards/base_card_view.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/exceptions.h"
@@ -13,15 +14,17 @@ namespace game::features::duels {
 namespace engine = platform::engine;
 
 CardsSelectElement::CardsSelectElement(const CardsSelectElement& other)
-    : Component(other), _card(other._card), _animator(other._animator) {}
+    : Component(other), _card(other._card), _animator(other._animator), _fishIcon(other._fishIcon) {}
 
 void CardsSelectElement::OnCloned(const engine::CloneMap& map) {
   map.Remap(_card);
   map.Remap(_animator);
+  map.Remap(_fishIcon);
 }
 
 void CardsSelectElement::SetData(const player_state::LureCardPtr& card) {
   if (_card) _card->SetData(card);
+  if (_fishIcon) _fishIcon->ConfigureMask();
 }
 
 void CardsSelectElement::Show() {

@@ -20,6 +20,8 @@ class BaseCardView;
 
 namespace game::features::duels {
 
+class MaskedImage;
+
 enum class CardsSelectPosition : int32_t { Before = 0, Center = 1, After = 2 };
 
 class CardsSelectElement final : public platform::engine::Component {
@@ -35,6 +37,7 @@ class CardsSelectElement final : public platform::engine::Component {
 
   std::shared_ptr<ui::BaseCardView> _card;
   std::shared_ptr<platform::ui::Animator> _animator;
+  std::shared_ptr<MaskedImage> _fishIcon;
 };
 
 class LureSelectionCardsSelectController final : public ui::BaseViewController,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/duels/screens/master_lure_selection_screen.h"
+#include "game/features/duels/screens/participants_info.h"
 #include "game/fishing/hud/layout_parts.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/ui/cards/card_view_layouts.h"
@@ -54,6 +55,7 @@ std::shared_ptr<GameObject> MakeLureSelectionScreenLayout(const nlohmann::json& 
   screen->_animator = root->AddComponent<platform::ui::Animator>();
   screen->_animator->AddTransition("Hidden", "Show", "Show");
 
+  screen->_participantsInfo = AddParticipantsInfo(*root);
   screen->_locationRoot = Child(*root, "Location");
   screen->_locationText = Part<platform::ui::Text>(*screen->_locationRoot, "LocationText");
   screen->_countdownRoot = Child(*root, "CountdownRoot");

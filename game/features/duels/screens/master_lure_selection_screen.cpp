@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "game/features/duels/screens/participants_info.h"
 #include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/cards/base_card_view.h"
@@ -179,6 +180,7 @@ void LureSelectionTimerProgressBar::Apply() {
 LureSelectionScreenController::LureSelectionScreenController(const LureSelectionScreenController& other)
     : BaseViewController(other),
       _animator(other._animator),
+      _participantsInfo(other._participantsInfo),
       _locationRoot(other._locationRoot),
       _locationText(other._locationText),
       _countdownRoot(other._countdownRoot),
@@ -209,6 +211,7 @@ LureSelectionScreenController::~LureSelectionScreenController() { Unsubscribe();
 
 void LureSelectionScreenController::OnCloned(const engine::CloneMap& map) {
   map.Remap(_animator);
+  map.Remap(_participantsInfo);
   map.Remap(_locationRoot);
   map.Remap(_locationText);
   map.Remap(_countdownRoot);
@@ -277,6 +280,7 @@ void LureSelectionScreenController::Show() {
   SetActive(_selectionMarker, false);
   SetActive(_lureSelectionText, true);
   SetActive(_rivalText, true);
+  if (_participantsInfo) _participantsInfo->Show();
   ResetPresentation();
 }
 

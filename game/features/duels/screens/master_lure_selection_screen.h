@@ -201,6 +201,7 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
 
   // Set in the layout. The location's name is a plain label.
   std::shared_ptr<platform::ui::Animator> _animator;
+  std::shared_ptr<ParticipantsInfo> _participantsInfo;
   std::shared_ptr<platform::engine::GameObject> _locationRoot;
   std::shared_ptr<platform::ui::Text> _locationText;
   std::shared_ptr<platform::engine::GameObject> _countdownRoot;

@@ -6,6 +6,8 @@
 
 #include "game/features/duels/screens/card_scroller.h"
 #include "game/features/duels/screens/lure_selection_cards_select.h"
+#include "game/features/duels/screens/masked_image.h"
+#include "game/features/duels/screens/participants_info.h"
 #include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/fishing/hud/layout_parts.h"
 #include "game/services/balancing/designer_values_reader.h"
@@ -68,6 +70,7 @@ std::shared_ptr<GameObject> MakeSimpleLureSelectionScreenLayout(const nlohmann::
   const nlohmann::json& values = designerValues;
   auto root = LayoutRoot("SimpleLureSelectionScreen");
   auto screen = root->AddComponent<SimpleLureSelectionScreenController>();
+  screen->_participantsInfo = AddParticipantsInfo(*root);
   screen->_locationText = Part<platform::ui::Text>(*root, "LocationText");
   auto countdown = Child(*root, "Countdown");
   screen->_countdownController = countdown->AddComponent<LureSelectionCountdown>();
@@ -121,6 +124,9 @@ std::shared_ptr<GameObject> MakeCardsLureSelectLayout(const nlohmann::json& desi
     auto element = pivot->AddComponent<CardsSelectElement>();
     element->_animator = CardAnimator(*pivot);
     element->_card = ui::BuildLureCardView(*Child(*pivot, "LureCard"));
+    auto fishIcon = Child(*pivot, "FishIcon");
+    fishIcon->AddComponent<platform::ui::Image>();
+    element->_fishIcon = fishIcon->AddComponent<MaskedImage>();
     select->_cards.push_back(element);
   }
   select->_cardScroller = scroller;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/features/duels/screens/participants_info.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
@@ -18,6 +19,7 @@ void LureSelectionCountdown::SetTime(double seconds) {
 
 SimpleLureSelectionScreenController::SimpleLureSelectionScreenController(const SimpleLureSelectionScreenController& other)
     : BaseViewController(other),
+      _participantsInfo(other._participantsInfo),
       _locationText(other._locationText),
       _countdownController(other._countdownController),
       _swipeTracker(other._swipeTracker),
@@ -28,6 +30,7 @@ SimpleLureSelectionScreenController::~SimpleLureSelectionScreenController() {
 }
 
 void SimpleLureSelectionScreenController::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_participantsInfo);
   map.Remap(_locationText);
   map.Remap(_countdownController);
   map.Remap(_swipeTracker);
@@ -54,7 +57,10 @@ void SimpleLureSelectionScreenController::Subscribe() {
     _swipeSubscription = _swipeTracker->SwipeDetected.Add([this](platform::engine::Vector2 direction) { SpinTriggered(direction); });
 }
 
-void SimpleLureSelectionScreenController::Show() { BaseViewController::Show(); }
+void SimpleLureSelectionScreenController::Show() {
+  BaseViewController::Show();
+  if (_participantsInfo) _participantsInfo->Show();
+}
 
 void SimpleLureSelectionScreenController::Hide(bool skipAnimation) {
   BaseViewController::Hide(skipAnimation);

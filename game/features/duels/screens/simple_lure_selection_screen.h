@@ -21,6 +21,8 @@ class LocalisationDataProvider;
 
 namespace game::features::duels {
 
+class ParticipantsInfo;
+
 // The time left, shown through the mechanic's format while active.
 class LureSelectionCountdown final : public platform::engine::Component, public ILureSelectionCountdown {
  public:
@@ -67,6 +69,7 @@ class SimpleLureSelectionScreenController final : public ui::BaseViewController,
   std::shared_ptr<SwipeTracker> Swipes() const { return _swipeTracker; }
 
   // Set in the layout. The location's name is a plain label.
+  std::shared_ptr<ParticipantsInfo> _participantsInfo;
   std::shared_ptr<platform::ui::Text> _locationText;
   std::shared_ptr<LureSelectionCountdown> _countdownController;
   std::shared_ptr<SwipeTracker> _swipeTracker;
