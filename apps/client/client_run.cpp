@@ -16,6 +16,7 @@
 #include "apps/client/headless_player.h"
 #include "apps/client/hub_flows.h"
 #include "apps/client/log_level.h"
+#include "apps/client/duel_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -89,6 +90,10 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   CardsMenuWatch menu(player, hubCounts);
   ShopWatch shop(player, options.visitShop);
   LureWheelWatch wheel(player);
+  using DuelType = ::Common::Base::Types::Enums::DuelType;
+  DuelWatch duel(player, options.duel == "simple"   ? std::optional<DuelType>(DuelType::Simple)
+                         : options.duel == "master" ? std::optional<DuelType>(DuelType::Master)
+                                                    : std::nullopt);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -116,6 +121,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
         hub.Acting = chests.Update(rounds.RoundOpen());
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = shop.Update();
+        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = duel.Update();
       }
       rounds.Update(hub);
     }

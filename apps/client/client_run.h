@@ -41,6 +41,8 @@ struct ClientOptions {
   double timeout = 120;
   bool fast = false;
   bool visitShop = false;
+  // "simple" or "master": the duel button pressed after the first duel; empty: none.
+  std::string duel;
 };
 
 // The frames a run plays on: the loop the game lives in and the way its

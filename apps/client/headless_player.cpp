@@ -161,7 +161,9 @@ void HeadlessPlayer::EnteredGame(double nowSeconds) {
 
 bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   if (exit_ || !inRounds_ || roundRunning_) return false;
-  if (played_ >= limits_.Rounds) {
+  if (!inDuel_) duelPlayed_ = 0;
+  duelRound_ = inDuel_;
+  if (!duelRound_ && played_ >= limits_.Rounds) {
     Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,
                           summaryAddition_ ? summaryAddition_() : std::string()));
     return false;
@@ -175,18 +177,21 @@ bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
 void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) {
   if (exit_ || !roundRunning_) return;
   roundRunning_ = false;
-  ++played_;
   roundStart_ = nowSeconds;
   popupsSinceStep_ = 0;
   EndProgressLine();
-  out_ << "round " << played_ << "/" << limits_.Rounds << ": ";
+  if (duelRound_) {
+    out_ << "duel round " << ++duelPlayed_ << ": ";
+  } else {
+    out_ << "round " << ++played_ << "/" << limits_.Rounds << ": ";
+  }
   if (const auto radar = std::exchange(radar_, std::nullopt))
     out_ << (radar->Locked ? std::string("radar locked, ")
                            : fmt::format("radar {:.0f}% {}, ", radar->Chance * 100.0f, EscapeControl(radar->Grade)));
   using Kind = RoundOutcome::Kind;
   switch (outcome.Outcome) {
     case Kind::Caught:
-      ++caught_;
+      if (!duelRound_) ++caught_;
       out_ << fmt::format("caught fish {}, {} stars, {} points, +{} gold", outcome.FishId, outcome.Stars, outcome.Points,
                           outcome.Gold);
       break;

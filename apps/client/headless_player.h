@@ -120,8 +120,11 @@ class HeadlessPlayer {
   bool PlayEnabled();
   void EnteredGame(double nowSeconds);
   // The hub is ready for a cast: true when the player starts the next round
-  // now; after the last round the run ends with the summary.
+  // now; after the last round the run ends with the summary. A duel's rounds
+  // are its own: they count toward no limit and end no run.
   bool ReadyToFish(double nowSeconds);
+  // Whether the duel is on; a round keeps the kind it started with.
+  void InDuel(bool inDuel) { inDuel_ = inDuel; }
   // The round's aiming game handed its shot to the cast; its line names it.
   void AimingEnded(const RadarOutcome& outcome) { radar_ = outcome; }
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);
@@ -166,6 +169,10 @@ class HeadlessPlayer {
   bool roundRunning_ = false;
   int played_ = 0;
   int caught_ = 0;
+  bool inDuel_ = false;
+  bool duelRound_ = false;
+  // The current duel's rounds so far.
+  int duelPlayed_ = 0;
   double roundStart_ = 0;
   std::string state_;
   std::optional<RadarOutcome> radar_;

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   app.add_flag("--visit-shop", options.visitShop,
                "After the first round, open the shop from the hub, go through its tabs, buy the first item the "
                "player can pay for in each, refresh the lure offers with an ad once, and close it");
+  app.add_option("--duel", options.duel,
+                 "After the first duel (the tutorial's), press this duel's hub button at the next hub visit, once: "
+                 "simple or master (default: no duel button pressed)")
+      ->check(CLI::IsMember({"simple", "master"}));
   app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play, and then for each round, before giving up with exit 2 (default: 120), also under --fast")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);

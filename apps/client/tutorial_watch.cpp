@@ -185,9 +185,11 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
     screen.duelTutorial->StartHide();
   }
   TutorialGate gate;
-  // A duel under way keeps the hub's start for after it.
-  const bool inDuel = !moment.DuelState.empty() && moment.DuelState != "Idle";
-  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || inDuel;
+  // The duel's own rounds are fished while it runs; the states around it
+  // keep the hub's start for after them.
+  const bool aroundDuel = !moment.DuelState.empty() && moment.DuelState != "Idle" && moment.DuelState != "Duel";
+  player_.InDuel(moment.DuelState == "Duel");
+  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || aroundDuel;
   gate.HoldsReel = decision.HoldsReel;
   gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
   return gate;
