@@ -191,6 +191,28 @@ void BaseScores::Inject(platform::di::DiContainer& container, platform::di::deta
   using Deps = platform::di::Deps<platform::di::Optional<fishing::SuccessfulFishingController>,
                                   platform::di::Optional<FlyPointsFromEndFishingToScoresVfx>>;
   engine::InjectMethodWith(*this, static_cast<Deps*>(nullptr), &BaseScores::Construct, container, arguments);
+  if (const auto targets = container.TryResolve<DuelScoresFlyTargets>()) targets->Register(*this);
+}
+
+void BaseScores::CheckServed(const ui::UncommonItemTypeItemId& item) {
+  const auto id = static_cast<ui::PointsItemType>(item.ItemId);
+  if (item.ItemType != ui::UncommonItemType::Points || (id != ui::PointsItemType::Player && id != ui::PointsItemType::Opponent))
+    throw platform::NotImplementedException();
+}
+
+void DuelScoresFlyTargets::Register(const BaseScores& scores) {
+  (scores.IsMaster() ? _master : _simple) = engine::SharedOf(scores);
+}
+
+engine::RectTransform* DuelScoresFlyTargets::GetElementTransform(const ui::UncommonItemTypeItemId& item) const {
+  BaseScores::CheckServed(item);
+  if (!_duelStateModel) return nullptr;
+  const auto type = _duelStateModel->DuelType;
+  const auto scores = (type == ::Common::Base::Types::Enums::DuelType::Master ? _master
+                       : type == ::Common::Base::Types::Enums::DuelType::Simple ? _simple
+                                                                                : std::weak_ptr<const BaseScores>{})
+                          .lock();
+  return scores ? scores->GetElementTransform(item) : nullptr;
 }
 
 void BaseScores::Construct(std::shared_ptr<fishing::SuccessfulFishingController> successScreen,
@@ -204,12 +226,9 @@ void BaseScores::OnEnable() {
 }
 
 engine::RectTransform* BaseScores::GetElementTransform(const ui::UncommonItemTypeItemId& item) const {
-  if (item.ItemType == ui::UncommonItemType::Points) {
-    const auto id = static_cast<ui::PointsItemType>(item.ItemId);
-    if (id == ui::PointsItemType::Player) return _playerScore ? _playerScore->RectTransform().get() : nullptr;
-    if (id == ui::PointsItemType::Opponent) return _opponentScore ? _opponentScore->RectTransform().get() : nullptr;
-  }
-  throw platform::NotImplementedException();
+  CheckServed(item);
+  const auto& counter = static_cast<ui::PointsItemType>(item.ItemId) == ui::PointsItemType::Player ? _playerScore : _opponentScore;
+  return counter ? counter->RectTransform().get() : nullptr;
 }
 
 int32_t BaseScores::TotalOf(const std::shared_ptr<player_state::IDuelParticipantModel>& participant) const {

@@ -130,6 +130,8 @@ class WinningColor final : public ui::SimpleModelViewController<BattleState> {
   void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_signature); }
 };
 
+class DuelScoresFlyTargets;
+
 class BaseScores : public ui::ModelViewController<std::shared_ptr<player_state::DuelStateModel>>,
                    public ui::IDuelScoresFlyTargets {
  public:
@@ -143,6 +145,9 @@ class BaseScores : public ui::ModelViewController<std::shared_ptr<player_state::
 
   // Ids 1 and 2 of the points kind; anything else is not served.
   platform::engine::RectTransform* GetElementTransform(const ui::UncommonItemTypeItemId& item) const override;
+  // Throws NotImplementedException for what no scores serve.
+  static void CheckServed(const ui::UncommonItemTypeItemId& item);
+  virtual bool IsMaster() const = 0;
 
   std::shared_ptr<DuelWinningStatusController> _winningStatus;
   std::shared_ptr<WinningColor> _playerWinningColor, _opponentWinningColor;
@@ -172,6 +177,7 @@ class Scores final : public BaseScores {
  public:
   Scores() = default;
   Scores(const Scores& other) : BaseScores(other) {}
+  bool IsMaster() const override { return false; }
 
  protected:
   void OnPlayerTotalPointsChanged(int32_t points) override;
@@ -181,6 +187,7 @@ class ScoresWithBonus final : public BaseScores {
  public:
   ScoresWithBonus() = default;
   ScoresWithBonus(const ScoresWithBonus& other);
+  bool IsMaster() const override { return true; }
 
   std::shared_ptr<Bonus> _playerBonus, _opponentBonus;
 
@@ -200,6 +207,23 @@ class ScoresWithBonus final : public BaseScores {
   BonusData PlayerBonus() const;
 
   platform::DisposablePtr _playerBonusSubscription, _opponentBonusSubscription, _claimHandler;
+};
+
+// The scene's points destinations: the totals of the duel type being played.
+// Each interface's scores register themselves when injected.
+class DuelScoresFlyTargets final : public ui::IDuelScoresFlyTargets {
+ public:
+  using Dependencies = platform::di::Deps<player_state::DuelStateModel>;
+  explicit DuelScoresFlyTargets(std::shared_ptr<player_state::DuelStateModel> duelStateModel)
+      : _duelStateModel(std::move(duelStateModel)) {}
+
+  void Register(const BaseScores& scores);
+  // None while no duel type with scores is played.
+  platform::engine::RectTransform* GetElementTransform(const ui::UncommonItemTypeItemId& item) const override;
+
+ private:
+  std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
+  std::weak_ptr<const BaseScores> _simple, _master;
 };
 
 // The face the duel states hold: it forwards to the panel's view.

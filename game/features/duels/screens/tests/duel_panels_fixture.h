@@ -68,6 +68,8 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
     container.Bind<fishing::SuccessfulFishingController>().FromInstance(success);
     container.Bind<ui::DuelParticipantViewControllerSettings>().FromInstance(settings);
     container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
+    flyTargets = std::make_shared<DuelScoresFlyTargets>(duelState);
+    container.Bind<DuelScoresFlyTargets>().FromInstance(flyTargets);
     container.Bind<FlyPointsFromEndFishingToScoresVfx>().FromInstance(
         std::make_shared<FlyPointsFromEndFishingToScoresVfx>(success, nullptr));
     platform::di::detail::Arguments none;
@@ -100,6 +102,7 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
       std::make_shared<ui::DuelParticipantViewControllerSettings>();
   std::shared_ptr<player_state::DuelStateModel> duelState;
   std::shared_ptr<platform::engine::GameObject> root;
+  std::shared_ptr<DuelScoresFlyTargets> flyTargets;
   DuelInterfacePanels panels;
 };
 

@@ -119,7 +119,12 @@ TEST_F(DuelScoresTest, TheFlyTargetsAreTheTwoCountersAndNothingElse) {
                                               UncommonItemTypeItemId{UncommonItemType::Points, 0}}) {
     SCOPED_TRACE(other.ToString());
     EXPECT_THROW(scores->GetElementTransform(other), platform::NotImplementedException);
+    EXPECT_THROW(flyTargets->GetElementTransform(other), platform::NotImplementedException);
   }
+  // The scene's targets are the totals of the duel type being played.
+  EXPECT_EQ(flyTargets->GetElementTransform({UncommonItemType::Points, 1}), scores->_playerScore->RectTransform().get());
+  duelState->DuelType = DuelType::Master;
+  EXPECT_EQ(flyTargets->GetElementTransform({UncommonItemType::Points, 1}), nullptr) << "no Master interface here";
 }
 
 }  // namespace
