@@ -107,6 +107,17 @@ TEST_F(ParticipantPanelsTest, TheBonusLabelRoundsHalvesToEven) {
   }
 }
 
+TEST_F(ParticipantPanelsTest, AMasterPanelShowsItsCatchCountAndBonusWhenTheBonusIsVisualised) {
+  Play(DuelType::Master, {7, 8});
+  AssignAll();
+  const auto panel = View<DuelParticipantController>(panels.player);
+  EXPECT_TRUE(panel->_bonusHolder->activeSelf());
+  EXPECT_EQ(panel->_bonusValue->text(), "+0%");
+  player->AddPoints(Catch(7, 50, true));
+  EXPECT_EQ(panel->_totalFishesValue->text(), "1");
+  EXPECT_EQ(panel->_bonusValue->text(), "+10%");
+}
+
 TEST_F(ParticipantPanelsTest, ThePlayersBoostersShowOnlyOnTheSlotOfTheSelectedLure) {
   Play(DuelType::Master, {7, 8});
   platform::Event<> selectCard;
