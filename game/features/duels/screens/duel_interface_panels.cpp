@@ -63,17 +63,18 @@ void FillSlot(BaseFishPointsController& slot) {
 }
 
 // The new score fades in a little after the slot's Best or NotBest starts;
-// Claim settles the slot back.
+// a claim that comes sooner waits for the fade, then settles the slot back.
 void SlotAnimator(widgets::Animator& animator) {
   animator.AddState("Idle");
   for (const char* trigger : {FishPointsController::BestTrigger, FishPointsController::NotBestTrigger}) {
     widgets::Animator::Clip clip;
     clip.length = 0.4f;
     clip.events.push_back({0.1f, "NewFishScoreStartFadeAnimationEvent"});
+    clip.next = "Settled";
     animator.SetClip(trigger, clip);
     animator.AddTransition("Idle", trigger, trigger);
-    animator.AddTransition(trigger, FishPointsController::ClaimTrigger, FishPointsController::ClaimTrigger);
   }
+  animator.AddTransition("Settled", FishPointsController::ClaimTrigger, FishPointsController::ClaimTrigger);
   widgets::Animator::Clip claim;
   claim.length = 0.3f;
   claim.next = "Idle";

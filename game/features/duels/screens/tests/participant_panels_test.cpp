@@ -96,6 +96,19 @@ TEST_F(ParticipantPanelsTest, AMasterCatchEqualToTheSlotsBestIsTheNewBestAndALow
   }
 }
 
+TEST_F(ParticipantPanelsTest, TheSlotAnimationFadesTheNewScoreInAndTakesTheSlotsHeadToHeadColour) {
+  Play(DuelType::Master, {7, 8});
+  AssignAll();
+  const auto slot = MasterSlot(panels.opponent, 0);
+  bot->AddPoints(Catch(7, 60, false));
+  Frames(1);
+  EXPECT_EQ(slot->_backgroundCurrent->color(), settings->NotBestFishColor) << "the old colour under the fade";
+  EXPECT_EQ(slot->_backgroundNew->color(), settings->WinColor);
+  Frames(60);
+  EXPECT_EQ(slot->_backgroundCurrent->color(), settings->WinColor);
+  EXPECT_EQ(slot->_animator->CurrentStateName(), "Idle") << "the claim settled the slot";
+}
+
 TEST_F(ParticipantPanelsTest, TheBonusLabelRoundsHalvesToEven) {
   struct Case {
     float bonus;
