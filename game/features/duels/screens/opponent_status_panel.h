@@ -188,7 +188,10 @@ class SurrenderedStatusContent final : public OpponentStatusContent {
   std::shared_ptr<platform::ui::Text> _message;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override { OpponentStatusContent::OnCloned(map), map.Remap(_message); }
+  void OnCloned(const platform::engine::CloneMap& map) override {
+    OpponentStatusContent::OnCloned(map);
+    map.Remap(_message);
+  }
 };
 
 struct BotStatusContentPair {
