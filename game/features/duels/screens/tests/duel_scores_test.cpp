@@ -50,6 +50,24 @@ TEST_F(DuelScoresTest, ThePlayersCatchWaitsForTheClaimThenFliesAndCounts) {
   EXPECT_EQ(movementsEnded, 1) << "a press runs each waiting catch once";
 }
 
+TEST_F(DuelScoresTest, TheMasterTotalAndBonusWaitForTheClaimWithoutAFlight) {
+  Play(DuelType::Master, {7, 8});
+  auto ended = success->OnMovementEnded.Add(platform::Action([this] { ++movementsEnded; }));
+  AssignAll();
+  const auto scores = std::static_pointer_cast<ScoresWithBonus>(Scores());
+  const auto& bonusTriggers = scores->_playerBonus->_animator->TriggerHistory();
+  const size_t from = bonusTriggers.size();
+  player->AddPoints(Catch(7, 120, true));
+  Frames(300);
+  EXPECT_EQ(TextOf(scores->_playerScore), "0");
+  EXPECT_EQ(bonusTriggers.size(), from);
+  Claim();
+  Frames(1);
+  EXPECT_EQ(TextOf(scores->_playerScore), std::to_string(player->TotalPoints())) << "the catch with its bonus";
+  EXPECT_EQ(bonusTriggers.size(), from + 1) << "one bonus change, shown once";
+  EXPECT_EQ(movementsEnded, 0) << "the Master slots fly the points themselves";
+}
+
 TEST_F(DuelScoresTest, AttachingShowsTheCurrentTotalsAtOnce) {
   Play(DuelType::Master, {7, 8});
   player->AddPoints(Catch(7, 120, true));
