@@ -89,7 +89,7 @@ void PointsVfxController::Construct(std::shared_ptr<DuelParticipantViewControlle
     _format = [localisation](int32_t points) { return localisation->GetLocalisedPointsAsString(points); };
 }
 
-void PointsVfxController::Show(int32_t value) {
+void PointsVfxController::SetLabel(int32_t value) {
   _shownValue = value;
   if (_points) _points->SetText(_format ? _format(value) : std::to_string(value));
 }
@@ -122,7 +122,7 @@ void PointsVfxController::UpdateModel(int32_t value) {
 engine::Routine PointsVfxController::CountUp(int32_t value) {
   const int32_t steps = _settings ? _settings->PointsIncreaseProcessSteps : 0;
   if (steps < 1) {
-    Show(value);
+    SetLabel(value);
     _pointsValue = value;
     co_return;
   }
@@ -131,7 +131,7 @@ engine::Routine PointsVfxController::CountUp(int32_t value) {
   const int32_t from = _pointsValue;
   for (int32_t step = 1; step <= steps; ++step) {
     co_yield engine::WaitForSecondsRealtime{stepTime};
-    Show(step == steps ? value : from + step * perStep);
+    SetLabel(step == steps ? value : from + step * perStep);
   }
   if (_pointsParticle) _pointsParticle->Play();
   const float effectTime = _settings->PointsIncreaseFinalEffectTime;

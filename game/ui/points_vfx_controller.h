@@ -84,7 +84,7 @@ class PointsVfxController : public SimpleModelViewController<int32_t> {
 
  private:
   platform::engine::Routine CountUp(int32_t value);
-  void Show(int32_t value);
+  void SetLabel(int32_t value);
   void SetScale(float scale);
   void StopCountUp();
 
