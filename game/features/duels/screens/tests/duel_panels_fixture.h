@@ -2,6 +2,7 @@
 // Both sides of a real duel's points with the in-duel panels laid out and
 // injected as the interface does, over a catch screen that records what it
 // is asked to fly; routines on a host stepped by hand.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +54,10 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
     if (root) platform::engine::Object::DestroyImmediate(root.get());
   }
 
-  // The duel of `type` over `lures`, the panels laid out and injected.
-  void Play(DuelType type, const std::vector<int16_t>& lures) {
+  // The duel of `type` over `lures`, the panels laid out and injected with
+  // what `more` binds besides.
+  void Play(DuelType type, const std::vector<int16_t>& lures,
+            const std::function<void(platform::di::DiContainer&)>& more = {}) {
     Build({10, 25, 30, 30}, 0, 5);
     duelState = std::make_shared<player_state::DuelStateModel>(player, bot, Facade());
     duelState->DuelType = type;
@@ -72,6 +75,7 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
     container.Bind<DuelScoresFlyTargets>().FromInstance(flyTargets);
     container.Bind<FlyPointsFromEndFishingToScoresVfx>().FromInstance(
         std::make_shared<FlyPointsFromEndFishingToScoresVfx>(success, nullptr));
+    if (more) more(container);
     platform::di::detail::Arguments none;
     platform::engine::InjectGameObject(container, *root, none, nullptr);
   }

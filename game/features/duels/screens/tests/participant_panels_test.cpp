@@ -3,16 +3,32 @@
 // and which slot shows the boosters.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/features/duels/screens/tests/duel_panels_fixture.h"
+#include "game/player_state/cards/boosters_faces.h"
 #include "platform/ui/animator.h"
 
 namespace game::features::duels::screens {
 namespace {
 
 using testing::Catch;
+
+// Boosters as given; a change is announced by the test.
+class GivenBoosters final : public player_state::IBoostersService {
+ public:
+  const std::map<BoosterTypeEnum, player_state::BoosterDataPtr>& Boosters() const override { return boosters; }
+  bool CheckBoosterActivated(BoosterTypeEnum type) const override { return boosters.at(type)->Activated(); }
+  int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return static_cast<int32_t>(type); }
+  void Set(BoosterTypeEnum type, int32_t amount, std::optional<int32_t> availableAt) {
+    boosters[type] = std::make_shared<player_state::BoosterData>("booster", type, 1, amount, availableAt);
+    OnBoosterUpdated(*boosters[type]);
+  }
+  std::map<BoosterTypeEnum, player_state::BoosterDataPtr> boosters;
+};
 
 class ParticipantPanelsTest : public testing::DuelPanelsTest {
  protected:
@@ -129,6 +145,27 @@ TEST_F(ParticipantPanelsTest, AMasterPanelShowsItsCatchCountAndBonusWhenTheBonus
   player->AddPoints(Catch(7, 50, true));
   EXPECT_EQ(panel->_totalFishesValue->text(), "1");
   EXPECT_EQ(panel->_bonusValue->text(), "+10%");
+}
+
+TEST_F(ParticipantPanelsTest, ASimplePlayerSlotListsTheActiveBoostersOnEachChange) {
+  auto boosters = std::make_shared<GivenBoosters>();
+  boosters->Set(BoosterTypeEnum::Luck, 2, 5);
+  Play(DuelType::Simple, {7}, [&](platform::di::DiContainer& container) {
+    container.Bind<player_state::IBoostersService>().FromInstance(boosters);
+  });
+  AssignAll();
+  const auto list = View<SimpleDuelParticipantController>(panels.player)->_fishPointsView->_boosters;
+  const auto shown = [&] {
+    std::vector<BoosterTypeEnum> types;
+    for (const auto& item : list->_items)
+      if (item->gameObject().activeSelf()) types.push_back(item->Booster());
+    return types;
+  };
+  EXPECT_EQ(shown(), (std::vector<BoosterTypeEnum>{BoosterTypeEnum::Luck}));
+  boosters->Set(BoosterTypeEnum::Weight, 1, 5);
+  boosters->Set(BoosterTypeEnum::Speed, 0, 5);  // none left: not active
+  boosters->Set(BoosterTypeEnum::Sonar, 3, std::nullopt);  // switched off
+  EXPECT_EQ(shown(), (std::vector<BoosterTypeEnum>{BoosterTypeEnum::Weight, BoosterTypeEnum::Luck}));
 }
 
 TEST_F(ParticipantPanelsTest, ThePlayersBoostersShowOnlyOnTheSlotOfTheSelectedLure) {
