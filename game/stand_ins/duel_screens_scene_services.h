@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for the location scene's part of the duel screens subsystem,
-// which replaces them with its points fly effect and the in-duel lure
-// switcher. They only exist to be bound, unless a lesson reads them.
+// which replaces them with the in-duel lure switcher. They only exist to be bound, unless a lesson reads them.
 #include <cstdint>
 #include <memory>
 
@@ -9,8 +8,6 @@
 #include "platform/engine/transform.h"
 
 namespace game::stand_ins {
-
-class FlyPointsFromEndFishingToScoresVfx final {};
 
 // The Master duel's switcher between the duel's two lure cards.
 class InGameLureSelectionController final : public platform::engine::Component {

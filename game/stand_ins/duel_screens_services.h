@@ -15,5 +15,4 @@ namespace game::stand_ins {
 // The daily challenge badge of the won and lost duel result screens.
 class DailyChallengeBadgeView : public platform::engine::Component {};
 class DuelResultSettings final {};
-class DuelParticipantViewControllerSettings final {};
 }  // namespace game::stand_ins

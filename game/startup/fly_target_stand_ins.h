@@ -1,7 +1,7 @@
 #pragma once
 // The flight destinations' views until the screens that own them exist:
-// the hub's lures button is real, the resource bar, rod selector and duel
-// scores have no rect yet.
+// the hub's lures button is real, the resource bar and rod selector have
+// no rect yet.
 #include <memory>
 
 #include "game/ui/flying_items/fly_destinations.h"
@@ -25,13 +25,6 @@ class StandInRodSelectorFlyTarget final : public ui::IRodSelectorFlyTarget {
  public:
   using Dependencies = platform::di::Deps<>;
   platform::engine::RectTransform* FloatingChild() const override { return nullptr; }
-};
-
-// A player's or the opponent's points; anything else is not served.
-class StandInDuelScoresFlyTargets final : public ui::IDuelScoresFlyTargets {
- public:
-  using Dependencies = platform::di::Deps<>;
-  platform::engine::RectTransform* GetElementTransform(const ui::UncommonItemTypeItemId& item) const override;
 };
 
 class HubLuresButtonFlyTarget final : public ui::ILuresButtonFlyTarget {

@@ -117,6 +117,8 @@ void BindRoundStandInsScene(di::DiContainer& container) {
         screen->ClaimButton = AddButton(*screen, "Claim", platform::Action([raw] { raw->ClaimClicked(); }));
         screen->StarsRect =
             GameObject::Create("Stars", &screen->transform())->AddComponent<platform::engine::RectTransform>();
+        screen->PointsContainer =
+            GameObject::Create("Points", &screen->transform())->AddComponent<platform::engine::RectTransform>();
         return screen;
       })
       .AsSingle();

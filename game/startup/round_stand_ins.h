@@ -50,6 +50,12 @@ class HeadlessSuccessScreen final : public ui::BaseViewController, public fishin
   // Nothing flies headless: the amounts are kept.
   void MoveCoins(platform::engine::RectTransform*, int32_t amount) override { CoinsMoved.push_back(amount); }
   std::vector<int32_t> CoinsMoved;
+  // Headless the points land at once.
+  void MovePoints(platform::engine::RectTransform*, int32_t amount) override {
+    PointsMoved.push_back(amount);
+    MovementEnded();
+  }
+  std::vector<int32_t> PointsMoved;
   bool Shown() const { return _shown; }
   bool ClaimUsable() const { return _shown && ClaimButton->interactable(); }
   void Hide(bool skipAnimation) override;

@@ -33,12 +33,20 @@ class SuccessfulFishingController {
   virtual bool StarsAnimationPlayed() const = 0;
   // The won coins fly from the screen to `target`.
   virtual void MoveCoins(platform::engine::RectTransform* target, int32_t amount) = 0;
+  // Starts the flight of `amount` points from the screen's counter to
+  // `target`, without waiting for it.
+  virtual void MovePoints(platform::engine::RectTransform* target, int32_t amount) = 0;
+  // Raised when the screen's flying points or coins have arrived.
+  platform::Event<> OnMovementEnded;
+  void MovementEnded() { OnMovementEnded(); }
 
   // True once the screen has presented the result; false again when it is
   // prepared for the next one. The screen sets it.
   platform::reactive::ReactiveProperty<bool> IsResultPresented{false};
   // The screen's row of stars.
   std::shared_ptr<platform::engine::RectTransform> StarsRect;
+  // The screen's points counter, where flying points start.
+  std::shared_ptr<platform::engine::RectTransform> PointsContainer;
 };
 
 class UnsuccessfulFishingController {

@@ -54,6 +54,7 @@ class SuccessScreen final : public SuccessfulFishingController {
   void UnblockClaimButton() override {}
   bool StarsAnimationPlayed() const override { return false; }
   void MoveCoins(platform::engine::RectTransform*, int32_t) override {}
+  void MovePoints(platform::engine::RectTransform*, int32_t) override {}
   int shows = 0;
 };
 

@@ -52,6 +52,7 @@ class LoggedScreen final : public SuccessfulFishingController {
   void MoveCoins(platform::engine::RectTransform* target, int32_t amount) override {
     log.push_back("coins " + std::to_string(amount) + " to " + (target ? target->gameObject().name() : "nothing"));
   }
+  void MovePoints(platform::engine::RectTransform*, int32_t) override {}
   CallLog& log;
   bool usable = true;
 };

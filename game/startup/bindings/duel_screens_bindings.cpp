@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/duel_scores.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_installer.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/view_injection.h"
+#include "game/fishing/states/result_screens.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/startup/bindings/duels_bindings.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/points_vfx_controller.h"
 #include "game/startup/duel_screen_stand_ins.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "game/stand_ins/main_menu_services.h"
@@ -27,7 +33,9 @@ namespace si = game::stand_ins;
 namespace fd = game::features::duels;
 
 void BindDuelScreensSettings(di::DiContainer& container) {
-  BindBlankSettings<si::DuelResultSettings, si::DuelParticipantViewControllerSettings>(container);
+  BindBlankSettings<si::DuelResultSettings>(container);
+  container.Bind<ui::DuelParticipantViewControllerSettings>().FromInstance(
+      ui::DuelParticipantViewControllerSettings::FromJson(ReadDuelsAsset(ui::DuelParticipantViewControllerSettings::AssetName)));
 }
 
 namespace {
@@ -58,7 +66,10 @@ void InstallLureSelectionScreens(di::DiContainer& container) {
 }  // namespace
 
 void BindDuelScreensScene(di::DiContainer& container) {
-  container.Bind<si::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
+  container.Bind<fd::screens::FlyPointsFromEndFishingToScoresVfx>().AsSingle();
+  // Flying duel points land on the totals of the interface being played.
+  container.Bind<fd::screens::DuelScoresFlyTargets>().AsSingle();
+  container.Bind<ui::IDuelScoresFlyTargets>().To<fd::screens::DuelScoresFlyTargets>().FromResolve();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Install<fd::screens::MatchmakingScreenInstaller>();
   InstallLureSelectionScreens(container);

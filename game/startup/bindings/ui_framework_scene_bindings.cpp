@@ -79,8 +79,8 @@ void GameUiInstaller::InstallBindings() {
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
   container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
-  // The booster slots' targets are the booster panel's, bound by its installer.
-  container.Bind<ui::IDuelScoresFlyTargets>().To<StandInDuelScoresFlyTargets>().AsSingle();
+  // The booster slots' targets are the booster panel's, bound by its
+  // installer; the duel totals' are the duel screens'.
   container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
   container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();
   container.Bind<ui::IUiElementTransformProvider>().To<ui::UiElementTransformProvider>().AsSingle();

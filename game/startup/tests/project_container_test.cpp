@@ -40,6 +40,7 @@
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/unobserved_exceptions_sink.h"
 #include "game/ui/cards/reward_card_views.h"
+#include "game/ui/points_vfx_controller.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
@@ -275,6 +276,9 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
       {"DuelsUnlockTestSettings.json", R"({"UseTestValues": "yes"})", {"DuelsUnlockTestSettings", "UseTestValues"}},
       {"DuelsUnlockTestSettings.json", R"({"FakeCounterValues": [{"CounterType": "Catches", "Value": 1}]})",
        {"DuelsUnlockTestSettings", "FakeCounterValues[0].CounterType"}},
+      {"DuelParticipantViewControllerSettings.json", std::nullopt, {"DuelParticipantViewControllerSettings.json", "was not found"}},
+      {"DuelParticipantViewControllerSettings.json", R"({"PointsIncreaseProcessSteps": -1})",
+       {"DuelParticipantViewControllerSettings", "PointsIncreaseProcessSteps"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.file + " " + row.text.value_or("missing"));
@@ -297,6 +301,7 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   const auto unlockTest = Project()->Resolve<features::duels::DuelsUnlockTestSettings>();
   EXPECT_FALSE(unlockTest->UseTestValues) << "the shipped client plays on the player's own progress";
   EXPECT_EQ(unlockTest->FakeCounterValues.size(), 2u);
+  EXPECT_EQ(Project()->Resolve<ui::DuelParticipantViewControllerSettings>()->DelayBeforeFishesPointsUpdate, 4.0f);
 }
 
 // The fishing states and the scene controller reach one invitation service.

@@ -27,6 +27,7 @@ class ResultScreen final : public fishing::SuccessfulFishingController {
   void UnblockClaimButton() override {}
   bool StarsAnimationPlayed() const override { return false; }
   void MoveCoins(platform::engine::RectTransform*, int32_t) override {}
+  void MovePoints(platform::engine::RectTransform*, int32_t) override {}
 };
 
 // The four hint flags of the tutorial state.
