@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_installer.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/view_injection.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
@@ -55,6 +57,25 @@ void InstallLureSelectionScreens(di::DiContainer& container) {
   fishing::InjectComponentsOnResolve(container, "LureSelectionScreens", views);
 }
 
+// The two in-duel interfaces' installers, on the layouts placed under the
+// scene's canvas; their views take the scene's services once its container
+// has resolved.
+void InstallDuelInterfaces(di::DiContainer& container) {
+  const auto canvas = container.TryResolve<platform::ui::Canvas>();
+  if (!canvas) throw platform::InvalidOperationException("The duel screens are bound before the scene's canvas.");
+  auto& root = canvas->gameObject();
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  for (auto& installer : root.GetComponentsInChildren<fd::SimpleDuelInterfaceControllerInstaller>(true)) installers.push_back(installer);
+  for (auto& installer : root.GetComponentsInChildren<fd::MasterDuelInterfaceControllerInstaller>(true)) installers.push_back(installer);
+  std::vector<std::shared_ptr<platform::engine::Component>> views;
+  for (const auto& installer : installers) {
+    installer->InstallInto(container);
+    for (auto& view : installer->gameObject().GetComponentsInChildren<platform::engine::Component>(true))
+      views.push_back(std::move(view));
+  }
+  fishing::InjectComponentsOnResolve(container, "DuelInterfaces", views);
+}
+
 }  // namespace
 
 void BindDuelScreensScene(di::DiContainer& container) {
@@ -63,23 +84,9 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Install<fd::screens::MatchmakingScreenInstaller>();
   InstallLureSelectionScreens(container);
   container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
-  container.Bind<ui::IDuelInterfaceController>().To<DuelInterfaceStandIn>().AsSingle();
+  InstallDuelInterfaces(container);
+  container.Bind<ui::IDuelInterfaceController>().To<fd::DuelInterfaceDecorator>().AsSingle();
   container.Bind<ui::IRodSelectorButtonView>().To<RodSelectorButtonStandIn>().AsSingle();
-  // The Master duel's lure switcher: its card area and its two cards are
-  // named rectangles of their own, so the lures lesson points at them.
-  container.Bind<si::InGameLureSelectionController>()
-      .FromMethod([] {
-        using platform::engine::GameObject;
-        using platform::engine::RectTransform;
-        auto object = GameObject::Create("InGameLureSelection");
-        object->AddComponent<RectTransform>();
-        auto switcher = object->AddComponent<si::InGameLureSelectionController>();
-        switcher->cardsContent = GameObject::Create("CardsContent", &object->transform())->AddComponent<RectTransform>();
-        switcher->firstCard = GameObject::Create("FirstCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
-        switcher->secondCard = GameObject::Create("SecondCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
-        return switcher;
-      })
-      .AsSingle();
 }
 
 }  // namespace game::startup::bindings
