@@ -67,6 +67,9 @@ void InstallDuelInterfaces(di::DiContainer& container) {
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
   for (auto& installer : root.GetComponentsInChildren<fd::SimpleDuelInterfaceControllerInstaller>(true)) installers.push_back(installer);
   for (auto& installer : root.GetComponentsInChildren<fd::MasterDuelInterfaceControllerInstaller>(true)) installers.push_back(installer);
+  if (installers.size() != 2)
+    throw platform::InvalidOperationException("The scene has " + std::to_string(installers.size()) +
+                                              " of the in-duel interfaces' two installers.");
   std::vector<std::shared_ptr<platform::engine::Component>> views;
   for (const auto& installer : installers) {
     installer->InstallInto(container);
