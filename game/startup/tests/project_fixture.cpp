@@ -130,6 +130,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "type": "template", "file": "Layouts/Duels/SimpleLureSelectionScreen.json"},
                        {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/CardsLureSelect.prefab",
                         "type": "template", "file": "Layouts/Duels/CardsLureSelect.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/DuelUI/DuelUI.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Duels/SimpleDuelUI/SimpleDuelUI.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
