@@ -170,7 +170,7 @@ std::shared_ptr<GameObject> MakeSimpleDuelUILayout(const nlohmann::json& designe
   auto card = cardsObject->AddComponent<SimpleDuelLureCardController>();
   card->_cardsVfxMoveTime = MoveTime("SimpleDuelUI", designerValues);
   card->_cardsContent = fishing::layouts::RectOf(*cardsObject);
-  card->_card = ui::BuildLureCardView(*Child(*cardsObject, "Card"));
+  card->_card = ui::BuildLureCardView(*Child(*Child(*cardsObject, "CardPlace"), "Card"));
   card->_cardStats = Stats(*cardsObject, "CardStats");
   UpgradeButton(*card, *cardsObject);
   cardsObject->SetActive(false);

@@ -18,6 +18,7 @@
 #include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/duel_lure_cards.h"
+#include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/lure_cards.h"
@@ -28,6 +29,7 @@
 #include "game/ui/testing/popup_test_support.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/ui/animator.h"
@@ -235,6 +237,31 @@ TEST_F(DuelLureCards, TheRadarRoundsCardShowsTheActiveLureAndItsButtonUpgradesTh
   single->HideAndClear();
   EXPECT_FALSE(single->gameObject().activeSelf());
   EXPECT_TRUE(single->Lures().empty());
+}
+
+TEST_F(DuelLureCards, TheCardFliesFromTheSelectionScreensSpotAndLandsBackInItsPlaceAtFullSize) {
+  auto screenObject = engine::GameObject::Create("SelectionScreen");
+  screenObject->AddComponent<engine::RectTransform>();
+  auto screen = screenObject->AddComponent<SimpleLureSelectionScreenController>();
+  screen->_selectedCardSpot = engine::GameObject::Create("Spot", &screenObject->transform())->AddComponent<engine::RectTransform>();
+  screen->_selectedCardSpot->SetPosition({300, -200, 0});
+  objects.push_back(engine::Instantiate(*MakeSimpleDuelUILayout(nlohmann::json::object())));
+  auto hud = objects.back()->GetComponent<DuelInterfaceController>();
+  auto single = std::dynamic_pointer_cast<SimpleDuelLureCardController>(hud->_duelLureCardsController);
+  single->Construct(upgrades, cards, cards, upgradeController, routines, localisation, screen);
+  single->_cardsVfxMoveTime = 0.5f;
+  const auto card = single->_card->RectTransform();
+  auto* const container = card->parent();
+  hud->Show();
+  single->Show();
+  EXPECT_NE(card->parent(), container) << "in flight under the animation root";
+  engine.Step(1, 0.25f);
+  EXPECT_NE(card->parent(), container);
+  engine.Step(3, 0.25f);
+  EXPECT_EQ(card->parent(), container);
+  EXPECT_EQ(card->localScale().x, 1);
+  EXPECT_EQ(card->sizeDelta().x, 0);
+  EXPECT_NEAR(card->position().x, container->position().x, 1e-3);
 }
 
 }  // namespace
