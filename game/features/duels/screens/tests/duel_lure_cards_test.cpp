@@ -28,6 +28,7 @@
 #include "game/ui/cards/base_card_view.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "libs/game_utils/scene_components.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/storage/memory_preferences.h"
@@ -237,6 +238,23 @@ TEST_F(DuelLureCards, TheRadarRoundsCardShowsTheActiveLureAndItsButtonUpgradesTh
   single->HideAndClear();
   EXPECT_FALSE(single->gameObject().activeSelf());
   EXPECT_TRUE(single->Lures().empty());
+}
+
+TEST_F(DuelLureCards, AnUpgradeLocksTheButtonUntilTheEffectEndsAndTheStatisticsShowTheNewCard) {
+  upgrades->affordable = {7};
+  auto single = Single();
+  single->ShowLures({7});
+  single->_upgradeButton->Click();
+  EXPECT_FALSE(single->ButtonModel()->Interactable.Value()) << "while the server upgrades";
+  cards->lures.Set(7, Card(7, 2));
+  upgrades->OnCardUpgraded();
+  EXPECT_EQ(single->_lureUpgradeAnimator->TriggerHistory().back(), SimpleDuelLureCardController::ShowTrigger);
+  EXPECT_FALSE(single->ButtonModel()->Interactable.Value()) << "while the effect plays";
+  single->_cardUpgradeEvents->OnComplete();
+  engine.Step();
+  EXPECT_TRUE(single->ButtonModel()->Interactable.Value());
+  EXPECT_EQ(single->_cardStats->_fishPoints->ValueText->text(), localisation->GetLocalisedPoints(20, 40, "0"));
+  EXPECT_EQ(upgrades->upgraded, std::vector<int16_t>{7});
 }
 
 TEST_F(DuelLureCards, TheCardFliesFromTheSelectionScreensSpotAndLandsBackInItsPlaceAtFullSize) {
