@@ -19,6 +19,7 @@
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
+#include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
@@ -157,6 +158,7 @@ void LocationScene::Build() {
   BuildDuelPopup();
   BuildLureUpgradeScreen();
   BuildLureSelectionScreens();
+  BuildDuelInterfaces();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -206,6 +208,7 @@ void RegisterLocationScenes() {
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterDuelInterfaceLayouts();
   features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();

@@ -129,6 +129,7 @@ struct LocationScene {
   // The Simple lure selection's screen and wheel and the Master screen,
   // hidden, each with the installer the duel screens' bindings run.
   std::vector<std::shared_ptr<platform::engine::GameObject>> lureSelectionLayouts;
+  std::vector<std::shared_ptr<platform::engine::GameObject>> duelInterfaceLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -171,6 +172,7 @@ struct LocationScene {
   void BuildDuelPopup();
   void BuildLureUpgradeScreen();
   void BuildLureSelectionScreens();
+  void BuildDuelInterfaces();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -156,6 +156,9 @@ class IDuelParticipantController {
   virtual ~IDuelParticipantController() = default;
   virtual void AssignData(std::shared_ptr<player_state::IDuelParticipantModel> participant) = 0;
   virtual void ClearData() = 0;
+  // Slides onto or off the screen, each panel at its own pace.
+  virtual void MoveIn() {}
+  virtual void MoveOut() {}
 };
 class IDuelScoresController {
  public:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_scores.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_installer.h"
@@ -10,7 +11,6 @@
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/states/result_screens.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/startup/bindings/duels_bindings.h"
@@ -40,27 +40,30 @@ void BindDuelScreensSettings(di::DiContainer& container) {
 
 namespace {
 
-// The lure selection screens' installers, on the layouts the location scene
-// placed under the scene's canvas; their views take the scene's services once its
+// The installers of screens the location scene placed under its canvas,
+// one of each type; the screens' views take the scene's services once its
 // container has resolved.
-void InstallLureSelectionScreens(di::DiContainer& container) {
+template <class... Installers>
+void InstallCanvasScreens(di::DiContainer& container, const char* name, const std::string& what) {
   const auto canvas = container.TryResolve<platform::ui::Canvas>();
   if (!canvas) throw platform::InvalidOperationException("The duel screens are bound before the scene's canvas.");
   auto& root = canvas->gameObject();
   std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
-  for (auto& installer : root.GetComponentsInChildren<fd::SimpleLureSelectionScreenInstaller>(true)) installers.push_back(installer);
-  for (auto& installer : root.GetComponentsInChildren<fd::LureSelectionCardsSelectInstaller>(true)) installers.push_back(installer);
-  for (auto& installer : root.GetComponentsInChildren<fd::LureSelectionScreenInstaller>(true)) installers.push_back(installer);
-  if (installers.size() != 3)
-    throw platform::InvalidOperationException("The scene has " + std::to_string(installers.size()) +
-                                              " of the lure selection screens' three installers.");
+  (
+      [&] {
+        for (auto& installer : root.GetComponentsInChildren<Installers>(true)) installers.push_back(installer);
+      }(),
+      ...);
+  if (installers.size() != sizeof...(Installers))
+    throw platform::InvalidOperationException("The scene has " + std::to_string(installers.size()) + " of the " + what + "' " +
+                                              std::to_string(sizeof...(Installers)) + " installers.");
   std::vector<std::shared_ptr<platform::engine::Component>> views;
   for (const auto& installer : installers) {
     installer->InstallInto(container);
     for (auto& view : installer->gameObject().GetComponentsInChildren<platform::engine::Component>(true))
       views.push_back(std::move(view));
   }
-  fishing::InjectComponentsOnResolve(container, "LureSelectionScreens", views);
+  fishing::InjectComponentsOnResolve(container, name, views);
 }
 
 }  // namespace
@@ -72,25 +75,13 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Bind<ui::IDuelScoresFlyTargets>().To<fd::screens::DuelScoresFlyTargets>().FromResolve();
   container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Install<fd::screens::MatchmakingScreenInstaller>();
-  InstallLureSelectionScreens(container);
+  InstallCanvasScreens<fd::SimpleLureSelectionScreenInstaller, fd::LureSelectionCardsSelectInstaller,
+                       fd::LureSelectionScreenInstaller>(container, "LureSelectionScreens", "lure selection screens");
   container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
-  container.Bind<ui::IDuelInterfaceController>().To<DuelInterfaceStandIn>().AsSingle();
+  InstallCanvasScreens<fd::SimpleDuelInterfaceControllerInstaller, fd::MasterDuelInterfaceControllerInstaller>(
+      container, "DuelInterfaces", "in-duel interfaces");
+  container.Bind<ui::IDuelInterfaceController>().To<fd::DuelInterfaceDecorator>().AsSingle();
   container.Bind<ui::IRodSelectorButtonView>().To<RodSelectorButtonStandIn>().AsSingle();
-  // The Master duel's lure switcher: its card area and its two cards are
-  // named rectangles of their own, so the lures lesson points at them.
-  container.Bind<si::InGameLureSelectionController>()
-      .FromMethod([] {
-        using platform::engine::GameObject;
-        using platform::engine::RectTransform;
-        auto object = GameObject::Create("InGameLureSelection");
-        object->AddComponent<RectTransform>();
-        auto switcher = object->AddComponent<si::InGameLureSelectionController>();
-        switcher->cardsContent = GameObject::Create("CardsContent", &object->transform())->AddComponent<RectTransform>();
-        switcher->firstCard = GameObject::Create("FirstCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
-        switcher->secondCard = GameObject::Create("SecondCard", &switcher->cardsContent->transform())->AddComponent<RectTransform>();
-        return switcher;
-      })
-      .AsSingle();
 }
 
 }  // namespace game::startup::bindings

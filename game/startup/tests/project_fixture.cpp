@@ -20,6 +20,7 @@
 
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
+#include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/bar_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -129,6 +130,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "type": "template", "file": "Layouts/Duels/SimpleLureSelectionScreen.json"},
                        {"address": "Assets/UI/Prefabs/Duels/LuresSelection/SimpleDuels/CardsLureSelect.prefab",
                         "type": "template", "file": "Layouts/Duels/CardsLureSelect.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/DuelUI/DuelUI.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Duels/SimpleDuelUI/SimpleDuelUI.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
@@ -201,6 +204,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::reward_screens::RegisterClaimFlowLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::duels::RegisterSimpleLureSelectionLayouts();
+  features::duels::RegisterDuelInterfaceLayouts();
   features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();

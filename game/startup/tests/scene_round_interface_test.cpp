@@ -14,7 +14,10 @@
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/features/chests/opening/chest_reward_view.h"
+#include "game/features/duels/screens/duel_interface_controller.h"
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/features/duels/screens/lure_selection_cards_select.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/features/duels/screens/master_lure_selection_screen.h"
 #include "game/features/duels/screens/simple_lure_selection_screen.h"
 #include "game/features/chests/views/chest_popup_controller.h"
@@ -219,6 +222,37 @@ TEST_F(SceneInstallers, TheMatchmakingScreenIsTheLaidOutOneUnderTheCanvas) {
   EXPECT_EQ(screen->transform().parent(), &location.ui->_mainCanvas->transform());
   EXPECT_FALSE(screen->gameObject().activeSelf());
   EXPECT_NE(screen->_playerView->_flagController, nullptr);
+  EXPECT_TRUE(unhandled.empty());
+  Unload();
+}
+
+// The duel states' interface reaches the laid-out display of the duel's
+// type; the Master one serves its switcher, and the radar screen's lure card
+// is the duel's single card over the screen's own upgrade button.
+TEST_F(SceneInstallers, TheInDuelInterfacesAreTheLaidOutOnesAndTheRadarCardIsTheDuelsSingleCard) {
+  namespace fd = features::duels;
+  Load({});
+  ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
+  auto scene = Scene();
+  ASSERT_EQ(location.duelInterfaceLayouts.size(), 2u);
+  const auto simple = location.duelInterfaceLayouts[0]->GetComponent<fd::DuelInterfaceController>();
+  const auto master = location.duelInterfaceLayouts[1]->GetComponent<fd::DuelInterfaceController>();
+  ASSERT_NE(simple, nullptr);
+  ASSERT_NE(master, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<fd::DuelInterfaceDecorator>(scene->Resolve<ui::IDuelInterfaceController>()), nullptr);
+  const auto duel = scene->Resolve<player_state::DuelStateModel>();
+  duel->DuelType = ::Common::Base::Types::Enums::DuelType::Master;
+  EXPECT_EQ(scene->Resolve<ui::IDuelInterfaceController>()->Countdown(), master->Countdown());
+  duel->DuelType = ::Common::Base::Types::Enums::DuelType::Simple;
+  EXPECT_EQ(scene->Resolve<ui::IDuelInterfaceController>()->Countdown(), simple->Countdown());
+  duel->DuelType = ::Common::Base::Types::Enums::DuelType::None;
+  EXPECT_EQ(scene->Resolve<fd::InGameLureSelectionController>(), master->_duelLureCardsController);
+
+  const auto radar = scene->Resolve<game::fishing::hud::BaitThrowingInterfaceController>();
+  const auto card = std::dynamic_pointer_cast<fd::SimpleDuelLureCardController>(radar->LureCardSelector());
+  ASSERT_NE(card, nullptr);
+  EXPECT_NE(card, simple->_duelLureCardsController);
+  EXPECT_EQ(card->_upgradeButton, radar->LureCardUpgradeButton());
   EXPECT_TRUE(unhandled.empty());
   Unload();
 }

@@ -38,7 +38,7 @@
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/collections_services.h"
-#include "game/stand_ins/duel_screens_scene_services.h"
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"

@@ -1,12 +1,12 @@
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_participants.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/duel_screens_scene_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/toolkit/highlight_arrows.h"
@@ -36,9 +36,9 @@ LuresTutorialReadyToFishingStateStrategy::LuresTutorialReadyToFishingStateStrate
       _coroutineManager(std::move(coroutineManager)),
       _overlays(std::move(overlays)),
       _localisation(std::move(localisation)),
-      _cardsArea(_duel.lureSwitcher->cardsContent),
-      _firstCardCanvas(CanvasOver(_duel.lureSwitcher->firstCard)),
-      _secondCardCanvas(CanvasOver(_duel.lureSwitcher->secondCard)) {}
+      _cardsArea(_duel.lureSwitcher->CardsContent()),
+      _firstCardCanvas(CanvasOver(_duel.lureSwitcher->FirstCard())),
+      _secondCardCanvas(CanvasOver(_duel.lureSwitcher->SecondCard())) {}
 
 LuresTutorialReadyToFishingStateStrategy::~LuresTutorialReadyToFishingStateStrategy() {
   _coroutineManager->TerminateCoroutine(_hint);

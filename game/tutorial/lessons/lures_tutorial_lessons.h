@@ -40,9 +40,11 @@ namespace game::player_state {
 class DuelStateModel;
 class TutorialStateModel;
 }  // namespace game::player_state
+namespace game::features::duels {
+class InGameLureSelectionController;
+}
 namespace game::stand_ins {
 class DTDLogger;
-class InGameLureSelectionController;
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
 namespace game::fishing {
@@ -62,7 +64,7 @@ class LuresTutorialReadyToFishingStateStrategy final : public HubCompanion, publ
   struct Duel {
     std::shared_ptr<ui::IDuelFlowManager> flow;
     std::shared_ptr<player_state::DuelStateModel> state;
-    std::shared_ptr<stand_ins::InGameLureSelectionController> lureSwitcher;
+    std::shared_ptr<features::duels::InGameLureSelectionController> lureSwitcher;
   };
   LuresTutorialReadyToFishingStateStrategy(Duel duel, std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                            GuideOverlays overlays,

@@ -1,15 +1,18 @@
 // The duel's lure switch hint and when it starts and ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
-#include "game/stand_ins/duel_screens_scene_services.h"
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
+#include "game/ui/cards/lure_card_view.h"
 #include "game/ui/testing/duel_flow_doubles.h"
+#include "platform/ui/animator.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -22,15 +25,16 @@ class LureSwitchHint : public LureLessons {
     LureLessons::SetUp();
     auto switcherObject = platform::engine::GameObject::Create("LureSwitcher", toolkit->content.get());
     switcherObject->AddComponent<platform::engine::RectTransform>();
-    switcher = switcherObject->AddComponent<stand_ins::InGameLureSelectionController>();
-    switcher->cardsContent = toolkit->MakeRect("Cards", {500, 200}, {960, 300}, &switcherObject->transform());
-    for (auto* card : {&switcher->firstCard, &switcher->secondCard}) {
-      auto holder = toolkit->MakeRect("CardHolder", {240, 200}, {card == &switcher->firstCard ? 840.0f : 1080.0f, 300},
-                                      &switcher->cardsContent->transform());
+    switcher = switcherObject->AddComponent<features::duels::InGameLureSelectionController>();
+    switcher->_cardsContent = toolkit->MakeRect("Cards", {500, 200}, {960, 300}, &switcherObject->transform());
+    switcher->_cardsAnimator = switcher->_cardsContent->gameObject().AddComponent<platform::ui::Animator>();
+    for (auto* card : {&switcher->_firstCard, &switcher->_secondCard}) {
+      auto holder = toolkit->MakeRect("CardHolder", {240, 200}, {card == &switcher->_firstCard ? 840.0f : 1080.0f, 300},
+                                      &switcher->_cardsContent->transform());
       auto canvas = holder->gameObject().AddComponent<platform::ui::Canvas>();
       canvas->SetOverrideSorting(true);
       canvases.push_back(canvas);
-      *card = toolkit->MakeRect("Card", {240, 200}, {0, 0}, &holder->transform());
+      *card = toolkit->MakeRect("Card", {240, 200}, {0, 0}, &holder->transform())->gameObject().AddComponent<ui::LureCardView>();
     }
     companion = std::make_shared<LuresTutorialReadyToFishingStateStrategy>(
         LuresTutorialReadyToFishingStateStrategy::Duel{duelFlow, duel, switcher}, scene.host, overlays, localisation);
@@ -46,10 +50,14 @@ class LureSwitchHint : public LureLessons {
   }
   player_state::testing::FakeDuelParticipantModel& Player() { return static_cast<player_state::testing::FakeDuelParticipantModel&>(*duel->PlayerModel); }
   bool CardsSortOnTheirOwn() const { return canvases[0]->overrideSorting() && canvases[1]->overrideSorting(); }
-  bool HintUp() const { return GuideText() == "<TapLures>" && toolkit->ArrowAt(*switcher->cardsContent); }
+  int32_t Shakes() const {
+    const auto& triggers = switcher->_cardsAnimator->TriggerHistory();
+    return static_cast<int32_t>(std::count(triggers.begin(), triggers.end(), features::duels::InGameLureSelectionController::CardShakingTrigger));
+  }
+  bool HintUp() const { return GuideText() == "<TapLures>" && toolkit->ArrowAt(*switcher->CardsContent()); }
 
   std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
-  std::shared_ptr<stand_ins::InGameLureSelectionController> switcher;
+  std::shared_ptr<features::duels::InGameLureSelectionController> switcher;
   std::vector<std::shared_ptr<platform::ui::Canvas>> canvases;
   std::shared_ptr<LuresTutorialReadyToFishingStateStrategy> companion;
   std::shared_ptr<LuresTutorialStatesActivationStrategy> activation;
@@ -75,7 +83,7 @@ TEST_F(LureSwitchHint, OnlyAMasterDuelAfterTheFirstFishWithTheFirstCardSelectedG
     duelFlow->InDuel.SetValue(c.inDuel);
     Player().fishCount = c.fish;
     switcher->SelectedCardIndex = c.selected;
-    const int32_t shakes = switcher->SecondCardShakes;
+    const int32_t shakes = Shakes();
     scene.Advance(S::ReadyToFishing);
     EXPECT_EQ(toolkit->ShadowShown(), c.hint) << "the shadow comes first";
     EXPECT_FALSE(toolkit->GuideShown());
@@ -83,9 +91,9 @@ TEST_F(LureSwitchHint, OnlyAMasterDuelAfterTheFirstFishWithTheFirstCardSelectedG
     EXPECT_EQ(HintUp(), c.hint);
     EXPECT_EQ(toolkit->lock->HoleCount(), c.hint ? 1 : 0);
     EXPECT_EQ(CardsSortOnTheirOwn(), !c.hint) << "the cards draw with their area over the shadow";
-    EXPECT_EQ(switcher->SecondCardShakes, shakes + (c.hint ? 1 : 0));
+    EXPECT_EQ(Shakes(), shakes + (c.hint ? 1 : 0));
     scene.Advance(S::BaitThrowingMiniGame);
-    ExpectClear(*switcher->cardsContent);
+    ExpectClear(*switcher->CardsContent());
     EXPECT_TRUE(CardsSortOnTheirOwn());
   }
 }
@@ -97,7 +105,7 @@ TEST_F(LureSwitchHint, SelectingTheSecondCardEndsTheHintOnTheNextFrameAndAnOutsi
   ASSERT_TRUE(HintUp());
   TapOutside();
   EXPECT_FALSE(toolkit->GuideShown());
-  EXPECT_TRUE(toolkit->ArrowAt(*switcher->cardsContent));
+  EXPECT_TRUE(toolkit->ArrowAt(*switcher->CardsContent()));
   EXPECT_TRUE(toolkit->lock->IsActive());
 
   scene.engine.Step(3);
@@ -106,7 +114,7 @@ TEST_F(LureSwitchHint, SelectingTheSecondCardEndsTheHintOnTheNextFrameAndAnOutsi
   EXPECT_TRUE(toolkit->lock->IsActive());
   scene.engine.Step();
   EXPECT_FALSE(toolkit->lock->IsActive());
-  ExpectClear(*switcher->cardsContent);
+  ExpectClear(*switcher->CardsContent());
   EXPECT_TRUE(CardsSortOnTheirOwn());
 }
 
@@ -116,11 +124,11 @@ TEST_F(LureSwitchHint, LeavingTheHubStopsTheHintAndTheOverrideFollowsTheMasterDu
   scene.engine.Step();
   ASSERT_TRUE(HintUp());
   scene.Advance(S::BaitThrowingMiniGame);
-  ExpectClear(*switcher->cardsContent);
+  ExpectClear(*switcher->CardsContent());
   switcher->SelectedCardIndex = 1;
   scene.engine.Step(2);
   TapOutside();
-  ExpectClear(*switcher->cardsContent);
+  ExpectClear(*switcher->CardsContent());
 
   const struct {
     int32_t won;

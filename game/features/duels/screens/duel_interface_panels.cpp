@@ -217,12 +217,20 @@ DuelInterfacePanels AddDuelInterfacePanels(GameObject& hudRoot, bool master) {
   auto status = StatusPanel(root);
   auto scores = ScoresPanel(root, master);
 
-  DuelInterfacePanels panels;
-  panels.player = std::make_shared<ParticipantPanelFace>(player);
-  panels.opponent = std::make_shared<ParticipantPanelFace>(opponent);
-  panels.opponentStatus = std::make_shared<OpponentStatusFace>(status);
-  panels.scores = std::make_shared<ScoresFace>(scores);
-  return panels;
+  return {player, opponent, status, scores};
+}
+
+std::shared_ptr<ui::IDuelParticipantController> ParticipantFaceOf(const std::shared_ptr<engine::Component>& view) {
+  if (auto face = std::dynamic_pointer_cast<ui::IDuelParticipantController>(view)) return face;
+  if (auto panel = std::dynamic_pointer_cast<BaseParticipantController>(view)) return std::make_shared<ParticipantPanelFace>(panel);
+  if (auto status = std::dynamic_pointer_cast<OpponentStatusController>(view)) return std::make_shared<OpponentStatusFace>(status);
+  return nullptr;
+}
+
+std::shared_ptr<ui::IDuelScoresController> ScoresFaceOf(const std::shared_ptr<engine::Component>& view) {
+  if (auto face = std::dynamic_pointer_cast<ui::IDuelScoresController>(view)) return face;
+  if (auto scores = std::dynamic_pointer_cast<BaseScores>(view)) return std::make_shared<ScoresFace>(scores);
+  return nullptr;
 }
 
 }  // namespace game::features::duels::screens

@@ -60,8 +60,8 @@ std::shared_ptr<GameObject> MakeLureSelectionScreenLayout(const nlohmann::json& 
   screen->_locationText = Part<platform::ui::Text>(*screen->_locationRoot, "LocationText");
   screen->_countdownRoot = Child(*root, "CountdownRoot");
   auto countdown = Child(*screen->_countdownRoot, "Countdown");
-  screen->_countdownController = countdown->AddComponent<LureSelectionCountdown>();
-  screen->_countdownController->_text = Part<platform::ui::Text>(*countdown, "Time");
+  screen->_countdownController = countdown->AddComponent<CountdownController>();
+  screen->_countdownController->_timeText = Part<platform::ui::Text>(*countdown, "Time");
   auto bar = Child(*screen->_countdownRoot, "TimerProgressBar");
   screen->_timerProgressBar = bar->AddComponent<LureSelectionTimerProgressBar>();
   screen->_timerProgressBar->_fill = Part<platform::ui::Image>(*bar, "Fill");

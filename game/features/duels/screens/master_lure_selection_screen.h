@@ -206,7 +206,7 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
   std::shared_ptr<platform::ui::Text> _locationText;
   std::shared_ptr<platform::engine::GameObject> _countdownRoot;
   std::shared_ptr<platform::engine::GameObject> _countdownFinishedMessage;
-  std::shared_ptr<LureSelectionCountdown> _countdownController;
+  std::shared_ptr<CountdownController> _countdownController;
   std::shared_ptr<LureSelectionTimerProgressBar> _timerProgressBar;
   std::shared_ptr<platform::ui::Text> _lureSelectionText;
   std::shared_ptr<platform::ui::Text> _rivalText;

@@ -264,6 +264,8 @@ class OpponentStatusFace final : public ui::IDuelParticipantController {
     _view->AssignData(std::dynamic_pointer_cast<BotDuelParticipantModel>(participant));
   }
   void ClearData() override { _view->ClearData(); }
+  void MoveIn() override { _view->MoveIn(); }
+  void MoveOut() override { _view->MoveOut(); }
   const std::shared_ptr<OpponentStatusController>& View() const { return _view; }
 
  private:

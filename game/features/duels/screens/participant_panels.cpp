@@ -7,6 +7,7 @@
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/points/master_points_processor.h"
 #include "game/features/duels/points/simple_points_processor.h"
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/features/duels/screens/opponent_status_panel.h"
 #include "game/fishing/states/result_screens.h"
 #include "game/player_state/cards/boosters_faces.h"
@@ -446,7 +447,7 @@ DuelParticipantController::DuelParticipantController(const DuelParticipantContro
       _totalFishesValue(other._totalFishesValue),
       _bonusHolder(other._bonusHolder),
       _bonusValue(other._bonusValue),
-      _onSelectCard(other._onSelectCard) {}
+      _lureSwitcher(other._lureSwitcher) {}
 
 void DuelParticipantController::OnCloned(const engine::CloneMap& map) {
   BaseParticipantController::OnCloned(map);
@@ -454,6 +455,7 @@ void DuelParticipantController::OnCloned(const engine::CloneMap& map) {
   map.Remap(_totalFishesValue);
   map.Remap(_bonusHolder);
   map.Remap(_bonusValue);
+  map.Remap(_lureSwitcher);
 }
 
 std::string DuelParticipantController::BonusText(float bonus) {
@@ -465,7 +467,8 @@ void DuelParticipantController::SubscribeToModel() {
   BaseParticipantController::SubscribeToModel();
   const auto& model = Model();
   if (!model) return;
-  if (IsLocalPlayer() && _onSelectCard) _selectCardHandler = _onSelectCard->Add(platform::Action([this] { OnPlayerSelectCard(); }));
+  if (IsLocalPlayer() && _lureSwitcher)
+    _selectCardHandler = _lureSwitcher->OnSelectCard.Add(platform::Action([this] { OnPlayerSelectCard(); }));
   if (!model->Points()) return;
   if (const auto points = model->GetPointsAs<MasterPointsProcessor>())
     _totalFishesChanged = points->Bonus().Subscribe([this](const BonusData& bonus) { OnBonusDataChanged(bonus); });

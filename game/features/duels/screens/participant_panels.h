@@ -44,6 +44,10 @@ namespace game::services::localisation {
 class LocalisationDataProvider;
 }
 
+namespace game::features::duels {
+class InGameLureSelectionController;
+}
+
 namespace game::features::duels::screens {
 
 class BoosterListController;
@@ -248,9 +252,9 @@ class DuelParticipantController final : public BaseParticipantController {
   std::shared_ptr<platform::ui::Text> _totalFishesValue;
   std::shared_ptr<platform::engine::GameObject> _bonusHolder;
   std::shared_ptr<platform::ui::Text> _bonusValue;
-  // The lure switcher's card change; set where the switcher is built, the
-  // local player's panel only.
-  platform::Event<>* _onSelectCard = nullptr;
+  // The lure switcher, whose card changes the panel follows; set where the
+  // switcher is built, the local player's panel only.
+  std::shared_ptr<InGameLureSelectionController> _lureSwitcher;
 
   // "+{0}%" of the bonus above 1, halves to even; nothing for no bonus.
   static std::string BonusText(float bonus);
@@ -281,6 +285,8 @@ class ParticipantPanelFace final : public ui::IDuelParticipantController {
   explicit ParticipantPanelFace(std::shared_ptr<BaseParticipantController> view) : _view(std::move(view)) {}
   void AssignData(std::shared_ptr<player_state::IDuelParticipantModel> participant) override;
   void ClearData() override { _view->ClearData(); }
+  void MoveIn() override { _view->MoveIn(); }
+  void MoveOut() override { _view->MoveOut(); }
   const std::shared_ptr<BaseParticipantController>& View() const { return _view; }
 
  private:

@@ -73,8 +73,8 @@ std::shared_ptr<GameObject> MakeSimpleLureSelectionScreenLayout(const nlohmann::
   screen->_participantsInfo = AddParticipantsInfo(*root);
   screen->_locationText = Part<platform::ui::Text>(*root, "LocationText");
   auto countdown = Child(*root, "Countdown");
-  screen->_countdownController = countdown->AddComponent<LureSelectionCountdown>();
-  screen->_countdownController->_text = Part<platform::ui::Text>(*countdown, "Time");
+  screen->_countdownController = countdown->AddComponent<CountdownController>();
+  screen->_countdownController->_timeText = Part<platform::ui::Text>(*countdown, "Time");
   countdown->SetActive(false);
   auto swipe = Child(*root, "SwipeArea");
   swipe->AddComponent<platform::ui::Image>();

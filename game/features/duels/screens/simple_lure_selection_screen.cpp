@@ -11,12 +11,6 @@
 
 namespace game::features::duels {
 
-void LureSelectionCountdown::SetTime(double seconds) {
-  if (!_counting) return;
-  const auto whole = static_cast<int32_t>(std::max(0.0, std::ceil(seconds)));
-  if (_text) _text->SetText(_format ? _format(whole) : std::to_string(whole));
-}
-
 SimpleLureSelectionScreenController::SimpleLureSelectionScreenController(const SimpleLureSelectionScreenController& other)
     : BaseViewController(other),
       _participantsInfo(other._participantsInfo),

@@ -1,11 +1,12 @@
 #pragma once
 // The Simple duel's lure draw: the player swipes, the wheel spins and stops
-// on the lure drawn for the duel. Also the lure selection screens' countdown.
+// on the lure drawn for the duel.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "game/features/duels/screens/countdown_controller.h"
 #include "game/features/duels/screens/lure_selection_cards_select.h"
 #include "game/features/duels/screens/swipe_tracker.h"
 #include "game/features/duels/states/lure_selection_screen_controllers.h"
@@ -22,26 +23,6 @@ class LocalisationDataProvider;
 namespace game::features::duels {
 
 class ParticipantsInfo;
-
-// The time left, shown through the mechanic's format while active.
-class LureSelectionCountdown final : public platform::engine::Component, public ILureSelectionCountdown {
- public:
-  LureSelectionCountdown() = default;
-  LureSelectionCountdown(const LureSelectionCountdown& other) : Component(other), _text(other._text) {}
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_text); }
-
-  void SetFormatFunction(std::function<std::string(int32_t)> format) override { _format = std::move(format); }
-  void SetTime(double seconds) override;
-  void Activate() override { gameObject().SetActive(true); }
-  void Deactivate() override { gameObject().SetActive(false); }
-  void StopCounting() override { _counting = false; }
-
-  std::shared_ptr<platform::ui::Text> _text;
-
- private:
-  std::function<std::string(int32_t)> _format;
-  bool _counting = true;
-};
 
 class SimpleLureSelectionScreenController final : public ui::BaseViewController,
                                                   public ISimpleLureSelectionScreenController {
@@ -71,7 +52,7 @@ class SimpleLureSelectionScreenController final : public ui::BaseViewController,
   // Set in the layout. The location's name is a plain label.
   std::shared_ptr<ParticipantsInfo> _participantsInfo;
   std::shared_ptr<platform::ui::Text> _locationText;
-  std::shared_ptr<LureSelectionCountdown> _countdownController;
+  std::shared_ptr<CountdownController> _countdownController;
   std::shared_ptr<SwipeTracker> _swipeTracker;
   std::shared_ptr<platform::engine::RectTransform> _selectedCardSpot;
 

@@ -66,7 +66,9 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
     bot->SetAvailableLures(lures);
     root = platform::engine::GameObject::Create("Hud");
     root->AddComponent<platform::engine::RectTransform>();
-    panels = AddDuelInterfacePanels(*root, type == DuelType::Master);
+    const auto views = AddDuelInterfacePanels(*root, type == DuelType::Master);
+    panels = {ParticipantFaceOf(views.player), ParticipantFaceOf(views.opponent), ParticipantFaceOf(views.opponentStatus),
+              ScoresFaceOf(views.scores)};
     platform::di::DiContainer container;
     container.Bind<fishing::SuccessfulFishingController>().FromInstance(success);
     container.Bind<ui::DuelParticipantViewControllerSettings>().FromInstance(settings);
@@ -107,7 +109,11 @@ class DuelPanelsTest : public duels::testing::DuelsTest {
   std::shared_ptr<player_state::DuelStateModel> duelState;
   std::shared_ptr<platform::engine::GameObject> root;
   std::shared_ptr<DuelScoresFlyTargets> flyTargets;
-  DuelInterfacePanels panels;
+  // What the duel states hold of them.
+  struct {
+    std::shared_ptr<ui::IDuelParticipantController> player, opponent, opponentStatus;
+    std::shared_ptr<ui::IDuelScoresController> scores;
+  } panels;
 };
 
 // A catch of the duel's `fishId`, the player's when `isUserAction`.

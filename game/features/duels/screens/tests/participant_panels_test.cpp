@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/screens/duel_lure_cards.h"
 #include "game/features/duels/screens/tests/duel_panels_fixture.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "platform/ui/animator.h"
@@ -170,14 +171,14 @@ TEST_F(ParticipantPanelsTest, ASimplePlayerSlotListsTheActiveBoostersOnEachChang
 
 TEST_F(ParticipantPanelsTest, ThePlayersBoostersShowOnlyOnTheSlotOfTheSelectedLure) {
   Play(DuelType::Master, {7, 8});
-  platform::Event<> selectCard;
-  View<DuelParticipantController>(panels.player)->_onSelectCard = &selectCard;
+  const auto switcher = platform::engine::GameObject::Create("Switcher")->AddComponent<InGameLureSelectionController>();
+  View<DuelParticipantController>(panels.player)->_lureSwitcher = switcher;
   AssignAll();
   const auto boostersShown = [&](size_t index) { return MasterSlot(panels.player, index)->_boosters->gameObject().activeSelf(); };
   for (const int16_t lure : {int16_t{8}, int16_t{7}}) {
     SCOPED_TRACE(lure);
     player->SelectLure(lure);
-    selectCard();
+    switcher->OnSelectCard();
     EXPECT_EQ(boostersShown(0), lure == 7);
     EXPECT_EQ(boostersShown(1), lure == 8);
   }
