@@ -112,6 +112,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
     if (!player.Exit()) {
       watch.Update();
       wheel.Update();
+      duel.Watch();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the
@@ -121,7 +122,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
         hub.Acting = chests.Update(rounds.RoundOpen());
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = shop.Update();
-        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = duel.Update();
+        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = duel.PressButton();
       }
       rounds.Update(hub);
     }

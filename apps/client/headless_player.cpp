@@ -161,7 +161,6 @@ void HeadlessPlayer::EnteredGame(double nowSeconds) {
 
 bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   if (exit_ || !inRounds_ || roundRunning_) return false;
-  if (!inDuel_) duelPlayed_ = 0;
   duelRound_ = inDuel_;
   if (!duelRound_ && played_ >= limits_.Rounds) {
     Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,

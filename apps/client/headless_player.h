@@ -124,7 +124,10 @@ class HeadlessPlayer {
   // are its own: they count toward no limit and end no run.
   bool ReadyToFish(double nowSeconds);
   // Whether the duel is on; a round keeps the kind it started with.
-  void InDuel(bool inDuel) { inDuel_ = inDuel; }
+  void InDuel(bool inDuel) {
+    if (inDuel && !inDuel_) duelPlayed_ = 0;
+    inDuel_ = inDuel;
+  }
   // The round's aiming game handed its shot to the cast; its line names it.
   void AimingEnded(const RadarOutcome& outcome) { radar_ = outcome; }
   void RoundEnded(const RoundOutcome& outcome, double nowSeconds);

@@ -231,10 +231,6 @@ void TutorialWatch::Report(const TutorialScreen& screen, const TutorialMoment& m
       player_.Line(screen.mainDuelUnlock->IsUnlocked() ? "hub: the duel button unlocks" : "hub: the duel button's first stage is met");
     r.mainDuelUnlockDue = due;
   }
-  if (moment.DuelState != lastDuelState_) {
-    if (moment.DuelState == "Prepare") player_.Line("duel: " + moment.DuelType);
-    lastDuelState_ = moment.DuelState;
-  }
   // The player's records count from the location on: before it, the start-up
   // is still filling them in from the server.
   if (screen.inventory && !moment.State.empty()) {

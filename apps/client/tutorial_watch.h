@@ -127,7 +127,6 @@ class TutorialWatch {
   HeadlessPlayer& player_;
   TutorialResponder responder_;
   std::unique_ptr<Records> records_;
-  std::string lastDuelState_;
   PromptClock promptClock_;
 };
 
