@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the duel screens subsystem, which replaces them with
-// its settings assets and the result screen's daily challenge badge. They only exist to be bound, unless start-up calls them.
+// its settings assets. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include <memory>
@@ -12,8 +12,5 @@
 
 namespace game::stand_ins {
 
-// The daily challenge badge of the won and lost duel result screens.
-class DailyChallengeBadgeView : public platform::engine::Component {};
-class DuelResultSettings final {};
 class DuelParticipantViewControllerSettings final {};
 }  // namespace game::stand_ins

@@ -4,6 +4,7 @@
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/shop/views/shop_details_layouts.h"
 
@@ -205,6 +206,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelPopupTemplates();
+  features::duels::screens::RegisterDuelResultScreenLayouts();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
