@@ -16,6 +16,7 @@
 #include "apps/client/headless_player.h"
 #include "apps/client/hub_flows.h"
 #include "apps/client/log_level.h"
+#include "apps/client/duel_result_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -89,6 +90,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   CardsMenuWatch menu(player, hubCounts);
   ShopWatch shop(player, options.visitShop);
   LureWheelWatch wheel(player);
+  DuelResultWatch results(player);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -107,6 +109,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
     if (!player.Exit()) {
       watch.Update();
       wheel.Update();
+      results.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the

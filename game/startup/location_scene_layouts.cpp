@@ -18,6 +18,7 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -199,6 +200,10 @@ void LocationScene::BuildLureUpgradeScreen() {
 void LocationScene::BuildLureSelectionScreens() {
   for (const char* address : {features::duels::SimpleLureSelectionScreenLayoutAddress, features::duels::CardsLureSelectLayoutAddress,
                               features::duels::LureSelectionScreenLayoutAddress})
+    lureSelectionLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
+  // The result screens sit with the duel's other screens under the canvas.
+  for (const char* address : {features::duels::screens::SimpleDuelResultScreenLayoutAddress,
+                              features::duels::screens::MasterDuelResultScreenLayoutAddress})
     lureSelectionLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
 }
 
