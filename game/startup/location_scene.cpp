@@ -158,6 +158,7 @@ void LocationScene::Build() {
   BuildDuelPopup();
   BuildLureUpgradeScreen();
   BuildLureSelectionScreens();
+  BuildDuelResultScreens();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));

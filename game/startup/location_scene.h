@@ -129,6 +129,8 @@ struct LocationScene {
   // The Simple lure selection's screen and wheel and the Master screen,
   // hidden, each with the installer the duel screens' bindings run.
   std::vector<std::shared_ptr<platform::engine::GameObject>> lureSelectionLayouts;
+  // The Simple and the Master duel result screens.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> duelResultLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -171,6 +173,7 @@ struct LocationScene {
   void BuildDuelPopup();
   void BuildLureUpgradeScreen();
   void BuildLureSelectionScreens();
+  void BuildDuelResultScreens();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -201,10 +201,12 @@ void LocationScene::BuildLureSelectionScreens() {
   for (const char* address : {features::duels::SimpleLureSelectionScreenLayoutAddress, features::duels::CardsLureSelectLayoutAddress,
                               features::duels::LureSelectionScreenLayoutAddress})
     lureSelectionLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
-  // The result screens sit with the duel's other screens under the canvas.
+}
+
+void LocationScene::BuildDuelResultScreens() {
   for (const char* address : {features::duels::screens::SimpleDuelResultScreenLayoutAddress,
                               features::duels::screens::MasterDuelResultScreenLayoutAddress})
-    lureSelectionLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
+    duelResultLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
 }
 
 void LocationScene::BuildBarsInterface() {

@@ -194,6 +194,7 @@ void BaseDuelResultScreenView::OnEnable() {
       _screensData->UpdateDailyChallengeReward(std::make_shared<const ui::ScreenDataParams<ui::DailyChallengeRewardPopupParams>>(
           true, ui::DailyChallengeRewardPopupParams{1}));
     if (_chestRewardEvents) {
+      Drop(_rewardClaimed);
       _rewardClaimed = _chestRewardEvents->OnRewardClaimed.Add([this] {
         if (_tutorialSystem) _tutorialSystem->ArmRushMechanicVictoryTutorial();
         // Inside the raise: the event runs on its list as it was.
@@ -249,6 +250,7 @@ Task<> BaseDuelResultScreenView::CountAnimation(DailyChallengeStats cached, Dail
   const int32_t from = PlaceOf(cached);
   const int32_t to = PlaceOf(current);
   auto& tween = badge->DailyChallengeViewPlaceTween();
+  Drop(_placeRolled);
   _placeRolled = tween.CounterCompleted.Add([this, from, to, animator] {
     if (from != to && animator) animator->SetTrigger(PlaceChanged);
     Drop(_placeRolled);
