@@ -4,7 +4,12 @@
 #include "game/features/duels/points/master_points_processor.h"
 #include "game/features/duels/screens/flag_controller.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/player_state/fish_config.h"
+#include "game/player_state/player_state_model.h"
 #include "game/services/balancing/balancing_families.h"
+#include "game/services/dynamic_assets/addressable_sprite_factory.h"
+#include "game/services/dynamic_assets/asset_factories.h"
+#include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/cards/simple_rod_card_view.h"
 #include "game/ui/duel_faces.h"
@@ -52,10 +57,31 @@ void MasterDuelResultBestFishController::OnCloned(const engine::CloneMap& map) {
   map.Remap(_rarityIcon);
 }
 
+void MasterDuelResultBestFishController::Construct(
+    std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
+    std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
+    std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> lureLoadDataProvider,
+    std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
+    std::shared_ptr<services::dynamic_assets::AddressableSimpleLureCardsRarityMaterialFactory> rarityMaterials,
+    std::shared_ptr<services::balancing::IFishBalancingProvider> fishBalancing) {
+  _localisation = std::move(localisation);
+  _spriteFactory = std::move(spriteFactory);
+  _lureLoadDataProvider = std::move(lureLoadDataProvider);
+  _playerStateModel = std::move(playerStateModel);
+  _rarityMaterials = std::move(rarityMaterials);
+  _fishBalancing = std::move(fishBalancing);
+}
+
 void MasterDuelResultBestFishController::UpdateModel(PointsEntry entry) {
-  if (!_localisation) return;
-  SetText(_points, _localisation->GetLocalisedPointsWithIcon(entry.Points));
-  if (entry.FishId != 0) SetText(_fishName, _localisation->GetFishLocalisationData(entry.FishId).Name());
+  if (_localisation) SetText(_points, _localisation->GetLocalisedPointsWithIcon(entry.Points));
+  // A slot without a catch has no fish to show.
+  if (entry.FishId == 0) return;
+  if (_localisation) SetText(_fishName, _localisation->GetFishLocalisationData(entry.FishId).Name());
+  if (_fishImage && _spriteFactory && _lureLoadDataProvider && _playerStateModel)
+    _fishImage->SetSprite(
+        _spriteFactory->Create(_lureLoadDataProvider->GetData(_playerStateModel->CurrentLocation(), entry.FishId, true)));
+  if (_rarityIcon && _rarityMaterials && _fishBalancing)
+    if (const auto fish = _fishBalancing->GetFishBalancing(entry.FishId)) _rarityIcon->material = _rarityMaterials->Create(fish->Rarity());
 }
 
 MasterDuelResultParticipantController::MasterDuelResultParticipantController(const MasterDuelResultParticipantController& other)

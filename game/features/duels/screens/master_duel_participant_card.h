@@ -22,9 +22,18 @@ class Animator;
 namespace game::player_state {
 class DuelStateModel;
 }
-namespace game::services::balancing {
-class IRodBalancingProvider;
+namespace game::player_state {
+class PlayerStateModel;
 }
+namespace game::services::balancing {
+class IFishBalancingProvider;
+class IRodBalancingProvider;
+}  // namespace game::services::balancing
+namespace game::services::dynamic_assets {
+class AddressableSimpleLureCardsRarityMaterialFactory;
+class AddressableSpriteFactory;
+class ILureCardAddressablesLoadDataProvider;
+}  // namespace game::services::dynamic_assets
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
@@ -94,9 +103,12 @@ class MasterDuelResultBestFishController final : public ui::SimpleModelViewContr
   std::shared_ptr<platform::ui::Image> _rarityIcon;
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-  void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation) {
-    _localisation = std::move(localisation);
-  }
+  void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
+                 std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
+                 std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> lureLoadDataProvider,
+                 std::shared_ptr<player_state::PlayerStateModel> playerStateModel,
+                 std::shared_ptr<services::dynamic_assets::AddressableSimpleLureCardsRarityMaterialFactory> rarityMaterials,
+                 std::shared_ptr<services::balancing::IFishBalancingProvider> fishBalancing);
   using ui::SimpleModelViewController<PointsEntry>::UpdateModel;
   void UpdateModel(PointsEntry entry) override;
 
@@ -105,6 +117,11 @@ class MasterDuelResultBestFishController final : public ui::SimpleModelViewContr
 
  private:
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
+  std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> _spriteFactory;
+  std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> _lureLoadDataProvider;
+  std::shared_ptr<player_state::PlayerStateModel> _playerStateModel;
+  std::shared_ptr<services::dynamic_assets::AddressableSimpleLureCardsRarityMaterialFactory> _rarityMaterials;
+  std::shared_ptr<services::balancing::IFishBalancingProvider> _fishBalancing;
 };
 
 class MasterDuelResultParticipantController final
