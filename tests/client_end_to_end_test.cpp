@@ -759,7 +759,16 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   EXPECT_LT(ok, LineAt("tutorial: hold the reel")) << output_;
   EXPECT_LT(LineAt("tutorial: hold the reel"), step1) << output_;
   EXPECT_LT(step1, output_.find("round 2/7: ")) << output_;
-  EXPECT_NE(LineAt("duel: Simple"), std::string::npos) << output_;
+  // The duel as its screens show it: the bot found, the lure, the scores as
+  // they settle, and the result the server gave.
+  const auto opponent = Lines("duel: Simple vs ");
+  ASSERT_FALSE(opponent.empty()) << output_;
+  EXPECT_NE(opponent.front().find(" (rank "), std::string::npos) << opponent.front();
+  EXPECT_FALSE(Lines("duel lure: lure ").empty()) << output_;
+  EXPECT_FALSE(Lines("  0:").empty()) << output_;
+  const auto results = Lines("duel result: ");
+  ASSERT_FALSE(results.empty()) << output_;
+  const bool firstDuelWon = results.front().starts_with("duel result: won ");
   EXPECT_EQ(Count("tutorial stuck at "), 0) << output_;
   // The main duel button opens with enough catches and the area's lures
   // upgraded; the hub's ceremony shows that once.
@@ -789,6 +798,7 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   const std::string last = recorded.back().substr(std::string("tutorial: step ").size(),
                                                   recorded.back().find(" recorded") - std::string("tutorial: step ").size());
   EXPECT_TRUE(last == "EndFishing4" || last == "EndDuel1" || last == "OpenChest") << output_;
+  EXPECT_EQ(LineAt("tutorial: step EndDuel1 recorded") != std::string::npos, firstDuelWon) << output_;
   EXPECT_TRUE(summary.front().starts_with("tutorial: last step " + last + ", passes: ")) << summary.front();
   // The lesson needs six fish caught: with the first six rounds caught it
   // opens round 7; a sixth catch only in round 7 opens it on the way back to

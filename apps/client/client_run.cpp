@@ -17,6 +17,7 @@
 #include "apps/client/hub_flows.h"
 #include "apps/client/log_level.h"
 #include "apps/client/duel_watch.h"
+#include "apps/client/duel_result_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -94,6 +95,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   DuelWatch duel(player, options.duel == "simple"   ? std::optional<DuelType>(DuelType::Simple)
                          : options.duel == "master" ? std::optional<DuelType>(DuelType::Master)
                                                     : std::nullopt);
+  DuelResultWatch results(player);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -113,6 +115,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       watch.Update();
       wheel.Update();
       duel.Watch();
+      results.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the

@@ -2,6 +2,7 @@
 // Stand-ins for the daily challenge subsystem, which replaces them with
 // its system, score tracker and tutorial system. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
+#include "game/ui/daily_challenge_faces.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/reactive/reactive_property.h"
@@ -9,28 +10,12 @@
 
 namespace game::stand_ins {
 
-// When the two rush lessons of the duel result screens are ready.
-class IDailyChallengeTutorialData {
- public:
-  virtual ~IDailyChallengeTutorialData() = default;
-  virtual const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicStartTutorialReady() const = 0;
-  virtual const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicVictoryTutorialReady() const = 0;
-};
-// Arms and disarms the rush lessons.
-class IDailyChallengeTutorialSystem {
- public:
-  virtual ~IDailyChallengeTutorialSystem() = default;
-  virtual void ArmRushMechanicStartTutorial() = 0;
-  virtual void ArmRushMechanicVictoryTutorial() = 0;
-  virtual void DisarmRushMechanicStartTutorial() = 0;
-  virtual void DisarmRushMechanicVictoryTutorial() = 0;
-};
 // Until the daily challenge exists nothing arms a lesson but a call here:
 // an armed lesson is ready, a disarmed one is not.
-class DailyChallengeTutorialSystem final : public IDailyChallengeTutorialData, public IDailyChallengeTutorialSystem {
+class DailyChallengeTutorialSystem final : public ui::IDailyChallengeTutorialData, public ui::IDailyChallengeTutorialSystem {
  public:
   using Dependencies = platform::di::Deps<>;
-  using Interfaces = platform::di::Contracts<IDailyChallengeTutorialData, IDailyChallengeTutorialSystem>;
+  using Interfaces = platform::di::Contracts<ui::IDailyChallengeTutorialData, ui::IDailyChallengeTutorialSystem>;
   const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicStartTutorialReady() const override {
     return _startReady;
   }

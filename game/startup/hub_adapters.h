@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/startup/daily_challenge_stand_ins.h"
 #include "game/ui/hub_faces.h"
 #include "platform/engine/container_contexts.h"
 
@@ -28,7 +29,7 @@ class RecordingHubButtonInstaller final : public ui::HubButtonInstallerBase {
 };
 
 class RecordingChampionshipBannerView final : public ui::ChampionshipBannerViewBase {};
-class RecordingDailyChallengeBadgeView final : public ui::DailyChallengeBadgeViewBase {};
+class RecordingDailyChallengeBadgeView final : public DailyChallengeBadgeStandIn {};
 
 // The hub's lure cards take their pictures' services from the scene's
 // container once it has resolved.

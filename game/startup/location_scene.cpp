@@ -22,6 +22,7 @@
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -159,6 +160,7 @@ void LocationScene::Build() {
   BuildLureUpgradeScreen();
   BuildLureSelectionScreens();
   BuildDuelInterfaces();
+  BuildDuelResultScreens();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -212,6 +214,7 @@ void RegisterLocationScenes() {
   features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
+  features::duels::screens::RegisterDuelResultScreenLayouts();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

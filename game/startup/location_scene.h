@@ -129,7 +129,9 @@ struct LocationScene {
   // The Simple lure selection's screen and wheel and the Master screen,
   // hidden, each with the installer the duel screens' bindings run.
   std::vector<std::shared_ptr<platform::engine::GameObject>> lureSelectionLayouts;
+  // The Simple and the Master in-duel interfaces and duel result screens.
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelInterfaceLayouts;
+  std::vector<std::shared_ptr<platform::engine::GameObject>> duelResultLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -173,6 +175,7 @@ struct LocationScene {
   void BuildLureUpgradeScreen();
   void BuildLureSelectionScreens();
   void BuildDuelInterfaces();
+  void BuildDuelResultScreens();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -19,6 +19,7 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -206,6 +207,12 @@ void LocationScene::BuildLureSelectionScreens() {
 void LocationScene::BuildDuelInterfaces() {
   for (const char* address : {features::duels::SimpleDuelUILayoutAddress, features::duels::MasterDuelUILayoutAddress})
     duelInterfaceLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
+}
+
+void LocationScene::BuildDuelResultScreens() {
+  for (const char* address : {features::duels::screens::SimpleDuelResultScreenLayoutAddress,
+                              features::duels::screens::MasterDuelResultScreenLayoutAddress})
+    duelResultLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
 }
 
 void LocationScene::BuildBarsInterface() {

@@ -3,13 +3,19 @@
 // the menus' installers, the championship banner, the daily-challenge badge
 // and the lure card. The features implement these faces and the scene
 // builder sets the concrete ones, so the hub includes no feature.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::engine {
 class RectTransform;
+class Transform;
+}
+namespace platform::ui {
+class Animator;
 }
 namespace game::player_state {
 class LureCardData;
@@ -26,8 +32,26 @@ class HubButtonInstallerBase : public platform::engine::Component {
 // The banner on the championships button that the championship fills.
 class ChampionshipBannerViewBase : public platform::engine::Component {};
 
-// The daily-challenge badge placed in the hub.
-class DailyChallengeBadgeViewBase : public platform::engine::Component {};
+enum class ViewVariant : int32_t;
+class IDailyChallengeViewPlaceTween;
+
+// The daily-challenge badge placed in the hub and on the duel result
+// screens, which count the player's new score and place into it.
+class DailyChallengeBadgeViewBase : public platform::engine::Component {
+ public:
+  // The variant is the forced one when given, else Long at place 1 and
+  // Medium below; the place is set without a roll.
+  virtual void UpdateData(int32_t place, int32_t score, int32_t streak, int64_t rushStartTime,
+                          std::optional<ViewVariant> forcedVariant) = 0;
+  virtual void UpdateScore(int32_t score, bool withCounter) = 0;
+  // The score shown before the new one counts in.
+  virtual void UpdateCachedScore(int32_t score) = 0;
+  virtual ViewVariant ViewVariantType() const = 0;
+  // Where flying points land: the current place view's score.
+  virtual std::shared_ptr<platform::engine::Transform> ScorePoint() const = 0;
+  virtual std::shared_ptr<platform::ui::Animator> Animator() const = 0;
+  virtual IDailyChallengeViewPlaceTween& DailyChallengeViewPlaceTween() = 0;
+};
 
 // A view that draws one lure card.
 class ILureCardView {

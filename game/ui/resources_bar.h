@@ -71,6 +71,11 @@ class ResourcesModelViewController : public BaseViewController {
     if (const auto* icon = GetCurrencyIcon(currency)) return icon->position();
     return HasOwner() ? transform().position() : platform::engine::Vector3{};
   }
+  // Where rank icons land; the bar's own place when it has no rank icon.
+  platform::engine::Vector3 GetRankIconPosition() const {
+    if (RankIcon) return RankIcon->position();
+    return HasOwner() ? transform().position() : platform::engine::Vector3{};
+  }
   platform::engine::RectTransform* GetLevelIcon() const { return LevelIcon.get(); }
   // Where icons that bring experience land; the bar's own place when it has
   // no level icon.
@@ -87,6 +92,7 @@ class ResourcesModelViewController : public BaseViewController {
   std::shared_ptr<platform::engine::RectTransform> SoftCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> HardCurrencyIcon;
   std::shared_ptr<platform::engine::RectTransform> LevelIcon;
+  std::shared_ptr<platform::engine::RectTransform> RankIcon;
 
  private:
   PlayerInfoWidget _playerInfo;

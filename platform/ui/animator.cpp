@@ -28,7 +28,29 @@ Animator::Animator(const Animator& other)
       ints_(other.ints_),
       floats_(other.floats_),
       clips_(other.clips_),
-      clipTime_(other.clipTime_) {}
+      clipTime_(other.clipTime_),
+      layers_(other.layers_) {}
+
+int Animator::AddLayer(std::string name, float weight) {
+  layers_.push_back(Layer{std::move(name), weight});
+  return static_cast<int>(layers_.size());
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].name == name) return static_cast<int>(i + 1);
+  return -1;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (layer >= 1 && layer <= static_cast<int>(layers_.size())) layers_[layer - 1].weight = weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  if (layer == 0) return 1;
+  if (layer >= 1 && layer <= static_cast<int>(layers_.size())) return layers_[layer - 1].weight;
+  return 0;
+}
 
 bool AnimatorStateInfo::IsName(std::string_view name) const { return shortNameHash == Animator::StringToHash(name); }
 

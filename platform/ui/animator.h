@@ -94,6 +94,14 @@ class Animator final : public engine::Component {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   const std::string& CurrentStateName() const { return current_; }
 
+  // Layers above the base one (0) hold only a name and a weight; the base
+  // layer's weight is 1 and cannot change.
+  int AddLayer(std::string name, float weight = 0);
+  // -1 for a name no layer has.
+  int GetLayerIndex(std::string_view name) const;
+  void SetLayerWeight(int layer, float weight);
+  float GetLayerWeight(int layer) const;
+
   bool keepAnimatorStateOnDisable = false;
   Event<int32_t> OnStateEnter;
   Event<int32_t> OnStateExit;
@@ -126,6 +134,11 @@ class Animator final : public engine::Component {
   std::vector<std::string> history_;
   std::map<std::string, Clip> clips_;
   float clipTime_ = 0;
+  struct Layer {
+    std::string name;
+    float weight = 0;
+  };
+  std::vector<Layer> layers_;
 };
 
 }  // namespace platform::ui

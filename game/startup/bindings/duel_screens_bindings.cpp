@@ -1,20 +1,26 @@
 #include "game/startup/bindings/duel_screens_bindings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/features/duels/screens/duel_interface_controller.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
+#include "game/features/duels/screens/duel_result_screen_view_decorator.h"
+#include "game/features/duels/screens/duel_result_settings.h"
 #include "game/features/duels/screens/duel_scores.h"
+#include "game/features/duels/screens/master_duel_result_screen.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/matchmaking_screen_installer.h"
+#include "game/features/duels/screens/simple_duel_result_screen.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/states/result_screens.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/startup/bindings/duels_bindings.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/daily_challenge_stand_ins.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/points_vfx_controller.h"
 #include "game/startup/duel_screen_stand_ins.h"
@@ -33,7 +39,8 @@ namespace si = game::stand_ins;
 namespace fd = game::features::duels;
 
 void BindDuelScreensSettings(di::DiContainer& container) {
-  BindBlankSettings<si::DuelResultSettings>(container);
+  container.Bind<fd::screens::DuelResultSettings>().FromInstance(
+      fd::screens::DuelResultSettings::FromJson(ReadDuelsAsset(fd::screens::DuelResultSettings::AssetName)));
   container.Bind<ui::DuelParticipantViewControllerSettings>().FromInstance(
       ui::DuelParticipantViewControllerSettings::FromJson(ReadDuelsAsset(ui::DuelParticipantViewControllerSettings::AssetName)));
 }
@@ -44,7 +51,8 @@ namespace {
 // one of each type; the screens' views take the scene's services once its
 // container has resolved.
 template <class... Installers>
-void InstallCanvasScreens(di::DiContainer& container, const char* name, const std::string& what) {
+void InstallCanvasScreens(di::DiContainer& container, const char* name, const std::string& what,
+                          const std::function<void(platform::engine::GameObject&)>& prepare = nullptr) {
   const auto canvas = container.TryResolve<platform::ui::Canvas>();
   if (!canvas) throw platform::InvalidOperationException("The duel screens are bound before the scene's canvas.");
   auto& root = canvas->gameObject();
@@ -59,11 +67,22 @@ void InstallCanvasScreens(di::DiContainer& container, const char* name, const st
                                               std::to_string(sizeof...(Installers)) + " installers.");
   std::vector<std::shared_ptr<platform::engine::Component>> views;
   for (const auto& installer : installers) {
+    if (prepare) prepare(installer->gameObject());
     installer->InstallInto(container);
     for (auto& view : installer->gameObject().GetComponentsInChildren<platform::engine::Component>(true))
       views.push_back(std::move(view));
   }
   fishing::InjectComponentsOnResolve(container, name, views);
+}
+
+// Each result screen's badge place gets the daily challenge's badge.
+void PlaceDailyChallengeBadges(platform::engine::GameObject& layout) {
+  namespace fs = fd::screens;
+  for (auto& screen : layout.GetComponentsInChildren<fs::BaseDuelResultScreenView>(true)) {
+    if (screen->_dailyChallengeBadgeView) continue;
+    if (auto* place = screen->transform().Find(std::string("DailyChallengeButton/") + fs::DailyChallengeBadgePlace))
+      screen->_dailyChallengeBadgeView = place->gameObject().AddComponent<DailyChallengeBadgeStandIn>();
+  }
 }
 
 }  // namespace
@@ -77,7 +96,11 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Install<fd::screens::MatchmakingScreenInstaller>();
   InstallCanvasScreens<fd::SimpleLureSelectionScreenInstaller, fd::LureSelectionCardsSelectInstaller,
                        fd::LureSelectionScreenInstaller>(container, "LureSelectionScreens", "lure selection screens");
-  container.Bind<fd::IDuelResultScreenView>().To<DuelResultScreenStandIn>().AsSingle();
+  container.Bind<ui::IDailyChallengeData>().To<DailyChallengeDataStandIn>().AsSingle();
+  container.Bind<ui::IDailyChallengePlayerStats>().To<DailyChallengePlayerStatsStandIn>().AsSingle();
+  InstallCanvasScreens<fd::screens::SimpleDuelResultScreenInstaller, fd::screens::MasterDuelResultScreenInstaller>(
+      container, "DuelResultScreens", "duel result screens", PlaceDailyChallengeBadges);
+  container.Bind<fd::IDuelResultScreenView>().To<fd::screens::DuelResultScreenViewDecorator>().AsSingle();
   InstallCanvasScreens<fd::SimpleDuelInterfaceControllerInstaller, fd::MasterDuelInterfaceControllerInstaller>(
       container, "DuelInterfaces", "in-duel interfaces");
   container.Bind<ui::IDuelInterfaceController>().To<fd::DuelInterfaceDecorator>().AsSingle();

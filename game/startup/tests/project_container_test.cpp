@@ -9,6 +9,7 @@
 
 #include "game/features/duels/invitations/duel_popup_service.h"
 #include "game/features/duels/invitations/duel_popup_settings.h"
+#include "game/features/duels/screens/duel_result_settings.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/features/duels/states/duel_sprites_provider.h"
 #include "game/features/duels/states/duel_state_settings.h"
@@ -268,6 +269,8 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
       {"LureSelectionStateSettings.json", R"({"ShowTimerImmediately": 1})",
        {"LureSelectionStateSettings", "ShowTimerImmediately"}},
       {"DuelStateSettings.json", R"({"PostDelay": "later"})", {"DuelStateSettings", "PostDelay"}},
+      {"DuelResultSettings.json", std::nullopt, {"DuelResultSettings.json", "was not found"}},
+      {"DuelResultSettings.json", R"({"BeforeFooterDelay": "later"})", {"DuelResultSettings", "BeforeFooterDelay"}},
       {"DuelPopupSettings.json", std::nullopt, {"DuelPopupSettings.json", "was not found"}},
       {"DuelPopupSettings.json", R"({"TimeToHidePopup": "soon"})", {"DuelPopupSettings", "TimeToHidePopup"}},
       // An invitation that closes at once could never be answered.
@@ -297,6 +300,7 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   EXPECT_EQ(lureSelection->CountdownReductionRandomMinimum, 2.0f);
   EXPECT_EQ(lureSelection->SelectedLureOverviewTime, 2.0f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelStateSettings>()->PostDelay, 1.5f);
+  EXPECT_EQ(Project()->Resolve<features::duels::screens::DuelResultSettings>()->BeforeWonTextDelay, 0.5f);
   EXPECT_EQ(Project()->Resolve<features::duels::DuelPopupSettings>()->TimeToHidePopup, 10.0f);
   const auto unlockTest = Project()->Resolve<features::duels::DuelsUnlockTestSettings>();
   EXPECT_FALSE(unlockTest->UseTestValues) << "the shipped client plays on the player's own progress";

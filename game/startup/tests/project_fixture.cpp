@@ -4,6 +4,7 @@
 #include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
+#include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/shop/views/shop_details_layouts.h"
 
@@ -132,6 +133,10 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "type": "template", "file": "Layouts/Duels/CardsLureSelect.json"},
                        {"address": "Assets/UI/Prefabs/Duels/DuelUI/DuelUI.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/SimpleDuelUI/SimpleDuelUI.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Duels/ResultScreen/SimpleDuels/SimpleDuelResultScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/SimpleDuelResultScreen.json"},
+                       {"address": "Assets/UI/Prefabs/Duels/ResultScreen/MasterDuels/MasterDuelResultScreen.prefab",
+                        "type": "template", "file": "Layouts/Duels/MasterDuelResultScreen.json"},
                        {"address": "Assets/UI/Prefabs/Shop/DetailsWindows/OfferPackDetailsWindow/OfferPackDetailsWindow.prefab",
                         "type": "template", "file": "Layouts/Shop/OfferPackDetailsWindow.json"},
                        {"address": "Assets/UI/Prefabs/Shop/PurchasedItemPresenters/ItemsListPurchasedItemPresenter.prefab",
@@ -209,6 +214,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::chests::RegisterChestRewardTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelPopupTemplates();
+  features::duels::screens::RegisterDuelResultScreenLayouts();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;

@@ -12,7 +12,11 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "game/features/duels/screens/master_duel_result_screen.h"
+#include "game/features/duels/screens/simple_duel_result_screen.h"
+#include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/features/shop/shop_menu_page.h"
+#include "game/player_state/duel_state_model.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
@@ -98,6 +102,31 @@ TEST_F(SceneInstallers, SceneObjectsAreServedUnderTheirIds) {
   // The splashes are one contract: without an id it is ambiguous.
   EXPECT_NE(fields._hookSplashController, fields._fishSplashController);
   EXPECT_FALSE(scene->HasBinding<game::fishing::SplashController>());
+}
+
+// The rush lessons dim all but the badge of the result screen the duel shows.
+TEST_F(SceneInstallers, TheResultScreenOfTheDuelsTypeCarriesTheDailyChallengeBadge) {
+  namespace fs = game::features::duels::screens;
+  using ::Common::Base::Types::Enums::DuelType;
+  Load();
+  auto scene = Scene();
+  const auto duel = Project()->Resolve<game::player_state::DuelStateModel>();
+  const auto screen = scene->Resolve<game::features::duels::IDuelResultScreenView>();
+  const auto under = [](const game::ui::DailyChallengeBadgeViewBase& badge, const platform::engine::GameObject& screenObject) {
+    for (auto* at = badge.transform().parent(); at; at = at->parent())
+      if (&at->gameObject() == &screenObject) return true;
+    return false;
+  };
+  duel->DuelType = DuelType::Simple;
+  const auto simpleBadge = screen->DailyChallengeBadgeView();
+  ASSERT_NE(simpleBadge, nullptr);
+  EXPECT_TRUE(under(*simpleBadge, scene->Resolve<fs::SimpleDuelResultScreenView>()->gameObject()));
+  EXPECT_NE(simpleBadge->GetComponent<platform::engine::RectTransform>(), nullptr);
+  duel->DuelType = DuelType::Master;
+  const auto masterBadge = screen->DailyChallengeBadgeView();
+  ASSERT_NE(masterBadge, nullptr);
+  EXPECT_TRUE(under(*masterBadge, scene->Resolve<fs::CompositeDuelResultScreenView>()->gameObject()));
+  duel->DuelType = DuelType::None;
 }
 
 TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject) {

@@ -39,7 +39,6 @@
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/collections_services.h"
 #include "game/features/duels/screens/duel_lure_cards.h"
-#include "game/stand_ins/duel_screens_services.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"

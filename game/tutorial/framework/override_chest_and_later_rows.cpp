@@ -7,7 +7,6 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/collections_services.h"
-#include "game/stand_ins/duel_screens_services.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/main_menu_services.h"

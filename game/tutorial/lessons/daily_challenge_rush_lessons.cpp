@@ -2,6 +2,7 @@
 
 #include "game/networking/localisation_data_provider.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
+#include "game/ui/hub_faces.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -13,8 +14,8 @@ namespace game::tutorial {
 
 namespace {
 using D = state_machine::DuelGameStates;
-using Data = stand_ins::IDailyChallengeTutorialData;
-using System = stand_ins::IDailyChallengeTutorialSystem;
+using Data = ui::IDailyChallengeTutorialData;
+using System = ui::IDailyChallengeTutorialSystem;
 }  // namespace
 
 const DailyChallengeRushLesson DailyChallengeRushLesson::FirstPlace{
@@ -29,7 +30,7 @@ DailyChallengeDuelResultStateStrategy::DailyChallengeDuelResultStateStrategy(
     std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
     std::shared_ptr<ui::TutorialNpcController> guide, std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
-    std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem)
+    std::shared_ptr<ui::IDailyChallengeTutorialSystem> tutorialSystem)
     : _lesson(lesson),
       _tutorialStateModel(std::move(tutorialStateModel)),
       _inputLock(std::move(inputLock)),

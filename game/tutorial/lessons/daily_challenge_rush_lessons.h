@@ -14,7 +14,7 @@
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/state_machine/state_machine.h"
-#include "game/stand_ins/daily_challenge_services.h"
+#include "game/ui/daily_challenge_faces.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "platform/di/dependencies.h"
@@ -38,8 +38,8 @@ namespace game::tutorial {
 // What tells one rush lesson from the other.
 struct DailyChallengeRushLesson {
   using ReadyFlag = const platform::reactive::IReadOnlyReactiveProperty<bool>& (
-      stand_ins::IDailyChallengeTutorialData::*)() const;
-  using Disarm = void (stand_ins::IDailyChallengeTutorialSystem::*)();
+      ui::IDailyChallengeTutorialData::*)() const;
+  using Disarm = void (ui::IDailyChallengeTutorialSystem::*)();
 
   ReadyFlag readyFlag;
   const char* guideTextKey;
@@ -67,7 +67,7 @@ class DailyChallengeDuelResultStateStrategy
                                         std::shared_ptr<ui::TutorialNpcController> guide,
                                         std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                         std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
-                                        std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem);
+                                        std::shared_ptr<ui::IDailyChallengeTutorialSystem> tutorialSystem);
 
  private:
   std::shared_ptr<platform::engine::RectTransform> BadgeTarget() const;
@@ -82,7 +82,7 @@ class DailyChallengeDuelResultStateStrategy
   std::shared_ptr<ui::TutorialNpcController> _guide;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   std::shared_ptr<features::duels::IDuelResultScreenView> _resultScreen;
-  std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> _tutorialSystem;
+  std::shared_ptr<ui::IDailyChallengeTutorialSystem> _tutorialSystem;
   Subscription _tap;
 };
 
@@ -92,14 +92,14 @@ class DailyChallengeRushDuelResultStateStrategy final : public DailyChallengeDue
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, ui::InputLockController, ui::ShadowsUiHighlightController,
                          ui::TutorialNpcController, networking::ILocalisationDataProvider, features::duels::IDuelResultScreenView,
-                         stand_ins::IDailyChallengeTutorialSystem>;
+                         ui::IDailyChallengeTutorialSystem>;
   DailyChallengeRushDuelResultStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<ui::InputLockController> inputLock,
                                             std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
                                             std::shared_ptr<ui::TutorialNpcController> guide,
                                             std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                             std::shared_ptr<features::duels::IDuelResultScreenView> resultScreen,
-                                            std::shared_ptr<stand_ins::IDailyChallengeTutorialSystem> tutorialSystem)
+                                            std::shared_ptr<ui::IDailyChallengeTutorialSystem> tutorialSystem)
       : DailyChallengeDuelResultStateStrategy(Lesson, std::move(tutorialStateModel), std::move(inputLock),
                                               std::move(shadows), std::move(guide), std::move(localisation),
                                               std::move(resultScreen), std::move(tutorialSystem)) {}
@@ -135,12 +135,12 @@ class DailyChallengeRushActivationStrategy final : public fishing::AbstractConfi
   using Base = fishing::AbstractConfiguratorInitStrategy<TConfigurator>;
 
  public:
-  using Dependencies = platform::di::Deps<platform::di::IFactory<TConfigurator>, stand_ins::IDailyChallengeTutorialData,
+  using Dependencies = platform::di::Deps<platform::di::IFactory<TConfigurator>, ui::IDailyChallengeTutorialData,
                                           player_state::TutorialStateModel>;
   using Interfaces = platform::di::Contracts<fishing::IOverrideInit, fishing::IOverrideState, platform::IDisposable>;
 
   DailyChallengeRushActivationStrategy(std::shared_ptr<typename Base::ConfiguratorFactory> configuratorFactory,
-                                       std::shared_ptr<stand_ins::IDailyChallengeTutorialData> tutorialData,
+                                       std::shared_ptr<ui::IDailyChallengeTutorialData> tutorialData,
                                        std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel)
       : Base(std::move(configuratorFactory)),
         _tutorialData(std::move(tutorialData)),
@@ -154,7 +154,7 @@ class DailyChallengeRushActivationStrategy final : public fishing::AbstractConfi
   }
 
  private:
-  std::shared_ptr<stand_ins::IDailyChallengeTutorialData> _tutorialData;
+  std::shared_ptr<ui::IDailyChallengeTutorialData> _tutorialData;
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
 };
 

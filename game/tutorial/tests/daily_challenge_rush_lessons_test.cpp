@@ -11,6 +11,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/stand_ins/daily_challenge_services.h"
+#include "game/ui/testing/daily_challenge_doubles.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
@@ -31,8 +32,8 @@ class ResultScreen final : public features::duels::IDuelResultScreenView {
   void ClearData() override {}
   float CloseAnimationDuration() const override { return 0; }
   std::shared_ptr<features::duels::IDuelResultChestView> Chest() override { return nullptr; }
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return badge; }
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> badge;
+  std::shared_ptr<ui::DailyChallengeBadgeViewBase> DailyChallengeBadgeView() const override { return badge; }
+  std::shared_ptr<ui::testing::RecordingDailyChallengeBadge> badge;
 };
 
 // Which lesson a case arms, and what that lesson shows and logs.
@@ -46,7 +47,7 @@ class DailyChallengeRushLessons : public LessonTest {
   void SetUp() override {
     LessonTest::SetUp();
     badgeRect = toolkit->MakeRect("DailyChallengeBadge", {200, 200}, {1500, 800});
-    screen->badge = badgeRect->gameObject().AddComponent<stand_ins::DailyChallengeBadgeView>();
+    screen->badge = badgeRect->gameObject().AddComponent<ui::testing::RecordingDailyChallengeBadge>();
     auto& container = scene.BuildGameScene([this](platform::di::DiContainer& c) {
       c.Bind<ui::InputLockController>().FromInstance(toolkit->lock);
       c.Bind<ui::ShadowsUiHighlightController>().FromInstance(toolkit->shadow);
@@ -54,8 +55,8 @@ class DailyChallengeRushLessons : public LessonTest {
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
           localisation);
       c.Bind<features::duels::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
-      c.Bind<stand_ins::IDailyChallengeTutorialData>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
-      c.Bind<stand_ins::IDailyChallengeTutorialSystem>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<ui::IDailyChallengeTutorialData>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<ui::IDailyChallengeTutorialSystem>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
       c.Bind<DailyChallengeFirstPlaceDuelResultStateStrategy>().AsSingle();
       c.Bind<DailyChallengeRushMechanicDuelResultStateStrategy>().AsSingle();
       Ext::BindRemoteOverridableActivationStrategy<DailyChallengeFirstPlaceActivationStrategy,

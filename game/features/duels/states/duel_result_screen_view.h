@@ -3,11 +3,14 @@
 // flight use it.
 #include <memory>
 
-#include "game/stand_ins/duel_screens_services.h"
 #include "platform/system/event.h"
 
 namespace platform::engine {
 class GameObject;
+}
+
+namespace game::ui {
+class DailyChallengeBadgeViewBase;
 }
 
 namespace game::player_state {
@@ -41,7 +44,7 @@ class IDuelResultScreenView {
   // Seconds the close animation takes.
   virtual float CloseAnimationDuration() const = 0;
   virtual std::shared_ptr<IDuelResultChestView> Chest() = 0;
-  virtual std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const = 0;
+  virtual std::shared_ptr<ui::DailyChallengeBadgeViewBase> DailyChallengeBadgeView() const = 0;
 };
 
 }  // namespace game::features::duels

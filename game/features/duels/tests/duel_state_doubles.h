@@ -52,7 +52,7 @@ class RecordingResultScreen final : public IDuelResultScreenView {
   void ClearData() override { _log.push_back("Result ClearData"); }
   float CloseAnimationDuration() const override { return closeAnimation; }
   std::shared_ptr<IDuelResultChestView> Chest() override { return chest; }
-  std::shared_ptr<stand_ins::DailyChallengeBadgeView> DailyChallengeBadgeView() const override { return nullptr; }
+  std::shared_ptr<ui::DailyChallengeBadgeViewBase> DailyChallengeBadgeView() const override { return nullptr; }
 
   float closeAnimation = 0.5f;
   std::shared_ptr<RecordingResultChest> chest;

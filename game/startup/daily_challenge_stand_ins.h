@@ -1,0 +1,59 @@
+#pragma once
+// The daily challenge as the duel result screens read it, until the daily
+// challenge binds its own: no challenge runs, so the player has no entry,
+// and the badge keeps what it is told without animating.
+#include <memory>
+#include <optional>
+
+#include "game/ui/daily_challenge_faces.h"
+#include "game/ui/hub_faces.h"
+#include "platform/di/dependencies.h"
+
+namespace game::startup {
+
+class DailyChallengePlayerStatsStandIn final : public ui::IDailyChallengePlayerStats {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  std::optional<ui::DailyChallengePlayerStatsContainer> CachedPlayerStats() const override { return std::nullopt; }
+  std::optional<ui::DailyChallengePlayerStatsContainer> GetCurrentPlayerStats() const override { return std::nullopt; }
+};
+
+class DailyChallengeDataStandIn final : public ui::IDailyChallengeData {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<const ui::DailyChallengeInfo>>& DailyChallenge()
+      const override {
+    return _challenge;
+  }
+
+ private:
+  platform::reactive::ReactiveProperty<std::shared_ptr<const ui::DailyChallengeInfo>> _challenge{nullptr};
+};
+
+class DailyChallengePlaceTweenStandIn final : public ui::IDailyChallengeViewPlaceTween {
+ public:
+  // No roll to wait for.
+  void SetPlacePosition(int32_t, int32_t) override { CounterCompleted(); }
+};
+
+// Put on the badge's place; its animator is made on first use.
+class DailyChallengeBadgeStandIn : public ui::DailyChallengeBadgeViewBase {
+ public:
+  void UpdateData(int32_t place, int32_t score, int32_t, int64_t, std::optional<ui::ViewVariant> forcedVariant) override;
+  void UpdateScore(int32_t score, bool) override { Score = score; }
+  void UpdateCachedScore(int32_t score) override { CachedScore = score; }
+  ui::ViewVariant ViewVariantType() const override { return Variant; }
+  std::shared_ptr<platform::engine::Transform> ScorePoint() const override;
+  std::shared_ptr<platform::ui::Animator> Animator() const override;
+  ui::IDailyChallengeViewPlaceTween& DailyChallengeViewPlaceTween() override { return _tween; }
+
+  int32_t Place = 0;
+  int32_t Score = 0;
+  int32_t CachedScore = 0;
+  ui::ViewVariant Variant = ui::ViewVariant::Long;
+
+ private:
+  DailyChallengePlaceTweenStandIn _tween;
+};
+
+}  // namespace game::startup
