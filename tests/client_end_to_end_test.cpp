@@ -798,7 +798,7 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
   const std::string last = recorded.back().substr(std::string("tutorial: step ").size(),
                                                   recorded.back().find(" recorded") - std::string("tutorial: step ").size());
   EXPECT_TRUE(last == "EndFishing4" || last == "EndDuel1" || last == "OpenChest") << output_;
-  EXPECT_EQ(LineAt("tutorial: step EndDuel1 recorded") != std::string::npos, firstDuelWon) << output_;
+  EXPECT_EQ(last != "EndFishing4", firstDuelWon) << output_;
   EXPECT_TRUE(summary.front().starts_with("tutorial: last step " + last + ", passes: ")) << summary.front();
   // The lesson needs six fish caught: with the first six rounds caught it
   // opens round 7; a sixth catch only in round 7 opens it on the way back to

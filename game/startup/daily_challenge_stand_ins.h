@@ -8,6 +8,7 @@
 #include "game/ui/daily_challenge_faces.h"
 #include "game/ui/hub_faces.h"
 #include "platform/di/dependencies.h"
+#include "platform/reactive/reactive_property.h"
 
 namespace game::startup {
 
@@ -54,6 +55,28 @@ class DailyChallengeBadgeStandIn : public ui::DailyChallengeBadgeViewBase {
 
  private:
   DailyChallengePlaceTweenStandIn _tween;
+};
+
+// Until the daily challenge exists nothing arms a lesson but a call here:
+// an armed lesson is ready, a disarmed one is not.
+class DailyChallengeTutorialSystemStandIn final : public ui::IDailyChallengeTutorialData, public ui::IDailyChallengeTutorialSystem {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  using Interfaces = platform::di::Contracts<ui::IDailyChallengeTutorialData, ui::IDailyChallengeTutorialSystem>;
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicStartTutorialReady() const override {
+    return _startReady;
+  }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicVictoryTutorialReady() const override {
+    return _victoryReady;
+  }
+  void ArmRushMechanicStartTutorial() override { _startReady.SetValue(true); }
+  void ArmRushMechanicVictoryTutorial() override { _victoryReady.SetValue(true); }
+  void DisarmRushMechanicStartTutorial() override { _startReady.SetValue(false); }
+  void DisarmRushMechanicVictoryTutorial() override { _victoryReady.SetValue(false); }
+
+ private:
+  platform::reactive::ReactiveProperty<bool> _startReady{false};
+  platform::reactive::ReactiveProperty<bool> _victoryReady{false};
 };
 
 }  // namespace game::startup

@@ -10,7 +10,6 @@
 
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/daily_challenge_services.h"
 #include "game/ui/testing/daily_challenge_doubles.h"
 #include "game/features/duels/states/duel_result_screen_view.h"
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
@@ -55,8 +54,8 @@ class DailyChallengeRushLessons : public LessonTest {
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
           localisation);
       c.Bind<features::duels::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
-      c.Bind<ui::IDailyChallengeTutorialData>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
-      c.Bind<ui::IDailyChallengeTutorialSystem>().To<stand_ins::DailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<ui::IDailyChallengeTutorialData>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
+      c.Bind<ui::IDailyChallengeTutorialSystem>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
       c.Bind<DailyChallengeFirstPlaceDuelResultStateStrategy>().AsSingle();
       c.Bind<DailyChallengeRushMechanicDuelResultStateStrategy>().AsSingle();
       Ext::BindRemoteOverridableActivationStrategy<DailyChallengeFirstPlaceActivationStrategy,
@@ -109,7 +108,7 @@ class DailyChallengeRushLessons : public LessonTest {
 
   std::shared_ptr<platform::engine::RectTransform> badgeRect;
   std::shared_ptr<ResultScreen> screen = std::make_shared<ResultScreen>();
-  std::shared_ptr<stand_ins::DailyChallengeTutorialSystem> system = std::make_shared<stand_ins::DailyChallengeTutorialSystem>();
+  std::shared_ptr<ui::testing::FakeDailyChallengeTutorialSystem> system = std::make_shared<ui::testing::FakeDailyChallengeTutorialSystem>();
   std::shared_ptr<DailyChallengeFirstPlaceActivationStrategy> firstPlace;
   std::shared_ptr<DailyChallengeRushMechanicActivationStrategy> rushMechanic;
 };

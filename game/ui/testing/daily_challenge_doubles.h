@@ -32,13 +32,23 @@ class FakeDailyChallengeData final : public IDailyChallengeData {
       std::make_shared<const DailyChallengeInfo>()};
 };
 
-class FakeDailyChallengeTutorialSystem final : public IDailyChallengeTutorialSystem {
+// Records each call; an armed lesson is ready, a disarmed one is not.
+class FakeDailyChallengeTutorialSystem final : public IDailyChallengeTutorialData, public IDailyChallengeTutorialSystem {
  public:
-  void ArmRushMechanicStartTutorial() override { calls.push_back("arm start"); }
-  void ArmRushMechanicVictoryTutorial() override { calls.push_back("arm victory"); }
-  void DisarmRushMechanicStartTutorial() override { calls.push_back("disarm start"); }
-  void DisarmRushMechanicVictoryTutorial() override { calls.push_back("disarm victory"); }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicStartTutorialReady() const override { return start; }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicVictoryTutorialReady() const override { return victory; }
+  void ArmRushMechanicStartTutorial() override { Call("arm start", start, true); }
+  void ArmRushMechanicVictoryTutorial() override { Call("arm victory", victory, true); }
+  void DisarmRushMechanicStartTutorial() override { Call("disarm start", start, false); }
+  void DisarmRushMechanicVictoryTutorial() override { Call("disarm victory", victory, false); }
   std::vector<std::string> calls;
+  platform::reactive::ReactiveProperty<bool> start{false}, victory{false};
+
+ private:
+  void Call(const char* name, platform::reactive::ReactiveProperty<bool>& flag, bool on) {
+    calls.push_back(name);
+    flag.SetValue(on);
+  }
 };
 
 class RecordingPlaceTween final : public IDailyChallengeViewPlaceTween {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/features/duels/screens/duel_scores.h"
+#include "game/features/duels/screens/layout_parts.h"
 #include "game/features/duels/screens/opponent_status_panel.h"
 #include "game/features/duels/screens/participant_panels.h"
 #include "game/ui/points_vfx_controller.h"
@@ -16,6 +17,9 @@ namespace game::features::duels::screens {
 
 namespace {
 
+using parts::UiObject;
+using parts::PartOn;
+
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
 using engine::GameObject;
@@ -24,40 +28,16 @@ using engine::Transform;
 constexpr int BoosterViews = 3;
 constexpr float SidePanelDistance = 420;
 
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent, bool active = true) {
-  return UiObject(name, parent, active)->template AddComponent<T>();
-}
-
-std::shared_ptr<ui::PointsVfxController> Counter(const std::string& name, Transform* parent) {
-  auto counter = PartOn<ui::PointsVfxController>(name, parent);
-  counter->_points = PartOn<widgets::Text>("Value", &counter->transform());
-  counter->_pointsParticle = PartOn<widgets::ParticleSystem>("Particle", &counter->transform());
-  return counter;
-}
-
 std::shared_ptr<BoosterListController> Boosters(Transform* parent) {
-  auto list = PartOn<BoosterListController>("Boosters", parent, false);
+  auto list = parts::BoosterList<BoosterListController>("Boosters", parent, BoosterViews);
   list->_background = list->gameObject().AddComponent<widgets::Image>();
-  for (int i = 0; i < BoosterViews; ++i) {
-    auto item = PartOn<BoosterItemController>("Booster" + std::to_string(i + 1), &list->transform(), false);
-    item->_icon = item->gameObject().AddComponent<widgets::Image>();
-    list->_items.push_back(item);
-  }
   return list;
 }
 
 void FillSlot(BaseFishPointsController& slot) {
   auto* at = &slot.transform();
   slot._fishImage = PartOn<widgets::Image>("FishImage", at);
-  slot._pointsVfxController = Counter("Points", at);
+  slot._pointsVfxController = parts::PointsCounter("Points", at);
   slot._pointsIcon = UiObject("PointsIcon", at)->GetComponent<engine::RectTransform>();
   slot._boosters = Boosters(at);
 }
@@ -127,7 +107,7 @@ std::shared_ptr<BaseParticipantController> MasterPanel(const std::string& name, 
   for (int i = 0; i < 2; ++i) {
     auto slot = PartOn<FishPointsController>("FishPoints" + std::to_string(i + 1), at);
     FillSlot(*slot);
-    slot->_pointsVfxControllerOld = Counter("OldPoints", &slot->transform());
+    slot->_pointsVfxControllerOld = parts::PointsCounter("OldPoints", &slot->transform());
     slot->_backgroundCurrent = PartOn<widgets::Image>("BackgroundCurrent", &slot->transform());
     slot->_backgroundNew = PartOn<widgets::Image>("BackgroundNew", &slot->transform());
     slot->_animator = slot->gameObject().AddComponent<widgets::Animator>();
@@ -202,8 +182,8 @@ std::shared_ptr<BaseScores> ScoresPanel(Transform* parent, bool master) {
     *color = PartOn<WinningColor>(name, at);
     (*color)->_signature = (*color)->gameObject().AddComponent<widgets::Image>();
   }
-  scores->_playerScore = Counter("PlayerScore", at);
-  scores->_opponentScore = Counter("OpponentScore", at);
+  scores->_playerScore = parts::PointsCounter("PlayerScore", at);
+  scores->_opponentScore = parts::PointsCounter("OpponentScore", at);
   return scores;
 }
 

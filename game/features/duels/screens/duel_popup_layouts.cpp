@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/duels/screens/duel_popup.h"
+#include "game/features/duels/screens/layout_parts.h"
 #include "game/features/shop/views/offer_tracking_timer.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
@@ -13,25 +14,14 @@ namespace game::features::duels::screens {
 
 namespace {
 
+using parts::UiObject;
+using parts::PartOn;
+using parts::Tuned;
+
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
 using engine::GameObject;
 using engine::Transform;
-
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent) {
-  return UiObject(name, parent)->template AddComponent<T>();
-}
-
-float Tuned(const nlohmann::json& values, const char* key, float fallback) {
-  return values.is_object() && values.contains(key) ? platform::assets::DesignerValue<float>(values, key) : fallback;
-}
 
 engine::Vector2 TunedPoint(const nlohmann::json& values, const char* key, engine::Vector2 fallback) {
   if (!values.is_object() || !values.contains(key)) return fallback;

@@ -6,6 +6,7 @@
 
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/flag_controller.h"
+#include "game/features/duels/screens/layout_parts.h"
 #include "game/features/duels/screens/master_duel_participant_card.h"
 #include "game/features/duels/screens/master_duel_result_screen.h"
 #include "game/features/duels/screens/simple_duel_result_screen.h"
@@ -24,37 +25,16 @@ namespace game::features::duels::screens {
 
 namespace {
 
+using parts::UiObject;
+using parts::PartOn;
+using parts::Tuned;
+using parts::TunedCount;
+using parts::Section;
+
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
 using engine::GameObject;
 using engine::Transform;
-
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent, bool active = true) {
-  return UiObject(name, parent, active)->template AddComponent<T>();
-}
-
-float Tuned(const nlohmann::json& values, const char* key, float fallback) {
-  return values.is_object() && values.contains(key) ? platform::assets::DesignerValue<float>(values, key) : fallback;
-}
-
-int32_t TunedCount(const nlohmann::json& values, const char* key, int32_t fallback) {
-  return values.is_object() && values.contains(key) ? platform::assets::DesignerValue<int32_t>(values, key) : fallback;
-}
-
-const nlohmann::json& Section(const nlohmann::json& values, const char* key) {
-  static const nlohmann::json none = nlohmann::json::object();
-  if (!values.is_object()) return none;
-  const auto found = values.find(key);
-  return found != values.end() && found->is_object() ? *found : none;
-}
 
 std::shared_ptr<widgets::Button> ButtonOn(const std::string& name, Transform* parent) {
   auto button = PartOn<widgets::Button>(name, parent);
@@ -113,15 +93,13 @@ std::shared_ptr<PointsView> Points(const std::string& name, Transform* parent) {
   auto view = PartOn<PointsView>(name, parent);
   view->_points = PartOn<widgets::Text>("Points", &view->transform());
   view->_bestRoot = UiObject("Best", &view->transform(), false);
-  view->_boosterList = PartOn<ResultBoosterList>("Boosters", &view->transform());
-  for (int i = 0; i < 5; ++i)
-    view->_boosterList->_icons.push_back(PartOn<widgets::Image>("Booster" + std::to_string(i), &view->_boosterList->transform(), false));
+  view->_boosterList = parts::BoosterList<SimpleBoosterListController>("Boosters", &view->transform(), 5);
   return view;
 }
 
 std::shared_ptr<TotalPointsView> Total(const std::string& name, Transform* parent) {
   auto view = PartOn<TotalPointsView>(name, parent);
-  view->_points = PartOn<widgets::Text>("Points", &view->transform());
+  view->_points = parts::PointsCounter("Points", &view->transform());
   view->_count = PartOn<widgets::Text>("Count", &view->transform());
   return view;
 }

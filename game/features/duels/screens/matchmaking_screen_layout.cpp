@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/duels/screens/layout_parts.h"
 #include "game/features/duels/screens/matchmaking_screen.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
@@ -11,6 +12,11 @@
 namespace game::features::duels::screens {
 
 namespace {
+
+using parts::UiObject;
+using parts::PartOn;
+using parts::Tuned;
+using parts::Section;
 
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
@@ -22,29 +28,6 @@ constexpr float DefaultFoundLength = 2.0f;
 constexpr float DefaultRanksAppeared = 0.6f;
 constexpr float DefaultOpponentsComeTogether = 0.9f;
 constexpr float DefaultRanksApplied = 1.2f;
-
-std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent, bool active = true) {
-  auto object = GameObject::Create(name, parent);
-  object->AddComponent<engine::RectTransform>();
-  object->SetActive(active);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<T> PartOn(const std::string& name, Transform* parent, bool active = true) {
-  return UiObject(name, parent, active)->template AddComponent<T>();
-}
-
-float Tuned(const nlohmann::json& values, const char* key, float fallback) {
-  return values.is_object() && values.contains(key) ? platform::assets::DesignerValue<float>(values, key) : fallback;
-}
-
-const nlohmann::json& Section(const nlohmann::json& values, const char* key) {
-  static const nlohmann::json none = nlohmann::json::object();
-  if (!values.is_object()) return none;
-  const auto found = values.find(key);
-  return found != values.end() && found->is_object() ? *found : none;
-}
 
 std::shared_ptr<MatchmakingParticipantView> ParticipantCard(const std::string& name, Transform* parent, float rankDuration) {
   auto view = PartOn<MatchmakingParticipantView>(name, parent);

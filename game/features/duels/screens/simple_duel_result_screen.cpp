@@ -5,10 +5,12 @@
 
 #include "game/features/duels/participants/base_duel_participant_model.h"
 #include "game/features/duels/points/simple_points_processor.h"
+#include "game/features/duels/screens/opponent_status_panel.h"
 #include "game/features/duels/screens/flag_controller.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "game/ui/points_vfx_controller.h"
 #include "game/ui/cards/base_card_view.h"
 #include "game/ui/duel_faces.h"
 #include "libs/foundation/log.h"
@@ -36,17 +38,6 @@ int32_t FishCountOf(const std::shared_ptr<SimplePointsProcessor>& points) { retu
 
 }  // namespace
 
-void ResultBoosterList::OnCloned(const engine::CloneMap& map) {
-  ui::BaseViewController::OnCloned(map);
-  for (auto& icon : _icons) map.Remap(icon);
-}
-
-void ResultBoosterList::SetBoosters(const std::vector<BoosterTypeEnum>& boosters) {
-  _boosters.assign(boosters.begin(), boosters.begin() + static_cast<std::ptrdiff_t>(std::min(boosters.size(), _icons.size())));
-  for (size_t i = 0; i < _icons.size(); ++i)
-    if (_icons[i]) _icons[i]->gameObject().SetActive(i < _boosters.size());
-}
-
 void PointsView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   engine::InjectMethod(*this, &PointsView::Construct, container, arguments);
 }
@@ -63,7 +54,7 @@ void PointsView::UpdateModel(PointsEntry entry) {
   SetActive(_bestRoot, entry.Best);
   if (_boosterList) {
     _boosterList->Show();
-    _boosterList->SetBoosters(player_state::BoostersExtensions::ParseAsArray(static_cast<int32_t>(entry.BoostersFlags)));
+    _boosterList->UpdateModel(player_state::BoostersExtensions::ParseAsArray(static_cast<int32_t>(entry.BoostersFlags)));
   }
 }
 
@@ -89,7 +80,7 @@ void TotalPointsView::UpdateModel(TotalPointsViewData total) {
     _count->SetColor(total.State == BattleState::Win ? _wonColor : total.State == BattleState::Lose ? _lostColor : _drawColor);
     _count->SetText(std::to_string(total.FishCount));
   }
-  if (_points) _points->SetText(std::to_string(total.Points));
+  if (_points) _points->UpdateModel(total.Points);
 }
 
 void PointsTableView::OnCloned(const engine::CloneMap& map) {

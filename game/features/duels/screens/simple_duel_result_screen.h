@@ -17,6 +17,7 @@ class ICardsSystem;
 namespace game::ui {
 class BaseCardView;
 class IAvatarProvider;
+class PointsVfxController;
 }  // namespace game::ui
 
 namespace game::features::duels {
@@ -26,6 +27,7 @@ class SimplePointsProcessor;
 namespace game::features::duels::screens {
 
 class FlagController;
+class SimpleBoosterListController;
 
 struct PointsTableViewData {
   std::shared_ptr<SimplePointsProcessor> PlayerPoints;
@@ -46,25 +48,6 @@ struct TotalPointsViewData {
   BattleState State = BattleState::Draw;
 };
 
-// The boosters a catch was made with, one icon each.
-class ResultBoosterList final : public ui::BaseViewController {
- public:
-  ResultBoosterList() = default;
-  ResultBoosterList(const ResultBoosterList& other) : BaseViewController(other), _icons(other._icons) {}
-
-  std::vector<std::shared_ptr<platform::ui::Image>> _icons;
-
-  // Icons beyond the list are hidden; boosters beyond the icons are dropped.
-  void SetBoosters(const std::vector<BoosterTypeEnum>& boosters);
-  const std::vector<BoosterTypeEnum>& Boosters() const { return _boosters; }
-
- protected:
-  void OnCloned(const platform::engine::CloneMap& map) override;
-
- private:
-  std::vector<BoosterTypeEnum> _boosters;
-};
-
 class PointsView final : public ui::SimpleModelViewController<PointsEntry> {
  public:
   PointsView() = default;
@@ -73,7 +56,7 @@ class PointsView final : public ui::SimpleModelViewController<PointsEntry> {
 
   std::shared_ptr<platform::ui::Text> _points;
   std::shared_ptr<platform::engine::GameObject> _bestRoot;
-  std::shared_ptr<ResultBoosterList> _boosterList;
+  std::shared_ptr<SimpleBoosterListController> _boosterList;
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation) {
@@ -120,7 +103,7 @@ class TotalPointsView final : public ui::SimpleModelViewController<TotalPointsVi
         _lostColor(other._lostColor),
         _drawColor(other._drawColor) {}
 
-  std::shared_ptr<platform::ui::Text> _points;
+  std::shared_ptr<ui::PointsVfxController> _points;
   std::shared_ptr<platform::ui::Text> _count;
   platform::engine::Color _wonColor{0.3f, 0.8f, 0.3f, 1};
   platform::engine::Color _lostColor{0.9f, 0.3f, 0.3f, 1};

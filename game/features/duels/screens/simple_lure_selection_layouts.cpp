@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/duels/screens/card_scroller.h"
+#include "game/features/duels/screens/layout_parts.h"
 #include "game/features/duels/screens/lure_selection_cards_select.h"
 #include "game/features/duels/screens/masked_image.h"
 #include "game/features/duels/screens/participants_info.h"
@@ -27,12 +28,7 @@ using fishing::layouts::Part;
 
 namespace {
 
-const nlohmann::json& Section(const nlohmann::json& values, const char* key) {
-  static const nlohmann::json none = nlohmann::json::object();
-  if (!values.is_object()) return none;
-  const auto found = values.find(key);
-  return found != values.end() && found->is_object() ? *found : none;
-}
+using screens::parts::Section;
 
 std::shared_ptr<GameObject> LayoutRoot(const char* name) {
   auto root = GameObject::CreateTemplate(name);

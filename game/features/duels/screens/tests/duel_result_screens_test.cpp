@@ -15,6 +15,7 @@
 
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/points/simple_points_processor.h"
+#include "game/features/duels/screens/opponent_status_panel.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_view_decorator.h"
 #include "game/features/duels/screens/master_duel_participant_card.h"
@@ -335,7 +336,7 @@ TEST_F(ResultScreensTest, TheSimpleTableFillsTheRowsItHasAndSaysWhenCatchesDoNot
   const auto& fourth = *rows[3]->_playerPoints;
   EXPECT_EQ(fourth._points->text(), "0");
   EXPECT_FALSE(fourth._bestRoot->activeSelf());
-  EXPECT_TRUE(fourth._boosterList->Boosters().empty());
+  for (const auto& item : fourth._boosterList->_items) EXPECT_FALSE(item->gameObject().activeSelf());
   // The first catch is the player's best.
   EXPECT_TRUE(rows[0]->_playerPoints->_bestRoot->activeSelf());
 
