@@ -956,6 +956,88 @@ TEST_F(ClientHubFlows, OneSeedDealsTheSameChestsAndPacksOnFreshFolders) {
   EXPECT_EQ(ChestLines(), first) << output_;
 }
 
+// Duels against the bot on a test server whose duels last 10 s: the
+// tutorial's, then the one the player asks for with --duel.
+class ClientDuels : public ClientHubFlows {
+ protected:
+  std::string StartDuelServer() {
+    const std::string url = StartTestServer({"--seed", "7"});
+    EXPECT_EQ(api_->Command("duel seconds 10"), "ok");
+    return url;
+  }
+  // Each "duel result: won" line's slot holds a chest on the server.
+  void ExpectTheWonChestsInTheServersSlots() const {
+    const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+    ASSERT_TRUE(player.has_value());
+    const auto slots = player->Slots.value_or(std::vector<Common::Protocol::Data::ChestSlotDTO>{});
+    for (const auto& line : Lines("duel result: won ")) {
+      const size_t at = line.find("chest to slot ");
+      ASSERT_NE(at, std::string::npos) << line;
+      const int index = std::stoi(line.substr(at + std::string("chest to slot ").size()));
+      const auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.Index == index; });
+      ASSERT_NE(slot, slots.end()) << line;
+      EXPECT_NE(slot->ChestStorageId, 0) << line;
+    }
+  }
+  int32_t DuelsPlayed() const {
+    namespace Enums = ::Common::Base::Types::Enums;
+    const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+    if (!player) return -1;
+    return EndToEnd::HeldCount(*player, Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::SimpleDuel)) +
+           EndToEnd::HeldCount(*player, Enums::ItemType::Counter, static_cast<int16_t>(Enums::CounterItemType::Duel));
+  }
+};
+
+TEST_F(ClientDuels, TheAskedForDuelIsPlayedAfterTheTutorialsAndItsResultReachesTheServersSlots) {
+  const std::string url = StartDuelServer();
+  ASSERT_EQ(Play("--server " + url + " --rounds 7 --duel simple --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Count("duel: the player presses the simple duel button"), 1) << output_;
+  const auto opponents = Lines("duel: Simple vs ");
+  const auto results = Lines("duel result: ");
+  ASSERT_GE(opponents.size(), 2u) << output_;
+  EXPECT_EQ(results.size(), opponents.size()) << output_;
+  EXPECT_EQ(Lines("duel lure: lure ").size(), opponents.size()) << output_;
+  EXPECT_FALSE(Lines("  0:").empty()) << output_;
+  EXPECT_EQ(Count("duel: the player claims the result"), static_cast<int>(results.size())) << output_;
+  EXPECT_EQ(DuelsPlayed(), static_cast<int32_t>(results.size())) << output_;
+  ExpectTheWonChestsInTheServersSlots();
+}
+
+TEST_F(ClientDuels, OneSeedMeetsTheSameFirstBotOnFreshFolders) {
+  const std::string first = StartDuelServer();
+  ASSERT_EQ(Play("--server " + first + " --rounds 7 --duel simple --seed 7", root_ / "first"), 0) << output_;
+  const auto bots = Lines("duel: Simple vs ");
+  ASSERT_FALSE(bots.empty()) << output_;
+  api_.reset();
+  server_.reset();
+  std::filesystem::remove_all(root_ / "test-server");
+  const std::string second = StartDuelServer();
+  ASSERT_EQ(Play("--server " + second + " --rounds 7 --duel simple --seed 7", root_ / "second"), 0) << output_;
+  // The first duel's bot comes from the seed alone; later ones follow the
+  // player's rank, which each result moves by how many fish the player
+  // landed in the time, and that follows the machine.
+  const auto again = Lines("duel: Simple vs ");
+  ASSERT_FALSE(again.empty()) << output_;
+  EXPECT_EQ(again.front(), bots.front()) << output_;
+}
+
+TEST_F(ClientDuels, AFinishWhoseReplyIsCutIsSentAgainAndGrantsOnce) {
+  const std::string url = StartDuelServer();
+  const std::string finish = std::to_string(static_cast<int>(Code::DuelFinish));
+  ASSERT_EQ(api_->Command("cut " + finish + " 1"), "ok");
+  ASSERT_EQ(Play("--server " + url + " --rounds 7 --seed 7", Data()), 0) << output_;
+  const auto results = Lines("duel result: ");
+  ASSERT_FALSE(results.empty()) << output_;
+  // The cut reply showed the fatal-error popup, which the player closed; the
+  // same finish went again and was answered from the kept reply: one result
+  // screen for each duel, one grant.
+  EXPECT_NE(output_.find("  pressed "), std::string::npos) << output_;
+  EXPECT_EQ(api_->Command("count " + finish), std::to_string(results.size() + 1)) << output_;
+  EXPECT_EQ(Count("duel: the player claims the result"), static_cast<int>(results.size())) << output_;
+  EXPECT_EQ(DuelsPlayed(), static_cast<int32_t>(results.size())) << output_;
+  ExpectTheWonChestsInTheServersSlots();
+}
+
 // The shop as the headless player visits it: through the hub's shop button
 // and the shop state, one item bought in each tab, the lure offers refreshed
 // by an ad whose reply is cut once on the way back.
