@@ -8,6 +8,7 @@
 
 #include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/features/duels/screens/countdown_controller.h"
+#include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_scores.h"
 #include "game/features/duels/screens/opponent_status_panel.h"
@@ -111,6 +112,7 @@ void DuelWatch::Watch() {
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (!scene || !scene->HasRun() || !scene->Container()) return;
   auto& c = *scene->Container();
+  AcceptInvitation(c);
   const auto machine = c.TryResolve<sm::DuelStateMachine>();
   const auto duel = c.TryResolve<game::player_state::DuelStateModel>();
   if (!machine || !duel) return;
@@ -145,6 +147,21 @@ void DuelWatch::Watch() {
   const auto status = std::dynamic_pointer_cast<fd::screens::OpponentStatusController>(hud->_opponentStatusController);
   const std::string time = hud->_duelCountdown ? TextOf(hud->_duelCountdown->_timeText) : std::string();
   player_.Line(fmt::format("  {} {}   bot: {}", time.empty() ? "-" : time, shown, status ? StatusText(*status) : "-"));
+}
+
+void DuelWatch::AcceptInvitation(platform::di::DiContainer& c) {
+  const auto canvas = c.TryResolve<platform::ui::Canvas>();
+  if (!canvas) return;
+  for (auto& popup : canvas->gameObject().GetComponentsInChildren<fd::screens::DuelPopup>(false)) {
+    if (!Shown(popup.get())) continue;
+    const auto& ok = popup->_okButton;
+    if (accepted_ || !Shown(ok.get()) || !ok->IsInteractable()) return;
+    accepted_ = true;
+    player_.Line("duel: the player accepts the invitation");
+    ok->Click();
+    return;
+  }
+  accepted_ = false;
 }
 
 bool DuelWatch::PressButton() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/client/headless_player.h"
+#include "platform/di/di_container.h"
 #include "shared_model/enums/duel_type.h"
 
 namespace client {
@@ -19,7 +20,7 @@ class DuelWatch {
   // `duel`: none when the player presses no duel button.
   DuelWatch(HeadlessPlayer& player, std::optional<DuelType> duel) : player_(player), duel_(duel) {}
 
-  // Once per frame: the duel's lines.
+  // Once per frame: the duel's lines, and an invitation shown is accepted.
   void Watch();
   // Once per frame while no round is open and no one else acts in the hub;
   // true on the frame it presses.
@@ -32,6 +33,9 @@ class DuelWatch {
   bool saidLocked_ = false;
   std::string lastState_;
   bool resultSaid_ = false;
+  // The invitation accepted in its current showing.
+  bool accepted_ = false;
+  void AcceptInvitation(platform::di::DiContainer& c);
   // The scores line last printed, without its time.
   std::string lastScores_;
 };
