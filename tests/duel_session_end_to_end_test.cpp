@@ -198,11 +198,16 @@ TEST_F(DuelSessionEndToEnd, ASimpleAndAMasterDuelEndWithTheServersTotalsAndGrant
     Start(c, duelCase.type);
     const std::vector<int16_t> lures = c.duel->AvailableLures.value_or(std::vector<int16_t>{});
     ASSERT_EQ(lures.size(), duelCase.type == DuelType::Master ? 2u : 1u);
+    // A first-level lure can land a fish worth nothing, so the catches are
+    // counted by what each landed, not by a total above zero.
+    int32_t landed = 0;
     for (const int16_t lure : lures) {
       Play(c, 2);
       Catch(c, lure);
+      landed += c.round->FishData.Points;
     }
-    EXPECT_GT(c.player->TotalPoints(), 0);
+    EXPECT_EQ(c.player->TotalPoints(), landed);
+    EXPECT_EQ(ServerDuel().UserThrows.value_or(std::vector<::Common::Protocol::Data::DuelRodThrowDTO>{}).size(), lures.size());
     Play(c, 20);
     const int32_t soft = inventory_->GetInventoryAmount(Enums::Currency, 1);
     const int32_t played = Counter(duelCase.played);
@@ -248,7 +253,8 @@ TEST_F(DuelSessionEndToEnd, ASecondSessionTakesTheOpenDuelFromTheStartupAndFinis
   Play(first, 1);
   Catch(first, first.duel->AvailableLures->front());
   const int32_t points = first.player->TotalPoints();
-  ASSERT_GT(points, 0);
+  ASSERT_EQ(points, first.round->FishData.Points);
+  ASSERT_EQ(ServerDuel().UserThrows.value_or(std::vector<::Common::Protocol::Data::DuelRodThrowDTO>{}).size(), 1u);
   Play(first, 2);
 
   // The application starts again on the same player, the duel still running.
