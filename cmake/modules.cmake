@@ -44,12 +44,17 @@ endfunction()
 # tests together (the end-to-end binary three minutes on a busy machine), so
 # its time limit is the sum's, not a single test's.
 #
+# With WHOLE_SHARDS <n> the whole run is split into n processes, whole.<target>.<i>,
+# each running every n-th test in order (GoogleTest's sharding): each still
+# sees what its earlier tests leave behind, and a binary whose tests wait out
+# real time (the end-to-end duels) does not run past its limit in one process.
+#
 # The tests of platform/, libs/ and tools/local_server carry their label as
 # core.<label>, one label, as a discovered test takes one value (`-L <label>`
 # still matches it): `make tsan-core` builds only their binaries (the target
 # tsan_core) and runs them under ThreadSanitizer (`-L '^core[.]'`).
 function(orv_discover_tests target)
-  cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY" "" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY;WHOLE_SHARDS" "" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -65,8 +70,17 @@ function(orv_discover_tests target)
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_MODE POST_BUILD
     PROPERTIES LABELS ${label})
-  add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
-  set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${label}" COST 1000 TIMEOUT 1200)
+  if(NOT T_WHOLE_SHARDS)
+    add_test(NAME whole.${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    set_tests_properties(whole.${target} PROPERTIES LABELS "whole;${label}" COST 1000 TIMEOUT 1200)
+    return()
+  endif()
+  math(EXPR last "${T_WHOLE_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME whole.${target}.${shard} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    set_tests_properties(whole.${target}.${shard} PROPERTIES LABELS "whole;${label}" COST 1000 TIMEOUT 1200
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # add_module(<name> [DEPS targets...] [TEST_DEPS targets...])
