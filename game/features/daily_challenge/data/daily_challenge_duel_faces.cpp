@@ -4,7 +4,7 @@
 
 namespace game::features::daily_challenge {
 
-DailyChallengeDuelData::DailyChallengeDuelData(std::shared_ptr<IDailyChallengeData> data) {
+DailyChallengeDuelData::DailyChallengeDuelData(std::shared_ptr<daily_challenge::IDailyChallengeData> data) {
   _subscription = data->DailyChallenge().Subscribe([this](const daily_challenge::DailyChallenge& challenge) {
     // The empty challenge before the first load is no challenge to show.
     if (challenge.ChallengeId <= 0) return _info.SetValue(nullptr);

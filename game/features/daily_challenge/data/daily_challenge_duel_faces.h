@@ -15,9 +15,9 @@ namespace game::features::daily_challenge {
 
 class DailyChallengeDuelData final : public ui::IDailyChallengeData {
  public:
-  using Dependencies = platform::di::Deps<IDailyChallengeData>;
+  using Dependencies = platform::di::Deps<daily_challenge::IDailyChallengeData>;
   using Interfaces = platform::di::Contracts<ui::IDailyChallengeData>;
-  explicit DailyChallengeDuelData(std::shared_ptr<IDailyChallengeData> data);
+  explicit DailyChallengeDuelData(std::shared_ptr<daily_challenge::IDailyChallengeData> data);
   ~DailyChallengeDuelData() override;
 
   const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<const ui::DailyChallengeInfo>>& DailyChallenge()
@@ -32,9 +32,9 @@ class DailyChallengeDuelData final : public ui::IDailyChallengeData {
 
 class DailyChallengeDuelStats final : public ui::IDailyChallengePlayerStats {
  public:
-  using Dependencies = platform::di::Deps<IDailyChallengePlayerStats>;
+  using Dependencies = platform::di::Deps<daily_challenge::IDailyChallengePlayerStats>;
   using Interfaces = platform::di::Contracts<ui::IDailyChallengePlayerStats>;
-  explicit DailyChallengeDuelStats(std::shared_ptr<IDailyChallengePlayerStats> stats) : _stats(std::move(stats)) {}
+  explicit DailyChallengeDuelStats(std::shared_ptr<daily_challenge::IDailyChallengePlayerStats> stats) : _stats(std::move(stats)) {}
 
   std::optional<ui::DailyChallengePlayerStatsContainer> CachedPlayerStats() const override { return Face(_stats->CachedPlayerStats()); }
   std::optional<ui::DailyChallengePlayerStatsContainer> GetCurrentPlayerStats() const override {
@@ -42,11 +42,12 @@ class DailyChallengeDuelStats final : public ui::IDailyChallengePlayerStats {
   }
 
  private:
-  static std::optional<ui::DailyChallengePlayerStatsContainer> Face(const std::optional<DailyChallengePlayerStatsContainer>& stats) {
+  static std::optional<ui::DailyChallengePlayerStatsContainer> Face(
+      const std::optional<daily_challenge::DailyChallengePlayerStatsContainer>& stats) {
     if (!stats) return std::nullopt;
     return ui::DailyChallengePlayerStatsContainer{{stats->Score.Score}, stats->Place};
   }
-  const std::shared_ptr<IDailyChallengePlayerStats> _stats;
+  const std::shared_ptr<daily_challenge::IDailyChallengePlayerStats> _stats;
 };
 
 }  // namespace game::features::daily_challenge

@@ -99,12 +99,16 @@ Task<void> DailyChallengeSystem::Initialise() {
   Log::Debug("Daily Challenge: id:{0} initialised. Started at:{1:g} Finishes at:{2:g}", challenge.ChallengeId, challenge.StartedAt,
              challenge.FinishedAt);
   _initialised = true;
+  // Updates queue behind the first state; a finish reported before it is
+  // published belongs to the challenge before.
+  _publishingFirstState = true;
   std::exception_ptr failure;
   try {
     co_await UpdateDailyChallengeValue(std::move(challenge));
   } catch (...) {
     failure = std::current_exception();
   }
+  _publishingFirstState = false;
   if (failure) {
     _gameSession->InvalidateSession(failure);
     std::rethrow_exception(failure);
@@ -233,7 +237,7 @@ void DailyChallengeSystem::UpdatePlayerInfo(const UserInfoBlock& info) {
 
 Task<void> DailyChallengeSystem::CheckFinishedState(bool isFinished) {
   Log::Debug("Daily Challenge: CheckFinishedState isFinished:{0} initialised:{1}", isFinished, _initialised);
-  if (!isFinished || !_initialised) co_return;
+  if (!isFinished || !_initialised || _publishingFirstState) co_return;
   _initialised = false;
   const DailyChallenge challenge = _dailyChallengeDataWriter->DailyChallenge().Value();
   const int32_t number = _dailyChallengeDataWriter->DailyChallengeNumber().Value();

@@ -104,6 +104,7 @@ class DailyChallengeSystem final : public IDailyChallengeSystem, public platform
   const std::shared_ptr<DailyChallengeLoader> _dailyChallengeLoader;
 
   bool _initialised = false;
+  bool _publishingFirstState = false;
   platform::async::AsyncLock _updates;
   platform::DisposablePtr _scheduleHandler;
   platform::DisposablePtr _numberHandler;

@@ -117,7 +117,7 @@ class ScriptedServer final : public IDailyChallengeNetworkHandler {
   Task<void> ForceDailyChallengeStateUpdateAsync() override {
     calls.push_back("state update");
     ++next;
-    return Task<void>::FromResult();
+    return Task<void>::CompletedTask();
   }
   Task<void> ReportScoreChangedAsync(std::vector<ScoreDTO> scores) override {
     std::string line = "report";
@@ -126,13 +126,14 @@ class ScriptedServer final : public IDailyChallengeNetworkHandler {
               (score.EnemyBotProgress ? "|" + std::to_string(*score.EnemyBotProgress) : "");
     calls.push_back(line);
     if (failReports) return Task<void>::FromException(std::make_exception_ptr(std::runtime_error("refused")));
-    if (!holdReports) return Task<void>::FromResult();
+    if (!holdReports) return Task<void>::CompletedTask();
     held.emplace_back();
-    return held.back().GetTask();
+    return held.back().Task();
   }
   Task<::Common::Protocol::RequestAndResponse::DailyChallengeRewardsReceiveResponse> ReceiveDailyChallengeRewardsAsync() override {
     calls.push_back("rewards");
-    return Task<::Common::Protocol::RequestAndResponse::DailyChallengeRewardsReceiveResponse>::FromResult({});
+    return Task<::Common::Protocol::RequestAndResponse::DailyChallengeRewardsReceiveResponse>::FromResult(
+        ::Common::Protocol::RequestAndResponse::DailyChallengeRewardsReceiveResponse{});
   }
 
   std::vector<ChallengeDTO> challenges;
@@ -161,7 +162,7 @@ class SettableScores final : public IPlayerDailyChallengeScoreTracker {
  public:
   const platform::reactive::IReadOnlyReactiveProperty<int32_t>& PlayerScore() const override { return score; }
   const platform::reactive::IReadOnlyReactiveProperty<int32_t>& PlayerRushStreak() const override { return rush; }
-  Task<void> Initialise() override { return Task<void>::FromResult(); }
+  Task<void> Initialise() override { return Task<void>::CompletedTask(); }
   platform::reactive::ReactiveProperty<int32_t> score{0};
   platform::reactive::ReactiveProperty<int32_t> rush{0};
 };
