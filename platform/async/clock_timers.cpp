@@ -1,0 +1,243 @@
+#include "platform/async/clock_timers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/async/error_sink.h"
+#include "platform/async/scheduler.h"
+#include "platform/async/thread_pool.h"
+#include "platform/system/device_clock.h"
+#include "platform/system/exceptions.h"
+
+namespace platform::async {
+
+namespace {
+
+int64_t DeviceNow() { return DeviceClock::Current().UtcNowTicks(); }
+
+// A throwing callback is reported and its timer keeps its rhythm.
+void Call(const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (...) {
+    ReportError(std::current_exception());
+  }
+}
+
+class PoolTimer final : public IDisposable, public std::enable_shared_from_this<PoolTimer> {
+ public:
+  PoolTimer(ThreadPool& pool, int64_t due, TimeSpan period, std::function<void()> callback)
+      : pool_(pool), due_(due), period_(period.Ticks), callback_(std::move(callback)) {}
+
+  void Arm() {
+    const int64_t wait = std::clamp<int64_t>(due_ - DeviceNow(), 0, PoolClockTimers::kRecheckSpan.Ticks);
+    pool_.QueueAt(ThreadPool::Clock::now() +
+                      std::chrono::duration_cast<ThreadPool::Clock::duration>(std::chrono::nanoseconds(wait * 100)),
+                  [self = shared_from_this()] { self->Tick(); });
+  }
+
+  void Dispose() override {
+    // Waits for a call under way on another thread; from within the call
+    // the lock is this thread's already.
+    std::lock_guard lock(mutex_);
+    disposed_ = true;
+    callback_ = nullptr;
+  }
+
+ private:
+  void Tick() {
+    std::lock_guard lock(mutex_);
+    if (disposed_) return;
+    if (DeviceNow() < due_) {
+      Arm();
+      return;
+    }
+    // A copy: the callback may dispose its own timer.
+    const auto callback = callback_;
+    Call(callback);
+    if (disposed_) return;
+    if (period_ <= 0) {
+      disposed_ = true;
+      callback_ = nullptr;
+      return;
+    }
+    due_ += period_;
+    Arm();
+  }
+
+  ThreadPool& pool_;
+  std::recursive_mutex mutex_;
+  int64_t due_;
+  const int64_t period_;
+  std::function<void()> callback_;
+  bool disposed_ = false;
+};
+
+}  // namespace
+
+Task<void> IClockTimers::Delay(TimeSpan span, CancellationToken token) {
+  TaskCompletionSource<void> source;
+  if (token.IsCancellationRequested()) {
+    source.TrySetCanceled();
+    return source.Task();
+  }
+  // Whichever of the timer and the token comes first ends the other.
+  struct State {
+    std::mutex mutex;
+    bool done = false;
+    DisposablePtr timer;
+    CancellationTokenRegistration registration;
+  };
+  auto state = std::make_shared<State>();
+  auto timer = StartTimer(span, TimeSpan::Zero(), [source, state] {
+    CancellationTokenRegistration registration;
+    {
+      std::lock_guard lock(state->mutex);
+      state->done = true;
+      state->timer.reset();
+      registration = std::move(state->registration);
+    }
+    registration.Unregister();
+    source.TrySetResult();
+  });
+  {
+    std::lock_guard lock(state->mutex);
+    if (!state->done) state->timer = timer;
+  }
+  auto registration = token.Register([source, state] {
+    DisposablePtr running;
+    {
+      std::lock_guard lock(state->mutex);
+      state->done = true;
+      running = std::move(state->timer);
+    }
+    if (running) running->Dispose();
+    source.TrySetCanceled();
+  });
+  bool done = false;
+  {
+    std::lock_guard lock(state->mutex);
+    done = state->done;
+    if (!done) state->registration = registration;
+  }
+  if (done) registration.Unregister();
+  return source.Task();
+}
+
+PoolClockTimers::PoolClockTimers() : PoolClockTimers(ThreadPool::Default()) {}
+PoolClockTimers::PoolClockTimers(ThreadPool& pool) : pool_(pool) {}
+
+DisposablePtr PoolClockTimers::StartTimer(TimeSpan due, TimeSpan period, std::function<void()> callback) {
+  if (!callback) throw ArgumentNullException("callback");
+  auto timer = std::make_shared<PoolTimer>(pool_, DeviceNow() + due.Ticks, period, std::move(callback));
+  timer->Arm();
+  return timer;
+}
+
+struct ManualClockTimers::Core {
+  struct Timer {
+    int64_t due = 0;
+    uint64_t order = 0;
+    int64_t period = 0;
+    std::function<void()> callback;
+    bool live = true;
+  };
+  using Key = std::pair<int64_t, uint64_t>;
+
+  void FireDue() {
+    const int64_t now = DeviceNow();
+    for (;;) {
+      std::function<void()> callback;
+      {
+        std::lock_guard lock(mutex);
+        if (queue.empty() || queue.begin()->first.first > now) return;
+        auto timer = queue.begin()->second;
+        queue.erase(queue.begin());
+        callback = timer->callback;
+        if (timer->period > 0) {
+          timer->due += timer->period;
+          queue.emplace(Key{timer->due, timer->order}, timer);
+        } else {
+          timer->live = false;
+          timer->callback = nullptr;
+        }
+      }
+      Call(callback);
+    }
+  }
+
+  void Dispose(Timer& timer) {
+    std::lock_guard lock(mutex);
+    if (!timer.live) return;
+    timer.live = false;
+    timer.callback = nullptr;
+    queue.erase(Key{timer.due, timer.order});
+  }
+
+  mutable std::mutex mutex;
+  std::map<Key, std::shared_ptr<Timer>> queue;
+  uint64_t nextOrder = 0;
+};
+
+namespace {
+
+class ManualTimerHandle final : public IDisposable {
+ public:
+  ManualTimerHandle(std::weak_ptr<ManualClockTimers::Core> core, std::shared_ptr<ManualClockTimers::Core::Timer> timer)
+      : core_(std::move(core)), timer_(std::move(timer)) {}
+  void Dispose() override {
+    if (auto core = core_.lock()) core->Dispose(*timer_);
+  }
+
+ private:
+  std::weak_ptr<ManualClockTimers::Core> core_;
+  std::shared_ptr<ManualClockTimers::Core::Timer> timer_;
+};
+
+class FireAtUpdate final : public IPhaseItem {
+ public:
+  explicit FireAtUpdate(std::weak_ptr<ManualClockTimers::Core> core) : core_(std::move(core)) {}
+  bool Poll() override {
+    auto core = core_.lock();
+    if (!core) return true;
+    core->FireDue();
+    return false;
+  }
+
+ private:
+  std::weak_ptr<ManualClockTimers::Core> core_;
+};
+
+}  // namespace
+
+ManualClockTimers::ManualClockTimers() : core_(std::make_shared<Core>()) {
+  Scheduler::Require().AddPhaseItem(FramePhase::Update, std::make_unique<FireAtUpdate>(core_));
+}
+
+ManualClockTimers::~ManualClockTimers() = default;
+
+DisposablePtr ManualClockTimers::StartTimer(TimeSpan due, TimeSpan period, std::function<void()> callback) {
+  if (!callback) throw ArgumentNullException("callback");
+  auto timer = std::make_shared<Core::Timer>();
+  timer->period = period.Ticks;
+  timer->callback = std::move(callback);
+  {
+    std::lock_guard lock(core_->mutex);
+    timer->due = DeviceNow() + due.Ticks;
+    timer->order = core_->nextOrder++;
+    core_->queue.emplace(Core::Key{timer->due, timer->order}, timer);
+  }
+  return std::make_shared<ManualTimerHandle>(core_, std::move(timer));
+}
+
+void ManualClockTimers::FireDue() { core_->FireDue(); }
+
+size_t ManualClockTimers::Pending() const {
+  std::lock_guard lock(core_->mutex);
+  return core_->queue.size();
+}
+
+}  // namespace platform::async
