@@ -65,7 +65,8 @@ HttpReply DailyChallengePointsUpdate(const OperationCall& call) {
   const Outcome refused = Change(call, [&](PlayerState& state, int32_t now) -> Outcome {
     if (!state.DailyChallenge) return Refusal{CustomErrorCode::DailyChallengeBotsNotFound, "No daily challenge"};
     auto challenge = std::make_shared<Data::DailyChallengeDTO>(*state.DailyChallenge);
-    std::vector<Data::DailyChallengeBotDTO>& bots = challenge->Bots.emplace(challenge->Bots.value_or(std::vector<Data::DailyChallengeBotDTO>{}));
+    if (!challenge->Bots) challenge->Bots.emplace();
+    std::vector<Data::DailyChallengeBotDTO>& bots = *challenge->Bots;
     for (const Data::DailyChallengeScoreDTO& score : request->BotScores.value_or(std::vector<Data::DailyChallengeScoreDTO>{})) {
       const auto bot = std::find_if(bots.begin(), bots.end(), [&](const auto& b) { return b.BotId == score.MemberId; });
       if (score.MemberId == call.UserId || bot == bots.end())
