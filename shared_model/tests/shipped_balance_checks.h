@@ -1,9 +1,9 @@
 #pragma once
 // The consistency checks of a loaded balance store, shared by the shipped
 // balance tests: each finding names the table, the row and what is wrong.
-// Split in three units (the rows' own checks, the columns that name rows of
-// other tables, the columns that name items), each of which reads dozens of
-// tables.
+// Split in units (the rows' own checks, the columns that name rows of other
+// tables, the columns that name items, the timed events), each of which
+// reads dozens of tables.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,5 +67,7 @@ Findings CheckRows();
 Findings CheckReferences();
 // Every item that an amount column names has its row in its item type's table.
 Findings CheckItems();
+// The timed events' tables hold together as the server starts the events and the client loads them.
+Findings CheckEvents();
 
 }  // namespace BalanceTablesTests::ShippedChecks

@@ -28,7 +28,7 @@ using ShippedChecks::Findings;
 
 Findings Check() {
   Findings found = ShippedChecks::CheckRows();
-  for (auto* more : {&ShippedChecks::CheckReferences, &ShippedChecks::CheckItems})
+  for (auto* more : {&ShippedChecks::CheckReferences, &ShippedChecks::CheckItems, &ShippedChecks::CheckEvents})
     for (auto& finding : more()) found.push_back(std::move(finding));
   return found;
 }
@@ -329,6 +329,22 @@ TEST_F(ShippedBalanceTest, EveryCheckRefusesItsBrokenInput) {
          for (const char* step : {"4", "5", "6"}) RowValues(d, "FishRulerGSI", step)["MeasurementSystem"] = "Metric";
        },
        "FishRulerGSI has no Imperial steps"},
+      {"rush of no duels", [](json& d) { RowValues(d, "DailyChallengeConfigGSI", "1")["RushDuelsCount"] = 0; },
+       "DailyChallengeConfigGSI.RushDuelsCount is below 1"},
+      {"restart at hour 24", [](json& d) { RowValues(d, "DailyChallengeConfigGSI", "1")["DailyChallengeRestartHour"] = 24; },
+       "DailyChallengeRestartHour is not an hour of the day"},
+      {"a bot type without hourly points",
+       [](json& d) { RowValues(d, "DailyChallengeBotsConfigGSI", "1")["MaxAddingBotPointsPerHourOutGame"] = json::array({"Outcast:10", "Lazy:20"}); },
+       "the hourly points of Rival are not a range"},
+      {"no start points at the slack's end", [](json& d) { RowValues(d, "DailyChallengeBotsConfigGSI", "1")["SlackFinishTime"] = 19; },
+       "no start points range of Outcast at SlackFinishTime"},
+      {"more enemies than Rival bots", [](json& d) { RowValues(d, "DailyChallengeEnemyInfoGSI", "1")["EnemiesMaxCount"] = 4; },
+       "not a range within the Rival bots"},
+      {"a place without a prize", [](json& d) { RemoveRows(d, "DailyChallengeRewardGSI", [](const std::string& k) { return k == "10"; }); },
+       "DailyChallengeRewardGSI has no prize of place 10"},
+      {"no rod within a type's limits",
+       [](json& d) { RowValues(d, "DailyChallengeBotRodLimitGSI", "Outcast")["RodLimits"] = json::array({"Legendary:9"}); },
+       "DailyChallengeBotRodLimitGSI row Outcast allows no rod"},
   };
   int index = 0;
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include "shared_model/storage/table_lookups.h"
 #include "shared_model/enums/tutorial_configs.h"
 #include "shared_model/storage/tutorial_tables_1.h"
+#include "tools/local_server/daily_challenge_rules.h"
 
 namespace LocalServer {
 
@@ -239,6 +240,7 @@ void FinishDuel(PlayerState& state, Grants& grants, PlayerDuel& duel, int64_t us
   duel.Rank = SetRank(items, won ? kRankOnWin : kRankOnLoss);
   AddToCounter(items, Played(duel.Type));
   AddToCounter(items, won ? Won(duel.Type) : Lost(duel.Type));
+  AddDuelToDailyChallenge(state, items, player, won, now);
   duel.PendingThrow.reset();
   duel.PendingFish.reset();
   duel.LostThrow.reset();

@@ -32,7 +32,8 @@ void StartDuel(PlayerState& state, PlayerDuel& duel, int32_t now, std::optional<
 // catch-count bonus once the player has won enough Master duels.
 int32_t DuelPoints(const PlayerDuel& duel, const std::vector<Data::DuelRodThrowDTO>& throws, int32_t masterWins);
 // Decides the winner, grants the rewards, the chest, the rank change and the
-// counters, and keeps the result in the duel, which is then Finished.
+// counters and the daily challenge's points, and keeps the result in the
+// duel, which is then Finished.
 void FinishDuel(PlayerState& state, Grants& grants, PlayerDuel& duel, int64_t userId, int32_t now);
 
 // The player gives up: rank down, one more played and lost duel of the type,

@@ -61,6 +61,7 @@ std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
 // Another seed of the same bits for the lure offers' stream.
 constexpr uint64_t kLureOffersSeedMask = 0x9E37'79B9'7F4A'7C15;
 constexpr uint64_t kDuelsSeedMask = 0xC2B2'AE3D'27D4'EB4F;
+constexpr uint64_t kDailyChallengesSeedMask = 0x1656'67B1'9E37'79F9;
 
 // 62 bits of the shared source.
 uint64_t SeedOfContents() {
@@ -137,7 +138,9 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       contents_(seed_),
       lureOffers_(seed_ ^ kLureOffersSeedMask),
       duels_(seed_ ^ kDuelsSeedMask),
-      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, [this] { return faults_.DuelSeconds(); }},
+      dailyChallenges_(seed_ ^ kDailyChallengesSeedMask),
+      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, dailyChallenges_,
+                [this] { return faults_.DuelSeconds(); }},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);
@@ -149,6 +152,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterChestOperations(handlers_);
   RegisterShopOperations(handlers_);
   RegisterDuelOperations(handlers_);
+  RegisterDailyChallengeOperations(handlers_);
 }
 
 void GameServer::Note(const std::string& text) {

@@ -29,5 +29,8 @@ void RegisterShopOperations(OperationHandlers& handlers);
 // start, throws, pulls and sonar readings of the duel, the custom bot's
 // throws, the finish with its grants, the cancel and the open duel.
 void RegisterDuelOperations(OperationHandlers& handlers);
+// The daily challenge: the running one, the close with its place reward and
+// the start of the next, the rivals' reported points, the reward's claim.
+void RegisterDailyChallengeOperations(OperationHandlers& handlers);
 
 }  // namespace LocalServer

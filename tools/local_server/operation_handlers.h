@@ -36,6 +36,8 @@ struct OperationServices {
   Orvendal::Common::CustomRandom::Stream& LureOffers;
   // The random source of duel bots, their lures and throws.
   Orvendal::Common::CustomRandom::Stream& Duels;
+  // The random source of daily challenge rivals.
+  Orvendal::Common::CustomRandom::Stream& DailyChallenges;
   // The duration the test API set for the next duel starts; none: the balance data's.
   std::function<std::optional<int32_t>()> DuelSeconds;
 };

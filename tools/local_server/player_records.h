@@ -165,6 +165,11 @@ struct PlayerState {
   int32_t SonarActiveUntil = 0;
   // The boosters switched on, each with its game-clock activation time.
   std::optional<std::vector<Data::BoosterDTO>> Boosters;
+  // The current daily challenge as the client is sent it, with the rivals'
+  // points and progress the client last reported; none before the first.
+  std::shared_ptr<Data::DailyChallengeDTO> DailyChallenge;
+  // The start of the closed challenge whose place reward waits to be claimed.
+  std::optional<int32_t> DailyChallengeRewardStartedAt;
   // A chest that found no free slot (index 0); at most one.
   std::shared_ptr<Data::ChestSlotDTO> PendingChest;
   std::shared_ptr<FreeChestOffer> FreeChest;
@@ -212,6 +217,8 @@ struct PlayerState {
   ORV_M(LureOffersDay, 26, Optional)
   ORV_M(Duel, 27, Optional)
   ORV_M(DuelsFound, 28, Optional)
+  ORV_M(DailyChallenge, 29, Optional)
+  ORV_M(DailyChallengeRewardStartedAt, 30, Optional)
 };
 
 struct AccountEntry {

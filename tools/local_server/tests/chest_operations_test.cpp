@@ -130,16 +130,6 @@ class ChestOperationsTest : public ServerTest {
   void Put(int slot, int16_t chestId) { ASSERT_EQ(Api("chest", std::to_string(slot) + " " + std::to_string(chestId)), "ok"); }
   void NextRewards(const Rewards& rewards) { ASSERT_EQ(Api("rewards", Text(rewards)), "ok"); }
 
-  static Data::ChangePropertiesDTO Delta(const LocalServer::HttpReply& reply) {
-    return serializer_.Deserialize<Data::ChangePropertiesDTO>(Frame(reply).GetChanged().value_or(std::vector<uint8_t>{}))
-        .value_or(Data::ChangePropertiesDTO{});
-  }
-  static std::optional<int32_t> ItemIn(const Data::ChangePropertiesDTO& delta, Enums::ItemType type, int id) {
-    for (const auto* list : {&delta.ResourcesItemsChanged, &delta.ResourcesItemsAdded})
-      for (const auto& item : list->value_or(std::vector<Data::ResourcesItemDTO>{}))
-        if (item.StorageItemId == ItemTypeItemId(type, static_cast<int16_t>(id))) return item.Value;
-    return std::nullopt;
-  }
   std::optional<int32_t> Held(Enums::ItemType type, int id) {
     const Records::StartupResponse reply = Startup();
     for (const auto& item : reply.ResourcesItems.value())

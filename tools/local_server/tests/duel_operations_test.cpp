@@ -13,6 +13,9 @@
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/duel_records.h"
 #include "shared_model/protocol/request_and_response/fishing_records.h"
+#include "shared_model/protocol/request_and_response/timed_event_records.h"
+#include "shared_model/storage/event_tables_1.h"
+#include "libs/foundation/numbers_extensions.h"
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/tests/server_fixture.h"
@@ -28,6 +31,7 @@ using Common::Base::Types::Structs::ItemTypeItemId;
 using Enums::DuelType;
 using Enums::ItemType;
 using Op = Common::Protocol::CustomOperationCode;
+using Quellbay::Utils::NumbersExtensions;
 
 constexpr int64_t kStart = 2'209'024'800;
 constexpr int kRetryPrice = 10;
@@ -366,6 +370,48 @@ TEST_F(DuelOperationsTest, AFinishWhoseReplyIsCutIsAnsweredFromTheKeptReplyAndGr
   const auto again = Response<Records::DuelFinishResponse>(Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel)));
   EXPECT_EQ(again.WinnerId, Response<Records::DuelFinishResponse>(resent).WinnerId);
   EXPECT_EQ(Held(ItemType::Currency, 1) - soft, granted) << "one grant";
+}
+
+// A finished duel's points go to the running daily challenge, times the win
+// coefficient on a win, and once the rush has started one rush duel more.
+TEST_F(DuelOperationsTest, AFinishedDuelAddsItsPointsToTheRunningDailyChallenge) {
+  constexpr int16_t kPoints = static_cast<int16_t>(Enums::PersonalItemType::DailyChallengePoints);
+  constexpr int16_t kRush = static_cast<int16_t>(Enums::PersonalItemType::DailyChallengeRushProgress);
+  const auto config = Common::Storage::GridStorageItems::Configs::DailyChallengeConfigGSI::Value();
+  ASSERT_EQ(Line("duel seconds 8"), "ok");
+  // The duel's finish delta and the points it adds by the player's catches.
+  const auto playDuel = [&](int32_t& gained) {
+    const int64_t duel = Chosen();
+    Started(duel);
+    ThrowAndPull(duel, true);
+    Advance(8);
+    const auto finished = Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel));
+    const LocalServer::PlayerState state = State(user_);
+    const int32_t points = LocalServer::DuelPoints(*state.Duel, state.Duel->UserThrows.value(), 0);
+    const bool won = Response<Records::DuelFinishResponse>(finished).WinnerId == user_;
+    gained = NumbersExtensions::RoundToInt(points * (won ? config->WinPointsCoefficient() : 1.0));
+    return Delta(finished);
+  };
+  int32_t gained = 0;
+  const Data::ChangePropertiesDTO none = playDuel(gained);
+  EXPECT_FALSE(ItemIn(none, ItemType::Personal, kPoints)) << "no challenge";
+
+  // Half an hour past the next restart hour (UTC: game-clock days start at
+  // midnight), before the rush of the challenge started then.
+  const int32_t now = server_.Game->GameNow();
+  const int32_t sinceRestart = ((now - config->DailyChallengeRestartHour() * 3600) % 86400 + 86400) % 86400;
+  Advance(86400 - sinceRestart + 1800);
+  ASSERT_EQ(ReturnCode(Send(Op::DailyChallengeStateUpdate, Records::DailyChallengeStateUpdateRequest{})), 0);
+  const Data::ChangePropertiesDTO early = playDuel(gained);
+  EXPECT_GT(gained, 0);
+  EXPECT_EQ(ItemIn(early, ItemType::Personal, kPoints), gained);
+  EXPECT_FALSE(ItemIn(early, ItemType::Personal, kRush)) << "before the rush";
+
+  const int32_t before = Held(ItemType::Personal, kPoints);
+  Advance(config->DailyChallengeRushDelayInHours() * 3600);
+  const Data::ChangePropertiesDTO rush = playDuel(gained);
+  EXPECT_EQ(ItemIn(rush, ItemType::Personal, kPoints), before + gained);
+  EXPECT_EQ(ItemIn(rush, ItemType::Personal, kRush), 1);
 }
 
 TEST_F(DuelOperationsTest, ACancelGivesTheWinToTheBotAndLowersTheRank) {

@@ -14,6 +14,7 @@
 #include "libs/protocol_client/request_signature.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/storage/atomic_file.h"
+#include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/operations/authenticate_operation.h"
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
@@ -79,6 +80,20 @@ class ServerTest : public ::testing::Test {
     const auto response = serializer_.Deserialize<TResponse>(bytes.value_or(std::vector<uint8_t>{}));
     EXPECT_TRUE(response);
     return response.value_or(TResponse{});
+  }
+
+  // The state delta of a reply; empty when it carries none.
+  static Common::Protocol::Data::ChangePropertiesDTO Delta(const LocalServer::HttpReply& reply) {
+    return serializer_.Deserialize<Common::Protocol::Data::ChangePropertiesDTO>(Frame(reply).GetChanged().value_or(std::vector<uint8_t>{}))
+        .value_or(Common::Protocol::Data::ChangePropertiesDTO{});
+  }
+  // The value the delta gives the item, changed or added; nullopt when it leaves the item alone.
+  static std::optional<int32_t> ItemIn(const Common::Protocol::Data::ChangePropertiesDTO& delta, Common::Base::Types::Enums::ItemType type,
+                                       int id) {
+    for (const auto* list : {&delta.ResourcesItemsChanged, &delta.ResourcesItemsAdded})
+      for (const auto& item : list->value_or(std::vector<Common::Protocol::Data::ResourcesItemDTO>{}))
+        if (item.StorageItemId == Common::Base::Types::Structs::ItemTypeItemId(type, static_cast<int16_t>(id))) return item.Value;
+    return std::nullopt;
   }
 
   // A sign-in signed with `key` as the client signs it, at the game clock's second.

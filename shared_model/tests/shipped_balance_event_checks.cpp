@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "shared_model/storage/event_tables_1.h"
+#include "shared_model/storage/event_tables_2.h"
+#include "shared_model/storage/event_tables_3.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/tests/shipped_balance_checks.h"
+
+namespace BalanceTablesTests::ShippedChecks {
+
+namespace {
+
+namespace Grids = Common::Storage::GridStorageItems;
+namespace Enums = Common::Base::Types::Enums;
+
+constexpr Enums::DailyChallengeBotType kBotTypes[] = {Enums::DailyChallengeBotType::Outcast, Enums::DailyChallengeBotType::Lazy,
+                                                      Enums::DailyChallengeBotType::Rival};
+
+// The daily challenge as the server starts it and the client loads it: a
+// rush of at least one duel within the day, every bot type counted with
+// its gains and start points, enemies among the Rivals, a rod within each
+// type's limits, and a reward for every place.
+void RequireDailyChallenge(Findings& found) {
+  const auto require = [&](bool holds, const std::string& what) {
+    if (!holds) found.push_back(what);
+  };
+  const auto config = Grids::Configs::DailyChallengeConfigGSI::Value();
+  require(config->RushDuelsCount() >= 1, "DailyChallengeConfigGSI.RushDuelsCount is below 1");
+  require(config->DailyChallengeRestartHour() <= 23, "DailyChallengeConfigGSI.DailyChallengeRestartHour is not an hour of the day");
+  require(config->DailyChallengeRushDelayInHours() < 24, "DailyChallengeConfigGSI.DailyChallengeRushDelayInHours is not within the day");
+  require(config->WinPointsCoefficient() >= 1, "DailyChallengeConfigGSI.WinPointsCoefficient is below 1");
+
+  const auto bots = Grids::Configs::DailyChallengeBotsConfigGSI::Value();
+  require(bots->TimeRangeOfIncreaseRandomBotPointsInMinutes() > 0,
+          "DailyChallengeBotsConfigGSI.TimeRangeOfIncreaseRandomBotPointsInMinutes is 0");
+  require(bots->SlackStartTime() <= bots->SlackFinishTime(), "DailyChallengeBotsConfigGSI: SlackStartTime is above SlackFinishTime");
+  int rivals = 0;
+  int total = 0;
+  const auto counts = bots->BotCounts();
+  const auto least = bots->MinAddingBotPointsPerHourOutGame();
+  const auto most = bots->MaxAddingBotPointsPerHourOutGame();
+  for (const auto type : kBotTypes) {
+    const std::string name = ToString(type);
+    const uint8_t* count = counts.Find(type);
+    require(count != nullptr, "DailyChallengeBotsConfigGSI.BotCounts has no " + name);
+    total += count ? *count : 0;
+    if (type == Enums::DailyChallengeBotType::Rival) rivals = count ? *count : 0;
+    const int16_t* low = least.Find(type);
+    const int16_t* high = most.Find(type);
+    require(low && high && *low <= *high,
+            "DailyChallengeBotsConfigGSI: the hourly points of " + name + " are not a range of MinAdding to MaxAdding");
+    std::shared_ptr<Grids::DailyChallenge::DailyChallengeStartBotPointsGRSI> start;
+    require(Grids::DailyChallenge::DailyChallengeBotStartPointsGSI::Instance()->TryGet({type, bots->SlackFinishTime()}, start) && start &&
+                start->BotMinPoints() <= start->BotMaxPoints(),
+            "DailyChallengeBotStartPointsGSI has no start points range of " + name + " at SlackFinishTime");
+
+    std::shared_ptr<Grids::DailyChallenge::DailyChallengeBotRodLimitGRSI> limits;
+    bool rod = false;
+    if (Grids::DailyChallenge::DailyChallengeBotRodLimitGSI::Instance()->TryGet(type, limits) && limits)
+      for (const auto& [key, row] : Grids::RodGSI::Instance()->Values()) {
+        const auto byRarity = limits->RodLimits();
+        const int16_t* limit = byRarity.Find(row->Rarity());
+        rod = rod || (limit && key.ItemId <= *limit);
+      }
+    require(rod, "DailyChallengeBotRodLimitGSI row " + name + " allows no rod of RodGSI");
+  }
+
+  const auto enemies = Grids::DailyChallenge::DailyChallengeEnemyInfoGSI::Value();
+  require(enemies->EnemiesMinCount() <= enemies->EnemiesMaxCount() && enemies->EnemiesMaxCount() <= rivals,
+          "DailyChallengeEnemyInfoGSI: EnemiesMinCount to EnemiesMaxCount is not a range within the Rival bots");
+  require(1 <= enemies->EnemyTimeMinDuelsCount() && enemies->EnemyTimeMinDuelsCount() <= enemies->EnemyTimeMaxDuelsCount(),
+          "DailyChallengeEnemyInfoGSI: EnemyTimeMinDuelsCount to EnemyTimeMaxDuelsCount is not a range from 1");
+
+  const auto rewards = Grids::DailyChallenge::DailyChallengeRewardGSI::Instance();
+  for (int place = 1; place <= total + 1; ++place) {
+    std::shared_ptr<Grids::DailyChallenge::DailyChallengeRewardGRSI> reward;
+    require(rewards->TryGet(static_cast<uint8_t>(place), reward) && reward && !reward->TierPrize().empty(),
+            "DailyChallengeRewardGSI has no prize of place " + std::to_string(place));
+  }
+}
+
+}  // namespace
+
+Findings CheckEvents() {
+  Findings found;
+  RequireDailyChallenge(found);
+  return found;
+}
+
+}  // namespace BalanceTablesTests::ShippedChecks

@@ -1,0 +1,189 @@
+#include "tools/local_server/daily_challenge_rules.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "libs/foundation/numbers_extensions.h"
+#include "shared_model/custom_random_helper.h"
+#include "shared_model/shared_rules.h"
+#include "shared_model/storage/duel_tables_2.h"
+#include "shared_model/storage/duel_tables_3.h"
+#include "shared_model/storage/event_tables_1.h"
+#include "shared_model/storage/event_tables_2.h"
+#include "shared_model/storage/event_tables_3.h"
+#include "shared_model/storage/item_tables_1.h"
+#include "shared_model/storage/item_tables_4.h"
+#include "tools/local_server/event_schedule.h"
+
+namespace LocalServer {
+
+namespace {
+
+namespace Enums = Common::Base::Types::Enums;
+namespace Grids = Common::Storage::GridStorageItems;
+using Enums::ItemType;
+using Enums::PersonalItemType;
+using Orvendal::Common::CustomRandom;
+using Quellbay::Utils::NumbersExtensions;
+
+// Rival ids stay clear of user ids and of duel bots' ids.
+constexpr int64_t kRivalIdBase = 2'000'000'000'000;
+constexpr int64_t kRivalsPerChallenge = 1000;
+
+int16_t Id(PersonalItemType type) { return static_cast<int16_t>(type); }
+
+int32_t Held(const PlayerState& state, PersonalItemType type) {
+  for (const Data::ResourcesItemDTO& item : state.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{}))
+    if (item.StorageItemId == Structs::ItemTypeItemId(ItemType::Personal, Id(type))) return item.Value;
+  return 0;
+}
+
+// Sets the item unless it already holds the value (a missing item holds 0).
+void SetPersonal(ItemChanges& items, PersonalItemType type, int32_t value) {
+  if (items.Value(ItemType::Personal, Id(type)).value_or(0) != value) items.Set(ItemType::Personal, Id(type), value);
+}
+
+int32_t DrawBetween(int32_t low, int32_t high) { return CustomRandom::RandomRange(low, std::max(low, high) + 1); }
+
+template <class T>
+T DrawOne(const std::vector<T>& values, T fallback) {
+  if (values.empty()) return fallback;
+  return values[static_cast<size_t>(CustomRandom::RandomRange(0, static_cast<int32_t>(values.size())))];
+}
+
+// Names without repeats while the table has unused ones.
+class NameDraw {
+ public:
+  std::string Next() {
+    if (left_.empty())
+      for (const auto& [key, row] : Grids::Bot::BotNamesGSI::Instance()->Values()) left_.push_back(row->Name());
+    if (left_.empty()) return "Rival";
+    const auto at = static_cast<size_t>(CustomRandom::RandomRange(0, static_cast<int32_t>(left_.size())));
+    std::string name = left_[at];
+    left_.erase(left_.begin() + static_cast<std::ptrdiff_t>(at));
+    return name;
+  }
+
+ private:
+  std::vector<std::string> left_;
+};
+
+int32_t DrawCountry() {
+  std::vector<Common::Base::Types::Classes::RandomItem<int16_t>> countries;
+  for (const auto& [key, row] : Grids::Bot::BotCountryGSI::Instance()->Values())
+    countries.emplace_back(row->Probability(), row->CountryId());
+  if (countries.empty()) return 1;
+  return Common::Logic::Helpers::CustomRandomHelper::SelectRandomItemBasedOnProbability(countries);
+}
+
+// A rod of a rarity the type's limits list, its id at most that rarity's
+// limit; else the lowest rod of the rod table.
+int16_t DrawRod(Enums::DailyChallengeBotType type) {
+  std::shared_ptr<Grids::DailyChallenge::DailyChallengeBotRodLimitGRSI> limits;
+  const bool limited = Grids::DailyChallenge::DailyChallengeBotRodLimitGSI::Instance()->TryGet(type, limits) && limits;
+  std::vector<int16_t> allowed;
+  int16_t lowest = std::numeric_limits<int16_t>::max();
+  for (const auto& [key, rod] : Grids::RodGSI::Instance()->Values()) {
+    lowest = std::min(lowest, key.ItemId);
+    if (!limited) continue;
+    for (const auto& [rarity, limit] : limits->RodLimits())
+      if (rarity == rod->Rarity() && key.ItemId <= limit) allowed.push_back(key.ItemId);
+  }
+  std::sort(allowed.begin(), allowed.end());
+  return DrawOne(allowed, lowest == std::numeric_limits<int16_t>::max() ? int16_t{0} : lowest);
+}
+
+}  // namespace
+
+std::shared_ptr<Data::DailyChallengeDTO> CurrentDailyChallenge(const PlayerState& state, int32_t now) {
+  const std::shared_ptr<Data::DailyChallengeDTO>& challenge = state.DailyChallenge;
+  if (!challenge || now >= challenge->FinishedAt) return nullptr;
+  if (Held(state, PersonalItemType::DailyChallengeRushProgress) >= challenge->RushCount) return nullptr;
+  return challenge;
+}
+
+std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t number, CustomRandom::Stream& source) {
+  const CustomRandom::Stream::Use draws(source);
+  const auto config = Grids::Configs::DailyChallengeConfigGSI::Value();
+  const auto bots = Grids::Configs::DailyChallengeBotsConfigGSI::Value();
+  const auto enemies = Grids::DailyChallenge::DailyChallengeEnemyInfoGSI::Value();
+  const auto avatars = Grids::Items::AvatarConfigGSI::Value();
+
+  auto challenge = std::make_shared<Data::DailyChallengeDTO>();
+  const DailyChallengeTimes times = NextDailyChallenge(now);
+  challenge->StartedAt = times.StartedAt;
+  challenge->FinishedAt = times.FinishedAt;
+  challenge->RushActivatedAt = times.RushActivatedAt;
+  challenge->RushCount = config ? config->RushDuelsCount() : 0;
+  challenge->BotPoints = bots ? bots->BotPointsBase() : 0;
+  challenge->Bots.emplace();
+
+  NameDraw names;
+  std::vector<size_t> rivals;
+  const int64_t firstId = kRivalIdBase + int64_t{number} * kRivalsPerChallenge;
+  if (bots)
+    for (const auto& [type, count] : bots->BotCounts())
+      for (int i = 0; i < count; ++i) {
+        Data::DailyChallengeBotDTO bot;
+        bot.BotId = firstId + static_cast<int64_t>(challenge->Bots->size()) + 1;
+        bot.BotType = type;
+        bot.Name = names.Next();
+        bot.AvatarId = DrawOne(avatars ? avatars->BotAvatars() : std::vector<uint8_t>{}, uint8_t{1});
+        bot.CountryId = DrawCountry();
+        bot.RodId = DrawRod(type);
+        if (type == Enums::DailyChallengeBotType::Rival) rivals.push_back(challenge->Bots->size());
+        challenge->Bots->push_back(std::move(bot));
+      }
+
+  if (enemies) {
+    const auto count = static_cast<size_t>(std::min<int32_t>(DrawBetween(enemies->EnemiesMinCount(), enemies->EnemiesMaxCount()),
+                                                             static_cast<int32_t>(rivals.size())));
+    for (size_t i = 0; i < count; ++i) {
+      const auto at = static_cast<size_t>(CustomRandom::RandomRange(0, static_cast<int32_t>(rivals.size())));
+      Data::DailyChallengeBotDTO& enemy = challenge->Bots->at(rivals[at]);
+      rivals.erase(rivals.begin() + static_cast<std::ptrdiff_t>(at));
+      enemy.IsEnemy = true;
+      enemy.EnemyDuelsProgress = DrawBetween(enemies->EnemyTimeMinDuelsCount(), enemies->EnemyTimeMaxDuelsCount());
+    }
+  }
+  return challenge;
+}
+
+void CloseDailyChallenge(PlayerState& state, ItemChanges& items) {
+  if (const std::shared_ptr<Data::DailyChallengeDTO> closed = state.DailyChallenge) {
+    const int32_t points = items.Value(ItemType::Personal, Id(PersonalItemType::DailyChallengePoints)).value_or(0);
+    std::vector<int32_t> board{points};
+    for (const Data::DailyChallengeBotDTO& bot : closed->Bots.value_or(std::vector<Data::DailyChallengeBotDTO>{}))
+      board.push_back(bot.Points);
+    const int32_t place = Common::Logic::Helpers::LeaderboardHelper::GetUserPlaceInLeaderboard(board, points);
+    std::shared_ptr<Grids::DailyChallenge::DailyChallengeRewardGRSI> reward;
+    const bool rewarded = place > 0 && place <= std::numeric_limits<uint8_t>::max() &&
+                          Grids::DailyChallenge::DailyChallengeRewardGSI::Instance()->TryGet(static_cast<uint8_t>(place), reward) &&
+                          reward;
+    // A reward not yet claimed is never replaced by a later one.
+    if (rewarded && items.Value(ItemType::Personal, Id(PersonalItemType::DailyChallengeRewardAvailable)).value_or(0) == 0) {
+      items.Set(ItemType::Personal, Id(PersonalItemType::DailyChallengeRewardAvailable), place);
+      state.DailyChallengeRewardStartedAt = closed->StartedAt;
+    }
+    state.DailyChallenge.reset();
+  }
+  SetPersonal(items, PersonalItemType::DailyChallengePoints, 0);
+  SetPersonal(items, PersonalItemType::DailyChallengeRushProgress, 0);
+}
+
+void AddDuelToDailyChallenge(PlayerState& state, ItemChanges& items, int32_t duelPoints, bool won, int32_t now) {
+  const std::shared_ptr<Data::DailyChallengeDTO> challenge = CurrentDailyChallenge(state, now);
+  if (!challenge || now < challenge->StartedAt) return;
+  const auto config = Grids::Configs::DailyChallengeConfigGSI::Value();
+  const double coefficient = won && config ? config->WinPointsCoefficient() : 1.0;
+  const int64_t gained = NumbersExtensions::RoundToInt(static_cast<double>(duelPoints) * coefficient);
+  const int64_t total = int64_t{items.Value(ItemType::Personal, Id(PersonalItemType::DailyChallengePoints)).value_or(0)} + gained;
+  SetPersonal(items, PersonalItemType::DailyChallengePoints,
+              static_cast<int32_t>(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max())));
+  if (now >= challenge->RushActivatedAt)
+    SetPersonal(items, PersonalItemType::DailyChallengeRushProgress,
+                items.Value(ItemType::Personal, Id(PersonalItemType::DailyChallengeRushProgress)).value_or(0) + 1);
+}
+
+}  // namespace LocalServer

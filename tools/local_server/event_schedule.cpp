@@ -1,0 +1,42 @@
+#include "tools/local_server/event_schedule.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "shared_model/storage/event_tables_1.h"
+
+namespace LocalServer {
+
+namespace {
+
+namespace Configs = Common::Storage::GridStorageItems::Configs;
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 24 * kHour;
+
+int32_t Clamped(int64_t seconds) {
+  return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+DailyChallengeTimes StartingAt(int64_t start) {
+  const auto config = Configs::DailyChallengeConfigGSI::Value();
+  const int64_t rushDelay = config ? config->DailyChallengeRushDelayInHours() : 0;
+  return {Clamped(start), Clamped(start + kDay), Clamped(start + rushDelay * kHour)};
+}
+
+}  // namespace
+
+DailyChallengeTimes DailyChallengeAt(int32_t now) {
+  const auto config = Configs::DailyChallengeConfigGSI::Value();
+  const int64_t restart = (config ? config->DailyChallengeRestartHour() : 0) % 24 * kHour;
+  const int64_t sinceRestart = ((int64_t{now} - restart) % kDay + kDay) % kDay;
+  return StartingAt(int64_t{now} - sinceRestart);
+}
+
+DailyChallengeTimes NextDailyChallenge(int32_t now) {
+  const DailyChallengeTimes running = DailyChallengeAt(now);
+  if (int64_t{running.FinishedAt} - now >= kHour) return running;
+  return StartingAt(running.FinishedAt);
+}
+
+}  // namespace LocalServer
