@@ -80,7 +80,7 @@ void DailyChallengeLoader::ReportEmptySpans() const {
                period.TotalMinutes());
   const auto slack = _configsProvider->GetBotSlackTimeRange();
   if (slack.Max <= slack.Min)
-    Log::Error("Daily challenge: SlackFinishTime {0}h is not after SlackStartTime {1}h; fresh rivals start at 0 up to it and at their "
+    Log::Error("Daily challenge: SlackFinishTime {0}h is not after SlackStartTime {1}h; fresh rivals start at 0 before it and at their "
                "late score after it",
                slack.Max.TotalHours(), slack.Min.TotalHours());
 }
