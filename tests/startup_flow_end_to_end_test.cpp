@@ -27,6 +27,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_daily_challenge.h"
 #include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_screens.h"
@@ -91,6 +92,8 @@ namespace net = game::networking;
 namespace si = game::stand_ins;
 namespace sb = game::services::balancing;
 namespace gs = game::startup;
+namespace gst = game::startup::testing;
+namespace fdc = game::features::daily_challenge;
 namespace PS = game::player_state;
 using Code = ::Common::Protocol::CustomOperationCode;
 using Strings = std::vector<std::string>;
@@ -423,8 +426,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<si::IChampionshipStartSystem>().FromInstance(std::make_shared<si::RecordingChampionshipStartSystem>(log_));
     c.Bind<si::IChampionshipRewardsSystem>().FromInstance(std::make_shared<si::RecordingChampionshipRewardsSystem>(log_));
     c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(log_));
-    c.Bind<si::IDailyChallengeSystem>().FromInstance(std::make_shared<si::RecordingDailyChallengeSystem>(log_));
-    c.Bind<si::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<si::RecordingDailyChallengeScoreTracker>(log_));
+    c.Bind<fdc::IDailyChallengeSystem>().FromInstance(std::make_shared<gst::RecordingDailyChallengeSystem>(log_));
+    c.Bind<fdc::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<gst::RecordingDailyChallengeScoreTracker>(log_));
 
     Preloader<game::services::dynamic_assets::ItemSpriteProvider>(c, "ItemSpriteProvider");
     Preloader<game::services::dynamic_assets::MultipleItemSpriteProvider>(c, "MultipleItemSpriteProvider");

@@ -60,17 +60,6 @@ class RecordingChampionshipRewardsSystem final : public IChampionshipRewardsSyst
     Do("SetAvailableReward " + std::to_string(points));
   }
 };
-class RecordingDailyChallengeSystem final : public IDailyChallengeSystem, Recording {
- public:
-  explicit RecordingDailyChallengeSystem(CallLogPtr log) : Recording(std::move(log), "DailyChallengeSystem") {}
-  Task<> Initialise() override { return Run("Initialise"); }
-};
-class RecordingDailyChallengeScoreTracker final : public IPlayerDailyChallengeScoreTracker, Recording {
- public:
-  explicit RecordingDailyChallengeScoreTracker(CallLogPtr log)
-      : Recording(std::move(log), "PlayerDailyChallengeScoreTracker") {}
-  Task<> Initialise() override { return Run("Initialise"); }
-};
 class RecordingQuestEventsModel final : public QuestEventsModel, Recording {
  public:
   explicit RecordingQuestEventsModel(CallLogPtr log) : Recording(std::move(log), "QuestEventsModel") {}

@@ -79,18 +79,6 @@ class IChampionshipRewardsSystem {
                                   int32_t userLeaderboardPoints) = 0;
 };
 
-// Daily challenge.
-class IDailyChallengeSystem {
- public:
-  virtual ~IDailyChallengeSystem() = default;
-  virtual Task<> Initialise() = 0;
-};
-class IPlayerDailyChallengeScoreTracker {
- public:
-  virtual ~IPlayerDailyChallengeScoreTracker() = default;
-  virtual Task<> Initialise() = 0;
-};
-
 // Quest events.
 class QuestEventsModel {
  public:

@@ -1,7 +1,6 @@
 #pragma once
-// The daily challenge as the duel result screens read it, until the daily
-// challenge binds its own: no challenge runs, so the player has no entry,
-// and the badge keeps what it is told without animating.
+// The daily challenge badge on the duel result screens, until its own view
+// is built: it keeps what it is told without animating.
 #include <memory>
 #include <optional>
 
@@ -11,25 +10,6 @@
 #include "platform/reactive/reactive_property.h"
 
 namespace game::startup {
-
-class DailyChallengePlayerStatsStandIn final : public ui::IDailyChallengePlayerStats {
- public:
-  using Dependencies = platform::di::Deps<>;
-  std::optional<ui::DailyChallengePlayerStatsContainer> CachedPlayerStats() const override { return std::nullopt; }
-  std::optional<ui::DailyChallengePlayerStatsContainer> GetCurrentPlayerStats() const override { return std::nullopt; }
-};
-
-class DailyChallengeDataStandIn final : public ui::IDailyChallengeData {
- public:
-  using Dependencies = platform::di::Deps<>;
-  const platform::reactive::IReadOnlyReactiveProperty<std::shared_ptr<const ui::DailyChallengeInfo>>& DailyChallenge()
-      const override {
-    return _challenge;
-  }
-
- private:
-  platform::reactive::ReactiveProperty<std::shared_ptr<const ui::DailyChallengeInfo>> _challenge{nullptr};
-};
 
 class DailyChallengePlaceTweenStandIn final : public ui::IDailyChallengeViewPlaceTween {
  public:
@@ -55,28 +35,6 @@ class DailyChallengeBadgeStandIn : public ui::DailyChallengeBadgeViewBase {
 
  private:
   DailyChallengePlaceTweenStandIn _tween;
-};
-
-// Until the daily challenge exists nothing arms a lesson but a call here:
-// an armed lesson is ready, a disarmed one is not.
-class DailyChallengeTutorialSystemStandIn final : public ui::IDailyChallengeTutorialData, public ui::IDailyChallengeTutorialSystem {
- public:
-  using Dependencies = platform::di::Deps<>;
-  using Interfaces = platform::di::Contracts<ui::IDailyChallengeTutorialData, ui::IDailyChallengeTutorialSystem>;
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicStartTutorialReady() const override {
-    return _startReady;
-  }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& IsRushMechanicVictoryTutorialReady() const override {
-    return _victoryReady;
-  }
-  void ArmRushMechanicStartTutorial() override { _startReady.SetValue(true); }
-  void ArmRushMechanicVictoryTutorial() override { _victoryReady.SetValue(true); }
-  void DisarmRushMechanicStartTutorial() override { _startReady.SetValue(false); }
-  void DisarmRushMechanicVictoryTutorial() override { _victoryReady.SetValue(false); }
-
- private:
-  platform::reactive::ReactiveProperty<bool> _startReady{false};
-  platform::reactive::ReactiveProperty<bool> _victoryReady{false};
 };
 
 }  // namespace game::startup

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/features/chests/free_chest/free_chest_model.h"
+#include "game/features/daily_challenge/system/daily_challenge_system.h"
+#include "game/features/daily_challenge/trackers/daily_challenge_tracker_faces.h"
 #include "game/features/duels/session/duel_manager.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/network_state_observers.h"
@@ -262,18 +264,19 @@ class InitialiseAreaRewardsStep final : public BaseSyncStep {
 class InitLocalDailyChallengeStep final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "InitLocalDailyChallengeStep";
-  using Dependencies = Deps<si::IDailyChallengeSystem, si::IPlayerDailyChallengeScoreTracker>;
+  using Dependencies =
+      Deps<features::daily_challenge::IDailyChallengeSystem, features::daily_challenge::IPlayerDailyChallengeScoreTracker>;
 
-  InitLocalDailyChallengeStep(std::shared_ptr<si::IDailyChallengeSystem> dailyChallengeSystem,
-                              std::shared_ptr<si::IPlayerDailyChallengeScoreTracker> scoreTracker)
+  InitLocalDailyChallengeStep(std::shared_ptr<features::daily_challenge::IDailyChallengeSystem> dailyChallengeSystem,
+                              std::shared_ptr<features::daily_challenge::IPlayerDailyChallengeScoreTracker> scoreTracker)
       : BaseAsyncStep(StepName), _dailyChallengeSystem(std::move(dailyChallengeSystem)), _scoreTracker(std::move(scoreTracker)) {}
 
  protected:
   Task<> RunOperation() override;
 
  private:
-  std::shared_ptr<si::IDailyChallengeSystem> _dailyChallengeSystem;
-  std::shared_ptr<si::IPlayerDailyChallengeScoreTracker> _scoreTracker;
+  std::shared_ptr<features::daily_challenge::IDailyChallengeSystem> _dailyChallengeSystem;
+  std::shared_ptr<features::daily_challenge::IPlayerDailyChallengeScoreTracker> _scoreTracker;
 };
 
 }  // namespace game::startup

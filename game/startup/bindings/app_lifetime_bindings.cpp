@@ -14,6 +14,7 @@
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/frame_updates_manager.h"
 #include "platform/async/cancellation.h"
+#include "platform/async/clock_timers.h"
 #include "platform/di/signal_bus.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -95,6 +96,10 @@ void BindMainThreadServices(di::DiContainer& container, const std::shared_ptr<pl
       .AsSingle();
   container.Bind<Quellbay::Utils::FrameUpdatesManager>()
       .FromMethod(platform::engine::NewComponentOn<Quellbay::Utils::FrameUpdatesManager>(host))
+      .AsSingle();
+  // The live events' timers, on the device clock over the shared pool.
+  container.Bind<platform::async::IClockTimers>()
+      .FromMethod([](di::InjectContext&) { return std::make_shared<platform::async::PoolClockTimers>(); })
       .AsSingle();
 }
 

@@ -1,16 +1,11 @@
 #include "game/startup/bindings/daily_challenge_bindings.h"
 
-#include "game/stand_ins/daily_challenge_services.h"
-#include "game/startup/daily_challenge_stand_ins.h"
+#include "game/features/daily_challenge/daily_challenge_installer.h"
 
 namespace game::startup::bindings {
 
-namespace di = platform::di;
-namespace si = game::stand_ins;
-
-void BindDailyChallenge(di::DiContainer& container) {
-  container.Install<si::Installer>();
-  container.BindInterfacesAndSelfTo<DailyChallengeTutorialSystemStandIn>().AsSingle();
+void BindDailyChallenge(platform::di::DiContainer& container) {
+  container.Install<features::daily_challenge::DailyChallengeInstaller>();
 }
 
 }  // namespace game::startup::bindings

@@ -96,8 +96,6 @@ void BindDuelScreensScene(di::DiContainer& container) {
   container.Install<fd::screens::MatchmakingScreenInstaller>();
   InstallCanvasScreens<fd::SimpleLureSelectionScreenInstaller, fd::LureSelectionCardsSelectInstaller,
                        fd::LureSelectionScreenInstaller>(container, "LureSelectionScreens", "lure selection screens");
-  container.Bind<ui::IDailyChallengeData>().To<DailyChallengeDataStandIn>().AsSingle();
-  container.Bind<ui::IDailyChallengePlayerStats>().To<DailyChallengePlayerStatsStandIn>().AsSingle();
   InstallCanvasScreens<fd::screens::SimpleDuelResultScreenInstaller, fd::screens::MasterDuelResultScreenInstaller>(
       container, "DuelResultScreens", "duel result screens", PlaceDailyChallengeBadges);
   container.Bind<fd::IDuelResultScreenView>().To<fd::screens::DuelResultScreenViewDecorator>().AsSingle();
