@@ -5,8 +5,10 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/async/error_sink.h"
+#include "platform/async/outside_work.h"
 #include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
 #include "platform/system/device_clock.h"
@@ -32,11 +34,24 @@ class PoolTimer final : public IDisposable, public std::enable_shared_from_this<
   PoolTimer(ThreadPool& pool, int64_t due, TimeSpan period, std::function<void()> callback)
       : pool_(pool), due_(due), period_(period.Ticks), callback_(std::move(callback)) {}
 
-  void Arm() {
-    const int64_t wait = std::clamp<int64_t>(due_ - DeviceNow(), 0, PoolClockTimers::kRecheckSpan.Ticks);
-    pool_.QueueAt(ThreadPool::Clock::now() +
-                      std::chrono::duration_cast<ThreadPool::Clock::duration>(std::chrono::nanoseconds(wait * 100)),
-                  [self = shared_from_this()] { self->Tick(); });
+  void Start() {
+    std::lock_guard lock(mutex_);
+    Arm();
+  }
+
+  // From a lockstep settle, on a pool thread: fires what the device clock
+  // has reached without waiting for the wall-clock slice.
+  void FireIfDue() {
+    std::lock_guard lock(mutex_);
+    if (!disposed_ && DeviceNow() >= due_) Fire();
+  }
+  bool IsDue() const {
+    std::lock_guard lock(mutex_);
+    return !disposed_ && DeviceNow() >= due_;
+  }
+  bool IsDisposed() const {
+    std::lock_guard lock(mutex_);
+    return disposed_;
   }
 
   void Dispose() override {
@@ -48,31 +63,44 @@ class PoolTimer final : public IDisposable, public std::enable_shared_from_this<
   }
 
  private:
-  void Tick() {
+  // One wall-clock wait is pending at a time; a settle's firing replaces it.
+  void Arm() {
+    const uint64_t arm = ++arms_;
+    const int64_t wait = std::clamp<int64_t>(due_ - DeviceNow(), 0, PoolClockTimers::kRecheckSpan.Ticks);
+    pool_.QueueAt(ThreadPool::Clock::now() +
+                      std::chrono::duration_cast<ThreadPool::Clock::duration>(std::chrono::nanoseconds(wait * 100)),
+                  [self = shared_from_this(), arm] { self->Tick(arm); });
+  }
+
+  void Tick(uint64_t arm) {
     std::lock_guard lock(mutex_);
-    if (disposed_) return;
-    if (DeviceNow() < due_) {
-      Arm();
-      return;
+    if (disposed_ || arm != arms_) return;
+    Fire();
+  }
+
+  // Every occurrence the clock has reached, then the wait for the next.
+  void Fire() {
+    while (!disposed_ && DeviceNow() >= due_) {
+      // A copy: the callback may dispose its own timer.
+      const auto callback = callback_;
+      Call(callback);
+      if (disposed_) return;
+      if (period_ <= 0) {
+        disposed_ = true;
+        callback_ = nullptr;
+        return;
+      }
+      due_ += period_;
     }
-    // A copy: the callback may dispose its own timer.
-    const auto callback = callback_;
-    Call(callback);
-    if (disposed_) return;
-    if (period_ <= 0) {
-      disposed_ = true;
-      callback_ = nullptr;
-      return;
-    }
-    due_ += period_;
-    Arm();
+    if (!disposed_) Arm();
   }
 
   ThreadPool& pool_;
-  std::recursive_mutex mutex_;
+  mutable std::recursive_mutex mutex_;
   int64_t due_;
   const int64_t period_;
   std::function<void()> callback_;
+  uint64_t arms_ = 0;
   bool disposed_ = false;
 };
 
@@ -127,13 +155,43 @@ Task<void> IClockTimers::Delay(TimeSpan span, CancellationToken token) {
   return source.Task();
 }
 
+struct PoolClockTimers::Live {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<PoolTimer>> timers;
+
+  // Main thread, in a settle: each due timer fires in a pool job that the
+  // settle waits for, so its posts are drained in the frame that follows.
+  void Settle(ThreadPool& pool) {
+    std::vector<std::shared_ptr<PoolTimer>> due;
+    {
+      std::lock_guard lock(mutex);
+      std::erase_if(timers, [&](const std::weak_ptr<PoolTimer>& weak) {
+        auto timer = weak.lock();
+        if (!timer || timer->IsDisposed()) return true;
+        if (timer->IsDue()) due.push_back(std::move(timer));
+        return false;
+      });
+    }
+    for (auto& timer : due) pool.QueueUserWorkItem([timer] { timer->FireIfDue(); });
+  }
+};
+
 PoolClockTimers::PoolClockTimers() : PoolClockTimers(ThreadPool::Default()) {}
-PoolClockTimers::PoolClockTimers(ThreadPool& pool) : pool_(pool) {}
+
+PoolClockTimers::PoolClockTimers(ThreadPool& pool) : pool_(pool), live_(std::make_shared<Live>()) {
+  settler_ = OutsideWork::AddSettler([live = live_, &pool] { live->Settle(pool); });
+}
+
+PoolClockTimers::~PoolClockTimers() { settler_->Dispose(); }
 
 DisposablePtr PoolClockTimers::StartTimer(TimeSpan due, TimeSpan period, std::function<void()> callback) {
   if (!callback) throw ArgumentNullException("callback");
   auto timer = std::make_shared<PoolTimer>(pool_, DeviceNow() + due.Ticks, period, std::move(callback));
-  timer->Arm();
+  {
+    std::lock_guard lock(live_->mutex);
+    live_->timers.push_back(timer);
+  }
+  timer->Start();
   return timer;
 }
 

@@ -38,6 +38,8 @@ class IClockTimers {
 // Over ThreadPool::QueueAt. The pool's clock is the wall clock, so a wait
 // is cut into slices of at most kRecheckSpan and the device clock is read
 // after each: a clock that runs ahead of the wall is followed that closely.
+// In lockstep every settle also fires what the device clock has reached, so
+// a timer ends the same number of frames after it began on every run.
 class PoolClockTimers final : public IClockTimers {
  public:
   static constexpr TimeSpan kRecheckSpan = TimeSpan::FromMilliseconds(250);
@@ -45,11 +47,18 @@ class PoolClockTimers final : public IClockTimers {
   // On ThreadPool::Default().
   PoolClockTimers();
   explicit PoolClockTimers(ThreadPool& pool);
+  ~PoolClockTimers() override;
+  PoolClockTimers(const PoolClockTimers&) = delete;
+  PoolClockTimers& operator=(const PoolClockTimers&) = delete;
 
   DisposablePtr StartTimer(TimeSpan due, TimeSpan period, std::function<void()> callback) override;
 
  private:
+  struct Live;
+
   ThreadPool& pool_;
+  std::shared_ptr<Live> live_;
+  DisposablePtr settler_;
 };
 
 // Fires, on the main thread, every occurrence that the device clock has

@@ -8,6 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "game/features/daily_challenge/data/daily_challenge_data.h"
+#include "game/features/daily_challenge/data/daily_challenge_player_stats.h"
+#include "game/features/daily_challenge/data/daily_challenge_tutorial_data.h"
+#include "game/features/daily_challenge/trackers/daily_challenge_trackers.h"
+#include "game/features/daily_challenge/trackers/daily_challenge_tutorial_system.h"
+#include "game/networking/local_user_data.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/testing/daily_challenge_doubles.h"
@@ -15,12 +21,15 @@
 #include "game/tutorial/lessons/daily_challenge_rush_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/di_container_extensions.h"
+#include "platform/storage/memory_preferences.h"
+#include "platform/storage/memory_protected_store.h"
 
 namespace game::tutorial::testing {
 namespace {
 
 using D = state_machine::DuelGameStates;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
+namespace dc = features::daily_challenge;
 
 // Only its badge is read here.
 class ResultScreen final : public features::duels::IDuelResultScreenView {
@@ -54,8 +63,7 @@ class DailyChallengeRushLessons : public LessonTest {
       c.Bind<networking::ILocalisationDataProvider>().To<services::localisation::LocalisationDataProvider>().FromInstance(
           localisation);
       c.Bind<features::duels::IDuelResultScreenView>().To<ResultScreen>().FromInstance(screen);
-      c.Bind<ui::IDailyChallengeTutorialData>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
-      c.Bind<ui::IDailyChallengeTutorialSystem>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
+      BindTutorialSystem(c);
       c.Bind<DailyChallengeFirstPlaceDuelResultStateStrategy>().AsSingle();
       c.Bind<DailyChallengeRushMechanicDuelResultStateStrategy>().AsSingle();
       Ext::BindRemoteOverridableActivationStrategy<DailyChallengeFirstPlaceActivationStrategy,
@@ -68,11 +76,18 @@ class DailyChallengeRushLessons : public LessonTest {
     rushMechanic = container.Resolve<DailyChallengeRushMechanicActivationStrategy>();
   }
 
+  // The arming and the ready flags the lessons read.
+  virtual void BindTutorialSystem(platform::di::DiContainer& c) {
+    c.Bind<ui::IDailyChallengeTutorialData>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
+    c.Bind<ui::IDailyChallengeTutorialSystem>().To<ui::testing::FakeDailyChallengeTutorialSystem>().FromInstance(system);
+  }
+  virtual ui::IDailyChallengeTutorialSystem& Arming() { return *system; }
+
   void Arm(Lesson lesson) {
     if (lesson == Lesson::FirstPlace)
-      system->ArmRushMechanicStartTutorial();
+      Arming().ArmRushMechanicStartTutorial();
     else
-      system->ArmRushMechanicVictoryTutorial();
+      Arming().ArmRushMechanicVictoryTutorial();
   }
   bool Added(Lesson lesson) const {
     return (lesson == Lesson::FirstPlace ? firstPlace->OverrideAdded() : rushMechanic->OverrideAdded()).Value();
@@ -215,6 +230,80 @@ TEST_F(DailyChallengeRushLessons, ArmedAgainTheLessonComesAgainAndTheSceneEndDis
   const auto lines = scene.EngineLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "[DailyChallengeFirstPlaceConfigurator] disposed"), 2);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "[DailyChallengeRushMechanicConfigurator] disposed"), 1);
+}
+
+// The same lessons on the daily challenge's own tutorial system, whose ready
+// flags follow the published challenge and the player's place in it.
+class DailyChallengeRushLessonsOnTheTutorialSystem : public DailyChallengeRushLessons {
+ protected:
+  static constexpr int64_t kPlayer = 7;
+
+  DailyChallengeRushLessonsOnTheTutorialSystem() { user->SetUserId(kPlayer); }
+
+  services::balancing::testing::json LessonTables() const override {
+    return {{"DailyChallengeConfigGSI",
+             services::balancing::testing::Rows({{"1", {{"RushDuelsCount", 3}, {"RushWinTutorialViewsCount", 3}}}})}};
+  }
+  void BindTutorialSystem(platform::di::DiContainer& c) override {
+    c.Bind<ui::IDailyChallengeTutorialData>().To<dc::DailyChallengeTutorialData>().FromInstance(tutorialData);
+    c.Bind<ui::IDailyChallengeTutorialSystem>().To<dc::DailyChallengeTutorialSystem>().FromInstance(tutorialSystem);
+  }
+  ui::IDailyChallengeTutorialSystem& Arming() override { return *tutorialSystem; }
+
+  // The player's points against a rival of 50, in a rush of 3 duels.
+  void Publish(int32_t points, int32_t rushDuelsStreak) {
+    dc::DailyChallenge challenge = dc::DailyChallenge::Empty();
+    challenge.ChallengeId = ++challengeId;
+    challenge.RushCount = 3;
+    challenge.RushDuelsStreak = rushDuelsStreak;
+    challenge = challenge.SetScore(dc::PlayerScore{1, {}, 50, std::nullopt}, false)
+                    .SetScore(dc::PlayerScore{kPlayer, {}, points, 0}, false);
+    challengeData->SetDailyChallenge(challenge);
+  }
+  bool StartReady() const { return tutorialData->IsRushMechanicStartTutorialReady().Value(); }
+
+  std::shared_ptr<platform::storage::MemoryPreferences> plain = std::make_shared<platform::storage::MemoryPreferences>();
+  std::shared_ptr<networking::LocalPreferences> preferences =
+      std::make_shared<networking::LocalPreferences>(plain, std::make_shared<platform::storage::MemoryProtectedStore>());
+  std::shared_ptr<networking::LocalUserData> user = std::make_shared<networking::LocalUserData>(preferences);
+  std::shared_ptr<dc::DailyChallengeData> challengeData = std::make_shared<dc::DailyChallengeData>();
+  std::shared_ptr<dc::DailyChallengeTutorialData> tutorialData = std::make_shared<dc::DailyChallengeTutorialData>();
+  std::shared_ptr<dc::DuelTracker> duelTracker = std::make_shared<dc::DuelTracker>(duel);
+  std::shared_ptr<dc::DailyChallengeTutorialSystem> tutorialSystem = std::make_shared<dc::DailyChallengeTutorialSystem>(
+      challengeData, std::make_shared<dc::DailyChallengePlayerStats>(user, challengeData, duelTracker), tutorialData,
+      preferences);
+  int64_t challengeId = 0;
+};
+
+TEST_F(DailyChallengeRushLessonsOnTheTutorialSystem, TheArmedStartLessonShowsForTheLeaderUntilARushDuelIsPlayed) {
+  Publish(60, 3);
+  Arm(Lesson::FirstPlace);
+  EXPECT_TRUE(StartReady());
+  Publish(60, 2);
+  EXPECT_FALSE(StartReady()) << "a rush duel played";
+  DuelTo(D::DuelWon);
+  EXPECT_FALSE(Added(Lesson::FirstPlace));
+  EXPECT_FALSE(toolkit->GuideShown());
+
+  // The next challenge, not yet begun, makes the armed lesson ready again
+  // on the result screen it is on.
+  Publish(60, 3);
+  EXPECT_TRUE(Added(Lesson::FirstPlace));
+  EXPECT_EQ(GuideText(), TextOf(Lesson::FirstPlace));
+  TapAnywhere();
+  DuelTo(D::CleanUp);
+  EXPECT_FALSE(StartReady()) << "closing the lesson disarms it";
+  EXPECT_EQ(Recorded(), 1);
+  DuelTo(D::Idle);
+
+  Arm(Lesson::RushMechanic);
+  EXPECT_EQ(plain->GetInt(dc::DailyChallengeTutorialSystem::RushWinTutorialViewCountKey), 1);
+  DuelTo(D::DuelLost);
+  EXPECT_EQ(GuideText(), TextOf(Lesson::RushMechanic));
+  DuelTo(D::CleanUp);
+  EXPECT_FALSE(tutorialData->IsRushMechanicVictoryTutorialReady().Value());
+  EXPECT_TRUE(scene.Errors().empty());
+  EXPECT_TRUE(scene.unhandled.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/async/clock_timers.h"
+#include "platform/async/outside_work.h"
 #include "platform/async/scheduler.h"
 #include "platform/async/thread_pool.h"
 #include "platform/engine/frame_driver.h"
@@ -153,6 +154,32 @@ TEST_F(ClockTimerPoolTest, FollowsADeviceClockThatRunsAheadOfTheWall) {
   ASSERT_TRUE(StepUntil(engine, [&] { return delay.IsCompleted(); }));
   EXPECT_EQ(ticks.load(), 1) << "a period of zero calls once";
   timer->Dispose();
+}
+
+TEST_F(ClockTimerPoolTest, InLockstepWhatTheDeviceClockReachedFiresInTheNextSettle) {
+  auto clock = std::make_shared<FakeDeviceClock>(DateTime(2026, 5, 1, 8, 0, 0));
+  ScopedDeviceClock scopedClock{clock};
+  struct Lockstep {
+    Lockstep() { OutsideWork::SetLockstep(true); }
+    ~Lockstep() { OutsideWork::SetLockstep(false); }
+  } lockstep;
+  std::atomic<int> ticks{0};
+  int handled = 0;
+  auto timer = timers.StartTimer(TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(10), [&] {
+    ++ticks;
+    Scheduler::Post([&] { ++handled; });
+  });
+  OutsideWork::Settle();
+  EXPECT_EQ(ticks.load(), 0);
+  clock->Advance(TimeSpan::FromMinutes(30));
+  OutsideWork::Settle();
+  EXPECT_EQ(ticks.load(), 3) << "every occurrence reached, before the settle returns";
+  engine.Step();
+  EXPECT_EQ(handled, 3) << "drained in the frame after the settle";
+  timer->Dispose();
+  clock->Advance(TimeSpan::FromMinutes(30));
+  OutsideWork::Settle();
+  EXPECT_EQ(ticks.load(), 3);
 }
 
 }  // namespace
