@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/features/daily_challenge/config/daily_challenge_configs_provider_face.h"
-#include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/testing/no_rods.h"
 #include "platform/system/exceptions.h"
 
 namespace game::features::daily_challenge::testing {
@@ -46,29 +46,14 @@ class SetConfigs final : public IDailyChallengeConfigsProvider {
 };
 
 // Knows each rod by its id alone: "Rod <id>".
-class NamedRods final : public services::balancing::IRodBalancingProvider {
+class NamedRods final : public services::balancing::testing::NoRods {
  public:
-  using ItemTypeItemId = services::balancing::ItemTypeItemId;
-  std::vector<ItemTypeItemId> GetRodIds() const override { return {}; }
-  services::balancing::RodConfigPtr GetRodBalancing(int32_t) const override { return nullptr; }
-  services::balancing::RodConfigs GetAllRods() const override { return {}; }
-  services::balancing::RodUpgradeConfigPtr GetRodUpgradeBalancing(int32_t, int32_t, int32_t) const override { return nullptr; }
-  services::balancing::RodUpgradeConfigPtr GetRodUpgradeModificationBalancing(int32_t, int32_t) const override { return nullptr; }
-  std::vector<player_state::RodPoleUpgrade> GetRodPoleUpgrades(int16_t) const override { return {}; }
-  player_state::RodPoleUpgrade GetRodPoleUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodHandleUpgrade> GetRodHandleUpgrades(int16_t) const override { return {}; }
-  player_state::RodHandleUpgrade GetRodHandleUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodReelUpgrade> GetRodReelUpgrades(int16_t) const override { return {}; }
-  player_state::RodReelUpgrade GetRodReelUpgradeAtStep(int16_t, int32_t) const override { return {}; }
-  std::vector<player_state::RodLineUpgrade> GetRodLineUpgrades(int16_t) const override { return {}; }
-  player_state::RodLineUpgrade GetRodLineUpgradeAtStep(int16_t, int32_t) const override { return {}; }
   player_state::RodInformation GetRodInformation(int16_t rodId) const override {
     player_state::RodInformation rod;
     rod.RodId = rodId;
     rod.Name = "Rod " + std::to_string(rodId);
     return rod;
   }
-  bool ZeroTensionBreaksLine() const override { return false; }
 };
 
 }  // namespace game::features::daily_challenge::testing

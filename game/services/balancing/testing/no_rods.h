@@ -1,13 +1,13 @@
 #pragma once
 // A rod balancing that knows no rods, for tests whose subject needs one
-// but none of its rods.
+// but none of its rods; a test that needs one answer derives from it.
 #include <vector>
 
 #include "game/services/balancing/balancing_families.h"
 
 namespace game::services::balancing::testing {
 
-class NoRods final : public IRodBalancingProvider {
+class NoRods : public IRodBalancingProvider {
  public:
   std::vector<ItemTypeItemId> GetRodIds() const override { return {}; }
   RodConfigPtr GetRodBalancing(int32_t) const override { return nullptr; }
