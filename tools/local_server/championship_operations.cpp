@@ -144,7 +144,6 @@ HttpReply CheatChampionshipComplete(const OperationCall& call) {
     if (!championship || now >= championship->FinishTime)
       return Refusal{CustomErrorCode::CheatChampionshipCompleteFailed, "No running " + EventText(id)};
     championship->FinishTime = now;
-    championship->StartTime = std::min(championship->StartTime, now);
     state.Championship = championship;
     delta.emplace();
     delta->TransactionTime = now;
