@@ -48,7 +48,8 @@ json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
 }
 
 // Leaderboard 1: a quarter of the bots are hunters of row 1 ending at the
-// whole goal, the rest of row 2 ending at 40 to 60 % of it. Places 1 to 3 pay.
+// whole goal, the rest of row 2 ending at 40 to 60 % of it. Places 1 to 3
+// have reward rows, the third's lists nothing.
 json Tables(bool scripted = false) {
   json tables = LocalServerTesting::FishingTables(scripted);
   json names = json::array();
@@ -70,7 +71,7 @@ json Tables(bool scripted = false) {
       {"ChampionshipEventRewardGSI",
        Rows({{"1,1", {{"Rewards", {"Currency,2,50", "Currency,1,100"}}}},
              {"1,2", {{"Rewards", {"Currency,1,60"}}}},
-             {"1,3", {{"Rewards", {"Currency,1,10"}}}}})},
+             {"1,3", {{"Rewards", json::array()}}}})},
       {"ChampionshipEventRodLimitGSI", Rows({{"1", {{"RodLimits", {"Common:1"}}}}, {"2", {{"RodLimits", {"Common:1"}}}}})},
       {"BotNamesGSI", {{"rows", names}}},
       {"AvatarConfigGSI", Rows({{"1", {{"BotAvatars", {7}}}}})},
@@ -491,6 +492,24 @@ TEST_F(ChampionshipOperationsTest, TheRewardIsGrantedOnceAndTheClaimedChampionsh
   EXPECT_EQ(Held(ItemType::Currency, 2), hard + 50);
   EXPECT_TRUE(Startup().ChampionshipEvents.value().empty());
   EXPECT_EQ(Created(2).ChampionshipEventId.Id, 2) << "the next event may start";
+}
+
+TEST_F(ChampionshipOperationsTest, AClaimOfAPlaceWhoseRowListsNothingGivesAnEmptyListAndWithdrawsTheAchievement) {
+  const Data::ChampionshipEventDataDTO record = Created();
+  const std::vector<uint8_t> pack = BotsOfRow(record, 2);
+  ASSERT_EQ(ReturnCode(Report({BotPoints(pack[0], 500), BotPoints(pack[1], 500)})), 0);
+  SetPlayerPoints(0, 400);
+  now_ = kFinish;
+  const auto added = Delta(Complete()).ChampionshipAchievementsAdded;
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->front().ChampionshipIdPlace.Place, 3) << "behind two reported bots";
+
+  const LocalServer::HttpReply claimed = Claim();
+  const auto response = Response<Records::ChampionshipRewardsReceiveResponse>(claimed);
+  ASSERT_TRUE(response.Rewards) << "present though empty";
+  EXPECT_TRUE(response.Rewards->empty());
+  EXPECT_TRUE(Delta(claimed).ChampionshipAchievementDeleted);
+  EXPECT_FALSE(State(user_).Championship);
 }
 
 TEST_F(ChampionshipOperationsTest, AClaimWhoseReplyWasLostIsAnsweredFromTheKeptReplyAndGrantedOnce) {
