@@ -60,6 +60,15 @@ class IChampionshipScoresSystem {
   virtual void UpdatePlayerFishStats(ChampionshipFishStats fishStats) = 0;
 };
 
+// Makes the bots of a championship record, one per bot record in order.
+class IChampionshipBotFactory {
+ public:
+  virtual ~IChampionshipBotFactory() = default;
+  virtual std::vector<std::shared_ptr<ChampionshipBotBase>> CreateBots(
+      const std::vector<::Common::Protocol::Data::ChampionshipBotDTO>& championshipEventBots,
+      const ::Common::Protocol::Data::ChampionshipEventDataDTO& championshipEventDto) const = 0;
+};
+
 class IChampionshipBotsSystem {
  public:
   virtual ~IChampionshipBotsSystem() = default;
