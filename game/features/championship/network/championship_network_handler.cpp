@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/networking/send_or_throw.h"
+#include "platform/system/exceptions.h"
 #include "shared_model/protocol/operations/timed_event_operations.h"
 
 namespace game::features::championship {
@@ -45,7 +46,7 @@ Task<Data::ChampionshipEventDataDTO> ChampionshipNetworkHandler::StartChampionsh
   request.ChampionshipEventId = EventIdOf(championshipEventId);
   const auto response =
       co_await SendOrThrow(*_customNetwork, [](const auto& o) { return o.ChampionshipEventCreateOp; }, std::move(request));
-  if (!response.ChampionshipEventDTO) co_return Data::ChampionshipEventDataDTO{};
+  if (!response.ChampionshipEventDTO) throw platform::NullReferenceException();
   co_return *response.ChampionshipEventDTO;
 }
 
