@@ -162,6 +162,16 @@ TEST_F(SchedulingSystemTest, NewScoresKeepTheJobsAndAMovedFinishReplacesOnlyTheF
   EXPECT_FLOAT_EQ(raised[0].progress, 0.06f);
 }
 
+TEST_F(SchedulingSystemTest, AnEarlierStartReplacesOnlyTheStartAndTicksAndStartsThen) {
+  Championship pending = Make(1, Now() + TimeSpan::FromHours(1), TimeSpan::FromMinutes(100));
+  data->SetCurrentChampionship(pending);
+  pending.ChampionshipInfo.StartedAt = Now() + TimeSpan::FromMinutes(30);
+  data->SetCurrentChampionship(pending);
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"Scheduled Event task Start was cancelled", "Scheduled Event task Ticks was cancelled"}));
+  Pass(TimeSpan::FromMinutes(30));
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"start", "tick", "tick"}));
+}
+
 struct ReplacementCase {
   const char* name;
   std::function<OptionalChampionship(const Championship& pending)> next;
