@@ -258,7 +258,10 @@ TEST_F(ChampionshipBotFactoryTest, ARunWithoutLengthStartsItsBotsAtZero) {
 
 // ---- the system ----
 
-class FakeScheduler final : public IChampionshipSchedulingSystem {};
+class FakeScheduler final : public IChampionshipSchedulingSystem {
+ public:
+  void Initialise() override {}
+};
 
 class RecordingScores final : public IChampionshipScoresSystem {
  public:
