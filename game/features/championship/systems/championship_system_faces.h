@@ -45,6 +45,8 @@ class IChampionshipLocalTriggerSystem : public ISystemInitialisable {
 class IChampionshipSchedulingSystem {
  public:
   virtual ~IChampionshipSchedulingSystem() = default;
+  // The start-up step's one call; the same as the initialisable face's.
+  virtual void Initialise() = 0;
   platform::Event<> ChampionshipStartEvent;
   platform::Event<> ChampionshipFinishEvent;
   platform::Event<float> ChampionshipTickEvent;
