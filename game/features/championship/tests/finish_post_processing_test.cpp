@@ -48,6 +48,12 @@ class FixedInfo final : public daily_challenge::IDailyChallengePlayerInfoBlock {
   platform::reactive::ReactiveProperty<UserInfoBlock> info{UserInfoBlock{"me", 1, 2, std::nullopt}};
 };
 
+// Only its finish event is raised, by hand.
+class HandScheduler final : public IChampionshipSchedulingSystem {
+ public:
+  void Initialise() override {}
+};
+
 // Rows by (event, place); an event without a row has no name.
 class TableBalancing final : public Balancing::IChampionshipBalancingProvider {
  public:
@@ -124,7 +130,7 @@ class ChampionshipFinishTest : public ::testing::Test {
   ChampionshipFactory factory{user, info};
   std::shared_ptr<ChampionshipData> data = std::make_shared<ChampionshipData>();
   std::shared_ptr<TableBalancing> balancing = std::make_shared<TableBalancing>();
-  std::shared_ptr<IChampionshipSchedulingSystem> scheduler = std::make_shared<IChampionshipSchedulingSystem>();
+  std::shared_ptr<IChampionshipSchedulingSystem> scheduler = std::make_shared<HandScheduler>();
   std::shared_ptr<ChampionshipNetworkHandler> handler = std::make_shared<ChampionshipNetworkHandler>(net.network);
   std::shared_ptr<ChampionshipScoresSystem> scores = std::make_shared<ChampionshipScoresSystem>(data, info);
   std::shared_ptr<ChampionshipFinishSystem> finish = std::make_shared<ChampionshipFinishSystem>(data, scheduler, handler);
