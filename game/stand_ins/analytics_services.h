@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the analytics, SDK bridges and app services subsystem, which replaces them with
 // its SDK services, versioning, vibrations, app update and analytics. They only exist to be bound, unless start-up calls them.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/log_console.h"
 #include "platform/system/disposable.h"
+#include "platform/system/event.h"
 
 namespace game::stand_ins {
 
@@ -86,6 +88,22 @@ class OutsideSdkService final : public IIntegratedService {
   RecordingIntegratedService recording_;
 };
 class InAppMessageReceiver final {};
+
+// Push data messages: one key and its value a message, raised on the thread
+// the push SDK delivers on; a handler that must touch game state posts it.
+using PushDataMessage = std::map<std::string, std::string>;
+class IPushMessaging {
+ public:
+  virtual ~IPushMessaging() = default;
+  platform::Event<const PushDataMessage&> OnDataMessageReceived;
+};
+// Headless no message arrives; tests raise them, from any thread.
+class PushMessagingStandIn final : public IPushMessaging {
+ public:
+  using Dependencies = platform::di::Deps<>;
+  using Interfaces = platform::di::Contracts<IPushMessaging>;
+  void RaiseDataMessage(const PushDataMessage& message) const { OnDataMessageReceived.Invoke(message); }
+};
 
 // Analytics.
 class AnalyticsService final {};

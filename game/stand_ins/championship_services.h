@@ -8,15 +8,6 @@
 
 namespace game::stand_ins {
 
-class ChampionshipDataInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class ChampionshipSystemsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-
 // The systems start-up initialises and hands the championship events to.
 class ChampionshipSystemsStandInInstaller final : public platform::di::Installer {
  public:

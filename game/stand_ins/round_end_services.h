@@ -32,18 +32,6 @@ class IRateUsData {
   virtual ~IRateUsData() = default;
   virtual bool NeedToShow() const { return false; }
 };
-enum class ChampionshipStatus : int32_t { Pending = 0, InProgress = 1, Completed = 2, Empty = 3 };
-// No championship runs until the championship subsystem lands.
-class IChampionshipData {
- public:
-  virtual ~IChampionshipData() = default;
-  virtual bool RewardAvailable() const { return false; }
-  virtual const platform::reactive::IReadOnlyReactiveProperty<ChampionshipStatus>& CurrentChampionshipStatus() const {
-    return status;
-  }
-  platform::reactive::ReactiveProperty<ChampionshipStatus> status{ChampionshipStatus::Empty};
-};
-
 // The daily challenge's reward popup for a place; the claim comes back as
 // the claimed event. Nothing is due until the daily challenge exists.
 class IDailyChallengeRewardModel {

@@ -41,7 +41,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
                            ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
                            ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
-                           ::game::fishing::GameCeremoniesData, ::game::stand_ins::IChampionshipData,
+                           ::game::fishing::GameCeremoniesData, ::game::fishing::IChampionshipRewardFace,
                            ::game::stand_ins::IRateUsData);
 
 namespace game::fishing {

@@ -23,6 +23,7 @@
 #include "platform/engine/routine.h"
 #include "platform/system/disposable.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
+#include "game/fishing/states/championship_reward_face.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -50,7 +51,6 @@ class ScreenDataLayer;
 class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
-class IChampionshipData;
 class IDailyChallengeRewardModel;
 class IRateUsData;
 }  // namespace game::stand_ins
@@ -156,7 +156,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<IGameRodProvider> rodProvider;
     std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
     std::shared_ptr<GameCeremoniesData> gameCeremoniesData;
-    std::shared_ptr<stand_ins::IChampionshipData> championshipData;
+    std::shared_ptr<IChampionshipRewardFace> championshipData;
     std::shared_ptr<stand_ins::IRateUsData> rateUsData;
   };
 

@@ -9,6 +9,14 @@
 
 namespace game::fishing::testing::ceremonies {
 
+namespace {
+// No championship reward ever waits in these tests.
+class NoChampionshipReward final : public IChampionshipRewardFace {
+ public:
+  bool RewardAvailable() const override { return false; }
+};
+}  // namespace
+
 // The strategy over the fixture's members and the hub, screens and view
 // entries it drives, compiled apart from the members' own construction.
 std::shared_ptr<PreFishingCeremoniesStateStrategy> CeremoniesTest::MakeStrategy(std::shared_ptr<ps::IChestRewardModel> model,
@@ -22,7 +30,7 @@ std::shared_ptr<PreFishingCeremoniesStateStrategy> CeremoniesTest::MakeStrategy(
       std::move(events), daily, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
       std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
       std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
-      std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<si::IChampionshipData>(),
+      std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<NoChampionshipReward>(),
       std::make_shared<si::IRateUsData>()});
 }
 

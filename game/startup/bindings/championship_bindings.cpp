@@ -1,5 +1,6 @@
 #include "game/startup/bindings/championship_bindings.h"
 
+#include "game/features/championship/championship_installers.h"
 #include "game/stand_ins/championship_services.h"
 
 namespace game::startup::bindings {
@@ -8,8 +9,8 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 
 void BindChampionship(di::DiContainer& container) {
-  container.Install<si::ChampionshipDataInstaller>();
-  container.Install<si::ChampionshipSystemsInstaller>();
+  container.Install<features::championship::ChampionshipDataInstaller>();
+  container.Install<features::championship::ChampionshipSystemsInstaller>();
   container.Install<si::ChampionshipSystemsStandInInstaller>();
 }
 

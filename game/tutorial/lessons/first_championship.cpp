@@ -3,7 +3,6 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/popup_convenience.h"
@@ -145,7 +144,7 @@ void FirstChampionshipConfigurator::Dispose() {
 FirstChampionshipActivationStrategy::FirstChampionshipActivationStrategy(
     std::shared_ptr<ConfiguratorFactory> configuratorFactory,
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
-    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<stand_ins::IChampionshipData> championshipData)
+    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<champ::IChampionshipData> championshipData)
     : AbstractConfiguratorInitStrategy(std::move(configuratorFactory)),
       _gameBalancingProvider(std::move(gameBalancingProvider)),
       _tutorialStateModel(std::move(tutorialStateModel)),
@@ -154,7 +153,7 @@ FirstChampionshipActivationStrategy::FirstChampionshipActivationStrategy(
 bool FirstChampionshipActivationStrategy::AddCondition() {
   const int32_t catches = _tutorialStateModel->FishingSuccess().Value();
   return !_tutorialStateModel->FirstChampionshipTutorialCompleted().Value() && catches > 0 &&
-         _championshipData->CurrentChampionshipStatus().Value() == stand_ins::ChampionshipStatus::InProgress &&
+         _championshipData->CurrentChampionshipStatus().Value() == champ::ChampionshipStatus::InProgress &&
          catches >= _gameBalancingProvider->FishesToStartFirstChampionship();
 }
 

@@ -11,14 +11,12 @@
 #include "game/state_machine/state_callbacks.h"
 #include "game/tutorial/framework/tutorial_states_configurator.h"
 #include "game/features/championship/championship_views.h"
+#include "game/features/championship/data/championship_data.h"
 #include "game/ui/presenters.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
-class IChampionshipData;
-}
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
@@ -112,11 +110,11 @@ class FirstChampionshipActivationStrategy final : public fishing::AbstractConfig
  public:
   using Dependencies =
       platform::di::Deps<ConfiguratorFactory, services::balancing::GameBalancingProvider,
-                         player_state::TutorialStateModel, stand_ins::IChampionshipData>;
+                         player_state::TutorialStateModel, features::championship::IChampionshipData>;
   FirstChampionshipActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                       std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
                                       std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
-                                      std::shared_ptr<stand_ins::IChampionshipData> championshipData);
+                                      std::shared_ptr<features::championship::IChampionshipData> championshipData);
   // The catch count is read at each check.
   bool AddCondition() override;
   // A passed lesson, or a count of 0 or less, tracks nothing.
@@ -125,7 +123,7 @@ class FirstChampionshipActivationStrategy final : public fishing::AbstractConfig
  private:
   std::shared_ptr<services::balancing::GameBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
-  std::shared_ptr<stand_ins::IChampionshipData> _championshipData;
+  std::shared_ptr<features::championship::IChampionshipData> _championshipData;
 };
 
 }  // namespace game::tutorial

@@ -5,7 +5,8 @@
 
 #include "game/features/championship/championship_views.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
-#include "game/stand_ins/round_end_services.h"
+#include "game/features/championship/data/championship_data.h"
+#include "libs/game_utils/time_formatter.h"
 #include "game/tutorial/lessons/first_championship.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/ui/popup_service.h"
@@ -18,7 +19,7 @@ namespace game::tutorial::testing {
 namespace {
 
 namespace champ = features::championship;
-using stand_ins::ChampionshipStatus;
+using champ::ChampionshipStatus;
 using platform::engine::Input;
 
 class FirstChampionship : public LessonTest {
@@ -31,7 +32,7 @@ class FirstChampionship : public LessonTest {
     bannerRect = bannerButton.gameObject().GetComponent<platform::engine::RectTransform>();
     bannerRect->SetSizeDelta({300, 120});
     bannerRect->SetPosition({300, 800, 0});
-    championship->status.SetValue(ChampionshipStatus::InProgress);
+    SetStatus(ChampionshipStatus::InProgress);
     scene.RespondCatches(20);
     scene.Advance(S::PreFishingCeremonies);
   }
@@ -100,7 +101,18 @@ class FirstChampionship : public LessonTest {
   ui::testing::PopupRig rig{uiLog};
   std::shared_ptr<ui::QbPopupService> popups;
   std::shared_ptr<services::balancing::GameBalancingProvider> balancingProvider;
-  std::shared_ptr<stand_ins::IChampionshipData> championship = std::make_shared<stand_ins::IChampionshipData>();
+  // The running championship's status follows its times around the clock's now.
+  void SetStatus(ChampionshipStatus status) {
+    const platform::DateTime now = Quellbay::Utils::CustomDateTimeUtils::Now();
+    const double hour = 3600;
+    const double start = status == ChampionshipStatus::Pending ? hour : status == ChampionshipStatus::InProgress ? -hour : -2 * hour;
+    champ::Championship running;
+    running.ChampionshipInfo.StartedAt = now.AddSeconds(start);
+    running.ChampionshipInfo.FinishedAt = now.AddSeconds(start + hour + (status == ChampionshipStatus::InProgress ? hour : 0));
+    championship->SetCurrentChampionship(running);
+    ASSERT_EQ(championship->CurrentChampionshipStatus().Value(), status);
+  }
+  std::shared_ptr<champ::ChampionshipData> championship = std::make_shared<champ::ChampionshipData>();
   std::shared_ptr<platform::engine::RectTransform> bannerRect;
   std::shared_ptr<champ::ChampionshipMultiTargetsView> targets;
   std::shared_ptr<champ::ChampionshipPlayersView> players;
@@ -126,10 +138,10 @@ TEST_F(FirstChampionship, ComesWithARunningChampionshipOnceEnoughFishAreCaught) 
     SCOPED_TRACE(c.name);
     if (activation) activation->Dispose();
     scene.RespondCatches(c.catches);
-    championship->status.SetValue(c.status);
+    SetStatus(c.status);
     AddLesson(c.fishesNeeded);
     EXPECT_EQ(Added(), c.added);
-    championship->status.SetValue(ChampionshipStatus::InProgress);
+    SetStatus(ChampionshipStatus::InProgress);
     EXPECT_EQ(Added(), c.fishesNeeded > 0 && c.catches > 0 && c.catches >= c.fishesNeeded)
         << "a count of 0 or less tracks nothing";
     activation->RemoveOverride();
@@ -145,7 +157,7 @@ TEST_F(FirstChampionship, TheHubDimsAroundTheBannerAtOnceAndARemovalThereTakesTh
   EXPECT_EQ(toolkit->guide->_text->text(), "<ChampionshipBegun>");
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
 
-  championship->status.SetValue(ChampionshipStatus::Completed);
+  SetStatus(ChampionshipStatus::Completed);
   EXPECT_FALSE(Added());
   scene.engine.Step(30);
   EXPECT_FALSE(toolkit->GuideShown());

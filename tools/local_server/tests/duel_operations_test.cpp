@@ -1,13 +1,14 @@
 // The duel operations over the shipped balance data: the opponent search,
 // the lures, the start with its bot throws, the player's throws and pulls,
-// the custom bot's reports, the finish with its grants and the cancel; every
-// refusal leaves the player's file as it was. Then how the points decide a
-// duel, the open duel in the start-up, the seeded bot and the free retry of
-// the boosters lesson.
+// the custom bot's reports, the finish with its grants and its daily
+// challenge points, and the cancel; every refusal leaves the player's file as
+// it was. Then how the points decide a duel, the open duel in the start-up,
+// the seeded bot and the free retry of the boosters lesson.
 #include <functional>
 #include <vector>
 
 #include "libs/foundation/custom_random.h"
+#include "libs/foundation/numbers_extensions.h"
 #include "libs/storage_builder/store_builder.h"
 #include "platform/crypto/encoding.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
@@ -15,7 +16,6 @@
 #include "shared_model/protocol/request_and_response/fishing_records.h"
 #include "shared_model/protocol/request_and_response/timed_event_records.h"
 #include "shared_model/storage/event_tables_1.h"
-#include "libs/foundation/numbers_extensions.h"
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/tests/server_fixture.h"
