@@ -564,11 +564,15 @@ TEST_F(StartupFlowEndToEnd, AFreshInstallReachesPlayAfterExactlySignInAndStartup
   inB.erase(std::remove(inB.begin(), inB.end(), "OnAssetCatalogInited"), inB.end());
   EXPECT_EQ(inB, Strings(milestones.begin() + 1, milestones.end()));
   EXPECT_LT(At("OnAssetCatalogInited"), At("OnGameEntered"));
-  // The reply reached the feature services: two championships (the second's reward), a quest event, the ads,
-  // and no duel, since a new player has none under way.
-  for (const char* call : {"QuestEventsModel.Initialize event", "ChampionshipRewardsSystem.SetAvailableReward 100",
-                           "AdvertisementLimitService.Initialise ads", "DuelManager.FetchLastDuelInfoAsync"})
+  // The reply reached the feature services: a quest event, the ads, and no duel, since a new player has
+  // none under way; nor a championship or its reward: the first is created once the game is entered.
+  for (const char* call : {"QuestEventsModel.Initialize event", "AdvertisementLimitService.Initialise ads",
+                           "DuelManager.FetchLastDuelInfoAsync"})
     EXPECT_TRUE(Called(call)) << call;
+  for (const std::string& call : log_->Calls) {
+    EXPECT_NE(call.rfind("ChampionshipRewardsSystem.SetAvailableReward", 0), 0u) << call;
+    EXPECT_NE(call.rfind("ChampionshipStartSystem.StartChampionship", 0), 0u) << call;
+  }
   EXPECT_EQ(Received().size(), 2u);
   EXPECT_FALSE(project_->model->FailureLine());
   EXPECT_TRUE(unhandled_.empty());

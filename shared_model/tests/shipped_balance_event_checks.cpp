@@ -5,6 +5,8 @@
 #include "shared_model/storage/event_tables_1.h"
 #include "shared_model/storage/event_tables_2.h"
 #include "shared_model/storage/event_tables_3.h"
+#include "shared_model/storage/event_tables_4.h"
+#include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/item_tables_1.h"
 #include "shared_model/tests/shipped_balance_checks.h"
 
@@ -81,11 +83,77 @@ void RequireDailyChallenge(Findings& found) {
   }
 }
 
+// The championships as the server creates them and the client runs them: a
+// run of some length with target fishes of the fish table, bots of a
+// leaderboard whose curves climb step by step in percent to their end at the
+// whole time, a rod within each bot row's limits, and a reward for every
+// place the player can take.
+void RequireChampionships(Findings& found) {
+  namespace Events = Grids::ChampionshipEvents;
+  const auto require = [&](bool holds, const std::string& what) {
+    if (!holds) found.push_back(what);
+  };
+  const auto events = Events::ChampionshipEventGSI::Instance();
+  require(!events->Values().empty(), "ChampionshipEventGSI has no event");
+  const auto boards = Events::ChampionshipEventLeaderboardGSI::Instance();
+  for (const auto& [id, event] : events->Values()) {
+    const std::string name = "ChampionshipEventGSI row " + std::to_string(id.Id);
+    require(event->DurationInHours() > 0, name + ": DurationInHours is not above 0");
+    require(event->DelayToStartInHours() >= 0, name + ": DelayToStartInHours is below 0");
+    require(event->BotAmount() >= 1, name + ": BotAmount is 0");
+    require(!event->FishIds().empty(), name + " has no target fish");
+    for (const int16_t fish : event->FishIds()) {
+      std::shared_ptr<Grids::FishGRSI> row;
+      require(Grids::FishGSI::Instance()->TryGet({Enums::ItemType::Fish, fish}, row) && row,
+              name + ": target fish " + std::to_string(fish) + " is not in FishGSI");
+    }
+    const auto board = event->ChampionshipLeaderboardId();
+    require(std::any_of(boards->Values().begin(), boards->Values().end(), [&](const auto& entry) { return entry.first.LeaderboardId == board; }),
+            name + ": leaderboard " + std::to_string(board.Id) + " has no bot row");
+    for (int place = 1; place <= event->BotAmount() + 1; ++place) {
+      std::shared_ptr<Events::ChampionshipEventRewardGRSI> reward;
+      require(Events::ChampionshipEventRewardGSI::Instance()->TryGet({id, static_cast<uint8_t>(place)}, reward) && reward &&
+                  !reward->Rewards().empty(),
+              "ChampionshipEventRewardGSI has no reward of event " + std::to_string(id.Id) + " place " + std::to_string(place));
+    }
+  }
+  for (const auto& [key, row] : boards->Values()) {
+    const std::string name = "ChampionshipEventLeaderboardGSI row " + std::to_string(key.LeaderboardId.Id) + "," +
+                             std::to_string(key.BotStorageId.Id);
+    require(row->BotProportionRange().MinValue <= row->BotProportionRange().MaxValue, name + ": BotProportionRange is not a range");
+    const auto values = row->BotStepsRangeInPercent();
+    const auto times = row->BotStepsTimeRangeInPercent();
+    require(!values.empty() && values.size() == times.size(), name + ": the steps' points and times do not pair");
+    int32_t value = 0;
+    int32_t time = 0;
+    bool climbs = true;
+    for (size_t i = 0; i < std::min(values.size(), times.size()); ++i) {
+      climbs = climbs && value <= values[i].MinValue && values[i].MinValue <= values[i].MaxValue && values[i].MaxValue <= 100 &&
+               time <= times[i].MinValue && times[i].MinValue <= times[i].MaxValue && times[i].MaxValue <= 100;
+      value = values[i].MaxValue;
+      time = times[i].MaxValue;
+    }
+    require(climbs, name + ": the steps do not climb within 0 to 100 %");
+    require(!times.empty() && times.back().MinValue == 100, name + ": the last step is not at the whole time");
+
+    std::shared_ptr<Events::ChampionshipEventRodLimitGRSI> limits;
+    bool rod = false;
+    if (Events::ChampionshipEventRodLimitGSI::Instance()->TryGet(key.BotStorageId, limits) && limits)
+      for (const auto& [rodKey, rodRow] : Grids::RodGSI::Instance()->Values()) {
+        const auto byRarity = limits->RodLimits();
+        const int16_t* limit = byRarity.Find(rodRow->Rarity());
+        rod = rod || (limit && rodKey.ItemId <= *limit);
+      }
+    require(rod, "ChampionshipEventRodLimitGSI row " + std::to_string(key.BotStorageId.Id) + " allows no rod of RodGSI");
+  }
+}
+
 }  // namespace
 
 Findings CheckEvents() {
   Findings found;
   RequireDailyChallenge(found);
+  RequireChampionships(found);
   return found;
 }
 

@@ -4,6 +4,7 @@
 // Each event has a function of its own here giving its times at a second;
 // the balance tables hold what they depend on, read on every call.
 #include <cstdint>
+#include <optional>
 
 namespace LocalServer {
 
@@ -20,5 +21,14 @@ DailyChallengeTimes DailyChallengeAt(int32_t now);
 // The challenge a player starts at `now`: the running one, or the one after
 // it when the running one ends within the hour.
 DailyChallengeTimes NextDailyChallenge(int32_t now);
+
+struct ChampionshipTimes {
+  int32_t StartedAt = 0;
+  int32_t FinishedAt = 0;
+};
+
+// A championship created at `createdAt` starts its event row's delay later
+// and runs for the row's duration; none for an event without a row.
+std::optional<ChampionshipTimes> ChampionshipCreatedAt(uint8_t eventId, int32_t createdAt);
 
 }  // namespace LocalServer

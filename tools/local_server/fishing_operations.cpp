@@ -11,6 +11,7 @@
 #include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/table_lookups.h"
 #include "tools/local_server/booster_state.h"
+#include "tools/local_server/championship_rules.h"
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fish_draws.h"
 #include "tools/local_server/operation_groups.h"
@@ -176,6 +177,7 @@ HttpReply RodPull(const OperationCall& call) {
                        call.Services.GameNow(), rewards->NewStars);
     if (auto statistic = CountCatchWithRod(state, rod, fish->FishId, rewards->Stars, points, fish->Weight))
       delta->RodStatisticsChanged.emplace().push_back(*statistic);
+    AddCatchToChampionship(state, fish->FishId, points, call.Services.GameNow(), *delta);
     response.FishRewardsDTO = rewards;
     return true;
   });
@@ -243,6 +245,7 @@ HttpReply HardcodeRodPull(const OperationCall& call) {
     uint8_t newStars = 0;
     delta = GrantCatch(state, {starsId, row->Stars(), row->Weight(), row->HP(), static_cast<double>(row->Points()), row->Length()},
                        row->Gold(), call.Services.GameNow(), newStars);
+    AddCatchToChampionship(state, starsId, static_cast<double>(row->Points()), call.Services.GameNow(), *delta);
     return true;
   });
   if (!scheduled) return call.Failure(CustomErrorCode::MaxNumberHardcodeFishingIsPassed, "No scripted fish for this count");

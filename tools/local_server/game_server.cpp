@@ -10,6 +10,7 @@
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/request_and_response/account_records.h"
 #include "shared_model/shared_rules.h"
+#include "tools/local_server/championship_rules.h"
 #include "tools/local_server/operation_groups.h"
 #include "tools/local_server/shop_rules.h"
 #include "tools/local_server/startup_reply.h"
@@ -62,6 +63,7 @@ std::optional<std::vector<uint32_t>> VersionNumbers(std::string_view text) {
 constexpr uint64_t kLureOffersSeedMask = 0x9E37'79B9'7F4A'7C15;
 constexpr uint64_t kDuelsSeedMask = 0xC2B2'AE3D'27D4'EB4F;
 constexpr uint64_t kDailyChallengesSeedMask = 0x1656'67B1'9E37'79F9;
+constexpr uint64_t kChampionshipsSeedMask = 0x27D4'EB2F'1656'67C5;
 
 // 62 bits of the shared source.
 uint64_t SeedOfContents() {
@@ -139,7 +141,8 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       lureOffers_(seed_ ^ kLureOffersSeedMask),
       duels_(seed_ ^ kDuelsSeedMask),
       dailyChallenges_(seed_ ^ kDailyChallengesSeedMask),
-      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, dailyChallenges_,
+      championships_(seed_ ^ kChampionshipsSeedMask),
+      services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, dailyChallenges_, championships_,
                 [this] { return faults_.DuelSeconds(); }},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
@@ -153,6 +156,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterShopOperations(handlers_);
   RegisterDuelOperations(handlers_);
   RegisterDailyChallengeOperations(handlers_);
+  RegisterChampionshipOperations(handlers_);
 }
 
 void GameServer::Note(const std::string& text) {
@@ -336,8 +340,11 @@ HttpReply GameServer::Startup(const DecodedRequest& decoded, int64_t userId) {
     const bool duelForgotten = state.Duel && (state.Duel->State == Enums::DuelStateEnum::Init ||
                                               state.Duel->State == Enums::DuelStateEnum::LureSelected);
     if (duelForgotten) state.Duel.reset();
+    // A championship that finished while the player was away is ranked now.
+    bool ranked = false;
+    RankFinishedChampionship(state, now, ranked);
     player = state;
-    return fresh || shopChanged || duelForgotten;
+    return fresh || shopChanged || duelForgotten || ranked;
   });
 
   return Success(decoded.Code, StartupReply(*store_, request->Version, player, now, faults_.Purchases()));

@@ -94,6 +94,8 @@ class GameServer {
   Orvendal::Common::CustomRandom::Stream duels_;
   // Daily challenge rivals draw from their own, for the same reason.
   Orvendal::Common::CustomRandom::Stream dailyChallenges_;
+  // Championship bots draw from their own, for the same reason.
+  Orvendal::Common::CustomRandom::Stream championships_;
   OperationServices services_;
   OperationHandlers handlers_;
   // Shared with the undelivered-reply callbacks, which may outlive a request.

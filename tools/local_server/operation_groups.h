@@ -32,5 +32,9 @@ void RegisterDuelOperations(OperationHandlers& handlers);
 // The daily challenge: the running one, the close with its place reward and
 // the start of the next, the rivals' reported points, the reward's claim.
 void RegisterDailyChallengeOperations(OperationHandlers& handlers);
+// The championship: its creation with the bots, the bots' reported points,
+// the ranking at the finish, the reward's claim, and the developer's finish
+// and points.
+void RegisterChampionshipOperations(OperationHandlers& handlers);
 
 }  // namespace LocalServer

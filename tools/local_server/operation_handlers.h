@@ -38,6 +38,8 @@ struct OperationServices {
   Orvendal::Common::CustomRandom::Stream& Duels;
   // The random source of daily challenge rivals.
   Orvendal::Common::CustomRandom::Stream& DailyChallenges;
+  // The random source of championship bots.
+  Orvendal::Common::CustomRandom::Stream& Championships;
   // The duration the test API set for the next duel starts; none: the balance data's.
   std::function<std::optional<int32_t>()> DuelSeconds;
 };

@@ -9,6 +9,7 @@
 
 #include "libs/serializer/record_decl.h"
 #include "shared_model/enums/duel_type.h"
+#include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
 #include "shared_model/protocol/data/inventory_records.h"
 #include "shared_model/structs/item_keys.h"
@@ -170,6 +171,13 @@ struct PlayerState {
   std::shared_ptr<Data::DailyChallengeDTO> DailyChallenge;
   // The start of the closed challenge whose place reward waits to be claimed.
   std::optional<int32_t> DailyChallengeRewardStartedAt;
+  // The player's championship from its creation until its reward is claimed
+  // (or the next is created): each bot's points are the highest the client
+  // reported, each target fish's the player's best catch of it, and once
+  // ranked with a reward its achievement waits in it to be claimed.
+  std::shared_ptr<Data::ChampionshipEventDataDTO> Championship;
+  // Whether the championship's finish has been ranked; once is enough.
+  bool ChampionshipRanked = false;
   // A chest that found no free slot (index 0); at most one.
   std::shared_ptr<Data::ChestSlotDTO> PendingChest;
   std::shared_ptr<FreeChestOffer> FreeChest;
@@ -219,6 +227,8 @@ struct PlayerState {
   ORV_M(DuelsFound, 28, Optional)
   ORV_M(DailyChallenge, 29, Optional)
   ORV_M(DailyChallengeRewardStartedAt, 30, Optional)
+  ORV_M(Championship, 31, Optional)
+  ORV_M(ChampionshipRanked, 32, Optional)
 };
 
 struct AccountEntry {

@@ -120,7 +120,8 @@ int64_t PlayerStore::NewUserId() const {
     uint32_t value = 0;
     std::memcpy(&value, bytes.data(), sizeof value);
     const int64_t id = value & 0x7FFFFFFF;
-    if (id != 0 && !players_.count(id)) return id;
+    // Leaderboards share one key space between players and bot numbers (0 to 255).
+    if (id > 255 && !players_.count(id)) return id;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/shop_tables_3.h"
 #include "tools/local_server/booster_state.h"
+#include "tools/local_server/championship_rules.h"
 #include "tools/local_server/chest_rules.h"
 #include "tools/local_server/duel_rules.h"
 
@@ -45,33 +46,6 @@ std::vector<Data::BoosterDTO> Boosters(const PlayerState& player) {
   const auto table = Grids::BoosterGSI::Instance();
   for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, BoosterActivatedAt(player, key.ItemId)});
   return boosters;
-}
-
-// The first championship of the table running from now, then the same one
-// finished a run earlier with the player placed first: the one to claim.
-std::vector<Data::ChampionshipEventDataDTO> Championships(int32_t now) {
-  std::vector<Data::ChampionshipEventDataDTO> events;
-  const auto table = Grids::ChampionshipEvents::ChampionshipEventGSI::Instance();
-  if (table->Keys().empty()) return events;
-  const Structs::ChampionshipEventId id = *table->Keys().begin();
-  const auto row = table->Get(id);
-  const int32_t duration = Hours(row->DurationInHours());
-  Data::ChampionshipEventDataDTO running;
-  running.ChampionshipEventId = id;
-  running.StartTime = now;
-  running.FinishTime = now + duration;
-  running.TargetFishes.emplace();
-  for (const int16_t fish : row->FishIds()) running.TargetFishes->push_back({fish, 0});
-  running.Bots.emplace();
-  Data::ChampionshipEventDataDTO finished = running;
-  finished.StartTime = now - 2 * duration;
-  finished.FinishTime = now - duration;
-  finished.Achievement = std::make_shared<Data::ChampionshipAchievementDTO>();
-  finished.Achievement->ChampionshipIdPlace = {id, 1};
-  finished.Achievement->UserLeaderboardPoints = 100;
-  events.push_back(std::move(running));
-  events.push_back(std::move(finished));
-  return events;
 }
 
 std::shared_ptr<Data::QuestEventDTO> QuestEvent(int32_t now) {
@@ -139,7 +113,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.QuestEventPointReachedAchievementDTOs.emplace();
   response.QuestCompletedAchievementDTOs.emplace();
   response.RodInfoDTOs = player.Rods.value_or(std::vector<Data::RodInfoDTO>{});
-  response.ChampionshipEvents = Championships(now);
+  response.ChampionshipEvents = StartupChampionships(player, now);
   if (purchases == PurchasesInReply::Present)
     response.PurchasedShopItems = player.PurchasedShopItems.value_or(std::vector<Data::ShopItemDTO>{});
   else if (purchases == PurchasesInReply::Empty)

@@ -88,18 +88,8 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   }
   EXPECT_EQ(indexes, (std::vector<int>{1, 2, 3}));
 
-  // The running championship first, without an achievement; the finished one holds the place to claim.
-  const auto& championships = reply.ChampionshipEvents.value();
-  ASSERT_EQ(championships.size(), 2u);
-  EXPECT_EQ(championships[0].ChampionshipEventId.Id, 7);
-  EXPECT_EQ(championships[0].StartTime, kNow);
-  EXPECT_EQ(championships[0].FinishTime, kNow + 72 * kHour);
-  EXPECT_EQ(championships[0].TargetFishes.value().size(), 2u);
-  EXPECT_FALSE(championships[0].Achievement);
-  EXPECT_LT(championships[1].FinishTime, kNow);
-  ASSERT_TRUE(championships[1].Achievement);
-  EXPECT_EQ(championships[1].Achievement->ChampionshipIdPlace.ChampionshipEventId.Id, 7);
-  EXPECT_EQ(championships[1].Achievement->ChampionshipIdPlace.Place, 1);
+  // A new player has no championship yet: the client creates the first once the game is entered.
+  EXPECT_TRUE(reply.ChampionshipEvents.value().empty());
 
   ASSERT_TRUE(reply.QuestEvent);
   EXPECT_EQ(reply.QuestEvent->QuestEventId, 1);

@@ -107,8 +107,10 @@ class IChampionshipNetworkHandler {
   // The id is not sent: the request has no fields.
   virtual platform::async::Task<void> CompleteChampionshipAsync(uint8_t championshipEventId) = 0;
   virtual platform::async::Task<std::vector<ItemValue>> GetChampionshipRewardAsync(uint8_t championshipEventId) = 0;
+#if ORV_DEVELOPER_TOOLS
   virtual platform::async::Task<void> CheatFinishChampionshipAsync(uint8_t championshipEventId) = 0;
   virtual platform::async::Task<void> CheatSetPlayerPointsAsync(uint8_t championshipEventId, int16_t fishId, int32_t points) = 0;
+#endif
 };
 
 }  // namespace game::features::championship

@@ -282,8 +282,10 @@ class RecordingHandler final : public IChampionshipNetworkHandler {
   }
   platform::async::Task<void> CompleteChampionshipAsync(uint8_t) override { co_return; }
   platform::async::Task<std::vector<ItemValue>> GetChampionshipRewardAsync(uint8_t) override { co_return std::vector<ItemValue>{}; }
+#if ORV_DEVELOPER_TOOLS
   platform::async::Task<void> CheatFinishChampionshipAsync(uint8_t) override { co_return; }
   platform::async::Task<void> CheatSetPlayerPointsAsync(uint8_t, int16_t, int32_t) override { co_return; }
+#endif
   std::vector<std::pair<uint8_t, std::vector<BotScoreLookup>>> uploads;
   bool fail = false;
 };
