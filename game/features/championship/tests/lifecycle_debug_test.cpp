@@ -10,6 +10,7 @@
 
 #include "game/features/championship/data/championship_data.h"
 #include "game/features/championship/systems/championship_debug_system.h"
+#include "game/features/championship/systems/championship_rewards_system.h"
 #include "game/features/championship/systems/championship_scheduling_system.h"
 #include "game/features/championship/tests/lifecycle_doubles.h"
 #include "libs/game_utils/time_formatter.h"
@@ -99,8 +100,12 @@ TEST_F(DebugSystemTest, ServerCommandsAreForwardedAndTheirFailuresLogged) {
   EXPECT_EQ(Errors().size(), 2u);
 }
 
-TEST_F(DebugSystemTest, AClaimWithoutAResultLogsWhyItFailed) {
-  debug->CheatClaimChampionshipReward();
+TEST_F(DebugSystemTest, AClaimWithoutAResultLogsWhyTheRewardsSystemRefusedIt) {
+  // The real rewards system refuses before it awaits anything.
+  ChampionshipDebugSystem claims(data, botScores, playerScore, std::make_shared<ChampionshipLeaderboardData>(botScores, playerScore),
+                                 std::make_shared<NoScores>(), lifecycle, trigger,
+                                 std::make_shared<ChampionshipRewardsSystem>(data, network, tables), network);
+  claims.CheatClaimChampionshipReward();
   Frames();
   const auto errors = Errors();
   ASSERT_EQ(errors.size(), 1u);

@@ -98,6 +98,7 @@ class ScriptedNetworkHandler final : public IChampionshipNetworkHandler {
   Task<void> UpdateChampionshipBotsAsync(uint8_t, std::vector<BotScoreLookup>) override { return Task<void>::CompletedTask(); }
   Task<void> CompleteChampionshipAsync(uint8_t) override { return Task<void>::CompletedTask(); }
   Task<std::vector<ItemValue>> GetChampionshipRewardAsync(uint8_t) override { return Task<std::vector<ItemValue>>::FromResult(std::vector<ItemValue>{}); }
+#if ORV_DEVELOPER_TOOLS
   Task<void> CheatFinishChampionshipAsync(uint8_t championshipEventId) override {
     cheatFinishes.push_back(championshipEventId);
     return cheatResult();
@@ -106,6 +107,7 @@ class ScriptedNetworkHandler final : public IChampionshipNetworkHandler {
     cheatPoints.push_back({championshipEventId, fishId, points});
     return cheatResult();
   }
+#endif
 
   void Answer(size_t index, const ChampionshipEventDataDTO& record) { pending.at(index).TrySetResult(record); }
   void Fail(size_t index, const std::string& message) {
