@@ -42,7 +42,7 @@ ChampionshipInfo ChampionshipInfo::WithFinishedAt(platform::DateTime finishedAt)
 }
 
 std::string ChampionshipInfo::ToString() const {
-  return platform::FormatText("ChampionshipInfo { EventName = {0}, StartedAt = {1}, FinishedAt = {2}, FishesId = {3}, Prizes = {4} }",
+  return platform::FormatText("ChampionshipInfo {{ EventName = {0}, StartedAt = {1}, FinishedAt = {2}, FishesId = {3}, Prizes = {4} }}",
                               EventName, StartedAt, FinishedAt, "Int16[]", "ItemValue[]");
 }
 

@@ -34,18 +34,18 @@ platform::DateTime Now() { return Quellbay::Utils::CustomDateTimeUtils::Now(); }
 
 }  // namespace
 
-std::string LogEvent::ToString() const { return platform::FormatText("LogEvent { Timestamp = {0} }", Timestamp); }
+std::string LogEvent::ToString() const { return platform::FormatText("LogEvent {{ Timestamp = {0} }}", Timestamp); }
 
 std::string PlayerScoreEvent::ToString() const {
-  return platform::FormatText("PlayerScoreEvent { Timestamp = {0}, Score = {1} }", Timestamp, Score);
+  return platform::FormatText("PlayerScoreEvent {{ Timestamp = {0}, Score = {1} }}", Timestamp, Score);
 }
 
 std::string BotScoreEvent::ToString() const {
-  return platform::FormatText("BotScoreEvent { Timestamp = {0}, Score = {1} }", Timestamp, Score);
+  return platform::FormatText("BotScoreEvent {{ Timestamp = {0}, Score = {1} }}", Timestamp, Score);
 }
 
 std::string BotHunterScoreEvent::ToString() const {
-  return platform::FormatText("BotHunterScoreEvent { Timestamp = {0}, Score = {1}, HunterScoreBox = ValueRange { Min = {2}, Max = {3} } }",
+  return platform::FormatText("BotHunterScoreEvent {{ Timestamp = {0}, Score = {1}, HunterScoreBox = ValueRange {{ Min = {2}, Max = {3} }} }}",
                               Timestamp, Score, HunterScoreBox.Min, HunterScoreBox.Max);
 }
 
