@@ -26,6 +26,7 @@
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/startup/testing/recording_cards.h"
+#include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
 #include "game/startup/testing/recording_daily_challenge.h"
 #include "game/startup/testing/recording_duel_session.h"
@@ -94,6 +95,7 @@ namespace sb = game::services::balancing;
 namespace gs = game::startup;
 namespace gst = game::startup::testing;
 namespace fdc = game::features::daily_challenge;
+namespace champ = game::features::championship;
 namespace PS = game::player_state;
 using Code = ::Common::Protocol::CustomOperationCode;
 using Strings = std::vector<std::string>;
@@ -419,12 +421,13 @@ class StartupFlowEndToEnd : public EndToEndTest {
         gs::testing::MakeRodsSystemWithoutRods(project_->inventory, project_->appEvents));
     c.Bind<game::fishing::IShopItemsProvider>().FromInstance(std::make_shared<gs::testing::RecordingShopItems>(log_));
     c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
-    Championship<si::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
-    Championship<si::IChampionshipLifecycleSystem>(c, "ChampionshipLifecycleSystem");
-    Championship<si::IChampionshipPostProcessingSystem>(c, "ChampionshipPostProcessingSystem");
-    Championship<si::IChampionshipSchedulingSystem>(c, "ChampionshipSchedulingSystem");
-    c.Bind<si::IChampionshipStartSystem>().FromInstance(std::make_shared<si::RecordingChampionshipStartSystem>(log_));
-    c.Bind<si::IChampionshipRewardsSystem>().FromInstance(std::make_shared<si::RecordingChampionshipRewardsSystem>(log_));
+    Championship<champ::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
+    c.Bind<champ::IChampionshipLifecycleSystem>().FromInstance(
+        std::make_shared<gst::RecordingChampionshipLifecycle>(log_, "ChampionshipLifecycleSystem"));
+    Championship<champ::IChampionshipPostProcessingSystem>(c, "ChampionshipPostProcessingSystem");
+    Championship<champ::IChampionshipSchedulingSystem>(c, "ChampionshipSchedulingSystem");
+    c.Bind<champ::IChampionshipStartSystem>().FromInstance(std::make_shared<gst::RecordingChampionshipStartSystem>(log_));
+    c.Bind<champ::IChampionshipRewardsSystem>().FromInstance(std::make_shared<gst::RecordingChampionshipRewardsSystem>(log_));
     c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(log_));
     c.Bind<fdc::IDailyChallengeSystem>().FromInstance(std::make_shared<gst::RecordingDailyChallengeSystem>(log_));
     c.Bind<fdc::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<gst::RecordingDailyChallengeScoreTracker>(log_));
@@ -454,7 +457,7 @@ class StartupFlowEndToEnd : public EndToEndTest {
   }
   template <class System>
   void Championship(platform::di::DiContainer& c, const char* name) {
-    c.Bind<System>().FromInstance(std::make_shared<si::RecordingChampionshipSystem<System>>(log_, name));
+    c.Bind<System>().FromInstance(std::make_shared<gst::RecordingChampionshipSystem<System>>(log_, name));
   }
   template <class Provider>
   void Preloader(platform::di::DiContainer& c, const char* name) {

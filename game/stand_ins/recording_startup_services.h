@@ -39,27 +39,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
 
-// One class for the four championship systems that only initialise.
-template <class System>
-class RecordingChampionshipSystem final : public System, Recording {
- public:
-  using Recording::Recording;
-  void Initialise() override { Do("Initialise"); }
-};
-class RecordingChampionshipStartSystem final : public IChampionshipStartSystem, Recording {
- public:
-  explicit RecordingChampionshipStartSystem(CallLogPtr log) : Recording(std::move(log), "ChampionshipStartSystem") {}
-  void StartChampionship(const Dto::ChampionshipEventDataDTO& championshipEvent) override {
-    Do("StartChampionship " + std::to_string(championshipEvent.FinishTime));
-  }
-};
-class RecordingChampionshipRewardsSystem final : public IChampionshipRewardsSystem, Recording {
- public:
-  explicit RecordingChampionshipRewardsSystem(CallLogPtr log) : Recording(std::move(log), "ChampionshipRewardsSystem") {}
-  void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace&, int32_t points) override {
-    Do("SetAvailableReward " + std::to_string(points));
-  }
-};
 class RecordingQuestEventsModel final : public QuestEventsModel, Recording {
  public:
   explicit RecordingQuestEventsModel(CallLogPtr log) : Recording(std::move(log), "QuestEventsModel") {}

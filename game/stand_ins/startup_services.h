@@ -46,39 +46,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Championship.
-class IChampionshipLocalTriggerSystem {
- public:
-  virtual ~IChampionshipLocalTriggerSystem() = default;
-  virtual void Initialise() = 0;
-};
-class IChampionshipLifecycleSystem {
- public:
-  virtual ~IChampionshipLifecycleSystem() = default;
-  virtual void Initialise() = 0;
-};
-class IChampionshipPostProcessingSystem {
- public:
-  virtual ~IChampionshipPostProcessingSystem() = default;
-  virtual void Initialise() = 0;
-};
-class IChampionshipSchedulingSystem {
- public:
-  virtual ~IChampionshipSchedulingSystem() = default;
-  virtual void Initialise() = 0;
-};
-class IChampionshipStartSystem {
- public:
-  virtual ~IChampionshipStartSystem() = default;
-  virtual void StartChampionship(const Dto::ChampionshipEventDataDTO& championshipEvent) = 0;
-};
-class IChampionshipRewardsSystem {
- public:
-  virtual ~IChampionshipRewardsSystem() = default;
-  virtual void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace& idPlace,
-                                  int32_t userLeaderboardPoints) = 0;
-};
-
 // Quest events.
 class QuestEventsModel {
  public:

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/features/championship/systems/championship_system_faces.h"
 #include "game/features/chests/free_chest/free_chest_model.h"
 #include "game/features/daily_challenge/system/daily_challenge_system.h"
 #include "game/features/daily_challenge/trackers/daily_challenge_tracker_faces.h"
@@ -189,9 +190,10 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
            features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
-           si::FishCollectionsModel, si::IChampionshipLocalTriggerSystem, si::IChampionshipLifecycleSystem,
-           si::IChampionshipPostProcessingSystem, si::IChampionshipSchedulingSystem, si::IChampionshipStartSystem,
-           si::IChampionshipRewardsSystem, services::ads::IAdsLimitUpdates>;
+           si::FishCollectionsModel, features::championship::IChampionshipLocalTriggerSystem,
+           features::championship::IChampionshipLifecycleSystem, features::championship::IChampionshipPostProcessingSystem,
+           features::championship::IChampionshipSchedulingSystem, features::championship::IChampionshipStartSystem,
+           features::championship::IChampionshipRewardsSystem, services::ads::IAdsLimitUpdates>;
 
   FetchAdditionalDataStep(
       std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<IAllStartupData> allStartupData,
@@ -204,12 +206,12 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
       const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
       const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
-      std::shared_ptr<si::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
-      std::shared_ptr<si::IChampionshipLifecycleSystem> championshipLifecycleSystem,
-      std::shared_ptr<si::IChampionshipPostProcessingSystem> championshipPostProcessingSystem,
-      std::shared_ptr<si::IChampionshipSchedulingSystem> championshipSchedulingSystem,
-      std::shared_ptr<si::IChampionshipStartSystem> championshipStartSystem,
-      std::shared_ptr<si::IChampionshipRewardsSystem> championshipRewardsSystem,
+      std::shared_ptr<features::championship::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
+      std::shared_ptr<features::championship::IChampionshipLifecycleSystem> championshipLifecycleSystem,
+      std::shared_ptr<features::championship::IChampionshipPostProcessingSystem> championshipPostProcessingSystem,
+      std::shared_ptr<features::championship::IChampionshipSchedulingSystem> championshipSchedulingSystem,
+      std::shared_ptr<features::championship::IChampionshipStartSystem> championshipStartSystem,
+      std::shared_ptr<features::championship::IChampionshipRewardsSystem> championshipRewardsSystem,
       std::shared_ptr<services::ads::IAdsLimitUpdates> advertisementLimitService);
 
   ProgressStatePtr Progress() const override { return _customState; }
@@ -236,12 +238,12 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;
   std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
   std::shared_ptr<features::cards::RodCardsSystem> _rodCardsSystem;
-  std::shared_ptr<si::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;
-  std::shared_ptr<si::IChampionshipLifecycleSystem> _championshipLifecycleSystem;
-  std::shared_ptr<si::IChampionshipPostProcessingSystem> _championshipPostProcessingSystem;
-  std::shared_ptr<si::IChampionshipSchedulingSystem> _championshipSchedulingSystem;
-  std::shared_ptr<si::IChampionshipStartSystem> _championshipStartSystem;
-  std::shared_ptr<si::IChampionshipRewardsSystem> _championshipRewardsSystem;
+  std::shared_ptr<features::championship::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;
+  std::shared_ptr<features::championship::IChampionshipLifecycleSystem> _championshipLifecycleSystem;
+  std::shared_ptr<features::championship::IChampionshipPostProcessingSystem> _championshipPostProcessingSystem;
+  std::shared_ptr<features::championship::IChampionshipSchedulingSystem> _championshipSchedulingSystem;
+  std::shared_ptr<features::championship::IChampionshipStartSystem> _championshipStartSystem;
+  std::shared_ptr<features::championship::IChampionshipRewardsSystem> _championshipRewardsSystem;
   std::shared_ptr<services::ads::IAdsLimitUpdates> _advertisementLimitService;
   std::shared_ptr<SequentialProgressState> _customState;
 };

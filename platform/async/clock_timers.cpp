@@ -62,9 +62,19 @@ class PoolTimer final : public IDisposable, public std::enable_shared_from_this<
     callback_ = nullptr;
   }
 
+  // Once lockstep ends, the wall-clock watch that a lockstep run never keeps.
+  void Resume() {
+    std::lock_guard lock(mutex_);
+    if (!disposed_) Arm();
+  }
+
  private:
   // One wall-clock wait is pending at a time; a settle's firing replaces it.
+  // In lockstep there is none: only the settles fire, so a timer's calls
+  // land in the same frames on every run, and no waiting job counts as work
+  // under way that the frames and the headless player would wait for.
   void Arm() {
+    if (OutsideWork::Lockstep()) return;
     const uint64_t arm = ++arms_;
     const int64_t wait = std::clamp<int64_t>(due_ - DeviceNow(), 0, PoolClockTimers::kRecheckSpan.Ticks);
     pool_.QueueAt(ThreadPool::Clock::now() +
@@ -174,15 +184,32 @@ struct PoolClockTimers::Live {
     }
     for (auto& timer : due) pool.QueueUserWorkItem([timer] { timer->FireIfDue(); });
   }
+  // Main thread, once lockstep has gone off.
+  void Resume() {
+    std::vector<std::shared_ptr<PoolTimer>> live;
+    {
+      std::lock_guard lock(mutex);
+      for (const auto& weak : timers)
+        if (auto timer = weak.lock()) live.push_back(std::move(timer));
+    }
+    for (auto& timer : live) timer->Resume();
+  }
 };
 
 PoolClockTimers::PoolClockTimers() : PoolClockTimers(ThreadPool::Default()) {}
 
 PoolClockTimers::PoolClockTimers(ThreadPool& pool) : pool_(pool), live_(std::make_shared<Live>()) {
   settler_ = OutsideWork::AddSettler([live = live_, &pool] { live->Settle(pool); });
+  // Holders are released at every settle and once lockstep goes off.
+  resumer_ = OutsideWork::AddHolder([live = live_] {
+    if (!OutsideWork::Lockstep()) live->Resume();
+  });
 }
 
-PoolClockTimers::~PoolClockTimers() { settler_->Dispose(); }
+PoolClockTimers::~PoolClockTimers() {
+  settler_->Dispose();
+  resumer_->Dispose();
+}
 
 DisposablePtr PoolClockTimers::StartTimer(TimeSpan due, TimeSpan period, std::function<void()> callback) {
   if (!callback) throw ArgumentNullException("callback");

@@ -38,8 +38,9 @@ class IClockTimers {
 // Over ThreadPool::QueueAt. The pool's clock is the wall clock, so a wait
 // is cut into slices of at most kRecheckSpan and the device clock is read
 // after each: a clock that runs ahead of the wall is followed that closely.
-// In lockstep every settle also fires what the device clock has reached, so
-// a timer ends the same number of frames after it began on every run.
+// In lockstep only the settles fire what the device clock has reached (no
+// wall-clock wait runs then), so a timer ends the same number of frames
+// after it began on every run; the waits start once lockstep ends.
 class PoolClockTimers final : public IClockTimers {
  public:
   static constexpr TimeSpan kRecheckSpan = TimeSpan::FromMilliseconds(250);
@@ -59,6 +60,7 @@ class PoolClockTimers final : public IClockTimers {
   ThreadPool& pool_;
   std::shared_ptr<Live> live_;
   DisposablePtr settler_;
+  DisposablePtr resumer_;
 };
 
 // Fires, on the main thread, every occurrence that the device clock has

@@ -102,6 +102,8 @@ void AnalyticsInstaller::InstallBindings() {
   container.Bind<DTDLogger>().AsSingle().NonLazy();
   container.Bind<PlayerScreenFlowManager>().AsSingle();
   container.Install<ScreenRecordingInstaller>();
+  // Headless, no push message ever arrives.
+  container.BindInterfacesTo<si::PushMessagingStandIn>().AsSingle();
 }
 namespace bindings {
 

@@ -6,6 +6,7 @@
 #include "game/startup/testing/recording_ads.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/testing/recording_cards.h"
+#include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
 #include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
@@ -34,12 +35,12 @@ std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataSt
       std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
       rods, std::make_shared<testing::RecordingShopItems>(log),
       std::make_shared<si::RecordingFishCollectionsModel>(log),
-      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),
-      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipLifecycleSystem>>(log, "Lifecycle"),
-      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipPostProcessingSystem>>(log, "PostProcessing"),
-      std::make_shared<si::RecordingChampionshipSystem<si::IChampionshipSchedulingSystem>>(log, "Scheduling"),
-      std::make_shared<si::RecordingChampionshipStartSystem>(log),
-      std::make_shared<si::RecordingChampionshipRewardsSystem>(log),
+      std::make_shared<testing::RecordingChampionshipSystem<champ::IChampionshipLocalTriggerSystem>>(log, "LocalTrigger"),
+      std::make_shared<testing::RecordingChampionshipLifecycle>(log),
+      std::make_shared<testing::RecordingChampionshipSystem<champ::IChampionshipPostProcessingSystem>>(log, "PostProcessing"),
+      std::make_shared<testing::RecordingChampionshipSystem<champ::IChampionshipSchedulingSystem>>(log, "Scheduling"),
+      std::make_shared<testing::RecordingChampionshipStartSystem>(log),
+      std::make_shared<testing::RecordingChampionshipRewardsSystem>(log),
       std::make_shared<testing::RecordedAdvertisementLimitService>(log));
 }
 

@@ -182,5 +182,23 @@ TEST_F(ClockTimerPoolTest, InLockstepWhatTheDeviceClockReachedFiresInTheNextSett
   EXPECT_EQ(ticks.load(), 3);
 }
 
+// A waiting job would count as work under way in every lockstep frame, and
+// when it ran would follow the wall clock, so a lockstep run keeps none;
+// once lockstep ends the timer follows the clock on its own again.
+TEST_F(ClockTimerPoolTest, ALockstepRunKeepsNoWaitingJobAndTheTimerGoesOnAfterIt) {
+  auto clock = std::make_shared<FakeDeviceClock>(DateTime(2026, 5, 1, 8, 0, 0));
+  ScopedDeviceClock scopedClock{clock};
+  std::atomic<int> ticks{0};
+  OutsideWork::SetLockstep(true);
+  auto timer = timers.StartTimer(TimeSpan::FromMinutes(10), TimeSpan::Zero(), [&] { ++ticks; });
+  EXPECT_FALSE(OutsideWork::UnderWay());
+  clock->Advance(TimeSpan::FromMinutes(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ticks.load(), 0) << "only a settle fires in lockstep";
+  OutsideWork::SetLockstep(false);
+  ASSERT_TRUE(StepUntil(engine, [&] { return ticks.load() == 1; }));
+  timer->Dispose();
+}
+
 }  // namespace
 }  // namespace platform::async

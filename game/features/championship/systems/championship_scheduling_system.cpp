@@ -59,13 +59,18 @@ Task<void> PostedDelay(platform::async::IClockTimers& timers, TimeSpan span, con
   return task;
 }
 
-void CheckTaskStatus(const Task<void>& task, const std::string& tag) {
+// `replaced`: the job's own source was cancelled, a rescheduling; a job
+// cancelled only with the application (a quit or a reload) is no error.
+void CheckTaskStatus(const Task<void>& task, const std::string& tag, bool replaced) {
   switch (task.Status()) {
     case platform::async::TaskStatus::Succeeded:
       Log::Debug("Scheduled Event task " + tag + " finished successfully");
       break;
     case platform::async::TaskStatus::Canceled:
-      Log::Error("Scheduled Event task " + tag + " was cancelled");
+      if (replaced)
+        Log::Error("Scheduled Event task " + tag + " was cancelled");
+      else
+        Log::Debug("Scheduled Event task " + tag + " was cancelled with the application");
       break;
     case platform::async::TaskStatus::Faulted:
       Log::Error("Scheduled Event task {0} failed with exception: {1}", tag, task.Exception());
@@ -76,9 +81,9 @@ void CheckTaskStatus(const Task<void>& task, const std::string& tag) {
   }
 }
 
-Task<void> WatchJob(Task<void> job, std::string tag) {
+Task<void> WatchJob(Task<void> job, std::string tag, std::shared_ptr<CancellationTokenSource> local) {
   co_await job.WhenCompleted();
-  CheckTaskStatus(job, tag);
+  CheckTaskStatus(job, tag, !local || local->IsDisposed() || local->IsCancellationRequested());
 }
 
 }  // namespace
@@ -99,7 +104,7 @@ ChampionshipSchedulingSystem::ScheduledEvent::ScheduledEvent(DateTime scheduledA
       ScheduledTask(std::move(scheduledTask)),
       _localCancellation(std::move(localCancellation)),
       _disposables(std::move(disposables)) {
-  WatchJob(ScheduledTask, Tag).Forget();
+  WatchJob(ScheduledTask, Tag, _localCancellation).Forget();
 }
 
 void ChampionshipSchedulingSystem::ScheduledEvent::Cancel() {

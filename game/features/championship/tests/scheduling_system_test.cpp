@@ -251,10 +251,7 @@ TEST_F(SchedulingSystemTest, TheApplicationLifetimeEndingStopsTheWaitingJobs) {
   appLifetime->Cancel();
   for (int i = 0; i < 4; ++i) Pass(TimeSpan::FromMinutes(1));
   EXPECT_TRUE(raised.empty());
-  auto errors = Errors();
-  std::sort(errors.begin(), errors.end());
-  EXPECT_EQ(errors, (std::vector<std::string>{"Scheduled Event task Finish was cancelled", "Scheduled Event task Start was cancelled",
-                                              "Scheduled Event task Ticks was cancelled"}));
+  EXPECT_TRUE(Errors().empty()) << "jobs that end with the application are no error";
 }
 
 TEST_F(SchedulingSystemTest, ARunWithoutLengthTicksOnceAtOneAndNeverANaN) {
