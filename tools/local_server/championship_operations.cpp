@@ -169,7 +169,8 @@ HttpReply CheatChampionshipUserPointsSet(const OperationCall& call) {
     auto& changed = delta->ChampionshipTargetFishesChanged.emplace();
     for (const auto& [fish, points] : request->UserTargetFishPoints.value_or(Orvendal::Types::Dictionary<int16_t, int32_t>{})) {
       auto& targets = *championship->TargetFishes;
-      const auto target = std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.TargetFishId == fish; });
+      const int16_t wanted = fish;
+      const auto target = std::find_if(targets.begin(), targets.end(), [wanted](const auto& t) { return t.TargetFishId == wanted; });
       if (target == targets.end())
         return Refusal{CustomErrorCode::CheatChampionshipUserPointsSetFailed, "Fish " + std::to_string(fish) + " is no target"};
       target->UserMaxFishPoints = points;

@@ -22,7 +22,8 @@ Championship ChampionshipFactory::CreateChampionship(uint8_t eventId, int64_t un
                         std::make_shared<const std::vector<ItemValue>>(prizes)};
   auto botScores = std::make_shared<BotScores>();
   for (const auto& [number, userInfo] : bots) {
-    const auto score = std::find_if(scores.begin(), scores.end(), [number](const auto& pair) { return pair.first == number; });
+    const uint8_t bot = number;
+    const auto score = std::find_if(scores.begin(), scores.end(), [bot](const auto& pair) { return pair.first == bot; });
     const bool added =
         botScores->emplace(number, ChampionshipScore{number, userInfo, score == scores.end() ? 0 : score->second, false}).second;
     if (!added) throw platform::ArgumentException("An item with the same key has already been added. Key: " + std::to_string(number));

@@ -195,27 +195,23 @@ ChampionshipSchedulingSystem::JobContext ChampionshipSchedulingSystem::Context()
 
 std::unique_ptr<ChampionshipSchedulingSystem::ScheduledEvent> ChampionshipSchedulingSystem::ScheduleNewStartEvent(
     const Championship& championship) {
-  if (_systemToken->IsCancellationRequested()) return nullptr;
-  auto local = std::make_shared<CancellationTokenSource>();
-  auto linked = std::make_shared<CancellationTokenSource>(
-      CancellationTokenSource::CreateLinkedTokenSource({_appLifetime->Token(), local->Token(), _systemToken->Token()}));
-  const ChampionshipInfo& info = championship.ChampionshipInfo;
-  const TimeSpan delay = info.StartedAt - Now();
-  Task<void> job = StartJob(Context(), info, delay, linked->Token());
-  return std::make_unique<ScheduledEvent>(info.StartedAt, "Start", std::move(job), local,
-                                          std::array<std::shared_ptr<CancellationTokenSource>, 2>{local, linked});
+  return ScheduleAt(championship.ChampionshipInfo, championship.ChampionshipInfo.StartedAt, "Start", &StartJob);
 }
 
 std::unique_ptr<ChampionshipSchedulingSystem::ScheduledEvent> ChampionshipSchedulingSystem::ScheduleNewFinishEvent(
     const Championship& championship) {
+  return ScheduleAt(championship.ChampionshipInfo, championship.ChampionshipInfo.FinishedAt, "Finish", &FinishJob);
+}
+
+std::unique_ptr<ChampionshipSchedulingSystem::ScheduledEvent> ChampionshipSchedulingSystem::ScheduleAt(const ChampionshipInfo& info,
+                                                                                                      DateTime at, std::string tag,
+                                                                                                      TimedJob job) {
   if (_systemToken->IsCancellationRequested()) return nullptr;
   auto local = std::make_shared<CancellationTokenSource>();
   auto linked = std::make_shared<CancellationTokenSource>(
       CancellationTokenSource::CreateLinkedTokenSource({_appLifetime->Token(), local->Token(), _systemToken->Token()}));
-  const ChampionshipInfo& info = championship.ChampionshipInfo;
-  const TimeSpan delay = info.FinishedAt - Now();
-  Task<void> job = FinishJob(Context(), info, delay, linked->Token());
-  return std::make_unique<ScheduledEvent>(info.FinishedAt, "Finish", std::move(job), local,
+  Task<void> running = job(Context(), info, at - Now(), linked->Token());
+  return std::make_unique<ScheduledEvent>(at, std::move(tag), std::move(running), local,
                                           std::array<std::shared_ptr<CancellationTokenSource>, 2>{local, linked});
 }
 

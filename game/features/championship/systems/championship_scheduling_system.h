@@ -83,6 +83,10 @@ class ChampionshipSchedulingSystem final : public IChampionshipSchedulingSystem,
   void ScheduleChampionship(const Championship& championship);
   std::unique_ptr<ScheduledEvent> ScheduleNewStartEvent(const Championship& championship);
   std::unique_ptr<ScheduledEvent> ScheduleNewFinishEvent(const Championship& championship);
+  // The start and the finish: a job waiting for `at`, linked to the
+  // application's, its own and the scheduler's sources.
+  using TimedJob = platform::async::Task<void> (*)(JobContext, ChampionshipInfo, platform::TimeSpan, platform::async::CancellationToken);
+  std::unique_ptr<ScheduledEvent> ScheduleAt(const ChampionshipInfo& info, platform::DateTime at, std::string tag, TimedJob job);
   std::unique_ptr<ScheduledEvent> ScheduleNewTickEvents(const Championship& championship);
   JobContext Context();
 
