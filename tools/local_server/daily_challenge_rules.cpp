@@ -14,6 +14,7 @@
 #include "shared_model/storage/event_tables_3.h"
 #include "shared_model/storage/item_tables_1.h"
 #include "shared_model/storage/item_tables_4.h"
+#include "tools/local_server/bot_profiles.h"
 #include "tools/local_server/event_schedule.h"
 
 namespace LocalServer {
@@ -46,52 +47,13 @@ void SetPersonal(ItemChanges& items, PersonalItemType type, int32_t value) {
 
 int32_t DrawBetween(int32_t low, int32_t high) { return CustomRandom::RandomRange(low, std::max(low, high) + 1); }
 
-template <class T>
-T DrawOne(const std::vector<T>& values, T fallback) {
-  if (values.empty()) return fallback;
-  return values[static_cast<size_t>(CustomRandom::RandomRange(0, static_cast<int32_t>(values.size())))];
-}
-
-// Names without repeats while the table has unused ones.
-class NameDraw {
- public:
-  std::string Next() {
-    if (left_.empty())
-      for (const auto& [key, row] : Grids::Bot::BotNamesGSI::Instance()->Values()) left_.push_back(row->Name());
-    if (left_.empty()) return "Rival";
-    const auto at = static_cast<size_t>(CustomRandom::RandomRange(0, static_cast<int32_t>(left_.size())));
-    std::string name = left_[at];
-    left_.erase(left_.begin() + static_cast<std::ptrdiff_t>(at));
-    return name;
-  }
-
- private:
-  std::vector<std::string> left_;
-};
-
-int32_t DrawCountry() {
-  std::vector<Common::Base::Types::Classes::RandomItem<int16_t>> countries;
-  for (const auto& [key, row] : Grids::Bot::BotCountryGSI::Instance()->Values())
-    countries.emplace_back(row->Probability(), row->CountryId());
-  if (countries.empty()) return 1;
-  return Common::Logic::Helpers::CustomRandomHelper::SelectRandomItemBasedOnProbability(countries);
-}
-
-// A rod of a rarity the type's limits list, its id at most that rarity's
-// limit; else the lowest rod of the rod table.
+// A rod within the type's limits (none without a row).
 int16_t DrawRod(Enums::DailyChallengeBotType type) {
   std::shared_ptr<Grids::DailyChallenge::DailyChallengeBotRodLimitGRSI> limits;
-  const bool limited = Grids::DailyChallenge::DailyChallengeBotRodLimitGSI::Instance()->TryGet(type, limits) && limits;
-  std::vector<int16_t> allowed;
-  int16_t lowest = std::numeric_limits<int16_t>::max();
-  for (const auto& [key, rod] : Grids::RodGSI::Instance()->Values()) {
-    lowest = std::min(lowest, key.ItemId);
-    if (!limited) continue;
-    for (const auto& [rarity, limit] : limits->RodLimits())
-      if (rarity == rod->Rarity() && key.ItemId <= limit) allowed.push_back(key.ItemId);
-  }
-  std::sort(allowed.begin(), allowed.end());
-  return DrawOne(allowed, lowest == std::numeric_limits<int16_t>::max() ? int16_t{0} : lowest);
+  if (!Grids::DailyChallenge::DailyChallengeBotRodLimitGSI::Instance()->TryGet(type, limits) || !limits) return DrawBotRod({});
+  RodLimits allowed;
+  for (const auto& [rarity, limit] : limits->RodLimits()) allowed.emplace_back(rarity, limit);
+  return DrawBotRod(allowed);
 }
 
 }  // namespace
@@ -108,7 +70,6 @@ std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t 
   const auto config = Grids::Configs::DailyChallengeConfigGSI::Value();
   const auto bots = Grids::Configs::DailyChallengeBotsConfigGSI::Value();
   const auto enemies = Grids::DailyChallenge::DailyChallengeEnemyInfoGSI::Value();
-  const auto avatars = Grids::Items::AvatarConfigGSI::Value();
 
   auto challenge = std::make_shared<Data::DailyChallengeDTO>();
   const DailyChallengeTimes times = NextDailyChallenge(now);
@@ -119,7 +80,7 @@ std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t 
   challenge->BotPoints = bots ? bots->BotPointsBase() : 0;
   challenge->Bots.emplace();
 
-  NameDraw names;
+  BotNameDraw names;
   std::vector<size_t> rivals;
   const int64_t firstId = kRivalIdBase + int64_t{number} * kRivalsPerChallenge;
   if (bots)
@@ -129,8 +90,8 @@ std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t 
         bot.BotId = firstId + static_cast<int64_t>(challenge->Bots->size()) + 1;
         bot.BotType = type;
         bot.Name = names.Next();
-        bot.AvatarId = DrawOne(avatars ? avatars->BotAvatars() : std::vector<uint8_t>{}, uint8_t{1});
-        bot.CountryId = DrawCountry();
+        bot.AvatarId = DrawBotAvatar();
+        bot.CountryId = DrawBotCountry();
         bot.RodId = DrawRod(type);
         if (type == Enums::DailyChallengeBotType::Rival) rivals.push_back(challenge->Bots->size());
         challenge->Bots->push_back(std::move(bot));
