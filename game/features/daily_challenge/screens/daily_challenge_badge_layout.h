@@ -1,0 +1,24 @@
+#pragma once
+// The daily challenge badge as the interface designer lays it out: three
+// place views (Long, Medium, Short; Short has no rush text), the rolling
+// place number, the lit and unlit fire, the end countdown and the animator
+// with the result screens' layers "DCLong" and "DCMedium".
+#include <memory>
+
+#include "game/ui/daily_challenge_faces.h"
+
+namespace platform::engine {
+class Transform;
+}
+
+namespace game::features::daily_challenge {
+
+class DailyChallengeBadgeView;
+
+inline constexpr const char* DailyChallengeBadgeObjectName = "DailyChallengeBadge";
+
+// Under `parent` (a scene object or a template), active, showing `variant`.
+std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(platform::engine::Transform* parent,
+                                                                        ui::ViewVariant variant = ui::ViewVariant::Long);
+
+}  // namespace game::features::daily_challenge
