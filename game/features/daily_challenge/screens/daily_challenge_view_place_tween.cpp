@@ -124,6 +124,8 @@ void DailyChallengeViewPlaceTween::SetPlacePositionWithOutAnimation(int32_t curr
 void DailyChallengeViewPlaceTween::SetPlacePosition(int32_t currentPlacement, int32_t nextPlacement) {
   StopRoll();
   if (currentPlacement == nextPlacement) {
+    // Back in the window also after a roll stopped halfway.
+    PrepareAnimation();
     SetPlacePositionWithOutAnimation(currentPlacement);
     return;
   }
