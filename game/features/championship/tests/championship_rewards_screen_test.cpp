@@ -369,6 +369,19 @@ TEST_F(RewardsScreen, AChestHidesHalfASecondLaterAndTheMainPageWaitsForTheChests
   EXPECT_EQ(chests->OnRewardClaimed.HasSubscribers(), false) << "the claim handler removed itself";
 }
 
+TEST_F(RewardsScreen, ClosingTheApplicationAbandonsTheChestWait) {
+  Claim(Chest(12));
+  server->answer->SetResult(std::vector<ItemValue>{Chest(12)});
+  StepSeconds(1);
+  lifetime->Cancel();
+  StepSeconds(1);
+  EXPECT_FALSE(chests->OnRewardClaimed.HasSubscribers()) << "the claim handler went with the wait";
+  chests->RewardClaimed();
+  engine.Step(2);
+  EXPECT_EQ(Page(), T::ChampionshipsRewards);
+  EXPECT_TRUE(unhandled.empty()) << "a cancelled claim is quiet";
+}
+
 TEST_F(RewardsScreen, AClaimThatPresentsNothingClosesToTheMainPage) {
   struct Case {
     const char* name;
