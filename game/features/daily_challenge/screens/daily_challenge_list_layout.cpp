@@ -30,7 +30,9 @@ std::shared_ptr<engine::RectTransform> Rect(engine::GameObject& object) {
 
 std::shared_ptr<engine::GameObject> Child(engine::GameObject& parent, std::string name) {
   auto child = engine::GameObject::Create(std::move(name), &parent.transform());
-  Rect(*child);
+  // The new rectangle kept the object's place under the parent's centre;
+  // the layout places it by its anchors instead.
+  Rect(*child)->SetAnchoredPosition({0, 0});
   return child;
 }
 
@@ -92,6 +94,7 @@ DailyChallengeListLayout BuildDailyChallengeListLayout(engine::GameObject& paren
   Rect(*root)->SetSizeDelta(kListSize);
   auto list = root->AddComponent<DailyChallengeListView>();
 
+  // The view's origin is its centre: a snapped slot comes to the middle.
   auto scrollObject = Child(*root, "ScrollView");
   Stretch(*Rect(*scrollObject));
   auto scroll = scrollObject->AddComponent<pui::ScrollRect>();
@@ -101,10 +104,13 @@ DailyChallengeListLayout BuildDailyChallengeListLayout(engine::GameObject& paren
   Stretch(*scroll->viewport);
   auto content = Child(*viewport, "Content");
   scroll->content = Rect(*content);
-  scroll->content->SetAnchorMin({0, 1});
-  scroll->content->SetAnchorMax({1, 1});
+  // Anchored at the view's origin, which is where the scroll to a slot puts
+  // it; the content's top starts at the view's top.
+  scroll->content->SetAnchorMin({0, 0.5f});
+  scroll->content->SetAnchorMax({1, 0.5f});
   scroll->content->SetPivot({0.5f, 1});
   scroll->content->SetSizeDelta({0, 0});
+  scroll->content->SetAnchoredPosition({0, kListSize.y / 2});
   content->AddComponent<pui::VerticalLayoutGroup>();
   list->_scrollView = scroll;
 
