@@ -17,6 +17,18 @@ namespace game::features::daily_challenge {
 namespace engine = platform::engine;
 namespace pui = platform::ui;
 
+void DailyChallengeListViewPlaceItem::Inject(platform::di::DiContainer& container,
+                                             platform::di::detail::Arguments& arguments) {
+  engine::InjectMethodWith(*this, static_cast<Dependencies*>(nullptr), &DailyChallengeListViewPlaceItem::Construct,
+                           container, arguments);
+}
+
+void DailyChallengeListViewPlaceItem::Construct(
+    std::shared_ptr<ui::LayoutSpriteController::ILayoutSpriteProvider> rewardSprites) {
+  _hasRewardSprites = rewardSprites != nullptr;
+  if (rewardSprites && _rewarView._layoutSprite) _rewarView._layoutSprite->Setup(std::move(rewardSprites));
+}
+
 void DailyChallengeListViewPlaceItem::Awake() {
   if (_placeCanvas) _placeCanvas->SetSortingOrder(_placeCanvasOverrideSortingValue);
 }
@@ -46,7 +58,7 @@ void DailyChallengeListViewPlaceItem::EnableSortingOverride(bool enable) {
 void DailyChallengeListViewPlaceItem::SetReward(const ::Common::Base::Types::Structs::ItemValue& reward) {
   if (auto& sprite = _rewarView._layoutSprite) {
     sprite->gameObject().SetActive(true);
-    sprite->SetSpriteWithLayout({reward.Type, reward.Id});
+    if (_hasRewardSprites) sprite->SetSpriteWithLayout({reward.Type, reward.Id});
   }
   if (auto& text = _rewarView._rewardsCountText)
     text->SetText(reward.Value == 1 ? std::string() : fmt::format(fmt::runtime(_rewardTextFormat), reward.Value));

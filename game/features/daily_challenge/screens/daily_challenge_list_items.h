@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/features/daily_challenge/screens/daily_challenge_view_data.h"
+#include "game/ui/widgets/layout_sprite_controller.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 #include "platform/engine/animation_curve.h"
@@ -29,7 +30,6 @@ class Text;
 }  // namespace platform::ui
 namespace game::ui {
 class IVibrationSystem;
-class LayoutSpriteController;
 class SimpleRodCardView;
 enum class HapticType : int32_t;
 }  // namespace game::ui
@@ -47,6 +47,8 @@ class DailyChallengeListViewPlaceItem : public platform::engine::Component {
   static constexpr const char* DefaultRiseTrigger = "Rise";
   static constexpr const char* DefaultRewardTextFormat = "x{0}";
 
+  using Dependencies = platform::di::Deps<platform::di::Optional<ui::LayoutSpriteController::ILayoutSpriteProvider>>;
+
   DailyChallengeListViewPlaceItem() = default;
   DailyChallengeListViewPlaceItem(const DailyChallengeListViewPlaceItem& other) = default;
 
@@ -58,6 +60,9 @@ class DailyChallengeListViewPlaceItem : public platform::engine::Component {
   int32_t _placeCanvasOverrideSortingValue = 0;
   DailyChallengeListViewPlaceItemReward _rewarView;
   std::string _rewardTextFormat = DefaultRewardTextFormat;
+
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<ui::LayoutSpriteController::ILayoutSpriteProvider> rewardSprites);
 
   void SetPlace(std::string place);
   // Plays the arrival and lets the slot sink back among its neighbours.
@@ -72,6 +77,10 @@ class DailyChallengeListViewPlaceItem : public platform::engine::Component {
  protected:
   void Awake() override;
   void OnCloned(const platform::engine::CloneMap& map) override;
+
+ private:
+  // Without one the reward shows its amount only.
+  bool _hasRewardSprites = false;
 };
 
 class DailyChallengeListViewPodiumPlaceItem final : public DailyChallengeListViewPlaceItem {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ class ListViewTest : public ui::testing::UiTest {
     container.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(vibration));
     container.Bind<platform::async::CancellationTokenSource>().FromInstance(globalCancellation);
     layout = BuildDailyChallengeListLayout(*screen);
-    for (const auto& slot : layout.List->_presetPlaces) slot->_rewarView._layoutSprite->Setup(sprites);
-    layout.PlaceItemTemplate->GetComponentInChildren<ui::LayoutSpriteController>(true)->Setup(sprites);
+    container.Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(
+        std::static_pointer_cast<ui::LayoutSpriteController::ILayoutSpriteProvider>(sprites));
     BindDailyChallengeListPools(container, layout.PlayerItemTemplate, layout.PlaceItemTemplate, layout.PoolParent);
     list = Quellbay::Utils::Injected(container, layout.List);
     movementStarted = list->OnUserItemMovementStarted.Add([this] { ++movementsStarted; });
@@ -192,6 +193,8 @@ struct MoveCase {
   std::vector<std::pair<int32_t, int32_t>> shifted;
   std::vector<std::string> playerTriggers;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class ListMoves : public ListViewTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -325,6 +328,8 @@ struct SecondUpdateCase {
   const char* name;
   int framesBetween;
 };
+
+void PrintTo(const SecondUpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class ListSecondUpdate : public ListViewTest, public ::testing::WithParamInterface<SecondUpdateCase> {};
 
