@@ -352,6 +352,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListSecondUpdate,
                                            SecondUpdateCase{"MidMove", 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ListViewTest, AListCopiedFromAScreenTemplateDrivesTheCopysOwnParts) {
+  auto screenTemplate = engine::GameObject::CreateTemplate("ScreenTemplate");
+  screenTemplate->AddComponent<engine::RectTransform>();
+  BuildDailyChallengeListLayout(*screenTemplate);
+  const auto copy = engine::Instantiate(*screenTemplate, &screen->transform());
+  list = Quellbay::Utils::Injected(container, copy->GetComponentInChildren<DailyChallengeListView>());
+  const auto& root = copy->transform();
+  auto inCopy = [&root](const engine::Component& part) { return part.transform().IsChildOf(root); };
+  EXPECT_TRUE(inCopy(*list->_scrollView));
+  EXPECT_TRUE(inCopy(*list->_scrollView->content));
+  EXPECT_TRUE(inCopy(list->_userItem->BaseRect()));
+  EXPECT_TRUE(inCopy(*list->_userItem->_rodCardView));
+  EXPECT_TRUE(inCopy(*list->_userItem->_containerAnimator));
+  for (const auto& slot : list->_presetPlaces) {
+    EXPECT_TRUE(inCopy(*slot->_place));
+    EXPECT_TRUE(inCopy(*slot->ContainerForPlayerItem()));
+    EXPECT_TRUE(inCopy(*slot->_rewarView._layoutSprite));
+    EXPECT_TRUE(slot->_effect->transform().IsChildOf(root));
+  }
+
+  Update(12, 2, 6, false, 3);
+  Settle();
+  ExpectEveryRowHome(12, 2);
+  EXPECT_EQ(Shining(), std::vector<int32_t>{2});
+  EXPECT_EQ(sprites->items.size(), 3u);
+}
+
 TEST_F(ListViewTest, ARowShowsItsEntryAtOnceAndItsRodCardOnceThePictureLoads) {
   auto entries = Entries(3);
   entries[1].Avatar = std::make_shared<engine::Sprite>("avatar", engine::Vector2{8, 8});
