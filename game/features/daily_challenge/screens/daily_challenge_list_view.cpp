@@ -9,6 +9,7 @@
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
+#include "platform/system/exceptions.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -173,6 +174,7 @@ void DailyChallengeListView::FinishRunningMovement() {
 }
 
 void DailyChallengeListView::ResizePlaces(size_t count) {
+  if (!_slotPool || !_rowPool) throw platform::InvalidOperationException("The leaderboard list has no pools to draw from");
   for (size_t i = 0; i < _presetPlaces.size(); ++i)
     if (_presetPlaces[i]) _presetPlaces[i]->gameObject().SetActive(i < count);
   while (_leaderboardPlaceItems.size() > std::max(count, _presetPlaces.size())) {

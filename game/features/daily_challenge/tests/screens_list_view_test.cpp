@@ -237,6 +237,25 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"RiseToFirst", 12, 1, 2, 2, {{2, 1}}, {"Rise"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ListViewTest, ASpeedBasedMoveTakesLongerTheFartherTheRowGoes) {
+  Update(12, 1, 3);
+  auto rows = list->PlayerItems();
+  rows.push_back(list->_userItem);
+  for (const auto& row : rows) {
+    row->_riseAnimationParams.IsSpeedBased = true;
+    row->_riseAnimationParams.Duration = 1200;
+  }
+  ASSERT_TRUE(engine.StepUntil([&] { return list->IsUserItemMoving(); }, 30));
+  // One slot at 1200 a second is 0.1 s; the player's two slots take 0.2 s.
+  engine.Step(8);
+  EXPECT_EQ(RowNamed(Name(2))->BaseRect().localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(RowNamed(Name(3))->BaseRect().localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_TRUE(list->_userItem->IsMoving());
+  engine.Step(6);
+  EXPECT_FALSE(list->_userItem->IsMoving());
+  ExpectEveryRowHome(12, 1);
+}
+
 TEST_F(ListViewTest, WithoutAMoveThePodiumShinesAndTheListJumpsToTheSlotAtOnce) {
   Update(50, 2, 2, true);
   engine.Step(3);
