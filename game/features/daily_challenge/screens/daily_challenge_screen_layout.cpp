@@ -3,6 +3,7 @@
 #include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_badge_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_layout_parts.h"
+#include "game/features/daily_challenge/screens/daily_challenge_list_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_rush_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_view.h"
@@ -64,10 +65,8 @@ std::shared_ptr<DailyChallengeViewInstaller> BuildDailyChallengeScreenLayout(eng
   auto view = popup->AddComponent<DailyChallengeView>();
   view->_title = PartOn<widgets::Text>("Title", at);
   view->_dailyChallengeTimer = Timer("Timer", at);
-  // A plain list until the list's own layout takes its place.
-  auto list = UiObject("Leaderboard", at);
-  list->AddComponent<widgets::ScrollRect>();
-  view->_leaderboard = list->AddComponent<DailyChallengeListView>();
+  const DailyChallengeListLayout list = BuildDailyChallengeListLayout(*popup);
+  view->_leaderboard = list.List;
   view->_badgeView = BuildDailyChallengeBadgeLayout(at, ui::ViewVariant::Medium);
   view->_closeButton = Button("CloseButton", at);
   view->_duelButton = Button("DuelButton", at);
@@ -78,10 +77,9 @@ std::shared_ptr<DailyChallengeViewInstaller> BuildDailyChallengeScreenLayout(eng
   installer->_dailyChallengeView = view;
   installer->_dailyChallengeBadgeView = view->_badgeView;
   installer->_dailyChallengeRushView = rush;
-  auto pool = UiObject("Pool", &holder->transform(), false);
-  installer->_pool = engine::SharedOf(pool->transform());
-  installer->_playerItemPrototype = UiObject("PlayerItemPrototype", &pool->transform());
-  installer->_placeItemPrototype = UiObject("PlaceItemPrototype", &pool->transform());
+  installer->_pool = list.PoolParent;
+  installer->_playerItemPrototype = list.PlayerItemTemplate;
+  installer->_placeItemPrototype = list.PlaceItemTemplate;
   installer->_placeTweenSettings = std::make_shared<DailyChallengeViewPlaceTweenSettings>();
   return installer;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The daily challenge screen as the interface designer lays it out, with its
 // installer beside it: the popup (hidden) with its title, end countdown,
-// leaderboard list, badge (Medium), close and duel buttons and the rush
-// panel with its ready and locked states; the list's row and slot templates
-// and the pool object they are made under; the place tween's eases.
+// leaderboard list (its own layout), badge (Medium), close and duel buttons
+// and the rush panel with its ready and locked states; the list's row and
+// slot templates and the pool holder they are made under; the place tween's
+// eases.
 #include <memory>
 
 namespace platform::engine {

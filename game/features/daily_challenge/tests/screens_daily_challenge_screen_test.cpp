@@ -26,9 +26,14 @@
 #include "game/networking/local_preferences.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/ui/popup_providers.h"
+#include "game/ui/testing/card_view_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
+#include "game/ui/widgets/layout_sprite_controller.h"
+#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/tween_widgets.h"
+#include "platform/async/cancellation.h"
 #include "platform/di/di_container.h"
+#include "platform/engine/asset_types.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/memory_protected_store.h"
 #include "platform/ui/animator.h"
@@ -90,6 +95,21 @@ class KeyTexts final : public networking::ILocalisationDataProvider {
  public:
   std::string GetTutorialText(const std::string& key) const override { return "text of " + key; }
   std::string GetLocalisedKey(const std::string& key) const override { return key; }
+};
+
+class NoVibration final : public ui::IVibrationSystem {
+ public:
+  void Haptic(ui::HapticType) override {}
+};
+
+class NoLayoutSprites final : public ui::LayoutSpriteController::ILayoutSpriteProvider {
+ public:
+  using Asset = std::pair<std::shared_ptr<platform::engine::Sprite>, services::dynamic_assets::LayoutDefinition>;
+  platform::async::Task<std::shared_ptr<Asset>> GetAssetAsync(
+      std::pair<std::string, ui::LayoutSpriteController::ItemTypeItemId>) override {
+    return platform::async::Task<std::shared_ptr<Asset>>::FromResult(nullptr);
+  }
+  void Dispose() override {}
 };
 
 // Records each update the view hands the list.
@@ -390,6 +410,12 @@ TEST_F(DailyChallengeScreenTest, TheInstallerBindsThePopupStateTheViewAndBothPre
   container->Bind<networking::LocalPreferences>().FromInstance(preferences);
   container->Bind<networking::ILocalisationDataProvider>().FromInstance(texts);
   container->Bind<networking::GameSessionData>().AsSingle();
+  // What the list's rows and slots take.
+  const ui::testing::CardViewServices cards({});
+  cards.Bind(*container);
+  container->Bind<ui::IVibrationSystem>().FromInstance(std::make_shared<NoVibration>());
+  container->Bind<platform::async::CancellationTokenSource>().FromInstance(std::make_shared<platform::async::CancellationTokenSource>());
+  container->Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(std::make_shared<NoLayoutSprites>());
   container->Bind<platform::engine::Transform>().WithId("Pool").FromInstance(platform::engine::SharedOf(root->transform()));
   installer->InstallInto(*container);
   container->ResolveRoots();
