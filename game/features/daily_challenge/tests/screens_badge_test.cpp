@@ -18,6 +18,7 @@
 #include "game/ui/widgets/tween_widgets.h"
 #include "libs/game_utils/time_formatter.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::daily_challenge {
@@ -169,6 +170,23 @@ TEST_F(BadgeTest, ASecondRollMidRollEndsOnItsOwnNumber) {
     EXPECT_EQ(Window(tween), std::to_string(c.secondTo)) << label;
     badge->gameObject().SetActive(false);
   }
+}
+
+TEST_F(BadgeTest, ACopyOfATemplatesBadgeDrivesItsOwnParts) {
+  const auto screen = platform::engine::GameObject::CreateTemplate("ResultScreen");
+  BuildDailyChallengeBadgeLayout(&screen->transform(), ViewVariant::Medium);
+  const auto copy = platform::engine::Instantiate(*screen, &root->transform());
+  const auto badge = copy->GetComponentsInChildren<DailyChallengeBadgeView>().at(0);
+  badge->UpdateData(4, 250, 1, platform::DateTime{}, std::nullopt);
+  auto& tween = *badge->_dailyChallengeViewPlaceTween;
+  tween.SetPlacePosition(4, 2);
+  engine.Step(120);
+  EXPECT_EQ(Window(tween), "2");
+  for (const auto* part : {&tween.gameObject(), &badge->CurrentPlaceView()->gameObject(), &badge->_timer->gameObject(),
+                           &tween._textUpper->gameObject(), &badge->_fireFXEnable->transform().gameObject()})
+    EXPECT_EQ(part->scene().handle(), copy->scene().handle()) << part->name() << " belongs to the copy";
+  EXPECT_EQ(badge->CurrentPlaceView()->_playerScore->text(), "250");
+  EXPECT_EQ(badge->_animator, badge->gameObject().GetComponent<platform::ui::Animator>());
 }
 
 TEST_F(BadgeTest, AnInactiveTweenDoesNotRollAndRaisesNothing) {
