@@ -43,8 +43,11 @@ std::shared_ptr<engine::Transform> Marker(const std::string& name, engine::Trans
   return engine::SharedOf(marker->transform());
 }
 
-std::shared_ptr<DailyChallengeViewPlaceTween> PlaceTween(engine::Transform* parent) {
-  auto tween = PartOn<DailyChallengeViewPlaceTween>("PlaceTween", parent);
+}  // namespace
+
+std::shared_ptr<DailyChallengeViewPlaceTween> BuildDailyChallengePlaceTweenLayout(engine::Transform* parent,
+                                                                                  const std::string& name) {
+  auto tween = PartOn<DailyChallengeViewPlaceTween>(name, parent);
   auto* at = &tween->transform();
   tween->_upperPosition = Marker("UpperPosition", at, RollDistance);
   tween->_startPosition = Marker("StartPosition", at, 0);
@@ -58,8 +61,6 @@ std::shared_ptr<DailyChallengeViewPlaceTween> PlaceTween(engine::Transform* pare
   return tween;
 }
 
-}  // namespace
-
 std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(engine::Transform* parent, ViewVariant variant) {
   auto root = UiObject(DailyChallengeBadgeObjectName, parent);
   auto* at = &root->transform();
@@ -71,7 +72,7 @@ std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(engine::
   badge->playerPlaceLongView = PlaceView("PlayerPlaceLong", at, true, variant == ViewVariant::Long);
   badge->playerPlaceMediumView = PlaceView("PlayerPlaceMedium", at, true, variant == ViewVariant::Medium);
   badge->playerPlaceShortView = PlaceView("PlayerPlaceShort", at, false, variant == ViewVariant::Short);
-  badge->_dailyChallengeViewPlaceTween = PlaceTween(at);
+  badge->_dailyChallengeViewPlaceTween = BuildDailyChallengePlaceTweenLayout(at);
   badge->_fireFXEnable = UiObject("FireFXEnable", at, variant == ViewVariant::Long);
   badge->_fireFXDisable = UiObject("FireFXDisable", at, false);
   auto timer = PartOn<ui::TimerView>("Timer", at);
