@@ -6,11 +6,7 @@
 // its address) and injected by the sub-container that serves it.
 #include <memory>
 
-#include "platform/di/di_container.h"
-
-namespace platform::engine {
-class Transform;
-}
+#include "platform/engine/container_contexts.h"
 
 namespace game::features::daily_challenge {
 
@@ -23,12 +19,16 @@ std::shared_ptr<DailyChallengeRewardPopupView> BuildDailyChallengeRewardPopupLay
 // The same as a catalogue template at DailyChallengeRewardPopupLayoutAddress.
 void RegisterDailyChallengeRewardPopupTemplate();
 
-class DailyChallengeRewardPopupInstaller final : public platform::di::Installer {
+// On a scene object, run with InstallInto(the location scene's container).
+class DailyChallengeRewardPopupInstaller final : public platform::engine::MonoInstaller {
  public:
   // Required; an empty field fails the build with its name.
   std::shared_ptr<DailyChallengeRewardPopupView> _dailyChallengeRewardPopupView;
 
   void InstallBindings() override;
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_dailyChallengeRewardPopupView); }
 };
 
 }  // namespace game::features::daily_challenge
