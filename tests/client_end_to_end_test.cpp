@@ -700,6 +700,30 @@ TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
 }
 
+// Four days on, the championship and the daily challenge the first run
+// joined have both ended: the second run's start-up reads the finished
+// challenge and starts the next, and the hub pays both rankings' rewards
+// through their screens.
+TEST_F(ClientRounds, FourDaysLaterTheHubClaimsTheRewardsOfBothRankings) {
+  const std::string url = StartTestServer();
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  const size_t firstRun = api_->Received().size();
+  ASSERT_EQ(api_->Command("clock advance 345600"), "ok");
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  const auto received = api_->Received();
+  const std::vector<Code> second(received.begin() + static_cast<std::ptrdiff_t>(firstRun), received.end());
+  std::vector<Code> challenge;
+  for (const Code code : second)
+    if (code == Code::DailyChallengeGet || code == Code::DailyChallengeStateUpdate) challenge.push_back(code);
+  EXPECT_THAT(challenge, ::testing::ElementsAre(Code::DailyChallengeGet, Code::DailyChallengeStateUpdate,
+                                                Code::DailyChallengeGet))
+      << output_;
+  EXPECT_EQ(std::count(second.begin(), second.end(), Code::ChampionshipPointsRewardsReceive), 1) << output_;
+  EXPECT_EQ(std::count(second.begin(), second.end(), Code::DailyChallengeRewardsReceive), 1) << output_;
+  for (const char* line : {"championship: claimed ", "daily: claimed "})
+    EXPECT_EQ(Lines(line).size(), 1u) << line << "\n" << output_;
+}
+
 // The tutorial a fresh player meets in the first rounds, played headless:
 // the steps and passes reach the server in the road's order and print as
 // they are recorded.

@@ -22,6 +22,8 @@
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
+#include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
+#include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
@@ -154,6 +156,7 @@ void LocationScene::Build() {
   BuildBoosterViews(*root);
   BuildChestViews(*root);
   BuildShopViews(*root);
+  BuildDailyChallengeViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildDuelPopup();
@@ -204,7 +207,7 @@ void SetTutorialSettingsValues(const std::string& state2Json, const std::string&
 
 void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { ReelAudioSettingsValues() = reelAudioSettingsJson; }
 
-void RegisterLocationScenes() {
+void RegisterLocationLayouts() {
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
@@ -213,8 +216,13 @@ void RegisterLocationScenes() {
   features::duels::RegisterDuelInterfaceLayouts();
   features::duels::RegisterLureSelectionScreenLayout();
   features::chests::RegisterChestRewardTemplate();
+  features::daily_challenge::RegisterDailyChallengeRewardPopupTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelResultScreenLayouts();
+}
+
+void RegisterLocationScenes() {
+  RegisterLocationLayouts();
   for (const auto name : LocationSceneNames)
     platform::engine::SceneManager::RegisterScene(std::string(name), [name](platform::engine::Scene) {
       LocationScene scene;

@@ -55,6 +55,9 @@ class ChestPopupControllerInstaller;
 class ChestRewardViewInstaller;
 class ChestsSlotsInstaller;
 }  // namespace game::features::chests
+namespace game::features::daily_challenge {
+class DailyChallengeRewardPopupInstaller;
+}
 namespace game::features::reward_screens {
 class RewardsClaimPopupsContext;
 }
@@ -145,6 +148,7 @@ struct LocationScene {
   std::shared_ptr<features::chests::ChestPopupControllerInstaller> chestPopup;
   std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
   std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
+  std::shared_ptr<features::daily_challenge::DailyChallengeRewardPopupInstaller> dailyChallengeRewardPopup;
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
   std::shared_ptr<platform::engine::GameObject> offerPackDetails;
@@ -168,6 +172,7 @@ struct LocationScene {
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildChestViews(platform::engine::GameObject& root);
   void BuildShopViews(platform::engine::GameObject& root);
+  void BuildDailyChallengeViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
@@ -184,8 +189,9 @@ struct LocationScene {
 // a missing file or one that does not parse is refused, naming the file.
 nlohmann::json ReadLocationValues(const std::string& locationName);
 std::string LocationValuesFile(const std::string& locationName);
-// Registers the location scene's builder under every shipped scene name, and
-// the layouts of its interface that come from the asset catalogue.
+// The layouts of a location scene's interface that come from the asset catalogue.
+void RegisterLocationLayouts();
+// Registers them and the location scene's builder under every shipped scene name.
 void RegisterLocationScenes();
 
 }  // namespace game::startup

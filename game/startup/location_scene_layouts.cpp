@@ -18,6 +18,8 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
+#include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
@@ -184,6 +186,17 @@ void LocationScene::BuildShopViews(GameObject& root) {
     for (const auto& installer : installers) installer->InstallInto(container);
     fishing::InjectComponentsOnResolve(container, "OfferPackDetailsWindow", views);
   });
+}
+
+void LocationScene::BuildDailyChallengeViews(GameObject& root) {
+  namespace fdc = features::daily_challenge;
+  const auto layout = InstantiateLayout(fdc::DailyChallengeRewardPopupLayoutAddress, &ui->_mainCanvas->transform());
+  auto view = layout->GetComponent<fdc::DailyChallengeRewardPopupView>();
+  if (!view)
+    throw platform::InvalidOperationException("The layout '" + std::string(fdc::DailyChallengeRewardPopupLayoutAddress) +
+                                              "' has no daily challenge reward popup.");
+  dailyChallengeRewardPopup = root.AddComponent<fdc::DailyChallengeRewardPopupInstaller>();
+  dailyChallengeRewardPopup->_dailyChallengeRewardPopupView = std::move(view);
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

@@ -35,7 +35,6 @@ using features::championship::ChampionshipsRewardsTournamentView;
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
-ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW
 
@@ -69,7 +68,6 @@ class RecordingPopupPresenter : public ui::PopupStatePresenter<TView> {
 };
 class AreaSelectorPresenter final : public RecordingPopupPresenter<AreaSelectorView> {};
 class NewAreaRewardsPopupPresenter final : public RecordingPopupPresenter<NewAreaRewardsPopupView> {};
-class DailyChallengeRewardPopupPresenter final : public RecordingPopupPresenter<DailyChallengeRewardPopupView> {};
 class DailyChallengePresenter final : public RecordingPopupPresenter<DailyChallengeView> {};
 
 // Registers the popup templates of the catalogue: each a named, inactive

@@ -104,7 +104,6 @@ void BindHubNeighbours(di::DiContainer& container) {
 void BindRoundEndNeighbours(di::DiContainer& container) {
   container.Bind<si::UpperComboCounterController>().AsSingle();
   container.Bind<si::IRateUsData>().AsSingle();
-  container.Bind<si::IDailyChallengeRewardModel>().To<si::DailyChallengeRewardModel>().AsSingle();
   BindRoundStandInsScene(container);
 }
 

@@ -1,11 +1,8 @@
 #include "game/startup/tests/project_fixture.h"
 
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
-#include "game/features/chests/opening/chest_reward_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
-#include "game/features/duels/screens/duel_result_screen_layouts.h"
-#include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/shop/views/shop_details_layouts.h"
 
 #include <filesystem>
@@ -19,19 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/features/cards_menu/lure_upgrade_screen_installer.h"
-#include "game/features/duels/screens/master_lure_selection_layout.h"
-#include "game/features/duels/screens/duel_interface_layouts.h"
-#include "game/features/duels/screens/simple_lure_selection_layouts.h"
-#include "game/fishing/hud/bar_layouts.h"
-#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
-#include "game/fishing/radar/radar_layouts.h"
 #include "game/services/balancing/radar/radar_settings_assets.h"
 #include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/cards_menu_widget_adapters.h"
 #include "game/startup/card_templates.h"
+#include "game/startup/location_scene.h"
 #include "game/startup/fish_templates.h"
 #include "game/startup/project_template.h"
 #include "game/startup/quellbay_project_installer.h"
@@ -119,6 +110,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab", "type": "template",
                         "file": "Layouts/RewardsClaimPopup/ChestRewardsClaimPopup.json"},
                        {"address": "Assets/UI/Prefabs/LureUpgradeScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/DailyChallenge/DailyChallengeRewardPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/Matchmaking/MatchmakingScreen.prefab", "type": "template",
                         "file": "Layouts/Duels/MatchmakingScreen.json"},
                        {"address": "Assets/UI/Prefabs/Duels/DuelPopupBig.prefab", "type": "template",
@@ -204,17 +196,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::chests::RegisterChestPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
   features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
-  fishing::radar::RegisterRadarLayouts();
-  fishing::hud::RegisterBarLayouts();
-  features::reward_screens::RegisterClaimFlowLayouts();
-  features::cards_menu::RegisterLureUpgradeScreenLayout();
-  features::duels::RegisterSimpleLureSelectionLayouts();
-  features::duels::RegisterDuelInterfaceLayouts();
-  features::duels::RegisterLureSelectionScreenLayout();
-  features::chests::RegisterChestRewardTemplate();
-  features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelPopupTemplates();
-  features::duels::screens::RegisterDuelResultScreenLayouts();
+  RegisterLocationLayouts();
   features::shop::RegisterShopDetailsTemplates();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;

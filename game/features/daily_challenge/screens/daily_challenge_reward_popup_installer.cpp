@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/daily_challenge/data/daily_challenge_reward_data.h"
+#include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_presenter.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_view_place_tween.h"
@@ -47,7 +48,7 @@ std::shared_ptr<T> PartOn(const std::string& name, Transform* parent) {
 void LayOut(DailyChallengeRewardPopupView& popup, Transform* root) {
   popup._congratulationsTitleText = PartOn<widgets::Text>("Title", root);
   popup._dailyChallengeDescriptionText = PartOn<widgets::Text>("Description", root);
-  popup._dailyChallengeViewPlaceTween = PartOn<DailyChallengeViewPlaceTween>("Place", root);
+  popup._dailyChallengeViewPlaceTween = BuildDailyChallengePlaceTweenLayout(root, "Place");
 
   auto button = UiObject("ClaimButton", root);
   button->AddComponent<widgets::Image>();
