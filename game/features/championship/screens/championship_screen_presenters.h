@@ -8,6 +8,7 @@
 
 #include "game/features/championship/championship_views.h"
 #include "game/features/championship/data/championship_data.h"
+#include "game/features/daily_challenge/screens/daily_challenge_view_data.h"
 #include "game/ui/presenters.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/cancellation.h"
