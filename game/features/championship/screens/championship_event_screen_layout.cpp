@@ -7,7 +7,6 @@
 #include "game/features/championship/championship_views.h"
 #include "game/features/championship/screens/championship_banner_view.h"
 #include "game/features/championship/screens/championships_view_installer.h"
-#include "game/features/daily_challenge/screens/daily_challenge_list_view.h"
 #include "game/ui/popup_service.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
@@ -82,6 +81,17 @@ std::shared_ptr<ChampionshipBannerView> Banner(const std::string& name, Transfor
   return banner;
 }
 
+// The shared list's own layout goes here, with its row templates and pool,
+// once it has one; until then the board has an empty pool and no list.
+void LayOutLeaderboard(ChampionshipPlayersView& players, ChampionshipsViewInstaller& installer) {
+  auto pool = Rect("Pool", &players.transform(), {0, 0}, {0, 0}, false);
+  installer._pool = engine::SharedOf(pool->transform());
+  installer._playerItemPrototype =
+      engine::SharedOf(Rect("PlayerItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
+  installer._placeItemPrototype =
+      engine::SharedOf(Rect("PlaceItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
+}
+
 }  // namespace
 
 std::shared_ptr<ChampionshipsView> LayOutChampionshipEventScreen(GameObject& root, const nlohmann::json& designerValues) {
@@ -106,8 +116,8 @@ std::shared_ptr<ChampionshipsView> LayOutChampionshipEventScreen(GameObject& roo
   installer->_multiTargetsView = targets;
 
   auto players = PartOn<ChampionshipPlayersView>("Players", at, {800, 760}, {480, -80});
-  players->List = PartOn<daily_challenge::DailyChallengeListView>("List", &players->transform(), {800, 760}, {0, 0});
   installer->_playersView = players;
+  LayOutLeaderboard(*players, *installer);
 
   auto tabs = PartOn<ChampionshipTabsView>("Tabs", at, {900, 140}, {-420, 430});
   tabs->Tabs.push_back(Banner("MainTab", &tabs->transform(), {0, 0}));
@@ -121,12 +131,6 @@ std::shared_ptr<ChampionshipsView> LayOutChampionshipEventScreen(GameObject& roo
   tutorial->LeaderboardRect = tutorial->_leaderboardText->gameObject().GetComponent<RectTransform>();
   tutorial->gameObject().SetActive(false);
   installer->_tutorialView = tutorial;
-
-  // Row templates stay inactive under the pool; the pools copy them.
-  auto pool = Rect("Pool", at, {0, 0}, {0, 0}, false);
-  installer->_pool = engine::SharedOf(pool->transform());
-  installer->_playerItemPrototype = engine::SharedOf(Rect("PlayerItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
-  installer->_placeItemPrototype = engine::SharedOf(Rect("PlaceItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
 
   root.AddComponent<engine::GameObjectContextComponent>();
   return view;
