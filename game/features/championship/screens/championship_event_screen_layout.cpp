@@ -70,15 +70,10 @@ std::shared_ptr<ChampionshipTargetsContainerView> Container(const std::string& n
 }
 
 std::shared_ptr<ChampionshipBannerView> Banner(const std::string& name, Transform* parent, Vector2 at) {
-  auto banner = PartOn<ChampionshipBannerView>(name, parent, {420, 120}, at);
-  auto* on = &banner->transform();
-  banner->_button = ImageButton("Button", on, {420, 120}, {0, 0});
-  banner->_tournamentText = PartOn<widgets::Text>("TournamentText", on, {300, 40}, {0, 30});
-  banner->_placeText = PartOn<widgets::Text>("PlaceText", on, {80, 60}, {-170, 0});
-  banner->_timeText = PartOn<widgets::Text>("TimeText", on, {300, 40}, {0, -30});
-  banner->_startsText = PartOn<widgets::Text>("StartsText", on, {300, 40}, {0, -30});
-  banner->_startsText->gameObject().SetActive(false);
-  return banner;
+  auto rect = Rect(name, parent, {420, 120}, at);
+  rect->gameObject().AddComponent<widgets::Image>();
+  rect->gameObject().AddComponent<widgets::Button>();
+  return BuildChampionshipBannerView(rect->gameObject());
 }
 
 // The shared list's own layout goes here, with its row templates and pool,
@@ -134,6 +129,20 @@ std::shared_ptr<ChampionshipsView> LayOutChampionshipEventScreen(GameObject& roo
 
   root.AddComponent<engine::GameObjectContextComponent>();
   return view;
+}
+
+std::shared_ptr<ChampionshipBannerView> BuildChampionshipBannerView(GameObject& object) {
+  if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>();
+  auto banner = object.AddComponent<ChampionshipBannerView>();
+  auto* on = &object.transform();
+  banner->_button = object.GetComponent<widgets::Button>();
+  if (!banner->_button) banner->_button = object.AddComponent<widgets::Button>();
+  banner->_tournamentText = PartOn<widgets::Text>("TournamentText", on, {300, 40}, {0, 30});
+  banner->_placeText = PartOn<widgets::Text>("PlaceText", on, {80, 60}, {-170, 0});
+  banner->_timeText = PartOn<widgets::Text>("TimeText", on, {300, 40}, {0, -30});
+  banner->_startsText = PartOn<widgets::Text>("StartsText", on, {300, 40}, {0, -30});
+  banner->_startsText->gameObject().SetActive(false);
+  return banner;
 }
 
 std::shared_ptr<GameObject> MakeChampionshipEventScreenTemplate(const nlohmann::json& designerValues) {

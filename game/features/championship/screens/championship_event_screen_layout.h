@@ -16,6 +16,7 @@ class GameObject;
 
 namespace game::features::championship {
 
+class ChampionshipBannerView;
 class ChampionshipsView;
 
 inline constexpr const char* ChampionshipEventScreenName = "ChampionshipEventScreen";
@@ -24,6 +25,9 @@ std::shared_ptr<ChampionshipsView> LayOutChampionshipEventScreen(platform::engin
                                                                  const nlohmann::json& designerValues);
 // On an inactive root.
 std::shared_ptr<platform::engine::GameObject> MakeChampionshipEventScreenTemplate(const nlohmann::json& designerValues);
+// The banner widget on `object` (the hub's championships button or a tab):
+// its texts as children, its press on the object's button, made when missing.
+std::shared_ptr<ChampionshipBannerView> BuildChampionshipBannerView(platform::engine::GameObject& object);
 // The championship's popup templates in the asset catalogue.
 void RegisterChampionshipPopupTemplates();
 

@@ -9,6 +9,7 @@
 #include "game/features/championship/championships_pages.h"
 #include "game/features/championship/screens/championship_banner_presenters.h"
 #include "game/features/championship/screens/championship_banner_view.h"
+#include "game/features/championship/screens/championship_event_screen_layout.h"
 #include "game/features/championship/tests/screens_doubles.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/hud_layouts.h"
@@ -53,11 +54,7 @@ class BannerTest : public ScreensTest {
     auto hub = fishing::BuildFishingGameInterface(nullptr);
     // The hub itself on screen: what the banner decides is only its own object.
     for (auto* at = &hub->_championshipsButton->transform(); at; at = at->parent()) at->gameObject().SetActive(true);
-    auto view = hub->_championshipsButton->gameObject().AddComponent<ChampionshipBannerView>();
-    view->_button = hub->_championshipsButton;
-    view->_placeText = MakeView<platform::ui::Text>("Place", &view->transform());
-    view->_timeText = MakeView<platform::ui::Text>("Time", &view->transform());
-    view->_tournamentText = MakeView<platform::ui::Text>("Name", &view->transform());
+    auto view = BuildChampionshipBannerView(hub->_championshipsButton->gameObject());
     view->Construct(localisation, texts);
     view->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({300, 100});
     view->Hide();
@@ -149,10 +146,10 @@ TEST_F(BannerTest, CastingHidesTheBannerAndReturningShowsItWithAFreshLoopAndItsP
   clock->Advance(platform::TimeSpan::FromSeconds(60));
   engine.Step();
   EXPECT_EQ(Banner()->_timeText->text(), localisation->GetLocalisedTimeTwoValuesFormat(3540));
-  Banner()->OnBannerClick();
+  Banner()->_button->Click();
   EXPECT_EQ(ActivePage(), T::Championships);
   layer->ActivatePage(T::MainGame);
-  Banner()->OnBannerClick();
+  Banner()->_button->Click();
   EXPECT_EQ(ActivePage(), T::Championships) << "one handler after two entries";
 }
 
