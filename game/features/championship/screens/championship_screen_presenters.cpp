@@ -56,12 +56,24 @@ ChampionshipsRootPresenter::ChampionshipsRootPresenter(std::shared_ptr<IChampion
 void ChampionshipsRootPresenter::SetView(const std::shared_ptr<ChampionshipsView>& view) {
   view->OnClosePressed += platform::Action(this, &ChampionshipsRootPresenter::ClosePressedHandler);
   view->OnHintPressed += platform::Action(this, &ChampionshipsRootPresenter::HintPressedHandler);
-  Disposables.push_back(_data->ChampionshipResult().Subscribe([this](const OptionalResult& result) {
-    if (IChampionshipDataUtils::RewardAvailable(*_data)) RewardGot(result);
-  }));
-  Disposables.push_back(_data->CurrentChampionshipStatus().Subscribe([this](ChampionshipStatus status) {
+  // Either first value may already leave the page, which closes the view
+  // and releases what it tracked before the subscription is handed back.
+  auto result = _data->ChampionshipResult().Subscribe([this](const OptionalResult& value) {
+    if (IChampionshipDataUtils::RewardAvailable(*_data)) RewardGot(value);
+  });
+  if (!KeepWhileShown(std::move(result))) return;
+  KeepWhileShown(_data->CurrentChampionshipStatus().Subscribe([this](ChampionshipStatus status) {
     if (status != ChampionshipStatus::InProgress && !IChampionshipDataUtils::RewardAvailable(*_data)) ClosePressedHandler();
   }));
+}
+
+bool ChampionshipsRootPresenter::KeepWhileShown(platform::DisposablePtr subscription) {
+  if (!View) {
+    subscription->Dispose();
+    return false;
+  }
+  Disposables.push_back(std::move(subscription));
+  return true;
 }
 
 void ChampionshipsRootPresenter::ViewUnsubscribe(const std::shared_ptr<ChampionshipsView>& view) {

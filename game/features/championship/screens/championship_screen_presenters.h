@@ -56,6 +56,9 @@ class ChampionshipsRootPresenter final : public ui::BasePresenter<ChampionshipsV
   void ViewUnsubscribe(const std::shared_ptr<ChampionshipsView>& view) override;
 
  private:
+  // False, with the subscription ended, once the view has closed.
+  bool KeepWhileShown(platform::DisposablePtr subscription);
+
   const std::shared_ptr<IChampionshipData> _data;
   const std::shared_ptr<ui::ScreenDataLayer> _screenDataLayer;
   const std::shared_ptr<ui::IQbPopupNavigator> _navigator;

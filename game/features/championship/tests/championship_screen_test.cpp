@@ -119,6 +119,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"EmptyToMain", ChampionshipStatus::Empty, false, T::MainGame}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// As the page framework does: leaving the page hides the screen.
+TEST_F(RootTest, AScreenThatLeavesAsItOpensKeepsNoSubscription) {
+  SetStatus(ChampionshipStatus::Completed);
+  GiveReward();
+  layer->ActivatePage(T::Championships);
+  view = MakeView<ChampionshipsView>("ChampionshipEventScreen");
+  auto hideOnLeave = layer->ActivePageType().Subscribe([this](T page) {
+    if (page != T::Championships && view) view->Hide();
+  });
+  Bind(presenter, view);
+  ASSERT_EQ(ActivePage(), T::ChampionshipsRewards);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+
+  layer->ActivatePage(T::CardsMenu);
+  data->SetChampionshipResult(std::nullopt);
+  SetStatus(ChampionshipStatus::Pending);
+  GiveReward();
+  EXPECT_EQ(ActivePage(), T::CardsMenu) << "the closed screen follows nothing";
+  hideOnLeave->Dispose();
+}
+
 TEST_F(RootTest, LeavesWhileShownAndStopsListeningOnceClosed) {
   SetStatus(ChampionshipStatus::InProgress);
   Open();
