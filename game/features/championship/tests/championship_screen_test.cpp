@@ -16,9 +16,15 @@
 #include <vector>
 
 #include "game/features/championship/championship_views.h"
+#include "game/features/championship/championships_pages.h"
 #include "game/features/championship/screens/championship_banner_view.h"
 #include "game/features/championship/screens/championship_event_screen_layout.h"
+#include "game/features/championship/screens/championship_presenters.h"
 #include "game/features/championship/screens/championship_screen_presenters.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/features/championship/tests/screens_doubles.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_view.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -530,6 +536,33 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   EXPECT_NE(Mvpd::TryGetSubView<CompetitionTimerView>(popup), nullptr);
   engine::Object::Destroy(copy);
   engine.Step();
+}
+
+}  // namespace
+}  // namespace game::features::championship
+
+namespace game::features::championship {
+namespace {
+
+// The page installer over the real list; the rewards screen's presenter is
+// its own screen's, here one that does nothing.
+class NoRewardsPresenter final : public ui::BasePresenter<ChampionshipsView> {
+ public:
+  using Dependencies = platform::di::Deps<>;
+
+ protected:
+  void SetView(const std::shared_ptr<ChampionshipsView>&) override {}
+  void ViewUnsubscribe(const std::shared_ptr<ChampionshipsView>&) override {}
+};
+struct ListWithoutRewards : ChampionshipPresenters {
+  using RewardsTournamentPresenter = NoRewardsPresenter;
+};
+
+TEST(ChampionshipPresentersList, EveryPresenterCanBeBuiltFromItsStatedDependencies) {
+  ChampionshipsInstaller<ListWithoutRewards> installer;
+  static_assert(platform::di::detail::kConstructible<ChampionshipBannerPresenter>);
+  static_assert(platform::di::detail::kConstructible<ChampionshipBannerRedDotPresenter>);
+  SUCCEED();
 }
 
 }  // namespace
