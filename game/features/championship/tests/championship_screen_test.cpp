@@ -534,6 +534,17 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   ASSERT_FALSE(tabs->Tabs.empty());
   EXPECT_EQ(&tabs->Tabs[0]->gameObject().transform().root(), &copy->transform()) << "the copy's own tab";
   EXPECT_NE(Mvpd::TryGetSubView<CompetitionTimerView>(popup), nullptr);
+
+  copy->SetActive(true);
+  const auto root = copy->GetComponent<ChampionshipsView>();
+  int closes = 0, hints = 0;
+  root->OnClosePressed += [&closes] { ++closes; };
+  root->OnHintPressed += [&hints] { ++hints; };
+  root->_closeButton->Click();
+  root->_hintButton->Click();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(&root->HintButtonRect()->gameObject(), &root->_hintButton->gameObject());
   engine::Object::Destroy(copy);
   engine.Step();
 }
