@@ -18,6 +18,7 @@
 #include "apps/client/log_level.h"
 #include "apps/client/duel_watch.h"
 #include "apps/client/duel_result_watch.h"
+#include "apps/client/ranking_rewards_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -96,6 +97,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
                          : options.duel == "master" ? std::optional<DuelType>(DuelType::Master)
                                                     : std::nullopt);
   DuelResultWatch results(player);
+  RankingRewardsWatch rankings(player);
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -116,6 +118,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       wheel.Update();
       duel.Watch();
       results.Update();
+      rankings.Update();
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the

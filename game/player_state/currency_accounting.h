@@ -13,7 +13,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/daily_challenge_reward.h"
+#include "game/player_state/daily_challenge_reward.h"
 #include "game/player_state/cards/lure_card_data.h"
 #include "game/player_state/fish_records.h"
 #include "game/player_state/locations_data.h"
@@ -208,7 +208,7 @@ class CoreGameCurrencyAccountingModel final : public ICoreGameCurrencyAccounting
 class IDailyChallengeCurrencyAccountingModel {
  public:
   virtual ~IDailyChallengeCurrencyAccountingModel() = default;
-  virtual void OnRewardClaimed(const stand_ins::DailyChallengeReward& rewards) = 0;
+  virtual void OnRewardClaimed(const DailyChallengeReward& rewards) = 0;
 };
 
 class DailyChallengeCurrencyAccountingModel final : public IDailyChallengeCurrencyAccountingModel, CurrencyRecorder {
@@ -218,7 +218,7 @@ class DailyChallengeCurrencyAccountingModel final : public IDailyChallengeCurren
   explicit DailyChallengeCurrencyAccountingModel(std::shared_ptr<ICurrencyAccountingModel> model)
       : CurrencyRecorder(std::move(model)) {}
 
-  void OnRewardClaimed(const stand_ins::DailyChallengeReward& rewards) override {
+  void OnRewardClaimed(const DailyChallengeReward& rewards) override {
     EarnCurrencies(rewards.Rewards, ActionType::DailyChallengeChest);
   }
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the combo counter, the rate-us and championship models, and the daily
-// challenge's reward.
+// the combo counter and the rate-us and championship models.
 // Each does the least that lets a round end, and records what tests look
 // at; each goes when its subsystem lands.
 #include <cstdint>
@@ -32,17 +31,5 @@ class IRateUsData {
   virtual ~IRateUsData() = default;
   virtual bool NeedToShow() const { return false; }
 };
-// The daily challenge's reward popup for a place; the claim comes back as
-// the claimed event. Nothing is due until the daily challenge exists.
-class IDailyChallengeRewardModel {
- public:
-  virtual ~IDailyChallengeRewardModel() = default;
-  platform::Event<> OnRewardClaimed;
-  virtual void ShowReward(int32_t place) { Shown.push_back(place); }
-  virtual void ClaimReward() { ++Claims; }
-  std::vector<int32_t> Shown;
-  int Claims = 0;
-};
-class DailyChallengeRewardModel final : public IDailyChallengeRewardModel {};
 
 }  // namespace game::stand_ins

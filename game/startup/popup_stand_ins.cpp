@@ -44,7 +44,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
   RegisterPopupTemplate<ChampionshipsView>("ChampionshipEventScreen");
-  RegisterPopupTemplate<ChampionshipsRewardsTournamentView>("ChampionshipRewardPopupTournament");
+  features::championship::RegisterChampionshipsRewardsTournamentTemplate();
   features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();

@@ -10,6 +10,7 @@
 
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/features/championship/championship_views.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
@@ -26,6 +27,7 @@ using ui::ProfileScreenController;
 using ui::SettingsPopup;
 using features::cards_menu::LuresMenuView;
 using features::championship::ChampionshipsView;
+using features::championship::ChampionshipsRewardsTournamentView;
 
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
@@ -33,7 +35,6 @@ using features::championship::ChampionshipsView;
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
-ORV_STAND_IN_VIEW(ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_VIEW(DailyChallengeRewardPopupView)
 ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW

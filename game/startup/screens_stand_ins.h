@@ -41,7 +41,6 @@ ORV_STAND_IN_PRESENTER(ChampionshipMultiTargetsPresenter, ChampionshipMultiTarge
 ORV_STAND_IN_PRESENTER(ChampionshipPlayersPresenter, ChampionshipPlayersView)
 ORV_STAND_IN_PRESENTER(ChampionshipTabsPresenter, ChampionshipTabsView)
 ORV_STAND_IN_PRESENTER(CompetitionTimerPresenter, CompetitionTimerView)
-ORV_STAND_IN_PRESENTER(ChampionshipsRewardsTournamentPresenter, ChampionshipsRewardsTournamentView)
 ORV_STAND_IN_PRESENTER(ChampionshipBannerPresenter, ChampionshipBannerView)
 ORV_STAND_IN_PRESENTER(ChampionshipBannerRedDotPresenter, ChampionshipBannerView)
 #undef ORV_STAND_IN_PRESENTER
@@ -52,7 +51,7 @@ struct ChampionshipPresenters {
                                    ui::SubPresenterOn<ChampionshipPlayersPresenter, ChampionshipPlayersView>,
                                    ui::SubPresenterOn<ChampionshipTabsPresenter, ChampionshipTabsView>,
                                    ui::SubPresenterOn<CompetitionTimerPresenter, CompetitionTimerView>>;
-  using RewardsTournamentPresenter = ChampionshipsRewardsTournamentPresenter;
+  using RewardsTournamentPresenter = features::championship::ChampionshipsRewardsTournamentPresenter;
   using BannerPresenter = ChampionshipBannerPresenter;
   using BannerRedDotPresenter = ChampionshipBannerRedDotPresenter;
 };

@@ -5,6 +5,8 @@
 #include "game/features/daily_challenge/config/storage_daily_challenge_config_provider.h"
 #include "game/features/daily_challenge/data/daily_challenge_duel_faces.h"
 #include "game/features/daily_challenge/data/daily_challenge_player_info_block.h"
+#include "game/features/daily_challenge/data/daily_challenge_reward_data.h"
+#include "game/features/daily_challenge/data/daily_challenge_reward_model.h"
 #include "game/features/daily_challenge/data/daily_challenge_tutorial_data.h"
 #include "game/features/daily_challenge/network/daily_challenge_loader.h"
 #include "game/features/daily_challenge/network/daily_challenge_network_handler.h"
@@ -18,6 +20,7 @@
 #include "game/networking/local_preferences.h"
 #include "game/networking/local_user_data.h"
 #include "game/networking/custom_request_result_handler_provider.h"
+#include "game/player_state/currency_accounting.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
@@ -33,6 +36,8 @@ void DailyChallengeInstaller::InstallBindings() {
   c.BindInterfacesAndSelfTo<DailyChallengeTutorialData>().AsSingle();
   c.BindInterfacesAndSelfTo<DailyChallengePlayerStats>().AsSingle();
   c.BindInterfacesAndSelfTo<DailyChallengePlayerInfoBlock>().AsSingle();
+  c.BindInterfacesAndSelfTo<DailyChallengeRewardData>().AsSingle();
+  c.BindInterfacesAndSelfTo<DailyChallengeAnalyticsRewardData>().AsSingle();
   c.BindInterfacesAndSelfTo<DailyChallengeAbstractBotFactory>().AsSingle();
   c.BindInterfacesAndSelfTo<InventoryPlayerDailyChallengeScoreTracker>().AsSingle();
   c.BindInterfacesAndSelfTo<DailyChallengeCompletedTracker>().AsSingle();
@@ -41,6 +46,7 @@ void DailyChallengeInstaller::InstallBindings() {
   c.BindInterfacesAndSelfTo<DailyChallengeTimerScheduler>().AsSingle();
   c.Bind<IDailyChallengeSystem>().FromSubContainerResolve().ByInstaller<LocalDailyChallengeSystemInstaller>().AsCached();
   c.BindInterfacesAndSelfTo<DailyChallengeTutorialSystem>().AsSingle();
+  c.BindInterfacesAndSelfTo<DailyChallengeRewardModel>().AsSingle();
   c.Bind<IDailyChallengeNetworkHandler>().To<DailyChallengeNetworkHandler>().AsSingle();
   // What the duel result screens, which come first, read of the challenge.
   c.BindInterfacesTo<DailyChallengeDuelData>().AsSingle();

@@ -11,11 +11,14 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/localisation/localisation_data_provider.h"
+#include "game/fishing/states/daily_challenge_reward_model_face.h"
+#include "game/player_state/rewards_claim_system.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/screens_data.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
@@ -37,7 +40,8 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::fishing::IReadyToFishingHookSetup, ::game::fishing::IReadyToFishingRodSetup,
                            ::game::ui::IPopupStackManager, ::game::player_state::ICeremoniesModel,
                            ::game::player_state::IAreaRewardsSystem, ::game::player_state::IChestRewardModel,
-                           ::game::player_state::IChestRewardModelEvents, ::game::stand_ins::IDailyChallengeRewardModel,
+                           ::game::player_state::IChestRewardModelEvents, ::game::fishing::IDailyChallengeRewardModel,
+                           ::game::player_state::IRewardModel, ::game::ui::IScreensData,
                            ::game::ui::AreaSelectorViewEntrySystem, ::game::ui::AreaSelectorViewEntryData,
                            ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
                            ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
@@ -262,15 +266,16 @@ void PreFishingCeremoniesStateStrategy::AreaReward(std::function<void()> onCompl
 void PreFishingCeremoniesStateStrategy::DailyChallengeReward(std::function<void()> onComplete) {
   _rewardActive = true;
   if (_rewardSubscription) _rewardSubscription->Dispose();
-  auto model = _c.dailyChallengeRewardModel;
-  _rewardSubscription = model->OnRewardClaimed.Add([this, model, done = std::move(onComplete)] {
+  // Subscribed before the popup data is raised: the popup claims through the same model.
+  _rewardSubscription = _c.rewardModel->OnRewardClaimed.Add([this, done = std::move(onComplete)] {
     _rewardActive = false;
     if (_rewardSubscription) _rewardSubscription->Dispose();
     _rewardSubscription.reset();
-    model->ClaimReward();
+    _c.dailyChallengeRewardModel->ClaimReward();
     done();
   });
-  model->ShowReward(_c.userInventory->GetPlaceDailyChallengeReward());
+  _c.screensData->UpdateDailyChallengeReward(std::make_shared<ui::ScreenDataParams<ui::DailyChallengeRewardPopupParams>>(
+      true, ui::DailyChallengeRewardPopupParams{_c.userInventory->GetPlaceDailyChallengeReward()}));
 }
 
 void PreFishingCeremoniesStateStrategy::ExitIfPossible() {

@@ -38,6 +38,7 @@ class ICeremoniesModel;
 class IChestRewardModel;
 class IChestRewardModelEvents;
 class IEquippedLureCardsData;
+class IRewardModel;
 class UserInventory;
 }  // namespace game::player_state
 namespace game::services::localisation {
@@ -47,11 +48,11 @@ namespace game::ui {
 class AreaSelectorViewEntryData;
 class AreaSelectorViewEntrySystem;
 class IPopupStackManager;
+class IScreensData;
 class ScreenDataLayer;
 class RateUsViewEntrySystem;
 }  // namespace game::ui
 namespace game::stand_ins {
-class IDailyChallengeRewardModel;
 class IRateUsData;
 }  // namespace game::stand_ins
 
@@ -63,6 +64,7 @@ class IUiItemsFlyMechanicsService;
 namespace game::fishing {
 
 class FishingGameInterfaceController;
+class IDailyChallengeRewardModel;
 
 class IReadyToFishingHookSetup;
 class IReadyToFishingInterfaceShow;
@@ -148,7 +150,9 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<player_state::IAreaRewardsSystem> areaRewardsSystem;
     std::shared_ptr<player_state::IChestRewardModel> chestRewardModel;
     std::shared_ptr<player_state::IChestRewardModelEvents> chestRewardModelEvents;
-    std::shared_ptr<stand_ins::IDailyChallengeRewardModel> dailyChallengeRewardModel;
+    std::shared_ptr<IDailyChallengeRewardModel> dailyChallengeRewardModel;
+    std::shared_ptr<player_state::IRewardModel> rewardModel;
+    std::shared_ptr<ui::IScreensData> screensData;
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem;
     std::shared_ptr<ui::AreaSelectorViewEntryData> areaSelectorViewEntryData;
     std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem;
@@ -162,7 +166,7 @@ class PreFishingCeremoniesStateStrategy final
 
   explicit PreFishingCeremoniesStateStrategy(Collaborators collaborators);
   template <class... A>
-    requires(sizeof...(A) == 28)
+    requires(sizeof...(A) == 30)
   explicit PreFishingCeremoniesStateStrategy(A... a) : PreFishingCeremoniesStateStrategy(Collaborators{std::move(a)...}) {}
   ~PreFishingCeremoniesStateStrategy() override;
 

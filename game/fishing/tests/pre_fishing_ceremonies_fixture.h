@@ -21,9 +21,12 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
+#include "game/fishing/states/daily_challenge_reward_model_face.h"
+#include "game/player_state/rewards_claim_system.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/screens_data.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -97,6 +100,13 @@ class AreaRewardReceipt final : public ps::IChestRewardModel, public ps::IChestR
   std::shared_ptr<PendingAreaReward> rewards;
   std::vector<int32_t> received;
 };
+// Counts the claim announcements; the refresh is the popup's, never the ceremonies'.
+class CountedDailyChallengeReward final : public IDailyChallengeRewardModel {
+ public:
+  platform::async::Task<> UpdateDailyChallengeRewards() override { co_return; }
+  void ClaimReward() override { ++claims; }
+  int claims = 0;
+};
 class PendingExtra final : public ps::IExtraCeremonies {
  public:
   void Execute() override { ++runs; }
@@ -150,7 +160,10 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<PendingExtra> extra = std::make_shared<PendingExtra>();
   std::shared_ptr<PendingAreaReward> areaRewards = std::make_shared<PendingAreaReward>();
   std::shared_ptr<AreaRewardReceipt> chests;
-  std::shared_ptr<si::DailyChallengeRewardModel> daily = std::make_shared<si::DailyChallengeRewardModel>();
+  std::shared_ptr<CountedDailyChallengeReward> daily = std::make_shared<CountedDailyChallengeReward>();
+  std::shared_ptr<ps::RewardModel> rewardModel = std::make_shared<ps::RewardModel>();
+  std::shared_ptr<ui::ScreensData> screensData =
+      std::make_shared<ui::ScreensData>(std::make_shared<ui::ChestRewardViewEntryData>());
   std::shared_ptr<ui::AreaSelectorViewEntryData> selector = std::make_shared<ui::AreaSelectorViewEntryData>();
   std::shared_ptr<PreFishingCeremoniesStateStrategy> strategy;
   int exits = 0;

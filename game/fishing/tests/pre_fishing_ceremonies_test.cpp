@@ -31,7 +31,7 @@ TEST_F(CeremoniesTest, RetryModeAndDuelsPassOverTheSkippableStepsAndLeave) {
     EXPECT_EQ(exits, 1) << "the pending needs of skipped steps do not hold the exit";
     EXPECT_EQ(extra->runs, 0);
     EXPECT_EQ(chests->received, std::vector<int32_t>{});
-    EXPECT_EQ(daily->Shown, std::vector<int32_t>{});
+    EXPECT_FALSE(screensData->DailyChallengeRewardReady().Value()) << "no daily reward popup data";
     Leave();
     state->RetryIsActive = false;
     duelFlow->InDuel.SetValue(false);
@@ -88,6 +88,30 @@ TEST_F(CeremoniesTest, AnAreaRewardPendingInRetryModeWaitsForTheNextVisitThatDoe
   state->RetryIsActive = false;
   EXPECT_EQ(Visit(), Steps{"ShowAreaRewards"});
   EXPECT_EQ(chests->received, std::vector<int32_t>{4});
+}
+
+TEST_F(CeremoniesTest, AWaitingDailyRewardRaisesThePopupDataAndTheClaimAnnouncesItOnceBeforeTheNextStep) {
+  UseTheSelector();
+  inventory->Items[ps::UserInventory::PersonalId(ps::PersonalItemType::DailyChallengeRewardAvailable)] = 3;
+  EXPECT_EQ(Visit(), Steps{"ShowDailyChallengeRewardPopup"});
+  const auto raised = screensData->DailyChallengeRewardReady().Value();
+  ASSERT_TRUE(raised);
+  EXPECT_TRUE(raised->Status());
+  ASSERT_TRUE(raised->Params());
+  EXPECT_EQ(raised->Params()->Place, 3);
+  EXPECT_EQ(daily->claims, 0) << "nothing is announced before the popup's claim";
+  EXPECT_EQ(exits, 0);
+
+  // The popup's claim; the server has meanwhile taken the waiting place away.
+  inventory->Items[ps::UserInventory::PersonalId(ps::PersonalItemType::DailyChallengeRewardAvailable)] = 0;
+  rewardModel->ClaimReward();
+  EXPECT_EQ(daily->claims, 1);
+  // The popup returns to this state; that visit goes on past the step.
+  Leave();
+  EXPECT_EQ(Visit(), Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(exits, 1);
+  rewardModel->ClaimReward();
+  EXPECT_EQ(daily->claims, 1) << "the step unsubscribed at its claim";
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(CurrencyAccountingTest, Journal) {
        },
        {"-Currency/1x300 (500) a2 1:7 @3", "-Currency/2x10 (40) a2 1:7 @3"}},
       {"the daily challenge's currencies",
-       [&] { daily.OnRewardClaimed({1, "chest", "sprite", {lure7, hard5}, 0}); },
+       [&] { daily.OnRewardClaimed({1, "chest", "sprite", {lure7, hard5}, {}}); },
        {"+Currency/2x5 (40) a13 @3"}},
   };
   for (const Case& c : cases) {

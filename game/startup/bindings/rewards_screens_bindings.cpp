@@ -4,6 +4,7 @@
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"
+#include "game/startup/claim_flow_stand_in.h"
 #include "game/startup/next_locked_area_stars.h"
 
 namespace game::startup::bindings {
@@ -35,6 +36,8 @@ void BindRewardsScreensScene(di::DiContainer& container) {
       })
       .AsSingle()
       .NonLazy();
+  // Beside the claim popups: the group flows' popups are not built yet.
+  container.BindInterfacesAndSelfTo<ClaimFlowStandIn>().AsSingle().NonLazy();
 }
 
 }  // namespace game::startup::bindings

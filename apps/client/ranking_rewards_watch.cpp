@@ -1,0 +1,56 @@
+#include "apps/client/ranking_rewards_watch.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+
+#include "game/features/championship/data/championship_data.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
+#include "game/ui/popup_convenience.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/ui/widgets.h"
+#include "shared_model/enums/item_type.h"
+
+namespace client {
+
+namespace {
+
+namespace ch = game::features::championship;
+using ItemValue = ::Common::Base::Types::Structs::ItemValue;
+
+// "Currency/2 x50".
+std::string ItemText(const std::optional<ItemValue>& item) {
+  if (!item) return "nothing";
+  return fmt::format("{}/{} x{}", ToString(item->Type), item->Id, item->Value);
+}
+
+bool Shown(const platform::engine::Component& view) { return view.HasOwner() && view.gameObject().activeInHierarchy(); }
+
+}  // namespace
+
+void RankingRewardsWatch::Update() {
+  Championship();
+  DailyChallenge();
+}
+
+void RankingRewardsWatch::Championship() {
+  auto* project = platform::engine::ProjectContextComponent::Instance();
+  const auto container = project ? project->Container() : nullptr;
+  const auto popups = container ? container->TryResolve<game::ui::IPopupStackManager>() : nullptr;
+  const auto view =
+      popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<ch::ChampionshipsRewardsTournamentView>(*popups) : nullptr;
+  if (!view || !Shown(*view)) {
+    championshipClaimed_ = false;
+    return;
+  }
+  if (championshipClaimed_ || view->InputLocked() || !view->_claimButton) return;
+  const auto data = container->TryResolve<ch::IChampionshipData>();
+  const auto result = data ? data->ChampionshipResult().Value() : std::nullopt;
+  championshipClaimed_ = view->_claimButton->Click();
+  if (championshipClaimed_) player_.Line("championship: claimed " + ItemText(result ? result->Reward : std::nullopt));
+}
+
+void RankingRewardsWatch::DailyChallenge() {}
+
+}  // namespace client

@@ -1,0 +1,26 @@
+#pragma once
+// The two rankings' reward screens as the headless player meets them: the
+// championship rewards screen once its claim can be pressed, and the daily
+// challenge reward popup's "Claim!". Each press prints what it claims.
+#include "apps/client/headless_player.h"
+
+namespace client {
+
+class RankingRewardsWatch {
+ public:
+  explicit RankingRewardsWatch(HeadlessPlayer& player) : player_(player) {}
+
+  // Once per frame.
+  void Update();
+
+ private:
+  void Championship();
+  void DailyChallenge();
+
+  HeadlessPlayer& player_;
+  // Pressed in the current showing of each.
+  bool championshipClaimed_ = false;
+  bool dailyClaimed_ = false;
+};
+
+}  // namespace client
