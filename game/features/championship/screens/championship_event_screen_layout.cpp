@@ -7,6 +7,7 @@
 #include "game/features/championship/championship_views.h"
 #include "game/features/championship/screens/championship_banner_view.h"
 #include "game/features/championship/screens/championships_view_installer.h"
+#include "game/features/daily_challenge/screens/daily_challenge_list_layout.h"
 #include "game/ui/popup_service.h"
 #include "platform/assets/addressables.h"
 #include "platform/assets/designer_values.h"
@@ -76,15 +77,13 @@ std::shared_ptr<ChampionshipBannerView> Banner(const std::string& name, Transfor
   return BuildChampionshipBannerView(rect->gameObject());
 }
 
-// The shared list's own layout goes here, with its row templates and pool,
-// once it has one; until then the board has an empty pool and no list.
+// The shared list with its row templates and the holder the pools fill.
 void LayOutLeaderboard(ChampionshipPlayersView& players, ChampionshipsViewInstaller& installer) {
-  auto pool = Rect("Pool", &players.transform(), {0, 0}, {0, 0}, false);
-  installer._pool = engine::SharedOf(pool->transform());
-  installer._playerItemPrototype =
-      engine::SharedOf(Rect("PlayerItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
-  installer._placeItemPrototype =
-      engine::SharedOf(Rect("PlaceItemPrototype", &pool->transform(), {760, 90}, {0, 0}, false)->gameObject());
+  auto list = daily_challenge::BuildDailyChallengeListLayout(players.gameObject());
+  players.List = list.List;
+  installer._playerItemPrototype = list.PlayerItemTemplate;
+  installer._placeItemPrototype = list.PlaceItemTemplate;
+  installer._pool = list.PoolParent;
 }
 
 }  // namespace

@@ -6,12 +6,10 @@
 
 #include "game/features/championship/screens/championship_banner_presenters.h"
 #include "game/features/championship/screens/championship_screen_presenters.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/ui/mvpd_static_extensions.h"
 
 namespace game::features::championship {
-
-// Declared by the rewards screen; its header goes where the list is installed.
-class ChampionshipsRewardsTournamentPresenter;
 
 struct ChampionshipPresenters {
   using RootPresenter = ChampionshipsRootPresenter;

@@ -20,6 +20,12 @@
 #include "game/features/championship/screens/championship_banner_view.h"
 #include "game/features/championship/screens/championship_event_screen_layout.h"
 #include "game/features/championship/screens/championship_presenters.h"
+#include "game/features/championship/systems/championship_system_faces.h"
+#include "game/player_state/chest_records.h"
+#include "game/player_state/rewards_claim_system.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/ui/flying_items/fly_mechanics.h"
 #include "game/features/championship/screens/championship_screen_presenters.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
@@ -42,7 +48,10 @@
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/positioned_popup.h"
+#include "game/ui/testing/card_view_services.h"
 #include "game/ui/view_entry_systems.h"
+#include "game/ui/widgets/layout_sprite_controller.h"
+#include "game/ui/widgets/vibration_system.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/asset_types.h"
@@ -517,17 +526,41 @@ TEST_F(TabsTest, TheGlobalCancellationEndsTheLoop) {
 
 // ---- The real popup.
 
+class NoVibration final : public ui::IVibrationSystem {
+ public:
+  void Haptic(ui::HapticType) override {}
+};
+class NoLayoutSprites final : public ui::LayoutSpriteController::ILayoutSpriteProvider {
+ public:
+  using Asset = std::pair<std::shared_ptr<engine::Sprite>, services::dynamic_assets::LayoutDefinition>;
+  platform::async::Task<std::shared_ptr<Asset>> GetAssetAsync(
+      std::pair<std::string, ui::LayoutSpriteController::ItemTypeItemId>) override {
+    return platform::async::Task<std::shared_ptr<Asset>>::FromResult(nullptr);
+  }
+  void Dispose() override {}
+};
+
 TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   const auto prefab = MakeChampionshipEventScreenTemplate({});
   auto copy = engine::Instantiate(*prefab);
+  // What the project's container gives the popup's views.
   auto container = std::make_shared<platform::di::DiContainer>();
+  ui::testing::CardViewServices cards{{}};
+  cards.Bind(*container);
+  container->Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(std::make_shared<NoVibration>()));
+  container->Bind<platform::async::CancellationTokenSource>().FromInstance(std::make_shared<platform::async::CancellationTokenSource>());
+  container->Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(
+      std::static_pointer_cast<ui::LayoutSpriteController::ILayoutSpriteProvider>(std::make_shared<NoLayoutSprites>()));
   container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(Localisation());
   copy->GetComponent<engine::GameObjectContextComponent>()->RunUnder(container);
   const auto popup = copy->GetComponent<ChampionshipsView>()->AsPopup();
   using Mvpd = ui::MvpdStaticExtensions;
   EXPECT_EQ(Mvpd::TryGetSubView(popup, ui::QuellbayPopups::Championships, std::nullopt, std::nullopt), popup);
   EXPECT_NE(Mvpd::TryGetSubView<ChampionshipMultiTargetsView>(popup), nullptr);
-  EXPECT_NE(Mvpd::TryGetSubView<ChampionshipPlayersView>(popup), nullptr);
+  const auto players = Mvpd::TryGetSubView<ChampionshipPlayersView>(popup);
+  ASSERT_NE(players, nullptr);
+  ASSERT_NE(players->List, nullptr);
+  EXPECT_TRUE(players->List->transform().IsChildOf(copy->transform())) << "the copy's own list";
   EXPECT_NE(Mvpd::TryGetSubView<ChampionshipTutorialView>(popup), nullptr);
   const auto tabs = Mvpd::TryGetSubView<ChampionshipTabsView>(popup);
   ASSERT_NE(tabs, nullptr);
@@ -555,22 +588,8 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
 namespace game::features::championship {
 namespace {
 
-// The page installer over the real list; the rewards screen's presenter is
-// its own screen's, here one that does nothing.
-class NoRewardsPresenter final : public ui::BasePresenter<ChampionshipsView> {
- public:
-  using Dependencies = platform::di::Deps<>;
-
- protected:
-  void SetView(const std::shared_ptr<ChampionshipsView>&) override {}
-  void ViewUnsubscribe(const std::shared_ptr<ChampionshipsView>&) override {}
-};
-struct ListWithoutRewards : ChampionshipPresenters {
-  using RewardsTournamentPresenter = NoRewardsPresenter;
-};
-
 TEST(ChampionshipPresentersList, EveryPresenterCanBeBuiltFromItsStatedDependencies) {
-  ChampionshipsInstaller<ListWithoutRewards> installer;
+  ChampionshipsInstaller<ChampionshipPresenters> installer;
   static_assert(platform::di::detail::kConstructible<ChampionshipBannerPresenter>);
   static_assert(platform::di::detail::kConstructible<ChampionshipBannerRedDotPresenter>);
   SUCCEED();
