@@ -6,6 +6,7 @@
 
 #include "game/features/championship/championship_views.h"
 #include "game/features/championship/screens/championship_banner_view.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/features/championship/screens/championships_view_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_layout.h"
 #include "game/ui/popup_service.h"
@@ -152,6 +153,7 @@ std::shared_ptr<GameObject> MakeChampionshipEventScreenTemplate(const nlohmann::
 }
 
 void RegisterChampionshipPopupTemplates() {
+  RegisterChampionshipsRewardsTournamentTemplate();
   platform::assets::Addressables::RegisterTemplate(ui::PopupTemplateAddress(ChampionshipEventScreenName),
                                                    [](const nlohmann::json& values) {
                                                      return MakeChampionshipEventScreenTemplate(values);

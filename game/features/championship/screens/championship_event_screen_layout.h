@@ -28,7 +28,8 @@ std::shared_ptr<platform::engine::GameObject> MakeChampionshipEventScreenTemplat
 // The banner widget on `object` (the hub's championships button or a tab):
 // its texts as children, its press on the object's button, made when missing.
 std::shared_ptr<ChampionshipBannerView> BuildChampionshipBannerView(platform::engine::GameObject& object);
-// The championship's popup templates in the asset catalogue.
+// Both championship popups' templates in the asset catalogue: this one and
+// the rewards popup "ChampionshipRewardPopupTournament".
 void RegisterChampionshipPopupTemplates();
 
 }  // namespace game::features::championship
