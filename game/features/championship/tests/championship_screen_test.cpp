@@ -561,6 +561,16 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   ASSERT_NE(players, nullptr);
   ASSERT_NE(players->List, nullptr);
   EXPECT_TRUE(players->List->transform().IsChildOf(copy->transform())) << "the copy's own list";
+  copy->SetActive(true);
+  // The board drawn into the popup's own list from its pools.
+  ChampionshipPlayersPresenter drawing{data, leaderboard, std::make_shared<NumberedSprites>(), std::make_shared<NumberedSprites>()};
+  data->SetCurrentChampionship(Running());
+  leaderboard->leaderboard.SetValue(Board(2, 5));
+  Bind(drawing, players);
+  engine.Step(40);
+  EXPECT_EQ(players->List->PlaceItems().size(), 5u);
+  EXPECT_EQ(players->List->PlayerItems().size(), 4u) << "every opponent has a row; the player has its own";
+  EXPECT_EQ(Lines(Op::Error), std::vector<std::string>{});
   EXPECT_NE(Mvpd::TryGetSubView<ChampionshipTutorialView>(popup), nullptr);
   const auto tabs = Mvpd::TryGetSubView<ChampionshipTabsView>(popup);
   ASSERT_NE(tabs, nullptr);
@@ -568,7 +578,6 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   EXPECT_EQ(&tabs->Tabs[0]->gameObject().transform().root(), &copy->transform()) << "the copy's own tab";
   EXPECT_NE(Mvpd::TryGetSubView<CompetitionTimerView>(popup), nullptr);
 
-  copy->SetActive(true);
   const auto root = copy->GetComponent<ChampionshipsView>();
   int closes = 0, hints = 0;
   root->OnClosePressed += [&closes] { ++closes; };
