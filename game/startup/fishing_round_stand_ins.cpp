@@ -29,7 +29,6 @@ void StandInStateStrategiesInstaller::InstallBindings() {
   auto& container = Container();
   BindPopupPresenter<AreaSelectorPresenter>(container, ids::AreaSelector.value);
   BindPopupPresenter<NewAreaRewardsPopupPresenter>(container, ids::NewAreaRewards.value);
-  BindPopupPresenter<DailyChallengePresenter>(container, ids::DailyChallenge.value);
 }
 
 }  // namespace game::startup

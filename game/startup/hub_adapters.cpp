@@ -1,5 +1,8 @@
 #include "game/startup/hub_adapters.h"
 
+#include "game/features/championship/screens/championship_event_screen_layout.h"
+#include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
+#include "game/features/daily_challenge/screens/daily_challenge_badge_view.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
@@ -18,10 +21,11 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
   auto hub = fishing::BuildFishingGameInterface(&parent);
   auto hubCard = ui::BuildLureCardView(*platform::engine::GameObject::Create("LureCardView", &hub->_lureCardCanvasGroup->transform()));
   hub->_lureCard = hubCard;
-  hub->_championshipsButton->AddComponent<RecordingChampionshipBannerView>();
+  features::championship::BuildChampionshipBannerView(hub->_championshipsButton->gameObject());
   auto installer = root.AddComponent<fishing::FishingGameInterfaceControllerInstaller>();
   installer->_interfaceController = hub;
-  installer->_dailyChallengeBadgeView = hub->_dailyChallengeBadgeButton->AddComponent<RecordingDailyChallengeBadgeView>();
+  installer->_dailyChallengeBadgeView =
+      features::daily_challenge::BuildDailyChallengeBadgeLayout(hub->_dailyChallengeBadgeButton->gameObject());
   installer->_collectionButtonInstaller = hub->_collectionsButton->AddComponent<RecordingHubButtonInstaller>();
   installer->_rodSelectorButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();
   installer->_questEventsButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();

@@ -1,13 +1,12 @@
 #pragma once
-// What the hub holds of subsystems not built yet, filled by the scene
-// builder: the collection, rod-selector and quest-events buttons'
-// installers, the championship banner and the daily-challenge badge. Each
-// records what it was asked and goes when its subsystem brings the real one.
+// What the hub holds, filled by the scene builder: the championship banner
+// and the daily-challenge badge, and the collection, rod-selector and
+// quest-events buttons' installers of subsystems not built yet, which
+// record what they were asked and go when their subsystems land.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/startup/daily_challenge_stand_ins.h"
 #include "game/ui/hub_faces.h"
 #include "platform/engine/container_contexts.h"
 
@@ -27,9 +26,6 @@ class RecordingHubButtonInstaller final : public ui::HubButtonInstallerBase {
   void Install(platform::di::DiContainer& container) override { InstalledInto.push_back(&container); }
   std::vector<const platform::di::DiContainer*> InstalledInto;
 };
-
-class RecordingChampionshipBannerView final : public ui::ChampionshipBannerViewBase {};
-class RecordingDailyChallengeBadgeView final : public DailyChallengeBadgeStandIn {};
 
 // The hub's lure cards take their pictures' services from the scene's
 // container once it has resolved.

@@ -20,6 +20,8 @@
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
+#include "game/features/daily_challenge/screens/daily_challenge_screen_layout.h"
+#include "game/features/daily_challenge/screens/daily_challenge_view_installer.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
@@ -197,6 +199,9 @@ void LocationScene::BuildDailyChallengeViews(GameObject& root) {
                                               "' has no daily challenge reward popup.");
   dailyChallengeRewardPopup = root.AddComponent<fdc::DailyChallengeRewardPopupInstaller>();
   dailyChallengeRewardPopup->_dailyChallengeRewardPopupView = std::move(view);
+  // The leaderboard popup with its installer beside it, run into the scene's container.
+  context->AddInstaller([screen = fdc::BuildDailyChallengeScreenLayout(&ui->_mainCanvas->transform())](
+                            platform::di::DiContainer& container) { screen->InstallInto(container); });
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

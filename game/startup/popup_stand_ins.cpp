@@ -2,6 +2,7 @@
 
 #include "game/features/cards_menu/lures/lures_menu_layout.h"
 #include "game/startup/cards_menu_widget_adapters.h"
+#include "game/features/championship/screens/championship_event_screen_layout.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/shop/views/shop_details_layouts.h"
@@ -43,8 +44,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
-  RegisterPopupTemplate<ChampionshipsView>("ChampionshipEventScreen");
-  features::championship::RegisterChampionshipsRewardsTournamentTemplate();
+  features::championship::RegisterChampionshipPopupTemplates();
   features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();

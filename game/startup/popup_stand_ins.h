@@ -35,7 +35,6 @@ using features::championship::ChampionshipsRewardsTournamentView;
 ORV_STAND_IN_VIEW(UserFeedbackPopupController)
 ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
-ORV_STAND_IN_VIEW(DailyChallengeView)
 #undef ORV_STAND_IN_VIEW
 
 // A popup with one button: a press runs the popup's action, if any, and
@@ -68,7 +67,6 @@ class RecordingPopupPresenter : public ui::PopupStatePresenter<TView> {
 };
 class AreaSelectorPresenter final : public RecordingPopupPresenter<AreaSelectorView> {};
 class NewAreaRewardsPopupPresenter final : public RecordingPopupPresenter<NewAreaRewardsPopupView> {};
-class DailyChallengePresenter final : public RecordingPopupPresenter<DailyChallengeView> {};
 
 // Registers the popup templates of the catalogue: each a named, inactive
 // object with its view.

@@ -3,6 +3,7 @@
 #include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/transform.h"
@@ -222,6 +223,12 @@ void FishingGameInterfaceControllerInstaller::InstallBindings() {
           if (!controller->_simpleDuelsCeremony) controller->_simpleDuelsCeremony = ceremonies->SimpleDuels;
           if (!controller->_masterDuelsCeremony) controller->_masterDuelsCeremony = ceremonies->MasterDuels;
         }
+        // The scene's red dots reach the application's presenters that mark
+        // the hub before the hub itself does, so no presenter marks it with
+        // the dots of the scene before.
+        using RedDots = Quellbay::Utils::ICrossSceneProvider<ui::IRedDotService>;
+        if (auto dots = context.Container->TryResolve<RedDots>())
+          dots->SetInstance(context.Container->TryResolve<ui::IRedDotService>());
         platform::di::detail::Arguments none;
         controller->Inject(*context.Container, none);
         return controller;

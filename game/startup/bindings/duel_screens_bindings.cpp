@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
+#include "game/features/daily_challenge/screens/daily_challenge_badge_view.h"
 #include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_view_decorator.h"
@@ -20,7 +22,6 @@
 #include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/startup/bindings/duels_bindings.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/daily_challenge_stand_ins.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/points_vfx_controller.h"
 #include "game/startup/duel_screen_stand_ins.h"
@@ -75,13 +76,14 @@ void InstallCanvasScreens(di::DiContainer& container, const char* name, const st
   fishing::InjectComponentsOnResolve(container, name, views);
 }
 
-// Each result screen's badge place gets the daily challenge's badge.
+// Each result screen's badge place becomes the daily challenge's badge: the
+// duels come before the daily challenge, so their layouts leave it a place.
 void PlaceDailyChallengeBadges(platform::engine::GameObject& layout) {
   namespace fs = fd::screens;
   for (auto& screen : layout.GetComponentsInChildren<fs::BaseDuelResultScreenView>(true)) {
     if (screen->_dailyChallengeBadgeView) continue;
     if (auto* place = screen->transform().Find(std::string("DailyChallengeButton/") + fs::DailyChallengeBadgePlace))
-      screen->_dailyChallengeBadgeView = place->gameObject().AddComponent<DailyChallengeBadgeStandIn>();
+      screen->_dailyChallengeBadgeView = features::daily_challenge::BuildDailyChallengeBadgeLayout(place->gameObject());
   }
 }
 

@@ -23,10 +23,13 @@
 #include "game/startup/fly_target_stand_ins.h"
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/features/quest_events/quest_events_page.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
-#include "game/startup/screens_stand_ins.h"
+#include "game/startup/popup_stand_ins.h"
+#include "game/ui/mvpd_static_extensions.h"
+#include "game/ui/screens_neighbours.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -57,6 +60,7 @@ void BindScenePages(platform::di::DiContainer& container) {
   using Pages = ui::MvpdStaticExtensions;
   namespace shop = features::shop;
   namespace champ = features::championship;
+  namespace qe = features::quest_events;
   Pages::BindPageDataAndSystemFromFactory<shop::ShopMenuPageSystem, shop::ShopMenuPageData>(container, true, false);
   Pages::BindPageDataAndSystemFromFactory<qe::QuestEventsPageSystem, qe::QuestEventsPageData>(container, true, false);
   Pages::BindPageDataAndSystemFromFactory<champ::ChampionshipsPageSystem, champ::ChampionshipsPageData>(container, true,

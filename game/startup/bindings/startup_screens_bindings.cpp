@@ -1,7 +1,9 @@
 #include "game/startup/bindings/screens_bindings.h"
 
 #include "game/startup/bindings/view_entry_binders.h"
-#include "game/startup/screens_stand_ins.h"
+#include "game/startup/popup_stand_ins.h"
+#include "game/ui/mvpd_static_extensions.h"
+#include "game/ui/screens_neighbours.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/view_entry_systems.h"

@@ -8,6 +8,7 @@
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/ui_flying_item_effect_asset_provider.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/ui/toolkit/game_time_scale.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/screen_adaptation.h"
@@ -58,6 +59,7 @@ void BindUiToolkitSettings(di::DiContainer& container) {
 void BindUiToolkit(di::DiContainer& container) {
   Ext::BindCrossSceneProvider<ui::IUiItemsFlyMechanicsService>(container);
   Ext::BindCrossSceneProvider<ui::InputLockController>(container);
+  Ext::BindCrossSceneProvider<ui::IRedDotService>(container);
   container.Bind<ui::GameTimeScaleChangingService>().AsSingle();
   container.Bind<ui::MaskableGraphicsMassFix, platform::IDisposable>().To<ui::MaskableGraphicsMassFix>().AsSingle().NonLazy();
 }

@@ -185,7 +185,7 @@ void ChampionshipBannerPresenter::Drop(std::shared_ptr<CancellationTokenSource>&
   }
 }
 
-ChampionshipBannerRedDotPresenter::ChampionshipBannerRedDotPresenter(std::shared_ptr<ui::IRedDotService> redDots,
+ChampionshipBannerRedDotPresenter::ChampionshipBannerRedDotPresenter(std::shared_ptr<RedDotsProvider> redDots,
                                                                      std::shared_ptr<ChampionshipsViewEntryData> viewEntryData,
                                                                      std::shared_ptr<InterfaceProvider> interfaces,
                                                                      std::shared_ptr<IChampionshipData> data)
@@ -225,8 +225,11 @@ void ChampionshipBannerRedDotPresenter::ChampStatusUpdated(const Championship& c
   if (!_banner) return;
   const auto rect = _banner->gameObject().GetComponent<platform::engine::RectTransform>();
   if (!rect) return;
+  auto service = _redDots->Instance();
+  if (!service) return;
   const auto size = rect->rect().size();
-  _redDotController = _redDots->MarkObject(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Loop), rect.get(),
+  _dotService = service;
+  _redDotController = service->MarkObject(std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Loop), rect.get(),
                                            {size.x * 0.5f, size.y * 0.5f});
   const int64_t identifier = championship.UniqueIdentifier;
   auto done = std::make_shared<bool>(false);
@@ -241,7 +244,7 @@ void ChampionshipBannerRedDotPresenter::ChampStatusUpdated(const Championship& c
 void ChampionshipBannerRedDotPresenter::RemoveDot() {
   if (auto dot = std::exchange(_redDotController, nullptr)) {
     dot->Deactivate();
-    _redDots->DotDespawn(dot);
+    std::exchange(_dotService, nullptr)->DotDespawn(dot);
   }
 }
 

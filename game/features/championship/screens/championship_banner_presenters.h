@@ -94,10 +94,13 @@ class ChampionshipBannerRedDotPresenter final : public platform::IDisposable {
   static constexpr const char* LowWordKey = "LastChampPrefsId1";
   static constexpr const char* HighWordKey = "LastChampPrefsId2";
   using InterfaceProvider = Quellbay::Utils::ICrossSceneProvider<fishing::FishingGameInterfaceController>;
-  using Dependencies = platform::di::Deps<ui::IRedDotService, ChampionshipsViewEntryData, InterfaceProvider, IChampionshipData>;
+  // The dots belong to the scene whose hub they mark; the hub publishes them
+  // before itself.
+  using RedDotsProvider = Quellbay::Utils::ICrossSceneProvider<ui::IRedDotService>;
+  using Dependencies = platform::di::Deps<RedDotsProvider, ChampionshipsViewEntryData, InterfaceProvider, IChampionshipData>;
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
 
-  ChampionshipBannerRedDotPresenter(std::shared_ptr<ui::IRedDotService> redDots,
+  ChampionshipBannerRedDotPresenter(std::shared_ptr<RedDotsProvider> redDots,
                                     std::shared_ptr<ChampionshipsViewEntryData> viewEntryData,
                                     std::shared_ptr<InterfaceProvider> interfaces, std::shared_ptr<IChampionshipData> data);
   ~ChampionshipBannerRedDotPresenter() override;
@@ -115,7 +118,9 @@ class ChampionshipBannerRedDotPresenter final : public platform::IDisposable {
   void RemoveDot();
   static void Store(int64_t identifier);
 
-  const std::shared_ptr<ui::IRedDotService> _redDots;
+  const std::shared_ptr<RedDotsProvider> _redDots;
+  // The service that placed the dot shown.
+  std::shared_ptr<ui::IRedDotService> _dotService;
   const std::shared_ptr<ChampionshipsViewEntryData> _viewEntryData;
   const std::shared_ptr<InterfaceProvider> _interfaces;
   const std::shared_ptr<IChampionshipData> _data;

@@ -66,7 +66,10 @@ class BannerTest : public ScreensTest {
   void MakeBanner() {
     banner = std::make_shared<ChampionshipBannerPresenter>(leaderboard, data, layer, machines, interfaces, global, ceremonies);
   }
-  void MakeDot() { dot = std::make_shared<ChampionshipBannerRedDotPresenter>(redDots, entry, interfaces, data); }
+  void MakeDot() {
+    dotServices->SetInstance(redDots);
+    dot = std::make_shared<ChampionshipBannerRedDotPresenter>(dotServices, entry, interfaces, data);
+  }
   static void ToCeremonies(state_machine::FishingGameStateMachine& on) {
     on.Fire(Tr::StartGame);
     on.Fire(Tr::StartGame);
@@ -100,6 +103,7 @@ class BannerTest : public ScreensTest {
       std::make_shared<player_state::FishingStateModel>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), duel,
       std::make_shared<Provider<ui::IDuelFlowManager>>());
   std::shared_ptr<ui::testing::KeepingRedDotService> redDots = std::make_shared<ui::testing::KeepingRedDotService>();
+  std::shared_ptr<Provider<ui::IRedDotService>> dotServices = std::make_shared<Provider<ui::IRedDotService>>();
   std::shared_ptr<ChampionshipsViewEntryData> entry = std::make_shared<ChampionshipsViewEntryData>();
   std::shared_ptr<ChampionshipBannerPresenter> banner;
   std::shared_ptr<ChampionshipBannerRedDotPresenter> dot;

@@ -62,7 +62,11 @@ std::shared_ptr<DailyChallengeViewPlaceTween> BuildDailyChallengePlaceTweenLayou
 }
 
 std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(engine::Transform* parent, ViewVariant variant) {
-  auto root = UiObject(DailyChallengeBadgeObjectName, parent);
+  return BuildDailyChallengeBadgeLayout(*UiObject(DailyChallengeBadgeObjectName, parent), variant);
+}
+
+std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(engine::GameObject& object, ViewVariant variant) {
+  auto* root = &object;
   auto* at = &root->transform();
   auto badge = root->AddComponent<DailyChallengeBadgeView>();
   badge->_viewVariant = variant;

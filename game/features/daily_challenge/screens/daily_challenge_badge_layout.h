@@ -9,6 +9,7 @@
 #include "game/ui/daily_challenge_faces.h"
 
 namespace platform::engine {
+class GameObject;
 class Transform;
 }
 
@@ -21,6 +22,10 @@ inline constexpr const char* DailyChallengeBadgeObjectName = "DailyChallengeBadg
 
 // Under `parent` (a scene object or a template), active, showing `variant`.
 std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(platform::engine::Transform* parent,
+                                                                        ui::ViewVariant variant = ui::ViewVariant::Long);
+// On `object` itself, as the hub's badge button carries it: showing the
+// button is showing the badge.
+std::shared_ptr<DailyChallengeBadgeView> BuildDailyChallengeBadgeLayout(platform::engine::GameObject& object,
                                                                         ui::ViewVariant variant = ui::ViewVariant::Long);
 
 // The rolling place number alone (the reward popup shows one too): the
