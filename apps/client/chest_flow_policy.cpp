@@ -159,8 +159,12 @@ ChestDecision ChestFlowPolicy::Hub(const ChestFlowSight& sight, double engineSec
   if (!TimerRuns(sight))
     for (const auto& slot : sight.Slots)
       if (slot.Tappable && slot.State == "Available" && !slot.AcceleratedOnly && !lookedAt_.contains(slot.Id)) return tap(slot);
-  if (sight.FreeChestLive && !freeChestLookedAt_ && (sight.FreeChest == "ad" || sight.FreeChest == "ready"))
+  if (freeChestTapped_ && *freeChestTapped_ == sight.FreeChest && !sight.FreeChestLive) return {ChestAction::None, 0, true};
+  freeChestTapped_.reset();
+  if (sight.FreeChestLive && !freeChestLookedAt_ && (sight.FreeChest == "ad" || sight.FreeChest == "ready")) {
+    freeChestTapped_ = sight.FreeChest;
     return Press("free chest tap", {ChestAction::TapFreeChest}, engineSeconds);
+  }
   return {};
 }
 

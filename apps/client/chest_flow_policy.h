@@ -134,6 +134,10 @@ class ChestFlowPolicy {
   // The free chest's offer ("ad", "ready") when its popup offered nothing
   // to press: it is tapped again once the offer changes.
   std::optional<std::string> freeChestLookedAt_;
+  // The free chest's offer when its tap was made: a ready chest opens from
+  // the tap itself, its button inert while the server answers, so the flow
+  // acts on until the offer moves on or the button takes presses again.
+  std::optional<std::string> freeChestTapped_;
   // The showing whose open button was pressed, and when: an open starts a
   // server operation, which is never asked twice; a popup that stays after
   // it is closed.

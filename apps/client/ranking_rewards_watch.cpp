@@ -7,6 +7,8 @@
 
 #include "game/features/championship/data/championship_data.h"
 #include "game/features/championship/screens/championships_rewards_tournament.h"
+#include "game/features/daily_challenge/data/daily_challenge_reward_data.h"
+#include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/ui/popup_convenience.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/ui/widgets.h"
@@ -17,6 +19,7 @@ namespace client {
 namespace {
 
 namespace ch = game::features::championship;
+namespace dc = game::features::daily_challenge;
 using ItemValue = ::Common::Base::Types::Structs::ItemValue;
 
 // "Currency/2 x50".
@@ -51,6 +54,22 @@ void RankingRewardsWatch::Championship() {
   if (championshipClaimed_) player_.Line("championship: claimed " + ItemText(result ? result->Reward : std::nullopt));
 }
 
-void RankingRewardsWatch::DailyChallenge() {}
+void RankingRewardsWatch::DailyChallenge() {
+  auto* project = platform::engine::ProjectContextComponent::Instance();
+  const auto container = project ? project->Container() : nullptr;
+  const auto popups = container ? container->TryResolve<game::ui::IPopupStackManager>() : nullptr;
+  const auto view =
+      popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<dc::DailyChallengeRewardPopupView>(*popups) : nullptr;
+  if (!view || !Shown(*view)) {
+    dailyClaimed_ = false;
+    return;
+  }
+  if (dailyClaimed_ || view->InputLocked() || !view->_claimButton || !view->_claimButton->IsInteractable()) return;
+  const auto data = container->TryResolve<dc::IDailyChallengeRewardData>();
+  std::optional<ItemValue> first;
+  if (data && !data->Rewards().Value().empty()) first = data->Rewards().Value().front();
+  dailyClaimed_ = view->_claimButton->Click();
+  if (dailyClaimed_) player_.Line("daily: claimed " + ItemText(first));
+}
 
 }  // namespace client

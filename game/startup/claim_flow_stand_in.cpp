@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "game/ui/popup_ids.h"
+#include "game/ui/popup_providers_install.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 
 namespace game::startup {
 
@@ -56,6 +60,20 @@ void ClaimFlowStandIn::Tick() {
 void ClaimFlowStandIn::Dispose() {
   for (const auto& watched : _watched)
     if (auto subscription = std::exchange(watched->Subscription, nullptr)) subscription->Dispose();
+}
+
+void BindClaimFlowStandIn(platform::di::DiContainer& container) {
+  container.BindInterfacesAndSelfTo<ClaimFlowStandIn>().AsSingle().NonLazy();
+  using ui::QuellbayPopups;
+  for (const auto& [id, name] : {std::pair{QuellbayPopups::BoostersRewardsClaim, "BoostersRewardsClaimPopup"},
+                                 std::pair{QuellbayPopups::CurrenciesRewardsClaim, "CurrenciesRewardsClaimPopup"},
+                                 std::pair{QuellbayPopups::MultipleCardsRewardsClaim, "MultipleCardsRewardsClaimPopup"}}) {
+    auto object = platform::engine::GameObject::Create(name);
+    object->AddComponent<platform::engine::RectTransform>();
+    auto view = object->AddComponent<ClaimFlowStandInPopupView>();
+    object->SetActive(false);
+    ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), view, id);
+  }
 }
 
 }  // namespace game::startup

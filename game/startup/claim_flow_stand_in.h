@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/player_state/rewards_claim_system.h"
+#include "game/ui/view_controllers.h"
 #include "game/ui/view_entries.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/kernel_interfaces.h"
@@ -58,5 +59,12 @@ class ClaimFlowStandIn final : public platform::di::ITickable, public platform::
 
   std::vector<std::shared_ptr<Watched>> _watched;
 };
+
+// The three popups whose page systems show them while their entries are on:
+// empty views until the real ones exist.
+class ClaimFlowStandInPopupView final : public ui::BaseViewController {};
+
+// The stand-in, eager and ticked, and the providers of its three popups.
+void BindClaimFlowStandIn(platform::di::DiContainer& container);
 
 }  // namespace game::startup

@@ -1,9 +1,13 @@
 #include "game/startup/fly_target_stand_ins.h"
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
-#include "platform/system/exceptions.h"
+#include "platform/engine/transform.h"
 
 namespace game::startup {
+
+platform::engine::RectTransform* StandInResourceGroupFlyTargets::HubRect() const {
+  return _hub->gameObject().GetComponent<platform::engine::RectTransform>().get();
+}
 
 platform::engine::RectTransform* HubLuresButtonFlyTarget::LuresButtonRect() const { return _hub->LuresButtonRect(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The flight destinations' views until the screens that own them exist:
-// the hub's lures button is real, the resource bar and rod selector have
-// no rect yet.
+// the hub's lures button is real; until the resources bar exists its
+// currencies and player info land on the hub itself, and the rod selector
+// has no rect yet.
 #include <memory>
 
 #include "game/ui/flying_items/fly_destinations.h"
@@ -15,10 +16,15 @@ namespace game::startup {
 
 class StandInResourceGroupFlyTargets final : public ui::IResourceGroupFlyTargets {
  public:
-  using Dependencies = platform::di::Deps<>;
-  platform::engine::RectTransform* SoftCurrencyIcon() const override { return nullptr; }
-  platform::engine::RectTransform* HardCurrencyIcon() const override { return nullptr; }
-  platform::engine::RectTransform* PlayerInfoRect() const override { return nullptr; }
+  using Dependencies = platform::di::Deps<fishing::FishingGameInterfaceController>;
+  explicit StandInResourceGroupFlyTargets(std::shared_ptr<fishing::FishingGameInterfaceController> hub) : _hub(std::move(hub)) {}
+  platform::engine::RectTransform* SoftCurrencyIcon() const override { return HubRect(); }
+  platform::engine::RectTransform* HardCurrencyIcon() const override { return HubRect(); }
+  platform::engine::RectTransform* PlayerInfoRect() const override { return HubRect(); }
+
+ private:
+  platform::engine::RectTransform* HubRect() const;
+  std::shared_ptr<fishing::FishingGameInterfaceController> _hub;
 };
 
 class StandInRodSelectorFlyTarget final : public ui::IRodSelectorFlyTarget {

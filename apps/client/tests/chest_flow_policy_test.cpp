@@ -139,6 +139,21 @@ TEST_F(ChestFlowPolicyTest, AFreeChestPopupWithNothingToPressIsNotTappedAgainUnt
   EXPECT_EQ(Frame(hub).Action, ChestAction::TapFreeChest);
 }
 
+// A ready free chest opens from the tap; while the server answers, its
+// button takes no press and the cast must wait for the opening to show.
+TEST_F(ChestFlowPolicyTest, AReadyFreeChestsTapActsOnWhileItsOpenIsUnderWay) {
+  auto hub = Hub({});
+  hub.FreeChest = "ready";
+  hub.FreeChestLive = true;
+  EXPECT_EQ(Frame(hub).Action, ChestAction::TapFreeChest);
+  auto underWay = hub;
+  underWay.FreeChestLive = false;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(underWay), (ChestDecision{ChestAction::None, 0, true})) << frame;
+  auto opened = underWay;
+  opened.FreeChest = "time";
+  EXPECT_EQ(Frame(opened), ChestDecision{}) << "the offer moved on";
+}
+
 TEST_F(ChestFlowPolicyTest, TheOpeningIsTappedThroughPackByPackDoubledOnceAndClaimed) {
   ChestFlowSight sight = Hub({});
   auto& o = sight.Opening;

@@ -37,7 +37,7 @@ void BindRewardsScreensScene(di::DiContainer& container) {
       .AsSingle()
       .NonLazy();
   // Beside the claim popups: the group flows' popups are not built yet.
-  container.BindInterfacesAndSelfTo<ClaimFlowStandIn>().AsSingle().NonLazy();
+  BindClaimFlowStandIn(container);
 }
 
 }  // namespace game::startup::bindings
