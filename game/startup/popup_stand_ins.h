@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "game/features/cards_menu/lures_menu_view.h"
-#include "game/features/championship/championship_views.h"
-#include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/menu_popup_views.h"
 #include "game/ui/popup_manager.h"
@@ -26,8 +24,6 @@ namespace game::startup {
 using ui::ProfileScreenController;
 using ui::SettingsPopup;
 using features::cards_menu::LuresMenuView;
-using features::championship::ChampionshipsView;
-using features::championship::ChampionshipsRewardsTournamentView;
 
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \

@@ -5,7 +5,9 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/features/cards_menu/cards_menu_page.h"
 #include "game/fishing/hud/bar_colours.h"
+#include "game/features/championship/championship_views.h"
 #include "game/features/championship/championships_pages.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/shop/shop_menu_page.h"
@@ -136,9 +138,9 @@ void ProjectPopupsInstaller::InstallBindings() {
   BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");
   BindPopup<MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
   BindPopup<features::chests::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
-  BindPopup<ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
-  BindPopup<ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
-                                                "ChampionshipRewardPopupTournament");
+  BindPopup<features::championship::ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
+  BindPopup<features::championship::ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
+                                                                      "ChampionshipRewardPopupTournament");
 }
 
 namespace bindings {
