@@ -7,7 +7,7 @@
 
 namespace platform::engine {
 
-enum class KeyCode : uint8_t { Space, Escape, Return, Count };
+enum class KeyCode : uint8_t { Space, Escape, Return, I, K, Count };
 
 class Input {
  public:
