@@ -14,6 +14,7 @@
 #include "game/features/cards_menu/rods/rod_score_sections.h"
 #include "game/features/cards_menu/rods/rods_root_view.h"
 #include "game/ui/mvpd_static_extensions.h"
+#include "platform/engine/inject_after_install.h"
 #include "platform/system/exceptions.h"
 
 namespace game::features::cards_menu {
@@ -71,16 +72,7 @@ void RodsMenuViewsInstaller::InstallBindings() {
 
   // The views take their services from the popup's container once every
   // binding of it is in.
-  auto context = gameObject().GetComponent<engine::GameObjectContextComponent>();
-  if (!context) throw platform::InvalidOperationException("RodsMenuViewsInstaller needs the popup's object context.");
-  auto* popup = &gameObject();
-  std::weak_ptr<platform::di::DiContainer> into = container.shared_from_this();
-  context->GetContext().OnPostInstall([popup, into] {
-    if (auto target = into.lock()) {
-      platform::di::detail::Arguments none;
-      engine::InjectGameObject(*target, *popup, none, [](const engine::Component&) { return false; });
-    }
-  });
+  engine::InjectObjectAfterInstall(container, gameObject(), "RodsMenuViewsInstaller");
 }
 
 void RodsMenuViewsInstaller::OnCloned(const engine::CloneMap& map) {

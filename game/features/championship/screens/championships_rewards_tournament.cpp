@@ -26,6 +26,7 @@
 #include "platform/assets/addressables.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/inject_after_install.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/transform.h"
 #include "platform/sdk/crash_reporter.h"
@@ -284,17 +285,7 @@ void ChampionshipsRewardsTournamentViewInstaller::InstallBindings() {
   Mvpd::BindSubViewInfo(container, view, ui::QuellbayPopups::ChampionshipsRewardsTournament, std::nullopt, std::nullopt);
 
   // The popup's objects take their services from its container once every binding is in.
-  auto context = gameObject().GetComponent<engine::GameObjectContextComponent>();
-  if (!context)
-    throw platform::InvalidOperationException("ChampionshipsRewardsTournamentViewInstaller needs the popup's object context.");
-  auto* popup = &gameObject();
-  std::weak_ptr<platform::di::DiContainer> into = container.shared_from_this();
-  context->GetContext().OnPostInstall([popup, into] {
-    if (auto target = into.lock()) {
-      platform::di::detail::Arguments none;
-      engine::InjectGameObject(*target, *popup, none, [](const engine::Component&) { return false; });
-    }
-  });
+  engine::InjectObjectAfterInstall(container, gameObject(), "ChampionshipsRewardsTournamentViewInstaller");
 }
 
 void ChampionshipsRewardsTournamentViewInstaller::OnCloned(const engine::CloneMap& map) {

@@ -7,6 +7,7 @@
 #include "game/features/championship/championship_views.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_view.h"
 #include "game/ui/mvpd_static_extensions.h"
+#include "platform/engine/inject_after_install.h"
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 
@@ -45,16 +46,7 @@ void ChampionshipsViewInstaller::InstallBindings() {
 
   // The views take their services from the popup's container once every
   // binding of it is in.
-  auto context = gameObject().GetComponent<engine::GameObjectContextComponent>();
-  if (!context) throw platform::InvalidOperationException("ChampionshipsViewInstaller needs the popup's object context.");
-  auto* popup = &gameObject();
-  std::weak_ptr<platform::di::DiContainer> into = container.shared_from_this();
-  context->GetContext().OnPostInstall([popup, into] {
-    if (auto target = into.lock()) {
-      platform::di::detail::Arguments none;
-      engine::InjectGameObject(*target, *popup, none, [](const engine::Component&) { return false; });
-    }
-  });
+  engine::InjectObjectAfterInstall(container, gameObject(), "ChampionshipsViewInstaller");
 }
 
 void ChampionshipsViewInstaller::OnCloned(const engine::CloneMap& map) {
