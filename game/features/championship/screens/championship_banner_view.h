@@ -34,7 +34,16 @@ class ChampionshipBannerView : public ui::ChampionshipBannerViewBase {
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<networking::ILocalisationDataProvider> texts);
 
+  // The championship's name; it hides the component's own SetName on
+  // purpose: what names the banner's object is the layout's business.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   void SetName(const std::string& name);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   void SetPlace(int32_t place);
   void SetTime(platform::TimeSpan timeLeft, bool usePrefix);
 
