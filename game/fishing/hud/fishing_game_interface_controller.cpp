@@ -223,9 +223,9 @@ void FishingGameInterfaceControllerInstaller::InstallBindings() {
           if (!controller->_simpleDuelsCeremony) controller->_simpleDuelsCeremony = ceremonies->SimpleDuels;
           if (!controller->_masterDuelsCeremony) controller->_masterDuelsCeremony = ceremonies->MasterDuels;
         }
-        // The scene's red dots reach the application's presenters that mark
-        // the hub before the hub itself does, so no presenter marks it with
-        // the dots of the scene before.
+        // This scene's red dots are published before the hub: the
+        // application's presenters that mark the hub act on the hub's
+        // publication and must not use the previous scene's dots.
         using RedDots = Quellbay::Utils::ICrossSceneProvider<ui::IRedDotService>;
         if (auto dots = context.Container->TryResolve<RedDots>())
           dots->SetInstance(context.Container->TryResolve<ui::IRedDotService>());
