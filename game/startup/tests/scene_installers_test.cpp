@@ -42,6 +42,7 @@
 #include "game/services/performance/quality_switchers.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/startup/location_scene.h"
+#include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -149,6 +150,20 @@ TEST_F(SceneInstallers, TheMenusCurrencyBarIsTheScenesOwnBar) {
   EXPECT_TRUE(bar->gameObject().activeSelf()) << "shown";
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// The championship's red dot lives with the application and marks the hub
+// of whichever scene is loaded: each scene's dots are published before its
+// hub. The group claims' popups, not built yet, have views to show.
+TEST_F(SceneInstallers, TheScenesRedDotsArePublishedAndTheGroupClaimPopupsHaveViews) {
+  Load();
+  auto scene = Scene();
+  const auto dots = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<ui::IRedDotService>>();
+  EXPECT_EQ(dots->Instance(), scene->Resolve<ui::IRedDotService>());
+  auto& providers = scene->Resolve<ui::IPopupProvidersCollection<ui::QuellbayPopups>>()->Providers();
+  for (const auto id : {ui::QuellbayPopups::BoostersRewardsClaim, ui::QuellbayPopups::CurrenciesRewardsClaim,
+                        ui::QuellbayPopups::MultipleCardsRewardsClaim})
+    EXPECT_TRUE(providers.contains(id)) << ui::ToString(id);
 }
 
 // The scene's arbiter of priority overrides is the real one, one per scene,
