@@ -24,6 +24,7 @@
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/mvpd_static_extensions.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/recording_flights.h"
 #include "game/ui/testing/screens_test_rig.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/task.h"
@@ -161,24 +162,6 @@ class ClaimFlows final : public ps::IRewardsClaimSystem {
   std::shared_ptr<async::TaskCompletionSource<void>> done;
 };
 
-class Flights final : public ui::IUiItemsFlyMechanicsService {
- public:
-  std::shared_ptr<ui::IFlyingItemHandler> FlyChestToChestSlot(const ui::ChestToChestSlotFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> FlyLureCardSimpleIconToResourceGroup(const ui::LureCardToLureButtonFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(ui::TailedItemToUiElementFlyMechanicsParams params) override {
-    flights.push_back(params);
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(const ui::TailedItemToPointFlyMechanicsParams&) override { return nullptr; }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& HasActiveAnimations() const override { return active; }
-  std::vector<ui::TailedItemToUiElementFlyMechanicsParams> flights;
-  platform::reactive::ReactiveProperty<bool> active{false};
-};
-
 class RewardsScreen : public ui::testing::UiTest {
  protected:
   RewardsScreen() {
@@ -221,7 +204,7 @@ class RewardsScreen : public ui::testing::UiTest {
   std::shared_ptr<Inventory> inventory = std::make_shared<Inventory>();
   std::shared_ptr<ChestOpening> chests = std::make_shared<ChestOpening>();
   std::shared_ptr<ui::ScreenDataLayer> layer = std::make_shared<ui::ScreenDataLayer>();
-  std::shared_ptr<Flights> flights = std::make_shared<Flights>();
+  std::shared_ptr<ui::testing::RecordingFlights> flights = std::make_shared<ui::testing::RecordingFlights>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<ui::IUiItemsFlyMechanicsService>> flyProvider =
       std::make_shared<Quellbay::Utils::CrossSceneProvider<ui::IUiItemsFlyMechanicsService>>();
   std::shared_ptr<RewardsSystem> server = std::make_shared<RewardsSystem>();

@@ -29,6 +29,7 @@
 #include "game/networking/game_session.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_providers.h"
+#include "game/ui/testing/recording_flights.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/foundation/log.h"
@@ -84,24 +85,6 @@ class HeldRefresh final : public fishing::IDailyChallengeRewardModel {
   std::shared_ptr<DailyChallengeRewardData> data;
   std::optional<platform::async::TaskCompletionSource<void>> pending;
   int refreshes = 0;
-};
-
-class RecordingFlights final : public ui::IUiItemsFlyMechanicsService {
- public:
-  std::shared_ptr<ui::IFlyingItemHandler> FlyChestToChestSlot(const ui::ChestToChestSlotFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> FlyLureCardSimpleIconToResourceGroup(const ui::LureCardToLureButtonFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(ui::TailedItemToUiElementFlyMechanicsParams params) override {
-    flights.push_back(params);
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(const ui::TailedItemToPointFlyMechanicsParams&) override { return nullptr; }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& HasActiveAnimations() const override { return active; }
-  std::vector<ui::TailedItemToUiElementFlyMechanicsParams> flights;
-  platform::reactive::ReactiveProperty<bool> active{false};
 };
 
 struct ReceivedChest {
@@ -173,7 +156,7 @@ class RewardPopupTest : public ::testing::Test {
   std::shared_ptr<DailyChallengeRewardData> data = std::make_shared<DailyChallengeRewardData>();
   std::shared_ptr<HeldRefresh> refresh = std::make_shared<HeldRefresh>(data);
   std::shared_ptr<ItemSprites> sprites = std::make_shared<ItemSprites>();
-  std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
+  std::shared_ptr<ui::testing::RecordingFlights> flights = std::make_shared<ui::testing::RecordingFlights>();
   std::shared_ptr<ps::RewardModel> rewardModel = std::make_shared<ps::RewardModel>();
   std::shared_ptr<RecordingChests> chests = std::make_shared<RecordingChests>();
   std::shared_ptr<ps::IChestRewardModelEvents> chestEvents = std::make_shared<ps::IChestRewardModelEvents>();

@@ -24,6 +24,7 @@
 #include "game/ui/chest_contents/chest_content_model.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/testing/chest_info_sprites.h"
+#include "game/ui/testing/recording_flights.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -97,25 +98,6 @@ class RewardCards final : public ItemsListPurchasedItemPresenter::CardFactory {
   std::vector<ItemTypeItemId> made;
 };
 
-class RecordingFlights final : public ui::IUiItemsFlyMechanicsService {
- public:
-  std::shared_ptr<ui::IFlyingItemHandler> FlyChestToChestSlot(const ui::ChestToChestSlotFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> FlyLureCardSimpleIconToResourceGroup(
-      const ui::LureCardToLureButtonFlyMechanicsParams&) override {
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(ui::TailedItemToUiElementFlyMechanicsParams params) override {
-    items.push_back(params);
-    return nullptr;
-  }
-  std::shared_ptr<ui::IFlyingItemHandler> Fly(const ui::TailedItemToPointFlyMechanicsParams&) override { return nullptr; }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& HasActiveAnimations() const override { return active; }
-  std::vector<ui::TailedItemToUiElementFlyMechanicsParams> items;
-  platform::reactive::ReactiveProperty<bool> active{false};
-};
-
 class DetailsWindowTest : public ShopTest {
  protected:
   void SetUp() override;
@@ -141,7 +123,7 @@ class DetailsWindowTest : public ShopTest {
   std::shared_ptr<CountingLureCards> lureCards = std::make_shared<CountingLureCards>();
   std::shared_ptr<RecordingContents> contents;
   std::shared_ptr<RewardCards> rewardCards = std::make_shared<RewardCards>();
-  std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
+  std::shared_ptr<ui::testing::RecordingFlights> flights = std::make_shared<ui::testing::RecordingFlights>();
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
   std::shared_ptr<engine::GameObject> canvas;
   std::shared_ptr<ui::ResourcesModelViewController> bar;

@@ -67,8 +67,8 @@ TEST_F(PurchasedItemPresenters, APackShowsTheCardsOfWhatItGrantedAndTheClaimFlie
 
   engine.Step(60);
   itemsList->_claimButton->Click();
-  ASSERT_EQ(flights->items.size(), 2u);
-  for (const auto& flight : flights->items) {
+  ASSERT_EQ(flights->flights.size(), 2u);
+  for (const auto& flight : flights->flights) {
     EXPECT_EQ(flight.EffectConfigVariant, services::balancing::FlyToResourceGroupEffectVariant::ProgressionPopup);
     EXPECT_TRUE(flight.TryUseIconOverride);
     ASSERT_NE(flight.ItemPrototype, nullptr);
