@@ -16,6 +16,7 @@
 #include "game/features/championship/systems/championship_system_faces.h"
 #include "game/player_state/chest_records.h"
 #include "game/player_state/rewards_claim_system.h"
+#include "game/player_state/testing/fake_chest_reward_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
@@ -110,31 +111,6 @@ class ChestBalancing final : public services::balancing::IChestBalancingProvider
   float GetSpeedUpDuelPercent(int16_t) const override { return 0; }
 };
 
-class ChestOpening final : public ps::IChestRewardModel, public ps::IChestRewardModelEvents {
- public:
-  struct Received {
-    int16_t chestId;
-    ps::ChestRewards rewards;
-    ps::ChestSource source;
-    std::optional<state_machine::FishingGameStates> state;
-    int32_t price;
-    ps::ChestOpenSource openSource;
-  };
-  void ReceiveLocationReward(int16_t, const std::string&) override {}
-  async::Task<> ReceiveLocationRewardAsync(int16_t, std::string, bool) override { co_return; }
-  void RewardClaimed() override { OnRewardClaimed(); }
-  void ChestReceived(int16_t chestId, ps::ChestRewards rewards, ps::ChestSource chestSource,
-                     std::optional<state_machine::FishingGameStates> state, int32_t price, ps::ChestOpenSource openSource) override {
-    received.push_back({chestId, std::move(rewards), chestSource, state, price, openSource});
-  }
-  void ChestReceived(const ps::ChestData& chest, ps::ChestRewards rewards, ps::ChestSource chestSource,
-                     std::optional<state_machine::FishingGameStates> state, int32_t price, ps::ChestOpenSource openSource) override {
-    ChestReceived(chest.StorageId, std::move(rewards), chestSource, state, price, openSource);
-  }
-  async::Task<> DoubleAndStoreReward() override { co_return; }
-  std::vector<Received> received;
-};
-
 // The server's answer when the test gives it.
 class RewardsSystem final : public IChampionshipRewardsSystem {
  public:
@@ -202,7 +178,7 @@ class RewardsScreen : public ui::testing::UiTest {
   std::shared_ptr<async::CancellationTokenSource> lifetime = std::make_shared<async::CancellationTokenSource>();
   std::shared_ptr<ChampionshipData> data = std::make_shared<ChampionshipData>();
   std::shared_ptr<Inventory> inventory = std::make_shared<Inventory>();
-  std::shared_ptr<ChestOpening> chests = std::make_shared<ChestOpening>();
+  std::shared_ptr<ps::testing::FakeChestRewardModel> chests = std::make_shared<ps::testing::FakeChestRewardModel>();
   std::shared_ptr<ui::ScreenDataLayer> layer = std::make_shared<ui::ScreenDataLayer>();
   std::shared_ptr<ui::testing::RecordingFlights> flights = std::make_shared<ui::testing::RecordingFlights>();
   std::shared_ptr<Quellbay::Utils::CrossSceneProvider<ui::IUiItemsFlyMechanicsService>> flyProvider =

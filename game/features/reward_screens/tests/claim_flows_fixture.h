@@ -21,6 +21,7 @@
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/networking/game_session.h"
+#include "game/player_state/testing/fake_chest_reward_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/state_machine/fishing_game_states.h"
@@ -54,35 +55,6 @@ inline std::string Text(const RewardList& rewards) {
            std::to_string(r.Value);
   return out;
 }
-
-// The chest opening's model as the flow sees it: what it was handed.
-class FakeChestRewardModel final : public ps::IChestRewardModel, public ps::IChestRewardModelEvents {
- public:
-  struct Received {
-    int16_t chestId;
-    ps::ChestRewards rewards;
-    ps::ChestSource source;
-    std::optional<state_machine::FishingGameStates> state;
-    int32_t price;
-    ps::ChestOpenSource openSource;
-  };
-  void ReceiveLocationReward(int16_t, const std::string&) override {}
-  Task<> ReceiveLocationRewardAsync(int16_t, std::string, bool) override { co_return; }
-  void RewardClaimed() override { OnRewardClaimed(); }
-  void ChestReceived(int16_t chestId, ps::ChestRewards rewards, ps::ChestSource chestSource,
-                     std::optional<state_machine::FishingGameStates> fishingGameStates, int32_t price,
-                     ps::ChestOpenSource chestOpenSource) override {
-    received.push_back({chestId, std::move(rewards), chestSource, fishingGameStates, price, chestOpenSource});
-  }
-  void ChestReceived(const ps::ChestData& chest, ps::ChestRewards rewards, ps::ChestSource chestSource,
-                     std::optional<state_machine::FishingGameStates> fishingGameStates, int32_t price,
-                     ps::ChestOpenSource chestOpenSource) override {
-    ChestReceived(chest.StorageId, std::move(rewards), chestSource, fishingGameStates, price, chestOpenSource);
-  }
-  Task<> DoubleAndStoreReward() override { co_return; }
-
-  std::vector<Received> received;
-};
 
 // Counts the reports that reach the flow object it stands before.
 class CountingFlow final : public ps::IRewardsClaimFlow {
@@ -134,7 +106,7 @@ class ClaimFlowsTest : public ui::testing::UiTest {
     auto& c = *container;
     c.Bind<platform::async::CancellationTokenSource>().FromInstance(lifetime);
     c.Bind<ps::IRewardsClaimViewSettingsProvider>().FromInstance(std::make_shared<sb::RewardsClaimViewSettingsProvider>(settings));
-    c.Bind<ps::IChestRewardModel, ps::IChestRewardModelEvents>().To<FakeChestRewardModel>().FromInstance(chests);
+    c.Bind<ps::IChestRewardModel, ps::IChestRewardModelEvents>().To<ps::testing::FakeChestRewardModel>().FromInstance(chests);
     c.Bind<networking::GameSessionData>().AsSingle();
     c.Bind<engine::Transform>().WithId("Pool").FromInstance(engine::SharedOf(poolRoot->transform()));
     c.Bind<ui::IScreenDataLayer, ui::ScreenDataLayer>().To<ui::ScreenDataLayer>().FromInstance(rig.layer);
@@ -239,7 +211,7 @@ class ClaimFlowsTest : public ui::testing::UiTest {
   ui::testing::ScreensRig rig{log};
   std::shared_ptr<platform::async::CancellationTokenSource> lifetime = std::make_shared<platform::async::CancellationTokenSource>();
   std::shared_ptr<sb::RewardsClaimFlowSettings> settings = std::make_shared<sb::RewardsClaimFlowSettings>();
-  std::shared_ptr<FakeChestRewardModel> chests = std::make_shared<FakeChestRewardModel>();
+  std::shared_ptr<ps::testing::FakeChestRewardModel> chests = std::make_shared<ps::testing::FakeChestRewardModel>();
   std::shared_ptr<ps::testing::FakeGameRulesBalancing> rules = std::make_shared<ps::testing::FakeGameRulesBalancing>();
   std::shared_ptr<engine::GameObject> poolRoot = engine::GameObject::Create("Pool");
   std::shared_ptr<engine::GameObject> popupsRoot = engine::GameObject::Create("RewardsClaimPopups");
