@@ -18,19 +18,19 @@ run: deps
 test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) || { scripts/print-test-failures build/asan; exit 1; }
 
 tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -LE 'fuzz|whole'
+	@ctest --preset tsan -j $(JOBS) -LE 'fuzz|whole' || { scripts/print-test-failures build/tsan; exit 1; }
 
 # The ThreadSanitizer run of the platform, library and local server tests:
 # what CI runs after `make test`.
 tsan-core: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan --target tsan_core -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS) -L '^core[.]' -LE 'fuzz|whole'
+	@ctest --preset tsan -j $(JOBS) -L '^core[.]' -LE 'fuzz|whole' || { scripts/print-test-failures build/tsan; exit 1; }
 
 bench: deps
 	@cmake --preset release >/dev/null
