@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/features/quest_events/data/quest_event_records.h"
 #include "game/ui/cards_menu_faces.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
@@ -17,21 +18,10 @@
 #include "game/ui/view_entry_systems.h"
 #include "platform/async/task.h"
 #include "shared_model/enums/duel_type.h"
-#include "shared_model/enums/quest_type_enum.h"
 
 namespace game::features::quest_events {
 
-using QuestConditionType = ::Common::Base::Types::Enums::QuestConditionType;
 using DuelType = ::Common::Base::Types::Enums::DuelType;
-
-// What the page reads of one quest.
-class IQuestData {
- public:
-  virtual ~IQuestData() = default;
-  virtual QuestConditionType Condition() const = 0;
-  // A fish or lure id for the conditions "with Y id".
-  virtual int32_t YValue() const = 0;
-};
 
 using ui::ILuresMenuModel;
 using ui::IRodsMenuModel;

@@ -47,13 +47,10 @@ class Recorder final : public ui::IShopModel,
   Log& _log;
 };
 
-struct Quest final : IQuestData {
-  Quest(Q condition, int32_t y) : condition(condition), y(y) {}
-  QuestConditionType Condition() const override { return condition; }
-  int32_t YValue() const override { return y; }
-  Q condition;
-  int32_t y;
-};
+// A quest of the event as the converter builds it.
+std::shared_ptr<const IQuestData> Quest(Q condition, int32_t y) {
+  return std::make_shared<QuestData>(int16_t{1}, ChapterIndexQuestIndex{1, 0}, condition, "", 5, RewardStatus::Closed, 0.0f, 3, y);
+}
 
 class QuestEvents : public ui::testing::UiTest {
  protected:
@@ -138,7 +135,7 @@ TEST_F(QuestEvents, EachQuestConditionLeadsToItsPlaceOnceTheScreenHasClosed) {
     engine.Step(2);
     unhandled.clear();
     log.clear();
-    system->GoByQuest(std::make_shared<Quest>(static_cast<Q>(c.condition), 7));
+    system->GoByQuest(Quest(static_cast<Q>(c.condition), 7));
     Close();
     EXPECT_EQ(Without("show "), c.after);
     EXPECT_EQ(unhandled.size(), c.after.empty() ? 1u : 0u);
