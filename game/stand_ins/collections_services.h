@@ -47,9 +47,5 @@ class FishCollectionsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override { BindRecording<FishCollectionsModel, RecordingFishCollectionsModel>(Container()); }
 };
-class AchievementsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { BindRecording<AchievementsModel, RecordingAchievementsModel>(Container()); }
-};
 
 }  // namespace game::stand_ins
