@@ -66,9 +66,7 @@ class Reader {
     }
     return &*found;
   }
-  bool Object(const Json& value, const char* what) {
-    return value.is_object() || Fail(std::string(what) + " is not an object");
-  }
+  bool Object(const Json& value, const char* what) { return value.is_object() || Fail(std::string(what) + " is not an object"); }
 
   bool Quest(const Json& json, QuestCache& quest) {
     if (!Object(json, "a quest")) return false;

@@ -29,15 +29,18 @@ QuestEventsNetworkHandler::QuestEventsNetworkHandler(std::shared_ptr<networking:
       _lastQuestEventGet(provider->DataRequestHandler<Records::LastQuestEventGetRequest, Records::LastQuestEventGetResponse, QuestEventPtr>(
           [](const auto& o) { return o.LastQuestEventGetOp; },
           [](const Records::LastQuestEventGetResponse& response) { return response.QuestEvent; }, {})),
-      _claimQuests(provider->DataRequestHandler<Records::QuestCompletedRewardsReceiveRequest, Records::QuestCompletedRewardsReceiveResponse,
-                                                Items>([](const auto& o) { return o.QuestCompleteRewardsReceiveOp; },
-                                                       &RewardsOf<Records::QuestCompletedRewardsReceiveResponse>, {})),
-      _claimRewards(provider->DataRequestHandler<Records::QuestPointsRewardsReceiveRequest, Records::QuestPointsRewardsReceiveResponse, Items>(
-          [](const auto& o) { return o.QuestPointsRewardsReceiveOp; }, &RewardsOf<Records::QuestPointsRewardsReceiveResponse>, {})),
+      _claimQuests(
+          provider->DataRequestHandler<Records::QuestCompletedRewardsReceiveRequest, Records::QuestCompletedRewardsReceiveResponse, Items>(
+              [](const auto& o) { return o.QuestCompleteRewardsReceiveOp; }, &RewardsOf<Records::QuestCompletedRewardsReceiveResponse>,
+              {})),
+      _claimRewards(
+          provider->DataRequestHandler<Records::QuestPointsRewardsReceiveRequest, Records::QuestPointsRewardsReceiveResponse, Items>(
+              [](const auto& o) { return o.QuestPointsRewardsReceiveOp; }, &RewardsOf<Records::QuestPointsRewardsReceiveResponse>, {})),
       _questComplete(provider->VoidRequestHandler<Records::QuestCompleteRequest, Records::QuestCompleteResponse>(
           [](const auto& o) { return o.QuestCompleteOp; }, {})),
-      _questEventForceComplete(provider->VoidRequestHandler<Records::QuestEventForceCompleteRequest, Records::QuestEventForceCompleteResponse>(
-          [](const auto& o) { return o.QuestEventCompleteOp; }, {})) {}
+      _questEventForceComplete(
+          provider->VoidRequestHandler<Records::QuestEventForceCompleteRequest, Records::QuestEventForceCompleteResponse>(
+              [](const auto& o) { return o.QuestEventCompleteOp; }, {})) {}
 
 Task<QuestEventPtr> QuestEventsNetworkHandler::StartQuestEvent(uint8_t eventId) {
   Records::QuestEventCreateRequest request;

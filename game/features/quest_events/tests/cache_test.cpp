@@ -138,8 +138,10 @@ TEST(QuestEventCacheTest, AQuestIsSeenWithItsProgressCutTowardZero) {
     QuestData quest(11, {2, 1}, static_cast<QuestConditionType>(1), "Catch", 20, S::Opened, c.progress, 10, 0);
     EXPECT_EQ(QuestCache::FromQuestData(quest), Quest(2, 1, c.seen, S::Opened));
   }
-  auto first = std::make_shared<QuestData>(1, ChapterIndexQuestIndex{5, 0}, static_cast<QuestConditionType>(1), "", 5, S::Closed, 1.5f, 3, 0);
-  auto second = std::make_shared<QuestData>(2, ChapterIndexQuestIndex{5, 1}, static_cast<QuestConditionType>(1), "", 5, S::Claimed, 3.f, 3, 0);
+  auto first =
+      std::make_shared<QuestData>(1, ChapterIndexQuestIndex{5, 0}, static_cast<QuestConditionType>(1), "", 5, S::Closed, 1.5f, 3, 0);
+  auto second =
+      std::make_shared<QuestData>(2, ChapterIndexQuestIndex{5, 1}, static_cast<QuestConditionType>(1), "", 5, S::Claimed, 3.f, 3, 0);
   const QuestEventChapterData chapter({4, 5}, false, 0, {first, second}, true);
   EXPECT_EQ(QuestEventChapterCache::FromChapterData(chapter), Chapter(5, {Quest(5, 0, 1), Quest(5, 1, 3, S::Claimed)}));
 }
@@ -205,7 +207,8 @@ TEST_F(QuestEventLocalDataSaverTest, AnUnreadableStoredValueIsTheEmptyCacheAndOn
       {R"({"EventId":4,"Chapters":[)", undecodable(R"({"EventId":4,"Chapters":[)")},
       {"{0}", undecodable("{0}")},
       {"null", undecodable("null")},
-      {R"({"EventId":4,"Chapters":[{"ChapterIdx":"1","Quests":[]}]})", undecodable(R"({"EventId":4,"Chapters":[{"ChapterIdx":"1","Quests":[]}]})")},
+      {R"({"EventId":4,"Chapters":[{"ChapterIdx":"1","Quests":[]}]})",
+       undecodable(R"({"EventId":4,"Chapters":[{"ChapterIdx":"1","Quests":[]}]})")},
       {R"({"EventId":4})", undecodable(R"({"EventId":4})")},
   };
   for (const Case& c : cases) {
@@ -218,6 +221,42 @@ TEST_F(QuestEventLocalDataSaverTest, AnUnreadableStoredValueIsTheEmptyCacheAndOn
     EXPECT_EQ(Errors(), (Strings{c.error}));
     EXPECT_EQ(Stored().GetString("QuestEventViewLocalData"), c.stored) << "left for the next save to replace";
   }
+}
+
+// A store whose writes fail, as a full or read-only one does.
+class FailingPreferences final : public platform::storage::MemoryPreferences {
+ public:
+  bool Fail = false;
+  void SetString(std::string_view key, std::string_view value) override {
+    if (Fail) throw platform::IOException("disk full");
+    MemoryPreferences::SetString(key, value);
+  }
+  void DeleteKey(std::string_view key) override {
+    if (Fail) throw platform::IOException("disk full");
+    MemoryPreferences::DeleteKey(key);
+  }
+};
+
+TEST(QuestEventLocalDataSaverStoreTest, AFailedWriteReachesTheCallerAfterTheCopyChangedAndTheLockIsFree) {
+  auto plain = std::make_shared<FailingPreferences>();
+  auto preferences = std::make_shared<networking::LocalPreferences>(plain, std::make_shared<platform::storage::MemoryProtectedStore>());
+  QuestEventLocalDataSaver saver(preferences, std::chrono::milliseconds(20));
+  plain->SetString("QuestEventViewLocalData", SampleText);
+
+  plain->Fail = true;
+  const QuestEventCache saved(5, {});
+  auto save = saver.SaveToCacheAsync(saved);
+  EXPECT_EQ(platform::ExceptionToString(save.Exception()), "IOException: disk full");
+  auto load = saver.LoadFromCacheAsync();
+  ASSERT_TRUE(load.IsCompletedSuccessfully()) << platform::ExceptionToString(load.Exception());
+  EXPECT_EQ(load.Result(), saved) << "the copy was replaced before the write";
+
+  auto clear = saver.ClearCacheAsync();
+  EXPECT_EQ(platform::ExceptionToString(clear.Exception()), "IOException: disk full");
+  plain->Fail = false;
+  auto reread = saver.LoadFromCacheAsync();
+  ASSERT_TRUE(reread.IsCompletedSuccessfully()) << platform::ExceptionToString(reread.Exception());
+  EXPECT_EQ(reread.Result(), Sample) << "the copy was dropped: the store, still holding the old text, is read";
 }
 
 // Holds the saver's write lock from another thread: its first write waits,

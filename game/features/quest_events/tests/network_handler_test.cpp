@@ -85,8 +85,9 @@ struct NetworkRig {
       viewData);
   std::shared_ptr<networking::CustomNetworkErrorHandler> transport =
       std::make_shared<networking::CustomNetworkErrorHandler>(popups, popups);
-  std::shared_ptr<networking::CustomRequestResultHandlerProvider> provider = std::make_shared<networking::CustomRequestResultHandlerProvider>(
-      scripted.Network(), popups, std::make_shared<networking::testing::LoggingGameSession>(log));
+  std::shared_ptr<networking::CustomRequestResultHandlerProvider> provider =
+      std::make_shared<networking::CustomRequestResultHandlerProvider>(scripted.Network(), popups,
+                                                                       std::make_shared<networking::testing::LoggingGameSession>(log));
   QuestEventsNetworkHandler network{provider};
 };
 
@@ -119,18 +120,37 @@ TEST_F(QuestEventsNetworkHandlerTest, EachClaimSendsItsListAsGivenAndHandsBackTh
     Items result;
   };
   const std::vector<Case> cases{
-      {"empty quest list", [](auto& n) { return n.ClaimQuests({}); }, ScriptedNetwork::Ok(questsWithoutList), "send QuestCompletedRewardsReceive",
-       std::vector<Index>{}, std::nullopt, {}},
-      {"quest list", [](auto& n) { return n.ClaimQuests({{1, 0}, {2, 3}}); }, ScriptedNetwork::Ok(questsReply),
-       "send QuestCompletedRewardsReceive", std::vector<Index>{{1, 0}, {2, 3}}, std::nullopt, granted},
-      {"one quest", [](auto& n) { return n.ClaimQuest({3, 1}); }, ScriptedNetwork::Ok(questsReply), "send QuestCompletedRewardsReceive",
-       std::vector<Index>{{3, 1}}, std::nullopt, granted},
-      {"empty reward list", [](auto& n) { return n.ClaimRewards({}); }, ScriptedNetwork::Ok(pointsWithoutList), "send QuestPointsRewardsReceive",
-       std::nullopt, std::vector<int16_t>{}, {}},
-      {"reward list", [](auto& n) { return n.ClaimRewards({7, 5}); }, ScriptedNetwork::Ok(pointsReply), "send QuestPointsRewardsReceive",
-       std::nullopt, std::vector<int16_t>{7, 5}, granted},
-      {"one reward", [](auto& n) { return n.ClaimReward(-2); }, ScriptedNetwork::Ok(pointsReply), "send QuestPointsRewardsReceive", std::nullopt,
-       std::vector<int16_t>{-2}, granted},
+      {"empty quest list",
+       [](auto& n) { return n.ClaimQuests({}); },
+       ScriptedNetwork::Ok(questsWithoutList),
+       "send QuestCompletedRewardsReceive",
+       std::vector<Index>{},
+       std::nullopt,
+       {}},
+      {"quest list",
+       [](auto& n) {
+         return n.ClaimQuests({{1, 0}, {2, 3}});
+       },
+       ScriptedNetwork::Ok(questsReply), "send QuestCompletedRewardsReceive", std::vector<Index>{{1, 0}, {2, 3}}, std::nullopt, granted},
+      {"one quest",
+       [](auto& n) {
+         return n.ClaimQuest({3, 1});
+       },
+       ScriptedNetwork::Ok(questsReply), "send QuestCompletedRewardsReceive", std::vector<Index>{{3, 1}}, std::nullopt, granted},
+      {"empty reward list",
+       [](auto& n) { return n.ClaimRewards({}); },
+       ScriptedNetwork::Ok(pointsWithoutList),
+       "send QuestPointsRewardsReceive",
+       std::nullopt,
+       std::vector<int16_t>{},
+       {}},
+      {"reward list",
+       [](auto& n) {
+         return n.ClaimRewards({7, 5});
+       },
+       ScriptedNetwork::Ok(pointsReply), "send QuestPointsRewardsReceive", std::nullopt, std::vector<int16_t>{7, 5}, granted},
+      {"one reward", [](auto& n) { return n.ClaimReward(-2); }, ScriptedNetwork::Ok(pointsReply), "send QuestPointsRewardsReceive",
+       std::nullopt, std::vector<int16_t>{-2}, granted},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,12 +242,14 @@ TEST(QuestEventsNetworkRefusalTest, ARefusalShowsThePopupAndResetsTheGameWithout
   const std::vector<Case> cases{
       {"create of a running event", ignoring([](auto& n) { return n.StartQuestEvent(2); }), CustomErrorCode::LastQuestEventIsNotFinishedYet,
        "send QuestEventCreate"},
-      {"create of an unknown event", ignoring([](auto& n) { return n.StartQuestEvent(9); }), CustomErrorCode::QuestEventWasNotFoundInStorage,
-       "send QuestEventCreate"},
+      {"create of an unknown event", ignoring([](auto& n) { return n.StartQuestEvent(9); }),
+       CustomErrorCode::QuestEventWasNotFoundInStorage, "send QuestEventCreate"},
       {"last event", ignoring([](auto& n) { return n.GetLastQuestEvent(); }), CustomErrorCode::LastQuestEventGetFailed,
        "send LastQuestEventGet"},
-      {"quest claim", ignoring([](auto& n) { return n.ClaimQuest({1, 0}); }), CustomErrorCode::QuestIsAlreadyCompleted,
-       "send QuestCompletedRewardsReceive"},
+      {"quest claim", ignoring([](auto& n) {
+         return n.ClaimQuest({1, 0});
+       }),
+       CustomErrorCode::QuestIsAlreadyCompleted, "send QuestCompletedRewardsReceive"},
       {"point claim", ignoring([](auto& n) { return n.ClaimReward(3); }), CustomErrorCode::QuestPointsRewardsReceiveFailed,
        "send QuestPointsRewardsReceive"},
   };
