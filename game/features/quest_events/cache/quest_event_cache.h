@@ -4,6 +4,7 @@
 // records are immutable values: a change makes a new one.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,13 @@ struct QuestEventCache {
   // Only the quests still Closed, and only the chapters that keep one.
   QuestEventCache WithClosedQuestsOnly() const;
   bool operator==(const QuestEventCache&) const = default;
+
+  // Compact, members in declaration order, statuses as numbers:
+  // {"EventId":4,"Chapters":[{"ChapterIdx":1,"Quests":[{"Id":{"ChapterIndex":1,"QuestIndex":0},"Progress":3,"Status":0}]}]}
+  std::string ToJson() const;
+  // None, with the reason, unless `text` is that layout with every member
+  // present and in range; members it does not know are passed over.
+  static std::optional<QuestEventCache> FromJson(std::string_view text, std::string* error = nullptr);
 };
 
 // Loads, saves and clears the stored seen state under a reader-writer lock
