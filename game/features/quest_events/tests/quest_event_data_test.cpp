@@ -56,14 +56,15 @@ json QuestRow(const char* condition, int x, int y, std::vector<std::string> rewa
 
 // Event 4: chapters 1 to 3 with six quests, four point rewards. Rows of other
 // events sit between its rows: event 5 (a quest without quest points),
-// event 6 (a reward but no chapter) and event 7 (nothing at all).
+// event 6 (a reward but no chapter) and event 7 (nothing at all); event 3
+// ends with its quests.
 class QuestEventConversionTest : public services::balancing::testing::BalancingTest {
  protected:
   void SetUp() override {
     BalancingTest::SetUp();
     Load({{"QuestEventGSI", Rows({{"1", EventRow("", "")},
                                   {"2", EventRow("", "")},
-                                  {"3", EventRow("", "")},
+                                  {"3", EventRow("", "", true)},
                                   {"4", EventRow("qe_icon", "")},
                                   {"5", EventRow("", "")},
                                   {"6", EventRow("", "")},
@@ -73,11 +74,13 @@ class QuestEventConversionTest : public services::balancing::testing::BalancingT
                                         {"51", RewardRow(5, 300, "Currency,1,1")},
                                         {"43", RewardRow(4, 100, "Chests,2,1")},
                                         {"44", RewardRow(4, 200, "Lure,3,1")},
-                                        {"61", RewardRow(6, 10, "Card,5,1")}})},
+                                        {"61", RewardRow(6, 10, "Card,5,1")},
+                                        {"31", RewardRow(3, 10, "Card,5,1")}})},
           {"QuestEventChapterGSI", Rows({{"4,1", ChapterRow(0, {401, 402})},
                                          {"5,1", ChapterRow(0, {501})},
                                          {"4,2", ChapterRow(100, {403, 404}, true)},
-                                         {"4,3", ChapterRow(150, {405, 406})}})},
+                                         {"4,3", ChapterRow(150, {405, 406})},
+                                         {"3,1", ChapterRow(0, {401})}})},
           {"QuestGSI", Rows({{"401", QuestRow("CatchXFishWithYId", 3, 12, {"Currency,3,10"})},
                              {"402", QuestRow("WinXDuels", 5, 0, {"Currency,1,50", "Currency,3,20"})},
                              {"403", QuestRow("UnlockXLocations", 2, 0, {"Currency,3,30"})},
@@ -133,6 +136,7 @@ TEST_F(QuestEventConversionTest, TheEventTakesItsArtDatesQuestsRewardsAndChapter
   EXPECT_EQ(event->Name(), "Spring Tide");
   EXPECT_EQ(event->Resources(), (QuestEventResourceIds{"qe_icon", "qe_icon", "qe_extra", "UnfilledStorage", "qe_popup"}));
   EXPECT_FALSE(event->ShouldQuestsCompleteEvent());
+  EXPECT_TRUE(Convert(Record(3))->ShouldQuestsCompleteEvent());
   EXPECT_EQ(event->StartDate(), CustomDate::DateTimeFromSeconds(dto->StartDate));
   EXPECT_EQ(event->FinishDate(), CustomDate::DateTimeFromSeconds(dto->FinishDate));
   EXPECT_EQ(event->Points().Value(), 100);
