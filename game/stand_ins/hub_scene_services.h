@@ -50,28 +50,4 @@ class AreaSelectorModel {
   virtual void ResetSelectedId() {}
 };
 
-// Quest events: the running event's state.
-enum class QuestEventStatus : int32_t { Pending = 0, InProgress = 1, Completed = 2, Empty = 3 };
-class IQuestEventsSystemData {
- public:
-  virtual ~IQuestEventsSystemData() = default;
-  virtual const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const = 0;
-  virtual bool CanClaimRewards() const = 0;
-  // Whether an event runs, and whether it asks the player to open its screen.
-  virtual bool HasActiveQuestEvent() const { return false; }
-  virtual bool ForcePlayerEnterScreenRequired() const { return false; }
-  // The same demand as it changes; never raised until quest events land.
-  virtual const platform::reactive::IReadOnlyReactiveProperty<bool>& ForcePlayerEnterScreenRequiredProperty() const {
-    static const platform::reactive::ReactiveProperty<bool> never{false};
-    return never;
-  }
-};
-// No quest event runs yet.
-class QuestEventsSystemData final : public IQuestEventsSystemData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const override { return status; }
-  bool CanClaimRewards() const override { return false; }
-  platform::reactive::ReactiveProperty<QuestEventStatus> status{QuestEventStatus::Empty};
-};
-
 }  // namespace game::stand_ins

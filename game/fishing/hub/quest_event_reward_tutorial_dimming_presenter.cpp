@@ -1,5 +1,6 @@
 #include "game/fishing/hub/quest_event_reward_tutorial_dimming_presenter.h"
 
+#include "game/fishing/states/quest_events_state.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -11,7 +12,7 @@ namespace si = game::stand_ins;
 using S = state_machine::FishingGameStates;
 
 QuestEventRewardTutorialDimmingPresenter::QuestEventRewardTutorialDimmingPresenter(
-    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<si::IQuestEventsSystemData> questEventsSystemData,
+    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<IQuestEventsState> questEventsSystemData,
     std::shared_ptr<si::TutorialScreenDimmingMechanics> dimming,
     std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine)
     : _button(std::move(button)),
@@ -36,7 +37,7 @@ platform::async::Task<> QuestEventRewardTutorialDimmingPresenter::StartAfterAFra
   co_await platform::async::NextFrame();
   // Left (or gone) during the frame: a dimming now would cover another screen.
   if (alive.expired() || entry != _entries) co_return;
-  if (_questEventsSystemData->HasActiveQuestEvent() && _questEventsSystemData->ForcePlayerEnterScreenRequired() &&
+  if (_questEventsSystemData->HasActiveQuestEvent() && _questEventsSystemData->ForcePlayerEnterScreenRequired().Value() &&
       _button->ButtonActive)
     _dimming->Start(_button->Rect, si::ArrowPosition::Left, true, false, true);
 }

@@ -11,7 +11,6 @@
 
 namespace game::stand_ins {
 class IQuestEventsButtonView;
-class IQuestEventsSystemData;
 class TutorialScreenDimmingMechanics;
 }  // namespace game::stand_ins
 namespace game::state_machine {
@@ -20,12 +19,14 @@ class FishingGameStateMachine;
 
 namespace game::fishing {
 
+class IQuestEventsState;
+
 class QuestEventRewardTutorialDimmingPresenter final {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::IQuestEventsButtonView, stand_ins::IQuestEventsSystemData,
+  using Dependencies = platform::di::Deps<stand_ins::IQuestEventsButtonView, IQuestEventsState,
                                           stand_ins::TutorialScreenDimmingMechanics, state_machine::FishingGameStateMachine>;
   QuestEventRewardTutorialDimmingPresenter(std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
-                                           std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
+                                           std::shared_ptr<IQuestEventsState> questEventsSystemData,
                                            std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> dimming,
                                            std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine);
   // Takes its actions off the hub's state: the machine may outlive it.
@@ -37,7 +38,7 @@ class QuestEventRewardTutorialDimmingPresenter final {
   platform::async::Task<> StartAfterAFrame(uint64_t entry);
 
   std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
-  std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
+  std::shared_ptr<IQuestEventsState> _questEventsSystemData;
   std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> _dimming;
   std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
   // Counts entries and exits: a wait that outlived its entry starts nothing.

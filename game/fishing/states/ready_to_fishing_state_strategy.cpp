@@ -1,6 +1,7 @@
 #include "game/fishing/states/ready_to_fishing_state_strategy.h"
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/states/quest_events_state.h"
 #include "game/fishing/states/ready_to_fishing_mechanics.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
@@ -41,7 +42,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::ui::LuresMenuViewEntrySystem, ::game::ui::QuestEventsViewEntrySystem,
     ::game::ui::QuestEventsRewardsViewEntrySystem, ::game::ui::RodSelectorViewEntrySystem,
     ::game::ui::RodSelectorViewEntryData, ::game::ui::QuestEventsViewEntryData, ::game::fishing::radar::ITargetSplashModel,
-    ::game::stand_ins::IQuestEventsSystemData, ::game::player_state::IEquippedLureCardsData,
+    ::game::fishing::IQuestEventsState, ::game::player_state::IEquippedLureCardsData,
     ::platform::async::CancellationTokenSource);
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::game::ui::IDuelInterfaceController,
                            ::game::ui::ResourcesModelViewController, ::game::fishing::FishingGameInterfaceController,
@@ -90,7 +91,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorViewEntryData,
     std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
     std::shared_ptr<radar::ITargetSplashModel> radarTargetSplash,
-    std::shared_ptr<si::IQuestEventsSystemData> questEventsSystemData,
+    std::shared_ptr<IQuestEventsState> questEventsSystemData,
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
     std::shared_ptr<CancellationTokenSource> globalToken)
     : _gameInterfaceController(std::move(gameInterfaceController)),
@@ -146,7 +147,7 @@ void ReadyToFishingGameStateStrategy::Start(std::shared_ptr<sm::ReadyToFishingSt
   _gameInterfaceController->UpdateCurrentLureCard(_equippedLureCardsData->EquippedLure().Value());
   SubscribeHandlers();
   // The current status is published at once, so the claim check runs here already.
-  _questEventSub = _questEventsSystemData->Status().Subscribe([this](si::QuestEventStatus) { ClaimCheck(); });
+  _questEventSub = _questEventsSystemData->Status().Subscribe([this](QuestEventStatus) { ClaimCheck(); });
 
   // Every check runs, whatever the earlier ones found.
   bool exitRequested = RetryCheck();

@@ -22,7 +22,6 @@
 namespace game::stand_ins {
 class FreeChestTimerButtonView;
 class AreaSelectorModel;
-class IQuestEventsSystemData;
 }  // namespace game::stand_ins
 namespace game::fishing::radar {
 class ITargetSplashModel;
@@ -63,6 +62,8 @@ class QuestEventsViewEntryData;
 }  // namespace game::ui
 
 namespace game::fishing {
+
+class IQuestEventsState;
 
 class FishingGameInterfaceController;
 
@@ -109,7 +110,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorViewEntryData,
       std::shared_ptr<ui::QuestEventsViewEntryData> questEventsViewEntryData,
       std::shared_ptr<radar::ITargetSplashModel> radarTargetSplash,
-      std::shared_ptr<stand_ins::IQuestEventsSystemData> questEventsSystemData,
+      std::shared_ptr<fishing::IQuestEventsState> questEventsSystemData,
       std::shared_ptr<player_state::IEquippedLureCardsData> equippedLureCardsData,
       std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
   ~ReadyToFishingGameStateStrategy() override;
@@ -172,7 +173,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<ui::RodSelectorViewEntryData> _rodSelectorViewEntryData;
   std::shared_ptr<ui::QuestEventsViewEntryData> _questEventsViewEntryData;
   std::shared_ptr<radar::ITargetSplashModel> _radarTargetSplash;
-  std::shared_ptr<stand_ins::IQuestEventsSystemData> _questEventsSystemData;
+  std::shared_ptr<fishing::IQuestEventsState> _questEventsSystemData;
   std::shared_ptr<player_state::IEquippedLureCardsData> _equippedLureCardsData;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/fishing/tests/fishing_test_support.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/fishing/tests/quest_event_doubles.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "platform/engine/frame_driver.h"
 
@@ -16,17 +16,6 @@ namespace {
 
 namespace si = game::stand_ins;
 using S = sm::FishingGameStates;
-
-class RunningQuestEvent final : public si::IQuestEventsSystemData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<si::QuestEventStatus>& Status() const override { return status; }
-  bool CanClaimRewards() const override { return false; }
-  bool HasActiveQuestEvent() const override { return active; }
-  bool ForcePlayerEnterScreenRequired() const override { return force; }
-  platform::reactive::ReactiveProperty<si::QuestEventStatus> status{si::QuestEventStatus::InProgress};
-  bool active = true;
-  bool force = true;
-};
 
 class LoggingDimming final : public si::TutorialScreenDimmingMechanics {
  public:
@@ -52,8 +41,8 @@ class QuestEventDimming : public ::testing::TestWithParam<DimmingCase> {
  protected:
   QuestEventDimming() {
     button->Rect = &rect;
-    quest->active = GetParam().activeEvent;
-    quest->force = GetParam().forceEnter;
+    if (GetParam().activeEvent) quest->SetActiveQuest(SmallQuestEvent(false));
+    quest->SetForcePlayerEnterScreenRequired(GetParam().forceEnter);
     button->ButtonActive = GetParam().buttonActive;
   }
   Log dims;
@@ -61,7 +50,7 @@ class QuestEventDimming : public ::testing::TestWithParam<DimmingCase> {
   platform::engine::RectTransform rect;
   RecordedRound round;
   std::shared_ptr<si::IQuestEventsButtonView> button = std::make_shared<si::IQuestEventsButtonView>();
-  std::shared_ptr<RunningQuestEvent> quest = std::make_shared<RunningQuestEvent>();
+  std::shared_ptr<qe::QuestEventsSystemData> quest = std::make_shared<qe::QuestEventsSystemData>();
   std::shared_ptr<LoggingDimming> dimming = std::make_shared<LoggingDimming>(dims);
 };
 
@@ -89,7 +78,10 @@ TEST(QuestEventDimmingExit, LeavingWithinTheFrameDimsNothing) {
   RecordedRound round;
   auto button = std::make_shared<si::IQuestEventsButtonView>();
   button->ButtonActive = true;
-  QuestEventRewardTutorialDimmingPresenter presenter(button, std::make_shared<RunningQuestEvent>(),
+  auto quest = std::make_shared<qe::QuestEventsSystemData>();
+  quest->SetActiveQuest(SmallQuestEvent(false));
+  quest->SetForcePlayerEnterScreenRequired(true);
+  QuestEventRewardTutorialDimmingPresenter presenter(button, quest,
                                                      std::make_shared<LoggingDimming>(dims), round.machine);
   round.WalkTo(S::ReadyToFishing);
   round.WalkTo(S::BaitThrowingMiniGame);

@@ -26,7 +26,8 @@ TEST_F(Hub, ExitPutsTheHubAwayInOrder) {
   EXPECT_EQ(log, (Log{"Animator unlocked", "Interface.Deactivate", "ForceHidePopup", "ChestHint.Hide"}));
   log.clear();
   gameInterface->OnStartFishingButtonPressed();
-  questData->status.SetValue(si::QuestEventStatus::Completed);
+  // An event to claim no longer reaches the hub once it has gone.
+  questData->SetActiveQuest(SmallQuestEvent(true));
   EXPECT_EQ(log, Log{});
 }
 

@@ -19,6 +19,7 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/tests/chest_faces_doubles.h"
 #include "game/fishing/tests/fishing_test_support.h"
+#include "game/fishing/tests/quest_event_doubles.h"
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
@@ -203,14 +204,6 @@ class LoggingFreeChest final : public FakeFreeChestPresenter {
   Log& log_;
 };
 
-class FakeQuestEvents final : public si::IQuestEventsSystemData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<si::QuestEventStatus>& Status() const override { return status; }
-  bool CanClaimRewards() const override { return canClaim; }
-  platform::reactive::ReactiveProperty<si::QuestEventStatus> status{si::QuestEventStatus::InProgress};
-  bool canClaim = false;
-};
-
 class OpenPopups final : public ui::IPopupToIdBinder<ui::QuellbayPopups> {
  public:
   const Binding& PopupToTypeBinding() const override { return binding; }
@@ -283,7 +276,7 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<ui::QuestEventsViewEntryData> questEvents = std::make_shared<ui::QuestEventsViewEntryData>();
   std::shared_ptr<ui::QuestEventsRewardsViewEntryData> questRewards = std::make_shared<ui::QuestEventsRewardsViewEntryData>();
   std::shared_ptr<ui::RodSelectorViewEntryData> rodSelector = std::make_shared<ui::RodSelectorViewEntryData>();
-  std::shared_ptr<FakeQuestEvents> questData = std::make_shared<FakeQuestEvents>();
+  std::shared_ptr<qe::QuestEventsSystemData> questData = std::make_shared<qe::QuestEventsSystemData>();
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   // Last, over all of the above: built in ready_to_fishing_fixture_strategy.cpp.

@@ -4,6 +4,7 @@
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/features/cards_menu/tutorial/upgrade_rod_part_tutorial_presenter.h"
 #include "game/features/duels/first_duel_chest_clean_up_state_strategy.h"
+#include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/stand_ins/collections_services.h"

@@ -1,10 +1,10 @@
 #include "game/tutorial/lessons/collections_reward_lessons.h"
 
+#include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/collections_services.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -97,12 +97,12 @@ void CollectionsRewardReadyToFishingStrategy::Exit() {
 
 bool CollectionsRewardConditions::OutsideDuelsAndQuests() const {
   return !duelStateModel->IsDuelUiActive.Value() && !duelStateModel->IsInDuel().Value() &&
-         !questEvents->ForcePlayerEnterScreenRequiredProperty().Value();
+         !questEvents->ForcePlayerEnterScreenRequired().Value();
 }
 
 CollectionsTutorialFirstRewardStatesActivationStrategy::CollectionsTutorialFirstRewardStatesActivationStrategy(
     std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<FishCollectionsTutorialData> tutorialData,
-    std::shared_ptr<player_state::DuelStateModel> duelStateModel, std::shared_ptr<stand_ins::IQuestEventsSystemData> questEvents,
+    std::shared_ptr<player_state::DuelStateModel> duelStateModel, std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents,
     std::shared_ptr<stand_ins::ICollectionRewardsData> rewardsData)
     : AbstractConfiguratorInitStrategy(std::move(configuratorFactory)),
       _conditions{std::move(tutorialData), std::move(duelStateModel), std::move(questEvents)},
@@ -118,7 +118,7 @@ void CollectionsTutorialFirstRewardStatesActivationStrategy::Subscribe() {
   TrackProperty(_conditions.duelStateModel->IsInDuel());
   TrackProperty(_conditions.tutorialData->FirstRewardTutorialReady);
   TrackProperty(_conditions.tutorialData->FirstRewardTutorialCompleted);
-  TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequiredProperty());
+  TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequired());
 }
 
 void CollectionsTutorialFirstRewardStatesActivationStrategy::AddOverride() {
@@ -129,7 +129,7 @@ void CollectionsTutorialFirstRewardStatesActivationStrategy::AddOverride() {
 CollectionsTutorialLocationRewardStatesActivationStrategy::CollectionsTutorialLocationRewardStatesActivationStrategy(
     std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
     std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<FishCollectionsTutorialData> tutorialData,
-    std::shared_ptr<player_state::DuelStateModel> duelStateModel, std::shared_ptr<stand_ins::IQuestEventsSystemData> questEvents)
+    std::shared_ptr<player_state::DuelStateModel> duelStateModel, std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents)
     : AbstractPriorityConfigurationInitStrategy(std::move(priorityManager), std::move(configuratorFactory)),
       _conditions{std::move(tutorialData), std::move(duelStateModel), std::move(questEvents)} {}
 
@@ -141,7 +141,7 @@ void CollectionsTutorialLocationRewardStatesActivationStrategy::Subscribe() {
   TrackProperty(_conditions.duelStateModel->IsDuelUiActive);
   TrackProperty(_conditions.duelStateModel->IsInDuel());
   TrackProperty(_conditions.tutorialData->LocationRewardTutorialReady);
-  TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequiredProperty());
+  TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequired());
 }
 
 void CollectionsTutorialLocationRewardStatesActivationStrategy::AddOverride() {

@@ -24,8 +24,10 @@ class CoroutineManager;
 namespace game::stand_ins {
 class FishCollectionsTutorialModel;
 class ICollectionRewardsData;
-class IQuestEventsSystemData;
 }  // namespace game::stand_ins
+namespace game::features::quest_events {
+class IQuestEventsSystemData;
+}  // namespace game::features::quest_events
 
 namespace game::tutorial {
 
@@ -135,7 +137,7 @@ using CollectionsTutorialLocationRewardStatesConfigurator =
 struct CollectionsRewardConditions {
   std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData;
   std::shared_ptr<player_state::DuelStateModel> duelStateModel;
-  std::shared_ptr<stand_ins::IQuestEventsSystemData> questEvents;
+  std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents;
 
   bool OutsideDuelsAndQuests() const;
 };
@@ -146,11 +148,11 @@ class CollectionsTutorialFirstRewardStatesActivationStrategy final
   static constexpr const char* AddOverrideLog = "[CollectionsTutorialFirstRewardStatesActivationStrategy] AddOverride";
   using Dependencies =
       platform::di::Deps<ConfiguratorFactory, stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
-                         stand_ins::IQuestEventsSystemData, stand_ins::ICollectionRewardsData>;
+                         features::quest_events::IQuestEventsSystemData, stand_ins::ICollectionRewardsData>;
   CollectionsTutorialFirstRewardStatesActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
                                                          std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
                                                          std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-                                                         std::shared_ptr<stand_ins::IQuestEventsSystemData> questEvents,
+                                                         std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents,
                                                          std::shared_ptr<stand_ins::ICollectionRewardsData> rewardsData);
   // The pending rewards are read, not tracked.
   bool AddCondition() override;
@@ -169,13 +171,13 @@ class CollectionsTutorialLocationRewardStatesActivationStrategy final
   using Dependencies =
       platform::di::Deps<fishing::IActivationStrategiesPriorityManager, ConfiguratorFactory,
                          stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
-                         stand_ins::IQuestEventsSystemData>;
+                         features::quest_events::IQuestEventsSystemData>;
   CollectionsTutorialLocationRewardStatesActivationStrategy(
       std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
       std::shared_ptr<ConfiguratorFactory> configuratorFactory,
       std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
       std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-      std::shared_ptr<stand_ins::IQuestEventsSystemData> questEvents);
+      std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents);
   int32_t Priority() const override { return 90; }
   bool AllowDeactivateByHigherPriority() const override { return true; }
   bool AddCondition() override;

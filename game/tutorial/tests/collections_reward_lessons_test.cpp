@@ -4,11 +4,11 @@
 // leaving the hub part-way.
 #include <gtest/gtest.h>
 
+#include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/collections_services.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/tutorial/lessons/collections_reward_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 
@@ -21,18 +21,6 @@ class PendingRewards final : public stand_ins::ICollectionRewardsData {
  public:
   bool HasPendingStarStepReward() const override { return pending; }
   bool pending = true;
-};
-
-class QuestScreenDemand final : public stand_ins::IQuestEventsSystemData {
- public:
-  const platform::reactive::IReadOnlyReactiveProperty<stand_ins::QuestEventStatus>& Status() const override { return status; }
-  bool CanClaimRewards() const override { return false; }
-  bool ForcePlayerEnterScreenRequired() const override { return force.Value(); }
-  const platform::reactive::IReadOnlyReactiveProperty<bool>& ForcePlayerEnterScreenRequiredProperty() const override {
-    return force;
-  }
-  platform::reactive::ReactiveProperty<stand_ins::QuestEventStatus> status{stand_ins::QuestEventStatus::InProgress};
-  platform::reactive::ReactiveProperty<bool> force{false};
 };
 
 class CollectionsLessons : public LessonTest {
@@ -94,7 +82,8 @@ class CollectionsLessons : public LessonTest {
   std::shared_ptr<stand_ins::FishCollectionsTutorialData> data = std::make_shared<stand_ins::FishCollectionsTutorialData>();
   std::shared_ptr<stand_ins::FishCollectionsTutorialModel> model = std::make_shared<stand_ins::FishCollectionsTutorialModel>(data);
   std::shared_ptr<PendingRewards> rewards = std::make_shared<PendingRewards>();
-  std::shared_ptr<QuestScreenDemand> quests = std::make_shared<QuestScreenDemand>();
+  std::shared_ptr<features::quest_events::QuestEventsSystemData> quests =
+      std::make_shared<features::quest_events::QuestEventsSystemData>();
   std::shared_ptr<CollectionsTutorialFirstRewardStatesActivationStrategy> first;
   std::shared_ptr<CollectionsTutorialLocationRewardStatesActivationStrategy> location;
   int albumOpened = 0;
@@ -116,7 +105,7 @@ TEST_F(CollectionsLessons, TheFirstRewardLessonKeepsOffDuelsAndAForcedQuestScree
                                duel->CurrentDuelState.SetValue(on ? DuelState::Started : DuelState::Finished);
                                scene.engine.Step();
                              }},
-                        Case{"quest screen forced", [this](bool on) { quests->force.SetValue(on); }}}) {
+                        Case{"quest screen forced", [this](bool on) { quests->SetForcePlayerEnterScreenRequired(on); }}}) {
     SCOPED_TRACE(c.name);
     c.set(true);
     EXPECT_FALSE(first->OverrideAdded().Value());
@@ -135,8 +124,8 @@ TEST_F(CollectionsLessons, PendingRewardsAreReadAtTheNextTrackedChangeOnly) {
   rewards->pending = true;
   scene.engine.Step();
   EXPECT_FALSE(first->OverrideAdded().Value()) << "a change of the pending rewards alone re-checks nothing";
-  quests->force.SetValue(true);
-  quests->force.SetValue(false);
+  quests->SetForcePlayerEnterScreenRequired(true);
+  quests->SetForcePlayerEnterScreenRequired(false);
   EXPECT_TRUE(first->OverrideAdded().Value());
   rewards->pending = false;
   EXPECT_TRUE(first->OverrideAdded().Value());
@@ -202,12 +191,12 @@ TEST_F(CollectionsLessons, TheLocationRewardLessonIsAddedThroughThePriorityManag
   EXPECT_TRUE(HintShown());
   EXPECT_EQ(GuideText(), "<CollectionLocationRewardInit>");
 
-  quests->force.SetValue(true);
+  quests->SetForcePlayerEnterScreenRequired(true);
   EXPECT_FALSE(location->OverrideAdded().Value());
   EXPECT_FALSE(HintShown()) << "a removal on the hub takes the hint down";
   EXPECT_FALSE(toolkit->lock->IsActive());
 
-  quests->force.SetValue(false);
+  quests->SetForcePlayerEnterScreenRequired(false);
   scene.engine.Step();
   scene.engine.Step();
   EXPECT_TRUE(HintShown());
