@@ -1,5 +1,6 @@
 #include "game/features/quest_events/model/quest_events_forced_start.h"
 
+#include <functional>
 #include <utility>
 
 #include "game/features/quest_events/conversion/quest_event_conversion.h"
@@ -61,8 +62,9 @@ void QuestEventsForcedStart::OnGameEntered() {
 
 platform::async::Task<void> QuestEventsForcedStart::OnEventCompletedAsync() {
   std::weak_ptr<char> alive = _alive;
-  co_await platform::async::WaitUntil([this, alive] { return alive.lock() && _isGameStarted; }, platform::async::FramePhase::Update,
-                                      _lifetime.Token());
+  std::function<bool()> gameStarted = [this, alive] { return alive.lock() && _isGameStarted; };
+  const platform::async::CancellationToken token = _lifetime.Token();
+  co_await platform::async::WaitUntil(gameStarted, platform::async::FramePhase::Update, token);
   if (!alive.lock()) co_return;
   if (!_questEventsData->HasActiveQuestEvent() || _preferences->Plain().GetInt(ForcedEvent, 0) > FirstEventID ||
       !HasEventRow(SecondEventID))
