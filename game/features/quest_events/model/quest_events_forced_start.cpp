@@ -62,9 +62,11 @@ void QuestEventsForcedStart::OnGameEntered() {
 
 platform::async::Task<void> QuestEventsForcedStart::OnEventCompletedAsync() {
   std::weak_ptr<char> alive = _alive;
+  // Named: g++ 12 destroys some temporaries of a co_await expression twice.
   std::function<bool()> gameStarted = [this, alive] { return alive.lock() && _isGameStarted; };
   const platform::async::CancellationToken token = _lifetime.Token();
-  co_await platform::async::WaitUntil(gameStarted, platform::async::FramePhase::Update, token);
+  platform::async::Task<void> entered = platform::async::WaitUntil(gameStarted, platform::async::FramePhase::Update, token);
+  co_await entered;
   if (!alive.lock()) co_return;
   if (!_questEventsData->HasActiveQuestEvent() || _preferences->Plain().GetInt(ForcedEvent, 0) > FirstEventID ||
       !HasEventRow(SecondEventID))

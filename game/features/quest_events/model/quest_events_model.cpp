@@ -138,7 +138,9 @@ Task<QuestEventsModel::Items> QuestEventsModel::ClaimAnyCompletedQuests(std::sha
   std::vector<ChapterIndexQuestIndex> opened;
   for (const QuestDataPtr& quest : questEvent->Quests())
     if (quest->Status().Value() == RewardStatus::Opened) opened.push_back(quest->Index());
-  Items items = co_await ClaimQuests(std::move(opened));
+  // Named: g++ 12 destroys some temporaries of a co_await expression twice.
+  Task<Items> claim = ClaimQuests(std::move(opened));
+  Items items = co_await claim;
   // The delta has raised the quest points already: the bar jumps there.
   OnQuestPointTick(questEvent->ServerPoints().Value());
   co_return items;
@@ -170,10 +172,12 @@ Task<void> QuestEventsModel::ConfigureTimerAsync(platform::DateTime moment, std:
   const platform::async::CancellationToken token = source->Token();
   const std::weak_ptr<char> alive = _alive;
   const std::shared_ptr<platform::async::IClockTimers> timers = _clockTimers;
+  // The delay is named: g++ 12 destroys some temporaries of a co_await expression twice.
   platform::TimeSpan wait = moment - Quellbay::Utils::CustomDateTimeUtils::Now();
   if (wait < platform::TimeSpan::Zero()) wait = platform::TimeSpan::Zero();
   try {
-    co_await timers->Delay(wait, token);
+    Task<void> waiting = timers->Delay(wait, token);
+    co_await waiting;
     if (!alive.lock() || token.IsCancellationRequested()) co_return;
     co_await action();
   } catch (const platform::OperationCanceledException&) {

@@ -61,6 +61,14 @@ class QuestEventsForcedStart;
 
 class QuestEventsModel : public platform::IDisposable {
  public:
+  using Dependencies =
+      platform::di::Deps<QuestEventsSystemData, IQuestEventsNetworkHandler, stand_ins::IPushMessaging, stand_ins::IAchievementsData,
+                         DtoToDataCaster::Factory, player_state::UserInventory, IRewardStatusService,
+                         networking::ApiOperationHandlerBinding, platform::async::CancellationTokenSource,
+                         INewQuestEventPersistenceModel, QuestEventsForcedStart, networking::IGlobalConfigBalancingProvider,
+                         platform::engine::IMainThreadRunner, ui::IScreenDataLayer, player_state::DuelStateModel,
+                         player_state::FishingStateModel, networking::LocalPreferences, platform::async::IClockTimers>;
+  using Interfaces = platform::di::Contracts<platform::IDisposable>;
   using QuestEventDTO = ::Common::Protocol::Data::QuestEventDTO;
   using DataMessage = std::map<std::string, std::string>;
   using Items = std::vector<ItemValue>;
