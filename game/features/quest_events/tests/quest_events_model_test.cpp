@@ -139,6 +139,16 @@ class EventRows final : public IQuestEventBalancingProvider {
   std::set<uint8_t> ids{1, 2};
 };
 
+class AnyResponse final : public Orvendal::Protocol::BaseNetwork::INetworkAction {
+ public:
+  uint8_t Code() const override { return 83; }
+  const std::string& CodeName() const override { return _name; }
+  const Orvendal::Protocol::RecordType& RequestType() const override { return Orvendal::Protocol::RecordTypeOf<Dto>(); }
+
+ private:
+  std::string _name = "Any";
+};
+
 class Screens final : public ui::IScreenDataLayer {
  public:
   const platform::reactive::IReadOnlyReactiveProperty<Page>& ActivePageType() const override { return page; }
@@ -251,11 +261,11 @@ struct Rig {
   std::shared_ptr<stand_ins::MarkerAchievementsModel> markers = std::make_shared<stand_ins::MarkerAchievementsModel>();
   std::shared_ptr<PrebuiltFactory> factory = std::make_shared<PrebuiltFactory>();
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding = std::make_shared<networking::ApiOperationHandlerBinding>();
-  std::shared_ptr<player_state::UserInventory> inventory =
-      std::make_shared<player_state::UserInventory>(binding, nullptr, nullptr, nullptr, nullptr, nullptr);
   std::shared_ptr<platform::async::CancellationTokenSource> appLifetime = std::make_shared<platform::async::CancellationTokenSource>();
-  std::shared_ptr<NewQuestEventPersistenceModel> persistence = std::make_shared<NewQuestEventPersistenceModel>(preferences);
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
+  std::shared_ptr<player_state::UserInventory> inventory =
+      std::make_shared<player_state::UserInventory>(binding, nullptr, nullptr, appEvents, appLifetime, nullptr);
+  std::shared_ptr<NewQuestEventPersistenceModel> persistence = std::make_shared<NewQuestEventPersistenceModel>(preferences);
   std::shared_ptr<EventRows> rows = std::make_shared<EventRows>();
   std::shared_ptr<QuestEventsForcedStart> forcedStart =
       std::make_shared<QuestEventsForcedStart>(appEvents, systemData, rows, preferences);
@@ -567,5 +577,49 @@ TEST(QuestEventsModelTest, APointMarkerRemovedWithoutAnEventIsLogged) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("QuestEvent is empty, but QuestEventPointReachedAchievementData is removed"), std::string::npos) << errors[0];
 }
+TEST(QuestEventsModelTest, ProgressInADeltaReachesTheEventsQuestsOnly) {
+  using Progress = ::Common::Protocol::Data::QuestEventProgressDTO;
+  Rig t;
+  t.Initialize(Rig::Record(4));
+  networking::ChangePropertiesDTO delta;
+  delta.QuestEventProgressesAdded = std::vector<Progress>{{1, 1, 0, 2}, {7, 0, 0, 3}};
+  delta.QuestEventProgressesChanged = std::vector<Progress>{{1, 1, 0, 4}, {3, 0, 0, 1}};
+  t.binding->PostProcessHandler()(AnyResponse(), delta);
+  EXPECT_EQ(t.Active()->FindQuestByIndex({1, 1})->XProgress().Value(), 4.0f);
+  EXPECT_EQ(t.Active()->FindQuestByIndex({3, 0})->XProgress().Value(), 1.0f);
+  EXPECT_EQ(t.Active()->FindQuestByIndex({1, 0})->XProgress().Value(), 0.0f);
+  EXPECT_TRUE(t.Errors().empty());
+}
+
+TEST(QuestEventsModelTest, ClaimingEveryCompletedQuestShowsTheNewPointsAtOnce) {
+  Rig t;
+  t.Initialize(Rig::Record(4));
+  const QuestEventDataPtr active = t.Active();
+  active->FindQuestByIndex({1, 1})->SetStatus(RewardStatus::Opened);
+  active->FindQuestByIndex({2, 0})->SetStatus(RewardStatus::Opened);
+  // The claim's delta has raised the quest points by the time it answers.
+  t.inventory->UpdateItemCount({ItemType::Currency, 3}, 35);
+  auto claim = t.model->ClaimAnyCompletedQuests(active);
+  t.engine.Step(1);
+  ASSERT_TRUE(claim.IsCompletedSuccessfully());
+  EXPECT_EQ(t.network->calls, std::vector<std::string>{"claim quests 2"});
+  EXPECT_EQ(active->Points().Value(), 35);
+  EXPECT_TRUE(active->Chapters()[1]->IsOpened().Value());
+  EXPECT_FALSE(active->Chapters()[2]->IsOpened().Value());
+  EXPECT_EQ(active->Rewards()[1]->Status().Value(), RewardStatus::Opened);
+}
+
+TEST(QuestEventsModelTest, TheApplicationsEndStopsThePendingTimerQuietly) {
+  Rig t;
+  t.Initialize(Rig::Record(4));
+  ASSERT_EQ(t.timers->Pending(), 1u);
+  t.appLifetime->Cancel();
+  t.engine.Step(2);
+  EXPECT_EQ(t.timers->Pending(), 0u);
+  t.Pass(TimeSpan::FromDays(2));
+  EXPECT_EQ(t.systemData->Status().Value(), QuestEventStatus::InProgress);
+  EXPECT_TRUE(t.Errors().empty());
+}
+
 }  // namespace
 }  // namespace game::features::quest_events
