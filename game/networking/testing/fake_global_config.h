@@ -28,6 +28,7 @@ struct GlobalConfigValues {
   bool LureCardAutoUpgrade = false;
   float ChestAccelerationPricePerSecond = 0;
   int32_t ChestsSlotsCount = 0;
+  int32_t FishingToForceQuestEvent = 0;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
@@ -62,7 +63,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   float ReachabilityUpdateDelaySeconds() const override { return values_.ReachabilityUpdateDelaySeconds; }
   float PingUpdateDelaySeconds() const override { return values_.PingUpdateDelaySeconds; }
   int32_t SessionDuration() const override { return values_.SessionDuration; }
-  int32_t FishingToForceQuestEvent() const override { return 0; }
+  int32_t FishingToForceQuestEvent() const override { return values_.FishingToForceQuestEvent; }
 
   // The interface tree's variants.
   std::string TensionBar;

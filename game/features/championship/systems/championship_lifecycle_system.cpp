@@ -5,6 +5,7 @@
 #include "game/features/championship/data/championship_data.h"
 #include "game/stand_ins/analytics_services.h"
 #include "libs/foundation/log.h"
+#include "libs/game_utils/push_event_id.h"
 #include "platform/async/scheduler.h"
 
 namespace game::features::championship {
@@ -31,22 +32,11 @@ void ChampionshipLifecycleSystem::Initialise() {
 
 void ChampionshipLifecycleSystem::Dispose() { _subscriptions.Dispose(); }
 
-std::optional<uint8_t> ChampionshipLifecycleSystem::ParseEventId(std::string_view text) {
-  if (text.empty() || text.size() > 3) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > 255) return std::nullopt;
-  return static_cast<uint8_t>(value);
-}
-
 void ChampionshipLifecycleSystem::DataMessageReceivedHandler(const stand_ins::PushDataMessage& data) {
   if (_championshipData->ChampionshipStartingInProgress()) return;
   const auto entry = data.find(std::string(ChampionshipEventArg));
   if (entry == data.end()) return;
-  const std::optional<uint8_t> eventId = ParseEventId(entry->second);
+  const std::optional<uint8_t> eventId = Quellbay::Utils::ParsePushEventId(entry->second);
   if (!eventId) return;
   // The test and the setting are one step: of two messages on two threads only one passes.
   if (!_championshipData->TryBeginChampionshipStart()) return;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +41,6 @@ class ChampionshipLifecycleSystem final : public IChampionshipLifecycleSystem,
   platform::async::Task<void> StartNewChampionshipAsync(uint8_t championshipEventId) override;
   void Dispose() override;
 
-  // One to three decimal digits up to 255, nothing else.
-  static std::optional<uint8_t> ParseEventId(std::string_view text);
 
  private:
   // Any thread.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/features/championship/tests/lifecycle_doubles.h"
+#include "libs/game_utils/push_event_id.h"
 
 namespace game::features::championship {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(PushMessageTest, ValuesThatAreNotAnEventIdAreDroppedWithoutALine) {
 
 TEST_F(PushMessageTest, TheEdgesOfTheIdRangeAreAccepted) {
   for (const auto& [text, id] : std::vector<std::pair<std::string, int>>{{"0", 0}, {"255", 255}, {"007", 7}})
-    EXPECT_EQ(ChampionshipLifecycleSystem::ParseEventId(text), std::optional<uint8_t>(static_cast<uint8_t>(id))) << text;
+    EXPECT_EQ(Quellbay::Utils::ParsePushEventId(text), std::optional<uint8_t>(static_cast<uint8_t>(id))) << text;
 }
 
 TEST_F(PushMessageTest, MessagesRacingOnManyThreadsStartOnlyOneChampionship) {

@@ -1,0 +1,34 @@
+#include "game/features/quest_events/model/new_quest_event_persistence_model.h"
+
+#include <utility>
+
+#include "game/networking/local_preferences.h"
+
+namespace game::features::quest_events {
+
+NewQuestEventPersistenceModel::NewQuestEventPersistenceModel(std::shared_ptr<networking::LocalPreferences> preferences)
+    : _preferences(std::move(preferences)) {}
+
+bool NewQuestEventPersistenceModel::HasCachedNewEvent() const { return _preferences->Plain().HasKey(CachedNewEventSaveKey); }
+
+uint8_t NewQuestEventPersistenceModel::DequeueCachedNewEvent() {
+  auto& store = _preferences->Plain();
+  const int value = store.GetInt(CachedNewEventSaveKey, 0);
+  store.DeleteKey(CachedNewEventSaveKey);
+  return static_cast<uint8_t>(value & 0xFF);
+}
+
+bool NewQuestEventPersistenceModel::TryDequeueCachedNewEvent(uint8_t& eventId) {
+  if (!HasCachedNewEvent()) {
+    eventId = 0;
+    return false;
+  }
+  eventId = DequeueCachedNewEvent();
+  return true;
+}
+
+void NewQuestEventPersistenceModel::CacheNewEvent(uint8_t eventId) { _preferences->Plain().SetInt(CachedNewEventSaveKey, eventId); }
+
+void NewQuestEventPersistenceModel::ClearCachedEvent() { _preferences->Plain().DeleteKey(CachedNewEventSaveKey); }
+
+}  // namespace game::features::quest_events
