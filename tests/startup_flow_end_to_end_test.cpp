@@ -25,6 +25,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/startup/testing/recording_quest_events.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
@@ -413,8 +414,10 @@ class StartupFlowEndToEnd : public EndToEndTest {
     c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
     c.Bind<game::features::duels::ILastDuelInfoReceiver>().FromInstance(std::make_shared<gs::testing::RecordingDuelSession>(log_));
     c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
-    c.Bind<si::QuestEventsModel>().FromInstance(std::make_shared<si::RecordingQuestEventsModel>(log_));
-    c.Bind<si::QuestEventDisplaySystem>().FromInstance(std::make_shared<si::RecordingQuestEventDisplaySystem>(log_));
+    c.Bind<game::features::quest_events::QuestEventsModel>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingQuestEventsModel>(log_));
+    c.Bind<game::features::quest_events::QuestEventDisplaySystem>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingQuestEventDisplaySystem>(log_));
     c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
     c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
     c.Bind<game::features::cards::RodCardsSystem>().FromInstance(

@@ -1,9 +1,9 @@
 #pragma once
-// Stand-ins for the quest events subsystem, which replaces them with
-// its model and display system. They only exist to be bound, unless start-up calls them.
-#include "game/stand_ins/recording_bindings.h"
-#include "game/stand_ins/recording_startup_services.h"
-#include "platform/di/di_container.h"
+// Stand-ins for the quest events' chapter red dots, which the quest events
+// screens replace.
+#include <memory>
+
+#include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
 namespace game::stand_ins {
@@ -26,12 +26,5 @@ class QuestChaptersRedDotConfigurator final : public platform::IDisposable {
   std::shared_ptr<QuestChaptersRedDotStateStrategy> _strategy;
 };
 
-class QuestEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {
-    BindRecording<QuestEventsModel, RecordingQuestEventsModel>(Container());
-    BindRecording<QuestEventDisplaySystem, RecordingQuestEventDisplaySystem>(Container());
-  }
-};
 
 }  // namespace game::stand_ins

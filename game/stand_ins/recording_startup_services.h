@@ -39,18 +39,6 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
 
-class RecordingQuestEventsModel final : public QuestEventsModel, Recording {
- public:
-  explicit RecordingQuestEventsModel(CallLogPtr log) : Recording(std::move(log), "QuestEventsModel") {}
-  Task<> Initialize(const std::shared_ptr<Dto::QuestEventDTO>& questEvent) override {
-    return Run(questEvent ? "Initialize event" : "Initialize");
-  }
-};
-class RecordingQuestEventDisplaySystem final : public QuestEventDisplaySystem, Recording {
- public:
-  explicit RecordingQuestEventDisplaySystem(CallLogPtr log) : Recording(std::move(log), "QuestEventDisplaySystem") {}
-  Task<> InitialiseAsync() override { return Run("InitialiseAsync"); }
-};
 class RecordingCollectionRewardsModel final : public CollectionRewardsModel, Recording {
  public:
   explicit RecordingCollectionRewardsModel(CallLogPtr log) : Recording(std::move(log), "CollectionRewardsModel") {}

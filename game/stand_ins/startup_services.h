@@ -46,18 +46,6 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Quest events.
-class QuestEventsModel {
- public:
-  virtual ~QuestEventsModel() = default;
-  virtual Task<> Initialize(const std::shared_ptr<Dto::QuestEventDTO>& questEvent) = 0;
-};
-class QuestEventDisplaySystem {
- public:
-  virtual ~QuestEventDisplaySystem() = default;
-  virtual Task<> InitialiseAsync() = 0;
-};
-
 // Fish collections and album.
 class CollectionRewardsModel {
  public:

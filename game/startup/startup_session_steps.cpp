@@ -1,5 +1,8 @@
 #include "game/startup/startup_session_steps.h"
 
+#include "game/features/quest_events/display/quest_event_display_system.h"
+#include "game/features/quest_events/model/quest_events_model.h"
+
 #include "game/features/shop/offers_service.h"
 #include "game/fishing/shop_faces.h"
 
@@ -117,8 +120,8 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
     std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
     std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
-    std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
-    std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
+    std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
+    std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
     std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
     const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,

@@ -35,6 +35,10 @@ class RodCardsSystem;
 namespace game::features::shop {
 class OffersService;
 }
+namespace game::features::quest_events {
+class QuestEventsModel;
+class QuestEventDisplaySystem;
+}  // namespace game::features::quest_events
 namespace game::fishing {
 class IShopItemsProvider;
 }
@@ -188,7 +192,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
-           features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, si::AchievementsModel, si::QuestEventsModel, si::QuestEventDisplaySystem,
+           features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, si::AchievementsModel, features::quest_events::QuestEventsModel, features::quest_events::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
            si::FishCollectionsModel, features::championship::IChampionshipLocalTriggerSystem,
            features::championship::IChampionshipLifecycleSystem, features::championship::IChampionshipPostProcessingSystem,
@@ -200,8 +204,8 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
       std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
       std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
-      std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<si::QuestEventsModel> questEventsModel,
-      std::shared_ptr<si::QuestEventDisplaySystem> questEventDisplaySystem,
+      std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
+      std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
       std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
       const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
@@ -234,8 +238,8 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
   std::shared_ptr<features::duels::ILastDuelInfoReceiver> _duelManager;
   std::shared_ptr<si::AchievementsModel> _achievementsModel;
-  std::shared_ptr<si::QuestEventsModel> _questEventsModel;
-  std::shared_ptr<si::QuestEventDisplaySystem> _questEventDisplaySystem;
+  std::shared_ptr<features::quest_events::QuestEventsModel> _questEventsModel;
+  std::shared_ptr<features::quest_events::QuestEventDisplaySystem> _questEventDisplaySystem;
   std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
   std::shared_ptr<features::cards::RodCardsSystem> _rodCardsSystem;
   std::shared_ptr<features::championship::IChampionshipLocalTriggerSystem> _championshipLocalTriggerSystem;

@@ -1,7 +1,6 @@
 #include "game/startup/bindings/fishing_round_bindings.h"
 
 #include "game/features/duels/states/lure_selection_state_settings.h"
-#include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hub/buy_shop_module.h"
 #include "game/fishing/hub/card_equipment_model.h"
 #include "game/fishing/round/fish_provider.h"
@@ -97,7 +96,6 @@ void BindHubNeighbours(di::DiContainer& container) {
       .WithArguments(static_cast<int>(ui::QuellbayPopups::ResourcesGroup));
   container.Bind<si::FreeChestTimerButtonView>().AsSingle();
   container.Bind<si::AreaSelectorModel>().AsSingle();
-  container.BindInterfacesAndSelfTo<features::quest_events::QuestEventsSystemData>().AsSingle();
 }
 
 // What the round's end drives of the HUD, the result screens and the

@@ -1,6 +1,6 @@
 #include "game/startup/bindings/quest_events_bindings.h"
 
-#include "game/stand_ins/quest_events_services.h"
+#include "game/features/quest_events/quest_events_installer.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -11,7 +11,7 @@ namespace di = platform::di;
 namespace si = game::stand_ins;
 
 void BindQuestEvents(di::DiContainer& container) {
-  container.Install<si::QuestEventsInstaller>();
+  container.Install<features::quest_events::QuestEventsInstaller>();
 }
 
 namespace {

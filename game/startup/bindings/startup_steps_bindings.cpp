@@ -1,5 +1,7 @@
 #include "game/startup/bindings/startup_steps_bindings.h"
 
+#include "game/features/quest_events/display/quest_event_display_system.h"
+#include "game/features/quest_events/model/quest_events_model.h"
 #include "game/features/shop/offers_service.h"
 #include "game/fishing/shop_faces.h"
 
