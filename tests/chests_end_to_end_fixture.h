@@ -89,7 +89,7 @@ class ChestsEndToEnd : public EndToEndTest {
     inventory_ = MakeInventory(binding_, facade_, appEvents_, engine_);
     gameLog_ = CapturingLogWriter::InstallGlobal(Orvendal::Logger::LogLevel::Error);
 
-    StartServer();
+    StartServer(serverArguments_);
     // A second ahead of the running clock, so the set never goes back.
     const int64_t second = Api().ClockNow() + 10;
     Api().SetClock(second);
@@ -230,6 +230,8 @@ class ChestsEndToEnd : public EndToEndTest {
   std::shared_ptr<game::ui::ChestRewardViewEntryData> rewardEntry_ = std::make_shared<game::ui::ChestRewardViewEntryData>();
   std::shared_ptr<FC::ChestRewardModel> rewardModel_;
   std::shared_ptr<FC::FreeChestModel> freeChest_;
+  // What the server starts with, `--developer` say.
+  std::vector<std::string> serverArguments_;
   int64_t user_ = 0;
   int32_t storeVersion_ = 0;
   RAR::StartupResponse startup_;

@@ -763,6 +763,8 @@ TEST_F(ClientTutorial, AFreshPlayersSevenRoundsPlayTheRoadInOrder) {
                             Code::LureUpgradeTutorialPass, Code::UserBoosterActivate, Code::TutorialStepDone};
   if (sixCaught) road.push_back(Code::QuestEventTutorialPass);
   EXPECT_TRUE(InOrder(api_->Received(), road)) << output_;
+  // Entering the game started the fresh player's first quest event, once.
+  EXPECT_EQ(api_->ReceivedCount(Code::QuestEventCreate), 1) << output_;
   // The duel against the server: the opponent, the lures, the pick (which
   // ends step 4 as the lure selection is left), the start and the finish.
   EXPECT_TRUE(InOrder(api_->Received(), {Code::DuelOpponentFind, Code::UserDuelLuresGet, Code::DuelLureSelect,

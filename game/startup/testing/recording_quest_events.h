@@ -2,11 +2,27 @@
 // The quest events' start-up calls as start-up tests see them, written to
 // the shared call log ("QuestEventsModel.Initialize event",
 // "QuestEventDisplaySystem.InitialiseAsync"). Nothing of the real classes
-// runs: their collaborators are never reached.
+// runs: their collaborators are never reached. The collaborators' headers
+// come along so that a container can bind the two.
 #include <memory>
 
+#include "game/features/quest_events/cache/quest_event_cache.h"
 #include "game/features/quest_events/display/quest_event_display_system.h"
+#include "game/features/quest_events/model/new_quest_event_persistence_model.h"
+#include "game/features/quest_events/model/quest_events_forced_start.h"
 #include "game/features/quest_events/model/quest_events_model.h"
+#include "game/features/quest_events/network/quest_events_network_handler_face.h"
+#include "game/networking/api_protocol.h"
+#include "game/networking/global_config.h"
+#include "game/networking/local_preferences.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/analytics_services.h"
+#include "game/ui/screens_model.h"
+#include "platform/async/cancellation.h"
+#include "platform/async/clock_timers.h"
+#include "platform/engine/main_thread_queue.h"
 #include "game/stand_ins/recording_startup_services.h"
 #include "game/ui/view_entries.h"
 
