@@ -87,13 +87,18 @@ class QuestEventOperationsTest : public ServerTest {
     server_ = {};
     std::filesystem::remove_all(Data());
     store_ = LocalServerTesting::WriteStore(Resources(), LocalServerTesting::StoreDescription(3, Tables()));
-    server_ = LocalServer::Server::Make({kAppKey, "1.0.0", "1.0.0", developer}, Resources(), {}, Data());
-    server_.Game->GameNow = [this] { return now_; };
+    Restart(developer);
     const auto signIn = SignIn();
     token_ = *signIn.AccessToken;
     user_ = signIn.UserId;
     now_ = kCreatedAt;
     Startup();
+  }
+
+  void Restart(bool developer = false) {
+    server_ = {};
+    server_ = LocalServer::Server::Make({kAppKey, "1.0.0", "1.0.0", developer}, Resources(), {}, Data());
+    server_.Game->GameNow = [this] { return now_; };
   }
 
   LocalServer::HttpReply Send(Op code, const auto& request) {
@@ -205,6 +210,18 @@ TEST_F(QuestEventOperationsTest, AFreshPlayerHasNoEventAndTheStartupCarriesTheKe
   const auto last = LastEvent();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->QuestEventProgresses.value().at(1).ProgressValue, 1);
+}
+
+TEST_F(QuestEventOperationsTest, TheEventItsProgressAndItsMarkersAreKeptInThePlayersFile) {
+  ASSERT_EQ(ReturnCode(Create()), 0);
+  CompleteChapterOne();
+  ASSERT_EQ(ReturnCode(ClaimQuests({{1, 0}})), 0);
+  Restart();
+  EXPECT_EQ(Progress(), (std::vector<int32_t>{2, 1, 0}));
+  EXPECT_EQ(QuestMarkers(), (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(PointMarkers(), (std::vector<int16_t>{1}));
+  EXPECT_EQ(State(user_).QuestEventsCreated, (std::vector<uint8_t>{1}));
+  EXPECT_EQ(ReturnCode(Create(2)), Code(CustomErrorCode::LastQuestEventIsNotFinishedYet));
 }
 
 TEST_F(QuestEventOperationsTest, ACreationIsRefusedWhileTheLastEventRunsOrLeavesRewardsToClaim) {
