@@ -221,8 +221,10 @@ HttpReply DuelRodThrow(const OperationCall& call) {
     duel->PendingThrow = fishThrow;
     duel->PendingFish = fish;
     ItemChanges items(state);
-    UseActiveBoosters(state, items);
-    if (items.Any()) delta = items.Delta(now);
+    const std::vector<QuestStep> steps = BoosterSteps(UseActiveBoosters(state, items));
+    Delta changes = items.Delta(now);
+    AdvanceQuests(state, now, steps, changes);
+    if (items.Any() || changes.QuestEventProgressesChanged) delta = std::move(changes);
     response.ThrowId = fishThrow->Id;
     response.FishStatsDTO = Shown(*fish);
     return std::nullopt;

@@ -127,11 +127,7 @@ HttpReply RodThrow(const OperationCall& call) {
     state.SonarFish.reset();
     state.PendingThrow = fish;
     ItemChanges items(state);
-    std::vector<QuestStep> steps;
-    for (const int16_t booster : UseActiveBoosters(state, items)) {
-      steps.push_back({Enums::QuestConditionType::UseXBoosters, 1, QuestStep::YRule::Any, 0});
-      steps.push_back({Enums::QuestConditionType::UseXBoostersWithYId, 1, QuestStep::YRule::Equals, booster});
-    }
+    const std::vector<QuestStep> steps = BoosterSteps(UseActiveBoosters(state, items));
     Delta changes = items.Delta(call.Services.GameNow());
     AdvanceQuests(state, call.Services.GameNow(), steps, changes);
     if (items.Any() || changes.QuestEventProgressesChanged) delta = std::move(changes);

@@ -75,6 +75,15 @@ std::vector<QuestStep> CurrencySteps(const std::vector<Structs::ItemValue>& earn
   return steps;
 }
 
+std::vector<QuestStep> BoosterSteps(const std::vector<int16_t>& used) {
+  std::vector<QuestStep> steps;
+  for (const int16_t booster : used) {
+    steps.push_back({Enums::QuestConditionType::UseXBoosters, 1, QuestStep::YRule::Any, 0});
+    steps.push_back({Enums::QuestConditionType::UseXBoostersWithYId, 1, QuestStep::YRule::Equals, booster});
+  }
+  return steps;
+}
+
 std::vector<EventQuest> QuestsOfEvent(uint8_t eventId) {
   std::vector<EventQuest> quests;
   const auto chapters = Events::QuestEventChapterGSI::Instance();

@@ -49,6 +49,9 @@ struct QuestStep {
 // towards the quests of that currency (Y).
 std::vector<QuestStep> CurrencySteps(const std::vector<Structs::ItemValue>& earned, const std::vector<Structs::ItemValue>& spent);
 
+// The steps of the boosters a throw spent: each one used, of its id (Y).
+std::vector<QuestStep> BoosterSteps(const std::vector<int16_t>& used);
+
 // Advances the running event's quests by the steps, each at most to its
 // goal; the changed entries go to the delta's changed progresses, and a quest
 // reaching its goal adds its completion marker once. Nothing while no event

@@ -55,17 +55,24 @@ json Tables() {
        Rows({{"1", {{"Name", {{"EN", "Lake Days"}}}, {"DelayToStartInHours", 0.0}, {"DurationInHours", 72.0},
                     {"CompleteImmediatelyAfterAllCompletedQuests", true}}},
              {"2", {{"Name", {{"EN", "Pond Night"}}}, {"DelayToStartInHours", 1.5}, {"DurationInHours", 0.5},
-                    {"CompleteImmediatelyAfterAllCompletedQuests", false}}}})},
+                    {"CompleteImmediatelyAfterAllCompletedQuests", false}}},
+             {"3", {{"Name", {{"EN", "River Week"}}}, {"DelayToStartInHours", 0.0}, {"DurationInHours", 72.0}}}})},
       {"QuestEventChapterGSI",
        Rows({{"1,1", {{"QuestPointsRequired", 0}, {"QuestIds", {1, 2}}}},
              {"1,2", {{"QuestPointsRequired", 30}, {"QuestIds", {3}}}},
-             {"2,1", {{"QuestPointsRequired", 0}, {"QuestIds", {4}}}}})},
+             {"2,1", {{"QuestPointsRequired", 0}, {"QuestIds", {4}}}},
+             {"3,1", {{"QuestPointsRequired", 0}, {"QuestIds", {5, 6, 7, 8, 9}}}}})},
       {"QuestGSI",
        Rows({{"1", {{"QuestCondition", "CatchXFishInPVE"}, {"QuestValueX", 2}, {"QuestValueY", 0},
                     {"Rewards", {"Currency,3,30", "Currency,1,50"}}}},
              {"2", {{"QuestCondition", "CatchXFishWithYId"}, {"QuestValueX", 1}, {"QuestValueY", 1}, {"Rewards", {"Currency,3,40"}}}},
              {"3", {{"QuestCondition", "WinXDuels"}, {"QuestValueX", 1}, {"QuestValueY", 0}, {"Rewards", {"Currency,3,10"}}}},
-             {"4", {{"QuestCondition", "CatchXFishInPVE"}, {"QuestValueX", 1}, {"QuestValueY", 0}, {"Rewards", {"Currency,3,10"}}}}})},
+             {"4", {{"QuestCondition", "CatchXFishInPVE"}, {"QuestValueX", 1}, {"QuestValueY", 0}, {"Rewards", {"Currency,3,10"}}}},
+             {"5", {{"QuestCondition", "CatchXFishWithYId"}, {"QuestValueX", 5}, {"QuestValueY", 2}, {"Rewards", {"Currency,3,1"}}}},
+             {"6", {{"QuestCondition", "CatchXFishWithYOrMoreStars"}, {"QuestValueX", 5}, {"QuestValueY", 2}, {"Rewards", {"Currency,3,1"}}}},
+             {"7", {{"QuestCondition", "CatchXFishWithYOrMorePoints"}, {"QuestValueX", 5}, {"QuestValueY", 15}, {"Rewards", {"Currency,3,1"}}}},
+             {"8", {{"QuestCondition", "GetXComboCountOrMore"}, {"QuestValueX", 5}, {"QuestValueY", 3}, {"Rewards", {"Currency,3,1"}}}},
+             {"9", {{"QuestCondition", "EarnXUnitsOfYCurrency"}, {"QuestValueX", 100000}, {"QuestValueY", 1}, {"Rewards", {"Currency,3,1"}}}}})},
       {"QuestEventRewardGSI",
        Rows({{"1", {{"EventId", 1}, {"QuestPointsRequired", 30}, {"Rewards", {"Currency,2,5"}}}},
              {"2", {{"EventId", 1}, {"QuestPointsRequired", 60}, {"Rewards", {"Currency,1,100"}}}},
@@ -128,20 +135,20 @@ class QuestEventOperationsTest : public ServerTest {
     return Send(Op::QuestComplete, request);
   }
   // A fish on the line, pulled.
-  LocalServer::HttpReply Catch(int16_t fish = 1) {
+  LocalServer::HttpReply Catch(int16_t fish = 1, double lurePercent = 0.5, double points = 10, double combo = 0) {
     server_.Players->Update(user_, [&](LocalServer::PlayerState& state) {
       auto stats = std::make_shared<Data::FishStatsDTO>();
       stats->FishId = fish;
       stats->Weight = 500;
       stats->HP = 20;
-      stats->Points = 10;
-      stats->LurePercent = 0.5;
+      stats->Points = points;
+      stats->LurePercent = lurePercent;
       state.PendingThrow = stats;
       return true;
     });
     Records::RodPullRequest pull;
     pull.IsCompleted = true;
-    pull.Combo = 0;
+    pull.Combo = combo;
     return Send(Op::RodPull, pull);
   }
   static int16_t ReturnCode(const LocalServer::HttpReply& reply) { return Frame(reply).ReturnCode; }
@@ -321,6 +328,34 @@ TEST_F(QuestEventOperationsTest, CatchesAdvanceTheRunningEventsQuestsAndMarkEach
 
   now_ = kFinish;
   EXPECT_FALSE(Delta(Catch()).QuestEventProgressesChanged) << "a finished event counts nothing";
+}
+
+TEST_F(QuestEventOperationsTest, ACatchCountsForTheQuestsWhoseSecondValueItMeets) {
+  ASSERT_EQ(ReturnCode(Create(3)), 0);
+  const struct {
+    const char* name;
+    int16_t fish;
+    double lurePercent;
+    double points;
+    double combo;
+    // Fish 2, two stars or more, 15 points or more, a combo of 3 or more.
+    std::vector<int32_t> counted;
+  } pulls[] = {
+      {"fish 1, two stars, 10 points, no combo", 1, 0.5, 10, 0, {0, 1, 0, 0}},
+      {"fish 2, one star, 20 points, combo 3", 2, 0.2, 20, 3, {1, 1, 1, 1}},
+      {"fish 1, three stars, 15 points, combo 2", 1, 0.8, 15, 2, {1, 2, 2, 1}},
+  };
+  int32_t gold = 0;
+  for (const auto& pull : pulls) {
+    SCOPED_TRACE(pull.name);
+    const int32_t before = Held(ItemType::Currency, 1);
+    ASSERT_EQ(ReturnCode(Catch(pull.fish, pull.lurePercent, pull.points, pull.combo)), 0);
+    gold += Held(ItemType::Currency, 1) - before;
+    std::vector<int32_t> expected = pull.counted;
+    expected.push_back(gold);
+    EXPECT_EQ(Progress(), expected) << "the last: the coins earned";
+  }
+  EXPECT_GT(gold, 0);
 }
 
 TEST_F(QuestEventOperationsTest, AClaimedQuestGrantsItsRewardsOnceAndMarksThePointRewardsItsPointsReach) {
