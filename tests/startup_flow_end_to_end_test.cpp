@@ -570,9 +570,9 @@ TEST_F(StartupFlowEndToEnd, AFreshInstallReachesPlayAfterExactlySignInAndStartup
   inB.erase(std::remove(inB.begin(), inB.end(), "OnAssetCatalogInited"), inB.end());
   EXPECT_EQ(inB, Strings(milestones.begin() + 1, milestones.end()));
   EXPECT_LT(At("OnAssetCatalogInited"), At("OnGameEntered"));
-  // The reply reached the feature services: a quest event, the ads, and no duel, since a new player has
-  // none under way; nor a championship or its reward: the first is created once the game is entered.
-  for (const char* call : {"QuestEventsModel.Initialize event", "AdvertisementLimitService.Initialise ads",
+  // The reply reached the feature services: the ads, no quest event and no duel, since a new player has
+  // none under way; nor a championship or its reward: the first of each is created once the game is entered.
+  for (const char* call : {"QuestEventsModel.Initialize", "AdvertisementLimitService.Initialise ads",
                            "DuelManager.FetchLastDuelInfoAsync"})
     EXPECT_TRUE(Called(call)) << call;
   for (const std::string& call : log_->Calls) {

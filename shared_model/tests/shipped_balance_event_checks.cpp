@@ -148,12 +148,68 @@ void RequireChampionships(Findings& found) {
   }
 }
 
+// The quest events as the server creates them and the client converts them:
+// events 1 (the one forced on a new player) and 2, each with chapters 1 to n
+// without a gap whose quests have a row with a goal and a quest-points
+// reward, a point reward within the points the quests bring, and event 1
+// opening with catch quests that the first rounds advance.
+void RequireQuestEvents(Findings& found) {
+  namespace Events = Grids::QuestEvents;
+  using Condition = Enums::QuestConditionType;
+  const auto require = [&](bool holds, const std::string& what) {
+    if (!holds) found.push_back(what);
+  };
+  const auto events = Events::QuestEventGSI::Instance();
+  for (const uint8_t id : {uint8_t{1}, uint8_t{2}}) require(events->ContainsInnerKey(id), "QuestEventGSI has no event " + std::to_string(id));
+  const auto chapters = Events::QuestEventChapterGSI::Instance();
+  const auto quests = Events::QuestGSI::Instance();
+  for (const uint8_t id : events->Keys()) {
+    const std::string name = "quest event " + std::to_string(id);
+    std::shared_ptr<Events::QuestEventGRSI> event;
+    require(events->TryGet(id, event) && event && event->DurationInHours() > 0, "QuestEventGSI row " + std::to_string(id) + ": DurationInHours is not above 0");
+    int expected = 1;
+    int32_t points = 0;
+    bool catches = false;
+    for (const auto& key : chapters->Keys()) {
+      if (key.EventId != id) continue;
+      require(key.ChapterIndex == expected, name + ": chapter " + std::to_string(key.ChapterIndex) + " is not chapter " + std::to_string(expected));
+      ++expected;
+      std::shared_ptr<Events::QuestEventChapterGRSI> chapter;
+      if (!chapters->TryGet(key, chapter) || !chapter) continue;
+      require(!chapter->QuestIds().empty(), name + ": chapter " + std::to_string(key.ChapterIndex) + " has no quest");
+      for (const int16_t questId : chapter->QuestIds()) {
+        const std::string quest = "QuestGSI row " + std::to_string(questId);
+        std::shared_ptr<Events::QuestGRSI> row;
+        if (!quests->TryGet(questId, row) || !row) {
+          found.push_back(name + ": " + quest + " is missing");
+          continue;
+        }
+        require(row->QuestValueX() >= 1, quest + ": QuestValueX is below 1");
+        int32_t reward = 0;
+        for (const auto& item : row->Rewards())
+          if (item.Type == Enums::ItemType::Currency && item.Id == static_cast<int16_t>(Enums::CurrencyItemType::QuestPoints)) reward += item.Value;
+        require(reward > 0, quest + " has no quest-points reward");
+        points += reward;
+        catches = catches || (key.ChapterIndex == 1 && (row->QuestCondition() == Condition::CatchXFishInPVE ||
+                                                         row->QuestCondition() == Condition::CatchXFishWithYId));
+      }
+    }
+    require(expected > 1, name + " has no chapter");
+    if (id == 1) require(catches, name + ": chapter 1 has no catch quest");
+    bool reachable = false;
+    for (const auto& [rewardId, reward] : Events::QuestEventRewardGSI::Instance()->Values())
+      if (reward->EventId() == id) reachable = reachable || reward->QuestPointsRequired() <= points;
+    require(reachable, name + " has no point reward its quests' points reach");
+  }
+}
+
 }  // namespace
 
 Findings CheckEvents() {
   Findings found;
   RequireDailyChallenge(found);
   RequireChampionships(found);
+  RequireQuestEvents(found);
   return found;
 }
 

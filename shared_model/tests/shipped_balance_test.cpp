@@ -363,6 +363,23 @@ TEST_F(ShippedBalanceTest, EveryCheckRefusesItsBrokenInput) {
       {"no rod within a championship bot's limits",
        [](json& d) { RowValues(d, "ChampionshipEventRodLimitGSI", "3")["RodLimits"] = json::array({"Legendary:9"}); },
        "ChampionshipEventRodLimitGSI row 3 allows no rod"},
+      {"no second quest event", [](json& d) { RemoveRows(d, "QuestEventGSI", [](const std::string& k) { return k == "2"; }); },
+       "QuestEventGSI has no event 2"},
+      {"a gap in the chapters", [](json& d) { RemoveRows(d, "QuestEventChapterGSI", [](const std::string& k) { return k == "1,2"; }); },
+       "quest event 1: chapter 3 is not chapter 2"},
+      {"a quest without a goal", [](json& d) { RowValues(d, "QuestGSI", "4")["QuestValueX"] = 0; }, "QuestGSI row 4: QuestValueX is below 1"},
+      {"a quest without quest points", [](json& d) { RowValues(d, "QuestGSI", "10")["Rewards"] = json::array({"Currency,1,60"}); },
+       "QuestGSI row 10 has no quest-points reward"},
+      {"no catch quest to start with",
+       [](json& d) {
+         for (const char* quest : {"1", "2", "3"}) RowValues(d, "QuestGSI", quest)["QuestCondition"] = "WinXDuels";
+       },
+       "quest event 1: chapter 1 has no catch quest"},
+      {"point rewards out of reach",
+       [](json& d) {
+         for (const char* reward : {"4", "5"}) RowValues(d, "QuestEventRewardGSI", reward)["QuestPointsRequired"] = 1000;
+       },
+       "quest event 2 has no point reward its quests' points reach"},
   };
   int index = 0;
   for (const auto& c : cases) {

@@ -44,15 +44,18 @@ bool SonarActive(PlayerState& state, int32_t now) {
   return now < state.SonarActiveUntil || (sonar != 0 && BoosterActive(state, sonar));
 }
 
-void UseActiveBoosters(PlayerState& state, ItemChanges& items) {
-  if (!state.Boosters) return;
+std::vector<int16_t> UseActiveBoosters(PlayerState& state, ItemChanges& items) {
+  std::vector<int16_t> used;
+  if (!state.Boosters) return used;
   const auto active = *state.Boosters;
   for (const auto& booster : active) {
     const int32_t held = items.Value(Enums::ItemType::Boosters, booster.BoosterStorageId).value_or(0);
     if (held < 1) continue;
     items.Set(Enums::ItemType::Boosters, booster.BoosterStorageId, held - 1);
+    used.push_back(booster.BoosterStorageId);
     if (held == 1) SetBoosterActivatedAt(state, booster.BoosterStorageId, std::nullopt);
   }
+  return used;
 }
 
 }  // namespace LocalServer

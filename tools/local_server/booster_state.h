@@ -3,6 +3,7 @@
 // sonar's state, and the one of each active booster a throw uses up.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "shared_model/enums/item_type.h"
 #include "tools/local_server/operation_handlers.h"
@@ -20,7 +21,8 @@ void SetBoosterActivatedAt(PlayerState& state, int16_t boosterId, std::optional<
 bool BoosterActive(PlayerState& state, int16_t boosterId);
 // The sonar booster is active, or the test clock's sonar window is open.
 bool SonarActive(PlayerState& state, int32_t now);
-// One of every active booster spent; a booster that runs out is switched off.
-void UseActiveBoosters(PlayerState& state, ItemChanges& items);
+// One of every active booster spent; a booster that runs out is switched
+// off. Gives the boosters spent.
+std::vector<int16_t> UseActiveBoosters(PlayerState& state, ItemChanges& items);
 
 }  // namespace LocalServer

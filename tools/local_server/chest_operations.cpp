@@ -14,6 +14,7 @@
 #include "tools/local_server/chest_rules.h"
 #include "tools/local_server/game_server.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -60,8 +61,17 @@ int32_t MinimumPrice() {
   return config ? config->MinChestOpenPrice() : 0;
 }
 
-Outcome SpendHard(ItemChanges& items, int32_t price) {
-  return Spend(items, {Structs::ItemValue(ItemType::Currency, kHard, std::max(price, 0))});
+Rewards HardPrice(int32_t price) { return {Structs::ItemValue(ItemType::Currency, kHard, std::max(price, 0))}; }
+
+Outcome SpendHard(ItemChanges& items, int32_t price) { return Spend(items, HardPrice(price)); }
+
+// An opened chest towards the quests: the chest of its kind, the currencies
+// it brought and the price paid for it.
+void CountChestForQuests(PlayerState& state, int32_t now, Enums::QuestConditionType condition, const Rewards& rewards,
+                         const Rewards& paid, Delta& delta) {
+  std::vector<QuestStep> steps = CurrencySteps(rewards, paid);
+  steps.push_back({condition, 1, QuestStep::YRule::Any, 0});
+  AdvanceQuests(state, now, steps, delta);
 }
 
 // Opens the record's chest, doubled when an ad marked it, and empties the
@@ -112,6 +122,7 @@ HttpReply UserChestOpen(const OperationCall& call) {
   const Outcome refused = Change(call, [&](PlayerState& state, int32_t now) -> Outcome {
     Grants grants(state);
     Data::ChestSlotDTO* chest = nullptr;
+    Rewards paid;
     if (request->Index == 0) {
       chest = state.PendingChest.get();
       if (!chest || chest->ChestStorageId == 0) return Refusal{CustomErrorCode::ChestIsNotAvailable, "No chest is waiting for a slot"};
@@ -119,6 +130,7 @@ HttpReply UserChestOpen(const OperationCall& call) {
       const int32_t price =
           ChestsHelper::ApplyMinimumPrice(ChestsHelper::GetNonListedPrice(PricePerSecond(), duration), duration, MinimumPrice());
       if (Outcome poor = SpendHard(grants.Items(), price)) return poor;
+      paid = HardPrice(price);
     } else {
       if (Outcome missing = FindChest(state, request->Index, false, chest)) return missing;
       if (!chest->AvailableAt) return Refusal{CustomErrorCode::ChestSlotIsNotUnlocked, "The chest's unlock was not started"};
@@ -126,6 +138,7 @@ HttpReply UserChestOpen(const OperationCall& call) {
     }
     response.Rewards = OpenAndEmpty(call, state, grants, *chest);
     delta = grants.Delta(now);
+    CountChestForQuests(state, now, Enums::QuestConditionType::OpenXLureboxes, *response.Rewards, paid, *delta);
     return std::nullopt;
   });
   return Reply(call, refused, response, delta);
@@ -151,9 +164,11 @@ HttpReply UserChestQuickOpen(const OperationCall& call) {
       return Refusal{CustomErrorCode::UserChestQuickOpenFailed, "The price is beyond 32 bits"};
     }
     Grants grants(state);
-    if (Outcome poor = SpendHard(grants.Items(), ChestsHelper::ApplyMinimumPrice(price, duration, MinimumPrice()))) return poor;
+    const int32_t paid = ChestsHelper::ApplyMinimumPrice(price, duration, MinimumPrice());
+    if (Outcome poor = SpendHard(grants.Items(), paid)) return poor;
     response.Rewards = OpenAndEmpty(call, state, grants, *chest);
     delta = grants.Delta(now);
+    CountChestForQuests(state, now, Enums::QuestConditionType::OpenXLureboxes, *response.Rewards, HardPrice(paid), *delta);
     return std::nullopt;
   });
   return Reply(call, refused, response, delta);
@@ -182,6 +197,7 @@ HttpReply DuelAccumulativeRewardReceive(const OperationCall& call) {
     response.Rewards = OpenChest(state, grants, chestId, false, call.Services.Contents);
     items.Set(ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::DuelAccumulateRewardsReceivedCount), newRewarded);
     delta = grants.Delta(now);
+    CountChestForQuests(state, now, Enums::QuestConditionType::OpenXDuelWinsLureboxes, *response.Rewards, {}, *delta);
     return std::nullopt;
   });
   return Reply(call, refused, response, delta);
@@ -311,6 +327,8 @@ HttpReply UserFreeChestOpen(const OperationCall& call) {
     response.Rewards = OpenChest(state, grants, offer.ChestId, false, call.Services.Contents);
     OfferNextFreeChest(state, grants.Items(), now);
     delta = byAd ? WithAds(grants.Delta(now), state, now) : grants.Delta(now);
+    CountChestForQuests(state, now, Enums::QuestConditionType::OpenXLureboxes, *response.Rewards,
+                        byAd ? Rewards{} : price, *delta);
     return std::nullopt;
   });
   return Reply(call, refused, response, delta);

@@ -12,6 +12,7 @@
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fish_draws.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -67,6 +68,24 @@ Outcome Look(const OperationCall& call, Step step) {
 std::optional<Delta> DeltaOf(Grants& grants, int32_t now) {
   if (!grants.Items().Any()) return std::nullopt;
   return grants.Delta(now);
+}
+
+// A played duel towards the quests: one more duel, and a win or a broken run of wins.
+void CountDuelForQuests(PlayerState& state, bool won, int32_t now, std::optional<Delta>& delta) {
+  using Condition = Enums::QuestConditionType;
+  std::vector<QuestStep> steps{{Condition::ParticipateInXDuels, 1, QuestStep::YRule::Any, 0}};
+  if (won) {
+    steps.push_back({Condition::WinXDuels, 1, QuestStep::YRule::Any, 0});
+    steps.push_back({Condition::WinXDuelsInRow, 1, QuestStep::YRule::Any, 0});
+  } else {
+    steps.push_back({Condition::WinXDuelsInRow, 0, QuestStep::YRule::Any, 0, true});
+  }
+  Delta changes;
+  AdvanceQuests(state, now, steps, changes);
+  if (!changes.QuestEventProgressesChanged) return;
+  if (!delta) delta.emplace();
+  delta->QuestEventProgressesChanged = std::move(changes.QuestEventProgressesChanged);
+  delta->QuestCompletedAchievementsAdded = std::move(changes.QuestCompletedAchievementsAdded);
 }
 
 HttpReply DuelOpponentFind(const OperationCall& call) {
@@ -202,8 +221,10 @@ HttpReply DuelRodThrow(const OperationCall& call) {
     duel->PendingThrow = fishThrow;
     duel->PendingFish = fish;
     ItemChanges items(state);
-    UseActiveBoosters(state, items);
-    if (items.Any()) delta = items.Delta(now);
+    const std::vector<QuestStep> steps = BoosterSteps(UseActiveBoosters(state, items));
+    Delta changes = items.Delta(now);
+    AdvanceQuests(state, now, steps, changes);
+    if (items.Any() || changes.QuestEventProgressesChanged) delta = std::move(changes);
     response.ThrowId = fishThrow->Id;
     response.FishStatsDTO = Shown(*fish);
     return std::nullopt;
@@ -316,6 +337,7 @@ HttpReply DuelFinish(const OperationCall& call) {
     FinishDuel(state, grants, *duel, call.UserId, now);
     response = Result(*duel);
     delta = DeltaOf(grants, now);
+    CountDuelForQuests(state, duel->WinnerId == call.UserId, now, delta);
     return true;
   });
   return Reply(call, refused, response, delta);
@@ -333,6 +355,7 @@ HttpReply DuelCancel(const OperationCall& call) {
     ItemChanges items(state);
     response.Rank = CancelDuel(items, *duel);
     delta = items.Delta(now);
+    CountDuelForQuests(state, false, now, delta);
     return std::nullopt;
   });
   return Reply(call, refused, response, delta);

@@ -12,6 +12,7 @@
 #include "tools/local_server/booster_state.h"
 #include "tools/local_server/game_server.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -171,6 +172,11 @@ HttpReply RodParameterUpgrade(const OperationCall& call) {
     *rod->RodParameters->Find(request->RodParameterType) = next;
     delta = items.Delta(call.Services.GameNow());
     delta->RodParametersChanged.emplace().push_back({rod->Id, request->RodParameterType, next});
+    std::vector<QuestStep> steps = CurrencySteps({}, *price);
+    steps.push_back({Enums::QuestConditionType::UpgradeAnyRodParameterXTimes, 1, QuestStep::YRule::Any, 0});
+    steps.push_back({Enums::QuestConditionType::UpgradeRodParameterWithYTypeXTimes, 1, QuestStep::YRule::Equals,
+                     static_cast<int32_t>(request->RodParameterType)});
+    AdvanceQuests(state, call.Services.GameNow(), steps, *delta);
     outcome = Outcome::Done;
     return true;
   });

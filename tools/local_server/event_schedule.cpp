@@ -55,4 +55,11 @@ std::optional<ChampionshipTimes> ChampionshipCreatedAt(uint8_t eventId, int32_t 
   return ChampionshipTimes{Clamped(start), Clamped(start + HoursInSeconds(row->DurationInHours()))};
 }
 
+std::optional<QuestEventTimes> QuestEventCreatedAt(uint8_t eventId, int32_t createdAt) {
+  std::shared_ptr<Common::Storage::GridStorageItems::QuestEvents::QuestEventGRSI> row;
+  if (!Common::Storage::GridStorageItems::QuestEvents::QuestEventGSI::Instance()->TryGet(eventId, row) || !row) return std::nullopt;
+  const int64_t start = int64_t{createdAt} + HoursInSeconds(row->DelayToStartInHours());
+  return QuestEventTimes{Clamped(start), Clamped(start + HoursInSeconds(row->DurationInHours()))};
+}
+
 }  // namespace LocalServer

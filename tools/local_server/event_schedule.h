@@ -31,4 +31,13 @@ struct ChampionshipTimes {
 // and runs for the row's duration; none for an event without a row.
 std::optional<ChampionshipTimes> ChampionshipCreatedAt(uint8_t eventId, int32_t createdAt);
 
+struct QuestEventTimes {
+  int32_t StartDate = 0;
+  int32_t FinishDate = 0;
+};
+
+// A quest event created at `createdAt` starts its row's delay later and runs
+// for the row's duration; none for an event without a row.
+std::optional<QuestEventTimes> QuestEventCreatedAt(uint8_t eventId, int32_t createdAt);
+
 }  // namespace LocalServer

@@ -15,6 +15,7 @@
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fish_draws.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -64,6 +65,22 @@ uint8_t RecordCatch(PlayerState& state, Data::UserFishDTO catchRecord, Delta& de
 }
 
 // Gold, the stars the catch adds, its record and one more successful fishing.
+// What a catch in a round does towards the quests: the fish, its stars and
+// points, the combo it was pulled with and the gold it brought.
+std::vector<QuestStep> CatchSteps(int16_t fishId, uint8_t stars, double points, double combo, int32_t gold) {
+  using Condition = Enums::QuestConditionType;
+  using Rule = QuestStep::YRule;
+  const auto whole = [](double value) { return static_cast<int32_t>(std::clamp(std::floor(value), 0.0, 2e9)); };
+  std::vector<QuestStep> steps{{Condition::CatchXFishWithYId, 1, Rule::Equals, fishId},
+                               {Condition::CatchXFishWithYOrMoreStars, 1, Rule::AtMost, stars},
+                               {Condition::CatchXFishWithYOrMorePoints, 1, Rule::AtMost, whole(points)},
+                               {Condition::CatchXFishInPVE, 1, Rule::Any, 0},
+                               {Condition::GetXComboCountOrMore, 1, Rule::AtMost, whole(combo)}};
+  if (gold > 0)
+    steps.push_back({Condition::EarnXUnitsOfYCurrency, gold, Rule::Equals, static_cast<int32_t>(Enums::CurrencyItemType::Soft)});
+  return steps;
+}
+
 Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32_t gold, int32_t now, uint8_t& newStars) {
   ItemChanges items(state);
   Delta recordDelta;
@@ -110,8 +127,10 @@ HttpReply RodThrow(const OperationCall& call) {
     state.SonarFish.reset();
     state.PendingThrow = fish;
     ItemChanges items(state);
-    UseActiveBoosters(state, items);
-    if (items.Any()) delta = items.Delta(call.Services.GameNow());
+    const std::vector<QuestStep> steps = BoosterSteps(UseActiveBoosters(state, items));
+    Delta changes = items.Delta(call.Services.GameNow());
+    AdvanceQuests(state, call.Services.GameNow(), steps, changes);
+    if (items.Any() || changes.QuestEventProgressesChanged) delta = std::move(changes);
     return true;
   });
   if (!fish) return call.Failure("No fish lives in the player's area");
@@ -178,6 +197,7 @@ HttpReply RodPull(const OperationCall& call) {
     if (auto statistic = CountCatchWithRod(state, rod, fish->FishId, rewards->Stars, points, fish->Weight))
       delta->RodStatisticsChanged.emplace().push_back(*statistic);
     AddCatchToChampionship(state, fish->FishId, points, call.Services.GameNow(), *delta);
+    AdvanceQuests(state, call.Services.GameNow(), CatchSteps(fish->FishId, rewards->Stars, points, request->Combo, rewards->Gold), *delta);
     response.FishRewardsDTO = rewards;
     return true;
   });
@@ -246,6 +266,8 @@ HttpReply HardcodeRodPull(const OperationCall& call) {
     delta = GrantCatch(state, {starsId, row->Stars(), row->Weight(), row->HP(), static_cast<double>(row->Points()), row->Length()},
                        row->Gold(), call.Services.GameNow(), newStars);
     AddCatchToChampionship(state, starsId, static_cast<double>(row->Points()), call.Services.GameNow(), *delta);
+    AdvanceQuests(state, call.Services.GameNow(),
+                  CatchSteps(starsId, row->Stars(), static_cast<double>(row->Points()), request->Combo, row->Gold()), *delta);
     return true;
   });
   if (!scheduled) return call.Failure(CustomErrorCode::MaxNumberHardcodeFishingIsPassed, "No scripted fish for this count");

@@ -157,6 +157,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterDuelOperations(handlers_);
   RegisterDailyChallengeOperations(handlers_);
   RegisterChampionshipOperations(handlers_);
+  RegisterQuestEventOperations(handlers_);
 }
 
 void GameServer::Note(const std::string& text) {

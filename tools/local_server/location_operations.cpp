@@ -4,6 +4,7 @@
 #include "shared_model/storage/item_tables_2.h"
 #include "tools/local_server/game_server.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -54,13 +55,20 @@ HttpReply LocationUnlock(const OperationCall& call) {
   if (!call.Services.Settings.DeveloperOperations) return call.Failure("Developer operations are off");
   if (!request) return call.Failure("No area");
   if (!PlayableLocation(request->LocationId)) return call.Failure(CustomErrorCode::LocationNotFound, "No such area");
+  std::optional<Common::Protocol::Data::ChangePropertiesDTO> delta;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     if (IsUnlocked(state, request->LocationId)) return false;
     if (!state.UnlockedLocations) state.UnlockedLocations.emplace();
     state.UnlockedLocations->push_back(request->LocationId);
+    Common::Protocol::Data::ChangePropertiesDTO changes;
+    AdvanceQuests(state, call.Services.GameNow(),
+                  {{Enums::QuestConditionType::UnlockXLocations, 1, QuestStep::YRule::Any, 0},
+                   {Enums::QuestConditionType::UnlockLocationWithYId, 1, QuestStep::YRule::Equals, request->LocationId}},
+                  changes);
+    if (changes.QuestEventProgressesChanged) delta = std::move(changes);
     return true;
   });
-  return call.Success(Records::LocationUnlockResponse{});
+  return call.Success(Records::LocationUnlockResponse{}, delta);
 }
 
 }  // namespace

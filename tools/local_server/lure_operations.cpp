@@ -5,6 +5,7 @@
 #include "shared_model/storage/rod_tables_1.h"
 #include "tools/local_server/game_server.h"
 #include "tools/local_server/operation_groups.h"
+#include "tools/local_server/quest_event_rules.h"
 
 namespace LocalServer {
 
@@ -21,6 +22,23 @@ bool HasCardRow(int16_t lureId) {
   for (const auto& [key, row] : Grids::CardGSI::Instance()->Values())
     if (row->CardType() == Enums::CardType::Lure && row->ItemId() == lureId) return true;
   return false;
+}
+
+// A lure raised to `level` towards the quests: the coins its price took, the
+// lure at the level, and the currencies paid and brought.
+std::vector<QuestStep> UpgradeSteps(int16_t lureId, int32_t level, const std::vector<Structs::ItemValue>& price,
+                                    const std::vector<Structs::ItemValue>& rewards) {
+  using Condition = Enums::QuestConditionType;
+  std::vector<QuestStep> steps = CurrencySteps(rewards, price);
+  int32_t coins = 0;
+  for (const Structs::ItemValue& item : price)
+    if (item.Type == Enums::ItemType::Currency && item.Id == static_cast<int16_t>(Enums::CurrencyItemType::Soft)) coins += item.Value;
+  if (coins > 0) steps.push_back({Condition::SpendXCoinsForLureUpgrade, coins, QuestStep::YRule::Any, 0});
+  steps.push_back({Condition::UpgradeXLuresToYLevel, 1, QuestStep::YRule::Equals, level});
+  QuestStep reach{Condition::UpgradeLureToXLevelWithYId, level, QuestStep::YRule::Equals, lureId};
+  reach.Reach = true;
+  steps.push_back(reach);
+  return steps;
 }
 
 // Raises a lure one level: the next level's price is spent (all of it or
@@ -57,6 +75,7 @@ HttpReply LureUpgrade(const OperationCall& call) {
       rewards.emplace_back(reward.Type, reward.Id, reward.Value);
     }
     delta = changes.Delta(call.Services.GameNow());
+    AdvanceQuests(state, call.Services.GameNow(), UpgradeSteps(lureId, level + 1, row->UpgradePrice(), row->Rewards()), *delta);
     return true;
   });
   if (outcome == Outcome::TopLevel) return call.Failure(CustomErrorCode::LureLevelIsExceeded, "The lure is at its top level");

@@ -36,5 +36,9 @@ void RegisterDailyChallengeOperations(OperationHandlers& handlers);
 // the ranking at the finish, the reward's claim, and the developer's finish
 // and points.
 void RegisterChampionshipOperations(OperationHandlers& handlers);
+// The quest event: its creation on the event's schedule, the current one,
+// the claims of completed quests and reached point rewards, and the
+// developer's quest completion and event finish.
+void RegisterQuestEventOperations(OperationHandlers& handlers);
 
 }  // namespace LocalServer

@@ -178,6 +178,15 @@ struct PlayerState {
   std::shared_ptr<Data::ChampionshipEventDataDTO> Championship;
   // Whether the championship's finish has been ranked; once is enough.
   bool ChampionshipRanked = false;
+  // The player's quest event with each quest's progress, from its creation
+  // until the next is created; none before the first.
+  std::shared_ptr<Data::QuestEventDTO> QuestEvent;
+  // The quests that reached their goal and the point rewards the quest
+  // points reached, each until its rewards are claimed.
+  std::optional<std::vector<Data::QuestCompletedAchievementDTO>> QuestCompletedMarkers;
+  std::optional<std::vector<Data::QuestEventPointReachedAchievementDTO>> QuestPointMarkers;
+  // The ids of the quest events created for the player, oldest first.
+  std::optional<std::vector<uint8_t>> QuestEventsCreated;
   // A chest that found no free slot (index 0); at most one.
   std::shared_ptr<Data::ChestSlotDTO> PendingChest;
   std::shared_ptr<FreeChestOffer> FreeChest;
@@ -229,6 +238,10 @@ struct PlayerState {
   ORV_M(DailyChallengeRewardStartedAt, 30, Optional)
   ORV_M(Championship, 31, Optional)
   ORV_M(ChampionshipRanked, 32, Optional)
+  ORV_M(QuestEvent, 33, Optional)
+  ORV_M(QuestCompletedMarkers, 34, Optional)
+  ORV_M(QuestPointMarkers, 35, Optional)
+  ORV_M(QuestEventsCreated, 36, Optional)
 };
 
 struct AccountEntry {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shared_model/storage/event_tables_3.h"
 #include "shared_model/storage/fish_tables_1.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "shared_model/storage/shop_tables_3.h"
@@ -24,8 +23,6 @@ constexpr int32_t kSecondsPerHour = 3600;
 // Ad counters the server keeps per day; the client takes the last.
 constexpr int kAdDays = 3;
 
-int32_t Hours(float hours) { return static_cast<int32_t>(hours * kSecondsPerHour); }
-
 // The player's records, and the first fish of the table as caught at its
 // lightest unless the player holds a record of it.
 std::vector<Data::UserFishDTO> CaughtFish(const PlayerState& player) {
@@ -46,18 +43,6 @@ std::vector<Data::BoosterDTO> Boosters(const PlayerState& player) {
   const auto table = Grids::BoosterGSI::Instance();
   for (const auto& key : table->Keys()) boosters.push_back({key.ItemId, BoosterActivatedAt(player, key.ItemId)});
   return boosters;
-}
-
-std::shared_ptr<Data::QuestEventDTO> QuestEvent(int32_t now) {
-  const auto table = Grids::QuestEvents::QuestEventGSI::Instance();
-  if (table->Keys().empty()) return nullptr;
-  const uint8_t id = *table->Keys().begin();
-  auto event = std::make_shared<Data::QuestEventDTO>();
-  event->QuestEventId = id;
-  event->StartDate = now;
-  event->FinishDate = now + Hours(table->Get(id)->DurationInHours());
-  event->QuestEventProgresses.emplace();
-  return event;
 }
 
 // One day's counters per entry, oldest first; the last is today's, from the
@@ -109,9 +94,10 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   response.BoosterItems = Boosters(player);
   response.DuelState = OpenDuel(player, now);
   FreeChest(response, player);
-  response.QuestEvent = QuestEvent(now);
-  response.QuestEventPointReachedAchievementDTOs.emplace();
-  response.QuestCompletedAchievementDTOs.emplace();
+  response.QuestEvent = player.QuestEvent;
+  response.QuestEventPointReachedAchievementDTOs =
+      player.QuestPointMarkers.value_or(std::vector<Data::QuestEventPointReachedAchievementDTO>{});
+  response.QuestCompletedAchievementDTOs = player.QuestCompletedMarkers.value_or(std::vector<Data::QuestCompletedAchievementDTO>{});
   response.RodInfoDTOs = player.Rods.value_or(std::vector<Data::RodInfoDTO>{});
   response.ChampionshipEvents = StartupChampionships(player, now);
   if (purchases == PurchasesInReply::Present)

@@ -91,9 +91,11 @@ TEST_F(StartupReplyTest, TheReplyFillsEveryPartFromTheTables) {
   // A new player has no championship yet: the client creates the first once the game is entered.
   EXPECT_TRUE(reply.ChampionshipEvents.value().empty());
 
-  ASSERT_TRUE(reply.QuestEvent);
-  EXPECT_EQ(reply.QuestEvent->QuestEventId, 1);
-  EXPECT_EQ(reply.QuestEvent->FinishDate, kNow + 168 * kHour);
+  // Nor a quest event: the client's forced start creates the first, and an
+  // event made afresh here would restart at every start-up.
+  EXPECT_FALSE(reply.QuestEvent);
+  EXPECT_TRUE(reply.QuestCompletedAchievementDTOs.value().empty());
+  EXPECT_TRUE(reply.QuestEventPointReachedAchievementDTOs.value().empty());
 
   // The player's first free chest: the scheduler's first row, free once its timer ran from the creation.
   EXPECT_EQ(reply.FreeChestId, 6);

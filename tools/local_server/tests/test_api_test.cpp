@@ -2,6 +2,7 @@
 // each operation's last request carried, and a delta attached to a reply.
 #include "platform/crypto/encoding.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
+#include "shared_model/protocol/request_and_response/timed_event_records.h"
 #include "tools/local_server/tests/server_fixture.h"
 
 namespace LocalServerTests {
@@ -88,7 +89,8 @@ TEST_F(TestApiTest, AnAttachedDeltaGoesWithTheOperationsNextSuccessOnly) {
 
   // A failure that the handler gives keeps it too; reset drops it.
   EXPECT_EQ(api.Command("delta 81 " + DeltaHex(given)), "ok");
-  EXPECT_NE(Frame(server.Handle(WithToken(Post(81, Records::StartupRequest{}), token))).ReturnCode, 0);
+  // A point reward that was never reached: refused by the handler.
+  EXPECT_NE(Frame(server.Handle(WithToken(Post(81, Records::QuestPointsRewardsReceiveRequest(int16_t{1})), token))).ReturnCode, 0);
   EXPECT_EQ(api.Command("delta 80 " + DeltaHex(given)), "ok");
   EXPECT_EQ(api.Command("reset"), "ok");
   EXPECT_EQ(DeltaOf(startup()), DeltaHex({}));
