@@ -12,16 +12,9 @@
 
 #include "game/features/daily_challenge/network/daily_challenge_network_handler.h"
 #include "game/features/daily_challenge/tests/loader_doubles.h"
-#include "game/networking/custom_network_error_handler.h"
-#include "game/networking/custom_request_result_handler_provider.h"
-#include "game/networking/networking_error_handling_service.h"
-#include "game/networking/testing/pipeline_fakes.h"
 #include "game/networking/testing/scripted_network.h"
-#include "libs/foundation/capturing_log_writer.h"
+#include "game/networking/testing/scripted_pipeline.h"
 #include "libs/foundation/custom_date.h"
-#include "platform/engine/frame_driver.h"
-#include "platform/engine/log_console.h"
-#include "platform/sdk/url_opener.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/protocol/operations/timed_event_operations.h"
 
@@ -64,53 +57,14 @@ Records::DailyChallengeGetResponse Challenge(std::vector<Data::DailyChallengeBot
   return response;
 }
 
-// The pipeline as the composition root wires it, over the scripted exchange.
-struct LoaderRig {
+// The pipeline over the scripted exchange, and the loader on its handler.
+struct LoaderRig : networking::testing::ScriptedPipeline {
   LoaderRig() {
-    scripted.Network()->RequestErrorHandler = transport;
-    logWriter = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
     configs->InitialRanges = {{BotType::Outcast, {0, 0}}, {BotType::Lazy, {3, 6}}, {BotType::Rival, {5, 9}}};
     configs->SimulatedRanges = {{BotType::Outcast, {1, 1}}, {BotType::Lazy, {2, 4}}, {BotType::Rival, {4, 8}}};
     configs->GainedRange = {2, 2};
   }
-  ~LoaderRig() {
-    viewData->WriteState().SetValue({});
-    engine.Step();
-    Orvendal::Logger::Log::SetLogger(nullptr);
-  }
 
-  // Frames until `task` ends, pressing the popup's button whenever one is up.
-  template <class T>
-  void Drive(const platform::async::Task<T>& task) {
-    for (int frame = 0; frame < 40 && !task.IsCompleted(); ++frame) {
-      engine.Step(1, 0.1f);
-      if (!task.IsCompleted()) view.Press();
-    }
-    ASSERT_TRUE(task.IsCompleted());
-  }
-  Strings Shown() const {
-    Strings shown;
-    for (const auto& line : *log)
-      if (!line.starts_with("press ")) shown.push_back(line);
-    return shown;
-  }
-  Strings Errors() const { return logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error); }
-
-  platform::engine::FrameDriver engine;
-  platform::engine::ScopedLogCapture console;
-  platform::sdk::ScopedUrlOpener opener;
-  std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter;
-  std::shared_ptr<networking::testing::EventLog> log = std::make_shared<networking::testing::EventLog>();
-  ScriptedNetwork scripted{log};
-  std::shared_ptr<networking::BadConnectionViewEntryData> viewData = std::make_shared<networking::BadConnectionViewEntryData>();
-  networking::testing::PopupView view{viewData, log};
-  std::shared_ptr<networking::NetworkingErrorHandlingService> popups = std::make_shared<networking::NetworkingErrorHandlingService>(
-      std::make_shared<networking::testing::FixedLocalisation>(), std::make_shared<networking::BadConnectionViewEntrySystem>(viewData),
-      viewData);
-  std::shared_ptr<networking::CustomNetworkErrorHandler> transport =
-      std::make_shared<networking::CustomNetworkErrorHandler>(popups, popups);
-  std::shared_ptr<networking::CustomRequestResultHandlerProvider> provider = std::make_shared<networking::CustomRequestResultHandlerProvider>(
-      scripted.Network(), popups, std::make_shared<networking::testing::LoggingGameSession>(log));
   std::shared_ptr<DailyChallengeNetworkHandler> network = std::make_shared<DailyChallengeNetworkHandler>(provider);
   std::shared_ptr<testing::SetConfigs> configs = std::make_shared<testing::SetConfigs>();
   DailyChallengeLoader loader{std::make_shared<testing::NamedRods>(), configs, network};

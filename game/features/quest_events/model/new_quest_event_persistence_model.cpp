@@ -15,6 +15,7 @@ uint8_t NewQuestEventPersistenceModel::DequeueCachedNewEvent() {
   auto& store = _preferences->Plain();
   const int value = store.GetInt(CachedNewEventSaveKey, 0);
   store.DeleteKey(CachedNewEventSaveKey);
+  store.Save();
   return static_cast<uint8_t>(value & 0xFF);
 }
 
@@ -27,8 +28,17 @@ bool NewQuestEventPersistenceModel::TryDequeueCachedNewEvent(uint8_t& eventId) {
   return true;
 }
 
-void NewQuestEventPersistenceModel::CacheNewEvent(uint8_t eventId) { _preferences->Plain().SetInt(CachedNewEventSaveKey, eventId); }
+// Each change is saved at once: an id left on disk after its start would be
+// started again at the next run, where the server refuses it as a second
+// event and the game resets.
+void NewQuestEventPersistenceModel::CacheNewEvent(uint8_t eventId) {
+  _preferences->Plain().SetInt(CachedNewEventSaveKey, eventId);
+  _preferences->Plain().Save();
+}
 
-void NewQuestEventPersistenceModel::ClearCachedEvent() { _preferences->Plain().DeleteKey(CachedNewEventSaveKey); }
+void NewQuestEventPersistenceModel::ClearCachedEvent() {
+  _preferences->Plain().DeleteKey(CachedNewEventSaveKey);
+  _preferences->Plain().Save();
+}
 
 }  // namespace game::features::quest_events

@@ -374,9 +374,29 @@ TEST(QuestEventsModelTest, ACachedIdIsTakenOutBeforeItsStartRequest) {
   EXPECT_EQ(t.Active()->Id(), 5);
 }
 
+// The waiting id is saved at every change: one left on disk after its start
+// would be started again at the next run, and the server refuses a second
+// event.
+TEST(QuestEventsModelTest, TheWaitingIdIsSavedWhenCachedAndWhenTakenOut) {
+  Rig t;
+  auto& store = dynamic_cast<platform::storage::MemoryPreferences&>(t.preferences->Plain());
+  t.Initialize(t.Record(4));
+  t.fishing->IsFishingInProgress.SetValue(true);
+  const int before = store.SaveCount();
+  t.Push("7");
+  EXPECT_EQ(t.Cached(), 7);
+  EXPECT_GT(store.SaveCount(), before) << "cached, not saved";
+  t.fishing->IsFishingInProgress.SetValue(false);
+  const int cached = store.SaveCount();
+  auto started = t.model->TryStartCachedNewEvent();
+  t.engine.Step(2);
+  ASSERT_TRUE(started.IsCompletedSuccessfully());
+  EXPECT_FALSE(t.Cached());
+  EXPECT_GT(store.SaveCount(), cached) << "taken out, not saved";
+}
+
 TEST(QuestEventsModelTest, ACompletedEventGetsNoTimer) {
   Rig t;
-  t.shapes[4] = {Now() - TimeSpan::FromDays(2), Now() - TimeSpan::FromDays(1)};
   t.Initialize(Rig::Record(4));
   EXPECT_EQ(t.systemData->Status().Value(), QuestEventStatus::Completed);
   EXPECT_EQ(t.timers->Pending(), 0u);
