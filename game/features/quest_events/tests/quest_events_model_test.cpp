@@ -397,6 +397,7 @@ TEST(QuestEventsModelTest, TheWaitingIdIsSavedWhenCachedAndWhenTakenOut) {
 
 TEST(QuestEventsModelTest, ACompletedEventGetsNoTimer) {
   Rig t;
+  t.shapes[4] = {Now() - TimeSpan::FromDays(2), Now() - TimeSpan::FromDays(1)};
   t.Initialize(Rig::Record(4));
   EXPECT_EQ(t.systemData->Status().Value(), QuestEventStatus::Completed);
   EXPECT_EQ(t.timers->Pending(), 0u);
