@@ -52,7 +52,7 @@ HttpReply ChampionshipEventCreate(const OperationCall& call) {
     else if (state.Championship && state.Championship->Achievement)
       refused = Refusal{CustomErrorCode::ExistUnclaimedChampionshipAchievement, "A championship reward waits to be claimed"};
     if (refused) return ranked;
-    response.ChampionshipEventDTO = NewChampionship(id, now, call.Services.Championships);
+    response.ChampionshipEventDTO = NewChampionship(id, now, call.Services.Championships, call.Services.Schedule);
     if (!response.ChampionshipEventDTO) {
       refused = Refusal{CustomErrorCode::ChampionshipEventCannotBeFoundInStorage, "No " + EventText(id)};
       return ranked;

@@ -91,10 +91,11 @@ int32_t ChampionshipBotPointsGoal(const std::vector<int16_t>& fishIds) {
   return std::max(1, NumbersExtensions::RoundToInt(goal));
 }
 
-std::shared_ptr<Data::ChampionshipEventDataDTO> NewChampionship(uint8_t eventId, int32_t now, CustomRandom::Stream& source) {
+std::shared_ptr<Data::ChampionshipEventDataDTO> NewChampionship(uint8_t eventId, int32_t now, CustomRandom::Stream& source,
+                                                                const EventSchedule& schedule) {
   std::shared_ptr<Events::ChampionshipEventGRSI> event;
   if (!Events::ChampionshipEventGSI::Instance()->TryGet(Structs::ChampionshipEventId(eventId), event) || !event) return nullptr;
-  const std::optional<ChampionshipTimes> times = ChampionshipCreatedAt(eventId, now);
+  const std::optional<ChampionshipTimes> times = ChampionshipCreatedAt(eventId, now, schedule);
   if (!times) return nullptr;
   const CustomRandom::Stream::Use draws(source);
 

@@ -11,6 +11,7 @@
 #include "libs/foundation/custom_random.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
+#include "tools/local_server/event_schedule.h"
 #include "tools/local_server/player_records.h"
 
 namespace LocalServer {
@@ -23,7 +24,8 @@ namespace LocalServer {
 // row's ranges; every bot at 0 points from the start. Null for an event
 // without a row.
 std::shared_ptr<Data::ChampionshipEventDataDTO> NewChampionship(uint8_t eventId, int32_t now,
-                                                                Orvendal::Common::CustomRandom::Stream& source);
+                                                                Orvendal::Common::CustomRandom::Stream& source,
+                                                                const EventSchedule& schedule);
 
 // What a few good catches of the target fishes make: for each, a quarter of
 // the points of its rarity in its area at a whole lure percent; the base

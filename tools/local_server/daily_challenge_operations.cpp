@@ -49,8 +49,8 @@ HttpReply DailyChallengeStateUpdate(const OperationCall& call) {
     ItemChanges items(state);
     CloseDailyChallenge(state, items);
     AddToCounter(items, CounterItemType::DailyChallengesSum);
-    state.DailyChallenge =
-        NewDailyChallenge(now, items.Value(ItemType::Counter, Id(CounterItemType::DailyChallengesSum)).value_or(0), call.Services.DailyChallenges);
+    const int32_t number = items.Value(ItemType::Counter, Id(CounterItemType::DailyChallengesSum)).value_or(0);
+    state.DailyChallenge = NewDailyChallenge(now, number, call.Services.DailyChallenges, call.Services.Schedule);
     delta = items.Delta(now);
     return std::nullopt;
   });

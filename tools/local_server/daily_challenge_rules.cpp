@@ -65,14 +65,15 @@ std::shared_ptr<Data::DailyChallengeDTO> CurrentDailyChallenge(const PlayerState
   return challenge;
 }
 
-std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t number, CustomRandom::Stream& source) {
+std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t number, CustomRandom::Stream& source,
+                                                           const EventSchedule& schedule) {
   const CustomRandom::Stream::Use draws(source);
   const auto config = Grids::Configs::DailyChallengeConfigGSI::Value();
   const auto bots = Grids::Configs::DailyChallengeBotsConfigGSI::Value();
   const auto enemies = Grids::DailyChallenge::DailyChallengeEnemyInfoGSI::Value();
 
   auto challenge = std::make_shared<Data::DailyChallengeDTO>();
-  const DailyChallengeTimes times = NextDailyChallenge(now);
+  const DailyChallengeTimes times = NextDailyChallenge(now, schedule);
   challenge->StartedAt = times.StartedAt;
   challenge->FinishedAt = times.FinishedAt;
   challenge->RushActivatedAt = times.RushActivatedAt;

@@ -8,6 +8,7 @@
 
 #include "libs/foundation/custom_random.h"
 #include "shared_model/protocol/data/fishing_duel_records.h"
+#include "tools/local_server/event_schedule.h"
 #include "tools/local_server/operation_handlers.h"
 #include "tools/local_server/player_records.h"
 
@@ -23,7 +24,8 @@ std::shared_ptr<Data::DailyChallengeDTO> CurrentDailyChallenge(const PlayerState
 // limits, a drawn number of the Rival bots marked enemies with a drawn duel
 // progress; every rival at 0 points.
 std::shared_ptr<Data::DailyChallengeDTO> NewDailyChallenge(int32_t now, int32_t number,
-                                                           Orvendal::Common::CustomRandom::Stream& source);
+                                                           Orvendal::Common::CustomRandom::Stream& source,
+                                                           const EventSchedule& schedule);
 
 // Closes the player's challenge, if any: the player's place among the
 // rivals' stored points earns its reward row's place as the waiting reward

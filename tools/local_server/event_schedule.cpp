@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "shared_model/storage/event_tables_1.h"
 #include "shared_model/storage/event_tables_3.h"
@@ -32,6 +33,12 @@ DailyChallengeTimes StartingAt(int64_t start) {
   return {Clamped(start), Clamped(start + kDay), Clamped(start + rushDelay * kHour)};
 }
 
+// The start and finish of an event created at `createdAt`.
+std::pair<int32_t, int32_t> RunFrom(int32_t createdAt, int64_t delaySeconds, int64_t durationSeconds) {
+  const int64_t start = int64_t{createdAt} + delaySeconds;
+  return {Clamped(start), Clamped(start + durationSeconds)};
+}
+
 }  // namespace
 
 DailyChallengeTimes DailyChallengeAt(int32_t now) {
@@ -41,25 +48,31 @@ DailyChallengeTimes DailyChallengeAt(int32_t now) {
   return StartingAt(int64_t{now} - sinceRestart);
 }
 
-DailyChallengeTimes NextDailyChallenge(int32_t now) {
+DailyChallengeTimes NextDailyChallenge(int32_t now, const EventSchedule& schedule) {
+  if (const auto& lengths = schedule.DailyChallenge)
+    return {now, Clamped(int64_t{now} + lengths->DurationSeconds), Clamped(int64_t{now} + lengths->RushAfterSeconds)};
   const DailyChallengeTimes running = DailyChallengeAt(now);
   if (int64_t{running.FinishedAt} - now >= kHour) return running;
   return StartingAt(running.FinishedAt);
 }
 
-std::optional<ChampionshipTimes> ChampionshipCreatedAt(uint8_t eventId, int32_t createdAt) {
+std::optional<ChampionshipTimes> ChampionshipCreatedAt(uint8_t eventId, int32_t createdAt, const EventSchedule& schedule) {
   std::shared_ptr<Common::Storage::GridStorageItems::ChampionshipEvents::ChampionshipEventGRSI> row;
   if (!Common::Storage::GridStorageItems::ChampionshipEvents::ChampionshipEventGSI::Instance()->TryGet(Common::Base::Types::Structs::ChampionshipEventId(eventId), row) || !row)
     return std::nullopt;
-  const int64_t start = int64_t{createdAt} + HoursInSeconds(row->DelayToStartInHours());
-  return ChampionshipTimes{Clamped(start), Clamped(start + HoursInSeconds(row->DurationInHours()))};
+  const auto [start, finish] = schedule.Championship
+                                   ? RunFrom(createdAt, schedule.Championship->DelaySeconds, schedule.Championship->DurationSeconds)
+                                   : RunFrom(createdAt, HoursInSeconds(row->DelayToStartInHours()), HoursInSeconds(row->DurationInHours()));
+  return ChampionshipTimes{start, finish};
 }
 
-std::optional<QuestEventTimes> QuestEventCreatedAt(uint8_t eventId, int32_t createdAt) {
+std::optional<QuestEventTimes> QuestEventCreatedAt(uint8_t eventId, int32_t createdAt, const EventSchedule& schedule) {
   std::shared_ptr<Common::Storage::GridStorageItems::QuestEvents::QuestEventGRSI> row;
   if (!Common::Storage::GridStorageItems::QuestEvents::QuestEventGSI::Instance()->TryGet(eventId, row) || !row) return std::nullopt;
-  const int64_t start = int64_t{createdAt} + HoursInSeconds(row->DelayToStartInHours());
-  return QuestEventTimes{Clamped(start), Clamped(start + HoursInSeconds(row->DurationInHours()))};
+  const auto [start, finish] = schedule.QuestEvent
+                                   ? RunFrom(createdAt, schedule.QuestEvent->DelaySeconds, schedule.QuestEvent->DurationSeconds)
+                                   : RunFrom(createdAt, HoursInSeconds(row->DelayToStartInHours()), HoursInSeconds(row->DurationInHours()));
+  return QuestEventTimes{start, finish};
 }
 
 }  // namespace LocalServer

@@ -143,7 +143,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
       dailyChallenges_(seed_ ^ kDailyChallengesSeedMask),
       championships_(seed_ ^ kChampionshipsSeedMask),
       services_{settings_, *players_, frames_, GameNow, contents_, lureOffers_, duels_, dailyChallenges_, championships_,
-                [this] { return faults_.DuelSeconds(); }},
+                [this] { return faults_.DuelSeconds(); }, settings_.Schedule},
       kept_(std::make_shared<KeptReplies>()) {
   GameNow = [clock = clock_] { return clock->GameNow(); };
   RegisterAccountOperations(handlers_);

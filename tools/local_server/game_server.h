@@ -12,6 +12,7 @@
 #include "libs/foundation/custom_random.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "shared_model/protocol/operations/all_operations.h"
+#include "tools/local_server/event_schedule.h"
 #include "tools/local_server/fault_script.h"
 #include "tools/local_server/frames.h"
 #include "tools/local_server/http_exchange.h"
@@ -34,6 +35,8 @@ struct ServerSettings {
   std::string MinVersion;
   // Answers the developer cheats' operations (area unlock, completed tutorial).
   bool DeveloperOperations = false;
+  // The live events' lengths where they replace the tables'.
+  EventSchedule Schedule = {};
 };
 
 // Fills a new player's starting state (at game-clock second `now`) from the balance tables.

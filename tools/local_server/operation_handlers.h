@@ -14,6 +14,7 @@
 #include "shared_model/protocol/custom_error_code.h"
 #include "shared_model/protocol/custom_operation_code.h"
 #include "shared_model/protocol/data/change_properties_dto.h"
+#include "tools/local_server/event_schedule.h"
 #include "tools/local_server/frames.h"
 #include "tools/local_server/http_exchange.h"
 #include "tools/local_server/player_store.h"
@@ -42,6 +43,8 @@ struct OperationServices {
   Orvendal::Common::CustomRandom::Stream& Championships;
   // The duration the test API set for the next duel starts; none: the balance data's.
   std::function<std::optional<int32_t>()> DuelSeconds;
+  // The live events' lengths where they replace the tables'.
+  const EventSchedule& Schedule;
 };
 
 struct OperationCall {

@@ -55,7 +55,7 @@ HttpReply QuestEventCreate(const OperationCall& call) {
   Records::QuestEventCreateResponse response;
   std::optional<Delta> delta;
   const Outcome refused = Change(call, [&](PlayerState& state, int32_t now) -> Outcome {
-    const std::optional<QuestEventTimes> times = QuestEventCreatedAt(id, now);
+    const std::optional<QuestEventTimes> times = QuestEventCreatedAt(id, now, call.Services.Schedule);
     if (!times) return Refusal{CustomErrorCode::QuestEventWasNotFoundInStorage, "No " + EventText(id)};
     if (state.QuestEvent && !QuestEventEnded(state, now))
       return Refusal{CustomErrorCode::LastQuestEventIsNotFinishedYet, "The last quest event has not finished"};

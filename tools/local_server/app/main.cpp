@@ -1,4 +1,5 @@
-// The local game server: local_server [--port P] [--data-dir DIR] [--min-version V] [--seed S] [--child] ...
+// The local game server: local_server [--port P] [--data-dir DIR] [--min-version V] [--seed S]
+// [--event-schedule FILE] [--child] ...
 // Its first line of output is its address. With --child it ends when its
 // standard input ends, so an owner that dies leaves no server behind; the
 // test build also reads test-API commands there and answers each on a line.
@@ -20,6 +21,7 @@
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/system/exceptions.h"
 #include "shared_model/byte_parser/custom_library.h"
+#include "tools/local_server/event_schedule_file.h"
 #include "tools/local_server/http_front.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
 #include "tools/local_server/server_setup.h"
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
   bool developer = false;
   std::string resources;
   std::vector<std::string> earlier;
+  std::string scheduleFile;
   uint64_t seed = std::random_device{}() | static_cast<uint64_t>(std::random_device{}()) << 32;
   app.add_option("--port", port, "Port to listen on (default 0: a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--bind", bind, "Address to listen on (default 127.0.0.1; any other is served without TLS)");
@@ -48,7 +51,20 @@ int main(int argc, char** argv) {
   app.add_option("--resources", resources, "Folder holding Storage/prod_1 (default: ../resources beside the program)");
   app.add_option("--seed", seed, "Seed of the fish draws and chest contents, so a run can be repeated (default: drawn)");
   app.add_option("--earlier-store", earlier, "An earlier store file, so its clients get only what changed");
+  app.add_option("--event-schedule", scheduleFile,
+                 "A JSON file of live-event lengths in seconds replacing the balance tables' (default: the tables')");
   CLI11_PARSE(app, argc, argv);
+
+  // Checked before anything is made, so a bad file leaves no folder behind.
+  LocalServer::EventSchedule schedule;
+  if (!scheduleFile.empty()) {
+    const LocalServer::ScheduleReading reading = LocalServer::ReadEventSchedule(scheduleFile);
+    if (reading.Fault) {
+      std::cerr << LocalServer::ScheduleFaultLine(scheduleFile, *reading.Fault) << "\n";
+      return 1;
+    }
+    schedule = reading.Schedule;
+  }
 
   // The key is the pair's alone: read once, then kept out of anything this process starts.
   const char* key = std::getenv(LocalServer::kAppKeyVariable);
@@ -56,7 +72,7 @@ int main(int argc, char** argv) {
     std::cerr << "local_server: " << LocalServer::kAppKeyVariable << " is not set; the server does not start without the signing key.\n";
     return 2;
   }
-  LocalServer::ServerSettings settings{key, LOCAL_SERVER_VERSION, minVersion, developer};
+  LocalServer::ServerSettings settings{key, LOCAL_SERVER_VERSION, minVersion, developer, schedule};
   ::unsetenv(LocalServer::kAppKeyVariable);
   if (bind != "127.0.0.1")
     std::cerr << "local_server: warning: listening on " << bind << " without TLS: tokens cross the network in the clear.\n";
