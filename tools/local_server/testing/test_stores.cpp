@@ -86,13 +86,13 @@ json FishingTables(bool scripted) {
   };
 }
 
-namespace {
-
 json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
   json out = json::array();
   for (const auto& [key, values] : rows) out.push_back(Row(key, values));
   return {{"rows", out}};
 }
+
+namespace {
 
 json Chest(const char* type, int unlock, const char* sprite, bool doubles, double speedup = 0) {
   return {{"Type", type},       {"UnlockTime", unlock}, {"SpriteId", sprite}, {"DoubleFeature", doubles},

@@ -3,6 +3,8 @@
 // starts from, at a chosen version, written where the server looks for them.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,8 @@ StorageBuilder::StoreEntries WriteStore(const std::filesystem::path& resources, 
 // row 1's alternative) that count while `scripted`.
 inline constexpr int kFishingRetryPrice = 10;
 nlohmann::json FishingTables(bool scripted);
+// A table's rows, each a key and its values, as the store's sources hold them.
+nlohmann::json Rows(std::initializer_list<std::pair<const char*, nlohmann::json>> rows);
 
 // The chests of the chest tables, by storage id.
 namespace TestChests {

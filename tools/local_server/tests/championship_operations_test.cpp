@@ -41,11 +41,7 @@ constexpr int32_t kGoal = 50 + 150;
 constexpr int16_t kHunterRow = 1;
 const std::set<std::string> kNames = {"Ada", "Bo", "Cy", "Di", "Ed"};
 
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
+using LocalServerTesting::Rows;
 
 // Leaderboard 1: a quarter of the bots are hunters of row 1 ending at the
 // whole goal, the rest of row 2 ending at 40 to 60 % of it. Places 1 to 3

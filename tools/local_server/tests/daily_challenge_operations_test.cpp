@@ -39,11 +39,7 @@ constexpr int16_t kTotalRewardsClaimed = static_cast<int16_t>(Enums::CounterItem
 constexpr int16_t kChallenges = static_cast<int16_t>(Enums::CounterItemType::DailyChallengesSum);
 const std::set<std::string> kNames = {"Ada", "Bo", "Cy", "Di", "Ed"};
 
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
+using LocalServerTesting::Rows;
 
 // One Outcast, one Lazy and two Rival bots, one of the Rivals an enemy two
 // duels in; places 1 and 2 pay; three rush duels from 06:00.

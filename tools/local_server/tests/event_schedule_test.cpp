@@ -31,11 +31,7 @@ constexpr int32_t kDay = 24 * kHour;
 constexpr int32_t kMidnight = 9000 * kDay;
 constexpr int32_t kNow = kMidnight + 10 * kHour;
 
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
+using LocalServerTesting::Rows;
 
 // Championship 1 starts an hour and a half after its creation for 72 h;
 // quest event 1 half an hour after it for 48 h; the daily challenge restarts

@@ -39,11 +39,7 @@ constexpr int32_t kCreatedAt = 9000 * 24 * kHour + 5 * kHour;
 constexpr int32_t kFinish = kCreatedAt + 72 * kHour;
 constexpr int16_t kPoints = static_cast<int16_t>(Enums::CurrencyItemType::QuestPoints);
 
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
+using LocalServerTesting::Rows;
 
 // Event 1: chapter 1 with quest 1 (catch 2 fish, 30 points and 50 gold) and
 // quest 2 (catch fish 1 once, 40 points); chapter 2 with quest 3 (win a

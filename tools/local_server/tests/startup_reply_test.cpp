@@ -14,11 +14,7 @@ namespace Enums = Common::Base::Types::Enums;
 constexpr int32_t kNow = 1'000'000;
 constexpr int32_t kHour = 3600;
 
-json Rows(std::initializer_list<std::pair<const char*, json>> rows) {
-  json out = json::array();
-  for (const auto& [key, values] : rows) out.push_back({{"key", key}, {"values", values}});
-  return {{"rows", out}};
-}
+using LocalServerTesting::Rows;
 
 class StartupReplyTest : public ServerTest {
  protected:
