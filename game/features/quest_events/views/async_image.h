@@ -6,6 +6,7 @@
 
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/di/dependencies.h"
 #include "platform/engine/game_object.h"
 
 namespace platform::engine {
@@ -22,6 +23,8 @@ class AsyncImage final : public platform::engine::Component {
  public:
   using SpriteTask = platform::async::Task<std::shared_ptr<platform::engine::Sprite>>;
   using MaterialTask = platform::async::Task<std::shared_ptr<platform::engine::Material>>;
+  using Dependencies = platform::di::Deps<>;
+  using Interfaces = platform::di::Contracts<>;
 
   // The image on the same object, looked up on first use.
   const std::shared_ptr<platform::ui::Image>& Image();

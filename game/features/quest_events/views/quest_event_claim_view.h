@@ -51,6 +51,9 @@ class IQuestEventClaimView {
 // One slot of the popup.
 class QuestEventClaimRewardView final : public platform::engine::Component {
  public:
+  using Dependencies = platform::di::Deps<>;
+  using Interfaces = platform::di::Contracts<>;
+
   // Set in the layout.
   std::shared_ptr<QuestEventRewardIcon> _rewardIcon;
 

@@ -47,6 +47,7 @@ class QuestEventRewardIcon final : public platform::engine::Component {
   using Dependencies = platform::di::Deps<services::dynamic_assets::MultipleItemSpriteProvider, player_state::ICardsSystem,
                                           RodCardFactory, player_state::IGameRulesBalancing,
                                           player_state::ICardsSettingsAccessor>;
+  using Interfaces = platform::di::Contracts<>;
 
   // Set in the layout.
   std::shared_ptr<platform::ui::Image> _icon;
