@@ -56,7 +56,7 @@ std::shared_ptr<QuestEventsButtonView> BuildQuestEventsButtonLayout(engine::Tran
   auto timer = PartOn<ui::TimerView>("Timer", at, false);
   timer->_timerText = timer->gameObject().AddComponent<widgets::Text>();
   view->_timer = timer;
-  view->_redDotParent = UiObject("RedDotParent", at)->GetComponent<engine::RectTransform>();
+  view->_redDotParent = UiObject("QuestEventsButtonRedDot", at)->GetComponent<engine::RectTransform>();
   root->SetActive(true);
   return view;
 }
