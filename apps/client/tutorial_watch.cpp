@@ -16,7 +16,7 @@
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/duel_state_machine.h"
@@ -155,7 +155,7 @@ TutorialGate TutorialWatch::Update() {
       screen.guide = c.TryResolve<game::ui::TutorialNpcController>();
       screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(c.TryResolve<game::ui::IHintService>());
       screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
-      screen.questButton = c.TryResolve<game::stand_ins::IQuestEventsButtonView>();
+      screen.questButton = c.TryResolve<game::ui::IQuestEventsButtonView>();
       screen.duelTutorial = c.TryResolve<game::stand_ins::DuelTutorialScreen>();
       if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
       if (const auto duel = c.TryResolve<game::player_state::DuelStateModel>())
@@ -339,8 +339,9 @@ void TutorialWatch::Press(const std::shared_ptr<platform::engine::RectTransform>
     }
     return;
   }
-  if (screen.questButton && screen.questButton->Rect == target.get()) {
-    screen.questButton->Clicked();
+  if (screen.questButton && screen.questButton->Rect() == target) {
+    // The anchor sits inside the button: the press goes to the button itself.
+    if (const auto button = target->gameObject().GetComponentInParent<platform::ui::Button>()) button->Click();
     return;
   }
   auto& object = target->gameObject();

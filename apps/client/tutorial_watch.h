@@ -49,6 +49,8 @@ class ITargetsCollectionData;
 }  // namespace game::fishing
 namespace game::stand_ins {
 class DuelTutorialScreen;
+}
+namespace game::ui {
 class IQuestEventsButtonView;
 }
 
@@ -66,7 +68,7 @@ struct TutorialScreen {
   std::shared_ptr<game::fishing::pulling::ReelInputController> reel;
   std::shared_ptr<platform::engine::RectTransform> reelButtonRect;
   std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
-  std::shared_ptr<game::stand_ins::IQuestEventsButtonView> questButton;
+  std::shared_ptr<game::ui::IQuestEventsButtonView> questButton;
   // The duel's how-to screen, which holds the duel's countdown while shown.
   std::shared_ptr<game::stand_ins::DuelTutorialScreen> duelTutorial;
   float aimThreshold = 0;

@@ -13,6 +13,7 @@
 #include "game/ui/free_chest_presenter_face.h"
 #include "game/stand_ins/quest_events_services.h"
 #include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/player_state/shop_items.h"
 #include "game/fishing/shop_faces.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
@@ -157,7 +158,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::QuestEventsButtonRedDotMainScreenConfigurator, gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::QuestEventsButtonRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), OrStandIn<si::IQuestEventsButtonView>(c), R<Deltas>(c));
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<ui::IQuestEventsButtonView>(c), R<Deltas>(c));
       });
 
   // The quest chapters' configurator and strategy come with the quest events.

@@ -7,6 +7,7 @@
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
@@ -113,12 +114,12 @@ void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactiva
 
 QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::IQuestEventsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->QuestEventsButtonRedDotReadyToFishingStateStrategy,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect().get(), deltas->QuestEventsButtonRedDotReadyToFishingStateStrategy,
                          ui::RedDotCategory::QuestEvents, nullptr)) {}
 
-void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
+void QuestEventsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive()); }
 void QuestEventsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 DuelButtonRedDotReadyToFishingStateStrategy::DuelButtonRedDotReadyToFishingStateStrategy(

@@ -12,6 +12,7 @@
 #include "platform/system/disposable.h"
 
 namespace game::ui {
+class IQuestEventsButtonView;
 class IRedDotService;
 class IRedDotController;
 class RedDotModel;
@@ -23,7 +24,6 @@ class IChestsService;
 }  // namespace game::player_state
 namespace game::stand_ins {
 class ICollectionsButtonView;
-class IQuestEventsButtonView;
 class FreeChestTimerButtonView;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -123,14 +123,14 @@ class QuestEventsButtonRedDotReadyToFishingStateStrategy final : public HubRedDo
  public:
   QuestEventsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                                      std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                                     std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
+                                                     std::shared_ptr<ui::IQuestEventsButtonView> button,
                                                      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
   const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
-  std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
+  std::shared_ptr<ui::IQuestEventsButtonView> _button;
   std::shared_ptr<ui::IRedDotController> _dot;
 };
 

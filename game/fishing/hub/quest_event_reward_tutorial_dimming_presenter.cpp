@@ -2,18 +2,18 @@
 
 #include "game/fishing/states/quest_events_state.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/red_dot_targets.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/quest_events_button_face.h"
+#include "game/ui/toolkit/tap_points.h"
 #include "platform/async/frame_awaitables.h"
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 using S = state_machine::FishingGameStates;
 
 QuestEventRewardTutorialDimmingPresenter::QuestEventRewardTutorialDimmingPresenter(
-    std::shared_ptr<si::IQuestEventsButtonView> button, std::shared_ptr<IQuestEventsState> questEventsSystemData,
-    std::shared_ptr<si::TutorialScreenDimmingMechanics> dimming,
+    std::shared_ptr<ui::IQuestEventsButtonView> button, std::shared_ptr<IQuestEventsState> questEventsSystemData,
+    std::shared_ptr<ui::TutorialScreenDimmingMechanics> dimming,
     std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine)
     : _button(std::move(button)),
       _questEventsSystemData(std::move(questEventsSystemData)),
@@ -38,8 +38,8 @@ platform::async::Task<> QuestEventRewardTutorialDimmingPresenter::StartAfterAFra
   // Left (or gone) during the frame: a dimming now would cover another screen.
   if (alive.expired() || entry != _entries) co_return;
   if (_questEventsSystemData->HasActiveQuestEvent() && _questEventsSystemData->ForcePlayerEnterScreenRequired().Value() &&
-      _button->ButtonActive)
-    _dimming->Start(_button->Rect, si::ArrowPosition::Left, true, false, true);
+      _button->ButtonActive())
+    _dimming->Start(_button->Rect(), ui::ArrowPosition::Left, true, false, true);
 }
 
 void QuestEventRewardTutorialDimmingPresenter::OnExit() {

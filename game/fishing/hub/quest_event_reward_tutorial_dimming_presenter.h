@@ -9,10 +9,10 @@
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
+namespace game::ui {
 class IQuestEventsButtonView;
 class TutorialScreenDimmingMechanics;
-}  // namespace game::stand_ins
+}  // namespace game::ui
 namespace game::state_machine {
 class FishingGameStateMachine;
 }
@@ -23,11 +23,11 @@ class IQuestEventsState;
 
 class QuestEventRewardTutorialDimmingPresenter final {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::IQuestEventsButtonView, IQuestEventsState,
-                                          stand_ins::TutorialScreenDimmingMechanics, state_machine::FishingGameStateMachine>;
-  QuestEventRewardTutorialDimmingPresenter(std::shared_ptr<stand_ins::IQuestEventsButtonView> button,
+  using Dependencies = platform::di::Deps<ui::IQuestEventsButtonView, IQuestEventsState,
+                                          ui::TutorialScreenDimmingMechanics, state_machine::FishingGameStateMachine>;
+  QuestEventRewardTutorialDimmingPresenter(std::shared_ptr<ui::IQuestEventsButtonView> button,
                                            std::shared_ptr<IQuestEventsState> questEventsSystemData,
-                                           std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> dimming,
+                                           std::shared_ptr<ui::TutorialScreenDimmingMechanics> dimming,
                                            std::shared_ptr<state_machine::FishingGameStateMachine> stateMachine);
   // Takes its actions off the hub's state: the machine may outlive it.
   ~QuestEventRewardTutorialDimmingPresenter();
@@ -37,9 +37,9 @@ class QuestEventRewardTutorialDimmingPresenter final {
   void OnExit();
   platform::async::Task<> StartAfterAFrame(uint64_t entry);
 
-  std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
+  std::shared_ptr<ui::IQuestEventsButtonView> _button;
   std::shared_ptr<IQuestEventsState> _questEventsSystemData;
-  std::shared_ptr<stand_ins::TutorialScreenDimmingMechanics> _dimming;
+  std::shared_ptr<ui::TutorialScreenDimmingMechanics> _dimming;
   std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
   // Counts entries and exits: a wait that outlived its entry starts nothing.
   uint64_t _entries = 0;

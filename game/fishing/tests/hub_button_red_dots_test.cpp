@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/fishing/tests/chest_faces_doubles.h"
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
@@ -175,17 +177,20 @@ TEST(HubFreeChestDot, FollowsTheFreeChestAlsoOutsideTheHub) {
 TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
   HubDots hub;
   auto collections = std::make_shared<si::ICollectionsButtonView>();
-  auto quests = std::make_shared<si::IQuestEventsButtonView>();
+  // The main screen's real quest events button: its dot sits on its anchor.
+  auto quests = features::quest_events::BuildQuestEventsButtonLayout(nullptr);
   CollectionsButtonRedDotReadyToFishingStateStrategy collectionsDot(hub.dots, hub.priorities, collections, hub.deltas);
   QuestEventsButtonRedDotReadyToFishingStateStrategy questsDot(hub.dots, hub.priorities, quests, hub.deltas);
   EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 2", "Register 8"}));
+  EXPECT_EQ(hub.dots->targets.back(), quests->Rect().get());
   collectionsDot.Entry();
   questsDot.Entry();
   EXPECT_FALSE(Visible(*collectionsDot.Dot()));
   EXPECT_FALSE(Visible(*questsDot.Dot()));
   collectionsDot.Exit();
   questsDot.Exit();
-  collections->RedDotActive = quests->RedDotActive = true;
+  collections->RedDotActive = true;
+  quests->ToggleRedDot(true);
   collectionsDot.Entry();
   questsDot.Entry();
   EXPECT_TRUE(Visible(*collectionsDot.Dot()));

@@ -4,31 +4,30 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/quest_event_doubles.h"
-#include "game/stand_ins/red_dot_targets.h"
-#include "platform/engine/frame_driver.h"
+#include "game/ui/testing/overlay_test_support.h"
 
 namespace game::fishing::testing {
 namespace {
 
-namespace si = game::stand_ins;
 using S = sm::FishingGameStates;
 
-class LoggingDimming final : public si::TutorialScreenDimmingMechanics {
- public:
-  explicit LoggingDimming(Log& log) : log_(log) {}
-  void Start(platform::engine::RectTransform* target, si::ArrowPosition arrow, bool showArrow, bool showPoint,
-             bool applyRotation) override {
-    log_.push_back("Dim " + std::string(target ? "button" : "none") + " " + std::to_string(static_cast<int>(arrow)) +
-                   " " + std::to_string(showArrow) + std::to_string(showPoint) + std::to_string(applyRotation));
-  }
-  void Stop(bool skipAnimation) override { log_.push_back("Undim " + std::to_string(skipAnimation)); }
+// The hub's dimming on the quest events button as the main screen lays it
+// out, over the real lock and arrows.
+class QuestEventDimmingFixture : public ui::testing::OverlayTest {
+ protected:
+  bool Dimmed() const { return arrows->ArrowOf(*button->Rect()) != nullptr && lock->HoleCount() == 1; }
 
- private:
-  Log& log_;
+  std::shared_ptr<ui::ArrowsUiHighlightController> arrows = MakeArrows();
+  std::shared_ptr<ui::InputLockController> lock = MakeLock(std::make_shared<ui::HoleRects>());
+  std::shared_ptr<ui::TutorialScreenDimmingMechanics> dimming = MakeDimming(arrows, lock);
+  std::shared_ptr<qe::QuestEventsButtonView> button = qe::BuildQuestEventsButtonLayout(canvas.get());
+  std::shared_ptr<qe::QuestEventsSystemData> quest = std::make_shared<qe::QuestEventsSystemData>();
+  RecordedRound round;
 };
 
 struct DimmingCase {
@@ -37,31 +36,28 @@ struct DimmingCase {
   bool dimmed;
 };
 
-class QuestEventDimming : public ::testing::TestWithParam<DimmingCase> {
+class QuestEventDimming : public QuestEventDimmingFixture, public ::testing::WithParamInterface<DimmingCase> {
  protected:
   QuestEventDimming() {
-    button->Rect = &rect;
     if (GetParam().activeEvent) quest->SetActiveQuest(SmallQuestEvent(false));
     quest->SetForcePlayerEnterScreenRequired(GetParam().forceEnter);
-    button->ButtonActive = GetParam().buttonActive;
+    button->SetVisible(GetParam().buttonActive);
   }
-  Log dims;
-  platform::engine::FrameDriver engine;
-  platform::engine::RectTransform rect;
-  RecordedRound round;
-  std::shared_ptr<si::IQuestEventsButtonView> button = std::make_shared<si::IQuestEventsButtonView>();
-  std::shared_ptr<qe::QuestEventsSystemData> quest = std::make_shared<qe::QuestEventsSystemData>();
-  std::shared_ptr<LoggingDimming> dimming = std::make_shared<LoggingDimming>(dims);
 };
 
 TEST_P(QuestEventDimming, TheHubDimsAroundTheButtonOneFrameAfterEntry) {
   QuestEventRewardTutorialDimmingPresenter presenter(button, quest, dimming, round.machine);
   round.WalkTo(S::ReadyToFishing);
-  EXPECT_TRUE(dims.empty());
+  EXPECT_FALSE(Dimmed());
   engine.Step(2);
-  EXPECT_EQ(dims, GetParam().dimmed ? Log{"Dim button 3 101"} : Log{});
+  EXPECT_EQ(Dimmed(), GetParam().dimmed);
+  if (GetParam().dimmed) {
+    // Pointed at from the left: the arrow stands left of the anchor.
+    EXPECT_LT(arrows->ArrowOf(*button->Rect())->transform().position().x, button->Rect()->position().x);
+  }
   round.WalkTo(S::BaitThrowingMiniGame);
-  EXPECT_EQ(dims.back(), "Undim 0");
+  EXPECT_FALSE(Dimmed());
+  EXPECT_EQ(lock->HoleCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, QuestEventDimming,
@@ -72,21 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuestEventDimming,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Leaving the hub before the frame has passed must not dim the next screen.
-TEST(QuestEventDimmingExit, LeavingWithinTheFrameDimsNothing) {
-  Log dims;
-  platform::engine::FrameDriver engine;
-  RecordedRound round;
-  auto button = std::make_shared<si::IQuestEventsButtonView>();
-  button->ButtonActive = true;
-  auto quest = std::make_shared<qe::QuestEventsSystemData>();
+using QuestEventDimmingExit = QuestEventDimmingFixture;
+TEST_F(QuestEventDimmingExit, LeavingWithinTheFrameDimsNothing) {
   quest->SetActiveQuest(SmallQuestEvent(false));
   quest->SetForcePlayerEnterScreenRequired(true);
-  QuestEventRewardTutorialDimmingPresenter presenter(button, quest,
-                                                     std::make_shared<LoggingDimming>(dims), round.machine);
+  QuestEventRewardTutorialDimmingPresenter presenter(button, quest, dimming, round.machine);
   round.WalkTo(S::ReadyToFishing);
   round.WalkTo(S::BaitThrowingMiniGame);
   engine.Step(2);
-  EXPECT_EQ(dims, (Log{"Undim 0"}));
+  EXPECT_FALSE(Dimmed());
+  EXPECT_EQ(lock->HoleCount(), 0);
 }
 
 }  // namespace

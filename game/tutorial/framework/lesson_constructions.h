@@ -43,7 +43,7 @@
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/main_menu_services.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/stand_ins/system_popups_services.h"

@@ -5,7 +5,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/stand_ins/duel_tutorial_screen.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/ui/duel_faces.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"

@@ -7,7 +7,7 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/player_state/shop_items.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/duel_faces.h"
@@ -99,7 +99,7 @@ ReadyToFishingStateTutorialQuestsStrategy::ReadyToFishingStateTutorialQuestsStra
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation, std::shared_ptr<ui::ArrowsUiHighlightController> arrows,
     std::shared_ptr<ui::TutorialNpcController> guide, std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
-    std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<stand_ins::IQuestEventsButtonView> button)
+    std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<ui::IQuestEventsButtonView> button)
     : _tutorialStateModel(std::move(tutorialStateModel)),
       _localisation(std::move(localisation)),
       _arrows(std::move(arrows)),
@@ -109,11 +109,11 @@ ReadyToFishingStateTutorialQuestsStrategy::ReadyToFishingStateTutorialQuestsStra
       _button(std::move(button)) {}
 
 std::shared_ptr<platform::engine::RectTransform> ReadyToFishingStateTutorialQuestsStrategy::ButtonRect() const {
-  return _button->Rect ? _button->Rect->gameObject().GetComponent<platform::engine::RectTransform>() : nullptr;
+  return _button->Rect();
 }
 
 void ReadyToFishingStateTutorialQuestsStrategy::Entry() {
-  _clicked = _button->Clicked.Add(platform::Action(this, &ReadyToFishingStateTutorialQuestsStrategy::OnClicked));
+  _clicked = _button->Clicked().Add(platform::Action(this, &ReadyToFishingStateTutorialQuestsStrategy::OnClicked));
   const auto rect = ButtonRect();
   _arrows->HighlightUiElement(rect, ui::ArrowPosition::Down, true);
   _shadows->HighlightUiElement(rect);

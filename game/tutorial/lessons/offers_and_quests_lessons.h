@@ -23,6 +23,9 @@
 namespace platform::engine {
 class RectTransform;
 }
+namespace game::ui {
+class IQuestEventsButtonView;
+}
 namespace game::networking {
 class ILocalisationDataProvider;
 }
@@ -32,9 +35,6 @@ class DuelStateModel;
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
-namespace game::stand_ins {
-class IQuestEventsButtonView;
-}  // namespace game::stand_ins
 namespace game::features::shop {
 class OfferPackDetailsWindow;
 }
@@ -118,14 +118,14 @@ class ReadyToFishingStateTutorialQuestsStrategy final
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, networking::ILocalisationDataProvider, ui::ArrowsUiHighlightController,
                          ui::TutorialNpcController, ui::ShadowsUiHighlightController, ui::InputLockController,
-                         stand_ins::IQuestEventsButtonView>;
+                         ui::IQuestEventsButtonView>;
   ReadyToFishingStateTutorialQuestsStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                             std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                             std::shared_ptr<ui::ArrowsUiHighlightController> arrows,
                                             std::shared_ptr<ui::TutorialNpcController> guide,
                                             std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
                                             std::shared_ptr<ui::InputLockController> inputLock,
-                                            std::shared_ptr<stand_ins::IQuestEventsButtonView> button);
+                                            std::shared_ptr<ui::IQuestEventsButtonView> button);
   void Entry() override;
   void Exit() override;
 
@@ -141,7 +141,7 @@ class ReadyToFishingStateTutorialQuestsStrategy final
   std::shared_ptr<ui::TutorialNpcController> _guide;
   std::shared_ptr<ui::ShadowsUiHighlightController> _shadows;
   std::shared_ptr<ui::InputLockController> _inputLock;
-  std::shared_ptr<stand_ins::IQuestEventsButtonView> _button;
+  std::shared_ptr<ui::IQuestEventsButtonView> _button;
   Subscription _clicked;
 };
 

@@ -30,7 +30,8 @@
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/testing/chest_info_sprites.h"
-#include "game/stand_ins/red_dot_targets.h"
+#include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/tutorial/lessons/offers_and_quests_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "libs/game_utils/app_events_data.h"
@@ -122,8 +123,13 @@ class HubLessons : public LessonTest {
     offer->Category = player_state::ShopItemType::Offers;
     scene.shop->items.push_back(offer);
     scene.rules->tutorialOfferId = kOfferId;
-    questsButton->Rect = toolkit->MakeRect("QuestEventsButton", {160, 160}, {200, 700}).get();
-    questsButton->Rect->gameObject().AddComponent<platform::ui::Image>();
+    // The main screen's real button, its red-dot anchor covering it.
+    questsButton = features::quest_events::BuildQuestEventsButtonLayout(toolkit->content.get());
+    for (const auto& rect : {questsButton->gameObject().GetComponent<platform::engine::RectTransform>(), questsButton->Rect()}) {
+      rect->SetSizeDelta({160, 160});
+      rect->SetPosition({200, 700, 0});
+    }
+    questsButton->gameObject().AddComponent<platform::ui::Image>();
   }
 
   // The shipped tutorial table with the offer lesson after two won duels
@@ -157,7 +163,7 @@ class HubLessons : public LessonTest {
       c.Bind<ui::TutorialNpcController>().FromInstance(toolkit->guide);
       c.Bind<ui::ShadowsUiHighlightController>().FromInstance(toolkit->shadow);
       c.Bind<ui::InputLockController>().FromInstance(toolkit->lock);
-      c.Bind<stand_ins::IQuestEventsButtonView>().FromInstance(questsButton);
+      c.Bind<ui::IQuestEventsButtonView>().FromInstance(questsButton);
       c.Bind<ReadyToFishingStateTutorialOffersStrategy>().AsSingle();
       c.Bind<ReadyToFishingStateTutorialQuestsStrategy>().AsSingle();
       Ext::BindRemoteOverridableActivationStrategy<TutorialOffersStatesActivationStrategy, TutorialOffersStatesConfigurator>(c);
@@ -183,11 +189,11 @@ class HubLessons : public LessonTest {
   }
   bool QuestsLessonShown() const {
     return toolkit->GuideShown() && toolkit->guide->_text->text() == "<TutorialQuests>" &&
-           toolkit->ArrowAt(*questsButton->Rect) && toolkit->lock->HoleCount() == 1;
+           toolkit->ArrowAt(*questsButton->Rect()) && toolkit->lock->HoleCount() == 1;
   }
   void ExpectQuestsLessonGone() const {
     EXPECT_FALSE(toolkit->GuideShown());
-    EXPECT_FALSE(toolkit->ArrowAt(*questsButton->Rect));
+    EXPECT_FALSE(toolkit->ArrowAt(*questsButton->Rect()));
     EXPECT_FALSE(toolkit->lock->IsActive());
     EXPECT_EQ(toolkit->lock->HoleCount(), 0);
     EXPECT_EQ(toolkit->shadow->CutOutCount(), 0);
@@ -201,7 +207,7 @@ class HubLessons : public LessonTest {
   SceneOfferWindow offerWindow;
   const std::shared_ptr<features::shop::OfferPackDetailsWindow>& window = offerWindow.window;
   std::shared_ptr<ui::testing::StillDuelFlowManager> duelFlow = std::make_shared<ui::testing::StillDuelFlowManager>();
-  std::shared_ptr<stand_ins::IQuestEventsButtonView> questsButton = std::make_shared<stand_ins::IQuestEventsButtonView>();
+  std::shared_ptr<features::quest_events::QuestEventsButtonView> questsButton;
   std::shared_ptr<TutorialOffersStatesActivationStrategy> offers;
   std::shared_ptr<TutorialQuestsStatesActivationStrategy> quests;
 };
@@ -343,7 +349,7 @@ TEST_F(HubLessons, AddedInTheHubTheQuestsLessonShowsAtOnceAndOnlyTheButtonEndsIt
   EXPECT_FALSE(QuestsLessonShown());
   scene.engine.Step();
   EXPECT_TRUE(QuestsLessonShown());
-  EXPECT_NE(toolkit->shadow->CutOutOf(*questsButton->Rect), nullptr);
+  EXPECT_NE(toolkit->shadow->CutOutOf(*questsButton->Rect()), nullptr);
   EXPECT_TRUE(scene.Tutorial().QuestsTutorialShown.Value());
 
   // A tap beside the button changes nothing.
@@ -351,12 +357,13 @@ TEST_F(HubLessons, AddedInTheHubTheQuestsLessonShowsAtOnceAndOnlyTheButtonEndsIt
   EXPECT_TRUE(QuestsLessonShown());
   EXPECT_TRUE(scene.network->calls.empty());
 
-  questsButton->Clicked();
+  // A press of the button itself, through the lock's hole.
+  TutorialToolkit::Tap(*questsButton->Rect());
   ExpectQuestsLessonGone();
   EXPECT_TRUE(scene.Tutorial().QuestsTutorialCompleted().Value());
   EXPECT_FALSE(quests->OverrideAdded().Value());
   EXPECT_EQ(scene.network->calls, Strings{"QuestTutorialPassCompleted"});
-  questsButton->Clicked();
+  TutorialToolkit::Tap(*questsButton->Rect());
   HubAgain();
   scene.engine.Step();
   ExpectQuestsLessonGone();

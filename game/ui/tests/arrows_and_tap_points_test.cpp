@@ -1,6 +1,6 @@
 // Arrows beside elements, tap-point markers and the guided-tap dimming
 // over the real lock, shadow and arrows.
-#include "game/ui/tests/overlay_test_support.h"
+#include "game/ui/testing/overlay_test_support.h"
 #include "game/ui/toolkit/tap_points.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/time.h"

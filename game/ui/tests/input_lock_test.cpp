@@ -1,6 +1,6 @@
 // The input lock with its holes, its raycaster companion and the
 // single-hole blocker, driven by taps through the UI raycast.
-#include "game/ui/tests/overlay_test_support.h"
+#include "game/ui/testing/overlay_test_support.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "platform/engine/log_console.h"
 

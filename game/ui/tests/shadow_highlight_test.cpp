@@ -1,6 +1,6 @@
 // The shadow overlay: cut-outs, lifts over the shadow, fades and the
 // tap-to-continue label.
-#include "game/ui/tests/overlay_test_support.h"
+#include "game/ui/testing/overlay_test_support.h"
 #include "game/ui/toolkit/shadow_highlight.h"
 
 namespace game::ui {

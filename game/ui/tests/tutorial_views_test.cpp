@@ -1,7 +1,7 @@
 // The tutorial's OK button, guide, icons, information block and hints.
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/dynamic_assets/sprite_load_data.h"
-#include "game/ui/tests/overlay_test_support.h"
+#include "game/ui/testing/overlay_test_support.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/tutorial_guide.h"
 #include "game/ui/toolkit/tutorial_ok_button.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A screen-sized canvas whose world units are pixels, and pools filled from
-// small templates, for the tutorial overlays' tests.
+// small templates, and the guided-tap dimming built on them, for the
+// tutorial overlays' tests and their readers'.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
+#include "game/ui/toolkit/tap_points.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "platform/di/memory_pool.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/raycast.h"
@@ -113,6 +116,28 @@ class OverlayTest : public UiTest {
     }));
     object->SetActive(false);
     return arrows;
+  }
+  // Tap-point markers of 30 x 30, inactive.
+  std::shared_ptr<TapPointHighlightController> MakeTapPoints() {
+    auto object = platform::engine::GameObject::Create("points", canvas.get());
+    object->AddComponent<platform::engine::RectTransform>();
+    auto points = object->AddComponent<TapPointHighlightController>();
+    auto* parent = &object->transform();
+    points->Construct(MakePool<TapPointsPool>([this, parent] {
+      auto point = MakeRect("point", {30, 30}, {0, 0}, parent);
+      point->gameObject().SetActive(false);
+      return point->gameObject().AddComponent<TapPointHighlight>();
+    }));
+    object->SetActive(false);
+    return points;
+  }
+  // The guided-tap dimming over these arrows and lock, with a shadow and
+  // tap points of its own.
+  std::shared_ptr<TutorialScreenDimmingMechanics> MakeDimming(std::shared_ptr<ArrowsUiHighlightController> arrows,
+                                                              std::shared_ptr<InputLockController> lock) {
+    auto host = platform::engine::GameObject::Create("routines")->AddComponent<Quellbay::Utils::CoroutineManager>();
+    return std::make_shared<TutorialScreenDimmingMechanics>(std::move(arrows), MakeShadow(0.7f, 0.5f), std::move(lock),
+                                                            MakeTapPoints(), host);
   }
   // Frames of 0.1 s, real time as well.
   void Seconds(float seconds) { engine.Step(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
