@@ -106,6 +106,17 @@ void QuestEventRewardIcon::ToggleVfx(bool value) {
   if (_shineObject) _shineObject->SetActive(value);
 }
 
+void QuestEventRewardIcon::OnCloned(const platform::engine::CloneMap& map) {
+  map.Remap(_icon);
+  map.Remap(_lureCard);
+  map.Remap(_rodCard);
+  map.Remap(_rodPartCard);
+  map.Remap(_glowImage);
+  map.Remap(_glowAnimator);
+  map.Remap(_shineObject);
+  map.Remap(_activeContent);
+}
+
 void QuestEventRewardIcon::ResetPreviousContent() {
   SetShown(_lureCard, false);
   SetShown(_rodCard, false);

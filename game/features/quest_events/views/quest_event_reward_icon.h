@@ -75,6 +75,8 @@ class QuestEventRewardIcon final : public platform::engine::Component {
 
  protected:
   void OnDisable() override { ResetPreviousContent(); }
+  // A copy (a reward view made from its template) shows its own parts.
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   static platform::async::Task<> SetContentAsync(std::shared_ptr<QuestEventRewardIcon> self, std::vector<ItemValue> rewards,

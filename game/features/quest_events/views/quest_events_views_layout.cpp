@@ -6,6 +6,11 @@
 #include "game/features/quest_events/views/quest_event_claim_view.h"
 #include "game/features/quest_events/views/quest_event_reward_icon.h"
 #include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/anchored_progress_component.h"
+#include "game/features/quest_events/views/quest_events_chapter_button_view.h"
+#include "game/features/quest_events/views/quest_events_progress_bar.h"
+#include "game/features/quest_events/views/quest_events_progress_view.h"
+#include "game/features/quest_events/views/quest_events_reward_view.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/reward_card_views.h"
 #include "game/ui/cards/rod_card_views.h"
@@ -97,6 +102,82 @@ std::shared_ptr<QuestEventClaimView> BuildQuestEventClaimLayout(engine::Transfor
   loader->_buttonContent = UiObject("Content", &loader->transform());
   loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
   view->_loadingButton = loader;
+  root->SetActive(true);
+  return view;
+}
+
+}  // namespace game::features::quest_events
+
+namespace game::features::quest_events {
+
+namespace {
+namespace engine = platform::engine;
+namespace widgets = platform::ui;
+}  // namespace
+
+std::shared_ptr<QuestEventsChapterButtonView> BuildQuestEventsChapterButtonLayout(engine::Transform* parent, bool isTop) {
+  auto root = UiObject("ChapterButton", parent, false);
+  auto view = root->AddComponent<QuestEventsChapterButtonView>();
+  root->AddComponent<widgets::Button>();
+  root->AddComponent<widgets::Animator>();
+  view->_numberLabel = PartOn<widgets::Text>("Number", &root->transform());
+  view->_isTop = isTop;
+  root->SetActive(true);
+  return view;
+}
+
+std::shared_ptr<QuestEventsRewardView> BuildQuestEventsRewardViewLayout(engine::Transform* parent) {
+  auto root = UiObject("RewardView", parent, false);
+  auto* at = &root->transform();
+  auto view = root->AddComponent<QuestEventsRewardView>();
+  root->AddComponent<widgets::Animator>();
+  view->_rewardIcon = BuildQuestEventRewardIconLayout(at);
+  view->_pointsText = PartOn<widgets::Text>("Points", at);
+  auto amount = UiObject("Amount", at);
+  view->_amountLabelParent = amount;
+  view->_amountLabel = PartOn<widgets::Text>("AmountLabel", &amount->transform());
+  auto loader = PartOn<ui::WaitableLoaderButton>("Claim", at);
+  view->_claimButton = loader->gameObject().AddComponent<widgets::Button>();
+  loader->_button = view->_claimButton;
+  loader->_buttonContent = UiObject("Content", &loader->transform());
+  loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
+  view->_loadingButton = loader;
+  return view;
+}
+
+std::shared_ptr<QuestEventsProgressBarContainer> BuildQuestEventsProgressBarLayout(engine::Transform* parent, const char* name) {
+  auto root = UiObject(name, parent, false);
+  auto* at = &root->transform();
+  auto bar = root->AddComponent<QuestEventsProgressBarContainer>();
+  bar->_progressComponent = PartOn<AnchoredProgressComponent>("Fill", at);
+  bar->_progressBarTip = UiObject("Tip", at)->GetComponent<engine::RectTransform>();
+  bar->_tipHighlight = PartOn<widgets::Image>("TipHighlight", at);
+  bar->_tipHighlight->SetAlpha(0);
+  bar->_progressBarHighlight = PartOn<widgets::Image>("BarHighlight", at);
+  bar->_progressBarHighlight->type = widgets::ImageType::Filled;
+  bar->_progressBarHighlight->SetAlpha(0);
+  bar->_pointsValueLabel = PartOn<widgets::Text>("PointsValue", at);
+  bar->_pointsImage = UiObject("PointsIcon", at)->GetComponent<engine::RectTransform>();
+  bar->_filledImage = PartOn<widgets::Image>("Filled", at);
+  bar->_filledImage->type = widgets::ImageType::Filled;
+  auto* checkpoints = &UiObject("Checkpoints", at)->transform();
+  bar->_chapterViewTemplate = BuildQuestEventsChapterButtonLayout(checkpoints, false);
+  auto* rewards = &UiObject("Rewards", at)->transform();
+  bar->_rewardViewTemplate = BuildQuestEventsRewardViewLayout(rewards);
+  root->SetActive(true);
+  return bar;
+}
+
+std::shared_ptr<QuestEventsProgressView> BuildQuestEventsProgressLayout(engine::Transform* parent) {
+  auto root = UiObject("QuestEventsProgressView", parent, false);
+  auto* at = &root->transform();
+  auto view = root->AddComponent<QuestEventsProgressView>();
+  view->_eventNameLabel = PartOn<widgets::Text>("EventName", at);
+  auto timer = PartOn<ui::TimerView>("Timer", at);
+  timer->_timerText = timer->gameObject().AddComponent<widgets::Text>();
+  view->_timer = timer;
+  view->_progressBar._classicBar = BuildQuestEventsProgressBarLayout(at, "ClassicBar");
+  view->_progressBar._rodBar = BuildQuestEventsProgressBarLayout(at, "RodBar");
   root->SetActive(true);
   return view;
 }

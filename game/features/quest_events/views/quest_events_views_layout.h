@@ -30,3 +30,31 @@ std::shared_ptr<QuestEventRewardIcon> BuildQuestEventRewardIconLayout(platform::
 std::shared_ptr<QuestEventClaimView> BuildQuestEventClaimLayout(platform::engine::Transform* parent, std::size_t slots);
 
 }  // namespace game::features::quest_events
+
+namespace game::features::quest_events {
+
+class QuestEventsChapterButtonView;
+class QuestEventsProgressBarContainer;
+class QuestEventsProgressView;
+class QuestEventsRewardView;
+
+// Under `parent`, active: a chapter button with its number label, button and
+// animator; `isTop` as the layout sets it.
+std::shared_ptr<QuestEventsChapterButtonView> BuildQuestEventsChapterButtonLayout(platform::engine::Transform* parent,
+                                                                                  bool isTop);
+
+// Under `parent`, inactive (a template): a track reward with its icon, points
+// label, amount label, animator and claim button inside its loader.
+std::shared_ptr<QuestEventsRewardView> BuildQuestEventsRewardViewLayout(platform::engine::Transform* parent);
+
+// Under `parent`, active: one bar variant named `name`, its fill (right
+// mode, empty), tip, highlights, points label and icon, filled image and
+// the checkpoint and reward templates (hidden when the bar wakes).
+std::shared_ptr<QuestEventsProgressBarContainer> BuildQuestEventsProgressBarLayout(platform::engine::Transform* parent,
+                                                                                   const char* name);
+
+// Under `parent`, active: the track with the event's name, the timer and
+// the classic and rod bars; neither bar chosen yet.
+std::shared_ptr<QuestEventsProgressView> BuildQuestEventsProgressLayout(platform::engine::Transform* parent);
+
+}  // namespace game::features::quest_events
