@@ -291,6 +291,17 @@ TEST_F(TrackViews, TheAmountIsWrittenAlwaysAndShownAboveOne) {
     EXPECT_EQ(reward->_amountLabel->text(), c.text);
     EXPECT_EQ(reward->_amountLabelParent->activeSelf(), c.shown) << c.amount;
   }
+  // A reward without items shows neither an amount nor content, and its
+  // claim raises nothing.
+  const auto empty = Bar().CreateRewardView(std::make_shared<QuestEventRewardData>(
+      int16_t{4}, uint8_t{1}, false, 100, std::vector<ItemValue>{}, RewardStatus::Opened, false, false, false));
+  EXPECT_FALSE(empty->_amountLabelParent->activeSelf());
+  EXPECT_THROW(empty->_rewardIcon->GetActiveContent(), platform::InvalidOperationException);
+  int claims = 0;
+  empty->OnClaimClicked() += [&claims](QuestEventRewardDataPtr, std::shared_ptr<engine::RectTransform>) { ++claims; };
+  EXPECT_NO_THROW(empty->_claimButton->Click());
+  EXPECT_EQ(claims, 0);
+  EXPECT_TRUE(unhandled.empty());
 }
 
 TEST_F(TrackViews, ClaimsAreForwardedOnlyOnceTheViewHasOpenedAndBeforeTheContentExistsNothingIsRaised) {
