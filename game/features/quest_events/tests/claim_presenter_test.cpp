@@ -184,8 +184,9 @@ const ItemValue ChestC{ItemType::Chests, 2, 1};
 const ItemValue ChestB{ItemType::Chests, 3, 1};
 const ItemValue Coins{ItemType::Currency, 1, 50};
 
+// The last reward, D, is the event's final one.
 QuestEventRewardDataPtr Reward(int16_t key, int32_t required, Items items, RewardStatus status, bool chest) {
-  return std::make_shared<QuestEventRewardData>(key, 1, false, required, std::move(items), status, false, false, chest);
+  return std::make_shared<QuestEventRewardData>(key, 1, key == 4, required, std::move(items), status, false, false, chest);
 }
 
 // In event order A (cards, 10), C (chest, 20), B (chest, 30), all reached
