@@ -1,5 +1,7 @@
 #include "game/features/quest_events/presenters/quest_event_claim_view_installer.h"
 
+#include <memory>
+
 #include "game/features/quest_events/model/quest_events_model.h"
 #include "game/features/quest_events/presenters/quest_event_claim_presenter.h"
 #include "game/features/quest_events/views/quest_event_claim_view.h"
@@ -19,10 +21,11 @@ void QuestEventClaimViewInstaller::InstallBindings() {
       container, subContainer, [view](platform::di::DiContainer& from) { return Quellbay::Utils::Injected(from, view); },
       ui::QuellbayPopups::QuestEventsRewards);
   // The presenter's view is the popup's one instance, injected once by the
-  // sub-container.
+  // sub-container; held weakly, as the sub-container holds its parent.
   container.Bind<IQuestEventClaimView>().FromMethod(
-      [subContainer](platform::di::InjectContext&) -> std::shared_ptr<IQuestEventClaimView> {
-        return subContainer->Resolve<QuestEventClaimView>();
+      [weakSub = std::weak_ptr<platform::di::DiContainer>(subContainer)](
+          platform::di::InjectContext&) -> std::shared_ptr<IQuestEventClaimView> {
+        return weakSub.lock()->Resolve<QuestEventClaimView>();
       });
   container.BindInterfacesAndSelfTo<QuestEventClaimPresenter>().AsSingle().NonLazy();
 }

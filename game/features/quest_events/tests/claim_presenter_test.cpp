@@ -14,10 +14,30 @@
 #include "game/features/quest_events/model/quest_events_model.h"
 #include "game/features/quest_events/network/quest_events_network_handler_face.h"
 #include "game/features/quest_events/presenters/quest_event_claim_presenter.h"
+#include "game/features/quest_events/presenters/quest_event_claim_view_installer.h"
 #include "game/features/quest_events/views/quest_event_claim_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
+#include "game/features/quest_events/model/quest_events_forced_start.h"
+#include "game/networking/api_protocol.h"
+#include "game/networking/game_session.h"
+#include "game/networking/global_config.h"
+#include "game/networking/local_preferences.h"
 #include "game/player_state/chest_records.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/stand_ins/achievements_data.h"
+#include "game/stand_ins/analytics_services.h"
+#include "game/ui/screens_model.h"
+#include "platform/async/cancellation.h"
+#include "platform/async/clock_timers.h"
+#include "platform/engine/main_thread_queue.h"
 #include "game/player_state/rewards_claim_system.h"
+#include "game/services/dynamic_assets/material_providers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/ui/popup_ids.h"
+#include "game/ui/popup_providers.h"
+#include "platform/di/di_container.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/async/error_sink.h"
@@ -363,6 +383,39 @@ TEST(QuestEventClaimPresenterTest, ThePicturesFollowTheActiveEventUnderTheEventC
   EXPECT_EQ(t.view->calls, (std::vector<std::string>{"background popup-mat", "icon extra-icon"}));
   const std::string op = std::to_string(static_cast<int>(QuestEventsAsyncLockOperation::EventChanged));
   EXPECT_EQ(t.locks->calls, (std::vector<std::string>{"+" + op, "-" + op}));
+}
+
+TEST(QuestEventClaimPresenterTest, TheInstallerMakesThePresenterOverThePopupItServesForItsId) {
+  Rig t;
+  auto container = std::make_shared<platform::di::DiContainer>();
+  container->Bind<QuestEventsModel>().FromInstance(t.model);
+  container->Bind<IQuestEventsSystemData>().FromInstance(std::static_pointer_cast<IQuestEventsSystemData>(t.systemData));
+  container->Bind<ui::QuestEventsRewardsViewEntryData>().FromInstance(t.entryData);
+  container->Bind<ui::QuestEventsRewardsViewEntrySystem>().FromInstance(t.entrySystem);
+  container->Bind<player_state::IRewardsClaimSystem>().FromInstance(t.claims);
+  container->Bind<IQuestEventsAsyncLocks>().FromInstance(t.locks);
+  container->Bind<services::dynamic_assets::DirectMaterialProvider>().FromInstance(
+      std::make_shared<services::dynamic_assets::DirectMaterialProvider>(nullptr));
+  container->Bind<services::dynamic_assets::QuestEventsSpriteProvider>().FromInstance(
+      std::make_shared<services::dynamic_assets::QuestEventsSpriteProvider>(nullptr));
+  container->Bind<networking::GameSessionData>().AsSingle();
+  auto pool = platform::engine::GameObject::Create("Pool");
+  container->Bind<platform::engine::Transform>().WithId("Pool").FromInstance(platform::engine::SharedOf(pool->transform()));
+  auto holder = platform::engine::GameObject::Create("Installers");
+  auto installer = holder->AddComponent<QuestEventClaimViewInstaller>();
+  installer->_questEventClaimView = BuildQuestEventClaimLayout(nullptr, 0);
+  installer->InstallInto(*container);
+  container->ResolveRoots();
+
+  EXPECT_TRUE(container->Resolve<QuestEventClaimPresenter>());
+  EXPECT_EQ(container->Resolve<IQuestEventClaimView>(),
+            std::static_pointer_cast<IQuestEventClaimView>(installer->_questEventClaimView));
+  const auto providers = container->ResolveAll<ui::IPopupProvider>();
+  ASSERT_EQ(providers.size(), 1u);
+  EXPECT_EQ(providers[0]->PopupId(), static_cast<int>(ui::QuellbayPopups::QuestEventsRewards));
+  EXPECT_EQ(std::dynamic_pointer_cast<QuestEventClaimView>(providers[0]->Provide()), installer->_questEventClaimView);
+  container->Disposables().Dispose();
+  container->Disposables().LateDispose();
 }
 
 }  // namespace
