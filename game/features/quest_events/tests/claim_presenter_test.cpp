@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/features/quest_events/conversion/quest_event_conversion.h"
+#include "game/features/quest_events/tests/threshold_reward_status.h"
 #include "game/features/quest_events/model/new_quest_event_persistence_model.h"
 #include "game/features/quest_events/model/quest_events_model.h"
 #include "game/features/quest_events/network/quest_events_network_handler_face.h"
@@ -103,22 +104,6 @@ class FakeNetwork final : public IQuestEventsNetworkHandler {
     calls.push_back(call);
     if (call == failing) return Task<Items>::FromException(std::make_exception_ptr(platform::InvalidOperationException("refused")));
     return Task<Items>::FromResult(std::move(items));
-  }
-};
-
-class ThresholdRewardStatus final : public IRewardStatusService {
- public:
-  RewardStatus CalculateRewardStatus(int16_t, int32_t required, int32_t current) const override {
-    return current >= required ? RewardStatus::Opened : RewardStatus::Closed;
-  }
-  RewardStatus CalculateRewardStatus(const IQuestEventRewardData& reward, int32_t current) const override {
-    return CalculateRewardStatus(reward.Key(), reward.PointsRequired(), current);
-  }
-  RewardStatus CalculateQuestStatus(ChapterIndexQuestIndex, int32_t, int32_t) const override { return RewardStatus::Closed; }
-  RewardStatus CalculateQuestStatus(const IQuestData&) const override { return RewardStatus::Closed; }
-  void UpdateRewards(const std::vector<QuestEventRewardDataPtr>& rewards, int32_t current) const override {
-    for (const auto& reward : rewards)
-      if (reward->Status().Value() != RewardStatus::Claimed) reward->SetStatus(CalculateRewardStatus(*reward, current));
   }
 };
 
@@ -231,7 +216,7 @@ struct Rig {
                                                   DateTime(2026, 6, 2, 0, 0, 0), rewards, std::move(chapters));
     network->onQuestsClaimed = [this] { questEvent->SetServerPoints(50); };
     model = std::make_shared<QuestEventsModel>(systemData, network, nullptr, nullptr, nullptr, nullptr,
-                                               std::make_shared<ThresholdRewardStatus>(), nullptr, nullptr,
+                                               std::make_shared<testing::ThresholdRewardStatus>(), nullptr, nullptr,
                                                std::make_shared<NoCachedEvent>(), nullptr, nullptr, nullptr, nullptr, nullptr,
                                                nullptr, nullptr, nullptr);
     platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled.push_back(error); });

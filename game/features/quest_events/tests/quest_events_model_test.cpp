@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/features/quest_events/conversion/quest_event_conversion.h"
+#include "game/features/quest_events/tests/threshold_reward_status.h"
 #include "game/features/quest_events/model/new_quest_event_persistence_model.h"
 #include "game/features/quest_events/model/quest_events_forced_start.h"
 #include "game/features/quest_events/model/quest_events_model.h"
@@ -110,22 +111,6 @@ class PrebuiltFactory final : public DtoToDataCaster::Factory {
   std::function<std::shared_ptr<QuestEventData>(const QuestEventDTO&)> build;
 };
 
-// Reached rewards open, the rest close; markers play no part here.
-class ThresholdRewardStatus final : public IRewardStatusService {
- public:
-  RewardStatus CalculateRewardStatus(int16_t, int32_t required, int32_t current) const override {
-    return current >= required ? RewardStatus::Opened : RewardStatus::Closed;
-  }
-  RewardStatus CalculateRewardStatus(const IQuestEventRewardData& reward, int32_t current) const override {
-    return CalculateRewardStatus(reward.Key(), reward.PointsRequired(), current);
-  }
-  RewardStatus CalculateQuestStatus(ChapterIndexQuestIndex, int32_t, int32_t) const override { return RewardStatus::Closed; }
-  RewardStatus CalculateQuestStatus(const IQuestData&) const override { return RewardStatus::Closed; }
-  void UpdateRewards(const std::vector<QuestEventRewardDataPtr>& rewards, int32_t current) const override {
-    for (const auto& reward : rewards) reward->SetStatus(CalculateRewardStatus(*reward, current));
-  }
-};
-
 class EventRows final : public IQuestEventBalancingProvider {
  public:
   KeyRow<uint8_t, Grids::QuestEventGRSI> GetEventById(uint8_t eventId) const override {
@@ -205,7 +190,7 @@ struct Rig {
 
   void Build() {
     model = std::make_shared<QuestEventsModel>(systemData, network, push, markers, factory, inventory,
-                                               std::make_shared<ThresholdRewardStatus>(), binding, appLifetime, persistence,
+                                               std::make_shared<testing::ThresholdRewardStatus>(), binding, appLifetime, persistence,
                                                forcedStart, globalConfig, mainThread, screens, duel, fishing, preferences, timers);
   }
   // As at start-up: the main page comes after the model is initialised.
