@@ -380,10 +380,16 @@ TEST_F(DuelOperationsTest, AFinishedDuelAddsItsPointsToTheRunningDailyChallenge)
   const auto config = Common::Storage::GridStorageItems::Configs::DailyChallengeConfigGSI::Value();
   ASSERT_EQ(Line("duel seconds 8"), "ok");
   // The duel's finish delta and the points it adds by the player's catches.
+  // A catch at a low lure percent rounds to no points, so the player fishes
+  // on until the catches count.
   const auto playDuel = [&](int32_t& gained) {
     const int64_t duel = Chosen();
     Started(duel);
-    ThrowAndPull(duel, true);
+    for (int throws = 0; throws < 20; ++throws) {
+      ThrowAndPull(duel, true);
+      const LocalServer::PlayerState state = State(user_);
+      if (LocalServer::DuelPoints(*state.Duel, state.Duel->UserThrows.value(), 0) > 0) break;
+    }
     Advance(8);
     const auto finished = Send(Op::DuelFinish, Of<Records::DuelFinishRequest>(duel));
     const LocalServer::PlayerState state = State(user_);
