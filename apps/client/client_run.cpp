@@ -18,6 +18,7 @@
 #include "apps/client/log_level.h"
 #include "apps/client/duel_watch.h"
 #include "apps/client/duel_result_watch.h"
+#include "apps/client/live_events_watch.h"
 #include "apps/client/ranking_rewards_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
@@ -98,6 +99,11 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
                                                     : std::nullopt);
   DuelResultWatch results(player);
   RankingRewardsWatch rankings(player);
+  LiveEventsWatch events(player, options.events, options.timeout);
+  if (options.events) {
+    player.AfterLastRound([&events](double nowSeconds) { return events.AfterLastRound(nowSeconds); });
+    player.BeforeLastLine([&events, &player] { player.Line(events.Summary()); });
+  }
   player.SummaryAddition([&hubCounts] { return HubFlowSummary(hubCounts); });
   // A press of the hub's start button is the start of a round. While the
   // last round is still open (its pull report under way, the hub already
@@ -119,6 +125,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       duel.Watch();
       results.Update();
       rankings.Update();
+      events.Update(now());
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the
@@ -129,6 +136,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = shop.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = duel.PressButton();
+        if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = events.Visit();
       }
       rounds.Update(hub);
     }
@@ -295,6 +303,9 @@ int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platf
       launch.Program = options.serverBinary;
       launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
       if (options.seedGiven) launch.Arguments.insert(launch.Arguments.end(), {"--seed", std::to_string(options.seed)});
+      // Live events that start with the run and end within its first minute.
+      launch.Arguments.insert(launch.Arguments.end(),
+                              {"--event-schedule", (resources / "LocalServer" / "short_events.json").string()});
       localServer = LocalServer::LocalServerProcess::Launch(launch);
       frames.ServerStarted(*localServer);
       // The pair's fresh key: the client signs with what the server checks.

@@ -43,6 +43,9 @@ struct ClientOptions {
   bool visitShop = false;
   // "simple" or "master": the duel button pressed after the first duel; empty: none.
   std::string duel;
+  // After the rounds, stay until one championship, one daily challenge and
+  // one quest event have each run, ended and paid out.
+  bool events = false;
 };
 
 // The frames a run plays on: the loop the game lives in and the way its

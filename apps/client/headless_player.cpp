@@ -163,9 +163,18 @@ bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   if (exit_ || !inRounds_ || roundRunning_) return false;
   duelRound_ = inDuel_;
   if (!duelRound_ && played_ >= limits_.Rounds) {
-    Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,
-                          summaryAddition_ ? summaryAddition_() : std::string()));
-    return false;
+    const AfterRounds next = afterLastRound_ ? afterLastRound_(nowSeconds) : AfterRounds::Done;
+    if (exit_) return false;
+    if (next == AfterRounds::Wait) {
+      // Waiting in the hub is no round's time.
+      roundStart_ = nowSeconds;
+      return false;
+    }
+    if (next == AfterRounds::Done) {
+      Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,
+                            summaryAddition_ ? summaryAddition_() : std::string()));
+      return false;
+    }
   }
   roundRunning_ = true;
   roundStart_ = nowSeconds;
@@ -182,7 +191,10 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
   if (duelRound_) {
     out_ << "duel round " << ++duelPlayed_ << ": ";
   } else {
-    out_ << "round " << ++played_ << "/" << limits_.Rounds << ": ";
+    if (played_ >= limits_.Rounds)
+      out_ << "round " << ++played_ << " (extra): ";
+    else
+      out_ << "round " << ++played_ << "/" << limits_.Rounds << ": ";
   }
   if (const auto radar = std::exchange(radar_, std::nullopt))
     out_ << (radar->Locked ? std::string("radar locked, ")
@@ -263,7 +275,8 @@ void HeadlessPlayer::Tick(double nowSeconds) {
 }
 
 void HeadlessPlayer::Finish(int code, std::string line) {
-  if (inRounds_ && beforeLastLine_) std::exchange(beforeLastLine_, nullptr)();
+  if (inRounds_)
+    for (const auto& lines : std::exchange(beforeLastLine_, {})) lines();
   EndProgressLine();
   out_ << line << "\n";
   exit_ = PlayerExit{code, std::move(line)};

@@ -96,6 +96,10 @@ struct RoundOutcome {
   std::optional<FightRecord> Fight;
 };
 
+// What the player does on a ready hub once the rounds asked for are played:
+// end the run, stay in the hub, or play one round more.
+enum class AfterRounds { Done, Wait, PlayOn };
+
 class HeadlessPlayer {
  public:
   // `terminal`: the progress bar is redrawn in place; otherwise one line per
@@ -148,9 +152,13 @@ class HeadlessPlayer {
   const std::optional<PlayerExit>& Exit() const { return exit_; }
   // Rounds played so far.
   int Played() const { return played_; }
-  // Printed just before the run's last line once the game was entered: the
-  // lines that sum the run up beside the rounds' (the tutorial's).
-  void BeforeLastLine(std::function<void()> lines) { beforeLastLine_ = std::move(lines); }
+  // Printed just before the run's last line once the game was entered, in
+  // the order given: the lines that sum the run up beside the rounds' (the
+  // tutorial's, the live events').
+  void BeforeLastLine(std::function<void()> lines) { beforeLastLine_.push_back(std::move(lines)); }
+  // Asked on each ready hub once the rounds asked for are played; without
+  // it the run ends there.
+  void AfterLastRound(std::function<AfterRounds(double nowSeconds)> decide) { afterLastRound_ = std::move(decide); }
   // What the rounds' summary line adds at its end (", chests opened 2").
   void SummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
 
@@ -165,7 +173,8 @@ class HeadlessPlayer {
   bool CountPopup();
 
   std::optional<PlayerExit> exit_;
-  std::function<void()> beforeLastLine_;
+  std::vector<std::function<void()>> beforeLastLine_;
+  std::function<AfterRounds(double)> afterLastRound_;
   std::function<std::string()> summaryAddition_;
   int popupsSinceStep_ = 0;
   bool inRounds_ = false;

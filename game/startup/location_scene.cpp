@@ -157,6 +157,7 @@ void LocationScene::Build() {
   BuildChestViews(*root);
   BuildShopViews(*root);
   BuildDailyChallengeViews(*root);
+  BuildQuestEventViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildDuelPopup();

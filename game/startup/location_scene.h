@@ -58,6 +58,9 @@ class ChestsSlotsInstaller;
 namespace game::features::daily_challenge {
 class DailyChallengeRewardPopupInstaller;
 }
+namespace game::features::quest_events {
+class QuestEventClaimViewInstaller;
+}
 namespace game::features::reward_screens {
 class RewardsClaimPopupsContext;
 }
@@ -149,6 +152,8 @@ struct LocationScene {
   std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
   std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
   std::shared_ptr<features::daily_challenge::DailyChallengeRewardPopupInstaller> dailyChallengeRewardPopup;
+  // The end-of-event claim popup of the quest events.
+  std::shared_ptr<features::quest_events::QuestEventClaimViewInstaller> questEventClaim;
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
   std::shared_ptr<platform::engine::GameObject> offerPackDetails;
@@ -173,6 +178,7 @@ struct LocationScene {
   void BuildChestViews(platform::engine::GameObject& root);
   void BuildShopViews(platform::engine::GameObject& root);
   void BuildDailyChallengeViews(platform::engine::GameObject& root);
+  void BuildQuestEventViews(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();

@@ -22,6 +22,9 @@
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_view_installer.h"
+#include "game/features/quest_events/presenters/quest_event_claim_view_installer.h"
+#include "game/features/quest_events/views/quest_event_claim_view.h"
+#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
@@ -202,6 +205,14 @@ void LocationScene::BuildDailyChallengeViews(GameObject& root) {
   // The leaderboard popup with its installer beside it, run into the scene's container.
   context->AddInstaller([screen = fdc::BuildDailyChallengeScreenLayout(&ui->_mainCanvas->transform())](
                             platform::di::DiContainer& container) { screen->InstallInto(container); });
+}
+
+void LocationScene::BuildQuestEventViews(GameObject& root) {
+  namespace fqe = features::quest_events;
+  // As many reward slots as an event's track can leave unclaimed.
+  constexpr std::size_t kClaimSlots = 8;
+  questEventClaim = root.AddComponent<fqe::QuestEventClaimViewInstaller>();
+  questEventClaim->_questEventClaimView = fqe::BuildQuestEventClaimLayout(&ui->_mainCanvas->transform(), kClaimSlots);
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

@@ -66,8 +66,11 @@ void BindCardData(platform::di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fc::LocationLureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::EquippedLureCardsData>().AsSingle().NonLazy();
   container.BindInterfacesAndSelfTo<fc::UpgradeableLocationLureCardsData>().AsSingle().NonLazy();
-  container.Bind<fc::RodCardDataFactory>().AsSingle();
-  container.Bind<fc::LureCardDataFactory>().AsSingle();
+  // Also under their base, for the views that only make cards.
+  container.Bind<fc::RodCardDataFactory, fc::AbstractCardDataFactory<player_state::RodCardData>>().To<fc::RodCardDataFactory>().AsSingle();
+  container.Bind<fc::LureCardDataFactory, fc::AbstractCardDataFactory<player_state::LureCardData>>()
+      .To<fc::LureCardDataFactory>()
+      .AsSingle();
 }
 
 }  // namespace game::startup::bindings

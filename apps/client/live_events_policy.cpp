@@ -1,0 +1,75 @@
+#include "apps/client/live_events_policy.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace client {
+
+std::string_view FeatureName(LiveFeature feature) {
+  switch (feature) {
+    case LiveFeature::Championship:
+      return "championship";
+    case LiveFeature::Daily:
+      return "daily";
+    case LiveFeature::Quest:
+      return "quest";
+  }
+  return "event";
+}
+
+void LiveEventsPolicy::Frame(LiveFeature feature, const LiveEventSight& sight, double nowSeconds) {
+  Feature& f = features_[static_cast<size_t>(feature)];
+  if (sight.Run && sight.Run != f.run) {
+    f.run = sight.Run;
+    f.ended = false;
+    f.endedAt.reset();
+    f.counted = false;
+  }
+  if (sight.Run) f.finishAt = nowSeconds + sight.SecondsToFinish;
+  // A run that goes away (its event cleared once claimed) has ended too.
+  if (f.run && !f.ended && (sight.Ended || !sight.Run)) {
+    f.ended = true;
+    f.endedAt = nowSeconds;
+  }
+  f.claimDue = sight.ClaimDue;
+  if (f.run && f.ended && !f.claimDue && !f.counted) {
+    f.counted = true;
+    ++f.completed;
+  }
+  if (waitingSince_) GiveUpIfStuck(nowSeconds);
+}
+
+AfterRounds LiveEventsPolicy::AfterLastRound(double nowSeconds) {
+  if (!waitingSince_) waitingSince_ = nowSeconds;
+  GiveUpIfStuck(nowSeconds);
+  if (player_.Exit()) return AfterRounds::Wait;
+  const auto open = [](const Feature& f) { return f.completed == 0; };
+  if (std::none_of(features_.begin(), features_.end(), open)) return AfterRounds::Done;
+  const bool claimDue =
+      std::any_of(features_.begin(), features_.end(), [&](const Feature& f) { return open(f) && f.ended && f.claimDue; });
+  return claimDue ? AfterRounds::PlayOn : AfterRounds::Wait;
+}
+
+void LiveEventsPolicy::GiveUpIfStuck(double nowSeconds) {
+  for (const LiveFeature feature : kLiveFeatures) {
+    const Feature& f = features_[static_cast<size_t>(feature)];
+    if (f.completed > 0) continue;
+    // No start since the rounds ended, no end since its finish time, or a
+    // claim that no way back to the hub offered.
+    const double deadline = !f.run     ? *waitingSince_ + timeout_
+                            : !f.ended ? f.finishAt + timeout_
+                                       : *f.endedAt + timeout_;
+    if (nowSeconds >= deadline) {
+      player_.GiveUp(fmt::format("events: stuck waiting for {}", FeatureName(feature)));
+      return;
+    }
+  }
+}
+
+std::string LiveEventsPolicy::Summary() const {
+  const auto count = [this](LiveFeature feature) { return features_[static_cast<size_t>(feature)].completed; };
+  return fmt::format("events: championship {}, daily {}, quest {}", count(LiveFeature::Championship), count(LiveFeature::Daily),
+                     count(LiveFeature::Quest));
+}
+
+}  // namespace client

@@ -1,0 +1,309 @@
+#include "apps/client/live_events_watch.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "game/features/championship/data/championship_data.h"
+#include "game/features/championship/screens/championship_banner_view.h"
+#include "game/features/championship/screens/championship_screen_views.h"
+#include "game/features/daily_challenge/data/daily_challenge_data.h"
+#include "game/features/daily_challenge/data/daily_challenge_player_stats.h"
+#include "game/features/daily_challenge/screens/daily_challenge_view.h"
+#include "game/features/quest_events/data/quest_event_records.h"
+#include "game/features/quest_events/views/quest_event_claim_view.h"
+#include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/player_state/user_inventory.h"
+#include "game/startup/project_template.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popup_convenience.h"
+#include "game/ui/quest_events_button_face.h"
+#include "libs/game_utils/di_container_extensions.h"
+#include "libs/game_utils/time_formatter.h"
+#include "platform/engine/container_contexts.h"
+#include "platform/engine/time.h"
+#include "platform/ui/widgets.h"
+#include "shared_model/enums/item_type.h"
+#include "shared_model/storage/event_tables_1.h"
+
+namespace client {
+
+namespace {
+
+namespace ch = game::features::championship;
+namespace dc = game::features::daily_challenge;
+namespace qe = game::features::quest_events;
+namespace sm = game::state_machine;
+using States = sm::FishingGameStates;
+template <class T>
+using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
+
+// How long a press waits for the screen it opens before the visit is let go.
+constexpr double kOpenWaitSeconds = 5;
+
+bool Shown(const platform::engine::Component& view) { return view.HasOwner() && view.gameObject().activeInHierarchy(); }
+bool Live(const std::shared_ptr<platform::ui::Button>& button) {
+  return button && button->HasOwner() && button->gameObject().activeInHierarchy() && button->IsInteractable();
+}
+double SecondsTo(platform::DateTime when) { return (when - Quellbay::Utils::CustomDateTimeUtils::Now()).TotalSeconds(); }
+int64_t WholeSeconds(platform::TimeSpan span) { return static_cast<int64_t>(std::llround(span.TotalSeconds())); }
+
+}  // namespace
+
+// The objects of one frame; any may be missing.
+struct LiveEventsWatch::Objects {
+  std::shared_ptr<ch::IChampionshipData> championship;
+  std::shared_ptr<ch::IChampionshipLeaderboardData> leaderboard;
+  std::shared_ptr<dc::IDailyChallengeData> daily;
+  std::shared_ptr<dc::IDailyChallengePlayerStats> dailyStats;
+  std::shared_ptr<game::player_state::UserInventory> inventory;
+  std::shared_ptr<qe::IQuestEventsSystemData> quest;
+  std::shared_ptr<game::ui::IPopupStackManager> popups;
+  // The location scene's, once it runs.
+  std::shared_ptr<game::fishing::FishingGameInterfaceController> hub;
+  std::shared_ptr<game::ui::IQuestEventsButtonView> questButton;
+  bool hubReady = false;
+};
+
+LiveEventsWatch::LiveEventsWatch(HeadlessPlayer& player, bool followEvents, double timeoutSeconds)
+    : player_(player), follow_(followEvents), policy_(player, timeoutSeconds) {}
+
+LiveEventsWatch::~LiveEventsWatch() = default;
+
+LiveEventsWatch::Objects LiveEventsWatch::Read() {
+  Objects o;
+  const auto project = game::startup::BuiltProjectContainer();
+  if (!project) return o;
+  o.championship = project->TryResolve<ch::IChampionshipData>();
+  o.leaderboard = project->TryResolve<ch::IChampionshipLeaderboardData>();
+  o.daily = project->TryResolve<dc::IDailyChallengeData>();
+  o.dailyStats = project->TryResolve<dc::IDailyChallengePlayerStats>();
+  o.inventory = project->TryResolve<game::player_state::UserInventory>();
+  o.quest = project->TryResolve<qe::IQuestEventsSystemData>();
+  o.popups = project->TryResolve<game::ui::IPopupStackManager>();
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  if (!scene || !scene->HasRun() || !scene->Container()) return o;
+  auto& c = *scene->Container();
+  if (const auto provider = c.TryResolve<Provider<game::fishing::FishingGameInterfaceController>>()) o.hub = provider->Instance();
+  o.questButton = c.TryResolve<game::ui::IQuestEventsButtonView>();
+  const auto machineProvider = c.TryResolve<Provider<sm::FishingGameStateMachine>>();
+  const auto machine = machineProvider ? machineProvider->Instance() : nullptr;
+  o.hubReady = machine && machine->State() == States::ReadyToFishing && o.hub && o.popups && o.popups->Popups().empty() &&
+               Live(o.hub->_startFishingButton);
+  return o;
+}
+
+void LiveEventsWatch::Update(double nowSeconds) {
+  if (player_.Exit()) return;
+  const Objects o = Read();
+  Championship(o, nowSeconds);
+  Daily(o, nowSeconds);
+  Quest(o, nowSeconds);
+  AnswerQuestPopups(o);
+}
+
+void LiveEventsWatch::Championship(const Objects& o, double nowSeconds) {
+  if (!o.championship) return;
+  const ch::OptionalChampionship& current = o.championship->CurrentChampionship().Value();
+  const ch::ChampionshipStatus status = o.championship->CurrentChampionshipStatus().Value();
+  const ch::OptionalResult& result = o.championship->ChampionshipResult().Value();
+  LiveEventSight sight;
+  if (current) {
+    const int64_t run = current->UniqueIdentifier << 8 | current->EventId;
+    if (run != championshipRun_) {
+      championshipRun_ = run;
+      championshipStarted_ = false;
+      championshipPlace_.reset();
+    }
+    const auto& info = current->ChampionshipInfo;
+    if (status == ch::ChampionshipStatus::InProgress && !championshipStarted_) {
+      championshipStarted_ = true;
+      player_.Line(fmt::format("championship: event {} '{}' started, {} s, {} bots", current->EventId, EscapeControl(info.EventName),
+                               WholeSeconds(info.FinishedAt - info.StartedAt), current->Scores ? current->Scores->size() : 0));
+    }
+    if (status == ch::ChampionshipStatus::InProgress && o.leaderboard) {
+      const std::optional<int32_t> place = o.leaderboard->PlayerPosition().Value();
+      const auto& board = o.leaderboard->Leaderboard().Value();
+      if (place && place != championshipPlace_ && board) {
+        championshipPlace_ = place;
+        player_.Line(fmt::format("championship: place {} of {}, {} points", *place, board->size(), current->PlayerScore.Score));
+      }
+    }
+    sight.Run = run;
+    sight.Ended = status == ch::ChampionshipStatus::Completed || (result && result->EventId == current->EventId);
+    sight.SecondsToFinish = SecondsTo(info.FinishedAt);
+  }
+  const std::optional<std::string> shownResult =
+      result ? std::optional(fmt::format("place {}, reward {}", result->Place,
+                                         result->Reward ? fmt::format("{}/{} x{}", ToString(result->Reward->Type), result->Reward->Id,
+                                                                      result->Reward->Value)
+                                                        : std::string("nothing")))
+             : std::nullopt;
+  if (shownResult && shownResult != championshipResult_) player_.Line("championship: ended, " + *shownResult);
+  championshipResult_ = shownResult;
+  sight.ClaimDue = ch::IChampionshipDataUtils::RewardAvailable(*o.championship);
+  policy_.Frame(LiveFeature::Championship, sight, nowSeconds);
+}
+
+void LiveEventsWatch::Daily(const Objects& o, double nowSeconds) {
+  if (!o.daily) return;
+  const dc::DailyChallenge& challenge = o.daily->DailyChallenge().Value();
+  LiveEventSight sight;
+  if (challenge.ChallengeId != 0) {
+    if (challenge.ChallengeId != dailyRun_) {
+      dailyRun_ = challenge.ChallengeId;
+      dailyScores_ = nullptr;
+      dailyPlace_.reset();
+      dailyRush_ = false;
+      const auto& scores = challenge.PlayerScoresMap();
+      const size_t rivals = scores.size() - (o.dailyStats && o.dailyStats->GetPlayerStats(challenge) ? 1 : 0);
+      player_.Line(fmt::format("daily: challenge {} loaded, {} rivals, ends in {} s", challenge.ChallengeId, rivals,
+                               std::max<int64_t>(0, std::llround(SecondsTo(challenge.FinishedAt)))));
+    }
+    // Read again only when the scores change: the lookup warns while the
+    // player is not on the board.
+    if (o.dailyStats && challenge.Scores.get() != dailyScores_) {
+      dailyScores_ = challenge.Scores.get();
+      const auto stats = o.dailyStats->GetPlayerStats(challenge);
+      if (stats && stats->Place != dailyPlace_) {
+        dailyPlace_ = stats->Place;
+        player_.Line(fmt::format("daily: place {} of {}, {} points", stats->Place, challenge.PlayerScoresMap().size(), stats->Score.Score));
+      }
+    }
+    const bool rushOpen = challenge.RushStartTime > challenge.StartedAt && SecondsTo(challenge.RushStartTime) <= 0 &&
+                          SecondsTo(challenge.FinishedAt) > 0;
+    if (rushOpen && !dailyRush_) {
+      dailyRush_ = true;
+      const auto config = ::Common::Storage::GridStorageItems::Configs::DailyChallengeConfigGSI::Value();
+      player_.Line(fmt::format("daily: rush open, {} duels", config ? config->RushDuelsCount() : 0));
+    }
+    sight.Run = challenge.ChallengeId;
+    sight.SecondsToFinish = SecondsTo(challenge.FinishedAt);
+  }
+  const auto& finished = o.daily->FinishedDailyChallenge().Value();
+  if (finished && finished->Challenge.ChallengeId != 0 && finished->Challenge.ChallengeId != dailyEnded_) {
+    dailyEnded_ = finished->Challenge.ChallengeId;
+    const auto stats = o.dailyStats ? o.dailyStats->GetPlayerStats(finished->Challenge) : std::nullopt;
+    player_.Line(stats ? fmt::format("daily: ended, place {}", stats->Place) : std::string("daily: ended, no place"));
+  }
+  sight.Ended = finished && sight.Run == finished->Challenge.ChallengeId;
+  sight.ClaimDue = o.inventory && o.inventory->GetDailyChallengeRewardAvailable();
+  policy_.Frame(LiveFeature::Daily, sight, nowSeconds);
+}
+
+void LiveEventsWatch::Quest(const Objects& o, double nowSeconds) {
+  if (!o.quest) return;
+  const qe::QuestEventDataPtr& event = o.quest->ActiveQuestEvent().Value();
+  LiveEventSight sight;
+  if (event) {
+    const int64_t run = event->StartDate().Ticks() / platform::TimeSpan::TicksPerSecond << 8 | event->Id();
+    const bool fresh = run != questRun_;
+    if (fresh) {
+      questRun_ = run;
+      questStarted_ = false;
+      questEnded_ = false;
+      questStatuses_.clear();
+      rewardStatuses_.clear();
+    }
+    const auto status = event->Status().Value();
+    if (status == qe::QuestEventStatus::InProgress && !questStarted_) {
+      questStarted_ = true;
+      player_.Line(fmt::format("quest: event {} started, {} chapters, {} quests", event->Id(), event->Chapters().size(),
+                               event->Quests().size()));
+    }
+    // What the first sight shows is where the run stands, not a change.
+    for (const auto& quest : event->Quests()) {
+      const auto index = quest->Index();
+      const int key = index.ChapterIndex << 8 | index.QuestIndex;
+      const int now = static_cast<int>(quest->Status().Value());
+      auto [seen, added] = questStatuses_.try_emplace(key, now);
+      if (added || seen->second == now) continue;
+      seen->second = now;
+      const std::string name = fmt::format("{}.{}", index.ChapterIndex, index.QuestIndex);
+      if (quest->Status().Value() == qe::RewardStatus::Opened)
+        player_.Line(fmt::format("quest: quest {} done {}/{}", name, std::lround(quest->XProgress().Value()), quest->XValue()));
+      else if (quest->Status().Value() == qe::RewardStatus::Claimed)
+        player_.Line(fmt::format("quest: claimed quest {}, +{} points ({}/{})", name, quest->PointsReward(),
+                                 event->ServerPoints().Value(), event->MaxPoints()));
+    }
+    for (const auto& reward : event->Rewards()) {
+      const int now = static_cast<int>(reward->Status().Value());
+      auto [seen, added] = rewardStatuses_.try_emplace(reward->Key(), now);
+      if (added || seen->second == now) continue;
+      seen->second = now;
+      if (reward->Status().Value() == qe::RewardStatus::Claimed) player_.Line(fmt::format("quest: reward {} claimed", reward->Key()));
+    }
+    if (status == qe::QuestEventStatus::Completed && !questEnded_) {
+      questEnded_ = true;
+      player_.Line(fmt::format("quest: event {} ended", event->Id()));
+    }
+    sight.Run = run;
+    sight.Ended = status == qe::QuestEventStatus::Completed;
+    sight.SecondsToFinish = SecondsTo(event->FinishDate());
+  }
+  sight.ClaimDue = o.quest->CanClaimRewards();
+  policy_.Frame(LiveFeature::Quest, sight, nowSeconds);
+}
+
+void LiveEventsWatch::AnswerQuestPopups(const Objects& o) {
+  const auto claim = o.popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<qe::QuestEventClaimView>(*o.popups) : nullptr;
+  if (!claim || !Shown(*claim)) {
+    claimAllPressed_ = false;
+  } else if (!claimAllPressed_ && Live(claim->_claimAllButton)) {
+    claimAllPressed_ = claim->_claimAllButton->Click();
+  }
+}
+
+bool LiveEventsWatch::VisitScreen(ScreenVisit& visit, std::optional<int64_t> run, bool shown, const std::function<bool()>& open,
+                                  const std::function<bool()>& close, double nowSeconds) {
+  if (visit.pressed) {
+    if (shown) {
+      if (!close()) return true;
+      visit.pressed = false;
+      return false;
+    }
+    // A press the screen never answered is let go rather than waited on.
+    if (nowSeconds - visit.pressedAt > kOpenWaitSeconds) visit.pressed = false;
+    return visit.pressed;
+  }
+  if (!run || visit.visitedRun == run) return false;
+  if (!open()) return false;
+  visit.visitedRun = run;
+  visit.pressed = true;
+  visit.pressedAt = nowSeconds;
+  return true;
+}
+
+bool LiveEventsWatch::Visit() {
+  if (!follow_ || player_.Exit()) return false;
+  // Screens open and close in engine time, which --fast runs ahead of the wall.
+  const double nowSeconds = platform::engine::Time::unscaledTime();
+  const Objects o = Read();
+  if (!o.hub || !o.popups) return false;
+  const auto championshipScreen = game::ui::IPopupStackExtensions::GetFirstOrDefault<ch::ChampionshipsView>(*o.popups);
+  const bool championshipRunning =
+      o.championship && o.championship->CurrentChampionshipStatus().Value() == ch::ChampionshipStatus::InProgress;
+  if (VisitScreen(
+          championshipVisit_, championshipRunning ? championshipRun_ : std::nullopt,
+          championshipScreen && Shown(*championshipScreen),
+          [&] {
+            // The banner takes the press only while it is shown (the feature unlocked).
+            const auto banner = o.hub->_championshipsButton ? o.hub->_championshipsButton->gameObject().GetComponent<ch::ChampionshipBannerView>()
+                                                            : nullptr;
+            return o.hubReady && banner && banner->IsShown() && Live(banner->_button) && banner->_button->Click();
+          },
+          [&] { return Live(championshipScreen->_closeButton) && championshipScreen->_closeButton->Click(); }, nowSeconds))
+    return true;
+  const auto dailyScreen = game::ui::IPopupStackExtensions::GetFirstOrDefault<dc::DailyChallengeView>(*o.popups);
+  const bool dailyRunning = dailyRun_ && SecondsTo(o.daily->DailyChallenge().Value().FinishedAt) > 0;
+  if (VisitScreen(
+          dailyVisit_, dailyRunning ? dailyRun_ : std::nullopt, dailyScreen && Shown(*dailyScreen),
+          [&] { return o.hubReady && Live(o.hub->_dailyChallengeBadgeButton) && o.hub->_dailyChallengeBadgeButton->Click(); },
+          [&] { return Live(dailyScreen->_closeButton) && dailyScreen->_closeButton->Click(); }, nowSeconds))
+    return true;
+  return ClaimOnQuestScreen(o, nowSeconds);
+}
+
+bool LiveEventsWatch::ClaimOnQuestScreen(const Objects&, double) { return false; }
+
+}  // namespace client
