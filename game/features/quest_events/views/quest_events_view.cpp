@@ -52,8 +52,13 @@ void QuestEventsView::Inject(platform::di::DiContainer& container, platform::di:
   platform::engine::InjectMethod(*this, &QuestEventsView::Construct, container, arguments);
 }
 
-void QuestEventsView::Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider) {
+void QuestEventsView::Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider,
+                                std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                                std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
   _directMaterialProvider = std::move(directMaterialProvider);
+  // The screen's flights make no sound of their own.
+  if (_pointsMover) _pointsMover->Construct(coroutineManager, nullptr, vibrationSystem);
+  if (_chapterMover) _chapterMover->Construct(coroutineManager, nullptr, vibrationSystem);
 }
 
 void QuestEventsView::Awake() {

@@ -22,7 +22,11 @@ namespace game::services::dynamic_assets {
 class DirectMaterialProvider;
 }
 namespace game::ui {
+class IVibrationSystem;
 class VisualItemMover;
+}  // namespace game::ui
+namespace Quellbay::Utils {
+class CoroutineManager;
 }
 
 namespace game::features::quest_events {
@@ -35,7 +39,10 @@ class QuestEventsProgressView;
 class QuestEventsView final : public ui::BaseViewController {
  public:
   static constexpr const char* _screenCloseKey = "ScreenClose";
-  using Dependencies = platform::di::Deps<services::dynamic_assets::DirectMaterialProvider>;
+  // The two flyers have no injection of their own: they get the routines
+  // and the haptics from here.
+  using Dependencies = platform::di::Deps<services::dynamic_assets::DirectMaterialProvider, Quellbay::Utils::CoroutineManager,
+                                          ui::IVibrationSystem>;
   using Interfaces = platform::di::Contracts<>;
   using Callback = std::function<void()>;
 
@@ -54,7 +61,9 @@ class QuestEventsView final : public ui::BaseViewController {
   float _delayBeforeFlyingChapter = 0.3f;
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-  void Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider);
+  void Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider,
+                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
 
   platform::Event<>& OnCloseButtonPressed() { return _onCloseButtonPressed; }
   // The components of the same object, looked up on each access.
