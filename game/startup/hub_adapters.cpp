@@ -3,6 +3,9 @@
 #include "game/features/championship/screens/championship_event_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_badge_view.h"
+#include "game/features/quest_events/presenters/quest_events_button_installer.h"
+#include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
@@ -28,7 +31,10 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
       features::daily_challenge::BuildDailyChallengeBadgeLayout(hub->_dailyChallengeBadgeButton->gameObject());
   installer->_collectionButtonInstaller = hub->_collectionsButton->AddComponent<RecordingHubButtonInstaller>();
   installer->_rodSelectorButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();
-  installer->_questEventsButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();
+  // Under the hub, so the button hides with it.
+  auto questButton = root.AddComponent<features::quest_events::QuestEventsButtonInstaller>();
+  questButton->_questEventsButtonView = features::quest_events::BuildQuestEventsButtonLayout(&hub->transform());
+  installer->_questEventsButtonInstaller = questButton;
 
   auto result = root.AddComponent<fishing::FishingResultInstaller>();
   result->_fishingResultController = fishing::BuildFishingResult(&parent);

@@ -1,8 +1,9 @@
 #pragma once
-// What the hub holds, filled by the scene builder: the championship banner
-// and the daily-challenge badge, and the collection, rod-selector and
-// quest-events buttons' installers of subsystems not built yet, which
-// record what they were asked and go when their subsystems land.
+// What the hub holds, filled by the scene builder: the championship banner,
+// the daily-challenge badge and the quest-events button with its installer,
+// and the collection and rod-selector buttons' installers of subsystems not
+// built yet, which record what they were asked and go when their subsystems
+// land.
 #include <memory>
 #include <string>
 #include <vector>

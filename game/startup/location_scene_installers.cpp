@@ -25,7 +25,6 @@
 #include "game/startup/bindings/main_menu_bindings.h"
 #include "game/startup/bindings/player_state_bindings.h"
 #include "game/startup/bindings/pulling_bindings.h"
-#include "game/startup/bindings/quest_events_bindings.h"
 #include "game/startup/bindings/radar_bindings.h"
 #include "game/startup/bindings/rewards_screens_bindings.h"
 #include "game/startup/bindings/tutorial_bindings.h"
@@ -118,7 +117,6 @@ void GameSceneInstaller::InstallBindings() {
   BindRadarScene(container);
   BindDuelScreensScene(container);
   BindMainMenuScene(container);
-  BindQuestEventsScene(container);
   BindRedDotConfigurators(container);
   BindTutorialScene(container);
   BindAnalyticsScene(container);

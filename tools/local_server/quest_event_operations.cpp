@@ -33,6 +33,16 @@ std::string IndexText(const Index& index) {
 
 int32_t QuestPoints(const ItemChanges& items) { return items.Value(Enums::ItemType::Currency, kQuestPoints).value_or(0); }
 
+// The quest points a quest's rewards bring.
+int32_t QuestPointsOfQuest(int16_t questStorageId) {
+  std::shared_ptr<Events::QuestGRSI> row;
+  if (!Events::QuestGSI::Instance()->TryGet(questStorageId, row) || !row) return 0;
+  int32_t points = 0;
+  for (const Structs::ItemValue& reward : row->Rewards())
+    if (reward.Type == Enums::ItemType::Currency && reward.Id == kQuestPoints) points += reward.Value;
+  return points;
+}
+
 // The point rewards the quest points reached since `before`, each marked once.
 void MarkPointRewards(PlayerState& state, int32_t before, int32_t after, Delta& delta) {
   auto& markers = state.QuestPointMarkers;
@@ -59,9 +69,19 @@ HttpReply QuestEventCreate(const OperationCall& call) {
     if (!times) return Refusal{CustomErrorCode::QuestEventWasNotFoundInStorage, "No " + EventText(id)};
     if (state.QuestEvent && !QuestEventEnded(state, now))
       return Refusal{CustomErrorCode::LastQuestEventIsNotFinishedYet, "The last quest event has not finished"};
-    if (!state.QuestCompletedMarkers.value_or(std::vector<Data::QuestCompletedAchievementDTO>{}).empty() ||
-        !state.QuestPointMarkers.value_or(std::vector<Data::QuestEventPointReachedAchievementDTO>{}).empty())
+    // What the last event still owes: a reached point reward, or finished
+    // quests whose points would reach one. Finished quests that reach none
+    // go with their event, as the client, which then starts the next one,
+    // no longer offers them.
+    const std::vector<Data::QuestCompletedAchievementDTO> finished =
+        state.QuestCompletedMarkers.value_or(std::vector<Data::QuestCompletedAchievementDTO>{});
+    const int32_t points = QuestPoints(ItemChanges(state));
+    int32_t withFinished = points;
+    for (const Data::QuestCompletedAchievementDTO& marker : finished) withFinished += QuestPointsOfQuest(marker.QuestStorageId);
+    if (!state.QuestPointMarkers.value_or(std::vector<Data::QuestEventPointReachedAchievementDTO>{}).empty() ||
+        (state.QuestEvent && !PointRewardsReached(state.QuestEvent->QuestEventId, points, withFinished).empty()))
       return Refusal{CustomErrorCode::LastQuestEventRewardsWasNotReceived, "Rewards of the last quest event wait to be claimed"};
+    state.QuestCompletedMarkers.reset();
     auto event = std::make_shared<Data::QuestEventDTO>();
     event->QuestEventId = id;
     event->StartDate = times->StartDate;
@@ -75,6 +95,7 @@ HttpReply QuestEventCreate(const OperationCall& call) {
     items.Set(Enums::ItemType::Currency, kQuestPoints, 0);
     delta = items.Delta(now);
     delta->QuestEventProgressesAdded = entries;
+    if (!finished.empty()) delta->QuestCompletedAchievementsDeleted = finished;
     response.QuestEvent = event;
     return std::nullopt;
   });

@@ -1,6 +1,7 @@
 // The headless player's policy and printing, driven by hand: events as the
 // main job reports them and readings of a clock that only the test moves.
 #include "apps/client/headless_player.h"
+#include "apps/client/live_events_policy.h"
 #include "apps/client/tutorial_responder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <sstream>
 
@@ -177,6 +179,71 @@ TEST(HeadlessPlayerTest, PlaysTheRoundsAskedForThenPrintsTheSummaryOnTheNextRead
             "round 2/3: line broke, fish 12 escaped, no retry\n"
             "round 3/3: cast refused, no fish, no retry\n"
             "rounds: 3 played, 1 caught, 2 lost\n");
+}
+
+// With --events the run goes on after its rounds until each live event has
+// run, ended and paid out; a claim due plays one round more.
+struct EventsRun {
+  explicit EventsRun(int rounds = 1) : run(rounds), events(run.player, 120) {
+    run.player.AfterLastRound([this](double now) { return events.AfterLastRound(now); });
+    run.player.BeforeLastLine([this] { run.player.Line(events.Summary()); });
+    EXPECT_TRUE(run.player.ReadyToFish(11));
+    run.player.RoundEnded(Caught(1), 20);
+  }
+  // Each feature's sight at `now`.
+  void See(double now, const std::array<LiveEventSight, 3>& sights) {
+    for (const LiveFeature feature : kLiveFeatures) events.Frame(feature, sights[static_cast<size_t>(feature)], now);
+  }
+  RoundsRun run;
+  LiveEventsPolicy events;
+};
+
+LiveEventSight Running(int64_t id, double toFinish = 45) { return {id, false, toFinish, false}; }
+LiveEventSight Ended(int64_t id, bool claimDue) { return {id, true, -1, claimDue}; }
+
+TEST(HeadlessPlayerTest, WithEventsTheHubWaitsForEachEventAndPlaysOnWhileAClaimIsDue) {
+  EventsRun e;
+  e.See(20, {Running(1), Running(7), Running(3)});
+  EXPECT_FALSE(e.run.player.ReadyToFish(21));
+  EXPECT_EQ(e.run.player.Exit(), std::nullopt) << "the events still run";
+  // The championship ended with a place to claim: one round more.
+  e.See(70, {Ended(1, true), Running(7), Running(3)});
+  ASSERT_TRUE(e.run.player.ReadyToFish(70));
+  e.run.player.RoundEnded(Caught(2), 80);
+  EXPECT_TRUE(e.run.out.str().ends_with("round 2 (extra): caught fish 2, 2 stars, 140 points, +25 gold\n"));
+  // Claimed; a quest event gone once paid out has ended too.
+  e.See(81, {Running(2), Ended(7, false), LiveEventSight{}});
+  EXPECT_FALSE(e.run.player.ReadyToFish(81));
+  EXPECT_EQ(e.run.player.Exit(), (PlayerExit{0, "rounds: 2 played, 2 caught, 0 lost"}));
+  EXPECT_TRUE(e.run.out.str().ends_with("events: championship 1, daily 1, quest 1\nrounds: 2 played, 2 caught, 0 lost\n"))
+      << e.run.out.str();
+}
+
+TEST(HeadlessPlayerTest, WithEventsAWaitThatGetsNowhereGivesUpNamingTheFeature) {
+  struct Case {
+    const char* name;
+    std::array<LiveEventSight, 3> sights;
+    double stuckAt;
+    const char* feature;
+  };
+  const Case cases[] = {
+      {"no start within the timeout after the rounds", {LiveEventSight{}, Ended(7, false), Ended(3, false)}, 21 + 120,
+       "championship"},
+      {"no end within the timeout after its finish time", {Ended(1, false), Running(7, 60), Ended(3, false)}, 21 + 60 + 120,
+       "daily"},
+      {"a claim no way back to the hub offered", {Ended(1, false), Ended(7, false), Ended(3, true)}, 21 + 120, "quest"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventsRun e;
+    e.See(21, c.sights);
+    e.run.player.ReadyToFish(21);
+    e.See(c.stuckAt - 0.5, c.sights);
+    e.run.player.ReadyToFish(c.stuckAt - 0.5);
+    EXPECT_EQ(e.run.player.Exit(), std::nullopt) << "waiting is no round's time";
+    e.See(c.stuckAt, c.sights);
+    EXPECT_EQ(e.run.player.Exit(), (PlayerExit{2, fmt::format("events: stuck waiting for {}", c.feature)}));
+  }
 }
 
 TEST(HeadlessPlayerTest, EachRoundLinePrintsItsOutcome) {

@@ -26,6 +26,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/performance/quality_switchers.h"
 #include "game/startup/hub_adapters.h"
+#include "game/ui/quest_events_button_face.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
@@ -82,12 +83,13 @@ TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTh
   const auto& installer = *location.hudLayouts.hub;
   auto provider = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<game::fishing::FishingGameInterfaceController>>();
   EXPECT_EQ(provider->Instance(), installer._interfaceController);
-  for (const auto& button : {installer._collectionButtonInstaller, installer._rodSelectorButtonInstaller,
-                             installer._questEventsButtonInstaller}) {
+  for (const auto& button : {installer._collectionButtonInstaller, installer._rodSelectorButtonInstaller}) {
     const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(button)->InstalledInto;
     ASSERT_EQ(into.size(), 1u);
     EXPECT_EQ(into.front(), scene.get());
   }
+  // The quest button's installer put its view and presenters in the scene.
+  EXPECT_TRUE(scene->HasBinding<game::ui::IQuestEventsButtonView>());
   // The hub holds the duel buttons' ceremonies the ceremonies state runs.
   const auto ceremonies = scene->Resolve<game::fishing::DuelsUnlockCeremonies>();
   EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);

@@ -239,7 +239,7 @@ TEST_F(QuestEventOperationsTest, ACreationIsRefusedWhileTheLastEventRunsOrLeaves
        CustomErrorCode::LastQuestEventIsNotFinishedYet},
       {"the last one has not started",
        [](QuestEventOperationsTest& t) { ASSERT_EQ(ReturnCode(t.Create(2)), 0); }, 1, CustomErrorCode::LastQuestEventIsNotFinishedYet},
-      {"the last one finished with a quest to claim",
+      {"the last one finished with a quest whose points reach a point reward",
        [](QuestEventOperationsTest& t) {
          ASSERT_EQ(ReturnCode(t.Create()), 0);
          ASSERT_EQ(ReturnCode(t.Catch()), 0);
@@ -264,6 +264,23 @@ TEST_F(QuestEventOperationsTest, ACreationIsRefusedWhileTheLastEventRunsOrLeaves
     const auto after = State(user_).QuestEvent;
     EXPECT_EQ(after ? std::optional(after->QuestEventId) : std::nullopt, before ? std::optional(before->QuestEventId) : std::nullopt);
   }
+}
+
+// A finished quest whose points would reach no point reward owes nothing:
+// the next event replaces its event, and its marker goes with it.
+TEST_F(QuestEventOperationsTest, AFinishedQuestThatReachesNoPointRewardMakesWayForTheNextEvent) {
+  ASSERT_EQ(ReturnCode(Create()), 0);
+  SetHeld(ItemType::Currency, kPoints, 600);
+  ASSERT_EQ(ReturnCode(Catch()), 0);
+  ASSERT_EQ(QuestMarkers(), (std::vector<std::pair<int, int>>{{1, 1}}));
+  now_ = kFinish;
+  const LocalServer::HttpReply reply = Create(2);
+  ASSERT_EQ(ReturnCode(reply), 0);
+  const auto deleted = Delta(reply).QuestCompletedAchievementsDeleted.value_or(std::vector<Data::QuestCompletedAchievementDTO>{});
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(std::pair(int{deleted[0].ChapterIndex}, int{deleted[0].QuestIndex}), std::pair(1, 1));
+  EXPECT_TRUE(QuestMarkers().empty());
+  EXPECT_EQ(State(user_).QuestEvent->QuestEventId, 2);
 }
 
 TEST_F(QuestEventOperationsTest, ANewEventRunsOnItsScheduleWithEveryQuestAtZeroAndNoQuestPoints) {
