@@ -19,21 +19,23 @@ std::string_view FeatureName(LiveFeature feature) {
 
 void LiveEventsPolicy::Frame(LiveFeature feature, const LiveEventSight& sight, double nowSeconds) {
   Feature& f = features_[static_cast<size_t>(feature)];
+  const auto end = [&] {
+    f.ended = true;
+    f.endedAt = nowSeconds;
+    f.unpaid = true;
+  };
   if (sight.Run && sight.Run != f.run) {
+    // A run replaced by the next has ended too; its claim may still come.
+    if (f.run && !f.ended) end();
     f.run = sight.Run;
     f.ended = false;
-    f.endedAt.reset();
-    f.counted = false;
   }
   if (sight.Run) f.finishAt = nowSeconds + sight.SecondsToFinish;
   // A run that goes away (its event cleared once claimed) has ended too.
-  if (f.run && !f.ended && (sight.Ended || !sight.Run)) {
-    f.ended = true;
-    f.endedAt = nowSeconds;
-  }
+  if (f.run && !f.ended && (sight.Ended || !sight.Run)) end();
   f.claimDue = sight.ClaimDue;
-  if (f.run && f.ended && !f.claimDue && !f.counted) {
-    f.counted = true;
+  if (f.unpaid && !f.claimDue) {
+    f.unpaid = false;
     ++f.completed;
   }
   if (waitingSince_) GiveUpIfStuck(nowSeconds);
@@ -46,7 +48,7 @@ AfterRounds LiveEventsPolicy::AfterLastRound(double nowSeconds) {
   const auto open = [](const Feature& f) { return f.completed == 0; };
   if (std::none_of(features_.begin(), features_.end(), open)) return AfterRounds::Done;
   const bool claimDue =
-      std::any_of(features_.begin(), features_.end(), [&](const Feature& f) { return open(f) && f.ended && f.claimDue; });
+      std::any_of(features_.begin(), features_.end(), [&](const Feature& f) { return open(f) && f.unpaid && f.claimDue; });
   return claimDue ? AfterRounds::PlayOn : AfterRounds::Wait;
 }
 
@@ -56,9 +58,7 @@ void LiveEventsPolicy::GiveUpIfStuck(double nowSeconds) {
     if (f.completed > 0) continue;
     // No start since the rounds ended, no end since its finish time, or a
     // claim that no way back to the hub offered.
-    const double deadline = !f.run     ? *waitingSince_ + timeout_
-                            : !f.ended ? f.finishAt + timeout_
-                                       : *f.endedAt + timeout_;
+    const double deadline = f.unpaid ? *f.endedAt + timeout_ : !f.run ? *waitingSince_ + timeout_ : f.finishAt + timeout_;
     if (nowSeconds >= deadline) {
       player_.GiveUp(fmt::format("events: stuck waiting for {}", FeatureName(feature)));
       return;

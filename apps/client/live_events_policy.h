@@ -47,11 +47,13 @@ class LiveEventsPolicy {
  private:
   struct Feature {
     std::optional<int64_t> run;
+    // The current run has ended.
     bool ended = false;
     double finishAt = 0;
     std::optional<double> endedAt;
     bool claimDue = false;
-    bool counted = false;
+    // A run has ended and what it earned is not claimed yet.
+    bool unpaid = false;
     int completed = 0;
   };
   void GiveUpIfStuck(double nowSeconds);

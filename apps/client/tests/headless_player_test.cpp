@@ -222,26 +222,28 @@ TEST(HeadlessPlayerTest, WithEventsTheHubWaitsForEachEventAndPlaysOnWhileAClaimI
 TEST(HeadlessPlayerTest, WithEventsAWaitThatGetsNowhereGivesUpNamingTheFeature) {
   struct Case {
     const char* name;
-    std::array<LiveEventSight, 3> sights;
+    // What the game shows at a time on the player's clock.
+    std::function<std::array<LiveEventSight, 3>(double)> sights;
     double stuckAt;
     const char* feature;
   };
   const Case cases[] = {
-      {"no start within the timeout after the rounds", {LiveEventSight{}, Ended(7, false), Ended(3, false)}, 21 + 120,
-       "championship"},
-      {"no end within the timeout after its finish time", {Ended(1, false), Running(7, 60), Ended(3, false)}, 21 + 60 + 120,
-       "daily"},
-      {"a claim no way back to the hub offered", {Ended(1, false), Ended(7, false), Ended(3, true)}, 21 + 120, "quest"},
+      {"no start within the timeout after the rounds",
+       [](double) { return std::array{LiveEventSight{}, Ended(7, false), Ended(3, false)}; }, 21 + 120, "championship"},
+      {"no end within the timeout after its finish time, at 81 s",
+       [](double now) { return std::array{Ended(1, false), Running(7, 81 - now), Ended(3, false)}; }, 81 + 120, "daily"},
+      {"a claim no way back to the hub offered",
+       [](double) { return std::array{Ended(1, false), Ended(7, false), Ended(3, true)}; }, 21 + 120, "quest"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EventsRun e;
-    e.See(21, c.sights);
-    e.run.player.ReadyToFish(21);
-    e.See(c.stuckAt - 0.5, c.sights);
-    e.run.player.ReadyToFish(c.stuckAt - 0.5);
+    for (const double now : {21.0, c.stuckAt - 0.5}) {
+      e.See(now, c.sights(now));
+      e.run.player.ReadyToFish(now);
+    }
     EXPECT_EQ(e.run.player.Exit(), std::nullopt) << "waiting is no round's time";
-    e.See(c.stuckAt, c.sights);
+    e.See(c.stuckAt, c.sights(c.stuckAt));
     EXPECT_EQ(e.run.player.Exit(), (PlayerExit{2, fmt::format("events: stuck waiting for {}", c.feature)}));
   }
 }
