@@ -1112,3 +1112,93 @@ TEST_F(ClientShopScreen, AVisitBuysInEveryTabAndARefreshWhoseReplyIsCutIsSentAga
 }
 
 }  // namespace
+
+namespace {
+
+// The three live events followed by the headless player: with --events it
+// waits in the hub after its rounds until each has run, ended and paid out.
+class LiveEvents : public ClientRounds {
+ protected:
+  // A schedule whose events all end within the run's first half minute.
+  std::string ShortSchedule() {
+    const fs::path file = root_ / "schedule.json";
+    std::ofstream(file) << R"({"Championship": {"DelaySeconds": 0, "DurationSeconds": 20},
+                             "DailyChallenge": {"DurationSeconds": 30, "RushAfterSeconds": 10},
+                             "QuestEvent": {"DelaySeconds": 0, "DurationSeconds": 20}})";
+    return file.string();
+  }
+  // The codes of `wanted` as they were received, in order, others left out.
+  std::vector<Code> Only(const std::vector<Code>& received, std::initializer_list<Code> wanted) const {
+    std::vector<Code> kept;
+    for (const Code code : received)
+      if (std::find(wanted.begin(), wanted.end(), code) != wanted.end()) kept.push_back(code);
+    return kept;
+  }
+  // Whether `wanted` occurs in `codes` in this order, other codes between.
+  static bool InOrder(const std::vector<Code>& codes, const std::vector<Code>& wanted) {
+    size_t next = 0;
+    for (const Code code : codes)
+      if (next < wanted.size() && code == wanted[next]) ++next;
+    return next == wanted.size();
+  }
+  void ExpectEveryEventsEnd() const {
+    EXPECT_EQ(Count("championship: ended, place "), 1) << output_;
+    EXPECT_GE(Count("daily: ended, place "), 1) << output_;
+    const auto quest = Lines("quest: event ");
+    EXPECT_TRUE(std::any_of(quest.begin(), quest.end(), [](const std::string& line) { return line.ends_with(" ended"); }))
+        << output_;
+  }
+};
+
+TEST_F(LiveEvents, WithEventsTheHubWaitsUntilEachEventHasRunEndedAndPaidOut) {
+  const std::string url = StartTestServer({"--event-schedule", ShortSchedule()});
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --events --timeout 90", Data()), 0) << output_;
+  for (const char* started : {"championship: event ", "daily: challenge ", "quest: event "}) EXPECT_GE(Count(started), 1) << started;
+  EXPECT_TRUE(Printed("' started, 20 s, ")) << output_;
+  ExpectEveryEventsEnd();
+  EXPECT_EQ(Count("championship: claimed "), 1) << output_;
+  // The summary, then the rounds' line that ends the run.
+  const auto summary = Lines("events: ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  EXPECT_EQ(summary.front(), "events: championship 1, daily 1, quest 1");
+  EXPECT_LT(output_.find("events: championship"), output_.find("rounds: ")) << output_;
+
+  const auto received = api_->Received();
+  EXPECT_TRUE(InOrder(Only(received, {Code::ChampionshipEventCreate, Code::ChampionshipLeaderboardAchievementCreate,
+                                      Code::ChampionshipPointsRewardsReceive}),
+                      {Code::ChampionshipEventCreate, Code::ChampionshipLeaderboardAchievementCreate,
+                       Code::ChampionshipPointsRewardsReceive}))
+      << output_;
+  EXPECT_TRUE(InOrder(Only(received, {Code::DailyChallengeGet, Code::DailyChallengeStateUpdate}),
+                      {Code::DailyChallengeGet, Code::DailyChallengeStateUpdate, Code::DailyChallengeGet}))
+      << output_;
+  const auto quest = Only(received, {Code::QuestEventCreate, Code::QuestCompletedRewardsReceive, Code::QuestPointsRewardsReceive});
+  ASSERT_FALSE(quest.empty());
+  EXPECT_EQ(quest.front(), Code::QuestEventCreate);
+  const bool claimable = Printed("quest: quest ");
+  EXPECT_EQ(claimable, std::find_if(quest.begin(), quest.end(), [](Code code) {
+                         return code == Code::QuestCompletedRewardsReceive || code == Code::QuestPointsRewardsReceive;
+                       }) != quest.end())
+      << "a claim exactly when a quest was done\n" << output_;
+}
+
+TEST_F(LiveEvents, WithoutEventsTheRunEndsAfterItsRounds) {
+  const std::string url = StartTestServer({"--event-schedule", ShortSchedule()});
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  EXPECT_EQ(Count("events: "), 0) << output_;
+  EXPECT_EQ(Count("round 2"), 0) << output_;
+  EXPECT_FALSE(Printed("championship: ended")) << "no wait for a 20 s event\n" << output_;
+}
+
+// On the tables' own lengths: eight days on, everything the first run joined
+// has ended, and the second run prints the three ends and pays what they earned.
+TEST_F(LiveEvents, EightDaysLaterTheNextRunSeesEveryEventEndAndClaimsWhatItEarned) {
+  const std::string url = StartTestServer();
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  ASSERT_EQ(api_->Command("clock advance 691200"), "ok");
+  ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
+  ExpectEveryEventsEnd();
+  EXPECT_EQ(Count("championship: claimed "), 1) << output_;
+}
+
+}  // namespace

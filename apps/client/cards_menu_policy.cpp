@@ -88,8 +88,13 @@ CardsMenuDecision CardsMenuPolicy::Frame(const CardsMenuSight& sight, double eng
   // Once closed, the menu stays closed until the next round.
   if (_opened || (!LureWanted(sight) && !PartWanted(sight))) return {};
   if (sight.Busy) return Wait("the hub", engineSeconds);
-  // A disabled button is the tutorial's: no press, nothing counted.
-  if (!sight.HubButtonShown || !sight.HubButtonInteractable) return {};
+  // A disabled button is the tutorial's: no press, nothing counted, and no
+  // wait of the menu's, which a request under way now and then (the
+  // championship bots' updates) would otherwise add up to a give-up.
+  if (!sight.HubButtonShown || !sight.HubButtonInteractable) {
+    _waitSince.reset();
+    return {};
+  }
   return Press("open lures tab", {CardsMenuAction::OpenLures}, engineSeconds);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "game/features/championship/data/championship_data.h"
 #include "game/features/championship/screens/championship_banner_view.h"
@@ -184,8 +185,17 @@ void LiveEventsWatch::Daily(const Objects& o, double nowSeconds) {
   if (finished && finished->Challenge.ChallengeId != 0 && finished->Challenge.ChallengeId != dailyEnded_) {
     dailyEnded_ = finished->Challenge.ChallengeId;
     const auto stats = o.dailyStats ? o.dailyStats->GetPlayerStats(finished->Challenge) : std::nullopt;
-    player_.Line(stats ? fmt::format("daily: ended, place {}", stats->Place) : std::string("daily: ended, no place"));
+    if (!std::exchange(dailyEndedByReward_, false))
+      player_.Line(stats ? fmt::format("daily: ended, place {}", stats->Place) : std::string("daily: ended, no place"));
   }
+  // A challenge that ended while the game was away shows only as its reward
+  // waiting at the start-up.
+  const bool rewardWaits = o.inventory && o.inventory->GetDailyChallengeRewardAvailable();
+  if (rewardWaits && !dailyRewardWaited_ && !dailyEnded_) {
+    dailyEndedByReward_ = true;
+    player_.Line(fmt::format("daily: ended, place {}", o.inventory->GetPlaceDailyChallengeReward()));
+  }
+  dailyRewardWaited_ = rewardWaits;
   sight.Ended = finished && sight.Run == finished->Challenge.ChallengeId;
   sight.ClaimDue = o.inventory && o.inventory->GetDailyChallengeRewardAvailable();
   policy_.Frame(LiveFeature::Daily, sight, nowSeconds);

@@ -68,6 +68,9 @@ class LiveEventsWatch {
   std::optional<int32_t> dailyPlace_;
   bool dailyRush_ = false;
   std::optional<int64_t> dailyEnded_;
+  // The reward flag as last seen, and whether it printed the end already.
+  bool dailyRewardWaited_ = false;
+  bool dailyEndedByReward_ = false;
 
   std::optional<int64_t> questRun_;
   bool questStarted_ = false;
