@@ -13,12 +13,20 @@
 #include "game/features/daily_challenge/screens/daily_challenge_view.h"
 #include "game/features/quest_events/data/quest_event_records.h"
 #include "game/features/quest_events/views/quest_event_claim_view.h"
+#include "game/features/quest_events/views/quest_events_button_view.h"
+#include "game/features/quest_events/views/quest_events_chapter_button_view.h"
+#include "game/features/quest_events/views/quest_events_chapters_view.h"
+#include "game/features/quest_events/views/quest_events_progress_view.h"
+#include "game/features/quest_events/views/quest_events_quest_view.h"
+#include "game/features/quest_events/views/quest_events_reward_view.h"
+#include "game/features/quest_events/views/quest_events_view.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/user_inventory.h"
 #include "game/startup/project_template.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/quest_events_button_face.h"
+#include "game/ui/toolkit/input_lock.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "libs/game_utils/time_formatter.h"
 #include "platform/engine/container_contexts.h"
@@ -63,6 +71,8 @@ struct LiveEventsWatch::Objects {
   // The location scene's, once it runs.
   std::shared_ptr<game::fishing::FishingGameInterfaceController> hub;
   std::shared_ptr<game::ui::IQuestEventsButtonView> questButton;
+  std::shared_ptr<qe::QuestEventsView> questScreen;
+  std::shared_ptr<game::ui::InputLockController> lock;
   bool hubReady = false;
 };
 
@@ -87,6 +97,11 @@ LiveEventsWatch::Objects LiveEventsWatch::Read() {
   auto& c = *scene->Container();
   if (const auto provider = c.TryResolve<Provider<game::fishing::FishingGameInterfaceController>>()) o.hub = provider->Instance();
   o.questButton = c.TryResolve<game::ui::IQuestEventsButtonView>();
+  o.lock = c.TryResolve<game::ui::InputLockController>();
+  if (o.popups) {
+    o.questScreen = game::ui::IPopupStackExtensions::GetFirstOrDefault<qe::QuestEventsView>(*o.popups);
+    if (o.questScreen && !Shown(*o.questScreen)) o.questScreen.reset();
+  }
   const auto machineProvider = c.TryResolve<Provider<sm::FishingGameStateMachine>>();
   const auto machine = machineProvider ? machineProvider->Instance() : nullptr;
   o.hubReady = machine && machine->State() == States::ReadyToFishing && o.hub && o.popups && o.popups->Popups().empty() &&
@@ -262,6 +277,14 @@ void LiveEventsWatch::AnswerQuestPopups(const Objects& o) {
   } else if (!claimAllPressed_ && Live(claim->_claimAllButton)) {
     claimAllPressed_ = claim->_claimAllButton->Click();
   }
+  // The quest screen opened by someone else (a lesson's press of the
+  // button, the hub's force-claim dimming) is closed again.
+  if (!o.questScreen) {
+    questScreenAsked_ = false;
+    return;
+  }
+  if (!questScreenAsked_ && !(o.lock && o.lock->IsActive()) && Live(o.questScreen->_closeButton))
+    o.questScreen->_closeButton->Click();
 }
 
 bool LiveEventsWatch::VisitScreen(ScreenVisit& visit, std::optional<int64_t> run, bool shown, const std::function<bool()>& open,
@@ -314,6 +337,70 @@ bool LiveEventsWatch::Visit() {
   return ClaimOnQuestScreen(o, nowSeconds);
 }
 
-bool LiveEventsWatch::ClaimOnQuestScreen(const Objects&, double) { return false; }
+bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
+  const qe::QuestEventDataPtr event = o.quest ? o.quest->ActiveQuestEvent().Value() : nullptr;
+  if (!o.questScreen) {
+    // The button signals something to claim: open the screen from it.
+    if (questScreenAsked_ && nowSeconds - questAskedAt_ < kOpenWaitSeconds) return true;
+    questScreenAsked_ = false;
+    const auto button = std::dynamic_pointer_cast<qe::QuestEventsButtonView>(o.questButton);
+    if (!o.hubReady || !event || event->Status().Value() != qe::QuestEventStatus::InProgress || !button ||
+        !button->RedDotActive() || !Live(button->_button))
+      return false;
+    questScreenAsked_ = button->_button->Click();
+    questAskedAt_ = nowSeconds;
+    questClaimPressed_.reset();
+    return questScreenAsked_;
+  }
+  if (!questScreenAsked_) return false;
+  // Claims, chapter switches and flights hold the screen's lock.
+  if (o.lock && o.lock->IsActive()) return true;
+  // One press a claim, again only if nothing came of it for a while.
+  const auto press = [&](const std::string& what, const std::shared_ptr<platform::ui::Button>& button) {
+    if (questClaimPressed_ == what && nowSeconds - questClaimPressedAt_ < kOpenWaitSeconds) return true;
+    if (questClaimPressed_ == what) return false;
+    questClaimPressed_ = what;
+    questClaimPressedAt_ = nowSeconds;
+    button->Click();
+    return true;
+  };
+  const auto chapters = o.questScreen->ChaptersView();
+  if (event && chapters) {
+    // The open quests of the chapter on show, then the other open chapters'.
+    for (const auto& [index, item] : chapters->Quests()) {
+      const auto quest = event->TryFindQuestByIndex(index);
+      if (quest && quest->Status().Value() == qe::RewardStatus::Opened && Live(item->_claimButton) &&
+          press(fmt::format("quest {}.{}", index.ChapterIndex, index.QuestIndex), item->_claimButton))
+        return true;
+    }
+    for (const auto& chapter : event->Chapters()) {
+      if (!chapter->IsOpened().Value()) continue;
+      const bool open = std::any_of(chapter->Quests().begin(), chapter->Quests().end(),
+                                    [](const auto& quest) { return quest->Status().Value() == qe::RewardStatus::Opened; });
+      const auto view = chapters->GetChapterButton(chapter->Key().ChapterIndex);
+      const auto tab = view ? view->gameObject().GetComponent<platform::ui::Button>() : nullptr;
+      const bool shown = std::any_of(chapters->Quests().begin(), chapters->Quests().end(),
+                                     [&](const auto& entry) { return entry.first.ChapterIndex == chapter->Key().ChapterIndex; });
+      if (!open || shown || !Live(tab)) continue;
+      const std::string what = fmt::format("chapter {}", chapter->Key().ChapterIndex);
+      if (questClaimPressed_ == what && nowSeconds - questClaimPressedAt_ < kOpenWaitSeconds) return true;
+      if (questClaimPressed_ == what) continue;
+      questClaimPressed_ = what;
+      questClaimPressedAt_ = nowSeconds;
+      tab->Click();
+      return true;
+    }
+  }
+  // Then the track's reached rewards.
+  if (const auto progress = o.questScreen->ProgressView(); progress && progress->RewardViews())
+    for (const auto& reward : *progress->RewardViews())
+      if (reward->Data() && reward->Data()->Status().Value() == qe::RewardStatus::Opened && Live(reward->_claimButton) &&
+          press(fmt::format("reward {}", reward->Data()->Key()), reward->_claimButton))
+        return true;
+  // Nothing left to press: close.
+  if (!Live(o.questScreen->_closeButton)) return true;
+  o.questScreen->_closeButton->Click();
+  return true;
+}
 
 }  // namespace client
