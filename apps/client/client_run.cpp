@@ -303,9 +303,11 @@ int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platf
       launch.Program = options.serverBinary;
       launch.Arguments = {"--data-dir", (dataFolder->Folder() / kServerFolderName).string(), "--resources", resources.string()};
       if (options.seedGiven) launch.Arguments.insert(launch.Arguments.end(), {"--seed", std::to_string(options.seed)});
-      // Live events that start with the run and end within its first minute.
-      launch.Arguments.insert(launch.Arguments.end(),
-                              {"--event-schedule", (resources / "LocalServer" / "short_events.json").string()});
+      // With --events, live events that start with the run and end within
+      // its first minute; otherwise the tables' lengths, which no run outlasts.
+      if (options.events)
+        launch.Arguments.insert(launch.Arguments.end(),
+                                {"--event-schedule", (resources / "LocalServer" / "short_events.json").string()});
       localServer = LocalServer::LocalServerProcess::Launch(launch);
       frames.ServerStarted(*localServer);
       // The pair's fresh key: the client signs with what the server checks.
