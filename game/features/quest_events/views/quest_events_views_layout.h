@@ -58,3 +58,28 @@ std::shared_ptr<QuestEventsProgressBarContainer> BuildQuestEventsProgressBarLayo
 std::shared_ptr<QuestEventsProgressView> BuildQuestEventsProgressLayout(platform::engine::Transform* parent);
 
 }  // namespace game::features::quest_events
+
+namespace game::features::quest_events {
+
+class QuestEventsQuestView;
+class QuestEventsView;
+
+inline constexpr const char* QuestEventsScreenObjectName = "QuestEventsScreen";
+// The most chapters an event shipped so far has is 3; the row has room to spare.
+inline constexpr std::size_t QuestEventsScreenTabs = 5;
+
+// Under `parent`, inactive (a template): a quest item with its animator,
+// texts, fill, fly spot, success mark, go button and the claim button
+// inside its loader.
+std::shared_ptr<QuestEventsQuestView> BuildQuestEventsQuestViewLayout(platform::engine::Transform* parent);
+
+// Under `parent`, inactive until its container has injected it: the root
+// with the screen, chapters and progress views side by side and the
+// screen's animator; the background, close button, `tabs` chapter tabs with
+// indices 1 to `tabs`, the chapter label, the quest list with its item
+// template, the track, the points flyer (10 icons), the chapter badge and
+// its flyer.
+std::shared_ptr<QuestEventsView> BuildQuestEventsScreenLayout(platform::engine::Transform* parent,
+                                                              std::size_t tabs = QuestEventsScreenTabs);
+
+}  // namespace game::features::quest_events
