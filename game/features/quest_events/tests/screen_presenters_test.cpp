@@ -832,6 +832,18 @@ TEST_F(ScreenPresenters, TheGoButtonLeavesForWhereTheQuestIsProgressed) {
   EXPECT_TRUE(Failures().empty());
 }
 
+TEST_F(ScreenPresenters, TheCheatHookMovesTheServerPointsOnFromTheShownOnes) {
+  Rig t(engine);
+  t.Build();
+  t.Open();
+  // Earned but not yet shown.
+  t.questEvent->SetServerPoints(25);
+  t.ProgressView().OnCheatPoints().Invoke(15);
+  EXPECT_EQ(t.questEvent->ServerPoints().Value(), 35);
+  EXPECT_EQ(Lines(ui::testing::CapturingLogWriter::Op::Error), std::vector<std::string>{"Cheat: 15"});
+  EXPECT_TRUE(Failures().empty());
+}
+
 TEST_F(ScreenPresenters, AScreenClosedBeforeItsOpeningFrameKeepsNoHandlersAndNoInputLockLink) {
   for (const bool beforeTheFrame : {true, false}) {
     SCOPED_TRACE(beforeTheFrame);
