@@ -248,23 +248,23 @@ const ItemValue Boosters{ItemType::Boosters, 1, 2};
 const ItemValue Chest{ItemType::Chests, 3, 1};
 const ItemValue Cards{ItemType::Card, 5, 2};
 
-struct EventSpec {
+struct EventShape {
   int32_t points = 20;
   // Above `points`: earned while the screen was closed.
   std::optional<int32_t> serverPoints;
   bool thirdHidesRequirements = false;
   std::vector<std::pair<Index, S>> quests;
 
-  EventSpec& Points(int32_t value) { return points = value, *this; }
-  EventSpec& ServerPoints(int32_t value) { return serverPoints = value, *this; }
-  EventSpec& ThirdHidesRequirements(bool value) { return thirdHidesRequirements = value, *this; }
-  EventSpec& Quest(Index index, S status) { return quests.emplace_back(index, status), *this; }
+  EventShape& Points(int32_t value) { return points = value, *this; }
+  EventShape& ServerPoints(int32_t value) { return serverPoints = value, *this; }
+  EventShape& ThirdHidesRequirements(bool value) { return thirdHidesRequirements = value, *this; }
+  EventShape& Quest(Index index, S status) { return quests.emplace_back(index, status), *this; }
 };
 
 // Chapters 1 to 3 of two quests each (ten to do, ten points each), opened
 // from 0, 10 and 100 points; rewards at 30 (boosters), 60 (a chest) and 150
 // (boosters, the final one).
-std::shared_ptr<QuestEventData> MakeEvent(const EventSpec& spec) {
+std::shared_ptr<QuestEventData> MakeEvent(const EventShape& shape) {
   const int32_t required[] = {0, 10, 100};
   std::vector<QuestEventChapterDataPtr> chapters;
   for (uint8_t chapter = 1; chapter <= 3; ++chapter) {
@@ -272,25 +272,25 @@ std::shared_ptr<QuestEventData> MakeEvent(const EventSpec& spec) {
     for (uint8_t quest = 0; quest < 2; ++quest) {
       const Index index{chapter, quest};
       S status = S::Closed;
-      for (const auto& [given, givenStatus] : spec.quests)
+      for (const auto& [given, givenStatus] : shape.quests)
         if (given == index) status = givenStatus;
       quests.push_back(std::make_shared<QuestData>(static_cast<int16_t>(chapter * 10 + quest), index,
                                                    QuestConditionType::CatchXFishInPVE, "Catch [X] fish", 10, status,
                                                    status == S::Closed ? 4.0f : 10.0f, 10, 0));
     }
-    chapters.push_back(std::make_shared<QuestEventChapterData>(EventIdChapterIndex{1, chapter}, chapter == 3 && spec.thirdHidesRequirements,
+    chapters.push_back(std::make_shared<QuestEventChapterData>(EventIdChapterIndex{1, chapter}, chapter == 3 && shape.thirdHidesRequirements,
                                                                required[chapter - 1], std::move(quests),
-                                                               spec.points >= required[chapter - 1]));
+                                                               shape.points >= required[chapter - 1]));
   }
-  auto reward = [&spec](int16_t key, int32_t points, ItemValue item, bool chest) {
-    const S status = spec.points >= points ? S::Opened : S::Closed;
+  auto reward = [&shape](int16_t key, int32_t points, ItemValue item, bool chest) {
+    const S status = shape.points >= points ? S::Opened : S::Closed;
     return std::make_shared<QuestEventRewardData>(key, uint8_t{1}, key == 3, points, Items{item}, status, false, false, chest);
   };
   std::vector<QuestEventRewardDataPtr> rewards{reward(1, 30, Boosters, false), reward(2, 60, Chest, true),
                                                reward(3, 150, Boosters, false)};
   QuestEventResourceIds resources;
   resources.BackgroundMaterialId = "Materials/Cards/Common";
-  return std::make_shared<QuestEventData>(1, "Spring", resources, spec.points, spec.serverPoints.value_or(spec.points),
+  return std::make_shared<QuestEventData>(1, "Spring", resources, shape.points, shape.serverPoints.value_or(shape.points),
                                           false, platform::DateTime(2026, 6, 1, 0, 0, 0), platform::DateTime(2026, 6, 2, 0, 0, 0),
                                           std::move(rewards), std::move(chapters));
 }
@@ -317,8 +317,8 @@ struct Rig {
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 
-  void Build(const EventSpec& spec = {}, std::size_t tabs = QuestEventsScreenTabs) {
-    questEvent = MakeEvent(spec);
+  void Build(const EventShape& shape = {}, std::size_t tabs = QuestEventsScreenTabs) {
+    questEvent = MakeEvent(shape);
     network->questEvent = questEvent;
     systemData->SetActiveQuest(questEvent);
     ASSERT_TRUE(displaySystem->InitialiseAsync().IsCompletedSuccessfully());
@@ -537,7 +537,7 @@ TEST_F(ScreenPresenters, OpeningShowsTheHighestOpenedChapterAndWithoutOneTriesTh
     SCOPED_TRACE(c.name);
     unhandled.clear();
     Rig t(engine);
-    t.Build(EventSpec().Points(c.points));
+    t.Build(EventShape().Points(c.points));
     t.Open();
     EXPECT_EQ(t.Listed(), c.listed);
     EXPECT_EQ(t.TabStatuses(), c.tabs);
@@ -586,7 +586,7 @@ TEST_F(ScreenPresenters, TabClicksSwitchOpenedChaptersAndTheSelectedOneIsRebuilt
 
 TEST_F(ScreenPresenters, AQuestClaimHoldsItsLockThroughTheClaimAndTheFillThenPointsFlyAndTheBarFills) {
   Rig t(engine);
-  t.Build(EventSpec().Quest({2, 0}, S::Opened));
+  t.Build(EventShape().Quest({2, 0}, S::Opened));
   t.Open();
   struct Moment {
     std::set<Op> locks;
@@ -637,7 +637,7 @@ TEST_F(ScreenPresenters, AQuestClaimHoldsItsLockThroughTheClaimAndTheFillThenPoi
 
 TEST_F(ScreenPresenters, TheOpeningFillTakesNoBarLockOrHighlightButItsEndStillClearsThem) {
   Rig t(engine);
-  t.Build(EventSpec().Points(20).ServerPoints(40));
+  t.Build(EventShape().Points(20).ServerPoints(40));
   t.Show();
   t.engine.Step(10);
   // Under way.
@@ -667,7 +667,7 @@ TEST_F(ScreenPresenters, AChapterOpenedWhileOnScreenUnlocksItsTabAtOnceOnlyWhenI
     SCOPED_TRACE(c.hides);
     unhandled.clear();
     Rig t(engine);
-    t.Build(EventSpec().Points(20).ServerPoints(120).ThirdHidesRequirements(c.hides));
+    t.Build(EventShape().Points(20).ServerPoints(120).ThirdHidesRequirements(c.hides));
     const std::string badgeBefore = t.view->_flyingChapterButton->_numberLabel->text();
     std::optional<bool> allowedWhenOpened;
     auto opened = t.questEvent->Chapters()[2]->IsOpened().Skip(1).Subscribe([&](bool) { allowedWhenOpened = t.UnlockAllowed(2); });
@@ -700,7 +700,7 @@ TEST_F(ScreenPresenters, ATrackRewardIsClaimedOnlyWhenClaimableAndShownByItsKind
     SCOPED_TRACE(c.key);
     unhandled.clear();
     Rig t(engine);
-    t.Build(EventSpec().Points(60));
+    t.Build(EventShape().Points(60));
     t.network->grant = c.key == 2 ? Items{Cards} : Items{Boosters};
     t.Open();
     const auto reward = t.RewardView(c.key);
@@ -729,7 +729,7 @@ TEST_F(ScreenPresenters, ClosingWhileTheTrackWaitsForItsRewardViewsLeavesItUnsub
     SCOPED_TRACE(closeEarly);
     unhandled.clear();
     Rig t(engine);
-    t.Build(EventSpec().Points(60));
+    t.Build(EventShape().Points(60));
     t.Show();
     if (closeEarly) t.Close();
     t.Seconds(1.0f);
@@ -806,7 +806,7 @@ TEST_F(ScreenPresenters, AFailingHandlerReachesTheErrorSinkOnceAndReleasesItsLoc
     SCOPED_TRACE(c.name);
     unhandled.clear();
     Rig t(engine);
-    t.Build(EventSpec().Points(30).Quest({2, 0}, S::Opened));
+    t.Build(EventShape().Points(30).Quest({2, 0}, S::Opened));
     t.Open();
     c.act(t);
     t.Settle();
@@ -867,7 +867,7 @@ TEST_F(ScreenPresenters, AScreenClosedBeforeItsOpeningFrameKeepsNoHandlersAndNoI
 
 TEST_F(ScreenPresenters, AChapterTabHasADotWhileItsOpenedChapterWaitsForAClaimAndIsNotOnDisplay) {
   Rig t(engine);
-  t.Build(EventSpec().Quest({1, 0}, S::Opened).Quest({3, 0}, S::Opened));
+  t.Build(EventShape().Quest({1, 0}, S::Opened).Quest({3, 0}, S::Opened));
   t.Open();
   // Chapter 3 is closed: never a dot.
   EXPECT_EQ(t.DottedTabs(), std::vector<std::size_t>{0});
@@ -907,7 +907,7 @@ TEST_F(ScreenPresenters, AChapterTabHasADotWhileItsOpenedChapterWaitsForAClaimAn
 
 TEST_F(ScreenPresenters, AChapterWithoutATabGetsNoDot) {
   Rig t(engine);
-  t.Build(EventSpec().Points(100).Quest({3, 0}, S::Opened), 2);
+  t.Build(EventShape().Points(100).Quest({3, 0}, S::Opened), 2);
   t.Open();
   t.ClickTab(0);
   t.Settle();
