@@ -22,7 +22,12 @@
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/visual_item_mover.h"
+#include "game/player_state/item_consts.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/dynamic_assets/material_providers.h"
+#include "game/services/localisation/measurement_provider.h"
 #include "libs/game_utils/coroutine_manager.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 #include "platform/storage/memory_preferences.h"
@@ -439,6 +444,44 @@ TEST_F(ScreenViews, HidingPlaysTheCloseAnimationBeforeTheViewGoesAndTheCloseButt
   Seconds(0.15f);
   EXPECT_EQ(steps, (std::vector<std::string>{"start hide", "close (inactive)"}));
   EXPECT_FALSE(view->IsAnimating());
+}
+
+TEST_F(ScreenViews, TheScreenAndItsQuestItemsTakeTheirServicesFromTheContainer) {
+  platform::di::DiContainer container;
+  container.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+  container.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
+  container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(coroutines);
+  container.Bind<services::dynamic_assets::DirectMaterialProvider>().FromInstance(
+      std::make_shared<services::dynamic_assets::DirectMaterialProvider>(nullptr));
+  BindQuestEventsQuestViewFactory(container);
+  // The track's reward templates ask for the card services; the track is
+  // injected by hand here.
+  auto screen = BuildQuestEventsScreenLayout(nullptr, 3);
+  platform::di::detail::Arguments none;
+  screen->Inject(container, none);
+  screen->ChaptersView()->Inject(container, none);
+  screen->ProgressView()->Construct(localisation, haptics);
+  screen->gameObject().SetActive(true);
+  auto& chapters = *screen->ChaptersView();
+  ASSERT_EQ(chapters.ChapterButtons().size(), 3u);
+  EXPECT_EQ(chapters.ChapterButtons()[2]->Index(), 3);
+
+  auto built = chapters.UpdateQuestsAsync(Chapter(1, 0), {Quest(1, 0, 4, 4, RewardStatus::Opened)});
+  ASSERT_EQ(chapters.Quests().size(), 1u);
+  const auto item = chapters.Quests().begin()->second;
+  EXPECT_NE(item, chapters._questViewTemplate);
+  EXPECT_EQ(item->transform().parent(), chapters._questViewTemplate->transform().parent());
+  EXPECT_EQ(item->_goButtonTextLabel->text(), "QuestEventsFishing");
+  EXPECT_EQ(item->_progressTextLabel->text(), "4/4");
+
+  // The flyers run on the container's routines.
+  screen->ProgressView()->SetProgressType(ProgressType::Rod);
+  int landed = 0;
+  auto flight = screen->FlyPoints({1, 0}, [&landed] { ++landed; });
+  EXPECT_GT(FramesUntilDone(flight), 0);
+  for (int i = 0; i < 120 && landed == 0; ++i) engine.Step();
+  EXPECT_EQ(landed, 1);
+  EXPECT_TRUE(unhandled.empty());
 }
 
 }  // namespace

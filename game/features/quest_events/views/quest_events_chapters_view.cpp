@@ -43,9 +43,7 @@ void QuestEventsChaptersView::OnDestroy() {
 }
 
 void QuestEventsChaptersView::SetChapter(const QuestEventChapterDataPtr& chapter) {
-  if (!_chapterTextLabel) return;
-  _chapterTextLabel->SetText(_localisation->GetLocalisedKeyWithFormattedData(
-      _localisation->GetLocalisedKey("QuestEventsChapter"), static_cast<int32_t>(chapter->Key().ChapterIndex)));
+  if (_chapterTextLabel) _chapterTextLabel->SetText(QuestEventsQuestView::ChapterText(*_localisation, *chapter));
 }
 
 void QuestEventsChaptersView::SetChapterButtons(const std::vector<ChapterButtonData>& chaptersData, bool isForced) {

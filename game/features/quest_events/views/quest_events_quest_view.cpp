@@ -95,10 +95,14 @@ void QuestEventsQuestView::Redraw(const QuestDataPtr& data, bool force) {
   SetStatus(data->Status().Value(), force);
 }
 
+std::string QuestEventsQuestView::ChapterText(const loc::LocalisationDataProvider& localisation,
+                                              const IQuestEventChapterData& chapter) {
+  return localisation.GetLocalisedKeyWithFormattedData(localisation.GetLocalisedKey(ChapterFormatKey),
+                                                       static_cast<int32_t>(chapter.Key().ChapterIndex));
+}
+
 void QuestEventsQuestView::SetChapter(const QuestEventChapterDataPtr& chapter) {
-  if (!_chapterTextLabel) return;
-  _chapterTextLabel->SetText(_localisation->GetLocalisedKeyWithFormattedData(
-      _localisation->GetLocalisedKey(ChapterFormatKey), static_cast<int32_t>(chapter->Key().ChapterIndex)));
+  if (_chapterTextLabel) _chapterTextLabel->SetText(ChapterText(*_localisation, *chapter));
 }
 
 void QuestEventsQuestView::SetDescription(const QuestDataPtr& data) {

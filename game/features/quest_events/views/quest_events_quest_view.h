@@ -72,6 +72,10 @@ class QuestEventsQuestView final : public platform::engine::Component {
   // The quest shown, set by Redraw.
   ChapterIndexQuestIndex Index() const { return _index; }
 
+  // The chapter label of the screen and of its items.
+  static std::string ChapterText(const services::localisation::LocalisationDataProvider& localisation,
+                                 const IQuestEventChapterData& chapter);
+
   void Redraw(const QuestDataPtr& data, bool force);
   void SetChapter(const QuestEventChapterDataPtr& chapter);
   void SetDescription(const QuestDataPtr& data);
