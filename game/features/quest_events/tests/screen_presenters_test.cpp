@@ -832,6 +832,23 @@ TEST_F(ScreenPresenters, TheGoButtonLeavesForWhereTheQuestIsProgressed) {
   EXPECT_TRUE(Failures().empty());
 }
 
+TEST_F(ScreenPresenters, ANewEventWhileOpenLeavesTheItemsFollowingOnlyTheRefilledDisplayQuests) {
+  Rig t(engine);
+  t.Build();
+  t.Open();
+  const QuestDataPtr before = *t.displayData->Quests().Find({2, 0});
+  t.systemData->SetActiveQuest(MakeEvent(EventShape()));
+  t.engine.Step(2);
+  const QuestDataPtr after = *t.displayData->Quests().Find({2, 0});
+  ASSERT_NE(after, before);
+  const auto& label = *t.Item({2, 0})->_progressTextLabel;
+  before->SetProgress(7);
+  EXPECT_EQ(label.text(), "4/10");
+  after->SetProgress(6);
+  EXPECT_EQ(label.text(), "6/10");
+  EXPECT_TRUE(Failures().empty());
+}
+
 TEST_F(ScreenPresenters, TheCheatHookMovesTheServerPointsOnFromTheShownOnes) {
   Rig t(engine);
   t.Build();
