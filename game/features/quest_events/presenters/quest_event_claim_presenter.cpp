@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "game/features/quest_events/model/quest_events_model.h"
+#include "game/features/quest_events/presenters/quest_event_reward_claim.h"
 #include "game/features/quest_events/views/quest_event_claim_view.h"
-#include "game/player_state/chest_records.h"
 #include "game/player_state/rewards_claim_system.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/async/when_all.h"
 #include "platform/sdk/crash_reporter.h"
-#include "platform/system/exceptions.h"
 
 namespace game::features::quest_events {
 
@@ -156,15 +155,7 @@ Task<QuestEventClaimPresenter::Items> QuestEventClaimPresenter::GetClaimedReward
 
 Task<> QuestEventClaimPresenter::ShowClaim(QuestEventRewardDataPtr rewardData, Items rewards,
                                            std::shared_ptr<platform::engine::RectTransform> from) {
-  player_state::FlowInput input;
-  if (rewardData->IsChest()) {
-    if (rewardData->Rewards().empty()) throw platform::InvalidOperationException("Sequence contains no elements");
-    player_state::RewardsClaimSystemExtensions::FixChestRewards(rewards, rewardData->Rewards().front());
-    input = std::make_shared<player_state::ChestFlowInputData>(std::move(from), player_state::ChestSource::QuestEventsRewardChest);
-  } else {
-    input = std::make_shared<player_state::SimpleRewardFlowInputData>(std::move(from));
-  }
-  return _rewardsClaimSystem->Show(std::move(rewards), std::move(input));
+  return ShowQuestEventRewardClaim(*_rewardsClaimSystem, *rewardData, std::move(rewards), std::move(from));
 }
 
 Task<> QuestEventClaimPresenter::StartCachedEvent() { return _model->TryStartCachedNewEvent(); }
