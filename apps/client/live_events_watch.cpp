@@ -49,6 +49,8 @@ using Provider = Quellbay::Utils::ICrossSceneProvider<T>;
 
 // How long a press waits for the screen it opens before the visit is let go.
 constexpr double kOpenWaitSeconds = 5;
+// How long a closed screen is left to finish closing before it is opened again.
+constexpr double kSettleSeconds = 1;
 
 bool Shown(const platform::engine::Component& view) { return view.HasOwner() && view.gameObject().activeInHierarchy(); }
 bool Live(const std::shared_ptr<platform::ui::Button>& button) {
@@ -340,16 +342,20 @@ bool LiveEventsWatch::Visit() {
 bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
   const qe::QuestEventDataPtr event = o.quest ? o.quest->ActiveQuestEvent().Value() : nullptr;
   if (!o.questScreen) {
-    // The button signals something to claim: open the screen from it.
     if (questScreenAsked_ && nowSeconds - questAskedAt_ < kOpenWaitSeconds) return true;
     questScreenAsked_ = false;
+    // The button signals something to claim: open the screen from it, once
+    // the last visit's close has settled, and once for what it can claim.
     const auto button = std::dynamic_pointer_cast<qe::QuestEventsButtonView>(o.questButton);
+    const std::string claimable = event ? Claimable(*event) : std::string();
     if (!o.hubReady || !event || event->Status().Value() != qe::QuestEventStatus::InProgress || !button ||
-        !button->RedDotActive() || !Live(button->_button))
+        !button->RedDotActive() || !Live(button->_button) || claimable.empty() || claimable == questVisitedFor_ ||
+        nowSeconds - questClosedAt_ < kSettleSeconds)
       return false;
     questScreenAsked_ = button->_button->Click();
     questAskedAt_ = nowSeconds;
     questClaimPressed_.reset();
+    questVisitedFor_.clear();
     return questScreenAsked_;
   }
   if (!questScreenAsked_) return false;
@@ -397,10 +403,25 @@ bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
       if (reward->Data() && reward->Data()->Status().Value() == qe::RewardStatus::Opened && Live(reward->_claimButton) &&
           press(fmt::format("reward {}", reward->Data()->Key()), reward->_claimButton))
         return true;
-  // Nothing left to press: close.
+  // Nothing left to press: close, and leave what is left for a change.
   if (!Live(o.questScreen->_closeButton)) return true;
+  if (event) questVisitedFor_ = Claimable(*event);
+  questClosedAt_ = nowSeconds;
   o.questScreen->_closeButton->Click();
   return true;
+}
+
+std::string LiveEventsWatch::Claimable(const qe::IQuestEventData& event) {
+  std::string claimable;
+  for (const auto& chapter : event.Chapters()) {
+    if (!chapter->IsOpened().Value()) continue;
+    for (const auto& quest : chapter->Quests())
+      if (quest->Status().Value() == qe::RewardStatus::Opened)
+        claimable += fmt::format("q{}.{} ", quest->Index().ChapterIndex, quest->Index().QuestIndex);
+  }
+  for (const auto& reward : event.Rewards())
+    if (reward->Status().Value() == qe::RewardStatus::Opened) claimable += fmt::format("r{} ", reward->Key());
+  return claimable;
 }
 
 }  // namespace client

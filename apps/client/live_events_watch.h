@@ -17,6 +17,10 @@
 #include "apps/client/headless_player.h"
 #include "apps/client/live_events_policy.h"
 
+namespace game::features::quest_events {
+class IQuestEventData;
+}
+
 namespace client {
 
 class LiveEventsWatch {
@@ -52,6 +56,9 @@ class LiveEventsWatch {
   bool VisitScreen(ScreenVisit& visit, std::optional<int64_t> run, bool shown, const std::function<bool()>& open,
                    const std::function<bool()>& close, double nowSeconds);
   bool ClaimOnQuestScreen(const Objects& o, double nowSeconds);
+  // The open quests of the opened chapters and the reached track rewards,
+  // as text; empty when there is nothing to claim.
+  static std::string Claimable(const game::features::quest_events::IQuestEventData& event);
 
   HeadlessPlayer& player_;
   const bool follow_;
@@ -86,6 +93,9 @@ class LiveEventsWatch {
   // The claim pressed last and when: one press until the screen moves on.
   std::optional<std::string> questClaimPressed_;
   double questClaimPressedAt_ = 0;
+  // What was left to claim when the screen was last closed, and when.
+  std::string questVisitedFor_;
+  double questClosedAt_ = -1000;
   // The claim-all popup's showing whose button was pressed.
   bool claimAllPressed_ = false;
 };

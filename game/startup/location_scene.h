@@ -60,6 +60,7 @@ class DailyChallengeRewardPopupInstaller;
 }
 namespace game::features::quest_events {
 class QuestEventClaimViewInstaller;
+class QuestEventsViewInstaller;
 }
 namespace game::features::reward_screens {
 class RewardsClaimPopupsContext;
@@ -152,7 +153,8 @@ struct LocationScene {
   std::shared_ptr<features::chests::ChestRewardViewInstaller> chestReward;
   std::shared_ptr<platform::engine::GameObject> chestRewardLayout;
   std::shared_ptr<features::daily_challenge::DailyChallengeRewardPopupInstaller> dailyChallengeRewardPopup;
-  // The end-of-event claim popup of the quest events.
+  // The quest events screen and the end-of-event claim popup.
+  std::shared_ptr<features::quest_events::QuestEventsViewInstaller> questEventsScreen;
   std::shared_ptr<features::quest_events::QuestEventClaimViewInstaller> questEventClaim;
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;

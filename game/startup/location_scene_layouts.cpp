@@ -23,7 +23,9 @@
 #include "game/features/daily_challenge/screens/daily_challenge_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_view_installer.h"
 #include "game/features/quest_events/presenters/quest_event_claim_view_installer.h"
+#include "game/features/quest_events/presenters/quest_events_view_installer.h"
 #include "game/features/quest_events/views/quest_event_claim_view.h"
+#include "game/features/quest_events/views/quest_events_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
@@ -211,6 +213,8 @@ void LocationScene::BuildQuestEventViews(GameObject& root) {
   namespace fqe = features::quest_events;
   // As many reward slots as an event's track can leave unclaimed.
   constexpr std::size_t kClaimSlots = 8;
+  questEventsScreen = root.AddComponent<fqe::QuestEventsViewInstaller>();
+  questEventsScreen->_questEventsView = fqe::BuildQuestEventsScreenLayout(&ui->_mainCanvas->transform());
   questEventClaim = root.AddComponent<fqe::QuestEventClaimViewInstaller>();
   questEventClaim->_questEventClaimView = fqe::BuildQuestEventClaimLayout(&ui->_mainCanvas->transform(), kClaimSlots);
 }

@@ -11,7 +11,7 @@
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
-#include "game/stand_ins/quest_events_services.h"
+#include "game/features/quest_events/presenters/quest_chapters_red_dot_configurator.h"
 #include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/player_state/shop_items.h"
@@ -161,12 +161,9 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<ui::IQuestEventsButtonView>(c), R<Deltas>(c));
       });
 
-  // The quest chapters' configurator and strategy come with the quest events.
-  container.Bind<si::QuestChaptersRedDotStateStrategy, platform::IDisposable>().To<si::QuestChaptersRedDotStateStrategy>().AsSingle();
-  container.Bind<si::QuestChaptersRedDotConfigurator, platform::IDisposable>()
-      .To<si::QuestChaptersRedDotConfigurator>()
-      .AsSingle()
-      .NonLazy();
+  // The quest events screen's chapter tabs, over the screen's views and
+  // chapter presenter that its installer binds in this container.
+  features::quest_events::BindQuestChaptersRedDots(container);
 }
 
 }  // namespace game::startup

@@ -38,7 +38,7 @@
 #include "game/fishing/radar/radar_target_views.h"
 #include "game/networking/testing/fake_global_config.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/quest_events_services.h"
+#include "game/features/quest_events/presenters/quest_chapters_red_dot_configurator.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
@@ -374,7 +374,7 @@ TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
   EXPECT_TRUE(scene->HasBinding<ui::FreeChestRedDotMainScreenConfigurator>());
   EXPECT_TRUE(scene->HasBinding<ui::AvailableNewLocationRedDotMainScreenConfigurator>());
   EXPECT_TRUE(scene->HasBinding<ui::QuestEventsButtonRedDotMainScreenConfigurator>());
-  EXPECT_TRUE(scene->HasBinding<si::QuestChaptersRedDotConfigurator>());
+  EXPECT_TRUE(scene->HasBinding<game::features::quest_events::QuestChaptersRedDotConfigurator>());
   EXPECT_TRUE(unhandled.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/ui/view_entries.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/transform.h"
 
 namespace game::features::quest_events {
@@ -121,6 +122,11 @@ void QuestChaptersRedDotConfigurator::HandleQuestEventViewEntryState(const ui::Q
 
 void QuestChaptersRedDotConfigurator::Dispose() {
   for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->Dispose();
+}
+
+void BindQuestChaptersRedDots(platform::di::DiContainer& container) {
+  container.Bind<QuestChaptersRedDotStateStrategy, platform::IDisposable>().To<QuestChaptersRedDotStateStrategy>().AsSingle();
+  container.Bind<QuestChaptersRedDotConfigurator, platform::IDisposable>().To<QuestChaptersRedDotConfigurator>().AsSingle().NonLazy();
 }
 
 }  // namespace game::features::quest_events

@@ -15,6 +15,9 @@
 #include "platform/system/delegate.h"
 #include "platform/system/disposable.h"
 
+namespace platform::di {
+class DiContainer;
+}
 namespace game::stand_ins {
 class IAchievementsData;
 }
@@ -92,5 +95,9 @@ class QuestChaptersRedDotConfigurator final : public platform::IDisposable {
   bool _entered = false;
   std::vector<platform::DisposablePtr> _subscriptions;
 };
+
+// Binds the pair, the configurator made at once, in the container of the
+// screen's views and chapter presenter (the location scene's).
+void BindQuestChaptersRedDots(platform::di::DiContainer& container);
 
 }  // namespace game::features::quest_events
