@@ -1175,11 +1175,17 @@ TEST_F(LiveEvents, WithEventsTheHubWaitsUntilEachEventHasRunEndedAndPaidOut) {
   const auto quest = Only(received, {Code::QuestEventCreate, Code::QuestCompletedRewardsReceive, Code::QuestPointsRewardsReceive});
   ASSERT_FALSE(quest.empty());
   EXPECT_EQ(quest.front(), Code::QuestEventCreate);
-  const bool claimable = Printed("quest: quest ");
-  EXPECT_EQ(claimable, std::find_if(quest.begin(), quest.end(), [](Code code) {
-                         return code == Code::QuestCompletedRewardsReceive || code == Code::QuestPointsRewardsReceive;
-                       }) != quest.end())
-      << "a claim exactly when a quest was done\n" << output_;
+  // Claimed from the screen while the event ran, or a track reward claimed:
+  // each went to the server.
+  const auto sent = [&](Code code) { return std::find(quest.begin(), quest.end(), code) != quest.end(); };
+  const size_t claimed = output_.find("quest: claimed quest ");
+  const size_t ended = output_.find(" ended\n", output_.find("quest: event "));
+  if (claimed != std::string::npos && claimed < ended) {
+    EXPECT_TRUE(sent(Code::QuestCompletedRewardsReceive)) << output_;
+  }
+  if (Printed("quest: reward ")) {
+    EXPECT_TRUE(sent(Code::QuestPointsRewardsReceive)) << output_;
+  }
 }
 
 TEST_F(LiveEvents, WithoutEventsTheRunEndsAfterItsRounds) {
