@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/networking/testing/table_texts.h"
 #include "game/features/championship/data/championship_data.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/ui/screens_model.h"
@@ -23,17 +24,6 @@
 #include "platform/system/exceptions.h"
 
 namespace game::features::championship::testing {
-
-class KeyTexts final : public networking::ILocalisationDataProvider {
- public:
-  std::string GetTutorialText(const std::string& key) const override {
-    const auto found = texts.find(key);
-    if (found == texts.end()) throw platform::KeyNotFoundException(key);
-    return found->second;
-  }
-  std::string GetLocalisedKey(const std::string& key) const override { return key; }
-  std::map<std::string, std::string> texts{{"ChampionshipEnds", "Ends\nin:"}, {"ChampionshipHint", "Catch the targets"}};
-};
 
 class HandLeaderboard final : public IChampionshipLeaderboardData {
  public:
@@ -99,7 +89,9 @@ class ScreensTest : public ui::testing::UiTest {
   std::shared_ptr<ChampionshipData> data = std::make_shared<ChampionshipData>();
   std::shared_ptr<HandLeaderboard> leaderboard = std::make_shared<HandLeaderboard>();
   std::shared_ptr<ui::ScreenDataLayer> layer = std::make_shared<ui::ScreenDataLayer>();
-  std::shared_ptr<KeyTexts> texts = std::make_shared<KeyTexts>();
+  std::shared_ptr<networking::testing::TableTexts> texts =
+      std::make_shared<networking::testing::TableTexts>(std::map<std::string, std::string>{
+          {"ChampionshipEnds", "Ends\nin:"}, {"ChampionshipHint", "Catch the targets"}});
 };
 
 }  // namespace game::features::championship::testing

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/networking/testing/table_texts.h"
 #include "game/features/quest_events/data/quest_event_records.h"
 #include "game/features/quest_events/presenters/quest_events_button_installer.h"
 #include "game/features/quest_events/presenters/quest_events_button_presenter.h"
@@ -53,17 +54,6 @@ using platform::TimeSpan;
 using Sprite = platform::engine::Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;
 using S = state_machine::FishingGameStates;
-
-class KeyTexts final : public networking::ILocalisationDataProvider {
- public:
-  std::string GetTutorialText(const std::string& key) const override {
-    const auto found = texts.find(key);
-    if (found == texts.end()) throw platform::KeyNotFoundException(key);
-    return found->second;
-  }
-  std::string GetLocalisedKey(const std::string& key) const override { return key; }
-  std::map<std::string, std::string> texts{{"QuestEventsStarts", "Starts in "}, {"QuestEventsEnds", "Ends in "}};
-};
 
 // Answers every picture at once with a sprite named after its id.
 class NamedEventPictures final : public da::QuestEventsSpriteProvider {
@@ -150,7 +140,9 @@ class ButtonPresenterTest : public ui::testing::OverlayTest {
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation =
       std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
-  std::shared_ptr<KeyTexts> texts = std::make_shared<KeyTexts>();
+  std::shared_ptr<networking::testing::TableTexts> texts =
+      std::make_shared<networking::testing::TableTexts>(std::map<std::string, std::string>{
+          {"QuestEventsStarts", "Starts in "}, {"QuestEventsEnds", "Ends in "}});
   std::shared_ptr<NamedEventPictures> pictures = std::make_shared<NamedEventPictures>();
   std::shared_ptr<QuestEventsButtonView> button = BuildQuestEventsButtonLayout(canvas.get());
   std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
