@@ -51,6 +51,15 @@ std::shared_ptr<AsyncImage> AsyncImageOn(const std::string& name, engine::Transf
   return object->AddComponent<AsyncImage>();
 }
 
+// A button inside its loader: the spinner hidden, the content shown.
+std::shared_ptr<ui::WaitableLoaderButton> LoaderButton(const std::string& name, engine::Transform* parent) {
+  auto loader = PartOn<ui::WaitableLoaderButton>(name, parent);
+  loader->_button = loader->gameObject().AddComponent<widgets::Button>();
+  loader->_buttonContent = UiObject("Content", &loader->transform());
+  loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
+  return loader;
+}
+
 }  // namespace
 
 std::shared_ptr<QuestEventsButtonView> BuildQuestEventsButtonLayout(engine::Transform* parent) {
@@ -102,11 +111,8 @@ std::shared_ptr<QuestEventClaimView> BuildQuestEventClaimLayout(engine::Transfor
     slot->_rewardIcon = BuildQuestEventRewardIconLayout(&slot->transform());
     view->_claimRewards.push_back(slot);
   }
-  auto loader = PartOn<ui::WaitableLoaderButton>("ClaimAll", at);
-  view->_claimAllButton = loader->gameObject().AddComponent<widgets::Button>();
-  loader->_button = view->_claimAllButton;
-  loader->_buttonContent = UiObject("Content", &loader->transform());
-  loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
+  auto loader = LoaderButton("ClaimAll", at);
+  view->_claimAllButton = loader->_button;
   view->_loadingButton = loader;
   root->SetActive(true);
   return view;
@@ -142,11 +148,8 @@ std::shared_ptr<QuestEventsRewardView> BuildQuestEventsRewardViewLayout(engine::
   auto amount = UiObject("Amount", at);
   view->_amountLabelParent = amount;
   view->_amountLabel = PartOn<widgets::Text>("AmountLabel", &amount->transform());
-  auto loader = PartOn<ui::WaitableLoaderButton>("Claim", at);
-  view->_claimButton = loader->gameObject().AddComponent<widgets::Button>();
-  loader->_button = view->_claimButton;
-  loader->_buttonContent = UiObject("Content", &loader->transform());
-  loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
+  auto loader = LoaderButton("Claim", at);
+  view->_claimButton = loader->_button;
   view->_loadingButton = loader;
   return view;
 }
@@ -206,14 +209,6 @@ namespace {
 
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
-
-std::shared_ptr<ui::WaitableLoaderButton> LoaderButton(const std::string& name, engine::Transform* parent) {
-  auto loader = PartOn<ui::WaitableLoaderButton>(name, parent);
-  loader->_button = loader->gameObject().AddComponent<widgets::Button>();
-  loader->_buttonContent = UiObject("Content", &loader->transform());
-  loader->_loaderContent = UiObject("Loader", &loader->transform(), false);
-  return loader;
-}
 
 // A flyer whose icons start where they are asked to, on a straight line.
 std::shared_ptr<ui::VisualItemMover> Flyer(const std::string& name, engine::Transform* parent,
