@@ -1,4 +1,5 @@
 #include "apps/client/cards_menu_watch.h"
+#include "apps/client/screen_checks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,9 +60,6 @@ std::string PartName(ItemType kind) {
   return name;
 }
 
-bool Live(const platform::ui::Selectable* control) {
-  return control && control->HasOwner() && control->gameObject().activeInHierarchy() && control->IsInteractable();
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "apps/client/duel_watch.h"
+#include "apps/client/screen_checks.h"
 
 #include <fmt/format.h>
 
@@ -55,10 +56,6 @@ std::string StatusName(fd::BotStatus status) {
   return "?";
 }
 
-bool Shown(const platform::engine::Component* component) {
-  return component && component->HasOwner() && !component->gameObject().IsDestroyed() &&
-         component->gameObject().activeInHierarchy();
-}
 
 std::string TextOf(const std::shared_ptr<platform::ui::Text>& label) { return Shown(label.get()) ? label->text() : std::string(); }
 

@@ -1,4 +1,7 @@
 #include "apps/client/live_events_watch.h"
+#include "apps/client/screen_checks.h"
+
+#include "apps/client/ranking_rewards_watch.h"
 
 #include <fmt/format.h>
 
@@ -52,10 +55,6 @@ constexpr double kOpenWaitSeconds = 5;
 // How long a closed screen is left to finish closing before it is opened again.
 constexpr double kSettleSeconds = 1;
 
-bool Shown(const platform::engine::Component& view) { return view.HasOwner() && view.gameObject().activeInHierarchy(); }
-bool Live(const std::shared_ptr<platform::ui::Button>& button) {
-  return button && button->HasOwner() && button->gameObject().activeInHierarchy() && button->IsInteractable();
-}
 double SecondsTo(platform::DateTime when) { return (when - Quellbay::Utils::CustomDateTimeUtils::Now()).TotalSeconds(); }
 int64_t WholeSeconds(platform::TimeSpan span) { return static_cast<int64_t>(std::llround(span.TotalSeconds())); }
 
@@ -102,12 +101,12 @@ LiveEventsWatch::Objects LiveEventsWatch::Read() {
   o.lock = c.TryResolve<game::ui::InputLockController>();
   if (o.popups) {
     o.questScreen = game::ui::IPopupStackExtensions::GetFirstOrDefault<qe::QuestEventsView>(*o.popups);
-    if (o.questScreen && !Shown(*o.questScreen)) o.questScreen.reset();
+    if (o.questScreen && !Shown(o.questScreen.get())) o.questScreen.reset();
   }
   const auto machineProvider = c.TryResolve<Provider<sm::FishingGameStateMachine>>();
   const auto machine = machineProvider ? machineProvider->Instance() : nullptr;
   o.hubReady = machine && machine->State() == States::ReadyToFishing && o.hub && o.popups && o.popups->Popups().empty() &&
-               Live(o.hub->_startFishingButton);
+               Live(o.hub->_startFishingButton.get());
   return o;
 }
 
@@ -152,11 +151,7 @@ void LiveEventsWatch::Championship(const Objects& o, double nowSeconds) {
     sight.SecondsToFinish = SecondsTo(info.FinishedAt);
   }
   const std::optional<std::string> shownResult =
-      result ? std::optional(fmt::format("place {}, reward {}", result->Place,
-                                         result->Reward ? fmt::format("{}/{} x{}", ToString(result->Reward->Type), result->Reward->Id,
-                                                                      result->Reward->Value)
-                                                        : std::string("nothing")))
-             : std::nullopt;
+      result ? std::optional(fmt::format("place {}, reward {}", result->Place, ItemText(result->Reward))) : std::nullopt;
   if (shownResult && shownResult != championshipResult_) player_.Line("championship: ended, " + *shownResult);
   championshipResult_ = shownResult;
   sight.ClaimDue = ch::IChampionshipDataUtils::RewardAvailable(*o.championship);
@@ -274,9 +269,9 @@ void LiveEventsWatch::Quest(const Objects& o, double nowSeconds) {
 
 void LiveEventsWatch::AnswerQuestPopups(const Objects& o) {
   const auto claim = o.popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<qe::QuestEventClaimView>(*o.popups) : nullptr;
-  if (!claim || !Shown(*claim)) {
+  if (!claim || !Shown(claim.get())) {
     claimAllPressed_ = false;
-  } else if (!claimAllPressed_ && Live(claim->_claimAllButton)) {
+  } else if (!claimAllPressed_ && Live(claim->_claimAllButton.get())) {
     claimAllPressed_ = claim->_claimAllButton->Click();
   }
   // The quest screen opened by someone else (a lesson's press of the
@@ -285,7 +280,7 @@ void LiveEventsWatch::AnswerQuestPopups(const Objects& o) {
     questScreenAsked_ = false;
     return;
   }
-  if (!questScreenAsked_ && !(o.lock && o.lock->IsActive()) && Live(o.questScreen->_closeButton))
+  if (!questScreenAsked_ && !(o.lock && o.lock->IsActive()) && Live(o.questScreen->_closeButton.get()))
     o.questScreen->_closeButton->Click();
 }
 
@@ -320,21 +315,21 @@ bool LiveEventsWatch::Visit() {
       o.championship && o.championship->CurrentChampionshipStatus().Value() == ch::ChampionshipStatus::InProgress;
   if (VisitScreen(
           championshipVisit_, championshipRunning ? championshipRun_ : std::nullopt,
-          championshipScreen && Shown(*championshipScreen),
+          championshipScreen && Shown(championshipScreen.get()),
           [&] {
             // The banner takes the press only while it is shown (the feature unlocked).
             const auto banner = o.hub->_championshipsButton ? o.hub->_championshipsButton->gameObject().GetComponent<ch::ChampionshipBannerView>()
                                                             : nullptr;
-            return o.hubReady && banner && banner->IsShown() && Live(banner->_button) && banner->_button->Click();
+            return o.hubReady && banner && banner->IsShown() && Live(banner->_button.get()) && banner->_button->Click();
           },
-          [&] { return Live(championshipScreen->_closeButton) && championshipScreen->_closeButton->Click(); }, nowSeconds))
+          [&] { return Live(championshipScreen->_closeButton.get()) && championshipScreen->_closeButton->Click(); }, nowSeconds))
     return true;
   const auto dailyScreen = game::ui::IPopupStackExtensions::GetFirstOrDefault<dc::DailyChallengeView>(*o.popups);
   const bool dailyRunning = dailyRun_ && SecondsTo(o.daily->DailyChallenge().Value().FinishedAt) > 0;
   if (VisitScreen(
-          dailyVisit_, dailyRunning ? dailyRun_ : std::nullopt, dailyScreen && Shown(*dailyScreen),
-          [&] { return o.hubReady && Live(o.hub->_dailyChallengeBadgeButton) && o.hub->_dailyChallengeBadgeButton->Click(); },
-          [&] { return Live(dailyScreen->_closeButton) && dailyScreen->_closeButton->Click(); }, nowSeconds))
+          dailyVisit_, dailyRunning ? dailyRun_ : std::nullopt, dailyScreen && Shown(dailyScreen.get()),
+          [&] { return o.hubReady && Live(o.hub->_dailyChallengeBadgeButton.get()) && o.hub->_dailyChallengeBadgeButton->Click(); },
+          [&] { return Live(dailyScreen->_closeButton.get()) && dailyScreen->_closeButton->Click(); }, nowSeconds))
     return true;
   return ClaimOnQuestScreen(o, nowSeconds);
 }
@@ -349,7 +344,7 @@ bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
     const auto button = std::dynamic_pointer_cast<qe::QuestEventsButtonView>(o.questButton);
     const std::string claimable = event ? Claimable(*event) : std::string();
     if (!o.hubReady || !event || event->Status().Value() != qe::QuestEventStatus::InProgress || !button ||
-        !button->RedDotActive() || !Live(button->_button) || claimable.empty() || claimable == questVisitedFor_ ||
+        !button->RedDotActive() || !Live(button->_button.get()) || claimable.empty() || claimable == questVisitedFor_ ||
         nowSeconds - questClosedAt_ < kSettleSeconds)
       return false;
     questScreenAsked_ = button->_button->Click();
@@ -375,7 +370,7 @@ bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
     // The open quests of the chapter on show, then the other open chapters'.
     for (const auto& [index, item] : chapters->Quests()) {
       const auto quest = event->TryFindQuestByIndex(index);
-      if (quest && quest->Status().Value() == qe::RewardStatus::Opened && Live(item->_claimButton) &&
+      if (quest && quest->Status().Value() == qe::RewardStatus::Opened && Live(item->_claimButton.get()) &&
           press(fmt::format("quest {}.{}", index.ChapterIndex, index.QuestIndex), item->_claimButton))
         return true;
     }
@@ -387,7 +382,7 @@ bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
       const auto tab = view ? view->gameObject().GetComponent<platform::ui::Button>() : nullptr;
       const bool shown = std::any_of(chapters->Quests().begin(), chapters->Quests().end(),
                                      [&](const auto& entry) { return entry.first.ChapterIndex == chapter->Key().ChapterIndex; });
-      if (!open || shown || !Live(tab)) continue;
+      if (!open || shown || !Live(tab.get())) continue;
       const std::string what = fmt::format("chapter {}", chapter->Key().ChapterIndex);
       if (questClaimPressed_ == what && nowSeconds - questClaimPressedAt_ < kOpenWaitSeconds) return true;
       if (questClaimPressed_ == what) continue;
@@ -400,11 +395,11 @@ bool LiveEventsWatch::ClaimOnQuestScreen(const Objects& o, double nowSeconds) {
   // Then the track's reached rewards.
   if (const auto progress = o.questScreen->ProgressView(); progress && progress->RewardViews())
     for (const auto& reward : *progress->RewardViews())
-      if (reward->Data() && reward->Data()->Status().Value() == qe::RewardStatus::Opened && Live(reward->_claimButton) &&
+      if (reward->Data() && reward->Data()->Status().Value() == qe::RewardStatus::Opened && Live(reward->_claimButton.get()) &&
           press(fmt::format("reward {}", reward->Data()->Key()), reward->_claimButton))
         return true;
   // Nothing left to press: close, and leave what is left for a change.
-  if (!Live(o.questScreen->_closeButton)) return true;
+  if (!Live(o.questScreen->_closeButton.get())) return true;
   if (event) questVisitedFor_ = Claimable(*event);
   questClosedAt_ = nowSeconds;
   o.questScreen->_closeButton->Click();

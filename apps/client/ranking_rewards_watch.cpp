@@ -1,4 +1,5 @@
 #include "apps/client/ranking_rewards_watch.h"
+#include "apps/client/screen_checks.h"
 
 #include <fmt/format.h>
 
@@ -22,15 +23,13 @@ namespace ch = game::features::championship;
 namespace dc = game::features::daily_challenge;
 using ItemValue = ::Common::Base::Types::Structs::ItemValue;
 
-// "Currency/2 x50".
+
+}  // namespace
+
 std::string ItemText(const std::optional<ItemValue>& item) {
   if (!item) return "nothing";
   return fmt::format("{}/{} x{}", ToString(item->Type), item->Id, item->Value);
 }
-
-bool Shown(const platform::engine::Component& view) { return view.HasOwner() && view.gameObject().activeInHierarchy(); }
-
-}  // namespace
 
 void RankingRewardsWatch::Update() {
   Championship();
@@ -43,7 +42,7 @@ void RankingRewardsWatch::Championship() {
   const auto popups = container ? container->TryResolve<game::ui::IPopupStackManager>() : nullptr;
   const auto view =
       popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<ch::ChampionshipsRewardsTournamentView>(*popups) : nullptr;
-  if (!view || !Shown(*view)) {
+  if (!view || !Shown(view.get())) {
     championshipClaimed_ = false;
     return;
   }
@@ -60,7 +59,7 @@ void RankingRewardsWatch::DailyChallenge() {
   const auto popups = container ? container->TryResolve<game::ui::IPopupStackManager>() : nullptr;
   const auto view =
       popups ? game::ui::IPopupStackExtensions::GetFirstOrDefault<dc::DailyChallengeRewardPopupView>(*popups) : nullptr;
-  if (!view || !Shown(*view)) {
+  if (!view || !Shown(view.get())) {
     dailyClaimed_ = false;
     return;
   }

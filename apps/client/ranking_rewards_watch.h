@@ -2,9 +2,16 @@
 // The two rankings' reward screens as the headless player meets them: the
 // championship rewards screen once its claim can be pressed, and the daily
 // challenge reward popup's "Claim!". Each press prints what it claims.
+#include <optional>
+#include <string>
+
 #include "apps/client/headless_player.h"
+#include "shared_model/structs/item_keys.h"
 
 namespace client {
+
+// "Currency/2 x50", or "nothing".
+std::string ItemText(const std::optional<::Common::Base::Types::Structs::ItemValue>& item);
 
 class RankingRewardsWatch {
  public:

@@ -1,4 +1,5 @@
 #include "apps/client/shop_watch.h"
+#include "apps/client/screen_checks.h"
 
 #include <algorithm>
 #include <string>
@@ -38,14 +39,6 @@ constexpr double kWindowSeconds = 2;
 
 // A destroyed object is not shown, whatever its flags still say (a new
 // catalogue after a purchase rebuilds the tabs and their windows).
-bool Shown(const platform::engine::Component* component) {
-  return component && component->HasOwner() && !component->gameObject().IsDestroyed() &&
-         component->gameObject().activeInHierarchy();
-}
-bool Shown(const platform::engine::GameObject* object) {
-  return object && !object->IsDestroyed() && object->activeInHierarchy();
-}
-bool Live(const platform::ui::Selectable* control) { return Shown(control) && control->IsInteractable(); }
 
 // The tiles of a page in the order they sit in its list.
 std::vector<std::shared_ptr<shop::ShopItemView>> Tiles(const shop::ShopTabContent& page) {
