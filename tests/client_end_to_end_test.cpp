@@ -1141,6 +1141,16 @@ class LiveEvents : public ClientRounds {
       if (next < wanted.size() && code == wanted[next]) ++next;
     return next == wanted.size();
   }
+  // The quest event's claim-all popup, answered in every run: once shown it
+  // closes, its claims sent.
+  void ExpectClaimAllAnswered(const std::vector<Code>& received) const {
+    if (!Printed("popup QuestEventsRewards shown")) return;
+    EXPECT_TRUE(Printed("popup QuestEventsRewards closed")) << output_;
+    EXPECT_GE(std::count(received.begin(), received.end(), Code::QuestPointsRewardsReceive) +
+                  std::count(received.begin(), received.end(), Code::QuestCompletedRewardsReceive),
+              1)
+        << output_;
+  }
   void ExpectEveryEventsEnd() const {
     EXPECT_EQ(Count("championship: ended, place "), 1) << output_;
     EXPECT_GE(Count("daily: ended, place "), 1) << output_;
@@ -1172,6 +1182,7 @@ TEST_F(LiveEvents, WithEventsTheHubWaitsUntilEachEventHasRunEndedAndPaidOut) {
   EXPECT_TRUE(InOrder(Only(received, {Code::DailyChallengeGet, Code::DailyChallengeStateUpdate}),
                       {Code::DailyChallengeGet, Code::DailyChallengeStateUpdate, Code::DailyChallengeGet}))
       << output_;
+  ExpectClaimAllAnswered(received);
   const auto quest = Only(received, {Code::QuestEventCreate, Code::QuestCompletedRewardsReceive, Code::QuestPointsRewardsReceive});
   ASSERT_FALSE(quest.empty());
   EXPECT_EQ(quest.front(), Code::QuestEventCreate);
@@ -1202,9 +1213,12 @@ TEST_F(LiveEvents, EightDaysLaterTheNextRunSeesEveryEventEndAndClaimsWhatItEarne
   const std::string url = StartTestServer();
   ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
   ASSERT_EQ(api_->Command("clock advance 691200"), "ok");
+  const size_t firstRun = api_->Received().size();
   ASSERT_EQ(Play("--server " + url + " --rounds 1", Data()), 0) << output_;
   ExpectEveryEventsEnd();
   EXPECT_EQ(Count("championship: claimed "), 1) << output_;
+  const auto received = api_->Received();
+  ExpectClaimAllAnswered(std::vector<Code>(received.begin() + static_cast<std::ptrdiff_t>(firstRun), received.end()));
 }
 
 }  // namespace
