@@ -109,9 +109,15 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   // last round is still open (its pull report under way, the hub already
   // back) the press waits and the lesson asks again: clicked now, the round
   // would start unwatched and never be aimed.
-  tutorial.PressButton = [&rounds](platform::ui::Button& button) {
+  tutorial.PressButton = [&rounds, &player](platform::ui::Button& button) {
     const auto hub = rounds.HubStartButton();
-    return hub && hub.get() == &button && (rounds.RoundOpen() || rounds.StartRound());
+    if (!hub || hub.get() != &button) return false;
+    if (rounds.RoundOpen() || rounds.StartRound()) return true;
+    // A lesson that asks for a cast while the player waits in the hub
+    // after its rounds (--events) gets one, watched like the others.
+    if (player.Exit()) return false;
+    player.PlayOneMore();
+    return rounds.StartRound();
   };
   player.BeforeLastLine([&tutorial] { tutorial.Summary(); });
   // The player looks and acts in the input phase, as a finger's events reach

@@ -163,7 +163,8 @@ bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
   if (exit_ || !inRounds_ || roundRunning_) return false;
   duelRound_ = inDuel_;
   if (!duelRound_ && played_ >= limits_.Rounds) {
-    const AfterRounds next = afterLastRound_ ? afterLastRound_(nowSeconds) : AfterRounds::Done;
+    AfterRounds next = afterLastRound_ ? afterLastRound_(nowSeconds) : AfterRounds::Done;
+    if (std::exchange(oneMore_, false) && !exit_) next = AfterRounds::PlayOn;
     if (exit_) return false;
     if (next == AfterRounds::Wait) {
       // Waiting in the hub is no round's time.

@@ -159,6 +159,9 @@ class HeadlessPlayer {
   // Asked on each ready hub once the rounds asked for are played; without
   // it the run ends there.
   void AfterLastRound(std::function<AfterRounds(double nowSeconds)> decide) { afterLastRound_ = std::move(decide); }
+  // The next ready hub after the rounds plays one round more whatever the
+  // wait says: a lesson asked for a cast.
+  void PlayOneMore() { oneMore_ = true; }
   // What the rounds' summary line adds at its end (", chests opened 2").
   void SummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
 
@@ -175,6 +178,7 @@ class HeadlessPlayer {
   std::optional<PlayerExit> exit_;
   std::vector<std::function<void()>> beforeLastLine_;
   std::function<AfterRounds(double)> afterLastRound_;
+  bool oneMore_ = false;
   std::function<std::string()> summaryAddition_;
   int popupsSinceStep_ = 0;
   bool inRounds_ = false;

@@ -59,7 +59,10 @@ void LiveEventsPolicy::GiveUpIfStuck(double nowSeconds) {
     // No start since the rounds ended, no end since its finish time, or a
     // claim that no way back to the hub offered.
     const double deadline = f.unpaid ? *f.endedAt + timeout_ : !f.run ? *waitingSince_ + timeout_ : f.finishAt + timeout_;
-    if (nowSeconds >= deadline) {
+    // A run that ends further off than the wait allows (one made on the
+    // tables' lengths by a run without --events) is not waited for.
+    const bool beyond = f.run && !f.ended && !f.unpaid && f.finishAt - nowSeconds > timeout_;
+    if (nowSeconds >= deadline || beyond) {
       player_.GiveUp(fmt::format("events: stuck waiting for {}", FeatureName(feature)));
       return;
     }

@@ -248,6 +248,20 @@ TEST(HeadlessPlayerTest, WithEventsAWaitThatGetsNowhereGivesUpNamingTheFeature) 
   }
 }
 
+// An event made on the tables' lengths (days) by a run without --events is
+// not waited for; a lesson's cast while waiting is played as a round.
+TEST(HeadlessPlayerTest, WithEventsARunEndingBeyondTheWaitGivesUpAtOnceAndALessonsCastIsPlayed) {
+  EventsRun e;
+  e.See(21, {Running(1), Running(7), Running(3)});
+  e.run.player.PlayOneMore();
+  ASSERT_TRUE(e.run.player.ReadyToFish(21)) << "the lesson's cast";
+  e.run.player.RoundEnded(Caught(2), 30);
+  EXPECT_FALSE(e.run.player.ReadyToFish(30));
+  EXPECT_EQ(e.run.player.Exit(), std::nullopt);
+  e.See(31, {Ended(1, false), Running(7, 3 * 86400), Ended(3, false)});
+  EXPECT_EQ(e.run.player.Exit(), (PlayerExit{2, "events: stuck waiting for daily"}));
+}
+
 TEST(HeadlessPlayerTest, EachRoundLinePrintsItsOutcome) {
   const std::pair<RoundOutcome, const char*> cases[] = {
       {{RoundOutcome::Kind::PullRefused, 31, 0, 0, 0, {}, {}}, "round 1/1: landed fish 31, pull refused, nothing granted\n"},
