@@ -118,15 +118,6 @@ std::shared_ptr<QuestEventClaimView> BuildQuestEventClaimLayout(engine::Transfor
   return view;
 }
 
-}  // namespace game::features::quest_events
-
-namespace game::features::quest_events {
-
-namespace {
-namespace engine = platform::engine;
-namespace widgets = platform::ui;
-}  // namespace
-
 std::shared_ptr<QuestEventsChapterButtonView> BuildQuestEventsChapterButtonLayout(engine::Transform* parent, bool isTop) {
   auto root = UiObject("ChapterButton", parent, false);
   auto view = root->AddComponent<QuestEventsChapterButtonView>();
@@ -201,14 +192,7 @@ std::shared_ptr<QuestEventsProgressView> BuildQuestEventsProgressLayout(engine::
   return view;
 }
 
-}  // namespace game::features::quest_events
-
-namespace game::features::quest_events {
-
 namespace {
-
-namespace engine = platform::engine;
-namespace widgets = platform::ui;
 
 // A flyer whose icons start where they are asked to, on a straight line.
 std::shared_ptr<ui::VisualItemMover> Flyer(const std::string& name, engine::Transform* parent,
