@@ -8,10 +8,36 @@ namespace game::services::collection_rewards {
 namespace Records = ::Common::Protocol::RequestAndResponse;
 using UserAds = std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>;
 using Code = ::Common::Protocol::CustomErrorCode;
+using Items = std::vector<ItemValue>;
+
+namespace {
+template <class TResponse>
+Items RewardsOf(const TResponse& response) {
+  return response.Rewards.value_or(Items{});
+}
+}  // namespace
 
 CollectionRewardsNetworkHandler::CollectionRewardsNetworkHandler(
     std::shared_ptr<networking::ICustomRequestResultHandlerProvider> provider, std::shared_ptr<networking::GameNetwork> network)
     : _network(std::move(network)),
+      _userStarRewardReceive(provider->DataRequestHandler<Records::UserStarsRewardReceiveRequest, Records::UserStarsRewardReceiveResponse, Items>(
+          [](const auto& o) { return o.UserStarsRewardReceiveOp; }, &RewardsOf<Records::UserStarsRewardReceiveResponse>,
+          {Code::UserStarsRewardReceiveFailed, Code::PlayerItemDoesNotExist, Code::StarsRewardInStorageNotFound})),
+      _newUnlockedFishRewardReceive(
+          provider->DataRequestHandler<Records::NewUnlockedFishRewardsReceiveRequest, Records::NewUnlockedFishRewardsReceiveResponse, Items>(
+              [](const auto& o) { return o.NewUnlockedFishRewardsReceiveOp; },
+              &RewardsOf<Records::NewUnlockedFishRewardsReceiveResponse>,
+              networking::ActionMap{{Code::UnlockedFishAchievementIsNotAvailable, [] {}}},
+              {Code::NewUnlockedFishRewardsReceiveFailed})),
+      _getAchievementList(provider->DataRequestHandler<Records::AchievementsGetRequest, Records::AchievementsGetResponse,
+                                                       std::vector<::Common::Protocol::Data::AchievementDTO>>(
+          [](const auto& o) { return o.AchievementsGetOp; },
+          [](const Records::AchievementsGetResponse& response) {
+            return response.Achievements.value_or(std::vector<::Common::Protocol::Data::AchievementDTO>{});
+          },
+          {Code::AchievementsGetFailed})),
+      _updateLastViewedStars(provider->VoidRequestHandler<Records::LastViewedStarsUpdateRequest, Records::LastViewedStarsUpdateResponse>(
+          [](const auto& o) { return o.LastViewedStarsUpdateOp; }, {Code::LastViewedStarsUpdateFailed})),
       _addItems(provider->DataRequestHandler<Records::AddItemsRequest, Records::AddItemsResponse, UserAds>(
           [](const auto& o) { return o.AddItemOp; }, [](const Records::AddItemsResponse& response) { return response.UserAds; },
           {Code::AddItemFailed})) {}
@@ -22,6 +48,29 @@ platform::async::Task<std::vector<ItemValue>> CollectionRewardsNetworkHandler::L
   auto response =
       co_await networking::SendOrThrow(*_network, [](const auto& o) { return o.UserLocationRewardReceiveOp; }, std::move(request));
   co_return response.Rewards.value_or(std::vector<ItemValue>{});
+}
+
+platform::async::Task<Items> CollectionRewardsNetworkHandler::StarsRewardReceiveAsync(int16_t stepId) {
+  Records::UserStarsRewardReceiveRequest request;
+  request.StepId = stepId;
+  co_return co_await _userStarRewardReceive->HandleResultAsync(std::move(request));
+}
+
+platform::async::Task<Items> CollectionRewardsNetworkHandler::NewUnlockedFishRewardRecieveAsync(int16_t fishId) {
+  Records::NewUnlockedFishRewardsReceiveRequest request;
+  request.FishId = fishId;
+  co_return co_await _newUnlockedFishRewardReceive->HandleResultAsync(std::move(request));
+}
+
+platform::async::Task<void> CollectionRewardsNetworkHandler::UpdateLastViewedStarsProgress(int32_t starsInProgress) {
+  Records::LastViewedStarsUpdateRequest request;
+  request.StarsInProgressBar = starsInProgress;
+  co_await _updateLastViewedStars->HandleResultAsync(std::move(request));
+}
+
+platform::async::Task<std::vector<::Common::Protocol::Data::AchievementDTO>>
+CollectionRewardsNetworkHandler::GetAvailableCollectionRewardsAsync() {
+  co_return co_await _getAchievementList->HandleResultAsync(Records::AchievementsGetRequest{});
 }
 
 platform::async::Task<UserAds> CollectionRewardsNetworkHandler::AddItemsAsync(std::vector<ItemValue> items) {

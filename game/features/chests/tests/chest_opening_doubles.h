@@ -74,6 +74,10 @@ class ScriptedCollectionRewards final : public services::collection_rewards::ICo
     if (addFailure) std::rethrow_exception(addFailure);
     co_return userAds;
   }
+  // The collections' own claims; the chests never send them.
+  platform::async::Task<std::vector<ItemValue>> StarsRewardReceiveAsync(int16_t) override { co_return {}; }
+  platform::async::Task<std::vector<ItemValue>> NewUnlockedFishRewardRecieveAsync(int16_t) override { co_return {}; }
+  platform::async::Task<void> UpdateLastViewedStarsProgress(int32_t) override { co_return; }
 
   std::vector<ItemValue> areaRewards;
   std::exception_ptr areaFailure;
