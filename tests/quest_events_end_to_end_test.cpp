@@ -18,7 +18,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/achievements_model.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/ui/screens_model.h"
 #include "libs/game_utils/time_formatter.h"
@@ -34,6 +34,7 @@ namespace EndToEnd {
 namespace {
 
 namespace QE = game::features::quest_events;
+namespace CR = game::services::collection_rewards;
 using Page = game::ui::ScreenPageType;
 using QuestPoints = ::Common::Base::Types::Structs::ItemTypeItemId;
 
@@ -55,8 +56,7 @@ struct QuestEventsClient {
                     const std::shared_ptr<game::services::balancing::GameBalancingProvider>& facade,
                     const std::shared_ptr<PS::UserInventory>& inventory, const std::shared_ptr<game::startup::AppEventsData>& appEvents,
                     platform::engine::FrameDriver& engine)
-      : binding(binding), markerDeltas([this](const game::networking::ChangePropertiesDTO& delta) { markers->UpdateRewards(delta); }) {
-    binding->PostProcessHandlerSubscribe(markerDeltas);
+      : binding(binding), achievements(std::make_shared<CR::AchievementsModel>(markers, binding)) {
     network = std::make_shared<QE::QuestEventsNetworkHandler>(provider);
     auto rewardStatus = std::make_shared<QE::RewardStatusService>(markers);
     auto tables = std::make_shared<QE::QuestEventBalancingProvider>();
@@ -72,7 +72,7 @@ struct QuestEventsClient {
     model->Dispose();
     forcedStart->Dispose();
     appLifetime->Cancel();
-    binding->PostProcessHandlerUnsubscribe(markerDeltas);
+    achievements->Dispose();
   }
   QE::QuestEventDataPtr Active() const { return systemData->ActiveQuestEvent().Value(); }
   std::optional<int> Cached() const {
@@ -81,10 +81,10 @@ struct QuestEventsClient {
   }
 
   std::shared_ptr<game::networking::ApiOperationHandlerBinding> binding;
-  Orvendal::Protocol::Client::OperationProcessHandler<game::networking::ChangePropertiesDTO> markerDeltas;
+  std::shared_ptr<CR::AchievementsData> markers = std::make_shared<CR::AchievementsData>();
+  std::shared_ptr<CR::AchievementsModel> achievements;
   std::shared_ptr<game::networking::LocalPreferences> preferences = std::make_shared<game::networking::LocalPreferences>(
       std::make_shared<platform::storage::MemoryPreferences>(), std::make_shared<platform::storage::MemoryProtectedStore>());
-  std::shared_ptr<si::MarkerAchievementsModel> markers = std::make_shared<si::MarkerAchievementsModel>();
   std::shared_ptr<QE::QuestEventsSystemData> systemData = std::make_shared<QE::QuestEventsSystemData>();
   std::shared_ptr<platform::async::ManualClockTimers> timers = std::make_shared<platform::async::ManualClockTimers>();
   std::shared_ptr<platform::async::CancellationTokenSource> appLifetime = std::make_shared<platform::async::CancellationTokenSource>();
@@ -110,7 +110,7 @@ class QuestEventsEndToEnd : public ChestsEndToEnd {
     serverArguments_ = {"--developer"};
     BeginWithStore(StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description);
     client_ = std::make_unique<QuestEventsClient>(provider_, binding_, facade_, inventory_, appEvents_, engine_);
-    client_->markers->FetchDataAsync(startup_.Achievements, startup_.QuestCompletedAchievementDTOs,
+    client_->achievements->FetchDataAsync(startup_.Achievements, startup_.QuestCompletedAchievementDTOs,
                                      startup_.QuestEventPointReachedAchievementDTOs);
   }
   std::vector<OpCode> QuestRequests() {

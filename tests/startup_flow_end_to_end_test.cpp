@@ -22,6 +22,7 @@
 #include "game/features/cards/rods/rods_network_handler.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/inventory_trackers.h"
+#include "game/services/collection_rewards/achievements_model.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
@@ -413,7 +414,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
     c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
     c.Bind<game::features::duels::ILastDuelInfoReceiver>().FromInstance(std::make_shared<gs::testing::RecordingDuelSession>(log_));
-    c.Bind<si::AchievementsModel>().FromInstance(std::make_shared<si::RecordingAchievementsModel>(log_));
+    c.Bind<game::services::collection_rewards::AchievementsModel>().FromInstance(
+        std::make_shared<game::services::collection_rewards::AchievementsModel>(
+            std::make_shared<game::services::collection_rewards::AchievementsData>(), binding_));
     c.Bind<game::features::quest_events::QuestEventsModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingQuestEventsModel>(log_));
     c.Bind<game::features::quest_events::QuestEventDisplaySystem>().FromInstance(

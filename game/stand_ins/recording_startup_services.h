@@ -44,14 +44,6 @@ class RecordingCollectionRewardsModel final : public CollectionRewardsModel, Rec
   explicit RecordingCollectionRewardsModel(CallLogPtr log) : Recording(std::move(log), "CollectionRewardsModel") {}
   void ResetRewards() override { Do("ResetRewards"); }
 };
-class RecordingAchievementsModel final : public AchievementsModel, Recording {
- public:
-  explicit RecordingAchievementsModel(CallLogPtr log) : Recording(std::move(log), "AchievementsModel") {}
-  void FetchDataAsync(const OptionalList<Dto::AchievementDTO>&, const OptionalList<Dto::QuestCompletedAchievementDTO>&,
-                      const OptionalList<Dto::QuestEventPointReachedAchievementDTO>&) override {
-    Do("FetchDataAsync");
-  }
-};
 class RecordingFishCollectionsModel final : public FishCollectionsModel, Recording {
  public:
   explicit RecordingFishCollectionsModel(CallLogPtr log) : Recording(std::move(log), "FishCollectionsModel") {}

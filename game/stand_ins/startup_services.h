@@ -52,13 +52,6 @@ class CollectionRewardsModel {
   virtual ~CollectionRewardsModel() = default;
   virtual void ResetRewards() = 0;
 };
-class AchievementsModel {
- public:
-  virtual ~AchievementsModel() = default;
-  virtual void FetchDataAsync(const OptionalList<Dto::AchievementDTO>& achievements,
-                              const OptionalList<Dto::QuestCompletedAchievementDTO>& questAchievements,
-                              const OptionalList<Dto::QuestEventPointReachedAchievementDTO>& questRewardAchievements) = 0;
-};
 class FishCollectionsModel {
  public:
   virtual ~FishCollectionsModel() = default;

@@ -10,6 +10,7 @@
 #include "game/features/cards/rods/rod_cards_system.h"
 
 #include "game/networking/log_client.h"
+#include "game/services/collection_rewards/achievements_model.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/log_utils.h"
@@ -120,7 +121,7 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
     std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
     std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
-    std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
+    std::shared_ptr<services::collection_rewards::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
     std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
     const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
     std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,

@@ -42,6 +42,9 @@ class QuestEventDisplaySystem;
 namespace game::fishing {
 class IShopItemsProvider;
 }
+namespace game::services::collection_rewards {
+class AchievementsModel;
+}
 
 namespace game::startup {
 
@@ -192,7 +195,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   static constexpr std::string_view StepName = "FetchAdditionalDataStep";
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
-           features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, si::AchievementsModel, features::quest_events::QuestEventsModel, features::quest_events::QuestEventDisplaySystem,
+           features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, services::collection_rewards::AchievementsModel, features::quest_events::QuestEventsModel, features::quest_events::QuestEventDisplaySystem,
            si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
            si::FishCollectionsModel, features::championship::IChampionshipLocalTriggerSystem,
            features::championship::IChampionshipLifecycleSystem, features::championship::IChampionshipPostProcessingSystem,
@@ -204,7 +207,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<IGameSessionSystem> gameSession, std::shared_ptr<features::shop::OffersService> offersService,
       std::shared_ptr<player_state::IChestsService> chestsService, std::shared_ptr<features::cards::BoostersService> boostersService,
       std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
-      std::shared_ptr<si::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
+      std::shared_ptr<services::collection_rewards::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
       std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
       const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
       std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
@@ -237,7 +240,7 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   std::shared_ptr<features::cards::BoostersService> _boostersService;
   std::shared_ptr<features::chests::IFreeChestModel> _freeChestModel;
   std::shared_ptr<features::duels::ILastDuelInfoReceiver> _duelManager;
-  std::shared_ptr<si::AchievementsModel> _achievementsModel;
+  std::shared_ptr<services::collection_rewards::AchievementsModel> _achievementsModel;
   std::shared_ptr<features::quest_events::QuestEventsModel> _questEventsModel;
   std::shared_ptr<features::quest_events::QuestEventDisplaySystem> _questEventDisplaySystem;
   std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;

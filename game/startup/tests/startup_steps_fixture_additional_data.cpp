@@ -8,6 +8,7 @@
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_collections.h"
 #include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_quest_events.h"
 #include "game/startup/testing/recording_free_chest.h"
@@ -31,7 +32,7 @@ std::shared_ptr<FetchAdditionalDataStep> StartupSteps::MakeFetchAdditionalDataSt
       appEvents, data, session, std::make_shared<testing::RecordingOffers>(log),
       std::make_shared<testing::RecordingChestsService>(log), MakeBoosters(),
       std::make_shared<testing::RecordingFreeChestModel>(log), std::make_shared<testing::RecordingDuelSession>(log),
-      std::make_shared<si::RecordingAchievementsModel>(log), std::make_shared<testing::RecordingQuestEventsModel>(log),
+      std::make_shared<testing::RecordingAchievementsModel>(log), std::make_shared<testing::RecordingQuestEventsModel>(log),
       std::make_shared<testing::RecordingQuestEventDisplaySystem>(log),
       std::make_shared<si::RecordingCollectionRewardsModel>(log), std::make_shared<testing::RecordingLureCardsSystem>(log),
       rods, std::make_shared<testing::RecordingShopItems>(log),

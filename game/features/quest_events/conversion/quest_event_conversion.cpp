@@ -66,13 +66,13 @@ KeyRow<int16_t, Grids::QuestGRSI> QuestEventBalancingProvider::GetQuestById(int3
   return RowOf(*QuestGsi(), static_cast<int16_t>(id));
 }
 
-RewardStatusService::RewardStatusService(std::shared_ptr<stand_ins::IAchievementsData> achievementsData)
+RewardStatusService::RewardStatusService(std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData)
     : _achievementsData(std::move(achievementsData)) {}
 
 RewardStatus RewardStatusService::CalculateRewardStatus(int16_t key, int32_t pointsRequired, int32_t currentPoints) const {
   if (currentPoints < pointsRequired) return RewardStatus::Closed;
-  const bool pending = _achievementsData->QuestEventPointReached().Contains(
-      [key](const stand_ins::QuestEventPointReachedAchievementData& marker) { return marker.PointRewardId == key; });
+  const auto& markers = _achievementsData->QuestEventPointReached().Items();
+  const bool pending = std::any_of(markers.begin(), markers.end(), [key](const auto& marker) { return marker.PointRewardId == key; });
   return pending ? RewardStatus::Opened : RewardStatus::Claimed;
 }
 
@@ -83,8 +83,8 @@ RewardStatus RewardStatusService::CalculateRewardStatus(const IQuestEventRewardD
 RewardStatus RewardStatusService::CalculateQuestStatus(ChapterIndexQuestIndex index, int32_t maxProgress,
                                                        int32_t currentProgress) const {
   if (currentProgress < maxProgress) return RewardStatus::Closed;
-  const bool pending = _achievementsData->QuestCompleted().Contains(
-      [index](const stand_ins::QuestCompletedAchievementData& marker) { return marker.Index == index; });
+  const auto& markers = _achievementsData->QuestCompleted().Items();
+  const bool pending = std::any_of(markers.begin(), markers.end(), [index](const auto& marker) { return marker.Index == index; });
   return pending ? RewardStatus::Opened : RewardStatus::Claimed;
 }
 

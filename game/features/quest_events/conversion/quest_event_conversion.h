@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/features/quest_events/data/quest_event_records.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/achievements_data.h"
 #include "platform/di/dependencies.h"
 #include "shared_model/protocol/data/championship_quest_records.h"
 #include "shared_model/storage/event_tables_2.h"
@@ -70,9 +70,9 @@ class IRewardStatusService {
 
 class RewardStatusService final : public IRewardStatusService {
  public:
-  using Dependencies = platform::di::Deps<stand_ins::IAchievementsData>;
+  using Dependencies = platform::di::Deps<services::collection_rewards::IAchievementsData>;
   using Interfaces = platform::di::Contracts<IRewardStatusService>;
-  explicit RewardStatusService(std::shared_ptr<stand_ins::IAchievementsData> achievementsData);
+  explicit RewardStatusService(std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData);
 
   RewardStatus CalculateRewardStatus(int16_t key, int32_t pointsRequired, int32_t currentPoints) const override;
   RewardStatus CalculateRewardStatus(const IQuestEventRewardData& reward, int32_t currentPoints) const override;
@@ -81,7 +81,7 @@ class RewardStatusService final : public IRewardStatusService {
   void UpdateRewards(const std::vector<QuestEventRewardDataPtr>& rewards, int32_t currentPoints) const override;
 
  private:
-  std::shared_ptr<stand_ins::IAchievementsData> _achievementsData;
+  std::shared_ptr<services::collection_rewards::IAchievementsData> _achievementsData;
 };
 
 class IDtoToDataCaster {

@@ -13,6 +13,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/collection_rewards/achievements_data.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/ui/screens_model.h"
 #include "libs/foundation/log.h"
@@ -35,7 +36,7 @@ using PostProcessHandler = Orvendal::Protocol::Client::OperationProcessHandler<n
 
 QuestEventsModel::QuestEventsModel(
     std::shared_ptr<QuestEventsSystemData> systemData, std::shared_ptr<IQuestEventsNetworkHandler> networkHandler,
-    std::shared_ptr<stand_ins::IPushMessaging> pushMessaging, std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+    std::shared_ptr<stand_ins::IPushMessaging> pushMessaging, std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
     std::shared_ptr<DtoToDataCaster::Factory> dtoToDataCasterFactory, std::shared_ptr<player_state::UserInventory> userInventory,
     std::shared_ptr<IRewardStatusService> rewardStatusService,
     std::shared_ptr<networking::ApiOperationHandlerBinding> operationHandlerBinding,
@@ -298,12 +299,15 @@ void QuestEventsModel::Subscribe() {
     if (const QuestEventDataPtr active = _systemData->ActiveQuestEvent().Value()) active->SetServerPoints(points);
   }));
 
-  _subscriptions.Add(_achievementsData->QuestEventPointReached().Subscribe(
-      [](const stand_ins::QuestEventPointReachedAchievementData&) {},
-      [this](const stand_ins::QuestEventPointReachedAchievementData& marker) { OnPointReachedRemoved(marker.PointRewardId); }));
-  _subscriptions.Add(_achievementsData->QuestCompleted().Subscribe(
-      [this](const stand_ins::QuestCompletedAchievementData& marker) { OnQuestCompletedAddedAsync(marker.Index).Forget(); },
-      [this](const stand_ins::QuestCompletedAchievementData& marker) { OnQuestCompletedRemoved(marker.Index); }));
+  using PointReached = services::collection_rewards::QuestEventPointReachedAchievementData;
+  using QuestCompleted = services::collection_rewards::QuestCompletedAchievementData;
+  for (auto& subscription : _achievementsData->QuestEventPointReached().Subscribe(
+           [](size_t, const PointReached&) {}, [this](size_t, const PointReached& marker) { OnPointReachedRemoved(marker.PointRewardId); }))
+    _subscriptions.Add(std::move(subscription));
+  for (auto& subscription : _achievementsData->QuestCompleted().Subscribe(
+           [this](size_t, const QuestCompleted& marker) { OnQuestCompletedAddedAsync(marker.Index).Forget(); },
+           [this](size_t, const QuestCompleted& marker) { OnQuestCompletedRemoved(marker.Index); }))
+    _subscriptions.Add(std::move(subscription));
   _subscriptions.Add(_screenDataLayer->ActivePageType().Subscribe([this](ui::ScreenPageType pageType) {
     if (pageType == ui::ScreenPageType::MainGame) HandleEventStatusAsync().Forget();
   }));

@@ -49,6 +49,9 @@ class IScreenDataLayer;
 namespace game::stand_ins {
 class IPushMessaging;
 }
+namespace game::services::collection_rewards {
+class IAchievementsData;
+}
 namespace Common::Protocol::Data {
 struct ChangePropertiesDTO;
 }
@@ -62,7 +65,7 @@ class QuestEventsForcedStart;
 class QuestEventsModel : public platform::IDisposable {
  public:
   using Dependencies =
-      platform::di::Deps<QuestEventsSystemData, IQuestEventsNetworkHandler, stand_ins::IPushMessaging, stand_ins::IAchievementsData,
+      platform::di::Deps<QuestEventsSystemData, IQuestEventsNetworkHandler, stand_ins::IPushMessaging, services::collection_rewards::IAchievementsData,
                          DtoToDataCaster::Factory, player_state::UserInventory, IRewardStatusService,
                          networking::ApiOperationHandlerBinding, platform::async::CancellationTokenSource,
                          INewQuestEventPersistenceModel, QuestEventsForcedStart, networking::IGlobalConfigBalancingProvider,
@@ -79,7 +82,7 @@ class QuestEventsModel : public platform::IDisposable {
 
   QuestEventsModel(std::shared_ptr<QuestEventsSystemData> systemData, std::shared_ptr<IQuestEventsNetworkHandler> networkHandler,
                    std::shared_ptr<stand_ins::IPushMessaging> pushMessaging,
-                   std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+                   std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
                    std::shared_ptr<DtoToDataCaster::Factory> dtoToDataCasterFactory,
                    std::shared_ptr<player_state::UserInventory> userInventory,
                    std::shared_ptr<IRewardStatusService> rewardStatusService,
@@ -146,7 +149,7 @@ class QuestEventsModel : public platform::IDisposable {
   const std::shared_ptr<QuestEventsSystemData> _systemData;
   const std::shared_ptr<IQuestEventsNetworkHandler> _networkHandler;
   const std::shared_ptr<stand_ins::IPushMessaging> _pushMessaging;
-  const std::shared_ptr<stand_ins::IAchievementsData> _achievementsData;
+  const std::shared_ptr<services::collection_rewards::IAchievementsData> _achievementsData;
   const std::shared_ptr<DtoToDataCaster::Factory> _dtoToDataCasterFactory;
   const std::shared_ptr<player_state::UserInventory> _userInventory;
   const std::shared_ptr<IRewardStatusService> _rewardStatusService;

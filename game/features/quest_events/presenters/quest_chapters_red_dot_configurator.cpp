@@ -5,7 +5,7 @@
 
 #include "game/features/quest_events/presenters/quest_events_chapter_presenter.h"
 #include "game/features/quest_events/views/quest_events_chapters_view.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/achievements_data.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/ui/view_entries.h"
@@ -26,7 +26,7 @@ bool HasOpenedQuest(const IQuestEventChapterData& chapter) {
 
 QuestChaptersRedDotStateStrategy::QuestChaptersRedDotStateStrategy(std::shared_ptr<QuestEventsChaptersView> view,
                                                                    std::shared_ptr<QuestEventsChapterPresenter> presenter,
-                                                                   std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+                                                                   std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
                                                                    std::shared_ptr<IQuestEventsSystemData> questEventsSystem,
                                                                    std::shared_ptr<ui::IRedDotService> redDotService,
                                                                    const std::shared_ptr<ui::RedDotDeltasSettings>& deltas)
@@ -65,9 +65,10 @@ void QuestChaptersRedDotStateStrategy::HandleOnChapterButtonClicked(int32_t) { U
 void QuestChaptersRedDotStateStrategy::Subscribe() {
   _view->OnChapterButtonClicked() += _chapterClicked;
   _presenter->OnChapterSwitched += _chapterSwitched;
-  using Marker = stand_ins::QuestCompletedAchievementData;
-  _subscriptions.push_back(_achievementsData->QuestCompleted().Subscribe([this](const Marker&) { UpdateRedDot(); },
-                                                                         [this](const Marker&) { UpdateRedDot(); }));
+  using Marker = services::collection_rewards::QuestCompletedAchievementData;
+  for (auto& subscription : _achievementsData->QuestCompleted().Subscribe([this](size_t, const Marker&) { UpdateRedDot(); },
+                                                                          [this](size_t, const Marker&) { UpdateRedDot(); }))
+    _subscriptions.push_back(std::move(subscription));
 }
 
 void QuestChaptersRedDotStateStrategy::Unsubscribe() {

@@ -18,7 +18,7 @@
 namespace platform::di {
 class DiContainer;
 }
-namespace game::stand_ins {
+namespace game::services::collection_rewards {
 class IAchievementsData;
 }
 namespace game::ui {
@@ -36,12 +36,12 @@ class QuestEventsChaptersView;
 
 class QuestChaptersRedDotStateStrategy final : public platform::IDisposable {
  public:
-  using Dependencies = platform::di::Deps<QuestEventsChaptersView, QuestEventsChapterPresenter, stand_ins::IAchievementsData,
+  using Dependencies = platform::di::Deps<QuestEventsChaptersView, QuestEventsChapterPresenter, services::collection_rewards::IAchievementsData,
                                           IQuestEventsSystemData, ui::IRedDotService, ui::RedDotDeltasSettings>;
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
 
   QuestChaptersRedDotStateStrategy(std::shared_ptr<QuestEventsChaptersView> view, std::shared_ptr<QuestEventsChapterPresenter> presenter,
-                                   std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+                                   std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
                                    std::shared_ptr<IQuestEventsSystemData> questEventsSystem,
                                    std::shared_ptr<ui::IRedDotService> redDotService,
                                    const std::shared_ptr<ui::RedDotDeltasSettings>& deltas);
@@ -65,7 +65,7 @@ class QuestChaptersRedDotStateStrategy final : public platform::IDisposable {
 
   std::shared_ptr<QuestEventsChaptersView> _view;
   std::shared_ptr<QuestEventsChapterPresenter> _presenter;
-  std::shared_ptr<stand_ins::IAchievementsData> _achievementsData;
+  std::shared_ptr<services::collection_rewards::IAchievementsData> _achievementsData;
   std::shared_ptr<IQuestEventsSystemData> _questEventsSystem;
   std::shared_ptr<ui::IRedDotService> _redDotService;
   platform::engine::Vector2 _delta;

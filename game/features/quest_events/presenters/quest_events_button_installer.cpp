@@ -6,7 +6,7 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/achievements_data.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/toolkit/tap_points.h"

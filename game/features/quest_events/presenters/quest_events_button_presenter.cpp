@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/networking/localisation_data_provider.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/achievements_data.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entry_systems.h"
@@ -17,7 +17,7 @@ using platform::async::Task;
 QuestEventsButtonPresenter::QuestEventsButtonPresenter(
     std::shared_ptr<ui::IQuestEventsButtonView> view, std::shared_ptr<ui::IScreensModel> screensModel,
     std::shared_ptr<ui::QuestEventsViewEntrySystem> questEventsViewEntrySystem,
-    std::shared_ptr<IQuestEventsSystemData> questEventsData, std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+    std::shared_ptr<IQuestEventsSystemData> questEventsData, std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation)
     : _view(std::move(view)),
       _screensModel(std::move(screensModel)),
@@ -30,12 +30,10 @@ QuestEventsButtonPresenter::QuestEventsButtonPresenter(
   _subscriptions.Add(_questEventsData->Status().Subscribe([this](QuestEventStatus status) { UpdateStatus(status).Forget(); }));
   _subscriptions.Add(_questEventsData->ActiveQuestEvent().Subscribe(
       [this](const QuestEventDataPtr& questEvent) { UpdateViewWithCurrentInformation(questEvent); }));
-  _subscriptions.Add(_achievementsData->QuestCompleted().Subscribe(
-      [this](const stand_ins::QuestCompletedAchievementData&) { UpdateRedDotAndAnim(); },
-      [this](const stand_ins::QuestCompletedAchievementData&) { UpdateRedDotAndAnim(); }));
-  _subscriptions.Add(_achievementsData->QuestEventPointReached().Subscribe(
-      [this](const stand_ins::QuestEventPointReachedAchievementData&) { UpdateRedDotAndAnim(); },
-      [this](const stand_ins::QuestEventPointReachedAchievementData&) { UpdateRedDotAndAnim(); }));
+  const auto update = [this](size_t, const auto&) { UpdateRedDotAndAnim(); };
+  for (auto& subscription : _achievementsData->QuestCompleted().Subscribe(update, update)) _subscriptions.Add(std::move(subscription));
+  for (auto& subscription : _achievementsData->QuestEventPointReached().Subscribe(update, update))
+    _subscriptions.Add(std::move(subscription));
 }
 
 QuestEventsButtonPresenter::~QuestEventsButtonPresenter() { Dispose(); }
@@ -95,7 +93,7 @@ void QuestEventsButtonPresenter::UpdateRedDotAndAnim() {
 }
 
 bool QuestEventsButtonPresenter::HasAnyAchievements() const {
-  return !_achievementsData->QuestEventPointReached().Items().empty() || !_achievementsData->QuestCompleted().Items().empty();
+  return _achievementsData->QuestEventPointReached().Items().Count() > 0 || _achievementsData->QuestCompleted().Items().Count() > 0;
 }
 
 }  // namespace game::features::quest_events

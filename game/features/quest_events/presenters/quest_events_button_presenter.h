@@ -15,7 +15,7 @@
 namespace game::networking {
 class ILocalisationDataProvider;
 }
-namespace game::stand_ins {
+namespace game::services::collection_rewards {
 class IAchievementsData;
 }
 namespace game::ui {
@@ -29,14 +29,14 @@ namespace game::features::quest_events {
 class QuestEventsButtonPresenter final : public platform::IDisposable {
  public:
   using Dependencies = platform::di::Deps<ui::IQuestEventsButtonView, ui::IScreensModel, ui::QuestEventsViewEntrySystem,
-                                          IQuestEventsSystemData, stand_ins::IAchievementsData,
+                                          IQuestEventsSystemData, services::collection_rewards::IAchievementsData,
                                           networking::ILocalisationDataProvider>;
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
 
   QuestEventsButtonPresenter(std::shared_ptr<ui::IQuestEventsButtonView> view, std::shared_ptr<ui::IScreensModel> screensModel,
                              std::shared_ptr<ui::QuestEventsViewEntrySystem> questEventsViewEntrySystem,
                              std::shared_ptr<IQuestEventsSystemData> questEventsData,
-                             std::shared_ptr<stand_ins::IAchievementsData> achievementsData,
+                             std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
                              std::shared_ptr<networking::ILocalisationDataProvider> localisation);
   ~QuestEventsButtonPresenter() override;
   QuestEventsButtonPresenter(const QuestEventsButtonPresenter&) = delete;
@@ -57,7 +57,7 @@ class QuestEventsButtonPresenter final : public platform::IDisposable {
   std::shared_ptr<ui::IScreensModel> _screensModel;
   std::shared_ptr<ui::QuestEventsViewEntrySystem> _questEventsViewEntrySystem;
   std::shared_ptr<IQuestEventsSystemData> _questEventsData;
-  std::shared_ptr<stand_ins::IAchievementsData> _achievementsData;
+  std::shared_ptr<services::collection_rewards::IAchievementsData> _achievementsData;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   platform::Action _buttonClicked;
   platform::CompositeDisposable _subscriptions;

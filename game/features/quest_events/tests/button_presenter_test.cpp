@@ -25,7 +25,7 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/testing/marker_sets.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/testing/overlay_test_support.h"
@@ -93,8 +93,8 @@ std::shared_ptr<QuestEventData> Event(int start, int finish, std::string name = 
   return event;
 }
 
-const si::QuestCompletedAchievementData QuestMarker{4, {1, 0}};
-const si::QuestEventPointReachedAchievementData RewardMarker{4, 1};
+const services::collection_rewards::QuestCompletedAchievementData QuestMarker{4, {1, 0}};
+const services::collection_rewards::QuestEventPointReachedAchievementData RewardMarker{4, 1};
 
 class ButtonPresenterTest : public ui::testing::OverlayTest {
  protected:
@@ -149,7 +149,7 @@ class ButtonPresenterTest : public ui::testing::OverlayTest {
   std::shared_ptr<ui::QuestEventsViewEntryData> entryData = std::make_shared<ui::QuestEventsViewEntryData>();
   std::shared_ptr<ui::QuestEventsViewEntrySystem> entrySystem = std::make_shared<ui::QuestEventsViewEntrySystem>(entryData);
   std::shared_ptr<QuestEventsSystemData> system = std::make_shared<QuestEventsSystemData>();
-  std::shared_ptr<si::MarkerAchievementsModel> achievements = std::make_shared<si::MarkerAchievementsModel>();
+  std::shared_ptr<services::collection_rewards::testing::MarkerSets> achievements = std::make_shared<services::collection_rewards::testing::MarkerSets>();
 };
 
 struct StatusCase {
@@ -237,7 +237,7 @@ TEST_P(ButtonWithoutEvent, IsHiddenWithNoCountdownAndAPressOpensNothing) {
   EXPECT_TRUE(screens->pages.empty());
   EXPECT_FALSE(Opened());
   // Markers arriving without an event change nothing.
-  achievements->QuestCompleted().Add(QuestMarker);
+  achievements->QuestCompleted().AddItem(QuestMarker);
   EXPECT_FALSE(button->RedDotActive());
   EXPECT_TRUE(unhandled.empty());
 }
@@ -255,8 +255,8 @@ struct MarkerCase {
 class ButtonClaimSignal : public ButtonPresenterTest, public ::testing::WithParamInterface<MarkerCase> {
  protected:
   void AddMarkers() {
-    if (GetParam().quest) achievements->QuestCompleted().Add(QuestMarker);
-    if (GetParam().reward) achievements->QuestEventPointReached().Add(RewardMarker);
+    if (GetParam().quest) achievements->QuestCompleted().AddItem(QuestMarker);
+    if (GetParam().reward) achievements->QuestEventPointReached().AddItem(RewardMarker);
   }
 };
 
@@ -277,10 +277,10 @@ TEST_P(ButtonClaimSignal, GlowsAndFlagsWhileAnythingWaitsAndStopsAfterTheLastCla
 
   // Claimed one at a time: the flag holds until the last goes.
   if (GetParam().quest) {
-    achievements->QuestCompleted().Remove(QuestMarker);
+    achievements->QuestCompleted().RemoveItem(QuestMarker);
     EXPECT_EQ(button->RedDotActive(), GetParam().reward);
   }
-  if (GetParam().reward) achievements->QuestEventPointReached().Remove(RewardMarker);
+  if (GetParam().reward) achievements->QuestEventPointReached().RemoveItem(RewardMarker);
   EXPECT_FALSE(button->RedDotActive());
   FiveSeconds();
   EXPECT_EQ(Glows(), glows);
@@ -297,7 +297,7 @@ TEST_F(ButtonPresenterTest, AfterDisposeThePresenterNoLongerFollowsTheEventOrThe
   const auto presenter = MakePresenter(*this);
   system->SetActiveQuest(Event(-60, 1800));
   presenter->Dispose();
-  achievements->QuestCompleted().Add(QuestMarker);
+  achievements->QuestCompleted().AddItem(QuestMarker);
   EXPECT_FALSE(button->RedDotActive());
   button->_button->Click();
   EXPECT_TRUE(screens->pages.empty());
@@ -317,11 +317,11 @@ TEST_F(ButtonPresenterTest, TheHubsRedDotShowsOnTheButtonWhileTheFlagIsSet) {
   strategy.Entry();
   EXPECT_FALSE(Visible(*strategy.Dot()));
   strategy.Exit();
-  achievements->QuestEventPointReached().Add(RewardMarker);
+  achievements->QuestEventPointReached().AddItem(RewardMarker);
   strategy.Entry();
   EXPECT_TRUE(Visible(*strategy.Dot()));
   strategy.Exit();
-  achievements->QuestEventPointReached().Remove(RewardMarker);
+  achievements->QuestEventPointReached().RemoveItem(RewardMarker);
   strategy.Entry();
   EXPECT_FALSE(Visible(*strategy.Dot()));
   strategy.Exit();
@@ -361,7 +361,7 @@ TEST_F(ButtonPresenterTest, TheInstallerServesTheLaidOutButtonAndMakesItsPresent
   container->Bind<ui::QuestEventsViewEntrySystem>().FromInstance(entrySystem);
   container->Bind<IQuestEventsSystemData>().FromInstance(std::static_pointer_cast<IQuestEventsSystemData>(system));
   container->Bind<fishing::IQuestEventsState>().FromInstance(std::static_pointer_cast<fishing::IQuestEventsState>(system));
-  container->Bind<si::IAchievementsData>().FromInstance(std::static_pointer_cast<si::IAchievementsData>(achievements));
+  container->Bind<services::collection_rewards::IAchievementsData>().FromInstance(std::static_pointer_cast<services::collection_rewards::IAchievementsData>(achievements));
   container->Bind<networking::ILocalisationDataProvider>().FromInstance(
       std::static_pointer_cast<networking::ILocalisationDataProvider>(texts));
   container->Bind<da::QuestEventsSpriteProvider>().FromInstance(std::static_pointer_cast<da::QuestEventsSpriteProvider>(pictures));

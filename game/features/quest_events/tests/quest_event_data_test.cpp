@@ -14,6 +14,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
+#include "game/services/collection_rewards/testing/marker_sets.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/async/cancellation.h"
@@ -100,8 +101,8 @@ class QuestEventConversionTest : public services::balancing::testing::BalancingT
     return dto;
   }
   std::shared_ptr<QuestEventData> Convert(std::shared_ptr<QuestEventDTO> dto) { return factory.Create(std::move(dto))->ToQuestEventData(); }
-  void Mark(uint8_t eventId, uint8_t chapter, uint8_t quest) { markers->QuestCompleted().Add({eventId, {chapter, quest}}); }
-  void MarkReward(uint8_t eventId, int16_t rewardId) { markers->QuestEventPointReached().Add({eventId, rewardId}); }
+  void Mark(uint8_t eventId, uint8_t chapter, uint8_t quest) { markers->QuestCompleted().AddItem({eventId, {chapter, quest}}); }
+  void MarkReward(uint8_t eventId, int16_t rewardId) { markers->QuestEventPointReached().AddItem({eventId, rewardId}); }
 
   std::shared_ptr<platform::FakeDeviceClock> clock = std::make_shared<platform::FakeDeviceClock>();
   platform::ScopedDeviceClock scopedClock{clock};
@@ -114,7 +115,7 @@ class QuestEventConversionTest : public services::balancing::testing::BalancingT
       std::make_shared<player_state::CustomFishValidator>(std::make_shared<player_state::ItemConsts>(appEvents, balancing)),
       appEvents, std::make_shared<platform::async::CancellationTokenSource>(),
       std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()));
-  std::shared_ptr<stand_ins::MarkerAchievementsModel> markers = std::make_shared<stand_ins::MarkerAchievementsModel>();
+  std::shared_ptr<services::collection_rewards::testing::MarkerSets> markers = std::make_shared<services::collection_rewards::testing::MarkerSets>();
   std::shared_ptr<RewardStatusService> statuses = std::make_shared<RewardStatusService>(markers);
   DtoToDataCaster::Factory factory{inventory, statuses, std::make_shared<QuestEventBalancingProvider>()};
 };
@@ -292,9 +293,9 @@ TEST(QuestEventResourceIdsTest, AnEmptyIdFallsBackAndTheFeaturingIconToTheIcon) 
 }
 
 TEST(RewardStatusServiceTest, ReachedIsOpenedWhileAnyEventsMarkerWaitsElseClaimed) {
-  auto markers = std::make_shared<stand_ins::MarkerAchievementsModel>();
-  markers->QuestCompleted().Add({7, {2, 1}});
-  markers->QuestEventPointReached().Add({7, 30});
+  auto markers = std::make_shared<services::collection_rewards::testing::MarkerSets>();
+  markers->QuestCompleted().AddItem({7, {2, 1}});
+  markers->QuestEventPointReached().AddItem({7, 30});
   RewardStatusService service(markers);
   struct Case {
     const char* what;

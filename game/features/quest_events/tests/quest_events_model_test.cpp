@@ -27,7 +27,7 @@
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/testing/marker_sets.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/ui/screens_model.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -243,7 +243,7 @@ struct Rig {
   std::shared_ptr<QuestEventsSystemData> systemData = std::make_shared<QuestEventsSystemData>();
   std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
   std::shared_ptr<stand_ins::PushMessagingStandIn> push = std::make_shared<stand_ins::PushMessagingStandIn>();
-  std::shared_ptr<stand_ins::MarkerAchievementsModel> markers = std::make_shared<stand_ins::MarkerAchievementsModel>();
+  std::shared_ptr<services::collection_rewards::testing::MarkerSets> markers = std::make_shared<services::collection_rewards::testing::MarkerSets>();
   std::shared_ptr<PrebuiltFactory> factory = std::make_shared<PrebuiltFactory>();
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding = std::make_shared<networking::ApiOperationHandlerBinding>();
   std::shared_ptr<platform::async::CancellationTokenSource> appLifetime = std::make_shared<platform::async::CancellationTokenSource>();

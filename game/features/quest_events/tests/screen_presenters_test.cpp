@@ -59,7 +59,7 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/achievements_data.h"
+#include "game/services/collection_rewards/testing/marker_sets.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
@@ -353,7 +353,7 @@ struct Rig {
     BindInstance(c, std::make_shared<da::SimpleCardSpriteProvider>(atlases));
     c.Bind<services::balancing::IRarityBalancingProvider>().FromInstance(
         std::static_pointer_cast<services::balancing::IRarityBalancingProvider>(std::make_shared<NoRarities>()));
-    c.Bind<stand_ins::IAchievementsData>().FromInstance(std::static_pointer_cast<stand_ins::IAchievementsData>(achievements));
+    c.Bind<services::collection_rewards::IAchievementsData>().FromInstance(std::static_pointer_cast<services::collection_rewards::IAchievementsData>(achievements));
     c.Bind<ui::IRedDotService>().FromInstance(std::static_pointer_cast<ui::IRedDotService>(dots));
     c.Bind<networking::GameSessionData>().AsSingle();
     c.Bind<engine::Transform>().WithId("Pool").FromInstance(engine::SharedOf(pool->transform()));
@@ -472,7 +472,7 @@ struct Rig {
       std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
   std::shared_ptr<Pictures> pictures = std::make_shared<Pictures>();
-  std::shared_ptr<stand_ins::MarkerAchievementsModel> achievements = std::make_shared<stand_ins::MarkerAchievementsModel>();
+  std::shared_ptr<services::collection_rewards::testing::MarkerSets> achievements = std::make_shared<services::collection_rewards::testing::MarkerSets>();
   std::shared_ptr<ui::testing::KeepingRedDotService> dots = std::make_shared<ui::testing::KeepingRedDotService>();
   std::shared_ptr<ui::RedDotDeltasSettings> deltas = std::make_shared<ui::RedDotDeltasSettings>();
   std::shared_ptr<engine::GameObject> installers = engine::GameObject::Create("Installers");
@@ -901,7 +901,7 @@ TEST_F(ScreenPresenters, AChapterTabHasADotWhileItsOpenedChapterWaitsForAClaimAn
   EXPECT_TRUE(t.DottedTabs().empty());
   // A quest of chapter 2 finishes: its marker brings the dot.
   t.questEvent->Chapters()[1]->Quests()[1]->SetStatus(S::Opened);
-  t.achievements->QuestCompleted().Add({1, {2, 1}});
+  t.achievements->QuestCompleted().AddItem({1, {2, 1}});
   EXPECT_EQ(t.DottedTabs(), std::vector<std::size_t>{1});
 
   const std::size_t made = t.dots->dots.size();
@@ -909,7 +909,7 @@ TEST_F(ScreenPresenters, AChapterTabHasADotWhileItsOpenedChapterWaitsForAClaimAn
   EXPECT_TRUE(t.strategy->RedDots().empty());
   EXPECT_EQ(t.dots->despawned.size(), made);
   t.questEvent->Chapters()[0]->Quests()[0]->SetStatus(S::Claimed);
-  t.achievements->QuestCompleted().Add({1, {1, 1}});
+  t.achievements->QuestCompleted().AddItem({1, {1, 1}});
   EXPECT_EQ(t.dots->dots.size(), made);
 
   // Made anew on the next opening, which shows chapter 2.
