@@ -1,5 +1,6 @@
 #include "game/services/collection_rewards/collection_rewards_model.h"
 
+#include <array>
 #include <exception>
 #include <limits>
 #include <string_view>
