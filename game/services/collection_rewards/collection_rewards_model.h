@@ -99,6 +99,10 @@ class CollectionRewardsModel : public ICollectionRewardsModel {
   std::shared_ptr<ICollectionRewardsNetworkHandler> _networkHandler;
   std::shared_ptr<IAchievementsData> _achievementsData;
   std::vector<platform::DisposablePtr> _markerSubscriptions;
+
+  std::shared_ptr<const balancing::IUserStarProgressionStep> StepAt(int32_t stepId) const;
+  platform::async::Task<void> ClaimStepAsync(int16_t stepId);
+  platform::async::Task<void> UpdateLastViewedStarsAsync(int32_t stars);
 };
 
 }  // namespace game::services::collection_rewards

@@ -15,13 +15,39 @@ template <class TResponse>
 Items RewardsOf(const TResponse& response) {
   return response.Rewards.value_or(Items{});
 }
+
+// The claims and the report resend a retry code at once and silently; only
+// what is left over shows its popup and ends in the white state.
+template <class TRequest, class TResponse>
+networking::RequestHandlerPtr<TRequest, TResponse> ResendAtOnce(const networking::ICustomRequestResultHandlerProvider& provider,
+                                                                const networking::OperationSelector<TRequest, TResponse>& selector,
+                                                                const networking::ErrorCodes& retryCodes) {
+  const networking::RequestPipelineParts parts = provider.PipelineParts();
+  auto resend = networking::CustomRequestRetryByCodeBuilder<TRequest, TResponse>()
+                    .WithCancellationToken(parts.Token)
+                    .WithCustomNetwork(parts.Network)
+                    .WithOperation(selector)
+                    .RetryOnCodes(retryCodes)
+                    .MaxRetries(networking::RequestPipelineSettings::RetryCount)
+                    .Build();
+  return networking::detail::CatchUnhandled<TRequest, TResponse>(parts, selector, std::move(resend));
+}
+
+template <class TRequest, class TResponse, class TData>
+networking::ResultHandlerPtr<TRequest, TResponse, TData> DataResentAtOnce(const networking::ICustomRequestResultHandlerProvider& provider,
+                                                                          networking::OperationSelector<TRequest, TResponse> selector,
+                                                                          networking::ResultConverter<TResponse, TData> converter,
+                                                                          const networking::ErrorCodes& retryCodes) {
+  return std::make_shared<networking::CustomResultGetOrThrow<TRequest, TResponse, TData>>(
+      ResendAtOnce<TRequest, TResponse>(provider, selector, retryCodes), std::move(converter), provider.PipelineParts().Token);
+}
 }  // namespace
 
 CollectionRewardsNetworkHandler::CollectionRewardsNetworkHandler(
     std::shared_ptr<networking::ICustomRequestResultHandlerProvider> provider, std::shared_ptr<networking::GameNetwork> network)
     : _network(std::move(network)),
-      _userStarRewardReceive(provider->DataRequestHandler<Records::UserStarsRewardReceiveRequest, Records::UserStarsRewardReceiveResponse, Items>(
-          [](const auto& o) { return o.UserStarsRewardReceiveOp; }, &RewardsOf<Records::UserStarsRewardReceiveResponse>,
+      _userStarRewardReceive(DataResentAtOnce<Records::UserStarsRewardReceiveRequest, Records::UserStarsRewardReceiveResponse, Items>(
+          *provider, [](const auto& o) { return o.UserStarsRewardReceiveOp; }, &RewardsOf<Records::UserStarsRewardReceiveResponse>,
           {Code::UserStarsRewardReceiveFailed, Code::PlayerItemDoesNotExist, Code::StarsRewardInStorageNotFound})),
       _newUnlockedFishRewardReceive(
           provider->DataRequestHandler<Records::NewUnlockedFishRewardsReceiveRequest, Records::NewUnlockedFishRewardsReceiveResponse, Items>(
@@ -29,15 +55,18 @@ CollectionRewardsNetworkHandler::CollectionRewardsNetworkHandler(
               &RewardsOf<Records::NewUnlockedFishRewardsReceiveResponse>,
               networking::ActionMap{{Code::UnlockedFishAchievementIsNotAvailable, [] {}}},
               {Code::NewUnlockedFishRewardsReceiveFailed})),
-      _getAchievementList(provider->DataRequestHandler<Records::AchievementsGetRequest, Records::AchievementsGetResponse,
-                                                       std::vector<::Common::Protocol::Data::AchievementDTO>>(
-          [](const auto& o) { return o.AchievementsGetOp; },
+      _getAchievementList(DataResentAtOnce<Records::AchievementsGetRequest, Records::AchievementsGetResponse,
+                                           std::vector<::Common::Protocol::Data::AchievementDTO>>(
+          *provider, [](const auto& o) { return o.AchievementsGetOp; },
           [](const Records::AchievementsGetResponse& response) {
             return response.Achievements.value_or(std::vector<::Common::Protocol::Data::AchievementDTO>{});
           },
           {Code::AchievementsGetFailed})),
-      _updateLastViewedStars(provider->VoidRequestHandler<Records::LastViewedStarsUpdateRequest, Records::LastViewedStarsUpdateResponse>(
-          [](const auto& o) { return o.LastViewedStarsUpdateOp; }, {Code::LastViewedStarsUpdateFailed})),
+      _updateLastViewedStars(std::make_shared<networking::CustomResultVoidOrThrow<Records::LastViewedStarsUpdateRequest,
+                                                                                  Records::LastViewedStarsUpdateResponse>>(
+          ResendAtOnce<Records::LastViewedStarsUpdateRequest, Records::LastViewedStarsUpdateResponse>(
+              *provider, [](const auto& o) { return o.LastViewedStarsUpdateOp; }, {Code::LastViewedStarsUpdateFailed}),
+          provider->PipelineParts().Token)),
       _addItems(provider->DataRequestHandler<Records::AddItemsRequest, Records::AddItemsResponse, UserAds>(
           [](const auto& o) { return o.AddItemOp; }, [](const Records::AddItemsResponse& response) { return response.UserAds; },
           {Code::AddItemFailed})) {}

@@ -1,8 +1,12 @@
 #pragma once
-// The collection reward operations the chests need. An area reward is sent
-// once and a refusal reaches the caller as the coded operation error: the
-// caller decides what a refused claim means. Adding items retries a refusal
-// after the error popup, and what is left over ends in the white state.
+// The collection reward operations. A star-step claim, the marker list and
+// the last viewed stars resend their retry codes at once and silently; a
+// first-catch claim shows the error popup before each resend, and a refusal
+// because its marker is gone reaches the caller as the coded operation error,
+// with no popup. An area reward is sent once and a refusal reaches the caller
+// the same way: the caller decides what a refused claim means. Adding items
+// retries a refusal after the error popup. What is left over ends in the
+// white state.
 #include <cstdint>
 #include <memory>
 #include <vector>
