@@ -1,10 +1,12 @@
 #include "game/tutorial/lessons/collections_reward_lessons.h"
 
+#include "game/features/collections/fish_collections_tutorial_data.h"
+#include "game/features/collections/fish_collections_tutorial_model.h"
 #include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/collections_services.h"
+#include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -17,8 +19,8 @@
 namespace game::tutorial {
 
 namespace {
-using stand_ins::FishCollectionsTutorialData;
-using stand_ins::FishCollectionsTutorialModel;
+using features::collections::FishCollectionsTutorialData;
+using features::collections::FishCollectionsTutorialModel;
 
 using Lesson = CollectionsRewardReadyToFishingStrategy::Lesson;
 
@@ -48,7 +50,7 @@ CollectionsRewardReadyToFishingStrategy::~CollectionsRewardReadyToFishingStrateg
   if (_routine) _coroutineManager->TerminateCoroutine(_routine);
 }
 
-bool CollectionsRewardReadyToFishingStrategy::Armed() const { return ((*_tutorialData).*_lesson.armed).Value(); }
+bool CollectionsRewardReadyToFishingStrategy::Armed() const { return ((*_tutorialData).*_lesson.armed)().Value(); }
 
 void CollectionsRewardReadyToFishingStrategy::Entry() {
   if (Armed()) return;
@@ -69,10 +71,10 @@ platform::engine::Routine CollectionsRewardReadyToFishingStrategy::ShowHint() {
   _outerAreaClick = _overlays.inputLock->OnOuterAreaClick.Add([this] { _overlays.guide->Hide(); });
 
   _pressed = false;
-  _collectionsPressed = _gameInterfaceController->OnCollectionsButtonPressed.Add([this] {
+  _collectionsPressed = _gameInterfaceController->OnCollectionsButtonPressed.Add([this, arm = _lesson.arm] {
     _collectionsPressed.Reset();
     _pressed = true;
-    ((*_tutorialModel).*_lesson.arm)();
+    ((*_tutorialModel).*arm)();
   });
   while (!_pressed) co_yield nullptr;
   _routine = {};
@@ -103,21 +105,21 @@ bool CollectionsRewardConditions::OutsideDuelsAndQuests() const {
 CollectionsTutorialFirstRewardStatesActivationStrategy::CollectionsTutorialFirstRewardStatesActivationStrategy(
     std::shared_ptr<ConfiguratorFactory> configuratorFactory, std::shared_ptr<FishCollectionsTutorialData> tutorialData,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel, std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents,
-    std::shared_ptr<stand_ins::ICollectionRewardsData> rewardsData)
+    std::shared_ptr<services::collection_rewards::ICollectionRewardsData> rewardsData)
     : AbstractConfiguratorInitStrategy(std::move(configuratorFactory)),
       _conditions{std::move(tutorialData), std::move(duelStateModel), std::move(questEvents)},
       _rewardsData(std::move(rewardsData)) {}
 
 bool CollectionsTutorialFirstRewardStatesActivationStrategy::AddCondition() {
-  return _conditions.OutsideDuelsAndQuests() && _conditions.tutorialData->FirstRewardTutorialReady.Value() &&
-         !_conditions.tutorialData->FirstRewardTutorialCompleted.Value() && _rewardsData->HasPendingStarStepReward();
+  return _conditions.OutsideDuelsAndQuests() && _conditions.tutorialData->FirstRewardTutorialReady().Value() &&
+         !_conditions.tutorialData->FirstRewardTutorialCompleted().Value() && _rewardsData->HasPendingStarStepReward();
 }
 
 void CollectionsTutorialFirstRewardStatesActivationStrategy::Subscribe() {
   TrackProperty(_conditions.duelStateModel->IsDuelUiActive);
   TrackProperty(_conditions.duelStateModel->IsInDuel());
-  TrackProperty(_conditions.tutorialData->FirstRewardTutorialReady);
-  TrackProperty(_conditions.tutorialData->FirstRewardTutorialCompleted);
+  TrackProperty(_conditions.tutorialData->FirstRewardTutorialReady());
+  TrackProperty(_conditions.tutorialData->FirstRewardTutorialCompleted());
   TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequired());
 }
 
@@ -134,13 +136,13 @@ CollectionsTutorialLocationRewardStatesActivationStrategy::CollectionsTutorialLo
       _conditions{std::move(tutorialData), std::move(duelStateModel), std::move(questEvents)} {}
 
 bool CollectionsTutorialLocationRewardStatesActivationStrategy::AddCondition() {
-  return _conditions.OutsideDuelsAndQuests() && _conditions.tutorialData->LocationRewardTutorialReady.Value();
+  return _conditions.OutsideDuelsAndQuests() && _conditions.tutorialData->LocationRewardTutorialReady().Value();
 }
 
 void CollectionsTutorialLocationRewardStatesActivationStrategy::Subscribe() {
   TrackProperty(_conditions.duelStateModel->IsDuelUiActive);
   TrackProperty(_conditions.duelStateModel->IsInDuel());
-  TrackProperty(_conditions.tutorialData->LocationRewardTutorialReady);
+  TrackProperty(_conditions.tutorialData->LocationRewardTutorialReady());
   TrackProperty(_conditions.questEvents->ForcePlayerEnterScreenRequired());
 }
 

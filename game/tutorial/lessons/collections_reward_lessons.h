@@ -21,10 +21,13 @@
 namespace Quellbay::Utils {
 class CoroutineManager;
 }
-namespace game::stand_ins {
+namespace game::features::collections {
+class FishCollectionsTutorialData;
 class FishCollectionsTutorialModel;
+}  // namespace game::features::collections
+namespace game::services::collection_rewards {
 class ICollectionRewardsData;
-}  // namespace game::stand_ins
+}  // namespace game::services::collection_rewards
 namespace game::features::quest_events {
 class IQuestEventsSystemData;
 }  // namespace game::features::quest_events
@@ -39,15 +42,15 @@ class CollectionsRewardReadyToFishingStrategy
  public:
   // What tells the two copies apart.
   struct Lesson {
-    platform::reactive::ReactiveProperty<bool> stand_ins::FishCollectionsTutorialData::* armed;
-    void (stand_ins::FishCollectionsTutorialModel::*arm)();
+    const platform::reactive::IReadOnlyReactiveProperty<bool>& (features::collections::FishCollectionsTutorialData::*armed)() const;
+    void (features::collections::FishCollectionsTutorialModel::*arm)();
     const char* guideKey;
   };
 
   CollectionsRewardReadyToFishingStrategy(CollectionsReward kind,
                                           std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
-                                          std::shared_ptr<stand_ins::FishCollectionsTutorialModel> tutorialModel,
-                                          std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
+                                          std::shared_ptr<features::collections::FishCollectionsTutorialModel> tutorialModel,
+                                          std::shared_ptr<features::collections::FishCollectionsTutorialData> tutorialData,
                                           std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                           std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                           GuideOverlays overlays);
@@ -66,8 +69,8 @@ class CollectionsRewardReadyToFishingStrategy
 
   Lesson _lesson;
   std::shared_ptr<fishing::FishingGameInterfaceController> _gameInterfaceController;
-  std::shared_ptr<stand_ins::FishCollectionsTutorialModel> _tutorialModel;
-  std::shared_ptr<stand_ins::FishCollectionsTutorialData> _tutorialData;
+  std::shared_ptr<features::collections::FishCollectionsTutorialModel> _tutorialModel;
+  std::shared_ptr<features::collections::FishCollectionsTutorialData> _tutorialData;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   GuideOverlays _overlays;
@@ -81,13 +84,13 @@ template <CollectionsReward Kind>
 class CollectionsRewardReadyToFishingStrategyOf final : public CollectionsRewardReadyToFishingStrategy {
  public:
   using Dependencies =
-      platform::di::Deps<fishing::FishingGameInterfaceController, stand_ins::FishCollectionsTutorialModel,
-                         stand_ins::FishCollectionsTutorialData, Quellbay::Utils::CoroutineManager,
+      platform::di::Deps<fishing::FishingGameInterfaceController, features::collections::FishCollectionsTutorialModel,
+                         features::collections::FishCollectionsTutorialData, Quellbay::Utils::CoroutineManager,
                          networking::ILocalisationDataProvider, ui::ArrowsUiHighlightController,
                          ui::ShadowsUiHighlightController, ui::InputLockController, ui::TutorialNpcController>;
   CollectionsRewardReadyToFishingStrategyOf(std::shared_ptr<fishing::FishingGameInterfaceController> gameInterfaceController,
-                                            std::shared_ptr<stand_ins::FishCollectionsTutorialModel> tutorialModel,
-                                            std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
+                                            std::shared_ptr<features::collections::FishCollectionsTutorialModel> tutorialModel,
+                                            std::shared_ptr<features::collections::FishCollectionsTutorialData> tutorialData,
                                             std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                             std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                             std::shared_ptr<ui::ArrowsUiHighlightController> arrows,
@@ -135,7 +138,7 @@ using CollectionsTutorialLocationRewardStatesConfigurator =
 
 // Both lessons keep off duels and a quest screen that must be forced open.
 struct CollectionsRewardConditions {
-  std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData;
+  std::shared_ptr<features::collections::FishCollectionsTutorialData> tutorialData;
   std::shared_ptr<player_state::DuelStateModel> duelStateModel;
   std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents;
 
@@ -147,13 +150,13 @@ class CollectionsTutorialFirstRewardStatesActivationStrategy final
  public:
   static constexpr const char* AddOverrideLog = "[CollectionsTutorialFirstRewardStatesActivationStrategy] AddOverride";
   using Dependencies =
-      platform::di::Deps<ConfiguratorFactory, stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
-                         features::quest_events::IQuestEventsSystemData, stand_ins::ICollectionRewardsData>;
+      platform::di::Deps<ConfiguratorFactory, features::collections::FishCollectionsTutorialData, player_state::DuelStateModel,
+                         features::quest_events::IQuestEventsSystemData, services::collection_rewards::ICollectionRewardsData>;
   CollectionsTutorialFirstRewardStatesActivationStrategy(std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                                         std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
+                                                         std::shared_ptr<features::collections::FishCollectionsTutorialData> tutorialData,
                                                          std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                                          std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents,
-                                                         std::shared_ptr<stand_ins::ICollectionRewardsData> rewardsData);
+                                                         std::shared_ptr<services::collection_rewards::ICollectionRewardsData> rewardsData);
   // The pending rewards are read, not tracked.
   bool AddCondition() override;
   void Subscribe() override;
@@ -161,7 +164,7 @@ class CollectionsTutorialFirstRewardStatesActivationStrategy final
 
  private:
   CollectionsRewardConditions _conditions;
-  std::shared_ptr<stand_ins::ICollectionRewardsData> _rewardsData;
+  std::shared_ptr<services::collection_rewards::ICollectionRewardsData> _rewardsData;
 };
 
 class CollectionsTutorialLocationRewardStatesActivationStrategy final
@@ -170,12 +173,12 @@ class CollectionsTutorialLocationRewardStatesActivationStrategy final
   static constexpr const char* AddOverrideLog = "[CollectionsTutorialLocationRewardStatesActivationStrategy] AddOverride";
   using Dependencies =
       platform::di::Deps<fishing::IActivationStrategiesPriorityManager, ConfiguratorFactory,
-                         stand_ins::FishCollectionsTutorialData, player_state::DuelStateModel,
+                         features::collections::FishCollectionsTutorialData, player_state::DuelStateModel,
                          features::quest_events::IQuestEventsSystemData>;
   CollectionsTutorialLocationRewardStatesActivationStrategy(
       std::shared_ptr<fishing::IActivationStrategiesPriorityManager> priorityManager,
       std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-      std::shared_ptr<stand_ins::FishCollectionsTutorialData> tutorialData,
+      std::shared_ptr<features::collections::FishCollectionsTutorialData> tutorialData,
       std::shared_ptr<player_state::DuelStateModel> duelStateModel,
       std::shared_ptr<features::quest_events::IQuestEventsSystemData> questEvents);
   int32_t Priority() const override { return 90; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/features/collections/fish_collections_tutorial_data.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_system.h"
@@ -12,7 +13,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/collections_services.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -99,19 +99,19 @@ TutorialStep2StatesConfigurator::TutorialStep2StatesConfigurator(
 
 TutorialStep2StatesActivationStrategy::TutorialStep2StatesActivationStrategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-    std::shared_ptr<stand_ins::FishCollectionsTutorialData> collectionsTutorialData, bool useNpcInTutorialStep2)
+    std::shared_ptr<features::collections::FishCollectionsTutorialData> collectionsTutorialData, bool useNpcInTutorialStep2)
     : AbstractTutorialStepConfiguratorInitStrategy(std::move(tutorialStateModel), std::move(configuratorFactory)),
       _collectionsTutorialData(std::move(collectionsTutorialData)),
       _skipTutorial(!useNpcInTutorialStep2) {}
 
 bool TutorialStep2StatesActivationStrategy::AddCondition() {
   return AbstractTutorialStepConfiguratorInitStrategy::AddCondition() &&
-         (_skipTutorial || _collectionsTutorialData->FirstRewardTutorialCompleted.Value());
+         (_skipTutorial || _collectionsTutorialData->FirstRewardTutorialCompleted().Value());
 }
 
 void TutorialStep2StatesActivationStrategy::Subscribe() {
   AbstractTutorialStepConfiguratorInitStrategy::Subscribe();
-  TrackProperty(_collectionsTutorialData->FirstRewardTutorialCompleted);
+  TrackProperty(_collectionsTutorialData->FirstRewardTutorialCompleted());
 }
 
 BaitThrowingMinigameTutorialStrategy::BaitThrowingMinigameTutorialStrategy(

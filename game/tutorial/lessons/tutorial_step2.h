@@ -23,7 +23,7 @@
 namespace platform::engine {
 class RectTransform;
 }
-namespace game::stand_ins {
+namespace game::features::collections {
 class FishCollectionsTutorialData;
 }
 namespace game::player_state {
@@ -131,7 +131,7 @@ class TutorialStep2StatesActivationStrategy final
  public:
   TutorialStep2StatesActivationStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                         std::shared_ptr<ConfiguratorFactory> configuratorFactory,
-                                        std::shared_ptr<stand_ins::FishCollectionsTutorialData> collectionsTutorialData,
+                                        std::shared_ptr<features::collections::FishCollectionsTutorialData> collectionsTutorialData,
                                         bool useNpcInTutorialStep2);
   TutorialStepsEnum StepId() const override { return TutorialStepsEnum::EndFishing2; }
   // With the guide, the step waits for the collection lesson that follows
@@ -140,7 +140,7 @@ class TutorialStep2StatesActivationStrategy final
   void Subscribe() override;
 
  private:
-  std::shared_ptr<stand_ins::FishCollectionsTutorialData> _collectionsTutorialData;
+  std::shared_ptr<features::collections::FishCollectionsTutorialData> _collectionsTutorialData;
   bool _skipTutorial;
 };
 

@@ -1,14 +1,21 @@
-// The collection reward lessons on the hub: when each override is in force
-// (duels, the forced quest screen, the pending rewards read but not
-// watched), the dimmed collections button and its one arming press, and
-// leaving the hub part-way.
+// The collection reward lessons on the hub, over the real tutorial state and
+// pending rewards: when each override is in force (duels, the forced quest
+// screen, the pending rewards read but not watched), the dimmed collections
+// button and its one arming press, and leaving the hub part-way.
 #include <gtest/gtest.h>
 
+#include "game/features/collections/fish_collections_tutorial_data.h"
+#include "game/features/collections/fish_collections_tutorial_model.h"
 #include "game/features/quest_events/data/quest_event_records.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/collections_services.h"
+#include "game/player_state/tutorial_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/balancing/balancing_families.h"
+#include "game/services/collection_rewards/achievements_data.h"
+#include "game/services/collection_rewards/collection_rewards_data.h"
+#include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/tutorial/lessons/collections_reward_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 
@@ -17,16 +24,43 @@ namespace {
 
 using DuelState = ::Common::Base::Types::Enums::DuelStateEnum;
 
-class PendingRewards final : public stand_ins::ICollectionRewardsData {
+using features::collections::FishCollectionsTutorialData;
+using features::collections::FishCollectionsTutorialModel;
+using services::collection_rewards::CollectionRewardsData;
+using ItemValue = ::Common::Base::Types::Structs::ItemValue;
+
+// The first-reward lesson's threshold is the fishing count the scene starts
+// with; the location lesson's is never reached, so the tests set its flag.
+class Thresholds final : public services::balancing::ICollectionTutorialBalancingProvider {
  public:
-  bool HasPendingStarStepReward() const override { return pending; }
-  bool pending = true;
+  int32_t GetFirstRewardFishingsThreshold() const override { return first; }
+  int32_t GeLocationRewardFishingsThreshold() const override { return 1'000'000; }
+  int32_t first = 0;
+};
+
+class EmptyTrack final : public services::balancing::ICollectionRewardsBalancingProvider {
+ public:
+  int32_t GetStarStepByStarsCount(int32_t) const override { return -1; }
+  std::optional<std::vector<ItemValue>> GetUnlockedFishRewards(int16_t) const override { return std::nullopt; }
+  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetStarProgressionStepsList() const override {
+    return {};
+  }
+  std::shared_ptr<const services::balancing::IUserStarProgressionStep> GetStarProgressionStep(int16_t) const override {
+    return nullptr;
+  }
 };
 
 class CollectionsLessons : public LessonTest {
  protected:
   void SetUp() override {
     LessonTest::SetUp();
+    rewards = std::make_shared<CollectionRewardsData>(scene.inventory);
+    // Waiting before the tutorial model exists: the model hears later changes only.
+    rewards->PendingRewardStarStepsAccess().Add({1});
+    thresholds->first = Model()->FishingSuccess().Value();
+    rewardsModel = std::make_shared<services::collection_rewards::CollectionRewardsModel>(
+        rewards, nullptr, std::make_shared<EmptyTrack>(), nullptr, std::make_shared<services::collection_rewards::AchievementsData>());
+    model = std::make_shared<FishCollectionsTutorialModel>(Model(), thresholds, data, rewards, rewardsModel, scene.inventory, nullptr);
     auto& button = *hub->_collectionsButton;
     button.gameObject().AddComponent<platform::ui::Image>();
     auto rect = button.gameObject().GetComponent<platform::engine::RectTransform>();
@@ -40,6 +74,10 @@ class CollectionsLessons : public LessonTest {
       if (strategy) strategy->Dispose();
     first.reset();
     location.reset();
+    model->Dispose();
+    model.reset();
+    rewardsModel.reset();
+    rewards.reset();
     LessonTest::TearDown();
   }
 
@@ -79,9 +117,11 @@ class CollectionsLessons : public LessonTest {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }
 
-  std::shared_ptr<stand_ins::FishCollectionsTutorialData> data = std::make_shared<stand_ins::FishCollectionsTutorialData>();
-  std::shared_ptr<stand_ins::FishCollectionsTutorialModel> model = std::make_shared<stand_ins::FishCollectionsTutorialModel>(data);
-  std::shared_ptr<PendingRewards> rewards = std::make_shared<PendingRewards>();
+  std::shared_ptr<FishCollectionsTutorialData> data = std::make_shared<FishCollectionsTutorialData>();
+  std::shared_ptr<Thresholds> thresholds = std::make_shared<Thresholds>();
+  std::shared_ptr<CollectionRewardsData> rewards;
+  std::shared_ptr<services::collection_rewards::CollectionRewardsModel> rewardsModel;
+  std::shared_ptr<FishCollectionsTutorialModel> model;
   std::shared_ptr<features::quest_events::QuestEventsSystemData> quests =
       std::make_shared<features::quest_events::QuestEventsSystemData>();
   std::shared_ptr<CollectionsTutorialFirstRewardStatesActivationStrategy> first;
@@ -90,7 +130,7 @@ class CollectionsLessons : public LessonTest {
 };
 
 TEST_F(CollectionsLessons, TheFirstRewardLessonKeepsOffDuelsAndAForcedQuestScreenAndComesBackAfterThem) {
-  data->FirstRewardTutorialReady.SetValue(true);
+  data->SetFirstTutorialReady(true);
   AddFirstReward();
   EXPECT_TRUE(first->OverrideAdded().Value());
   EXPECT_GT(AddedLines(CollectionsTutorialFirstRewardStatesActivationStrategy::AddOverrideLog), 0);
@@ -112,27 +152,31 @@ TEST_F(CollectionsLessons, TheFirstRewardLessonKeepsOffDuelsAndAForcedQuestScree
     c.set(false);
     EXPECT_TRUE(first->OverrideAdded().Value());
   }
-  data->FirstRewardTutorialCompleted.SetValue(true);
+  data->SetFirstTutorialCompleted();
   EXPECT_FALSE(first->OverrideAdded().Value());
 }
 
 TEST_F(CollectionsLessons, PendingRewardsAreReadAtTheNextTrackedChangeOnly) {
-  rewards->pending = false;
-  data->FirstRewardTutorialReady.SetValue(true);
+  rewards->PendingRewardStarStepsAccess().Clear();
+  data->SetFirstTutorialReady(true);
   AddFirstReward();
   EXPECT_FALSE(first->OverrideAdded().Value());
-  rewards->pending = true;
+  // At the threshold the model keeps the lesson ready: the flag does not
+  // change, so only the pending list did.
+  rewards->PendingRewardStarStepsAccess().Add({1});
   scene.engine.Step();
+  EXPECT_TRUE(data->FirstRewardTutorialReady().Value());
   EXPECT_FALSE(first->OverrideAdded().Value()) << "a change of the pending rewards alone re-checks nothing";
   quests->SetForcePlayerEnterScreenRequired(true);
   quests->SetForcePlayerEnterScreenRequired(false);
   EXPECT_TRUE(first->OverrideAdded().Value());
-  rewards->pending = false;
-  EXPECT_TRUE(first->OverrideAdded().Value());
+  rewards->PendingRewardStarStepsAccess().Remove({1});
+  EXPECT_FALSE(data->FirstRewardTutorialReady().Value());
+  EXPECT_FALSE(first->OverrideAdded().Value()) << "with no step left the model takes the lesson back";
 }
 
 TEST_F(CollectionsLessons, TheHubDimsAroundTheCollectionsButtonWhoseOnePressArmsTheAlbumLesson) {
-  data->FirstRewardTutorialReady.SetValue(true);
+  data->SetFirstTutorialReady(true);
   AddFirstReward();
   EnterHub();
   EXPECT_TRUE(HintShown());
@@ -146,21 +190,21 @@ TEST_F(CollectionsLessons, TheHubDimsAroundTheCollectionsButtonWhoseOnePressArms
 
   TutorialToolkit::Tap(*CollectionsRect());
   EXPECT_EQ(albumOpened, 1);
-  EXPECT_TRUE(data->FirstRewardTutorialArmed.Value());
+  EXPECT_TRUE(data->FirstRewardTutorialArmed().Value());
   scene.engine.Step();
   EXPECT_FALSE(HintShown());
   EXPECT_FALSE(toolkit->lock->IsActive());
 
   // The album leaves its lesson armed; the next press is the hub's own.
-  data->FirstRewardTutorialArmed.SetValue(false);
+  data->SetFirstTutorialArmed(false);
   TutorialToolkit::Tap(*CollectionsRect());
   EXPECT_EQ(albumOpened, 2);
-  EXPECT_FALSE(data->FirstRewardTutorialArmed.Value()) << "a second press arms nothing";
+  EXPECT_FALSE(data->FirstRewardTutorialArmed().Value()) << "a second press arms nothing";
 }
 
 TEST_F(CollectionsLessons, AnArmedLessonShowsNothingOnLaterHubEntries) {
-  data->FirstRewardTutorialReady.SetValue(true);
-  data->FirstRewardTutorialArmed.SetValue(true);
+  data->SetFirstTutorialReady(true);
+  data->SetFirstTutorialArmed(true);
   AddFirstReward();
   EnterHub();
   EXPECT_FALSE(HintShown());
@@ -168,7 +212,7 @@ TEST_F(CollectionsLessons, AnArmedLessonShowsNothingOnLaterHubEntries) {
 }
 
 TEST_F(CollectionsLessons, LeavingTheHubBeforeThePressTakesTheHintDownAndTheNextEntryShowsItAgain) {
-  data->FirstRewardTutorialReady.SetValue(true);
+  data->SetFirstTutorialReady(true);
   AddFirstReward();
   EnterHub();
   EXPECT_TRUE(HintShown());
@@ -183,7 +227,7 @@ TEST_F(CollectionsLessons, LeavingTheHubBeforeThePressTakesTheHintDownAndTheNext
 
 TEST_F(CollectionsLessons, TheLocationRewardLessonIsAddedThroughThePriorityManagerAndShownAtOnceOnTheHub) {
   EnterHub();
-  data->LocationRewardTutorialReady.SetValue(true);
+  data->SetLocationTutorialReady(true);
   AddLocationReward();
   EXPECT_TRUE(location->OverrideAdded().Value());
   EXPECT_GT(AddedLines(CollectionsTutorialLocationRewardStatesActivationStrategy::AddOverrideLog), 0);
@@ -201,9 +245,9 @@ TEST_F(CollectionsLessons, TheLocationRewardLessonIsAddedThroughThePriorityManag
   scene.engine.Step();
   EXPECT_TRUE(HintShown());
   TutorialToolkit::Tap(*CollectionsRect());
-  EXPECT_TRUE(data->LocationRewardTutorialArmed.Value());
-  EXPECT_FALSE(data->FirstRewardTutorialArmed.Value());
-  data->LocationRewardTutorialReady.SetValue(false);
+  EXPECT_TRUE(data->LocationRewardTutorialArmed().Value());
+  EXPECT_FALSE(data->FirstRewardTutorialArmed().Value());
+  data->SetLocationTutorialReady(false);
   EXPECT_FALSE(location->OverrideAdded().Value());
 }
 

@@ -2,13 +2,13 @@
 // aiming lesson that lets only a good enough shot through.
 #include <gtest/gtest.h>
 
+#include "game/features/collections/fish_collections_tutorial_data.h"
 #include "game/fishing/hud/current_lure_information.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_system.h"
 #include "game/fishing/radar/radar_targets.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/services/balancing/radar/radar_configs.h"
-#include "game/stand_ins/collections_services.h"
 #include "game/tutorial/lessons/tutorial_step2.h"
 #include "game/tutorial/tests/lesson_round_parts.h"
 #include "game/tutorial/tests/lesson_test_support.h"
@@ -84,7 +84,8 @@ class AfterTheFirstCatch : public LessonTest {
 
   std::shared_ptr<fishing::hud::CurrentLureInformationController> lureInformation;
   std::shared_ptr<RecordingBoosterSlots> boosters = std::make_shared<RecordingBoosterSlots>();
-  std::shared_ptr<stand_ins::FishCollectionsTutorialData> collections = std::make_shared<stand_ins::FishCollectionsTutorialData>();
+  std::shared_ptr<features::collections::FishCollectionsTutorialData> collections =
+      std::make_shared<features::collections::FishCollectionsTutorialData>();
   std::shared_ptr<ValidatingRadar> radar = std::make_shared<ValidatingRadar>();
   std::shared_ptr<fishing::radar::TargetsCollectionData> targets = std::make_shared<fishing::radar::TargetsCollectionData>();
   std::shared_ptr<AimingConfig> config = std::make_shared<AimingConfig>();
@@ -116,7 +117,7 @@ TEST_F(AfterTheFirstCatch, WithTheGuideStepTwoWaitsForTheFirstCollectionLesson) 
   EXPECT_FALSE(step2->OverrideAdded().Value());
   EXPECT_FALSE(toolkit->GuideShown());
   EXPECT_FALSE(toolkit->lock->IsActive());
-  collections->FirstRewardTutorialCompleted.SetValue(true);
+  collections->SetFirstTutorialCompleted();
   EXPECT_TRUE(step2->OverrideAdded().Value());
   EXPECT_TRUE(toolkit->GuideShown());
   EXPECT_EQ(GuideText(), "<TutorialBiggerFish>");
@@ -127,7 +128,7 @@ TEST_F(AfterTheFirstCatch, WithTheGuideStepTwoWaitsForTheFirstCollectionLesson) 
 
 TEST_F(AfterTheFirstCatch, ATapBesideTheButtonSendsOnlyTheGuideAndTheShadowAway) {
   scene.inventory->SetTutorialStep(1);
-  collections->FirstRewardTutorialCompleted.SetValue(true);
+  collections->SetFirstTutorialCompleted();
   scene.Advance(S::ReadyToFishing);
   AddStep2(true);
   Seconds(0.5f);
@@ -149,7 +150,7 @@ TEST_F(AfterTheFirstCatch, ATapBesideTheButtonSendsOnlyTheGuideAndTheShadowAway)
 
 TEST_F(AfterTheFirstCatch, TheCastHidesThePanelsGroupsAndTheBiteBringsThemBackAndCompletesTheStep) {
   scene.inventory->SetTutorialStep(1);
-  collections->FirstRewardTutorialCompleted.SetValue(true);
+  collections->SetFirstTutorialCompleted();
   AddStep2(true);
   scene.Advance(S::ReadyToFishing);
   TutorialToolkit::Tap(*StartButton());
