@@ -23,6 +23,10 @@
 #include "game/networking/feature_network_handlers.h"
 #include "game/player_state/inventory_trackers.h"
 #include "game/services/collection_rewards/achievements_model.h"
+#include "game/services/collection_rewards/collection_rewards_model.h"
+#include "game/services/collection_rewards/collection_rewards_network_handler.h"
+#include "game/player_state/currency_accounting.h"
+#include "game/services/balancing/balancing_families.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
@@ -30,6 +34,7 @@
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
+#include "game/startup/testing/recording_collections.h"
 #include "game/startup/testing/recording_daily_challenge.h"
 #include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
@@ -414,19 +419,23 @@ class StartupFlowEndToEnd : public EndToEndTest {
         std::make_shared<game::startup::testing::RecordingChestsService>(log_));
     c.Bind<game::features::chests::IFreeChestModel>().FromInstance(std::make_shared<gs::testing::RecordingFreeChestModel>(log_));
     c.Bind<game::features::duels::ILastDuelInfoReceiver>().FromInstance(std::make_shared<gs::testing::RecordingDuelSession>(log_));
-    c.Bind<game::services::collection_rewards::AchievementsModel>().FromInstance(
-        std::make_shared<game::services::collection_rewards::AchievementsModel>(
-            std::make_shared<game::services::collection_rewards::AchievementsData>(), binding_));
+    // The real marker sets and pending rewards over the replies' deltas; no
+    // reward is claimed here, so the rewards model has no server or tables.
+    namespace cr = game::services::collection_rewards;
+    const auto markers = std::make_shared<cr::AchievementsData>();
+    c.Bind<cr::AchievementsModel>().FromInstance(std::make_shared<cr::AchievementsModel>(markers, binding_));
+    c.Bind<cr::CollectionRewardsModel>().FromInstance(std::make_shared<cr::CollectionRewardsModel>(
+        std::make_shared<cr::CollectionRewardsData>(project_->inventory), nullptr, nullptr, nullptr, markers));
     c.Bind<game::features::quest_events::QuestEventsModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingQuestEventsModel>(log_));
     c.Bind<game::features::quest_events::QuestEventDisplaySystem>().FromInstance(
         std::make_shared<game::startup::testing::RecordingQuestEventDisplaySystem>(log_));
-    c.Bind<si::CollectionRewardsModel>().FromInstance(std::make_shared<si::RecordingCollectionRewardsModel>(log_));
     c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
     c.Bind<game::features::cards::RodCardsSystem>().FromInstance(
         gs::testing::MakeRodsSystemWithoutRods(project_->inventory, project_->appEvents));
     c.Bind<game::fishing::IShopItemsProvider>().FromInstance(std::make_shared<gs::testing::RecordingShopItems>(log_));
-    c.Bind<si::FishCollectionsModel>().FromInstance(std::make_shared<si::RecordingFishCollectionsModel>(log_));
+    c.Bind<game::features::collections::FishCollectionsModel>().FromInstance(
+        std::make_shared<gs::testing::RecordingFishCollectionsModel>(log_));
     Championship<champ::IChampionshipLocalTriggerSystem>(c, "ChampionshipLocalTriggerSystem");
     c.Bind<champ::IChampionshipLifecycleSystem>().FromInstance(
         std::make_shared<gst::RecordingChampionshipLifecycle>(log_, "ChampionshipLifecycleSystem"));

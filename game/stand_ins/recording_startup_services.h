@@ -39,15 +39,5 @@ class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
   Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
 };
 
-class RecordingCollectionRewardsModel final : public CollectionRewardsModel, Recording {
- public:
-  explicit RecordingCollectionRewardsModel(CallLogPtr log) : Recording(std::move(log), "CollectionRewardsModel") {}
-  void ResetRewards() override { Do("ResetRewards"); }
-};
-class RecordingFishCollectionsModel final : public FishCollectionsModel, Recording {
- public:
-  explicit RecordingFishCollectionsModel(CallLogPtr log) : Recording(std::move(log), "FishCollectionsModel") {}
-  void Setup() override { Do("Setup"); }
-};
 
 }  // namespace game::stand_ins

@@ -46,16 +46,4 @@ class IAppUpdateModel {
   virtual Task<> FetchAppUpdateInfo() = 0;
 };
 
-// Fish collections and album.
-class CollectionRewardsModel {
- public:
-  virtual ~CollectionRewardsModel() = default;
-  virtual void ResetRewards() = 0;
-};
-class FishCollectionsModel {
- public:
-  virtual ~FishCollectionsModel() = default;
-  virtual void Setup() = 0;
-};
-
 }  // namespace game::stand_ins

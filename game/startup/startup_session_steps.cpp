@@ -10,7 +10,9 @@
 #include "game/features/cards/rods/rod_cards_system.h"
 
 #include "game/networking/log_client.h"
+#include "game/features/collections/fish_collections_model.h"
 #include "game/services/collection_rewards/achievements_model.h"
+#include "game/services/collection_rewards/collection_rewards_model.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/log_utils.h"
@@ -123,10 +125,10 @@ FetchAdditionalDataStep::FetchAdditionalDataStep(
     std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
     std::shared_ptr<services::collection_rewards::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
     std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
-    const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
+    const std::shared_ptr<services::collection_rewards::CollectionRewardsModel>& collectionRewardsModel,
     std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
     const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
-    const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
+    const std::shared_ptr<features::collections::FishCollectionsModel>& fishCollectionsModel,
     std::shared_ptr<features::championship::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
     std::shared_ptr<features::championship::IChampionshipLifecycleSystem> championshipLifecycleSystem,
     std::shared_ptr<features::championship::IChampionshipPostProcessingSystem> championshipPostProcessingSystem,

@@ -44,6 +44,10 @@ class IShopItemsProvider;
 }
 namespace game::services::collection_rewards {
 class AchievementsModel;
+class CollectionRewardsModel;
+}  // namespace game::services::collection_rewards
+namespace game::features::collections {
+class FishCollectionsModel;
 }
 
 namespace game::startup {
@@ -196,8 +200,8 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
   using Dependencies =
       Deps<AppEventsData, IAllStartupData, IGameSessionSystem, features::shop::OffersService, player_state::IChestsService, features::cards::BoostersService,
            features::chests::IFreeChestModel, features::duels::ILastDuelInfoReceiver, services::collection_rewards::AchievementsModel, features::quest_events::QuestEventsModel, features::quest_events::QuestEventDisplaySystem,
-           si::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
-           si::FishCollectionsModel, features::championship::IChampionshipLocalTriggerSystem,
+           services::collection_rewards::CollectionRewardsModel, player_state::ICardsSystem, features::cards::RodCardsSystem, fishing::IShopItemsProvider,
+           features::collections::FishCollectionsModel, features::championship::IChampionshipLocalTriggerSystem,
            features::championship::IChampionshipLifecycleSystem, features::championship::IChampionshipPostProcessingSystem,
            features::championship::IChampionshipSchedulingSystem, features::championship::IChampionshipStartSystem,
            features::championship::IChampionshipRewardsSystem, services::ads::IAdsLimitUpdates>;
@@ -209,10 +213,10 @@ class FetchAdditionalDataStep final : public BaseAsyncStep {
       std::shared_ptr<features::chests::IFreeChestModel> freeChestModel, std::shared_ptr<features::duels::ILastDuelInfoReceiver> duelManager,
       std::shared_ptr<services::collection_rewards::AchievementsModel> achievementsModel, std::shared_ptr<features::quest_events::QuestEventsModel> questEventsModel,
       std::shared_ptr<features::quest_events::QuestEventDisplaySystem> questEventDisplaySystem,
-      const std::shared_ptr<si::CollectionRewardsModel>& collectionRewardsModel,
+      const std::shared_ptr<services::collection_rewards::CollectionRewardsModel>& collectionRewardsModel,
       std::shared_ptr<player_state::ICardsSystem> lureCardsSystem, std::shared_ptr<features::cards::RodCardsSystem> rodCardsSystem,
       const std::shared_ptr<fishing::IShopItemsProvider>& shopItemsProvider,
-      const std::shared_ptr<si::FishCollectionsModel>& fishCollectionsModel,
+      const std::shared_ptr<features::collections::FishCollectionsModel>& fishCollectionsModel,
       std::shared_ptr<features::championship::IChampionshipLocalTriggerSystem> championshipLocalTriggerSystem,
       std::shared_ptr<features::championship::IChampionshipLifecycleSystem> championshipLifecycleSystem,
       std::shared_ptr<features::championship::IChampionshipPostProcessingSystem> championshipPostProcessingSystem,

@@ -60,7 +60,6 @@ void BindChests(di::DiContainer& container) {
       .ByInstaller<fch::FreeChestModelInstaller>()
       .AsCached()
       .NonLazy();
-  container.BindInterfacesTo<services::collection_rewards::CollectionRewardsNetworkHandler>().AsSingle().NonLazy();
 }
 
 namespace {

@@ -8,7 +8,9 @@
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 
+#include "game/features/collections/fish_collections_model.h"
 #include "game/services/collection_rewards/achievements_model.h"
+#include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/sound_packs.h"
 #include "game/startup/progress_steps.h"
