@@ -12,6 +12,7 @@
 #include "shared_model/storage/table_lookups.h"
 #include "tools/local_server/booster_state.h"
 #include "tools/local_server/championship_rules.h"
+#include "tools/local_server/collection_rules.h"
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fish_draws.h"
 #include "tools/local_server/operation_groups.h"
@@ -81,17 +82,25 @@ std::vector<QuestStep> CatchSteps(int16_t fishId, uint8_t stars, double points, 
   return steps;
 }
 
+// The first catch of a fish and each star step reached for the first time
+// mark their rewards as waiting.
 Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32_t gold, int32_t now, uint8_t& newStars) {
   ItemChanges items(state);
   Delta recordDelta;
   newStars = RecordCatch(state, catchRecord, recordDelta);
   items.Set(ItemType::Currency, kSoft, items.Value(ItemType::Currency, kSoft).value_or(0) + gold);
   const auto stars = static_cast<int16_t>(PersonalItemType::Stars);
-  if (newStars > 0) items.Set(ItemType::Personal, stars, items.Value(ItemType::Personal, stars).value_or(0) + newStars);
+  const int32_t starsBefore = items.Value(ItemType::Personal, stars).value_or(0);
+  if (newStars > 0) {
+    items.Set(ItemType::Personal, stars, starsBefore + newStars);
+    MarkStarSteps(state, items, starsBefore, starsBefore + newStars, recordDelta);
+  }
+  if (recordDelta.UserFishAdded) MarkFirstCatch(state, catchRecord.FishStorageId, recordDelta);
   items.Set(ItemType::Counter, kSuccesses, items.Value(ItemType::Counter, kSuccesses).value_or(0) + 1);
   Delta delta = items.Delta(now);
   delta.UserFishAdded = std::move(recordDelta.UserFishAdded);
   delta.UserFishChanged = std::move(recordDelta.UserFishChanged);
+  delta.AchievementsAdded = std::move(recordDelta.AchievementsAdded);
   return delta;
 }
 

@@ -158,6 +158,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<PlayerStore> pla
   RegisterDailyChallengeOperations(handlers_);
   RegisterChampionshipOperations(handlers_);
   RegisterQuestEventOperations(handlers_);
+  RegisterCollectionOperations(handlers_);
 }
 
 void GameServer::Note(const std::string& text) {
@@ -286,6 +287,8 @@ HttpReply GameServer::Dispatch(const DecodedRequest& decoded, int64_t userId) {
       return Startup(decoded, userId);
     case CustomOperationCode::UserLocationRewardUpdate:
       return UserLocationRewardUpdate(decoded, userId);
+    case CustomOperationCode::UserLocationRewardReceive:
+      return UserLocationRewardReceive(decoded, userId);
     default:
       if (const OperationHandlers::Handler* handler = handlers_.Find(decoded.Code))
         return (*handler)({decoded, userId, services_});

@@ -66,7 +66,8 @@ class GameServer {
   HttpReply Dispatch(const DecodedRequest& decoded, int64_t userId);
   HttpReply Authenticate(const DecodedRequest& decoded);
   HttpReply Startup(const DecodedRequest& decoded, int64_t userId);
-  HttpReply UserLocationRewardUpdate(const DecodedRequest& decoded, int64_t userId);  // location_rewards.cpp
+  HttpReply UserLocationRewardUpdate(const DecodedRequest& decoded, int64_t userId);   // location_rewards.cpp
+  HttpReply UserLocationRewardReceive(const DecodedRequest& decoded, int64_t userId);  // location_rewards.cpp
   HttpReply Failure(uint8_t code, Common::Protocol::CustomErrorCode result, std::string message) const;
   template <class TResponse>
   HttpReply Success(uint8_t code, const TResponse& response) const;

@@ -1,8 +1,9 @@
 #pragma once
 // Area rewards on the server's side. A reward is a LocationReward item (id =
 // area id) holding 1 until its popup is shown and the game-clock second of the
-// showing afterwards. Only these items are ever deleted from a player; any
-// other item that runs out is kept and sent with count 0.
+// showing afterwards; its claim grants the contents of the area's chest of
+// type Location and deletes the item. Only these items are ever deleted from
+// a player; any other item that runs out is kept and sent with count 0.
 #include <cstdint>
 #include <optional>
 
@@ -15,5 +16,7 @@ namespace LocalServer {
 // nullopt, changing nothing, when the player holds no reward of the area.
 std::optional<Common::Protocol::Data::ChangePropertiesDTO> MarkLocationRewardShown(PlayerState& state, int16_t areaId,
                                                                                    int32_t now);
+// The area's chest of type Location (the first in the chest table's order); 0 when it has none.
+int16_t LocationRewardChest(int16_t areaId);
 
 }  // namespace LocalServer

@@ -40,5 +40,9 @@ void RegisterChampionshipOperations(OperationHandlers& handlers);
 // the claims of completed quests and reached point rewards, and the
 // developer's quest completion and event finish.
 void RegisterQuestEventOperations(OperationHandlers& handlers);
+// The collection rewards: the star steps' and first catches' claims, each
+// taking its marker, the waiting markers, and the stars the progress bar
+// last showed.
+void RegisterCollectionOperations(OperationHandlers& handlers);
 
 }  // namespace LocalServer

@@ -187,6 +187,8 @@ struct PlayerState {
   std::optional<std::vector<Data::QuestEventPointReachedAchievementDTO>> QuestPointMarkers;
   // The ids of the quest events created for the player, oldest first.
   std::optional<std::vector<uint8_t>> QuestEventsCreated;
+  // The star steps and first catches whose rewards wait to be claimed.
+  std::optional<std::vector<Data::AchievementDTO>> Achievements;
   // A chest that found no free slot (index 0); at most one.
   std::shared_ptr<Data::ChestSlotDTO> PendingChest;
   std::shared_ptr<FreeChestOffer> FreeChest;
@@ -242,6 +244,7 @@ struct PlayerState {
   ORV_M(QuestCompletedMarkers, 34, Optional)
   ORV_M(QuestPointMarkers, 35, Optional)
   ORV_M(QuestEventsCreated, 36, Optional)
+  ORV_M(Achievements, 37, Optional)
 };
 
 struct AccountEntry {

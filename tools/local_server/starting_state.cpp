@@ -10,6 +10,7 @@
 #include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "tools/local_server/chest_rules.h"
+#include "tools/local_server/collection_rules.h"
 
 namespace LocalServer {
 
@@ -93,6 +94,12 @@ void FillStartingState(PlayerState& state, int32_t now) {
   }
   ItemChanges items(state);
   OfferNextFreeChest(state, items, state.CreatedAt);
+
+  // The starting stars stand on the track like earned ones: each step they
+  // reach waits to be claimed.
+  const int32_t stars = items.Value(Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Stars)).value_or(0);
+  Common::Protocol::Data::ChangePropertiesDTO unsent;
+  MarkStarSteps(state, items, std::nullopt, stars, unsent);
 
   state.PurchasedShopItems.emplace();
   const auto shop = Grids::ShopConfigGSI::Instance();

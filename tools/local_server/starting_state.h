@@ -2,8 +2,9 @@
 // A new player's starting state, from the loaded balance tables: the items
 // of the default resources table, the selected rod equipped in every playable
 // area and with every parameter, the chest slots with the starter chest
-// unlocking in the first, the first free chest offer, and one purchase
-// counter per shop item.
+// unlocking in the first, the first free chest offer, one purchase counter
+// per shop item, and the star track's step with the steps the starting stars
+// reach waiting to be claimed.
 #include <cstdint>
 
 #include "tools/local_server/player_records.h"

@@ -86,7 +86,7 @@ Records::StartupResponse StartupReply(const StoreCatalogue& store, int32_t clien
   }
   response.ResourcesItems = player.ResourcesItems.value_or(std::vector<Data::ResourcesItemDTO>{});
   response.FishItems = CaughtFish(player);
-  response.Achievements.emplace();
+  response.Achievements = player.Achievements.value_or(std::vector<Data::AchievementDTO>{});
   // The shop's records as the start-up brought them to the day.
   response.Offers = player.Offers.value_or(std::vector<Data::UserOfferDTO>{});
   response.LureOffers = player.LureOffers.value_or(std::vector<Data::LureOfferDTO>{});

@@ -213,8 +213,9 @@ TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersio
   std::vector<std::pair<int, int16_t>> items;
   for (const Data::ResourcesItemDTO& item : startup.ResourcesItems.value())
     items.emplace_back(static_cast<int>(item.StorageItemId.ItemType) * 100 + item.StorageItemId.ItemId, item.Value);
-  // The last is today's count of lure offer refreshes.
-  EXPECT_EQ(items, (std::vector<std::pair<int, int16_t>>{{701, 1}, {703, 1}, {704, 1}, {705, 2}, {101, 500}, {102, 5}, {1501, 1}, {1121, 0}}));
+  // Then the first step of the star track; the last is today's count of lure offer refreshes.
+  EXPECT_EQ(items, (std::vector<std::pair<int, int16_t>>{
+                       {701, 1}, {703, 1}, {704, 1}, {705, 2}, {101, 500}, {102, 5}, {1501, 1}, {726, 1}, {1121, 0}}));
   ASSERT_EQ(startup.RodInfoDTOs.value().size(), 1u);
   EXPECT_EQ(startup.RodInfoDTOs->front().Id, 1);
   EXPECT_EQ(startup.RodInfoDTOs->front().RodParameters.value().size(), 4u);
