@@ -126,6 +126,7 @@ TEST_F(CollectionRewardsEndToEnd, TheWaitingStepIsClaimedOnceAndItsMarkerLeavesW
   EXPECT_TRUE(client_->Pending().empty());
   EXPECT_FALSE(ServerHoldsStep(2));
   EXPECT_EQ(Api().ReceivedCount(OpCode::UserStarsRewardReceive), 1);
+  EXPECT_TRUE(popups_.Log()->empty()) << popups_.Log()->front();
   ExpectNextStartUpHasNoPendingStep();
 }
 
@@ -139,6 +140,10 @@ TEST_F(CollectionRewardsEndToEnd, AClaimWhoseReplyIsCutAfterTheGrantIsSentAgainA
   // The cut reply shows the fatal-error popup; the player closes it and the
   // identical request gets the reply the server kept.
   Claim(1);
+  const auto& log = *popups_.Log();
+  ASSERT_EQ(log.size(), 2u) << ::testing::PrintToString(log);
+  EXPECT_TRUE(log[0].starts_with("popup Error Fatal | ")) << log[0];
+  EXPECT_EQ(log[1], "press Retry");
   EXPECT_EQ(Api().ReceivedCount(OpCode::UserStarsRewardReceive), 2);
   EXPECT_EQ(client_->claimed, std::vector<int32_t>{1});
   EXPECT_EQ(SoftHeld(), soft + expected.front().Value) << "granted once";
