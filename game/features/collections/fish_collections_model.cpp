@@ -60,7 +60,8 @@ void FishCollectionsModel::Dispose() {
 
 void FishCollectionsModel::LoadFishCollectionsData() {
   std::vector<CollectionsLocationData> records;
-  for (const auto& [areaId, sprite] : _gameBalancingProvider->GetAllAreas()) {
+  for (const auto& area : _gameBalancingProvider->GetAllAreas()) {
+    const auto areaId = area.first;
     auto fishList = std::make_shared<std::vector<CollectionsFishData>>();
     int32_t rewards = 0;
     _lureCardsData->Lures().ForEach([&](const int16_t&, const player_state::LureCardPtr& card) {
