@@ -61,6 +61,7 @@ RodCardsSystem::RodCardsSystem(std::shared_ptr<RodCardsData> rodCardsData,
 void RodCardsSystem::Dispose() {
   if (_disposed) return;
   _disposed = true;
+  _disposal.Cancel();
   if (_locationRodTracker) _locationRodTracker->Dispose();
   if (_currentAreaSubscription) _currentAreaSubscription->Dispose();
   _binding->PostProcessHandlerUnsubscribe(_deltaHook);
@@ -183,9 +184,9 @@ void RodCardsSystem::ApplyDeltaLater(const ChangePropertiesDTO& delta) {
 
 platform::async::Task<> RodCardsSystem::OnDelta(ChangePropertiesDTO delta) {
   if (!_appEvents->OnStorageSynced.Triggered() || !_initialised) {
-    const auto token = _lifetime->Token();
+    const auto until = platform::async::CancellationTokenSource::CreateLinkedTokenSource({_lifetime->Token(), _disposal.Token()});
     co_await platform::async::WaitUntil([this] { return _appEvents->OnStorageSynced.Triggered() && _initialised; },
-                                        platform::async::FramePhase::Update, token);
+                                        platform::async::FramePhase::Update, until.Token());
   }
   co_await UnderGate([this, &delta] { ApplyDelta(delta); });
 }

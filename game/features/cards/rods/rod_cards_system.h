@@ -94,6 +94,8 @@ class RodCardsSystem final : public platform::IDisposable {
   const std::shared_ptr<networking::ApiOperationHandlerBinding> _binding;
   const std::shared_ptr<startup::AppEventsData> _appEvents;
   const std::shared_ptr<platform::async::CancellationTokenSource> _lifetime;
+  // Cancelled by Dispose, so that no wait outlives the system.
+  platform::async::CancellationTokenSource _disposal;
   platform::async::AsyncSemaphore _gate{1};
   std::unique_ptr<Quellbay::Utils::ReactiveDictionaryObserver<::Common::Base::Types::Structs::ItemTypeItemId, ItemValue>>
       _locationRodTracker;

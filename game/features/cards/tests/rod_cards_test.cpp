@@ -153,6 +153,17 @@ TEST_F(RodCardsTest, DeltasSetPartLevelsAndStatisticsAndSkipWhatTheyDoNotKnow) {
   EXPECT_TRUE(Logged("Rod 1 has no part of type 9"));
 }
 
+TEST_F(RodCardsTest, ADeltaStillWaitingForTheRodsEndsWithTheSystem) {
+  Make({Area(1), LocationRod(1, 1)});
+  ChangePropertiesDTO early;
+  early.RodParametersChanged = std::vector<::Common::Protocol::Data::RodParameterDTO>{{1, Type::BoosterBonus, 4}};
+  Respond(early);
+  // The application lives on; the frames after must not reach the system.
+  system.reset();
+  Frames(2);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(RodCardsTest, TheEquippedAreasFollowTheInventory) {
   Make({Area(2), LocationRod(2, 1)});
   Wait(system->InitialiseRodsAsync(std::vector<RodInfoDTO>{
