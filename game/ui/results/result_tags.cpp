@@ -4,6 +4,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/results/resizable_text.h"
 #include "platform/engine/container_contexts.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
 namespace game::ui {
@@ -43,6 +44,19 @@ void TagsListController::UpdateModel(std::vector<std::string> tags) {
 
 void TagsListController::OnCloned(const platform::engine::CloneMap& map) {
   for (auto& tag : _tags) map.Remap(tag);
+}
+
+std::shared_ptr<RarityTag> BuildRarityTag(platform::engine::GameObject& object) {
+  namespace engine = platform::engine;
+  if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
+  auto label = engine::GameObject::Create("Label", &object.transform());
+  label->AddComponent<engine::RectTransform>();
+  auto text = label->AddComponent<ResizableText>();
+  text->_text = label->AddComponent<platform::ui::Text>();
+  auto tag = object.AddComponent<RarityTag>();
+  tag->_image = object.AddComponent<platform::ui::Image>();
+  tag->_text = text;
+  return tag;
 }
 
 }  // namespace game::ui

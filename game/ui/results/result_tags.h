@@ -61,4 +61,8 @@ class TagsListController final : public SimpleModelViewController<std::vector<st
   void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
+// A rarity tag on `object`: the coloured image there, the label on a child
+// "Label". Its services come from the container that injects it.
+std::shared_ptr<RarityTag> BuildRarityTag(platform::engine::GameObject& object);
+
 }  // namespace game::ui

@@ -81,10 +81,7 @@ class RarityColours final : public player_state::ICardsSettingsAccessor {
 
 TEST_F(ResultWidgets, ARarityTagShowsTheRarityInItsColours) {
   auto object = engine::GameObject::Create("RarityTag");
-  object->AddComponent<engine::RectTransform>();
-  auto tag = object->AddComponent<RarityTag>();
-  tag->_image = object->AddComponent<platform::ui::Image>();
-  tag->_text = Label("Label", &object->transform());
+  auto tag = BuildRarityTag(*object);
   tag->_text->gameObject().SetActive(false);
   tag->Construct(localisation, std::make_shared<RarityColours>());
 
