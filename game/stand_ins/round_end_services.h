@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for what the end of a round calls of subsystems not built yet:
-// the combo counter and the rate-us and championship models.
+// the rate-us and championship models.
 // Each does the least that lets a round end, and records what tests look
 // at; each goes when its subsystem lands.
 #include <cstdint>
@@ -13,17 +13,6 @@
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
-
-class UpperComboCounterController {
- public:
-  virtual ~UpperComboCounterController() = default;
-  virtual void SetComboText(int32_t combo) { Combo = combo; }
-  virtual void SetPercentText(int32_t percent) { Percent = percent; }
-  virtual void Show() { Shown = true; }
-  int32_t Combo = 0;
-  int32_t Percent = 0;
-  bool Shown = false;
-};
 
 // The rate-us prompt's need and the championship's reward: never due here.
 class IRateUsData {

@@ -45,7 +45,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
   features::championship::RegisterChampionshipPopupTemplates();
-  features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
+  features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();
   // After the interface's placeholders: the offers' overlay window replaces its own.

@@ -19,7 +19,7 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
-#include "game/stand_ins/round_end_services.h"
+#include "game/ui/results/upper_combo_counter.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"
 #include "platform/di/di_container.h"
@@ -43,7 +43,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::Quellbay::Utils::CoroutineManager, ::game::fishing::IReelAudioController,
                            ::game::fishing::FishingGameAudioSystem, ::game::fishing::HealthBar,
                            ::game::fishing::IFishResultMechanics, ::game::fishing::SuccessfulFishingController,
-                           ::game::stand_ins::UpperComboCounterController,
+                           ::game::ui::UpperComboCounterController,
                            ::game::fishing::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
                            ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
@@ -213,8 +213,8 @@ Routine PullUpStateStrategy::ComboCounter() {
   auto bars = _c.coreMechanicsBars;
   co_yield engine::WaitWhile{[b = bars.get()] { return b->IsAnimating(); }};
   const auto& state = *_c.fishingStateModel;
-  _c.comboCounter->SetComboText(state.ComboBonus);
-  _c.comboCounter->SetPercentText(static_cast<int32_t>(std::trunc((state.ComboPointsCoefficient() - 1) * 100)));
+  _c.comboCounter->SetComboTextValue(state.ComboBonus);
+  _c.comboCounter->SetComboPercentTextValue(static_cast<int32_t>(std::trunc((state.ComboPointsCoefficient() - 1) * 100)));
   _c.comboCounter->Show();
 }
 

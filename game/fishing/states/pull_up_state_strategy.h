@@ -47,8 +47,10 @@ namespace game::stand_ins {
 class FishController;
 class FishPrefabManager;
 class IVibrationSystem;
-class UpperComboCounterController;
 }  // namespace game::stand_ins
+namespace game::ui {
+class UpperComboCounterController;
+}
 
 namespace game::fishing {
 
@@ -95,7 +97,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<HealthBar> healthBar;
     std::shared_ptr<IFishResultMechanics> fishResultMechanics;
     std::shared_ptr<SuccessfulFishingController> successfulFishingController;
-    std::shared_ptr<stand_ins::UpperComboCounterController> comboCounter;
+    std::shared_ptr<ui::UpperComboCounterController> comboCounter;
     std::shared_ptr<ICoreMechanicsBarsController> coreMechanicsBars;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
     std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;

@@ -26,7 +26,7 @@
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/testing/rod_cards.h"
 #include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/round_end_services.h"
+#include "game/ui/results/upper_combo_counter.h"
 #include "platform/ui/render_quality.h"
 #include "platform/sdk/crash_reporter.h"
 
@@ -77,6 +77,7 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<ProcessBalancing> balancing = std::make_shared<ProcessBalancing>();
   std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FishPresentationPosition> presentation = On<FishPresentationPosition>("Presentation");
+  std::shared_ptr<ui::UpperComboCounterController> comboCounter = ui::BuildUpperComboCounter(nullptr);
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
 

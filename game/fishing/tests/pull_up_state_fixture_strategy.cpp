@@ -16,7 +16,7 @@ std::shared_ptr<PullUpStateStrategy> PullUpTest::MakeStrategy() {
       On<TintAnimatorController>("Tint"), game::fishing::testing::MakeHub(), host,
       ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
       On<HealthBar>("HealthBar"), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
-      std::make_shared<si::UpperComboCounterController>(), On<CoreMechanicsBarsViewController>("Bars"),
+      comboCounter, On<CoreMechanicsBarsViewController>("Bars"),
       balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
 }
 

@@ -36,6 +36,14 @@ TEST_F(PullUpTest, TheStateEndsWithItsSlowestRoutineOrAfterTheBalancingsTime) {
   }
 }
 
+TEST_F(PullUpTest, TheComboCounterShowsTheRoundsComboAndItsBonusPercent) {
+  state->ComboBonus = 3;
+  ASSERT_GT(FramesToExit(), 0);
+  EXPECT_TRUE(comboCounter->gameObject().activeSelf());
+  EXPECT_EQ(comboCounter->_comboText->text(), "x3");
+  EXPECT_EQ(comboCounter->_comboPercentText->text(), "30%");
+}
+
 TEST_F(PullUpTest, NoFishInstanceWritesItsErrorReportsItAndLeavesOnce) {
   struct Case {
     const char* name;

@@ -195,7 +195,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterFishTemplates();
   features::chests::RegisterChestPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
-  features::cards_menu::RegisterRodsMenuTemplate(RecordingRodsMenuWidgets());
+  features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::duels::screens::RegisterDuelPopupTemplates();
   RegisterLocationLayouts();
   features::shop::RegisterShopDetailsTemplates();

@@ -42,6 +42,8 @@
 #include "game/services/performance/quality_switchers.h"
 #include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/startup/location_scene.h"
+#include "game/ui/results/resizable_text.h"
+#include "game/ui/results/result_tags.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/tests/scene_fixture.h"
@@ -131,6 +133,13 @@ TEST_F(SceneInstallers, TheRodsTabPopupIsMadeFromItsTemplateWithItsViewsInjected
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodBestScoreSectionView>(popup), nullptr);
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::RodTotalScoreSectionView>(popup), nullptr);
   EXPECT_NE(ui::MvpdStaticExtensions::TryGetSubView<cm::ArrowsNavigationView>(popup), nullptr);
+  // The info section's rarity tag is the real one, given its services.
+  const auto info = ui::MvpdStaticExtensions::TryGetSubView<cm::RodInfoSectionView>(popup);
+  ASSERT_NE(info, nullptr);
+  const auto tag = std::dynamic_pointer_cast<ui::RarityTag>(info->_rarityTag);
+  ASSERT_NE(tag, nullptr);
+  tag->UpdateModel(::Common::Base::Types::Enums::ItemRarity::Rare);
+  EXPECT_EQ(tag->_text->text(), "Rare");
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
