@@ -15,6 +15,7 @@
 #include "tools/local_server/collection_rules.h"
 #include "tools/local_server/duel_rules.h"
 #include "tools/local_server/fish_draws.h"
+#include "tools/local_server/location_rewards.h"
 #include "tools/local_server/operation_groups.h"
 #include "tools/local_server/quest_event_rules.h"
 
@@ -83,7 +84,8 @@ std::vector<QuestStep> CatchSteps(int16_t fishId, uint8_t stars, double points, 
 }
 
 // The first catch of a fish and each star step reached for the first time
-// mark their rewards as waiting.
+// mark their rewards as waiting; each area whose stars the total reaches
+// holds its reward.
 Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32_t gold, int32_t now, uint8_t& newStars) {
   ItemChanges items(state);
   Delta recordDelta;
@@ -94,6 +96,7 @@ Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32
   if (newStars > 0) {
     items.Set(ItemType::Personal, stars, starsBefore + newStars);
     MarkStarSteps(state, items, starsBefore, starsBefore + newStars, recordDelta);
+    AddReachedLocationRewards(items, starsBefore, starsBefore + newStars);
   }
   if (recordDelta.UserFishAdded) MarkFirstCatch(state, catchRecord.FishStorageId, recordDelta);
   items.Set(ItemType::Counter, kSuccesses, items.Value(ItemType::Counter, kSuccesses).value_or(0) + 1);

@@ -17,7 +17,7 @@ namespace Enums = Common::Base::Types::Enums;
 namespace Locations = Common::Storage::GridStorageItems::Location;
 
 constexpr int16_t kCurrentLocation = static_cast<int16_t>(Enums::PersonalItemType::CurrentLocation);
-constexpr int16_t kLevel = static_cast<int16_t>(Enums::PersonalItemType::Level);
+constexpr int16_t kStars = static_cast<int16_t>(Enums::PersonalItemType::Stars);
 
 // The area's row when it exists and is playable.
 std::shared_ptr<Locations::LocationGRSI> PlayableLocation(int16_t id) {
@@ -40,7 +40,8 @@ HttpReply LocationChange(const OperationCall& call) {
   std::optional<Common::Protocol::Data::ChangePropertiesDTO> delta;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
     ItemChanges changes(state);
-    open = changes.Value(Enums::ItemType::Personal, kLevel).value_or(0) >= location->Level() ||
+    // Areas open by total stars, as the client offers them.
+    open = changes.Value(Enums::ItemType::Personal, kStars).value_or(0) >= location->Stars() ||
            IsUnlocked(state, request->LocationStorageId);
     if (!open || !changes.Set(Enums::ItemType::Personal, kCurrentLocation, request->LocationStorageId)) return false;
     delta = changes.Delta(call.Services.GameNow());

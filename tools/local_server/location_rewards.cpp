@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared_model/protocol/request_and_response/collection_records.h"
+#include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
 #include "tools/local_server/chest_rules.h"
 #include "tools/local_server/game_server.h"
@@ -21,6 +22,13 @@ std::vector<Data::ResourcesItemDTO>::iterator FindReward(PlayerState& state, int
 }
 
 }  // namespace
+
+void AddReachedLocationRewards(ItemChanges& items, int32_t before, int32_t after) {
+  for (const auto& [id, row] : Common::Storage::GridStorageItems::Location::LocationGSI::Instance()->Values()) {
+    if (!row || !row->IsImplemented() || row->Stars() <= before || row->Stars() > after) continue;
+    if (!items.Value(Enums::ItemType::LocationReward, id)) items.Set(Enums::ItemType::LocationReward, id, 1);
+  }
+}
 
 int16_t LocationRewardChest(int16_t areaId) {
   for (const auto& [key, row] : Common::Storage::GridStorageItems::Chest::ChestGSI::Instance()->Values())

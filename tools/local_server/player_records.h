@@ -149,7 +149,7 @@ struct PlayerState {
   std::optional<std::vector<Data::ShopItemDTO>> PurchasedShopItems;
   // The name the player chose; absent until then.
   std::optional<std::string> Name;
-  // Areas opened by the developer unlock, whatever the player's level.
+  // Areas opened by the developer unlock, whatever the player's stars.
   std::optional<std::vector<int16_t>> UnlockedLocations;
   // Feedback messages kept so far; the next one's id is this plus one.
   int32_t FeedbackCount = 0;

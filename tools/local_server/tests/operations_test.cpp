@@ -49,13 +49,14 @@ class OperationsTest : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    // Area 1 open from level 1, area 2 from level 5, area 3 not playable; two avatars.
+    // Area 1 open from the start, area 2 from 5 stars (at the player's level,
+    // which opens nothing), area 3 not playable; two avatars.
     const json location = [](int level, bool implemented) {
       return json{{"Name", {{"EN", "Area"}}}, {"Description", {{"EN", "Water"}}}, {"Level", level},
                   {"IsImplemented", implemented}};
     }(1, true);
     json area2 = location, area3 = location;
-    area2["Level"] = 5;
+    area2["Stars"] = 5;
     area3["IsImplemented"] = false;
     const json extra = {
         {"LocationGSI",
@@ -187,7 +188,7 @@ TEST_F(OperationsTest, DeveloperOperationsAnswerOnlyOnAServerStartedForThem) {
          Text(Items{Personal(Enums::PersonalItemType::TutorialPassed, 1), Item(Enums::ItemType::Counter, 7, 6),
                     Personal(Enums::PersonalItemType::TutorialProgress, 15), Personal(Enums::PersonalItemType::DuelHintShown, 1)}))
       EXPECT_NE(std::find(added.begin(), added.end(), item), added.end()) << item;
-    // The unlocked area opens below its level.
+    // The unlocked area opens below its stars.
     EXPECT_EQ(Text(Delta(Call(CustomOperationCode::LocationChange, change, token)).ResourcesItemsChanged),
               Text(Items{Personal(Enums::PersonalItemType::CurrentLocation, 2)}));
   }
@@ -203,7 +204,7 @@ TEST_F(OperationsTest, AnAreaChangeNeedsAPlayableAreaThePlayerHasReached) {
   };
   EXPECT_EQ(change(99).ReturnCode, Result(CustomErrorCode::LocationNotFound));
   EXPECT_EQ(change(3).ReturnCode, Result(CustomErrorCode::LocationNotFound));  // not playable
-  EXPECT_EQ(change(2).ReturnCode, Result(CustomErrorCode::LocationChangeFailed));  // level 5
+  EXPECT_EQ(change(2).ReturnCode, Result(CustomErrorCode::LocationChangeFailed));  // 5 stars
   // The area the player is in: answered, nothing changes.
   const Data::ChangePropertiesDTO same = Delta(change(1));
   EXPECT_FALSE(same.IsChanged());
