@@ -550,7 +550,9 @@ TEST_F(ChestOperationsTest, ANewPlayerOverTheShippedDataOpensTheStarterChestAndT
     const Common::Base::Types::Structs::ItemLevel next{rod.Id, static_cast<uint8_t>(rod.RodParameters->at(type) + 1)};
     std::remove_cvref_t<decltype(table->Get(next))> step;
     if (!table->TryGet(next, step)) return false;
-    return std::all_of(step->UpgradePrice().begin(), step->UpgradePrice().end(),
+    // One copy of the price list: its begin and end must come from the same vector.
+    const auto prices = step->UpgradePrice();
+    return std::all_of(prices.begin(), prices.end(),
                        [&](const ItemValue& price) { return Held(price.Type, price.Id).value_or(0) >= price.Value; });
   };
   namespace Parts = Grids::RodParameters;
