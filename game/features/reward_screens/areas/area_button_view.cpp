@@ -4,7 +4,6 @@
 #include "platform/engine/asset_types.h"
 #include "platform/system/format.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::reward_screens {
@@ -174,7 +173,7 @@ void AreaButtonView::SetButtonMode(AreaButtonMode mode) {
 
 void AreaButtonView::SetProgress(int32_t current, int32_t max) {
   // An area that needs no stars is never on the way; its bar stays empty.
-  if (_progressBar) _progressBar->SetValue(max == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(max));
+  if (_progressBar) _progressBar->SetFillAmount(max == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(max));
   SetText(_progressText, platform::FormatText("{0}/{1}", current, max));
 }
 

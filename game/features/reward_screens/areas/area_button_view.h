@@ -18,7 +18,6 @@ namespace platform::ui {
 class Animator;
 class Button;
 class Image;
-class Slider;
 class Text;
 }  // namespace platform::ui
 namespace game::services::localisation {
@@ -54,7 +53,8 @@ struct AreaButtonParts {
   std::shared_ptr<platform::ui::Button> _locationButton;
   std::shared_ptr<platform::engine::GameObject> _lockIcon;
   std::shared_ptr<platform::engine::GameObject> _progressBarObject;
-  std::shared_ptr<platform::ui::Slider> _progressBar;
+  // Filled by the stars so far over the area's threshold.
+  std::shared_ptr<platform::ui::Image> _progressBar;
   std::shared_ptr<platform::ui::Text> _progressText;
   std::shared_ptr<platform::engine::GameObject> _tapToPlayRoot;
   std::shared_ptr<platform::ui::Image> _activeButtonMaskImage;

@@ -34,7 +34,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::reward_screens {
@@ -92,7 +91,8 @@ void LayOutButton(AreaButtonView& button, Transform* root) {
   LayOutLook(button, *inactive, false);
   button._lockIcon = UiObject("Lock", root);
   button._progressBarObject = UiObject("ProgressBar", root);
-  button._progressBar = button._progressBarObject->AddComponent<widgets::Slider>();
+  button._progressBar = button._progressBarObject->AddComponent<widgets::Image>();
+  button._progressBar->type = widgets::ImageType::Filled;
   button._progressText = PartOn<widgets::Text>("ProgressText", &button._progressBarObject->transform());
   button._tapToPlayRoot = UiObject("TapToPlay", root);
   button._fade = PartOn<widgets::Image>("Fade", root);
