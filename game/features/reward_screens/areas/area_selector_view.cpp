@@ -29,6 +29,7 @@ void AreaSelectorViewParts::RemapParts(const engine::CloneMap& map) {
   map.Remap(_scroll);
   map.Remap(_locationsTapoutZone);
   map.Remap(_canvasGroup);
+  map.Remap(_areaButtonTemplate);
   map.Remap(_areaViewsRoot);
   map.Remap(_areaName);
   map.Remap(_newAreaProgressBarAnimator);
