@@ -282,11 +282,26 @@ INSTANTIATE_TEST_SUITE_P(AreaSelector, SwitchOrder,
                                            SwitchCase{"ChanceOnAndNoLureThere", true, 0, {13}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AreaSelectorTest, ARefusedSwitchPutsTheSelectionBackAndASecondPressWorks) {
-  Build({{1, 0}, {2, 10}}, {Stars(25)});
+struct RefusalCase {
+  const char* name;
+  // The Chance booster is on, a lure waits there, and the server refuses to switch it off.
+  bool boosterRefused;
+  std::vector<int> sentInAll;
+};
+class RefusedSwitch : public AreaSelectorTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedSwitch, PutsTheSelectionBackAndASecondPressWorks) {
+  const auto& c = GetParam();
+  std::vector<ResourcesItemDTO> items{Stars(25)};
+  if (c.boosterRefused) items.insert(items.end(), {{ItemType::Boosters, 2, 1}, {ItemType::LocationLure, 2, 7}});
+  Build({{1, 0}, {2, 10}}, items);
+  if (c.boosterRefused) boosters->Setup(std::vector<::Common::Protocol::Data::BoosterDTO>{{2, 50}});
   selectorEntry->ShowAreaSelector(false);
   OpenShown();
-  net.AnswerCode(Code::LocationChange, static_cast<int16_t>(::Common::Protocol::CustomErrorCode::LocationChangeFailed));
+  if (c.boosterRefused)
+    net.AnswerCode(Code::UserBoosterDeactivate, static_cast<int16_t>(::Common::Protocol::CustomErrorCode::CantSpendItem));
+  else
+    net.AnswerCode(Code::LocationChange, static_cast<int16_t>(::Common::Protocol::CustomErrorCode::LocationChangeFailed));
   ASSERT_TRUE(Press(2));
   ASSERT_TRUE(Until([&] { return presenter->SwitchTask().IsCompleted(); }));
   EXPECT_TRUE(presenter->SwitchTask().IsFaulted());
@@ -301,11 +316,32 @@ TEST_F(AreaSelectorTest, ARefusedSwitchPutsTheSelectionBackAndASecondPressWorks)
   ASSERT_FALSE(errors.empty());
   EXPECT_TRUE(errors.back().starts_with("[AreaSelectorPresenter] The switch to area 2 failed")) << errors.back();
 
+  if (c.boosterRefused) AnswerBoosterOff();
   AnswerLocationChange();
   ASSERT_TRUE(Press(2));
   ASSERT_TRUE(Until([&] { return !loader->loads.empty(); }));
-  EXPECT_EQ(SentCodes(), (std::vector<int>{13, 13}));
+  EXPECT_EQ(SentCodes(), c.sentInAll);
   EXPECT_EQ(loader->loads, std::vector<std::string>{"load 2 checked"});
+}
+INSTANTIATE_TEST_SUITE_P(AreaSelector, RefusedSwitch,
+                         ::testing::Values(RefusalCase{"LocationChange", false, {13, 13}},
+                                           RefusalCase{"BoosterDeactivation", true, {39, 39, 13}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AreaSelectorTest, ALuresPressOnAnotherAreaOnTheDeviceOpensItsLuresAtOnce) {
+  Build({{1, 0}, {2, 10}}, {Stars(25)});
+  selectorEntry->ShowAreaSelector(true);
+  OpenShown(true);
+  ASSERT_TRUE(Button(2)->_activeLuresButton->gameObject().activeSelf() || Button(2)->_inactiveLuresButton->gameObject().activeSelf());
+  EXPECT_FALSE(Button(2)->_tapToPlayRoot->activeSelf()) << "no tap to play in lures mode";
+  ASSERT_TRUE(PressLures(2));
+  EXPECT_EQ(cardMenu->RequestedActiveLocation(), std::optional<int16_t>(2));
+  EXPECT_EQ(data->SelectedLuresAndRodsAreaId().Value(), 2);
+  EXPECT_EQ(data->SelectedAreaId().Value(), 1) << "the area selection stays";
+  EXPECT_EQ(screens->pages, std::vector<std::string>{"CardsMenu"});
+  EXPECT_TRUE(luresEntryData->State().Value().Enabled);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  EXPECT_TRUE(SentCodes().empty());
 }
 
 }  // namespace
