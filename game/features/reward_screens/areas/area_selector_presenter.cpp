@@ -137,9 +137,9 @@ void AreaSelectorPresenter::Start(std::shared_ptr<state_machine::BasicStateCallb
   _viewSubscriptions.push_back(popup->OnLuresButtonPressed.Add([this](int32_t id) { OnLuresButtonPressed(id); }));
   _viewSubscriptions.push_back(popup->OnCloseButtonPressed.Add([this] { CloseAreaSelector(); }));
   auto closed = std::make_shared<platform::DisposablePtr>();
-  *closed = popup->OnClose().Add([this, closed] {
-    UnsubscribeView();
+  *closed = popup->OnClose().Add([this, alive = std::weak_ptr<char>(_alive), closed] {
     if (*closed) (*closed)->Dispose();
+    if (!alive.expired()) UnsubscribeView();
   });
   _disableLocationSwitching = false;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,36 +69,34 @@ struct StatesCase {
   std::vector<Mode> modes;
   std::string progressOfTheOneOnTheWay;
 };
+void PrintTo(const StatesCase& c, std::ostream* os) { *os << c.name; }
 class ButtonStates : public AreaSelectorTest, public ::testing::WithParamInterface<StatesCase> {};
 
 TEST_P(ButtonStates, FollowTheStarsAndStopAfterTheFirstClosedArea) {
-  {
-    const auto& c = GetParam();
-    Build(c.areas, {Stars(c.stars)});
-    EXPECT_TRUE(hub->SkipLocationButtonShowAnimation) << "set by the entry's state heard at creation";
-    Open();
-    ASSERT_EQ(view->AreaButtons().size(), c.modes.size());
-    for (size_t i = 0; i < c.modes.size(); ++i) {
-      const auto& button = *view->AreaButtons()[i];
-      SCOPED_TRACE(button.Model()->AreaId);
-      EXPECT_EQ(ToString(button.Model()->Mode), std::string(ToString(c.modes[i])));
-      EXPECT_EQ(button._progressBarObject->activeSelf(), c.modes[i] == Mode::Inprogress);
-      EXPECT_EQ(button._lockIcon->activeSelf(), c.modes[i] == Mode::Locked || c.modes[i] == Mode::ComingSoon);
-      EXPECT_EQ(button._comingSoonText->gameObject().activeSelf(), c.modes[i] == Mode::ComingSoon);
-      EXPECT_EQ(button._tapToPlayRoot->activeSelf(), c.modes[i] == Mode::Available);
-      EXPECT_EQ(button._inactiveAreaBackground->material != nullptr, c.modes[i] == Mode::Locked || c.modes[i] == Mode::ComingSoon);
-      if (c.modes[i] == Mode::Inprogress) {
-        EXPECT_EQ(button._progressText->text(), c.progressOfTheOneOnTheWay);
-        EXPECT_EQ(button.Model()->CurrentProgress, c.stars);
-      } else {
-        EXPECT_EQ(button.Model()->CurrentProgress, 0);
-      }
-      if (c.modes[i] == Mode::Locked) {
-        EXPECT_EQ(button._conditionText->text(), "First of all you need\nto unlock Area " + std::to_string(button.Model()->AreaId - 1));
-      }
-      // Only an open area answers a tap on its picture.
-      EXPECT_EQ(button._locationButton->onClick.HasSubscribers(), c.modes[i] == Mode::Available);
+  const auto& c = GetParam();
+  Build(c.areas, {Stars(c.stars)});
+  EXPECT_TRUE(hub->SkipLocationButtonShowAnimation) << "set by the entry's state heard at creation";
+  Open();
+  ASSERT_EQ(view->AreaButtons().size(), c.modes.size());
+  for (size_t i = 0; i < c.modes.size(); ++i) {
+    const auto& button = *view->AreaButtons()[i];
+    EXPECT_EQ(ToString(button.Model()->Mode), std::string(ToString(c.modes[i])));
+    EXPECT_EQ(button._progressBarObject->activeSelf(), c.modes[i] == Mode::Inprogress);
+    EXPECT_EQ(button._lockIcon->activeSelf(), c.modes[i] == Mode::Locked || c.modes[i] == Mode::ComingSoon);
+    EXPECT_EQ(button._comingSoonText->gameObject().activeSelf(), c.modes[i] == Mode::ComingSoon);
+    EXPECT_EQ(button._tapToPlayRoot->activeSelf(), c.modes[i] == Mode::Available);
+    EXPECT_EQ(button._inactiveAreaBackground->material != nullptr, c.modes[i] == Mode::Locked || c.modes[i] == Mode::ComingSoon);
+    if (c.modes[i] == Mode::Inprogress) {
+      EXPECT_EQ(button._progressText->text(), c.progressOfTheOneOnTheWay);
+      EXPECT_EQ(button.Model()->CurrentProgress, c.stars);
+    } else {
+      EXPECT_EQ(button.Model()->CurrentProgress, 0);
     }
+    if (c.modes[i] == Mode::Locked) {
+      EXPECT_EQ(button._conditionText->text(), "First of all you need\nto unlock Area " + std::to_string(button.Model()->AreaId - 1));
+    }
+    // Only an open area answers a tap on its picture.
+    EXPECT_EQ(button._locationButton->onClick.HasSubscribers(), c.modes[i] == Mode::Available);
   }
 }
 INSTANTIATE_TEST_SUITE_P(AreaSelector, ButtonStates,
@@ -111,29 +110,26 @@ INSTANTIATE_TEST_SUITE_P(AreaSelector, ButtonStates,
 class CurrentAreaPress : public AreaSelectorTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CurrentAreaPress, ClosesTheSelectorInAreaModeOrOpensItsLuresInLuresMode) {
-  {
-    const bool lures = GetParam();
-    SCOPED_TRACE(lures ? "lures mode" : "area mode");
-    Build({{1, 0}, {2, 10}}, {Stars(20)});
-    selectorEntry->ShowAreaSelector(lures);
-    OpenShown(lures);
-    ASSERT_TRUE(Press(1));
-    net.engine.Step(5);
-    EXPECT_TRUE(SentCodes().empty());
-    EXPECT_TRUE(presenter->LocationSwitchingDisabled()) << "until the next start";
-    EXPECT_FALSE(selectorEntryData->State().Value().Enabled);
-    if (lures) {
-      EXPECT_EQ(cardMenu->RequestedActiveLocation(), std::optional<int16_t>(1));
-      EXPECT_EQ(data->SelectedLuresAndRodsAreaId().Value(), 1);
-      EXPECT_EQ(screens->pages, std::vector<std::string>{"CardsMenu"});
-      EXPECT_TRUE(luresEntryData->State().Value().Enabled);
-      EXPECT_TRUE(selectorEntryData->State().Value().NoAnimation);
-      EXPECT_FALSE(view->gameObject().activeSelf()) << "hidden at once";
-    } else {
-      EXPECT_FALSE(selectorEntryData->State().Value().NoAnimation);
-      EXPECT_TRUE(view->gameObject().activeSelf()) << "the hide runs its rings";
-      EXPECT_FALSE(cardMenu->RequestedActiveLocation());
-    }
+  const bool lures = GetParam();
+  Build({{1, 0}, {2, 10}}, {Stars(20)});
+  selectorEntry->ShowAreaSelector(lures);
+  OpenShown(lures);
+  ASSERT_TRUE(Press(1));
+  net.engine.Step(5);
+  EXPECT_TRUE(SentCodes().empty());
+  EXPECT_TRUE(presenter->LocationSwitchingDisabled()) << "until the next start";
+  EXPECT_FALSE(selectorEntryData->State().Value().Enabled);
+  if (lures) {
+    EXPECT_EQ(cardMenu->RequestedActiveLocation(), std::optional<int16_t>(1));
+    EXPECT_EQ(data->SelectedLuresAndRodsAreaId().Value(), 1);
+    EXPECT_EQ(screens->pages, std::vector<std::string>{"CardsMenu"});
+    EXPECT_TRUE(luresEntryData->State().Value().Enabled);
+    EXPECT_TRUE(selectorEntryData->State().Value().NoAnimation);
+    EXPECT_FALSE(view->gameObject().activeSelf()) << "hidden at once";
+  } else {
+    EXPECT_FALSE(selectorEntryData->State().Value().NoAnimation);
+    EXPECT_TRUE(view->gameObject().activeSelf()) << "the hide runs its rings";
+    EXPECT_FALSE(cardMenu->RequestedActiveLocation());
   }
 }
 INSTANTIATE_TEST_SUITE_P(AreaSelector, CurrentAreaPress, ::testing::Bool(),
@@ -159,42 +155,39 @@ TEST_F(AreaSelectorTest, OnlyTheFirstOfTwoQuickPressesSwitches) {
 class DownloadPrompt : public AreaSelectorTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DownloadPrompt, AnAreaToDownloadAsksFirstAndSwitchesOnlyOnYes) {
-  {
-    const bool yes = GetParam();
-    SCOPED_TRACE(yes ? "Yes" : "No");
-    Build({{1, 0}, {2, 10}, {3, 20}}, {Stars(25)});
-    selectorEntry->ShowAreaSelector(false);
-    OpenShown();
-    ASSERT_TRUE(Press(3));
-    ASSERT_TRUE(generic->gameObject().activeSelf());
-    const auto& prompt = *generic->Model();
-    EXPECT_EQ(prompt.Header, "");
-    EXPECT_EQ(prompt.Text, "This location should be downloaded.\nProceed?");
-    EXPECT_TRUE(prompt.HaveCloseButton);
-    ASSERT_EQ(prompt.ButtonModels.size(), 2u);
-    EXPECT_EQ(prompt.ButtonModels[0]->Text, "Yes");
-    EXPECT_EQ(prompt.ButtonModels[0]->ButtonType, ui::GenericButtonType::Green);
-    EXPECT_EQ(prompt.ButtonModels[1]->Text, "No");
-    EXPECT_EQ(prompt.ButtonModels[1]->ButtonType, ui::GenericButtonType::Blue);
-    EXPECT_FALSE(view->CanBeHidden());
-    prompt.ButtonModels[yes ? 0 : 1]->Callback();
-    net.engine.Step(1);
-    EXPECT_FALSE(generic->gameObject().activeSelf());
-    if (!yes) {
-      EXPECT_TRUE(view->CanBeHidden());
-      EXPECT_FALSE(presenter->LocationSwitchingDisabled());
-      EXPECT_TRUE(loader->loads.empty());
-      EXPECT_TRUE(SentCodes().empty());
-    } else {
-      EXPECT_EQ(loader->loads, std::vector<std::string>{"download 3"});
-      EXPECT_TRUE(SentCodes().empty()) << "nothing is sent before the download";
-      AnswerLocationChange();
-      ASSERT_TRUE(loader->afterDownload);
-      loader->afterDownload();
-      ASSERT_TRUE(Until([&] { return loader->loads.size() == 2; }));
-      EXPECT_EQ(loader->loads.back(), "load 3 checked");
-      EXPECT_EQ(SentCodes(), std::vector<int>{13});
-    }
+  const bool yes = GetParam();
+  Build({{1, 0}, {2, 10}, {3, 20}}, {Stars(25)});
+  selectorEntry->ShowAreaSelector(false);
+  OpenShown();
+  ASSERT_TRUE(Press(3));
+  ASSERT_TRUE(generic->gameObject().activeSelf());
+  const auto& prompt = *generic->Model();
+  EXPECT_EQ(prompt.Header, "");
+  EXPECT_EQ(prompt.Text, "This location should be downloaded.\nProceed?");
+  EXPECT_TRUE(prompt.HaveCloseButton);
+  ASSERT_EQ(prompt.ButtonModels.size(), 2u);
+  EXPECT_EQ(prompt.ButtonModels[0]->Text, "Yes");
+  EXPECT_EQ(prompt.ButtonModels[0]->ButtonType, ui::GenericButtonType::Green);
+  EXPECT_EQ(prompt.ButtonModels[1]->Text, "No");
+  EXPECT_EQ(prompt.ButtonModels[1]->ButtonType, ui::GenericButtonType::Blue);
+  EXPECT_FALSE(view->CanBeHidden());
+  prompt.ButtonModels[yes ? 0 : 1]->Callback();
+  net.engine.Step(1);
+  EXPECT_FALSE(generic->gameObject().activeSelf());
+  if (!yes) {
+    EXPECT_TRUE(view->CanBeHidden());
+    EXPECT_FALSE(presenter->LocationSwitchingDisabled());
+    EXPECT_TRUE(loader->loads.empty());
+    EXPECT_TRUE(SentCodes().empty());
+  } else {
+    EXPECT_EQ(loader->loads, std::vector<std::string>{"download 3"});
+    EXPECT_TRUE(SentCodes().empty()) << "nothing is sent before the download";
+    AnswerLocationChange();
+    ASSERT_TRUE(loader->afterDownload);
+    loader->afterDownload();
+    ASSERT_TRUE(Until([&] { return loader->loads.size() == 2; }));
+    EXPECT_EQ(loader->loads.back(), "load 3 checked");
+    EXPECT_EQ(SentCodes(), std::vector<int>{13});
   }
 }
 INSTANTIATE_TEST_SUITE_P(AreaSelector, DownloadPrompt, ::testing::Bool(),
@@ -224,20 +217,17 @@ TEST_F(AreaSelectorTest, ButtonsShowFromTheSelectionOutwardsAndHideTowardsIt) {
 class HideWait : public AreaSelectorTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(HideWait, TheHideWaitsForTheNextAreasPictureUnlessThePlayerIsInTheLastArea) {
-  {
-    const bool last = GetParam();
-    SCOPED_TRACE(last ? "last area" : "an area still closed");
-    Build({{1, 0}, {2, 10}}, {Stars(5)});
-    progress->lastArea = last;
-    selectorEntry->ShowAreaSelector(false);
-    OpenShown();
-    selectorEntry->HideAreaSelector();
-    net.engine.Step(120);
-    EXPECT_EQ(view->gameObject().activeSelf(), !last);
-    view->_showAreaNameImageCompleteAnimationEvents->OnComplete();
-    net.engine.Step(1);
-    EXPECT_FALSE(view->gameObject().activeSelf());
-  }
+  const bool last = GetParam();
+  Build({{1, 0}, {2, 10}}, {Stars(5)});
+  progress->lastArea = last;
+  selectorEntry->ShowAreaSelector(false);
+  OpenShown();
+  selectorEntry->HideAreaSelector();
+  net.engine.Step(120);
+  EXPECT_EQ(view->gameObject().activeSelf(), !last);
+  view->_showAreaNameImageCompleteAnimationEvents->OnComplete();
+  net.engine.Step(1);
+  EXPECT_FALSE(view->gameObject().activeSelf());
 }
 INSTANTIATE_TEST_SUITE_P(AreaSelector, HideWait, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "LastArea" : "AnAreaStillClosed"); });
@@ -248,33 +238,31 @@ struct SwitchCase {
   int32_t lure;
   std::vector<int> sent;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 class SwitchOrder : public AreaSelectorTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SwitchOrder, TheChanceBoosterGoesOffWhereNeededThenTheServerIsToldThenTheAreaLoads) {
-  {
-    const auto& c = GetParam();
-    SCOPED_TRACE(c.name);
-    Build({{1, 0}, {2, 10}}, {Stars(25), {ItemType::Boosters, 2, 1}, {ItemType::LocationLure, 2, c.lure}});
-    if (c.chance) boosters->Setup(std::vector<::Common::Protocol::Data::BoosterDTO>{{2, 50}});
-    ASSERT_EQ(boosters->CheckBoosterActivated(Type::Chance), c.chance);
-    selectorEntry->ShowAreaSelector(false);
-    OpenShown();
-    if (c.chance && c.lure) AnswerBoosterOff();
-    AnswerLocationChange();
-    ASSERT_TRUE(Press(2));
-    // The selection moves before the server has been asked.
-    ASSERT_TRUE(Until([&] { return data->SelectedAreaId().Value() == 2; }));
-    EXPECT_EQ(SentCodes().size(), c.sent.size() - 1);
-    EXPECT_TRUE(Button(2)->Selection());
-    ASSERT_TRUE(Until([&] { return !loader->loads.empty(); }));
-    EXPECT_EQ(SentCodes(), c.sent);
-    EXPECT_EQ(net.Sent<RAR::LocationChangeRequest>(c.sent.size() - 1).LocationStorageId, 2);
-    EXPECT_EQ(loader->loads, std::vector<std::string>{"load 2 checked"});
-    EXPECT_EQ((selectorEntryData->State().Value()), (ui::AreaSelectorViewEntryState{false, false, true}));
-    EXPECT_FALSE(view->gameObject().activeSelf());
-    EXPECT_NE(std::find(log.begin(), log.end(), "rebind - skip"), log.end());
-    EXPECT_TRUE(unhandled.empty());
-  }
+  const auto& c = GetParam();
+  Build({{1, 0}, {2, 10}}, {Stars(25), {ItemType::Boosters, 2, 1}, {ItemType::LocationLure, 2, c.lure}});
+  if (c.chance) boosters->Setup(std::vector<::Common::Protocol::Data::BoosterDTO>{{2, 50}});
+  ASSERT_EQ(boosters->CheckBoosterActivated(Type::Chance), c.chance);
+  selectorEntry->ShowAreaSelector(false);
+  OpenShown();
+  if (c.chance && c.lure) AnswerBoosterOff();
+  AnswerLocationChange();
+  ASSERT_TRUE(Press(2));
+  // The selection moves before the server has been asked.
+  ASSERT_TRUE(Until([&] { return data->SelectedAreaId().Value() == 2; }));
+  EXPECT_EQ(SentCodes().size(), c.sent.size() - 1);
+  EXPECT_TRUE(Button(2)->Selection());
+  ASSERT_TRUE(Until([&] { return !loader->loads.empty(); }));
+  EXPECT_EQ(SentCodes(), c.sent);
+  EXPECT_EQ(net.Sent<RAR::LocationChangeRequest>(c.sent.size() - 1).LocationStorageId, 2);
+  EXPECT_EQ(loader->loads, std::vector<std::string>{"load 2 checked"});
+  EXPECT_EQ((selectorEntryData->State().Value()), (ui::AreaSelectorViewEntryState{false, false, true}));
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  EXPECT_NE(std::find(log.begin(), log.end(), "rebind - skip"), log.end());
+  EXPECT_TRUE(unhandled.empty());
 }
 INSTANTIATE_TEST_SUITE_P(AreaSelector, SwitchOrder,
                          ::testing::Values(SwitchCase{"ChanceOnAndALureThere", true, 7, {39, 13}},
@@ -288,6 +276,7 @@ struct RefusalCase {
   bool boosterRefused;
   std::vector<int> sentInAll;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class RefusedSwitch : public AreaSelectorTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedSwitch, PutsTheSelectionBackAndASecondPressWorks) {
