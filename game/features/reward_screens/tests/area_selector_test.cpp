@@ -80,6 +80,7 @@ TEST_P(ButtonStates, FollowTheStarsAndStopAfterTheFirstClosedArea) {
   ASSERT_EQ(view->AreaButtons().size(), c.modes.size());
   for (size_t i = 0; i < c.modes.size(); ++i) {
     const auto& button = *view->AreaButtons()[i];
+    SCOPED_TRACE(button.Model()->AreaId);
     EXPECT_EQ(ToString(button.Model()->Mode), std::string(ToString(c.modes[i])));
     EXPECT_EQ(button._progressBarObject->activeSelf(), c.modes[i] == Mode::Inprogress);
     EXPECT_EQ(button._lockIcon->activeSelf(), c.modes[i] == Mode::Locked || c.modes[i] == Mode::ComingSoon);
